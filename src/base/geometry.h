@@ -1,0 +1,74 @@
+// Points, sizes and rectangles in pixels, and places on the map in tiles.
+#pragma once
+
+#include <algorithm>
+
+struct Point {
+    int x = 0;
+    int y = 0;
+
+    constexpr Point operator+(Point other) const { return {x + other.x, y + other.y}; }
+    constexpr Point operator-(Point other) const { return {x - other.x, y - other.y}; }
+    constexpr Point operator-() const { return {-x, -y}; }
+    constexpr Point& operator+=(Point other) { return *this = *this + other; }
+    constexpr Point& operator-=(Point other) { return *this = *this - other; }
+    constexpr bool operator==(const Point&) const = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    constexpr bool IsEmpty() const { return width <= 0 || height <= 0; }
+    constexpr bool operator==(const Size&) const = default;
+};
+
+/// The right and bottom edges are not part of the rectangle.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    static constexpr Rect At(Point origin, Size size)
+    {
+        return {origin.x, origin.y, origin.x + size.width, origin.y + size.height};
+    }
+
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr Point Origin() const { return {left, top}; }
+    constexpr Size GetSize() const { return {Width(), Height()}; }
+    constexpr Point Center() const { return {left + Width() / 2, top + Height() / 2}; }
+    constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    constexpr bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    constexpr bool Overlaps(const Rect& other) const { return !Intersect(other).IsEmpty(); }
+    constexpr Rect Moved(Point by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
+    constexpr Rect Grown(int by) const { return {left - by, top - by, right + by, bottom + by}; }
+
+    constexpr Rect Intersect(const Rect& other) const
+    {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+
+    /// The smallest rectangle around both; an empty one adds nothing.
+    constexpr Rect Union(const Rect& other) const
+    {
+        if (IsEmpty() || other.IsEmpty())
+            return IsEmpty() ? other : *this;
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+/// A place on a facet. On the wire x and y have 16 bits and z is a signed byte.
+struct TilePos {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+
+    constexpr bool operator==(const TilePos&) const = default;
+};

@@ -1,0 +1,15 @@
+// The small, named ways in which the two programs differ inside the core. Each program's entry owns one.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/singleton.h"
+
+/// The defaults are those of `client`.
+struct ProgramTraits : Singleton<ProgramTraits> {
+    std::string_view windowTitle = "Kestral Online";
+
+    /// The last byte of every house design command (0xD7).
+    std::uint8_t designCommandTerminator = 10;
+};
