@@ -1,0 +1,87 @@
+// What the world asks of the program that shows it.
+#pragma once
+
+#include <memory>
+
+#include "base/geometry.h"
+#include "base/ids.h"
+#include "base/singleton.h"
+#include "seam/object_view.h"
+
+class CDrawable;
+class CMobile;
+struct ActionAnimation;
+
+enum class EffectKind : std::uint8_t { Moving, Lightning, Fixed, Attached };
+
+/// Where an effect starts or ends: at the mobile when there is one, else at the position.
+struct EffectEnd {
+    Serial mobile = 0; ///< 0 unless such a mobile existed when the effect was asked for.
+    TilePos position;
+};
+
+/// What a server adds to an effect for a program that has a particle system.
+struct ParticleRequest {
+    int effect = 0;
+    int explodeEffect = 0;
+    int explodeSound = 0;
+    Serial item = 0;
+    int layer = 0;
+    int extra[2] = {};
+};
+
+struct EffectRequest {
+    EffectKind kind = EffectKind::Moving; ///< Straight from the server: any other value shows nothing.
+    EffectEnd source;
+    EffectEnd target;
+    GraphicId graphic = 0;
+    std::uint8_t speed = 0;
+    std::uint8_t duration = 0;
+    bool reverse = false;
+    bool bounce = false;
+    bool fixedDirection = false;
+    bool explodes = false;
+    std::uint32_t hue = 0;
+    std::uint32_t renderMode = 0;
+    ParticleRequest particles;
+};
+
+class WorldPresenter : public Singleton<WorldPresenter> {
+public:
+    virtual ~WorldPresenter() = default;
+
+    /// Called once the drawable is fully built, so its type questions answer truly.
+    virtual std::unique_ptr<ObjectView> CreateView(CDrawable& drawable) = 0;
+
+    virtual void InvalidateWholeScreen() = 0;
+    /// The global or the personal light level is another one now.
+    virtual void OnLightLevelChanged() = 0;
+    /// Advances the art of the objects on the animated-tile list. Ends every world update.
+    virtual void AnimateTiles() = 0;
+    /// The topmost drawable at a point of the game view; failing that, with `nearest`, the closest one.
+    virtual CDrawable* PickObjectAtPoint(Point point, bool nearest) = 0;
+    virtual Size GetViewSize() const = 0;
+
+    /// Shows the effect, or records it while a sequence is open.
+    virtual void CreateEffect(const EffectRequest& effect) = 0;
+    /// Shows a dragged item flying. Never recorded.
+    virtual void LaunchMovingEffect(const EffectRequest& effect) = 0;
+    /// The mobile is going: end every effect that sits on it or homes in on it.
+    virtual void OnMobileDestroyed(CMobile& mobile) = 0;
+
+    /// Opens a sequence of effects, actions and sounds. False when one is open already.
+    virtual bool BeginSequence() = 0;
+    /// Closes the open sequence and plays it so many times. False when none is open.
+    virtual bool PlaySequence(int repeatCount) = 0;
+    /// True when an open sequence took the request, which then must not be carried out now.
+    virtual bool RecordAction(CMobile& mobile, const ActionAnimation& action) = 0;
+    virtual bool RecordSound(int soundId, TilePos position) = 0;
+
+    /// The particles of `Weather` have moved, come or gone.
+    virtual void OnWeatherChanged() = 0;
+    virtual void FlashLightning(TilePos position) = 0;
+
+    /// Starts to darken the view for the player's death.
+    virtual void BeginDeathFade() = 0;
+    virtual bool IsDeathFadeRunning() const = 0;
+};
