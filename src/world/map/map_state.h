@@ -1,0 +1,67 @@
+// The facet that the player is on, the view centre, and the land and statics that are kept loaded around it.
+#pragma once
+
+#include "base/geometry.h"
+#include "base/singleton.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class CDrawable;
+
+/// Land is kept loaded this many tiles around the view centre.
+constexpr int kLandRange = 18;
+constexpr int kMapBlockSize = 8;
+
+/// The statics are loaded for 6 x 6 whole blocks.
+struct StaticsWindow {
+    std::optional<Point> anchor; ///< The north-west block.
+    std::vector<Point> loadedBlocks;
+};
+
+struct MapState : Singleton<MapState> {
+    int facet = 0;
+    Size size{7168, 4096};
+    /// The part of the facet whose edges meet. What lies east of it (the dungeons) does not wrap.
+    Size wrap{5120, 4096};
+
+    /// The player's tile as the server has confirmed it.
+    TilePos center;
+    StaticsWindow statics;
+
+    /// Set while the land rises above the player's head: nothing higher than this is drawn.
+    std::optional<int> undergroundClipZ;
+    /// The centre for which out-of-range objects were last shaded. Reset it to have all of them shaded anew.
+    std::optional<Point> shadedCenter;
+
+    bool Contains(Point tile) const { return Rect::At({}, size).Contains(tile); }
+    Size SizeInBlocks() const { return {size.width / kMapBlockSize, size.height / kMapBlockSize}; }
+    /// Blocks are numbered down each column.
+    int BlockNumber(Point block) const { return block.x * SizeInBlocks().height + block.y; }
+};
+
+inline TilePos GetViewCenter()
+{
+    return MapState::Get().center;
+}
+
+/// Drops everything that belongs to the old facet. Does nothing when the facet stays the same.
+void SetActiveFacet(int facet);
+/// Releases the map's statics and purges the grid, so that the next reload starts from nothing.
+void ResetLoadedBlocks();
+
+/// Jumps there, and loads the surroundings if the player is in the world.
+void SetMapCenter(TilePos center);
+/// Follows one confirmed step. Across the facet's edge, everything in the grid is shifted along.
+void MoveMapCenter(int dx, int dy, int z);
+void ReloadAroundCenter();
+
+/// Brings a tile that lies just outside the wrapping part back into it.
+Point WrapTile(Point tile);
+/// The larger of the two differences, the short way round; 9999 between the wrapping part and the rest.
+int GetWrappedTileDistance(Point a, Point b);
+int GetWrappedDistanceToTile(const CDrawable& object, int x, int y);
+
+/// False when the first object met at some point strictly between the two ends has a tile flag of the mask.
+bool IsLineClear(TilePos from, TilePos to, std::uint32_t flagMask);
