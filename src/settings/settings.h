@@ -231,7 +231,8 @@ struct Settings : SettingValues, Singleton<Settings> {
     /// The player chose not to have the password remembered: it is neither read from nor written to a file.
     bool forgetPassword = false;
 
-    Size gameWindowSize = kSmallGameWindow;
+    Size gameWindowSize = kSmallGameWindow; ///< For this and the next, see game_window.h.
+    Point gameWindowOffset;
     ItemPropsDisplay itemPropsDisplay = ItemPropsDisplay::FollowMouse;
     bool popupHelpShown = false;
     bool popupHelpDecided = false; ///< By the settings file; otherwise it follows the language.

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "base/ids.h"
+
+// WIRE(render): use the hue table here once it has landed.
+const Pixel* HueColoursAt(int hueIndex);

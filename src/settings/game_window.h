@@ -1,0 +1,31 @@
+// The game window: the part of the program's window that shows the world.
+#pragma once
+
+#include "settings/settings.h"
+
+inline Size GetGameWindowSize()
+{
+    return Settings::Get().gameWindowSize;
+}
+
+/// Anything but 800 x 600 gives 640 x 480. The world view follows at its next frame.
+inline void SetGameWindowSize(Size size)
+{
+    Settings::Get().gameWindowSize = size == kLargeGameWindow ? kLargeGameWindow : kSmallGameWindow;
+}
+
+/// Where its top left corner lies in the program's window.
+inline Point GetGameWindowOffset()
+{
+    return Settings::Get().gameWindowOffset;
+}
+
+inline void SetGameWindowOffset(Point offset)
+{
+    Settings::Get().gameWindowOffset = offset;
+}
+
+inline Rect GetGameWindowRect()
+{
+    return Rect::At(GetGameWindowOffset(), GetGameWindowSize());
+}
