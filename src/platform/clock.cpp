@@ -1,0 +1,81 @@
+#include "platform/clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace {
+
+constexpr std::int64_t kNoManualClock = -1;
+constexpr std::int64_t kManualWallStartMs = 1'700'000'000'000;
+
+std::atomic<std::int64_t> manualTime = kNoManualClock;
+
+template <class Clock>
+std::int64_t ReadMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Ticks GetTimeMs()
+{
+    const std::int64_t manual = manualTime;
+    return static_cast<Ticks>(manual == kNoManualClock ? ReadMs<std::chrono::steady_clock>() : manual);
+}
+
+std::int64_t GetWallTimeMs()
+{
+    const std::int64_t manual = manualTime;
+    return manual == kNoManualClock ? ReadMs<std::chrono::system_clock>() : kManualWallStartMs + manual;
+}
+
+std::int64_t GetWallTimeSeconds()
+{
+    return GetWallTimeMs() / 1000;
+}
+
+std::string FormatLocalTime(const char* format)
+{
+    const std::time_t now = GetWallTimeSeconds();
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[128];
+    return {text, std::strftime(text, sizeof text, format, &local)};
+}
+
+int GetTimeZoneMinutes()
+{
+    tzset();
+    return static_cast<int>(-timezone / 60);
+}
+
+void SleepMs(Ticks duration)
+{
+    if (ManualClock::IsActive())
+        manualTime += duration;
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(duration));
+}
+
+ManualClock::ManualClock(Ticks start)
+{
+    manualTime = start;
+}
+
+ManualClock::~ManualClock()
+{
+    manualTime = kNoManualClock;
+}
+
+void ManualClock::Advance(Ticks duration)
+{
+    manualTime += duration;
+}
+
+bool ManualClock::IsActive()
+{
+    return manualTime != kNoManualClock;
+}

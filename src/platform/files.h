@@ -1,0 +1,60 @@
+// Reading and writing files. Every path goes through `ResolvePath`.
+#pragma once
+
+#include <optional>
+
+#include "base/byte_reader.h"
+#include "platform/paths.h"
+
+bool FileExists(std::string_view path);
+bool FolderExists(std::string_view path);
+/// Nothing when it is not a regular file.
+std::optional<std::uint64_t> GetFileSize(std::string_view path);
+/// The names in the folder, sorted; none when it cannot be read.
+std::vector<std::string> ListFolder(std::string_view folder);
+
+std::optional<Bytes> ReadWholeFile(std::string_view path);
+/// The same bytes as a string: line ends are left as they are.
+std::optional<std::string> ReadTextFile(std::string_view path);
+
+enum class FileAccess {
+    Usual,
+    OwnerOnly, ///< For a file that may hold a password.
+};
+
+/// The one way to write a player's file. It makes the folders, writes beside the file and renames, so that a failure
+/// or a crash leaves the old file whole.
+[[nodiscard]] bool WritePlayerFile(std::string_view path, ByteSpan content, FileAccess access = FileAccess::Usual);
+
+/// For logs. Makes the file when there is none.
+[[nodiscard]] bool AppendToFile(std::string_view path, ByteSpan content);
+
+/// Changes part of a file in place, growing it when needed; a gap reads as zeros and takes no room on disk.
+/// Makes the file when there is none.
+[[nodiscard]] bool WriteFileAt(std::string_view path, std::uint64_t offset, ByteSpan content);
+
+bool MakeFolders(std::string_view folder);
+bool RemoveFile(std::string_view path);
+/// Replaces the target, in one step, when there is one.
+bool RenameFile(std::string_view from, std::string_view to);
+
+/// A file mapped read-only. Writes to the file show in it, as far as it reached when it was mapped.
+class FileMapping {
+public:
+    /// Nothing when the file cannot be opened. An empty file maps to no bytes.
+    static std::optional<FileMapping> Open(std::string_view path);
+
+    FileMapping() = default;
+    FileMapping(FileMapping&& other) noexcept { std::swap(bytes_, other.bytes_); }
+    FileMapping& operator=(FileMapping&& other) noexcept
+    {
+        std::swap(bytes_, other.bytes_);
+        return *this;
+    }
+    ~FileMapping();
+
+    ByteSpan Data() const { return bytes_; }
+
+private:
+    ByteSpan bytes_;
+};

@@ -1,0 +1,34 @@
+// Paths as the game's data and settings write them: with either kind of slash, and in any case.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+/// The path by which the system knows that file. Backslashes become slashes, and each folder or file that does not
+/// exist as written is matched without regard to case; what matches nothing stays as written. Everything in
+/// `platform/` that takes a path does this itself.
+std::string ResolvePath(std::string_view path);
+
+/// For names that we or the player chose. An absolute name, or an empty folder, leaves the name as it is.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+/// The one way to build a path from outside text (shard, account and character names). Each name becomes exactly one
+/// component inside the folder before it; a harmless name keeps its bytes.
+std::string JoinOutsideNames(std::string_view folder, std::initializer_list<std::string_view> names);
+
+bool IsAbsolutePath(std::string_view path);
+/// What stands before the last slash; empty when there is none.
+std::string GetFolderOf(std::string_view path);
+/// What stands after the last slash.
+std::string GetFileNameOf(std::string_view path);
+
+std::string GetCurrentFolder();
+bool SetCurrentFolder(std::string_view folder);
+/// The running program's own file.
+std::string GetExecutablePath();
+
+/// Our folder under $XDG_CONFIG_HOME or ~/.config. It may not exist yet.
+std::string GetUserConfigFolder();
+/// Our folder under $XDG_RUNTIME_DIR, or under the user's cache folder where there is none. It may not exist yet.
+std::string GetUserRuntimeFolder();

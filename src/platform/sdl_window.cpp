@@ -1,0 +1,285 @@
+#include <cstdio>
+#include <deque>
+#include <utility>
+
+#include <SDL.h>
+
+#include "base/report.h"
+#include "platform/sdl_keys.h"
+#include "platform/window.h"
+
+namespace {
+
+/// Keeps SDL's video side up. SDL counts its users.
+class VideoSystem {
+public:
+    VideoSystem()
+    {
+        // The picture is drawn in software; an OpenGL context would only cost start-up time and memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        up_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    ~VideoSystem()
+    {
+        if (up_)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+
+    void Require() const
+    {
+        if (!up_)
+            ReportFatal("Cannot open the display: %s", SDL_GetError());
+    }
+
+    bool IsSeenBySomeone() const
+    {
+        const std::string_view driver = up_ ? SDL_GetCurrentVideoDriver() : "dummy";
+        return driver != "dummy" && driver != "offscreen";
+    }
+
+private:
+    bool up_ = false;
+};
+
+template <class T>
+using SdlPointer = std::unique_ptr<T, void (*)(T*)>;
+
+SDL_Rect ToSdl(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+/// The largest rectangle of the picture's shape, centred on the screen.
+Rect FitInto(Size picture, Size screen)
+{
+    const Size fitted = screen.width * picture.height > screen.height * picture.width
+                            ? Size{screen.height * picture.width / picture.height, screen.height}
+                            : Size{screen.width, screen.width * picture.height / picture.width};
+    return Rect::At({(screen.width - fitted.width) / 2, (screen.height - fitted.height) / 2}, fitted);
+}
+
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(Size size) : picture_(size), shownAt_(Rect::At({}, size))
+    {
+        video_.Require();
+        window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, 0));
+        if (!window_)
+            ReportFatal("Cannot open a window: %s", SDL_GetError());
+        SDL_ShowCursor(SDL_DISABLE);
+        SDL_StartTextInput();
+    }
+
+    std::optional<InputEvent> PollEvent() override
+    {
+        SDL_Event event;
+        while (pending_.empty() && SDL_PollEvent(&event) != 0)
+            Translate(event);
+        if (pending_.empty())
+            return std::nullopt;
+        const InputEvent next = pending_.front();
+        pending_.pop_front();
+        return next;
+    }
+
+    void Present(FramePixels frame, Rect changed) override
+    {
+        SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+        if (screen == nullptr || frame.size.IsEmpty())
+            return;
+        const Rect whole = Rect::At({}, frame.size);
+        const Rect place = fullScreen_ ? FitInto(frame.size, {screen->w, screen->h}) : whole;
+        if (std::exchange(exposed_, false) || place != shownAt_ || frame.size != picture_) {
+            SDL_FillRect(screen, nullptr, 0);
+            Draw(frame, whole, *screen, place);
+            SDL_UpdateWindowSurface(window_.get());
+        } else if (const Rect area = changed.Intersect(whole); !area.IsEmpty()) {
+            const SDL_Rect drawn = Draw(frame, area, *screen, place);
+            SDL_UpdateWindowSurfaceRects(window_.get(), &drawn, 1);
+        }
+        picture_ = frame.size;
+        shownAt_ = place;
+    }
+
+    void SetTitle(std::u16string_view title) override
+    {
+        SDL_SetWindowTitle(window_.get(), UniStrToUtf8(title).c_str());
+    }
+
+    Point GetPosition() const override
+    {
+        Point position;
+        SDL_GetWindowPosition(window_.get(), &position.x, &position.y);
+        return position;
+    }
+
+    void SetPosition(Point position) override { SDL_SetWindowPosition(window_.get(), position.x, position.y); }
+    void SetSize(Size size) override { SDL_SetWindowSize(window_.get(), size.width, size.height); }
+
+    void SetResizable(bool resizable, Size minimum) override
+    {
+        SDL_SetWindowResizable(window_.get(), resizable ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowMinimumSize(window_.get(), minimum.width, minimum.height);
+    }
+
+    void SetFullScreen(bool on) override
+    {
+        fullScreen_ = on;
+        exposed_ = true;
+        SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    CUnicodeString GetClipboardText() const override
+    {
+        const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+        return Utf8ToUniStr(text ? text.get() : "");
+    }
+
+private:
+    /// Draws `area` of the frame, or all of it when it has to be scaled. Gives the part of the screen that changed.
+    SDL_Rect Draw(FramePixels frame, Rect area, SDL_Surface& screen, Rect place)
+    {
+        const SdlPointer<SDL_Surface> source(
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.pixels), frame.size.width, frame.size.height,
+                                               16, frame.pitch * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGB555),
+            SDL_FreeSurface);
+        SDL_Rect from = ToSdl(area);
+        if (place.GetSize() == frame.size) {
+            SDL_Rect to = ToSdl(area.Moved(place.Origin()));
+            SDL_BlitSurface(source.get(), &from, &screen, &to);
+            return to;
+        }
+        // Scaling is fast only between surfaces of one format.
+        if (!converted_ || Size{converted_->w, converted_->h} != frame.size) {
+            converted_.reset(SDL_ConvertSurface(source.get(), screen.format, 0));
+        } else {
+            SDL_Rect same = from;
+            SDL_BlitSurface(source.get(), &from, converted_.get(), &same);
+        }
+        SDL_Rect to = ToSdl(place);
+        SDL_BlitScaled(converted_.get(), nullptr, &screen, &to);
+        return to;
+    }
+
+    Point ToPicture(int x, int y) const
+    {
+        return {(x - shownAt_.left) * picture_.width / std::max(shownAt_.Width(), 1),
+                (y - shownAt_.top) * picture_.height / std::max(shownAt_.Height(), 1)};
+    }
+
+    void Translate(const SDL_Event& event)
+    {
+        switch (event.type) {
+        case SDL_QUIT:
+            pending_.emplace_back(CloseEvent{});
+            break;
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            TranslateKeyEvent(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            for (const char16_t unit : Utf8ToUniStr(event.text.text))
+                pending_.emplace_back(CharEvent{unit});
+            break;
+        case SDL_MOUSEMOTION:
+            pending_.emplace_back(MouseMoveEvent{ToPicture(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            TranslateButtonEvent(event.button);
+            break;
+        case SDL_MOUSEWHEEL:
+            pending_.emplace_back(WheelEvent{event.wheel.y});
+            break;
+        default:
+            break;
+        }
+    }
+
+    void TranslateWindowEvent(const SDL_WindowEvent& event)
+    {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            pending_.emplace_back(CloseEvent{});
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            exposed_ = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
+            if (!fullScreen_)
+                pending_.emplace_back(ResizeEvent{{event.data1, event.data2}});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            pending_.emplace_back(FocusEvent{event.event == SDL_WINDOWEVENT_FOCUS_GAINED});
+            break;
+        default:
+            break;
+        }
+    }
+
+    void TranslateKeyEvent(const SDL_KeyboardEvent& event)
+    {
+        const KeyEvent key{TranslateKey(event.keysym), TranslateModifiers(event.keysym.mod), event.state == SDL_PRESSED,
+                           event.repeat != 0};
+        pending_.emplace_back(key);
+        const bool types =
+            key.key == Key::Backspace || key.key == Key::Tab || key.key == Key::Enter || key.key == Key::Escape;
+        if (types && key.down && !key.modifiers.alt)
+            pending_.emplace_back(CharEvent{static_cast<char16_t>(key.key)});
+    }
+
+    /// While a button is down SDL captures the mouse, so its release arrives even from outside the window.
+    void TranslateButtonEvent(const SDL_MouseButtonEvent& event)
+    {
+        const MouseButton button = event.button == SDL_BUTTON_LEFT    ? MouseButton::Left
+                                   : event.button == SDL_BUTTON_RIGHT ? MouseButton::Right
+                                                                      : MouseButton::Middle;
+        pending_.emplace_back(MouseButtonEvent{button, event.state == SDL_PRESSED, ToPicture(event.x, event.y)});
+    }
+
+    VideoSystem video_;
+    SdlPointer<SDL_Window> window_{nullptr, SDL_DestroyWindow};
+    SdlPointer<SDL_Surface> converted_{nullptr, SDL_FreeSurface};
+    std::deque<InputEvent> pending_;
+    Size picture_;
+    Rect shownAt_; ///< Where the last picture lies in the window.
+    bool fullScreen_ = false;
+    bool exposed_ = true;
+};
+
+} // namespace
+
+DisplayInfo GetDisplayInfo()
+{
+    const VideoSystem video;
+    video.Require();
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        ReportFatal("Cannot read the display's mode: %s", SDL_GetError());
+    return {{mode.w, mode.h}, static_cast<int>(SDL_BITSPERPIXEL(mode.format))};
+}
+
+std::unique_ptr<Window> OpenSystemWindow(Size size)
+{
+    return std::make_unique<SdlWindow>(size);
+}
+
+void ShowMessageBox(const std::string& text, const std::string& caption)
+{
+    const char* gap = caption.empty() || caption.ends_with(' ') ? "" : ": ";
+    std::fprintf(stderr, "%s%s%s%s", caption.c_str(), gap, text.c_str(), text.ends_with('\n') ? "" : "\n");
+    if (const VideoSystem video; video.IsSeenBySomeone())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
+}

@@ -1,0 +1,52 @@
+// The program's one window.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "base/text.h"
+#include "platform/input.h"
+
+/// A picture to present: 5-5-5 pixels, row after row, `pitch` pixels apart.
+struct FramePixels {
+    const Pixel* pixels = nullptr;
+    int pitch = 0;
+    Size size;
+};
+
+/// An interface, so that a test can stand in for the player and the screen.
+class Window : public Singleton<Window> {
+public:
+    virtual ~Window() = default;
+
+    virtual std::optional<InputEvent> PollEvent() = 0;
+
+    /// Shows the `changed` part of the picture. In full screen it is scaled to fit, and so are the mouse positions.
+    virtual void Present(FramePixels frame, Rect changed) = 0;
+
+    virtual void SetTitle(std::u16string_view title) = 0;
+    virtual Point GetPosition() const = 0;
+    virtual void SetPosition(Point position) = 0;
+    /// Of the inside, without the desktop's frame.
+    virtual void SetSize(Size size) = 0;
+    /// A resizable window can be made no smaller than `minimum`.
+    virtual void SetResizable(bool resizable, Size minimum) = 0;
+    virtual void SetFullScreen(bool on) = 0;
+
+    virtual CUnicodeString GetClipboardText() const = 0;
+};
+
+struct DisplayInfo {
+    Size size;
+    int bitsPerPixel = 0;
+};
+
+/// The desktop's first screen. Without one this is a fatal report.
+DisplayInfo GetDisplayInfo();
+
+/// Opens a real window, over which the system's cursor is hidden. Failure is a fatal report.
+std::unique_ptr<Window> OpenSystemWindow(Size size);
+
+/// Writes the text to standard error and, where somebody can see one, waits in a message box. Texts are UTF-8.
+void ShowMessageBox(const std::string& text, const std::string& caption);

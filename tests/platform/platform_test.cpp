@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "platform/files.h"
+#include "platform/instance_lock.h"
+#include "platform/keys.h"
+#include "platform/process.h"
+#include "platform/registry.h"
+#include "support/temp_folder.h"
+
+TEST(Paths, FoldersAndFilesMatchInAnyCaseAndWithEitherSlash)
+{
+    const TempFolder folder;
+    folder.Write("MUSIC/Digital/CONFIG.TXT", "old");
+    EXPECT_EQ(ReadTextFile(folder / "music\\digital\\Config.txt"), "old");
+
+    ASSERT_TRUE(WritePlayerFile(folder / "music/DIGITAL/config.txt", AsBytes("new")));
+    ASSERT_TRUE(WritePlayerFile(folder / "music/More/Song.mid", {}));
+    EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"MUSIC"});
+    EXPECT_EQ(ListFolder(folder / "MUSIC/Digital"), std::vector<std::string>{"CONFIG.TXT"});
+    EXPECT_EQ(folder.Read("MUSIC/Digital/CONFIG.TXT"), "new");
+}
+
+TEST(Paths, OutsideNamesStayInsideTheirFolder)
+{
+    EXPECT_EQ(JoinOutsideNames("Desktop", {"Sea Shard", "O'Neil.", "Zo\xEB"}), "Desktop/Sea Shard/O'Neil./Zo\xEB");
+    EXPECT_EQ(JoinOutsideNames("Desktop", {"..", "/etc", "a\\..\\b", "", ".", "x\ny"}),
+              "Desktop/__/_etc/a_.._b/_/_/x_y");
+}
+
+TEST(Files, FailedSaveLeavesTheOldFileAndSecretsAreOwnerOnly)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(WritePlayerFile(folder / "kr.cfg", AsBytes("old"), FileAccess::OwnerOnly));
+    struct stat status {};
+    stat((folder / "kr.cfg").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600U);
+
+    MakeFolders(folder / "kr.cfg.new/in the way");
+    EXPECT_FALSE(WritePlayerFile(folder / "kr.cfg", AsBytes("new")));
+    EXPECT_EQ(folder.Read("kr.cfg"), "old");
+}
+
+TEST(InstanceLock, IsFreedWhenItsHolderIsKilled)
+{
+    const PrivateUser user;
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const InstanceLock lock("game");
+        raise(SIGSTOP);
+    }
+    waitpid(holder, nullptr, WUNTRACED);
+    EXPECT_TRUE(InstanceLock::IsHeld("game"));
+    EXPECT_EQ(InstanceLock("game").GetState(), InstanceLock::State::HeldElsewhere);
+
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_FALSE(InstanceLock::IsHeld("game"));
+    EXPECT_EQ(InstanceLock("game").GetState(), InstanceLock::State::Taken);
+}
+
+TEST(Registry, KeepsOtherValuesWhenOneIsReplaced)
+{
+    const PrivateUser user;
+    WriteRegistryValue("Stage", "1");
+    WriteRegistryValue("StageTime", "2");
+    WriteRegistryValue("STAGE", "3");
+    EXPECT_EQ(ReadRegistryValue("Stage"), "3");
+    EXPECT_EQ(ReadRegistryValue("StageTime"), "2");
+    EXPECT_EQ(ReadRegistryValue("Other"), std::nullopt);
+}
+
+TEST(Opener, TakesOnlyWebAddressesAndHandsThemOverAsOneArgument)
+{
+    const TempFolder folder;
+    const ScopedVariable path("PATH", folder.Path());
+    for (const char* address : {"file:///etc/passwd", "--help", "javascript:x", "http://a\nb", ""})
+        EXPECT_EQ(OpenUrlInBrowser(address), OpenUrlResult::Refused) << address;
+    EXPECT_EQ(OpenUrlInBrowser("https://example.invalid/"), OpenUrlResult::NoBrowser);
+
+    const std::string pipe = folder / "seen";
+    mkfifo(pipe.c_str(), 0600);
+    folder.Write("xdg-open", "#!/bin/sh\necho \"$#:$1\" > " + pipe);
+    chmod((folder / "xdg-open").c_str(), 0700);
+    ASSERT_EQ(OpenUrlInBrowser("http://example.invalid/a b;$(c)"), OpenUrlResult::Opened);
+    char line[80] = {};
+    std::FILE* seen = std::fopen(pipe.c_str(), "r");
+    EXPECT_STREQ(std::fgets(line, sizeof line, seen), "1:http://example.invalid/a b;$(c)\n");
+    std::fclose(seen);
+}
+
+TEST(Keys, ScanCodesLieWhereTheKeyboardHasThem)
+{
+    EXPECT_EQ(GetKeyOfScanCode(0x1E), Key{'A'});
+    EXPECT_EQ(GetScanCodeOfKey(Key::F1), 0x3B);
+    EXPECT_EQ(GetScanCodeOfKey(Key::Num0), 0x52);
+    EXPECT_EQ(GetScanCodeName(0x58), "F12");
+    EXPECT_EQ(GetKeyOfScanCode(kScanCodeCount), Key::None);
+}
