@@ -1,0 +1,52 @@
+// What happens to objects that windows may be showing: containers, paperdolls, books, maps, shops and the held item.
+#pragma once
+
+#include "base/ids.h"
+#include "base/singleton.h"
+
+class CItem;
+
+class ObjectWindowsUi : public Singleton<ObjectWindowsUi> {
+public:
+    virtual ~ObjectWindowsUi() = default;
+
+    /// Opens or raises the window that the art stands for, at its saved place. The owner is 0 for none.
+    virtual void OpenWindowByArt(Serial owner, GumpArtId art) = 0;
+    /// Opens the book at its saved place, or redraws it when it is open.
+    virtual void OpenSpellbook(Serial book) = 0;
+    /// False when the map has no window.
+    virtual bool RaiseCourseMap(Serial map) = 0;
+    virtual void CloseRadar() = 0;
+    virtual void CloseShop(Serial vendor) = 0;
+    virtual void CloseBankContainer() = 0;
+
+    /// An open window may move the item into its area; a bulletin board asks for the summary; a shop checks its list.
+    virtual void OnContentAdded(Serial container, CItem& item) = 0;
+    /// The item is no longer among the contents, but still has the position that it had there.
+    virtual void OnContentRemoved(Serial container, const CItem& item) = 0;
+    /// Between these two calls a whole list of contents arrives. The last container then needs one redraw.
+    virtual void BeginContentBatch() = 0;
+    virtual void EndContentBatch(Serial lastContainer) = 0;
+    virtual void OnEquipmentChanged(Serial mobile, int layer) = 0;
+    /// The spells in some book have changed.
+    virtual void OnSpellbookChanged() = 0;
+
+    /// The item left its place: its book, board line, message, amount picker and mahjong table go.
+    virtual void OnObjectLeftWorld(Serial object) = 0;
+    /// Every window of the object goes but its status window. An open trade with it is cancelled.
+    virtual void OnObjectDestroyed(Serial object) = 0;
+    /// Every window of the mobile goes but its status window.
+    virtual void OnMobileHidden(Serial mobile) = 0;
+    /// Closes the windows that a ghost cannot use, and the death screen.
+    virtual void CloseWindowsOnDeath() = 0;
+
+    /// Asks how many of the stack to pick up, with the picker's centre under the mouse.
+    virtual void OpenAmountPicker(Serial stack) = 0;
+    /// Puts the held item on the cursor.
+    virtual void ShowHeldItem() = 0;
+    virtual void HideHeldItem() = 0;
+
+    /// Tooltips, shop lists and bills that show this object are out of date.
+    virtual void OnPropertyListChanged(Serial object) = 0;
+    virtual bool IsListedInShop(Serial item) const = 0;
+};

@@ -1,0 +1,42 @@
+// The numbers of mobiles and of the player: status, health, skills and buffs.
+#pragma once
+
+#include <span>
+
+#include "base/ids.h"
+#include "base/singleton.h"
+
+struct BuffIconInfo;
+struct Skill;
+struct StatusRecord;
+
+enum class VitalKind { Hits, Mana, Stamina, All };
+
+class StatusUi : public Singleton<StatusUi> {
+public:
+    virtual ~StatusUi() = default;
+
+    /// For status windows, health bars and the target's windows; for the player also shops (gold) and the tithing
+    /// book. When no object has the serial, every health bar closes.
+    virtual void ShowStatus(Serial serial, const StatusRecord& status) = 0;
+    /// The mobile holds the new values.
+    virtual void OnVitalsChanged(Serial mobile, VitalKind kind) = 0;
+    /// Flags or attributes that colour the object's status windows have changed.
+    virtual void RefreshStatusWindows(Serial object) = 0;
+    virtual void CloseStatusWindow(Serial object) = 0;
+    /// Whether a window shows the mobile and so wants its status anew.
+    virtual bool IsStatusShown(Serial mobile) const = 0;
+
+    /// Opens or raises the window of the player's skills.
+    virtual void OpenSkills() = 0;
+    /// The player's skills or their names have changed.
+    virtual void OnSkillsChanged() = 0;
+    /// Opens a separate window for somebody else's skills.
+    virtual void ShowSkillList(std::span<const Skill> skills) = 0;
+
+    // These do nothing while the buff bar is closed.
+    /// Adds the icon, or updates the one that has its master id.
+    virtual void ShowBuffIcon(const BuffIconInfo& icon) = 0;
+    virtual void RemoveBuffIcon(const BuffIconInfo& icon) = 0;
+    virtual void ClearBuffIcons() = 0;
+};
