@@ -1,0 +1,6 @@
+#include "session/handlers/handlers.h"
+
+void RegisterCommonHandlers(PacketDispatcher& dispatcher)
+{
+    RegisterLoginHandlers(dispatcher);
+}
