@@ -100,3 +100,16 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
     return EqualsNoCase(text.substr(0, prefix.size()), prefix);
 }
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+    }
+    return lines;
+}

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using CAsciiString = std::string;
 using CUnicodeString = std::u16string;
@@ -25,3 +26,6 @@ CUnicodeString Utf8ToUniStr(std::string_view utf8);
 std::string ToLowerAscii(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+
+/// The lines of a text file as views into it, without their line ends, which may be LF or CR LF.
+std::vector<std::string_view> SplitLines(std::string_view text);

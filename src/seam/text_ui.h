@@ -1,0 +1,23 @@
+// What the core tells the interface about system messages and the journal.
+#pragma once
+
+#include <string_view>
+
+#include "base/ids.h"
+#include "base/singleton.h"
+
+struct JournalEntry;
+
+class TextUi : public Singleton<TextUi> {
+public:
+    virtual ~TextUi() = default;
+
+    /// Shows an overhead text that belongs to no object, and hands it to `AddSystemMessage` unless its font is 8.
+    /// Nothing is shown or kept when the ASCII font is not loaded.
+    virtual void ShowSystemText(HueId hue, int asciiFont, std::string_view text) = 0;
+
+    /// The journal is full and this entry is about to go: a view that starts at it moves on to the next.
+    virtual void JournalLineDropping(const JournalEntry& oldest) = 0;
+    /// The journal's views rewrap, place their thumbs and redraw.
+    virtual void JournalLineAdded(const JournalEntry& newest) = 0;
+};
