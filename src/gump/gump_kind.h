@@ -1,0 +1,33 @@
+// The kinds of window that the manager has rules for. Any other question about a gump's type is a `dynamic_cast`.
+#pragma once
+
+enum class GumpKind {
+    Other,
+    Bark,          ///< Overhead text. Its `owner` is the object that it hangs over.
+    EquipmentInfo, ///< A bark that describes an item and takes clicks.
+    Bill,
+    Book, ///< Spellbooks too.
+    BuffIcons,
+    CharacterCreation,
+    CombatAbilityBook,
+    ConferenceChat,
+    Container,
+    ContextHelp,
+    Course,
+    HuePicker,
+    ItemProperties,
+    Journal,
+    MenuBar,
+    NameBar,
+    Options,
+    Paperdoll,
+    Party,
+    PartyChat,
+    Radar,
+    ServerGump,
+    Shop,
+    Skills,
+    Stack, ///< The amount picker.
+    Status,
+    Trade,
+};
