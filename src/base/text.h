@@ -22,6 +22,10 @@ std::string UniStrToUtf8(std::u16string_view text);
 /// A cut sequence ends the text; a character beyond 16 bits becomes '?'.
 CUnicodeString Utf8ToUniStr(std::string_view utf8);
 
+/// Takes the next run of characters that are no delimiters off `text`, and the one delimiter after it. Empty at the
+/// end.
+std::string_view TakeToken(std::string_view& text, std::string_view delimiters);
+
 // Case is ignored for A to Z only, whatever the locale.
 std::string ToLowerAscii(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);

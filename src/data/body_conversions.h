@@ -10,10 +10,12 @@ constexpr int kExtraAnimSets = 4;
 constexpr int kNoBodyConversion = -1;
 
 struct BodyConversions : Singleton<BodyConversions> {
-    std::vector<std::array<int, kExtraAnimSets>> byBody; ///< Empty until loaded.
+    BodyConversions();
+
+    std::vector<std::array<int, kExtraAnimSets>> byBody;
 };
 
-/// False when the file is missing; no body is converted then.
+/// The table loads itself when it is made. False when the file is missing; no body is converted then.
 bool LoadBodyConversions();
 
 /// The body's number in extra set 1 to 4, or `kNoBodyConversion`. Any body may be asked for.

@@ -38,6 +38,7 @@ void SaveClientFeatureMask();
 /// Takes the flags at the end of the character list; they also switch server-config mode.
 void SetClientFeatureFlags(std::uint32_t flags);
 bool HasCharacterListFlag(CharacterListFlag flag);
+void SetServerConfigMode(bool on);
 
 /// Whether extra animation set 1 to 4 (the files anim2 to anim5) may be used.
 bool IsExtraAnimFileEnabled(int set);

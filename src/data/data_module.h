@@ -3,6 +3,8 @@
 
 #include "data/anim_data.h"
 #include "data/anim_files.h"
+#include "data/body_conversions.h"
+#include "data/client_features.h"
 #include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/diff_lists.h"
@@ -14,6 +16,8 @@
 #include "data/mapped_data_files.h"
 #include "data/mob_types.h"
 #include "data/obscenities.h"
+#include "data/skill_names.h"
+#include "data/speech_keywords.h"
 #include "data/speech_queue.h"
 #include "data/string_table.h"
 #include "data/tile_data.h"
@@ -37,6 +41,10 @@ struct DataModule {
     DiffLists diffLists;
     TileData tileData;
     AnimFiles animFiles;
+    ClientFeatures features;
+    BodyConversions bodyConversions;
+    SkillNames skillNames;
+    SpeechKeywords speechKeywords;
     CDefTables defTables;
     EquipConvTable equipConv;
     AnimDataTable animData;

@@ -24,6 +24,14 @@ void WriteGlobalConfigValue(ConfigKey key, std::string_view value);
 /// The key's last value in the character's copy, or else in kr.cfg, up to its first space.
 std::optional<std::string> ReadConfigValue(ConfigKey key);
 
+/// Rewrites the block of options at the end of kr.cfg, when there is such a file.
+void SaveGlobalOptions();
+/// The same, then the character data, then the character's copy when there is one.
+void SaveOptions();
+
+/// The text of a settings file without its account and character passwords.
+std::string WithoutLoginSecrets(std::string_view text);
+
 /// The form in which the file holds `Password`, `AcctPassword` and `FilterPassword`. It hides nothing from a reader.
 std::string EncodeStoredPassword(std::string_view password);
 std::string DecodeStoredPassword(std::string_view stored);

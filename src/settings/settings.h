@@ -214,6 +214,7 @@ struct SettingValues {
 /// The values, and what follows from them or goes with them without being a key.
 struct Settings : SettingValues, Singleton<Settings> {
     static constexpr int kDefaultSpeechHue = 52;
+    static constexpr int kDefaultEmoteHue = 549;
 
     /// These four start apart from the default that a reset gives them.
     Settings()
@@ -222,14 +223,22 @@ struct Settings : SettingValues, Singleton<Settings> {
         translationServer = true;
         currentStatusGump = false;
         partyMessageColor = 368;
+        slotSpeechHues.fill(kDefaultSpeechHue);
+        slotEmoteHues.fill(kDefaultEmoteHue);
     }
 
     bool HasEditServer() const { return editServer.ip != 0; }
+    /// `defaultChar` as an index that is safe to use.
+    int CharacterSlot() const { return std::clamp(defaultChar, 0, kCharacterSlots - 1); }
 
     /// The shard chosen at login. With `acctId` and `playerName` it names the character's folder.
     std::string shardName;
     /// The player chose not to have the password remembered: it is neither read from nor written to a file.
     bool forgetPassword = false;
+
+    bool firstReadDone = false;
+    bool gdiFullScreenSeen = false; ///< From then on `PageFlip` no longer decides it.
+    std::size_t hostRotation = 0;   ///< Which of a host's addresses the next lookup takes.
 
     Size gameWindowSize = kSmallGameWindow; ///< For this and the next, see game_window.h.
     Point gameWindowOffset;

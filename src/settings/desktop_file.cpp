@@ -1,0 +1,176 @@
+#include "settings/desktop_file.h"
+
+#include "base/byte_writer.h"
+
+namespace {
+
+constexpr int kFarthestPixel = 0x3FFF;
+constexpr int kLargestWindow = 8192;
+constexpr std::size_t kForeignRecordSize = 24;
+
+/// Lets one description of the layout serve both directions.
+class FieldReader {
+public:
+    explicit FieldReader(ByteReader& bytes) : bytes_(bytes) {}
+
+    template <class T>
+    void U8(T& field)
+    {
+        field = static_cast<T>(bytes_.U8());
+    }
+    template <class T>
+    void U16(T& field)
+    {
+        field = static_cast<T>(bytes_.U16());
+    }
+    template <class T>
+    void I32(T& field)
+    {
+        field = static_cast<T>(bytes_.I32());
+    }
+    void Coordinate16(int& field) { field = static_cast<std::uint16_t>(bytes_.U32()); }
+
+private:
+    ByteReader& bytes_;
+};
+
+class FieldWriter {
+public:
+    explicit FieldWriter(ByteWriter& bytes) : bytes_(bytes) {}
+
+    void U8(std::int64_t field) { bytes_.U8(field); }
+    void U16(std::int64_t field) { bytes_.U16(field); }
+    void I32(std::int64_t field) { bytes_.U32(field); }
+    void Coordinate16(int field) { bytes_.U32(std::max(field, 0)); }
+
+private:
+    ByteWriter& bytes_;
+};
+
+/// False for a kind that ends the file.
+template <class Fields, class Record>
+bool VisitFields(Fields fields, Record& record)
+{
+    using enum DesktopKind;
+    const DesktopKind kind = record.kind;
+    for (auto* coordinate : {&record.at.x, &record.at.y}) {
+        if (kind == Spellbook || kind == CombatBook || kind == ItemProperties)
+            fields.Coordinate16(*coordinate);
+        else
+            fields.I32(*coordinate);
+    }
+
+    switch (kind) {
+    case PopupHelp:
+    case ItemProperties:
+    case TargetStatus:
+        return true;
+    case Paperdoll:
+    case Status:
+    case Options:
+    case FightingStyle:
+    case MenuBar:
+        fields.U8(record.minimized);
+        return true;
+    case Container:
+    case SizedContainer:
+        fields.I32(record.serial);
+        [[fallthrough]];
+    case Journal:
+    case Skills:
+        fields.U8(record.minimized);
+        if (kind != Container) {
+            fields.U16(record.size.width);
+            fields.U16(record.size.height);
+        }
+        return true;
+    case Spellbook:
+    case CombatBook:
+        fields.U8(record.minimized);
+        fields.U8(record.page);
+        if (kind == Spellbook)
+            fields.I32(record.serial);
+        return true;
+    case Chat:
+    case StaffChat:
+    case MessengerPage:
+    case MessengerList:
+        fields.I32(record.size.width);
+        fields.I32(record.size.height);
+        if (kind == Chat) {
+            fields.I32(record.panelA);
+            fields.I32(record.panelB);
+        }
+        fields.I32(record.minimized);
+        fields.I32(record.open);
+        return true;
+    case OldMainWindow:
+    case MainWindow:
+        fields.I32(record.windowPosition.x);
+        fields.I32(record.windowPosition.y);
+        fields.I32(record.size.width);
+        fields.I32(record.size.height);
+        if (kind == MainWindow)
+            fields.U8(record.large);
+        return true;
+    case OldSpellIcon:
+    case SkillIcon:
+    case AbilityIcon:
+        fields.U8(record.number);
+        return true;
+    case SpellIcon:
+        fields.I32(record.number);
+        return true;
+    case Radar:
+        fields.U8(record.large);
+        return true;
+    case BuffIcons:
+        fields.U8(record.open);
+        return true;
+    default:
+        return false;
+    }
+}
+
+DesktopRecord Normalized(DesktopRecord record)
+{
+    if (record.kind == DesktopKind::OldSpellIcon) {
+        record.kind = DesktopKind::SpellIcon;
+        ++record.number;
+    }
+    if (record.kind == DesktopKind::OldMainWindow)
+        record.kind = DesktopKind::MainWindow;
+    for (int* place : {&record.at.x, &record.at.y, &record.windowPosition.x, &record.windowPosition.y})
+        *place = std::clamp(*place, -kFarthestPixel, kFarthestPixel);
+    for (int* extent : {&record.size.width, &record.size.height, &record.panelA, &record.panelB})
+        *extent = std::clamp(*extent, 0, kLargestWindow);
+    return record;
+}
+
+} // namespace
+
+Bytes WriteDesktopRecords(Serial player, const std::vector<DesktopRecord>& records)
+{
+    ByteWriter writer;
+    writer.U32(player);
+    for (const DesktopRecord& record : records)
+        VisitFields(FieldWriter(writer.U8(static_cast<int>(record.kind))), record);
+    return writer.Data();
+}
+
+std::vector<DesktopRecord> ReadDesktopRecords(ByteSpan file)
+{
+    ByteReader reader(file);
+    reader.Skip(sizeof(Serial));
+    std::vector<DesktopRecord> records;
+    while (reader.Ok() && !reader.AtEnd()) {
+        DesktopRecord record{static_cast<DesktopKind>(reader.U8())};
+        if (record.kind == DesktopKind::Foreign)
+            reader.Skip(kForeignRecordSize);
+        else if (VisitFields(FieldReader(reader), record) && reader.Ok())
+            records.push_back(Normalized(record));
+        else
+            break;
+    }
+    return records;
+}

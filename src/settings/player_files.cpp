@@ -1,0 +1,54 @@
+#include "settings/player_files.h"
+
+#include "data/client_features.h"
+#include "data/file_manager.h"
+#include "data/strings.h"
+#include "platform/files.h"
+#include "settings/settings.h"
+
+namespace {
+
+std::string GetDesktopFolder()
+{
+    return GetDataFilePath("Desktop");
+}
+
+} // namespace
+
+bool IsCharacterChosen()
+{
+    return !Settings::Get().shardName.empty() && !Settings::Get().playerName.empty();
+}
+
+std::string GetCommonFolder()
+{
+    return JoinPath(GetDesktopFolder(), "common");
+}
+
+std::optional<std::string> GetCharacterFilePath(std::string_view name)
+{
+    if (!IsCharacterChosen())
+        return std::nullopt;
+    if (ClientFeatures::Get().serverConfigMode)
+        return JoinPath(GetCommonFolder(), name);
+    const Settings& settings = Settings::Get();
+    return JoinOutsideNames(GetDesktopFolder(),
+                            {settings.acctId, settings.shardName, SanitizeFileName(settings.playerName), name});
+}
+
+std::string GetSharedFilePath(std::string_view name)
+{
+    return FileManager::findInSearchPath(name).value_or(GetDataFilePath(name));
+}
+
+std::string GetPlayerFileToRead(std::string_view name)
+{
+    const auto own = GetCharacterFilePath(name);
+    return own && FileExists(*own) ? *own : GetSharedFilePath(name);
+}
+
+std::string GetPlayerFileToWrite(std::string_view name)
+{
+    const auto own = GetCharacterFilePath(name);
+    return own && FolderExists(GetFolderOf(*own)) ? *own : GetSharedFilePath(name);
+}
