@@ -10,6 +10,7 @@ struct GumpHost {
     std::function<void(Surface screen)> present;
     std::function<void(int type)> setCursorType;
     std::function<Size()> cursorImageSize;
+    GumpAction exitFullScreen;
     GumpAction onFocusChanged; ///< The speech line shows its caret only while no gump has the keyboard.
 };
 

@@ -4,7 +4,9 @@
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
 #include "gump/gump_screen.h"
+#include "gump/html/html_view.h"
 #include "gump/name_bars.h"
+#include "gump/server/generic_gump.h"
 #include "gump/server_gump_positions.h"
 #include "gump/tooltip_text.h"
 
@@ -13,6 +15,8 @@ struct GumpModule {
     TooltipTexts tooltips;
     NameBars nameBars;
     ServerGumpPositions serverGumpPositions;
+    GumpServerGumpUi serverGumpUi;
+    HtmlViews htmlViews;
     GumpScreen screen;
     GumpManager manager; ///< Last, so that the windows go before everything that they use.
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pixels/ascii_font.h"
+#include "pixels/html/html_text.h"
 #include "pixels/text_options.h"
 #include "pixels/unicode_font.h"
 
@@ -9,4 +10,5 @@ struct PixelsModule {
     TextOptions textOptions;
     AsciiFonts asciiFonts;
     UnicodeFonts unicodeFonts;
+    VisitedLinks visitedLinks;
 };

@@ -3,4 +3,5 @@
 void RegisterCommonHandlers(PacketDispatcher& dispatcher)
 {
     RegisterLoginHandlers(dispatcher);
+    RegisterServerGumpHandlers(dispatcher);
 }

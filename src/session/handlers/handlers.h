@@ -7,3 +7,4 @@
 void RegisterCommonHandlers(PacketDispatcher& dispatcher);
 
 void RegisterLoginHandlers(PacketDispatcher& dispatcher);
+void RegisterServerGumpHandlers(PacketDispatcher& dispatcher);
