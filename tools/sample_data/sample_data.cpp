@@ -1,0 +1,125 @@
+#include "sample_data/sample_data.h"
+
+#include <cstdio>
+#include <numeric>
+
+#include "sample_data/formats/output_file.h"
+
+namespace {
+
+std::vector<void (*)(SampleData&)>& Contents()
+{
+    static std::vector<void (*)(SampleData&)> contents;
+    return contents;
+}
+
+void AddRecord(IndexedFileWriter& file, const char* kind, int number, IndexedRecord record)
+{
+    ExpectNew(file.Add(number, std::move(record)), kind, std::to_string(number));
+}
+
+} // namespace
+
+void ExpectNew(bool isNew, const char* kind, const std::string& name)
+{
+    if (!isNew)
+        std::fprintf(stderr, "sample-data: warning: %s %s is given twice.\n", kind, name.c_str());
+}
+
+SampleContent::SampleContent(void (*add)(SampleData&))
+{
+    Contents().push_back(add);
+}
+
+void SampleContent::AddAll(SampleData& data)
+{
+    for (const auto add : Contents())
+        add(data);
+}
+
+void SampleData::AddGumps(std::initializer_list<GumpArtLine> lines)
+{
+    for (const GumpArtLine& line : lines) {
+        GumpArtId id = line.id;
+        for (const Painting& picture : line.pictures)
+            AddGump(id++, picture.ToRaw());
+    }
+}
+
+void SampleData::AddGump(GumpArtId id, const RawPicture& picture)
+{
+    AddRecord(gumps_, "gump art", id, EncodeGumpArt(picture));
+}
+
+void SampleData::AddStatic(GraphicId graphic, const RawStaticTile& tile, const Painting& picture)
+{
+    ExpectNew(staticTiles_.emplace(graphic, tile).second, "static", std::to_string(graphic));
+    art_.Add(kStaticArtRecordBase + graphic, EncodeStaticArt(picture.ToRaw()));
+}
+
+void SampleData::AddAnimatedStatic(GraphicId graphic, RawStaticTile tile, const Paintings& frames, int interval)
+{
+    std::vector<int> offsets(frames.size());
+    std::iota(offsets.begin(), offsets.end(), 0);
+    tileAnimations_[graphic] = {offsets, interval};
+    tile.flags |= RawTileFlag::kAnimated;
+    for (const Painting& frame : frames)
+        AddStatic(graphic++, tile, frame);
+}
+
+void SampleData::AddLand(GraphicId graphic, RawLandTile tile, const Painting& flat, const Painting& texture)
+{
+    tile.texture = graphic + 1; // Texture 0 means none.
+    landTiles_.emplace(graphic, tile);
+    AddRecord(art_, "land tile", graphic, EncodeLandArt(flat.ToRaw()));
+    textures_.Add(tile.texture, EncodeTexture(texture.ToRaw()));
+}
+
+void SampleData::AddAnimation(int recordNumber, IndexedRecord record)
+{
+    AddRecord(animations_, "animation", recordNumber, std::move(record));
+}
+
+void SampleData::AddLight(int index, Size size, ByteSpan intensities)
+{
+    AddRecord(lights_, "light", index, EncodeLight(size, intensities));
+}
+
+void SampleData::AddMulti(int id, const std::vector<RawMultiPiece>& pieces)
+{
+    AddRecord(multis_, "multi", id, EncodeMulti(pieces));
+}
+
+void SampleData::AddSound(int id, std::string_view name, std::span<const std::int16_t> samples)
+{
+    AddRecord(sounds_, "sound", id, EncodeSound(name, samples));
+}
+
+void SampleData::AddSkill(int id, std::string_view name, bool hasAction)
+{
+    AddRecord(skills_, "skill", id, EncodeSkill(name, hasAction));
+}
+
+void SampleData::AddFile(const std::string& name, ByteSpan bytes)
+{
+    ExpectNew(files_.emplace(name, Bytes(bytes.begin(), bytes.end())).second, "file", name);
+}
+
+void SampleData::Write(const std::string& folder) const
+{
+    constexpr int kLightCount = 100;
+    const auto path = [&](const std::string& name) { return folder + '/' + name; };
+    art_.Write(path("artidx.mul"), path("art.mul"), 2 * kStaticArtRecordBase);
+    gumps_.Write(path("gumpidx.mul"), path("gumpart.mul"));
+    textures_.Write(path("texidx.mul"), path("texmaps.mul"));
+    animations_.Write(path("anim.idx"), path("anim.mul"));
+    lights_.Write(path("lightidx.mul"), path("light.mul"), kLightCount);
+    multis_.Write(path("multi.idx"), path("multi.mul"));
+    sounds_.Write(path("soundidx.mul"), path("sound.mul"));
+    skills_.Write(path("skills.idx"), path("skills.mul"));
+    map_.Write(folder);
+    WriteOutputFile(path("tiledata.mul"), EncodeTileData(landTiles_, staticTiles_));
+    WriteOutputFile(path("animdata.mul"), EncodeAnimData(tileAnimations_));
+    for (const auto& [name, bytes] : files_)
+        WriteOutputFile(path(name), bytes);
+}
