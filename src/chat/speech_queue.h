@@ -1,0 +1,40 @@
+// Flood control: speech beyond `SpamLimit` characters a second waits here for its turn.
+#pragma once
+
+#include <deque>
+
+#include "base/ids.h"
+#include "base/singleton.h"
+#include "base/text.h"
+
+struct SpeechQueueEntry {
+    bool wide = false; ///< Which of the two texts is the line.
+    CUnicodeString wideText;
+    CAsciiString text;
+    int mode = 0;
+    HueId hue = 0;
+
+    int Length() const { return static_cast<int>(wide ? wideText.size() : text.size()); }
+};
+
+struct SpeechQueue : Singleton<SpeechQueue> {
+    std::deque<SpeechQueueEntry> entries; ///< Oldest first.
+    int spokenAmount = 0;
+    Ticks lastDecayTime = 0;
+    int decayRemainder = 0; ///< Thousandths of a character that have decayed already.
+};
+
+bool CanSpeakNow();
+void CountSpokenText(int characters);
+
+/// Sends the line now, whatever the limit, and counts it.
+void SendSpeech(const SpeechQueueEntry& line);
+
+void QueueAsciiSpeech(std::string_view text, int mode, HueId hue);
+void QueueUnicodeSpeech(std::u16string_view text, int mode, HueId hue);
+/// Tells the player how long the queued lines will take.
+void ShowSpamWarning();
+
+// Once per logic tick, in this order.
+void DecaySpokenAmount();
+void ProcessSpeechQueue();

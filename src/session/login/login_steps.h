@@ -1,0 +1,25 @@
+// The steps from the login window to the world, in the order in which the windows take them.
+#pragma once
+
+#include "net/requests/login_requests.h"
+#include "platform/socket.h"
+
+/// Starts the session. Tries the configured login servers in turn, from a random one, and blocks while it does.
+/// True at once when the game connection is open already.
+bool ConnectToLoginServer();
+void StartAccountLogin(std::string_view account, std::string_view password, std::uint8_t nextLoginKey);
+
+/// The pump calls this after a relay, for the current record.
+void ConnectToGameServer(Endpoint server);
+
+void EnterWorld(std::string_view characterName, int slot);
+void CreateCharacter(const NewCharacter& character);
+
+/// The work of the login-complete packet: reads the character's settings and opens the game view.
+void EnterGameWorld();
+
+/// Clears the session and game-login flags and closes the game connection, without a "Connection lost".
+void EndSession();
+
+/// When a world is entered or left: the player stays, and everything else goes.
+void ResetWorldState();

@@ -1,0 +1,36 @@
+// The target cursor: while it is up, the next click picks something instead of acting on it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/ids.h"
+#include "base/singleton.h"
+
+class CDrawable;
+
+/// Gets the land tile, static, item or mobile that was picked. It is the callback that leaves target mode.
+using TargetCallback = std::function<void(CDrawable&)>;
+
+struct TargetMode : Singleton<TargetMode> {
+    bool active = false;
+    TargetCallback callback;
+
+    // Of the last request. They outlive it, because a cancel from the server is answered with them.
+    std::uint8_t targetType = 0; ///< 0 asks for an object, 1 for a location.
+    std::uint32_t cursorId = 0;
+    std::uint8_t cursorType = 0;
+};
+
+bool IsTargetMode();
+void EnterTargetMode(TargetCallback callback);
+/// Also ends the placement of a multi.
+void LeaveTargetMode();
+/// Hands what the player clicked to the callback. False, with nothing done, outside target mode.
+bool PickTarget(CDrawable& picked);
+
+enum class TargetKind { None, Location, Object };
+
+/// Sends a text command that uses the object `serial`, or with serial 0 whatever is called `name`. Unless the kind is
+/// `None`, the player first picks a target, which goes out with the command.
+void RequestTargetByName(const std::string& name, TargetKind kind, Serial serial);
