@@ -6,7 +6,7 @@
 #include "seam/data_file_store.h"
 
 constexpr int kVariableRecordSize = -1;
-constexpr int kMapBlockSize = 196;
+constexpr int kMapBlockRecordSize = 196;
 
 struct DataFileInfo {
     std::string_view name;

@@ -18,7 +18,6 @@
 #include "data/obscenities.h"
 #include "data/skill_names.h"
 #include "data/speech_keywords.h"
-#include "data/speech_queue.h"
 #include "data/string_table.h"
 #include "data/tile_data.h"
 
@@ -34,7 +33,6 @@ struct DataModule {
 
     FileManager files;
     Journal journal;
-    SpeechQueue speechQueue;
     ObsceneWords obsceneWords;
     HueTable hues;
     std::unique_ptr<DataFileStore> store;

@@ -4,22 +4,22 @@
 #include <array>
 #include <unordered_map>
 
-#include "seam/data_file_store.h"
+#include "base/singleton.h"
+#include "data/facets.h"
 
-constexpr int kDiffFacetCount = 5;
 constexpr int kNoDiff = -1;
 
 /// How many entries of each list the server wants us to use.
 struct DiffLimits {
-    std::array<std::uint32_t, kDiffFacetCount> statics{};
-    std::array<std::uint32_t, kDiffFacetCount> map{};
+    std::array<std::uint32_t, kFacetCount> statics{};
+    std::array<std::uint32_t, kFacetCount> map{};
 };
 
 struct DiffLists : Singleton<DiffLists> {
     using RecordByBlock = std::unordered_map<std::uint32_t, int>;
 
-    std::array<RecordByBlock, kDiffFacetCount> statics;
-    std::array<RecordByBlock, kDiffFacetCount> map;
+    std::array<RecordByBlock, kFacetCount> statics;
+    std::array<RecordByBlock, kFacetCount> map;
 };
 
 void LoadDiffLists(const DiffLimits& limits);
@@ -27,16 +27,3 @@ void LoadDiffLists(const DiffLimits& limits);
 /// The block's record number in the facet's diff file, or `kNoDiff`.
 int GetStaticsDiffIndex(std::uint32_t block, int facet);
 int GetMapDiffIndex(std::uint32_t block, int facet);
-
-constexpr DataFile StaticsDiffIndexFile(int facet)
-{
-    return static_cast<DataFile>(static_cast<int>(DataFile::StaticsDiffIndex0) + 2 * facet);
-}
-constexpr DataFile StaticsDiffFile(int facet)
-{
-    return static_cast<DataFile>(static_cast<int>(DataFile::StaticsDiff0) + 2 * facet);
-}
-constexpr DataFile MapDiffFile(int facet)
-{
-    return static_cast<DataFile>(static_cast<int>(DataFile::MapDiff0) + facet);
-}

@@ -40,6 +40,9 @@ public:
     static std::optional<Bytes> readWholeFile(std::string_view name);
 
 private:
+    /// The paths to try for a name, in order.
+    std::vector<std::string> Candidates(std::string_view name) const;
+
     std::string root_;
     std::string install_;
     std::vector<std::string> searchPaths_;

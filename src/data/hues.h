@@ -31,12 +31,3 @@ void LoadHues();
 
 /// Hues count from 1 and their flag bits are ignored. Hue 0, and any beyond the table, gives the colours of hue 1.
 const Hue& GetHue(int hue);
-
-/// Brings a hue from the server into range: 0 keeps only the partial bit, and 3000 or more becomes 1 with its flags.
-constexpr HueId NormalizeHue(HueId hue)
-{
-    const int number = hue & kHueNumberMask;
-    if (number == 0)
-        return hue & kPartialHueBit;
-    return number >= kHueCount ? static_cast<HueId>((hue & kHueFlagMask) | 1) : hue;
-}

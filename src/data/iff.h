@@ -55,6 +55,7 @@ private:
     void Enter(IffTag tag, bool isForm);
     bool Exit(const char* kind);
     ByteReader BeginRead(std::endian order) const;
+    void EndRead(const ByteReader& reader);
 
     ByteSpan file_;
     std::string fileName_;

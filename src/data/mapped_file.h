@@ -1,30 +1,24 @@
 // A large file, read in place.
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "base/byte_reader.h"
-
-class FileMapping;
+#include "platform/files.h"
 
 class CMappedFile {
 public:
-    explicit CMappedFile(std::string path);
-    CMappedFile(CMappedFile&&) noexcept;
-    ~CMappedFile();
+    explicit CMappedFile(std::string path) : path_(std::move(path)) {}
 
     /// Empty when the file is missing, empty or cannot be mapped; `showErrors` then tells the player in a message box.
     ByteSpan Map(bool showErrors);
     /// `Map` may be called again afterwards.
-    void Unmap();
+    void Unmap() { mapping_ = {}; }
 
     /// Empty while unmapped.
-    ByteSpan Data() const { return data_; }
+    ByteSpan Data() const { return mapping_.Data(); }
     const std::string& Path() const { return path_; }
 
 private:
     std::string path_;
-    std::unique_ptr<FileMapping> mapping_;
-    ByteSpan data_;
+    FileMapping mapping_;
 };

@@ -24,6 +24,8 @@ public:
     CStringTable(std::string_view name, ByteSpan file);
 
     bool Is(std::string_view name, std::string_view code, std::string_view infoName) const;
+    const std::string& GetCode() const { return code_; }
+    const std::string& GetInfoName() const { return infoName_; }
     int GetCount() const { return count_; }
 
     /// The key is the string's index, unless the table has keys of its own. Null when there is no such string.
@@ -43,7 +45,7 @@ private:
     };
 
     void ReadInfo(Iff& iff);
-    void ReadChunk(std::uint32_t tag, ByteReader data);
+    void ReadEntry(std::uint32_t chunk, int index, ByteReader& data);
     void ReadKeys(ByteReader& data);
     Style& StyleAt(int index);
     const CUnicodeString* StringAt(int index) const;

@@ -77,7 +77,6 @@ const StaticTileData& GetStaticTileData(int graphic);
 
 bool IsContainerGraphic(GraphicId graphic);
 bool IsCourseMapGraphic(GraphicId graphic);
-bool HasAmountGraphicId(GraphicId graphic);
 
 /// The staff write-back numbers the land groups from 0 and the static groups from here.
 constexpr int kFirstStaticTileGroup = 512;

@@ -12,9 +12,3 @@ void DrawLine16(Surface target, Point from, Point to, Pixel colour);
 void DrawHalfToneLine16(Surface target, Point from, Point to);
 /// Takes each pixel on the line from the same place in `source`.
 void CopyLine16(Surface target, Point from, Point to, Surface source);
-
-/// Each channel halved.
-constexpr Pixel HalfBright(Pixel pixel)
-{
-    return pixel >> 1 & 0x3DEF;
-}
