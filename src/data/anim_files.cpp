@@ -1,6 +1,5 @@
 #include "data/anim_files.h"
 
-#include <cstring>
 #include <utility>
 
 #include "data/checked_table.h"
@@ -11,7 +10,7 @@
 namespace {
 
 constexpr std::size_t kAnimInfoCount = 2000;
-constexpr std::size_t kPaletteSize = sizeof(AnimFrameRecord::palette);
+constexpr std::size_t kPaletteSize = 256 * sizeof(Pixel);
 constexpr std::size_t kOffsetSize = 4;
 constexpr std::size_t kFirstFrameOffset = kPaletteSize + 4;
 
@@ -93,7 +92,7 @@ std::optional<AnimFrameRecord> AnimGroup::Frame(int frame) const
         return std::nullopt;
 
     AnimFrameRecord result;
-    std::memcpy(result.palette.data(), record_.data(), kPaletteSize);
+    result.palette = record_.first(kPaletteSize);
     result.center = {reader.I16(), reader.I16()};
     result.size = {reader.I16(), reader.I16()};
     result.runs = reader.TakeRest();

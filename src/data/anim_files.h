@@ -1,7 +1,6 @@
 // The animations of bodies: their timing, the five file sets, and the frames of one group.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -43,7 +42,7 @@ void SelectNextAnimFile(int set);
 AnimFilePair TakeSelectedAnimFiles();
 
 struct AnimFrameRecord {
-    std::array<Pixel, 256> palette{};
+    ByteSpan palette; ///< 256 colours.
     Point center;
     Size size;
     ByteSpan runs; ///< From the frame's first run to the end of its group.

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "base/text.h"
 #include "data/client_features.h"
 #include "data/file_manager.h"
+#include "data/table_lines.h"
 
 namespace {
 
@@ -32,9 +32,7 @@ bool LoadBodyConversions()
     if (!file)
         return false;
 
-    for (std::string_view text = AsText(*file); !text.empty();) {
-        const std::string_view line = TakeToken(text, "\r\n");
-        const std::string numbers(line.substr(0, line.find('#')));
+    for (const std::string& numbers : SplitTableLines(*file)) {
         int body = 0;
         const int found = std::sscanf(numbers.c_str(), "%d %d %d %d %d", &body, &ids[0], &ids[1], &ids[2], &ids[3]);
         if (found == 1 + kExtraAnimSets && IsConvertible(body))

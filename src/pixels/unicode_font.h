@@ -69,8 +69,9 @@ struct UnicodeGlyph {
     ByteSpan rows;
     bool found = false; ///< False for a missing glyph, which is all zero, and for the space, which has only a width.
 
+    int BytesPerRow() const { return (size.width + 7) / 8; }
     /// The point must lie within `size`.
-    bool IsLit(int x, int y) const { return (rows[y * ((size.width + 7) / 8) + x / 8] & (0x80 >> x % 8)) != 0; }
+    bool IsLit(int x, int y) const { return (rows[y * BytesPerRow() + x / 8] & (0x80 >> x % 8)) != 0; }
 };
 
 UnicodeGlyph GetUnicodeGlyph(char16_t c);
@@ -78,3 +79,4 @@ UnicodeGlyph GetUnicodeGlyph(char16_t c);
 bool HasUnicodeGlyph(char16_t c);
 /// The advance in the current style. A missing glyph still counts the pixels of gap and style.
 int GetUnicodeCharWidth(char16_t c);
+int GetUnicodeGlyphAdvance(const UnicodeGlyph& glyph, bool withGap);
