@@ -8,13 +8,10 @@
 #include "base/text.h"
 
 struct SpeechQueueEntry {
-    bool wide = false; ///< Which of the two texts is the line.
-    CUnicodeString wideText;
-    CAsciiString text;
+    bool wide = true; ///< Otherwise the line is sent as 8-bit text.
+    CUnicodeString text;
     int mode = 0;
     HueId hue = 0;
-
-    int Length() const { return static_cast<int>(wide ? wideText.size() : text.size()); }
 };
 
 struct SpeechQueue : Singleton<SpeechQueue> {

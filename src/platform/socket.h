@@ -2,11 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/byte_reader.h"
+#include "platform/file_descriptor.h"
 
 constexpr std::uint32_t kAnyAddress = 0;
 constexpr std::uint32_t kLoopbackAddress = 0x7F000001;
@@ -37,19 +37,16 @@ struct Transfer {
 class Socket {
 public:
     Socket() = default;
-    Socket(Socket&& other) noexcept;
-    Socket& operator=(Socket&& other) noexcept;
-    ~Socket() { Close(); }
 
     // Each gives a closed socket when it fails. Port 0 binds to any free port.
     static Socket Connect(Endpoint server, int timeoutMs);
     static Socket Listen(Endpoint local);
     static Socket BindDatagram(Endpoint local);
 
-    bool IsOpen() const { return handle_ >= 0; }
-    int Handle() const { return handle_; }
+    bool IsOpen() const { return descriptor_.IsOpen(); }
+    int Handle() const { return descriptor_.Number(); }
     Endpoint LocalEndpoint() const;
-    void Close();
+    void Close() { descriptor_ = FileDescriptor(); }
     /// Closes so that the peer sees a reset instead of an orderly end.
     void Abort();
 
@@ -62,9 +59,9 @@ public:
     Transfer ReceiveFrom(std::span<std::uint8_t> into, Endpoint& from);
 
 private:
-    explicit Socket(int handle) : handle_(handle) {}
+    explicit Socket(int handle) : descriptor_(handle) {}
 
-    int handle_ = -1;
+    FileDescriptor descriptor_;
 };
 
 /// What a caller waits for on one socket, and what happened to it.
@@ -79,4 +76,5 @@ struct SocketWatch {
 };
 
 /// Waits until something happens on one of the sockets, at most `timeoutMs`. With no socket it just waits.
+/// Under a `ManualClock` it only looks.
 void WaitForSockets(std::span<SocketWatch> sockets, int timeoutMs);

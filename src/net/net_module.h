@@ -1,0 +1,14 @@
+// Owns the state of net/. Making one opens no socket and starts no thread.
+#pragma once
+
+#include "net/network.h"
+#include "net/packet_dispatcher.h"
+#include "net/session_state.h"
+#include "net/staff_chat_socket.h"
+
+struct NetModule {
+    SessionState session;
+    PacketDispatcher dispatcher;
+    Network network;
+    CGMSSock staffChat;
+};
