@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/singleton.h"
+#include "gump/cursor.h"
 #include "gump/gump.h"
 
 /// What the window system needs of the program around it. Each may be left unset.
@@ -10,7 +11,6 @@ struct GumpHost {
     std::function<void(Surface screen)> present;
     std::function<void(int type)> setCursorType;
     std::function<Size()> cursorImageSize;
-    GumpAction exitFullScreen;
     GumpAction onFocusChanged; ///< The speech line shows its caret only while no gump has the keyboard.
 };
 
@@ -111,8 +111,6 @@ void SetModalGump(CGump& gump);
 void SetMouseCaptureGump(CGump* gump);
 
 /// Asks for a cursor shape: `kGameCursor` lets the game view choose.
-constexpr int kGameCursor = 0;
-constexpr int kPointerCursor = 17;
 void SetGumpCursor(int type);
 
 /// Once a frame and never from a handler: frees closed gumps, expires timed ones and runs every `Update`.

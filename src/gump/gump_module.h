@@ -11,6 +11,7 @@
 #include "gump/tooltip_text.h"
 
 struct GumpModule {
+    Cursor cursor;
     GumpRegistry registry;
     TooltipTexts tooltips;
     NameBars nameBars;

@@ -56,6 +56,18 @@ SDL_Rect ToSdl(const Rect& rect)
     return {rect.left, rect.top, rect.Width(), rect.Height()};
 }
 
+/// To 8 bits a channel. SDL has only its slow general blitter for 15-bit sources.
+template <int kGreenBits>
+void WidenRow(Uint32* to, const Pixel* from, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const Uint32 pixel = from[i];
+        const Uint32 wide =
+            (pixel >> (5 + kGreenBits) & 31) << 19 | (pixel >> kGreenBits & 31) << 11 | (pixel & 31) << 3;
+        to[i] = wide | (wide >> 5 & 0x070707);
+    }
+}
+
 /// The largest rectangle of the picture's shape, centred on the screen.
 Rect FitInto(Size picture, Size screen)
 {
@@ -146,25 +158,24 @@ private:
     /// Draws `area` of the frame, or all of it when it has to be scaled. Gives the part of the screen that changed.
     SDL_Rect Draw(FramePixels frame, Rect area, SDL_Surface& screen, Rect place)
     {
-        const SdlPointer<SDL_Surface> source(
-            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.pixels), frame.size.width, frame.size.height,
-                                               16, frame.pitch * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGB555),
-            SDL_FreeSurface);
+        if (!converted_ || Size{converted_->w, converted_->h} != frame.size)
+            converted_.reset(
+                SDL_CreateRGBSurfaceWithFormat(0, frame.size.width, frame.size.height, 32, SDL_PIXELFORMAT_RGB888));
+        if (!converted_)
+            return {};
+        for (int y = area.top; y < area.bottom; ++y) {
+            auto* row = static_cast<Uint32*>(converted_->pixels) + y * converted_->pitch / int{sizeof(Uint32)};
+            (frame.is565 ? WidenRow<6> : WidenRow<5>)(row + area.left, frame.pixels + y * frame.pitch + area.left,
+                                                      area.Width());
+        }
+
+        const bool scaled = place.GetSize() != frame.size;
         SDL_Rect from = ToSdl(area);
-        if (place.GetSize() == frame.size) {
-            SDL_Rect to = ToSdl(area.Moved(place.Origin()));
-            SDL_BlitSurface(source.get(), &from, &screen, &to);
-            return to;
-        }
-        // Scaling is fast only between surfaces of one format.
-        if (!converted_ || Size{converted_->w, converted_->h} != frame.size) {
-            converted_.reset(SDL_ConvertSurface(source.get(), screen.format, 0));
-        } else {
-            SDL_Rect same = from;
-            SDL_BlitSurface(source.get(), &from, converted_.get(), &same);
-        }
-        SDL_Rect to = ToSdl(place);
-        SDL_BlitScaled(converted_.get(), nullptr, &screen, &to);
+        SDL_Rect to = ToSdl(scaled ? place : area.Moved(place.Origin()));
+        if (scaled)
+            SDL_BlitScaled(converted_.get(), nullptr, &screen, &to);
+        else
+            SDL_BlitSurface(converted_.get(), &from, &screen, &to);
         return to;
     }
 

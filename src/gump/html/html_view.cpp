@@ -27,7 +27,7 @@ CHtmlView::CHtmlView(Point at, Size size, unsigned viewFlags)
     : CControl(at, size), flags_(viewFlags), document_({}, viewFlags, kOpaqueBlack)
 {
     opaque = false;
-    hitShape = HitShape::Rectangle;
+    hitShape = IsEditable() ? HitShape::Rectangle : HitShape::PixelsOrChildren;
     if (!Has(HtmlFlag::NoScrollBar)) {
         scrollBar_ = &Add<CScrollBarControl>();
         scrollBar_->onArrow = [this](bool down) { ScrollTo(scroll_ + (down ? kHtmlLineHeight : -kHtmlLineHeight)); };
@@ -124,6 +124,12 @@ void CHtmlView::ScrollTo(int position)
     position = std::clamp(position, 0, ScrollRange());
     if (std::exchange(scroll_, position) != position)
         Redraw();
+}
+
+bool CHtmlView::HitTest(Point at)
+{
+    // Between its letters a text without background lets the mouse through, but a link must be easy to hit.
+    return CControl::HitTest(at) || document_.LinkAt(at) != nullptr;
 }
 
 void CHtmlView::OnMouseWheel(Point, int notches)

@@ -27,6 +27,7 @@ public:
     void BeginEditing();
     void InsertText(std::u16string_view text);
 
+    bool HitTest(Point at) override;
     void OnLButtonDown(Point at) override;
     void OnLButtonUp(Point at) override;
     void OnMouseDrag(Point at) override;

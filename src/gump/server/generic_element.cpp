@@ -2,6 +2,7 @@
 
 #include "data/def_tables.h"
 #include "data/hues.h"
+#include "gump/html/html_view.h"
 #include "pixels/art.h"
 #include "pixels/colour.h"
 #include "pixels/gump_background.h"
@@ -96,7 +97,7 @@ GenericGumpElement* GenericGumpElement::ElementAt(Point at)
         if (GenericGumpElement* found = (*child)->IsOnShownPage() ? (*child)->ElementAt(at) : nullptr)
             return found;
     }
-    return area.Contains(at) ? this : nullptr;
+    return area.Contains(at) && (view == nullptr || view->HitTest(at - area.Origin())) ? this : nullptr;
 }
 
 void GenericGumpElement::Draw(Surface canvas) const

@@ -122,13 +122,20 @@ int CHtmlText::Render(Surface target, int scroll, HtmlSelection selection, bool 
     return document_.topMargin + document_.bottomMargin + (flow.lastLine + 1) * kHtmlLineHeight;
 }
 
+HtmlLink* CHtmlText::LinkAt(Point at)
+{
+    for (HtmlLink& link : document_.links) {
+        if (std::ranges::any_of(link.hitBoxes, [&](const Rect& box) { return box.Contains(at); }))
+            return &link;
+    }
+    return nullptr;
+}
+
 LinkAction CHtmlText::ActivateLink(Point at)
 {
-    std::vector<HtmlLink>& links = document_.links;
-    const auto link = std::ranges::find_if(links, [&](const HtmlLink& candidate) {
-        return std::ranges::any_of(candidate.hitBoxes, [&](const Rect& box) { return box.Contains(at); });
-    });
-    if (link == links.end() || link->href.empty())
+    const std::vector<HtmlLink>& links = document_.links;
+    HtmlLink* link = LinkAt(at);
+    if (link == nullptr || link->href.empty())
         return {};
     link->visited = true;
 

@@ -57,7 +57,8 @@ public:
     /// Fills `target.Clip()` with the text, moved up by `scroll`, and gives the document's whole height.
     int Render(Surface target, int scroll = 0, HtmlSelection selection = {}, bool fillBackground = false);
 
-    /// `at` is in the coordinates of the last `Render`.
+    // `at` is in the coordinates of the last `Render`.
+    HtmlLink* LinkAt(Point at);
     LinkAction ActivateLink(Point at);
 
     // `area` is where the text is drawn. Both give nothing for a read-only document.

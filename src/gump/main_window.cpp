@@ -1,0 +1,194 @@
+#include "gump/main_window.h"
+
+#include <cstdio>
+
+#include "data/journal.h"
+#include "gump/gump_manager.h"
+#include "gump/gump_screen.h"
+#include "net/session_state.h"
+#include "platform/busy_lock.h"
+#include "platform/clock.h"
+#include "seam/program_traits.h"
+#include "settings/config_file.h"
+#include "settings/game_window.h"
+
+namespace {
+
+constexpr Ticks kCursorTimerPeriod = 25;
+constexpr std::size_t kMaxTitleLength = 500;
+constexpr HueId kDebugHue = 33;
+constexpr int kDebugFont = 3;
+
+Size GetFullScreenResolution()
+{
+    Size size;
+    if (!IsInWorld() || std::sscanf(Settings::Get().fullScreenRes.c_str(), "%4dx%4d", &size.width, &size.height) != 2)
+        return GumpManager::kLoginScreen;
+    return size;
+}
+
+int RoundUpToFour(int length)
+{
+    return (length + 3) & ~3;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Size display)
+    : display_(display), windowedSize_(GumpManager::kLoginScreen),
+      fullScreenOption_(ConfigKey::FullScreen, [] { SetFullScreenMode(Settings::Get().fullScreen); }),
+      sizeOption_(ConfigKey::GamePlayWindowSize, [this] { ApplyDisplayMode(); })
+{
+    // On a display no larger than the game view there is no room to resize into.
+    Settings& settings = Settings::Get();
+    if (display == kSmallGameWindow || (display == kLargeGameWindow && settings.gamePlayWindowSize == "800x600"))
+        settings.allowWindowResize = false;
+
+    const bool named = !settings.acctId.empty() && !settings.acctLastName.empty();
+    SetWindowTitle(named ? settings.acctId + ' ' + settings.acctLastName : "");
+    fullScreen_ = settings.fullScreen;
+    if (fullScreen_)
+        Window::Get().SetFullScreen(true);
+    ApplyDisplayMode();
+}
+
+void MainWindow::SwitchToFullScreen()
+{
+    SetFullScreen(true);
+}
+
+void MainWindow::SwitchToWindowed()
+{
+    SetFullScreen(false);
+}
+
+void MainWindow::SetFullScreen(bool on)
+{
+    fullScreen_ = Settings::Get().fullScreen = on;
+    Window::Get().SetFullScreen(on);
+    SetGameWindowOffset({});
+    ApplyDisplayMode();
+    SaveOptions();
+    if (Settings::Get().runtimeDebugMsg) {
+        ShowSystemMessage(kDebugHue, kDebugFont,
+                          Format("Switching to %s Mode %dx%d", on ? "Full Screen" : "Windowed", clientSize_.width,
+                                 clientSize_.height));
+    }
+}
+
+Size MainWindow::GetMinimumSize() const
+{
+    return IsInWorld() ? GetGameWindowSize() : GumpManager::kLoginScreen;
+}
+
+Size MainWindow::FitSize(Size wanted) const
+{
+    const Size minimum = GetMinimumSize();
+    return {std::max(RoundUpToFour(std::min(wanted.width, display_.width)), minimum.width),
+            std::max(RoundUpToFour(std::min(wanted.height, display_.height)), minimum.height)};
+}
+
+void MainWindow::ApplyDisplayMode()
+{
+    if (fullScreen_)
+        SetClientSize(FitSize(GetFullScreenResolution()));
+    else
+        Resize(windowedSize_);
+}
+
+void MainWindow::Resize(Size wanted)
+{
+    if (fullScreen_) {
+        windowedSize_ = wanted;
+        return;
+    }
+    OnResized(wanted);
+    Window::Get().SetResizable(Settings::Get().allowWindowResize, GetMinimumSize());
+    Window::Get().SetSize(clientSize_);
+}
+
+void MainWindow::OnResized(Size size)
+{
+    if (fullScreen_ || size.IsEmpty())
+        return;
+    windowedSize_ = Settings::Get().allowWindowResize ? FitSize(size) : GetMinimumSize();
+    SetClientSize(windowedSize_);
+}
+
+void MainWindow::SetClientSize(Size size)
+{
+    clientSize_ = size;
+    RecreateGumpDC(size);
+}
+
+void MainWindow::PresentBackBuffer()
+{
+    const PixelBuffer& frame = GumpScreen::Get().pixels;
+    const Size size = frame.GetSize();
+    Rect changed;
+    if (shown_.GetSize() != size) {
+        shown_.Reset(size);
+        changed = Rect::At({}, size);
+    }
+    // This also takes the old cursor away, since it is in `shown_` alone.
+    for (int y = 0; y < size.height; ++y) {
+        const Pixel* row = frame.View().Address({0, y});
+        if (Pixel* shownRow = shown_.View().Address({0, y}); !std::equal(row, row + size.width, shownRow)) {
+            std::copy_n(row, size.width, shownRow);
+            changed = changed.Union({0, y, size.width, y + 1});
+        }
+    }
+
+    cursorShown_ = &GetCursorImage();
+    cursorShownAt_ = GetCursorPosition();
+    const Rect cursor = Rect::At(cursorShownAt_ - cursorShown_->hotspot, cursorShown_->pixels.GetSize());
+    shown_.View().CopyTransparent(cursor.Origin(), cursorShown_->pixels.View());
+    Window::Get().Present({shown_.Pixels().data(), size.width, size, Settings::Get().use565}, changed.Union(cursor));
+}
+
+void MainWindow::RunCursorTimer()
+{
+    if (!Settings::Get().mouseThread || GetTimeMs() - lastCursorTimer_ < kCursorTimerPeriod || IsCursorTimerLocked())
+        return;
+    lastCursorTimer_ = GetTimeMs();
+    if (GetCursorPosition() != cursorShownAt_ || &GetCursorImage() != cursorShown_)
+        PresentBackBuffer();
+}
+
+void SetWindowTitle(std::string_view text)
+{
+    std::string title(ProgramTraits::Get().windowTitle);
+    if (!text.empty())
+        title.append(" - ").append(text);
+    Window::Get().SetTitle(UniStrFromAscii(title.substr(0, kMaxTitleLength)));
+}
+
+void SetFullScreenMode(bool on)
+{
+    MainWindow& window = MainWindow::Get();
+    if (on && !window.IsFullScreen())
+        window.SwitchToFullScreen();
+    else if (!on && window.IsFullScreen())
+        window.SwitchToWindowed();
+}
+
+bool ExitFullScreen()
+{
+    const MainWindow* window = MainWindow::Find();
+    if (window == nullptr || !window->IsFullScreen())
+        return false;
+    SetFullScreenMode(false);
+    return true;
+}
+
+void SetWindowClientRect(const Rect& rect)
+{
+    MainWindow::Get().Resize(rect.GetSize());
+    if (!MainWindow::Get().IsFullScreen())
+        Window::Get().SetPosition(rect.Origin());
+}
+
+Point GetWindowPosition()
+{
+    return Window::Get().GetPosition();
+}
