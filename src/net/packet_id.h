@@ -181,6 +181,7 @@ enum class ExtendedCommand : std::uint16_t {
     ExtendedStatus = 0x19,
     StatLock = 0x1A,
     SpellbookContent = 0x1B,
+    CastSpell = 0x1C,
     HouseRevision = 0x1D,
     HouseDesignRequest = 0x1E,
     HouseDesignChange = 0x20,

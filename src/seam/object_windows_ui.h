@@ -19,6 +19,10 @@ public:
     virtual void CloseRadar() = 0;
     virtual void CloseShop(Serial vendor) = 0;
     virtual void CloseBankContainer() = 0;
+    /// Closes each container, book or other window of an item that fails `IsObjectReachable`.
+    virtual void CloseUnreachableWindows() = 0;
+    /// The view centre or a multi has moved: an open radar draws its map anew.
+    virtual void RefreshRadar() = 0;
 
     /// An open window may move the item into its area; a bulletin board asks for the summary; a shop checks its list.
     virtual void OnContentAdded(Serial container, CItem& item) = 0;

@@ -12,4 +12,9 @@ struct ProgramTraits : Singleton<ProgramTraits> {
 
     /// The last byte of every house design command (0xD7).
     std::uint8_t designCommandTerminator = 10;
+
+    /// Whether a change of strength, dexterity or intelligence is told to the player.
+    bool reportsStatChanges = true;
+    /// Whether an effect that has no picture, only particles, is shown.
+    bool showsParticles = false;
 };

@@ -46,6 +46,12 @@ struct EffectRequest {
     ParticleRequest particles;
 };
 
+/// The square of tiles around a centre.
+struct TileRange {
+    Point center;
+    int range = 0;
+};
+
 class WorldPresenter : public Singleton<WorldPresenter> {
 public:
     virtual ~WorldPresenter() = default;
@@ -54,6 +60,16 @@ public:
     virtual std::unique_ptr<ObjectView> CreateView(CDrawable& drawable) = 0;
 
     virtual void InvalidateWholeScreen() = 0;
+    /// The player's tile, step offset or drawing height has changed, and the view follows. The player is off the grid.
+    virtual void OnPlayerMoved(bool jumped) = 0;
+    /// The mobile is about to move, and with it the lights that it carries.
+    virtual void InvalidateEquipmentLights(CMobile& mobile) = 0;
+    /// Redraws what is in one range but not in the other; with `alwaysOutside`, also all that is not in the second.
+    virtual void InvalidateObjectsCrossingRange(TileRange before, TileRange after, bool alwaysOutside) = 0;
+    /// The land has closed over the player's head: what was drawn above must not show through.
+    virtual void OnUndergroundEntered() = 0;
+    /// The view has jumped, so whatever was flying has lost its way.
+    virtual void EndMovingEffects() = 0;
     /// The global or the personal light level is another one now.
     virtual void OnLightLevelChanged() = 0;
     /// Advances the art of the objects on the animated-tile list. Ends every world update.

@@ -14,5 +14,5 @@ struct Environment : Singleton<Environment> {
 void SetGlobalLight(int level);
 /// Only the player's level counts.
 void SetPersonalLight(CItem& object, int level);
-/// Moves the personal light level, within its limits.
-void AddPersonalLight(int change);
+/// After the player entered or left the world.
+void RefreshPersonalLight();

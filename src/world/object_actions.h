@@ -37,6 +37,9 @@ struct ObjectActions : Singleton<ObjectActions> {
 /// The double click on an item.
 void UseObject(CTileObject& object);
 void UseItemOnTarget(Serial item, Serial target);
+bool IsBandage(const CItem& item);
+/// The bandages used last while they exist, or else the first that lie directly in the backpack, or null.
+CItem* FindBandage();
 
 /// Amount 0 asks the player how many of a stack, or with Shift held takes all. May release the item.
 void BeginPickUp(CItem& item, int amount);

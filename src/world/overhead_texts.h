@@ -23,6 +23,7 @@ struct PendingTexts : Singleton<PendingTexts> {
 void ShowOverheadText(CTileObject& object, const OverheadText& text);
 /// The same for an ordinary 8-bit text.
 void ShowOverheadText(CTileObject& object, std::string_view text, HueId hue = 0, int font = 3);
+bool HasOverheadTexts(const CTileObject& object);
 /// Removes texts, oldest first, until two remain. Lasting ones stay.
 void TrimOverheadTexts(CTileObject& object);
 /// Removes all but the lasting texts.

@@ -32,6 +32,12 @@ PacketBuffer BuildUseItemOnTargetPacket(Serial item, Serial target)
     return BeginExtendedPacket(ExtendedCommand::UseItemOnTarget).U32(item).U32(target);
 }
 
+PacketBuffer BuildCastSpellPacket(int spell, Serial book)
+{
+    ByteWriter packet = BeginExtendedPacket(ExtendedCommand::CastSpell);
+    return book != 0 ? packet.U16(1).U32(book).U16(spell) : packet.U16(2).U16(spell);
+}
+
 PacketBuffer BuildNameRequestPacket(Serial serial)
 {
     return BeginPacket(PacketId::MobileName).U32(serial);

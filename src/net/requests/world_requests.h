@@ -16,6 +16,8 @@ constexpr Serial kPaperdollRequestBit = 0x80000000;
 PacketBuffer BuildSingleClickPacket(Serial serial);
 PacketBuffer BuildDoubleClickPacket(Serial serial);
 PacketBuffer BuildUseItemOnTargetPacket(Serial item, Serial target);
+/// The book is 0 for none.
+PacketBuffer BuildCastSpellPacket(int spell, Serial book);
 PacketBuffer BuildNameRequestPacket(Serial serial);
 PacketBuffer BuildRenamePacket(Serial serial, std::string_view name);
 PacketBuffer BuildPopupHelpRequest(Serial serial, std::string_view languageCode);

@@ -3,5 +3,11 @@
 void RegisterCommonHandlers(PacketDispatcher& dispatcher)
 {
     RegisterLoginHandlers(dispatcher);
+    RegisterItemHandlers(dispatcher);
+    RegisterMobileHandlers(dispatcher);
+    RegisterMessageHandlers(dispatcher);
+    RegisterStatusHandlers(dispatcher);
+    RegisterCombatHandlers(dispatcher);
+    RegisterEffectHandlers(dispatcher);
     RegisterServerGumpHandlers(dispatcher);
 }

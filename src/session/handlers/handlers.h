@@ -7,4 +7,10 @@
 void RegisterCommonHandlers(PacketDispatcher& dispatcher);
 
 void RegisterLoginHandlers(PacketDispatcher& dispatcher);
+void RegisterItemHandlers(PacketDispatcher& dispatcher);
+void RegisterMobileHandlers(PacketDispatcher& dispatcher);
+void RegisterMessageHandlers(PacketDispatcher& dispatcher);
+void RegisterStatusHandlers(PacketDispatcher& dispatcher);
+void RegisterCombatHandlers(PacketDispatcher& dispatcher);
+void RegisterEffectHandlers(PacketDispatcher& dispatcher);
 void RegisterServerGumpHandlers(PacketDispatcher& dispatcher);

@@ -11,7 +11,6 @@ constexpr GraphicId kGameBoardGraphic = 4006;
 class CContainer : public CItem {
 public:
     using CItem::CItem;
-    ~CContainer() override;
 
     /// Takes the item from wherever it is. x and y are pixels of the container's window.
     /// False, with nothing changed, when the item is this container or holds it.
@@ -24,6 +23,11 @@ public:
 
     bool IsContainer() const override { return true; }
     bool IsBookContainer() const override;
+
+protected:
+    void Dismantle() override;
+    /// For a mobile or a corpse, whose picture includes what it wears.
+    void ShowEquipmentChange();
 
 private:
     friend class CItem;

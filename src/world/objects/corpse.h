@@ -14,7 +14,6 @@ public:
     static constexpr int kLastLayer = 26;
 
     CCorpse(Serial serial, GraphicId art) : CContainer(serial, art, 0) {}
-    ~CCorpse() override;
 
     BodyId GetBody() const { return amount; }
     /// Layers outside 1 to `kLastLayer` are ignored.

@@ -22,7 +22,7 @@ constexpr std::uint8_t kHiddenFlag = 0x80;
 class CItem : public CTileObject {
 public:
     CItem(Serial serial, GraphicId art, std::int8_t artIncrement);
-    ~CItem() override;
+    void Release() override;
 
     Serial GetSerial() const { return serial_; }
     void SetSerial(Serial serial);
@@ -33,6 +33,8 @@ public:
     const CItem& GetOutermost() const;
     /// At any depth.
     bool IsInside(const CItem& container) const;
+    /// Not the player, and nothing into itself or its own contents.
+    bool MayGoInto(const CItem& holder) const;
     /// Meaningful while the item is worn.
     int GetLayer() const { return layer_; }
 
@@ -55,7 +57,14 @@ public:
     /// By attribute id; 1 and 2 colour the status bar.
     std::map<std::uint16_t, std::uint8_t> statusAttributes;
     /// The pieces of a house or a boat.
-    std::shared_ptr<CMultiPieceList> multi;
+    std::unique_ptr<CMultiPieceList> multi;
+
+protected:
+    ~CItem() override;
+    /// Ends every tie to other objects and to the interface, while the object is still whole.
+    virtual void Dismantle();
+    /// The serial under which windows know the object; none once a newer object has taken it over.
+    std::optional<Serial> GetWindowSerial() const;
 
 private:
     friend class CContainer;

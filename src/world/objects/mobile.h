@@ -80,6 +80,7 @@ public:
     int GetStepFrames();
     TilePos GetDestination() const override;
 
+    void PlaceAt(TilePos position) override;
     void AddToGrid() override;
     std::optional<GraphicId> GetArtGraphic() const override;
     bool IsMobile() const override { return true; }
@@ -110,8 +111,11 @@ public:
     std::array<std::uint16_t, 3> modelScale{}; ///< In hundredths, for a program that shows models; 0 when never sent.
 
 protected:
+    void Dismantle() override;
     int ComputeDepthKey() const override { return z + 1; }
     Point GetSortTile() const override;
+    /// From the mobile's tile to the one that it sorts in while it is between that and a neighbour.
+    static Point GetFrontOfStep(int towardsOtherTile);
 
 private:
     friend class CItem;

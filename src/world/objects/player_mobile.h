@@ -13,7 +13,6 @@ public:
     static constexpr int kFastWalkKeyCount = 5;
 
     CPlayerMobile(Serial serial, BodyId body, std::int8_t artIncrement) : CMobile(serial, body, artIncrement) {}
-    ~CPlayerMobile() override;
 
     /// The server cannot delete the player, who only leaves the world.
     void Release() override { RemoveFromWorld(); }
@@ -31,6 +30,7 @@ public:
     std::uint32_t TakeFastWalkKey();
 
     void SetNotoriety(int value) override;
+    void PlaceAt(TilePos position) override;
     void RemoveFromWorld() override;
     bool IsPlayer() const override { return true; }
     bool IsWithinRange(int, int, int) const override { return true; }

@@ -24,7 +24,7 @@ public:
     ~CTileObject() override;
 
     /// Puts the object into the world's lists and the grid.
-    void PlaceAt(TilePos position);
+    virtual void PlaceAt(TilePos position);
     /// Takes the object from wherever it is and places it.
     void MoveTo(TilePos position);
     void RemoveFromWorld() override;
@@ -44,12 +44,12 @@ public:
     const StaticTileData& GetTileData() const;
     std::uint32_t GetTileFlags() const override;
     virtual int GetHeight() const;
-    int GetStandZ() const override;
 
     /// The static whose art shows the object, or nothing.
     virtual std::optional<GraphicId> GetArtGraphic() const;
     /// Whether a second copy of the art suggests a stack.
     bool IsDrawnDoubled() const;
+    bool IsStackOfSeveral() const;
     bool HasAmountGraphic() const;
     bool IsFlesh() const;
     bool IsBlood() const;
@@ -91,7 +91,6 @@ protected:
     int ComputeDepthKey() const override;
     CellOrder GetCellOrder() const override;
 
-    bool IsStackOfSeveral() const;
     void JoinLightSources();
     void NotifyView(ObjectChange change);
 
@@ -102,6 +101,7 @@ private:
     friend void RemoveMultiComponent(CTileObject& object);
 
     void LeaveLightSources();
+    bool IsBareThisSeason() const;
 
     bool multiComponent_ = false;
     ObjectLink<CTileObject> worldLink_{this};

@@ -30,7 +30,6 @@ struct WorldObjects : Singleton<WorldObjects> {
 };
 
 CPlayerMobile& GetPlayer();
-Serial GetPlayerSerial();
 
 /// The player, or else the newest object with that serial, or null.
 CItem* FindObjectBySerial(Serial serial);

@@ -1,0 +1,107 @@
+// Fighting, dying, following and groups.
+#include "data/journal.h"
+#include "seam/object_windows_ui.h"
+#include "seam/world_presenter.h"
+#include "session/handlers/handlers.h"
+#include "world/objects/world_objects.h"
+#include "world/overhead_texts.h"
+#include "world/status/status_record.h"
+#include "world/walking/walk_queue.h"
+#include "world/war_mode.h"
+
+namespace {
+
+void HandleDeathPacket(PacketReader packet)
+{
+    constexpr int kOnlyCloseWindows = 1;
+    ObjectWindowsUi::Get().CloseWindowsOnDeath();
+    if (packet.U8() == kOnlyCloseWindows)
+        return;
+
+    ObjectWindowsUi::Get().HideHeldItem();
+    WorldPresenter::Get().BeginDeathFade();
+    OverheadTextUi::Get().RemoveAllTexts();
+    // WIRE(audio): call PlayMusic(42, 1, 1) here for the death music
+    if (GetPlayer().warMode)
+        ToggleWarMode(false);
+}
+
+void HandleWarTargetPacket(PacketReader packet)
+{
+    packet.Skip(5); // A byte and the attacker.
+    GetPlayer().warTarget = packet.U32();
+}
+
+std::vector<Serial> ReadCombatants(PacketReader& packet, std::size_t paddingPerEntry)
+{
+    std::vector<Serial> combatants;
+    packet.Skip(4);
+    for (int count = packet.U8(); count > 0; --count) {
+        const Serial serial = packet.U32();
+        if (!packet.Ok())
+            break;
+        combatants.push_back(serial);
+        packet.Skip(paddingPerEntry);
+    }
+    return combatants;
+}
+
+void HandleCombatantListPacket(PacketReader packet)
+{
+    StatusState::Get().combatants = ReadCombatants(packet, 1);
+    // WIRE(combat): call SyncCombatantCandidates here
+}
+
+void HandleSecondCombatantListPacket(PacketReader packet)
+{
+    StatusState::Get().secondCombatants = ReadCombatants(packet, 0);
+    // WIRE(combat): call SyncSecondCombatantCandidates here
+}
+
+void HandleWarModePacket(PacketReader packet)
+{
+    const bool war = packet.U8() != 0;
+    WarMode::Get().extraBytes = {packet.U8(), packet.U8(), packet.U8()};
+    ApplyServerWarMode(war);
+}
+
+void HandleFollowPacket(PacketReader packet)
+{
+    const Serial follower = packet.U32();
+    const Serial followed = packet.U32();
+    if (follower == 0 || followed == 0) {
+        Journal::Get().speaker.name = "YOU";
+        ShowOverheadText(GetPlayer(), "No longer following.");
+        WalkState::Get().waitForAcknowledgement = false;
+    }
+    if (CItem* leader = FindObjectBySerial(followed)) {
+        Journal::Get().speaker.name = "???";
+        ShowOverheadText(*leader, "Now following.");
+        WalkState::Get().waitForAcknowledgement = true;
+    }
+}
+
+void HandleGroupMessagePacket(PacketReader packet)
+{
+    const Serial member = packet.U32();
+    const Serial other = packet.U32();
+    if (member == 0) {
+        if (other <= 1)
+            ShowOverheadText(GetPlayer(), other == 0 ? "Illegal group." : "Removed from group.");
+    } else if (CItem* object = FindObjectBySerial(other); object && member == GetPlayer().GetSerial()) {
+        ShowOverheadText(*object, "Now grouped.");
+    }
+}
+
+} // namespace
+
+void RegisterCombatHandlers(PacketDispatcher& dispatcher)
+{
+    dispatcher.Register(PacketId::DeathScreen, HandleDeathPacket);
+    dispatcher.Register(PacketId::Swing, HandleWarTargetPacket);
+    dispatcher.Register(PacketId::CombatantList, HandleCombatantListPacket);
+    dispatcher.Register(PacketId::SecondCombatantList, HandleSecondCombatantListPacket);
+    dispatcher.Register(PacketId::WarMode, HandleWarModePacket);
+    dispatcher.Register(PacketId::Follow, HandleFollowPacket);
+    dispatcher.Register(PacketId::GroupMessage, HandleGroupMessagePacket);
+}

@@ -1,0 +1,42 @@
+#include "world/environment.h"
+
+#include <utility>
+
+#include "seam/world_presenter.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+constexpr int kMaxGlobalLight = 30;
+constexpr int kMaxPersonalLight = 31;
+
+void ChangeLight(int& light, int level)
+{
+    if (std::exchange(light, level) == level)
+        return;
+    // WIRE(combat): have an open radar render its map again here
+    WorldPresenter::Get().OnLightLevelChanged();
+}
+
+} // namespace
+
+void SetGlobalLight(int level)
+{
+    if (level <= kMaxGlobalLight)
+        ChangeLight(Environment::Get().globalLight, level);
+}
+
+void SetPersonalLight(CItem& object, int level)
+{
+    if (!object.IsPlayer())
+        return;
+    GetPlayer().personalLight = level;
+    RefreshPersonalLight();
+}
+
+void RefreshPersonalLight()
+{
+    const CPlayerMobile& player = GetPlayer();
+    ChangeLight(Environment::Get().personalLight,
+                player.IsInWorld() ? std::clamp(player.personalLight, 0, kMaxPersonalLight) : 0);
+}

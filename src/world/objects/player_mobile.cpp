@@ -1,0 +1,73 @@
+#include "world/objects/player_mobile.h"
+
+#include <utility>
+
+#include "net/session_state.h"
+#include "world/direction.h"
+#include "world/environment.h"
+#include "world/objects/world_objects.h"
+#include "world/walking/walk_queue.h"
+
+int CPlayerMobile::AddFastWalkKey(std::uint32_t key)
+{
+    const int slot = static_cast<int>(std::ranges::find(fastWalkKeys_, 0U) - fastWalkKeys_.begin());
+    SetFastWalkKey(key, slot);
+    return slot;
+}
+
+void CPlayerMobile::SetFastWalkKey(std::uint32_t key, int slot)
+{
+    if (slot >= 0 && slot < kFastWalkKeyCount)
+        fastWalkKeys_[slot] = key;
+}
+
+std::uint32_t CPlayerMobile::TakeFastWalkKey()
+{
+    for (std::uint32_t& key : fastWalkKeys_) {
+        if (key != 0)
+            return std::exchange(key, 0);
+    }
+    return 0;
+}
+
+void CPlayerMobile::SetNotoriety(int value)
+{
+    CMobile::SetNotoriety(value);
+    for (CMobile& mobile : WorldObjects::Get().mobiles)
+        mobile.Invalidate();
+}
+
+void CPlayerMobile::PlaceAt(TilePos position)
+{
+    CMobile::PlaceAt(position);
+    RefreshPersonalLight();
+}
+
+void CPlayerMobile::RemoveFromWorld()
+{
+    CMobile::RemoveFromWorld();
+    RefreshPersonalLight();
+}
+
+Point CPlayerMobile::GetSortTile() const
+{
+    // Unlike other mobiles, the player keeps the old tile until the step ends.
+    return Point{x, y} + (WalkState::Get().framesElapsed != 0 ? GetFrontOfStep(direction) : Point{});
+}
+
+void FaceWarTarget()
+{
+    constexpr int kRestSeconds = 3;
+    const WalkState& walk = WalkState::Get();
+    if (walk.unacknowledged != 0 || GetTickTimeSeconds() <= walk.lastRequestSeconds + kRestSeconds)
+        return;
+    const CPlayerMobile& player = GetPlayer();
+    const CMobile* target = player.warTarget != 0 ? FindMobile(player.warTarget) : nullptr;
+    if (!target)
+        return;
+
+    const Point towards = {std::clamp(target->x - player.x, -1, 1), std::clamp(target->y - player.y, -1, 1)};
+    const int facing = DirectionOfOffset(towards).value_or(kNorthWest);
+    if (facing != player.direction)
+        RequestTurn(OctantOfDirection(facing));
+}

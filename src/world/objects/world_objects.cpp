@@ -1,0 +1,99 @@
+#include "world/objects/world_objects.h"
+
+#include <cstdlib>
+
+#include "data/tile_data.h"
+#include "world/magic/spellbook.h"
+#include "world/map/map_blocks.h"
+#include "world/map/map_state.h"
+#include "world/objects/course_map.h"
+#include "world/objects/graphic_sets.h"
+
+WorldObjects::WorldObjects()
+{
+    player = std::make_unique<CPlayerMobile>(0, 0, 0);
+}
+
+WorldObjects::~WorldObjects() = default;
+
+CPlayerMobile& GetPlayer()
+{
+    return *WorldObjects::Get().player;
+}
+
+CItem* FindObjectBySerial(Serial serial)
+{
+    const WorldObjects& world = WorldObjects::Get();
+    return serial == world.player->GetSerial() ? world.player.get() : world.bySerial.Find(serial);
+}
+
+CMobile* FindMobile(Serial serial)
+{
+    return AsMobile(FindObjectBySerial(serial));
+}
+
+CContainer* FindContainer(Serial serial)
+{
+    return AsContainer(FindObjectBySerial(serial));
+}
+
+CItem& CreateItem(Serial serial, GraphicId graphic, std::int8_t increment)
+{
+    if (graphic == kCorpseGraphic)
+        return *new CCorpse(serial, graphic);
+    if (IsCourseMapGraphic(graphic))
+        return *new CCourseMap(serial, graphic, increment);
+    if (IsSpellbookGraphic(graphic))
+        return *new CSpellbook(serial, graphic, increment);
+    if (IsContainerGraphic(graphic))
+        return *new CContainer(serial, graphic, increment);
+    return *new CItem(serial, graphic, increment);
+}
+
+CMobile& CreateMobile(Serial serial, BodyId body, std::int8_t increment)
+{
+    return *new CMobile(serial, body, increment);
+}
+
+bool IsObjectReachable(const CTileObject& object)
+{
+    constexpr int kReach = 3;
+    constexpr int kEyeHeight = 12;
+    if (!object.IsWithinRangeOfCenter(kReach))
+        return false;
+    const CTileObject& seen = object.IsDynamic() ? static_cast<const CItem&>(object).GetOutermost() : object;
+    const CPlayerMobile& player = GetPlayer();
+    return IsLineClear(seen.Position(), {player.x, player.y, player.z + kEyeHeight},
+                       static_cast<std::uint32_t>(TileFlag::Impassable));
+}
+
+Point GetDistanceToPlayer(const CItem& object, Point tile)
+{
+    const CItem& outermost = object.GetOutermost();
+    if (outermost.IsPlayer())
+        return {};
+    const TilePos position = outermost.GetDestination();
+    return {std::abs(position.x - tile.x), std::abs(position.y - tile.y)};
+}
+
+int GetTopZAt(int x, int y)
+{
+    constexpr int kNoGround = -127;
+    const LandCorners corners = GetLandCornerZ(x, y);
+    int top = (corners[0] + corners[2]) / 2;
+    for (const CTileObject& object : WorldObjects::Get().onGround) {
+        if (object.x == x && object.y == y && !object.IsCulled())
+            top = std::max(top, object.z + object.GetHeight());
+    }
+    return top == kNoGround ? 0 : top;
+}
+
+CTileObject* FindTileObjectAt(TilePos position)
+{
+    for (CTileObject& object : WorldObjects::Get().onGround) {
+        if (object.x == position.x && object.y == position.y && object.z <= position.z &&
+            position.z < object.z + object.GetHeight())
+            return &object;
+    }
+    return nullptr;
+}

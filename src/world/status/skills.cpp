@@ -1,0 +1,28 @@
+#include "world/status/skills.h"
+
+#include <cstdlib>
+
+#include "base/text.h"
+#include "data/journal.h"
+#include "settings/settings.h"
+
+void SetOpenSkillsOnUpdate(bool open)
+{
+    Skills::Get().openOnUpdate = open;
+}
+
+void ReportSkillChange(int skill, int newValue)
+{
+    constexpr HueId kReportHue = 88;
+    if (skill < 0 || skill >= kMaxSkillNames)
+        return;
+
+    int& change = Skills::Get().unreportedChange[skill];
+    change += newValue - Skills::Get().player[skill].value;
+    if (change == 0 || std::abs(change) < Settings::Get().skillReportDiff)
+        return;
+    ShowSystemMessage(kReportHue, 3,
+                      Format("Your skill in %s has %s by %.1f%%.  It is now %.1f%%.", GetSkillEntry(skill).name.c_str(),
+                             change > 0 ? "increased" : "decreased", std::abs(change) / 10.0, newValue / 10.0));
+    change = 0;
+}

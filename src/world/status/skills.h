@@ -1,0 +1,30 @@
+// The player's skills.
+#pragma once
+
+#include <array>
+
+#include "base/singleton.h"
+#include "data/skill_names.h"
+
+/// In tenths of a percent.
+struct Skill {
+    int value = 0;
+    int base = 0;
+    int lock = 0;
+    int cap = 0;
+
+    bool operator==(const Skill&) const = default;
+};
+
+using SkillList = std::array<Skill, kMaxSkillNames>;
+
+struct Skills : Singleton<Skills> {
+    SkillList player{};
+    std::array<int, kMaxSkillNames> unreportedChange{};
+    bool openOnUpdate = false;
+};
+
+/// Whether the skills window opens when the next list arrives.
+void SetOpenSkillsOnUpdate(bool open);
+/// Tells the player once the changes of a skill add up to the chosen step. Call it before the value is stored.
+void ReportSkillChange(int skill, int newValue);

@@ -1,0 +1,37 @@
+// What the server's status packets say, and whom it names as fighting.
+#pragma once
+
+#include <string>
+
+#include "base/singleton.h"
+#include "world/objects/player_mobile.h"
+
+/// The defaults stand for what a lower version of the packet leaves out.
+struct StatusRecord {
+    std::string name;
+    Vital hits;
+    bool canRename = false;
+    int version = 0; ///< 0 carries nothing below.
+
+    std::uint8_t flagByte = 0;
+    PlayerStats stats{};
+    Vital stamina;
+    Vital mana;
+    std::uint32_t gold = 0;
+    int armour = 0;
+    int weight = 0;
+    int maxWeight = 0;
+    int race = 0;
+    int statCap = 0;
+    int followers = 0;
+    int maxFollowers = 5;
+    std::array<int, 5> values{}; ///< Shown signed, one each.
+    std::array<int, 2> range{};  ///< Shown as "%u-%u".
+    std::uint32_t tithingPoints = 0;
+};
+
+struct StatusState : Singleton<StatusState> {
+    StatusRecord last; ///< Of whichever mobile was reported last.
+    std::vector<Serial> combatants;
+    std::vector<Serial> secondCombatants;
+};

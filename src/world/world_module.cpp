@@ -1,0 +1,8 @@
+#include "world/world_module.h"
+
+#include "world/world_update.h"
+
+WorldModule::~WorldModule()
+{
+    ReleaseWorldObjects();
+}

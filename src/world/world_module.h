@@ -1,0 +1,48 @@
+// Owns the state of the world. It needs the data, the settings and the session for as long as it lives.
+#pragma once
+
+#include "world/environment.h"
+#include "world/game_clock.h"
+#include "world/grid/screen_grid.h"
+#include "world/magic/spellbook.h"
+#include "world/map/map_state.h"
+#include "world/object_actions.h"
+#include "world/objects/world_objects.h"
+#include "world/overhead_texts.h"
+#include "world/properties/property_lists.h"
+#include "world/status/abilities.h"
+#include "world/status/skills.h"
+#include "world/status/status_record.h"
+#include "world/status/timers.h"
+#include "world/target_mode.h"
+#include "world/update_range.h"
+#include "world/walking/path_walker.h"
+#include "world/walking/walk_queue.h"
+#include "world/war_mode.h"
+#include "world/weather.h"
+
+/// Objects tell their views and the interface when they go, so a program whose presenter or windows go first
+/// calls `ReleaseWorldObjects` before they do.
+struct WorldModule {
+    ~WorldModule();
+
+    ScreenGrid grid;
+    Environment environment;
+    WalkState walk;
+    PathWalker pathWalker;
+    WorldObjects objects;
+    MapState map;
+    PendingTexts pendingTexts;
+    ObjectActions actions;
+    PropertyListCache properties;
+    StatusState status;
+    Skills skills;
+    SpellState spells;
+    CTimerManager timers;
+    CDataRepository abilities;
+    Weather weather;
+    GameClock gameClock;
+    WarMode warMode;
+    TargetMode targetMode;
+    UpdateRange updateRange;
+};

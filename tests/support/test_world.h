@@ -1,0 +1,51 @@
+// The core up to the world and its packet handlers, with recording fakes in place of a program.
+#pragma once
+
+#include "net/net_module.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "seam/program_traits.h"
+#include "settings/settings_module.h"
+#include "support/fake_object_windows_ui.h"
+#include "support/fake_overhead_text_ui.h"
+#include "support/fake_status_ui.h"
+#include "support/fake_world_presenter.h"
+#include "support/sent_packets.h"
+#include "support/small_data.h"
+#include "world/world_module.h"
+
+/// Derive a test fixture from it and from `testing::Test`.
+struct TestWorld {
+    static constexpr Serial kPlayer = 1;
+    static constexpr BodyId kHumanBody = 400;
+
+    /// Without a folder there is no map and all tile data is zero: fill in `Tile(n)` as needed.
+    explicit TestWorld(const std::string& dataFolder = {});
+
+    /// Puts the player into the world there, as a login does.
+    void EnterAt(TilePos position);
+    StaticTileData& Tile(GraphicId graphic) { return data.tileData.statics[graphic]; }
+    /// These three go through the server's updates. The place must be in range, and the container must exist.
+    CItem& AddItem(Serial serial, GraphicId graphic, TilePos position, std::uint16_t amount = 1);
+    CItem& AddContent(Serial serial, GraphicId graphic, Serial container, Point position = {});
+    CMobile& AddMobile(Serial serial, TilePos position, BodyId body = kHumanBody);
+    /// Moves the clock and the tick time on.
+    void Advance(Ticks duration);
+    /// Runs the world's share of the tick's logic group so many times.
+    void RunLogic(int ticks = 1);
+
+    PrivateUser user;
+    SmallDataFolder smallFolder;
+    ManualClock clock;
+    Input input;
+    ProgramTraits traits;
+    DataModule data;
+    SettingsModule settings;
+    NetModule net;
+    FakeTextUi textUi;
+    FakeWorldPresenter presenter;
+    FakeObjectWindowsUi windows;
+    FakeStatusUi statusUi;
+    FakeOverheadTextUi overhead;
+    WorldModule world;
+};
