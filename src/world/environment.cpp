@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
 #include "world/objects/world_objects.h"
 
@@ -14,7 +15,7 @@ void ChangeLight(int& light, int level)
 {
     if (std::exchange(light, level) == level)
         return;
-    // WIRE(combat): have an open radar render its map again here
+    ObjectWindowsUi::Get().RefreshRadar();
     WorldPresenter::Get().OnLightLevelChanged();
 }
 
