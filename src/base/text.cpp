@@ -70,9 +70,9 @@ std::string UniStrToUtf8(std::u16string_view text)
 CUnicodeString Utf8ToUniStr(std::string_view utf8)
 {
     CUnicodeString text;
-    while (!utf8.empty()) {
+    for (utf8 = utf8.substr(0, utf8.find('\0')); !utf8.empty();) {
         const auto lead = static_cast<unsigned char>(utf8.front());
-        const auto length = static_cast<std::size_t>(std::max(std::countl_one(lead), 1));
+        const auto length = static_cast<std::size_t>(lead < 0x80 ? 1 : std::clamp(std::countl_one(lead), 2, 4));
         if (length > utf8.size())
             break;
         char32_t code = length == 1 ? lead : lead & (0x7F >> length);

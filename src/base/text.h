@@ -19,7 +19,7 @@ CUnicodeString UniStrFromAscii(std::string_view text);
 CAsciiString UniStrToAscii(std::u16string_view text);
 
 std::string UniStrToUtf8(std::u16string_view text);
-/// A cut sequence ends the text; a character beyond 16 bits becomes '?'.
+/// A zero or a cut sequence ends the text; a character beyond 16 bits becomes '?'.
 CUnicodeString Utf8ToUniStr(std::string_view utf8);
 
 /// Takes the next run of characters that are no delimiters off `text`, and the one delimiter after it. Empty at the
