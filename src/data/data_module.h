@@ -13,6 +13,7 @@
 #include "data/hues.h"
 #include "data/journal.h"
 #include "data/language.h"
+#include "data/light_shapes.h"
 #include "data/mapped_data_files.h"
 #include "data/mob_types.h"
 #include "data/obscenities.h"
@@ -46,6 +47,7 @@ struct DataModule {
     CDefTables defTables;
     EquipConvTable equipConv;
     AnimDataTable animData;
+    LightShapes lightShapes;
     CMobTypeTable mobTypes;
     Languages languages;
     MegaCliloc cliloc;

@@ -1,7 +1,7 @@
 #include "pixels/anim_frame.h"
 
 #include "pixels/colour.h"
-#include "pixels/hue_colours.h"
+#include "data/hues.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void DrawRuns(Surface target, AnimFramePlacement place, AnimFrameRuns runs, Pixe
 
 void DrawAnimFrame(Surface target, const AnimFramePlacement& place, AnimFrameRuns runs, PixelRun palette, HueId hue)
 {
-    if ((hue & kHueIdMask) == 0)
+    if ((hue & kHueNumberMask) == 0)
         return DrawRuns(target, place, runs, palette, [](Pixel, Pixel colour) { return colour; });
 
     const bool onlyGrey = (hue & kPartialHueBit) != 0;
@@ -74,7 +74,7 @@ void DrawAnimFrame(Surface target, const AnimFramePlacement& place, AnimFrameRun
             return onlyGrey && !IsGrey(colour) ? colour : DarkenPixel(under, std::max(kClearRed - RedOf(colour), 0));
         });
     }
-    const Pixel* const shades = HueColoursAt((hue & kHueIdMask) - 1);
+    const Pixel* const shades = GetHue(hue).colours.data();
     DrawRuns(target, place, runs, palette, [onlyGrey, shades](Pixel, Pixel colour) {
         return onlyGrey && !IsGrey(colour) ? colour : shades[RedOf(colour)];
     });

@@ -1,12 +1,11 @@
 // Drawing and hit-testing one frame of a creature's animation: runs of palette indices around an anchor at its feet.
 #pragma once
 
+#include "data/hues.h"
 #include "pixels/pixel_op.h"
 
-/// The flags of a hue word, above the hue id.
-constexpr HueId kHueIdMask = 0x3FFF;
+/// In the hue word of a frame: darken what lies behind instead of painting over it.
 constexpr HueId kDarkeningHueBit = 0x4000;
-constexpr HueId kPartialHueBit = 0x8000;
 
 /// The bytes from a frame's first run to the end of its record. Rows come in order, top first.
 using AnimFrameRuns = ByteSpan;

@@ -1,5 +1,7 @@
 #include "pixels/art.h"
 
+#include "data/records.h"
+
 ArtImage::ArtImage(ByteSpan record)
 {
     const PixelRun words(record);
@@ -7,6 +9,11 @@ ArtImage::ArtImage(ByteSpan record)
         return;
     words_ = words;
     size_ = {words[2], words[3]};
+}
+
+ArtImage GetArtImage(int graphic)
+{
+    return graphic < 0 ? ArtImage() : ArtImage(GetStaticArt(graphic).data);
 }
 
 Pixel GetArtPixel(const ArtImage& image, Point at)

@@ -2,7 +2,7 @@
 
 #include "pixels/blend_table.h"
 #include "pixels/colour.h"
-#include "pixels/hue_colours.h"
+#include "data/hues.h"
 
 namespace {
 
@@ -98,6 +98,11 @@ template <Rule kRule>
 Pixel WhereGrey(Pixel under, Pixel source, const Operands& operands)
 {
     return IsGrey(source) ? kRule(under, source, operands) : source;
+}
+
+const Pixel* HueColoursAt(int hueIndex)
+{
+    return GetHue(hueIndex >= 0 && hueIndex < kHueCount ? hueIndex + 1 : 1).colours.data();
 }
 
 PixelOp WithHue(PixelOp::RowFunction function, int hueIndex)

@@ -32,12 +32,14 @@ public:
     /// The picture must be drawn again where it is.
     virtual void Invalidate() = 0;
     /// The object has joined the light sources or is about to leave them.
-    virtual void InvalidateLightArea() = 0;
+    virtual void InvalidateLightArea() {}
 
     virtual void OnChanged(ObjectChange) {}
     /// A mobile's action has run out or was stopped.
     virtual void OnActionEnded() {}
 
+    /// In world pixels, as of the last `UpdateScreenRect`.
+    virtual Rect GetScreenRect() const { return {}; }
     /// Where overhead texts and the name bar attach, in world pixels.
     virtual Point GetTextAnchor() const = 0;
 };

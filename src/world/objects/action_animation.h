@@ -16,6 +16,7 @@ struct ActionAnimation {
 
 struct ActionPlayback : ActionAnimation {
     bool running = false;
+    bool secondVariant = false; ///< Tossed at the start, for a body that has two animations for the action.
     std::uint16_t frame = 0;
     std::uint16_t repeatIndex = 0;
     std::uint16_t passes = 0; ///< Since the frame last changed.

@@ -4,6 +4,17 @@
 constexpr int kLayerHeld = 0; ///< On the mouse cursor.
 constexpr int kLayerOneHanded = 1;
 constexpr int kLayerTwoHanded = 2;
+constexpr int kLayerShoes = 3;
+constexpr int kLayerPants = 4;
+constexpr int kLayerHelm = 6;
+constexpr int kLayerHair = 11;
+constexpr int kLayerTorso = 13;
+constexpr int kLayerFacialHair = 16;
+constexpr int kLayerTunic = 17;
+constexpr int kLayerArms = 19;
 constexpr int kLayerBackpack = 21;
+constexpr int kLayerRobe = 22;
+constexpr int kLayerSkirt = 23;
+constexpr int kLayerLegs = 24;
 constexpr int kLayerMount = 25;
 constexpr int kLayerCount = 30;

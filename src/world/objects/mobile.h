@@ -83,6 +83,7 @@ public:
     void PlaceAt(TilePos position) override;
     void AddToGrid() override;
     std::optional<GraphicId> GetArtGraphic() const override;
+    bool IsCulled() const override;
     bool IsMobile() const override { return true; }
     std::uint32_t GetTileFlags() const override { return 0; }
     int GetHeight() const override { return 15; }

@@ -17,6 +17,14 @@ constexpr GraphicId kGraphicMask = 0x3FFF;
 /// Hue ids from 3000 become 1, and hue 0 keeps only the partial-hue bit.
 HueId NormalizeHue(HueId hue);
 
+/// How the house designer and the placement preview have an object drawn.
+enum class DrawStyle : std::uint8_t {
+    Normal,
+    Hidden,      ///< Neither drawn nor picked.
+    Translucent, ///< Not picked.
+    Plain,       ///< Whatever its tile flags say.
+};
+
 /// A plain tile object belongs to whoever made it (a map block, a multi, a design), and only that owner destroys it.
 class CTileObject : public CDrawable {
 public:
@@ -60,6 +68,7 @@ public:
     /// With " : " and the amount for a stack of several.
     std::u16string GetLocalizedName() const;
 
+    bool IsCulled() const override;
     bool HasTileData() const override { return true; }
     bool IsDynamic() const override { return false; }
     bool IsMultiComponent() const override { return multiComponent_; }
@@ -86,6 +95,9 @@ public:
     /// A mobile's facing, a light's shape, or a corpse's facing with `kFellBackwardsBit`.
     std::uint8_t direction = 0;
     bool mayHaveOverheadTexts = false;
+    /// Foliage that hides the player counts as culled, but is still drawn faintly.
+    bool coversPlayer = false;
+    DrawStyle drawStyle = DrawStyle::Normal;
 
 protected:
     int ComputeDepthKey() const override;

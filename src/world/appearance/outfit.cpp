@@ -1,0 +1,146 @@
+#include "world/appearance/outfit.h"
+
+#include "data/client_features.h"
+#include "data/tile_data.h"
+#include "settings/settings.h"
+#include "world/direction.h"
+#include "world/objects/corpse.h"
+#include "world/objects/graphic_sets.h"
+#include "world/objects/mobile.h"
+
+namespace {
+
+using LayerOrders = std::array<LayerOrder, kDirectionCount>;
+
+constexpr LayerOrders kStandardOrders = {{
+    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
+    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
+    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
+    {20, 5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2},
+    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
+    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
+    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
+    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
+}};
+
+constexpr LayerOrders kTorsoFirstOrders = {{
+    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
+    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
+    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
+    {20, 13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2},
+    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
+    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
+    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
+    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
+}};
+
+constexpr LayerOrders kSeatedOrders = {{
+    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 2, 20, 6},
+    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 20, 2, 6},
+    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 20, 2, 6},
+    {20, 5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2},
+    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 20, 6, 2},
+    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 20, 6, 2},
+    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 2, 20, 6},
+    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 2, 20, 6},
+}};
+
+constexpr GraphicId kDeathShroud = 8270;
+constexpr IdRange kHoodedRobes[] = {{kDeathShroud, 8271}, {9859, 9863}, {12217}, {12659}};
+constexpr IdRange kLegsOverShoes[] = {{5137}};
+constexpr IdRange kWidePantsAnims[] = {{491}, {506}, {512}};
+constexpr IdRange kShortSkirtAnims[] = {{455}, {484}};
+constexpr IdRange kTorsoFirstAnims[] = {{921, 925}};
+
+bool HasGraphicIn(const CItem* item, std::span<const IdRange> graphics)
+{
+    return item != nullptr && IsInRanges(item->graphic, graphics);
+}
+
+bool HasAnimIn(const CItem* item, std::span<const IdRange> anims)
+{
+    return IsInRanges(GetTileAnimId(item), anims);
+}
+
+bool PaintsTorsoFirst(const Outfit& outfit)
+{
+    return HasAnimIn(outfit[kLayerTorso], kTorsoFirstAnims) &&
+           (HasCharacterListFlag(CharacterListFlag::TorsoFirstLayers) || Settings::Get().HasEditServer());
+}
+
+template <class Wearer>
+Outfit ListEquipment(const Wearer& wearer)
+{
+    Outfit outfit;
+    for (int layer = 0; layer < kLayerCount; ++layer)
+        outfit[layer] = wearer.GetEquipment(layer);
+    return outfit;
+}
+
+} // namespace
+
+Outfit GetOutfit(const CMobile& mobile)
+{
+    if ((mobile.GetSerial() & kDyingSerialBit) == 0 || mobile.IsPlayer())
+        return ListEquipment(mobile);
+    const CCorpse* corpse = AsCorpse(FindCorpseForMobile(mobile.GetSerial()));
+    return corpse ? GetOutfit(*corpse) : Outfit{};
+}
+
+Outfit GetOutfit(const CCorpse& corpse)
+{
+    return ListEquipment(corpse);
+}
+
+int GetTileAnimId(const CItem* item)
+{
+    return item ? item->GetTileData().animId : -1;
+}
+
+bool IsHairItem(const CItem* item)
+{
+    return item && (item->GetTileData().quality == kLayerHair || item->GetTileData().quality == kLayerFacialHair);
+}
+
+bool WearsDeathShroud(const Outfit& outfit)
+{
+    return outfit[kLayerRobe] && outfit[kLayerRobe]->graphic == kDeathShroud;
+}
+
+bool IsEquipLayerHidden(int layer, const Outfit& outfit)
+{
+    constexpr int kOpenRobeAnim = 553;
+    constexpr int kApronAnim = 568;
+    const CItem* const robe = outfit[kLayerRobe];
+    const auto widePants = [&] { return HasAnimIn(outfit[kLayerPants], kWidePantsAnims); };
+    const auto shortSkirt = [&] { return HasAnimIn(outfit[kLayerSkirt], kShortSkirtAnims); };
+    switch (layer) {
+    case kLayerShoes:
+        return outfit[kLayerLegs] || HasGraphicIn(outfit[kLayerPants], kLegsOverShoes);
+    case kLayerPants:
+        return outfit[kLayerLegs] || (widePants() && !(shortSkirt() && GetTileAnimId(robe) == kOpenRobeAnim));
+    case kLayerHelm:
+    case kLayerHair:
+        return HasGraphicIn(robe, kHoodedRobes);
+    case kLayerTorso:
+    case kLayerArms:
+        return robe != nullptr;
+    case kLayerTunic:
+        return robe && GetTileAnimId(outfit[kLayerTunic]) == kApronAnim;
+    case kLayerSkirt:
+        return shortSkirt() && widePants();
+    default:
+        return false;
+    }
+}
+
+const LayerOrder& GetLayerDrawOrder(int direction, const Outfit& outfit)
+{
+    return (PaintsTorsoFirst(outfit) ? kTorsoFirstOrders : kStandardOrders)[direction & kDirectionMask];
+}
+
+const LayerOrder& GetSeatedLayerDrawOrder(int direction, const Outfit& outfit)
+{
+    const bool keepsStandingOrder = GetTileAnimId(outfit[kLayerArms]) == 528 || GetTileAnimId(outfit[kLayerTorso]) == 538;
+    return keepsStandingOrder || PaintsTorsoFirst(outfit) ? GetLayerDrawOrder(direction, outfit) : kSeatedOrders[direction & kDirectionMask];
+}

@@ -1,0 +1,68 @@
+// Which objects are left out of the picture because they are above the player or inside another building.
+
+#include "data/tile_data.h"
+#include "world/grid/screen_grid.h"
+#include "world/map/map_state.h"
+#include "world/objects/mobile.h"
+
+namespace {
+
+/// Roof pieces that reach further down from their z than the others.
+constexpr GraphicId kDeepRoofGraphics[] = {1436, 1454, 1466, 1481, 1527, 9953, 9983, 10425, 10447};
+
+bool IsOverLandFrom(const CDrawable& object, int z)
+{
+    for (const CDrawable* under = object.PrevInCell(); under != nullptr; under = under->PrevInCell()) {
+        if (under->IsLand() && under->z >= z)
+            return true;
+    }
+    return false;
+}
+
+bool IsLiftedRoof(const CTileObject& roof, TileFlags tile, int clipZ)
+{
+    const int depth = std::ranges::count(kDeepRoofGraphics, roof.graphic) != 0 ? 6 : 3;
+    const bool reachesClip = roof.z >= clipZ - depth;
+    // WIRE(map): return reachesClip here while the house designer is active.
+    if (tile.Has(TileFlag::Wall))
+        return false;
+    return roof.IsMultiComponent() ? reachesClip : clipZ != kNoRoofZ;
+}
+
+bool HasVisibleCeiling(Point tile, int floorZ)
+{
+    constexpr int kStoreyHeight = 20;
+    for (const CDrawable& object : CellObjects(tile)) {
+        if (object.z < floorZ + kStoreyHeight)
+            continue;
+        const TileFlags flags{object.GetTileFlags()};
+        if ((flags.Has(TileFlag::Roof) || flags.Has(TileFlag::Surface)) && !object.IsLand() && !object.IsCulled())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CTileObject::IsCulled() const
+{
+    const MapState& map = MapState::Get();
+    if (!IsPlaced() || z >= map.staticClipZ)
+        return true;
+    if (map.undergroundClipZ && (z >= *map.undergroundClipZ || IsOverLandFrom(*this, *map.undergroundClipZ)))
+        return true;
+    const TileFlags tile{GetTileFlags()};
+    if (tile.Has(TileFlag::Roof) && IsLiftedRoof(*this, tile, map.staticClipZ))
+        return true;
+    // WIRE(map): also return true here for an object that the house design hides.
+    return tile.Has(TileFlag::Hidden) || (tile.Has(TileFlag::Foliage) && coversPlayer);
+}
+
+bool CMobile::IsCulled() const
+{
+    const MapState& map = MapState::Get();
+    if (!IsPlaced() || z >= map.staticClipZ || (map.undergroundClipZ && IsOverLandFrom(*this, *map.undergroundClipZ + 1)))
+        return true;
+    constexpr Point kCoveringTiles[] = {{0, 0}, {1, 1}, {1, 0}, {0, 1}, {2, 2}};
+    return std::ranges::all_of(kCoveringTiles, [this](Point offset) { return HasVisibleCeiling(Point{x, y} + offset, z); });
+}
