@@ -56,14 +56,14 @@ Pixel Quarter(Pixel under, Pixel source, const Operands&)
     return BlendThreeQuarters(source, under);
 }
 
-Pixel Hue(Pixel, Pixel source, const Operands& operands)
+Pixel HueByRed(Pixel, Pixel source, const Operands& operands)
 {
     return operands.hue[RedOf(source)];
 }
 
 Pixel HueKeepingBlack(Pixel under, Pixel source, const Operands& operands)
 {
-    return source == kOpaqueBlack ? source : Hue(under, source, operands);
+    return source == kOpaqueBlack ? source : HueByRed(under, source, operands);
 }
 
 Pixel HueByGreen(Pixel, Pixel source, const Operands& operands)
@@ -154,7 +154,7 @@ PixelOp BlendPixelRow25()
 
 PixelOp HuePixelRow(int hueIndex)
 {
-    return WithHue(ApplyToAll<Hue>, hueIndex);
+    return WithHue(ApplyToAll<HueByRed>, hueIndex);
 }
 
 PixelOp HuePixelRowTransparent(int hueIndex)
@@ -164,32 +164,32 @@ PixelOp HuePixelRowTransparent(int hueIndex)
 
 PixelOp HueBlendPixelRow75(int hueIndex)
 {
-    return WithHue(ApplyToAll<ThreeQuartersOf<Hue>>, hueIndex);
+    return WithHue(ApplyToAll<ThreeQuartersOf<HueByRed>>, hueIndex);
 }
 
 PixelOp HueBlendPixelRow75Transparent(int hueIndex)
 {
-    return WithHue(ApplyToOpaque<ThreeQuartersOf<Hue>>, hueIndex);
+    return WithHue(ApplyToOpaque<ThreeQuartersOf<HueByRed>>, hueIndex);
 }
 
 PixelOp PartialHuePixelRow(int hueIndex)
 {
-    return WithHue(ApplyToAll<WhereGrey<Hue>>, hueIndex);
+    return WithHue(ApplyToAll<WhereGrey<HueByRed>>, hueIndex);
 }
 
 PixelOp PartialHuePixelRowTransparent(int hueIndex)
 {
-    return WithHue(ApplyToOpaque<WhereGrey<Hue>>, hueIndex);
+    return WithHue(ApplyToOpaque<WhereGrey<HueByRed>>, hueIndex);
 }
 
 PixelOp PartialHueBlendPixelRow75(int hueIndex)
 {
-    return WithHue(ApplyToAll<WhereGrey<ThreeQuartersOf<Hue>>>, hueIndex);
+    return WithHue(ApplyToAll<WhereGrey<ThreeQuartersOf<HueByRed>>>, hueIndex);
 }
 
 PixelOp PartialHueBlendPixelRow75Transparent(int hueIndex)
 {
-    return WithHue(ApplyToOpaque<WhereGrey<ThreeQuartersOf<Hue>>>, hueIndex);
+    return WithHue(ApplyToOpaque<WhereGrey<ThreeQuartersOf<HueByRed>>>, hueIndex);
 }
 
 PixelOp HuePixelRowByGreen(int hueIndex)

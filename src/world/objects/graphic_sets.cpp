@@ -38,6 +38,11 @@ bool HasAmountGraphicId(GraphicId graphic)
     return IsInRanges(graphic, kCoins);
 }
 
+bool IsNamelessGraphic(GraphicId graphic)
+{
+    return graphic == 1 || (graphic >= 8600 && graphic <= 8612) || graphic == 8636;
+}
+
 bool IsFleshGraphicId(GraphicId graphic)
 {
     return IsInRanges(graphic, kFlesh);

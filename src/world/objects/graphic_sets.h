@@ -17,6 +17,8 @@ bool IsInRanges(int id, std::span<const IdRange> ranges);
 bool IsSpellbookGraphic(GraphicId graphic);
 /// Coins and the like, whose art grows with the amount.
 bool HasAmountGraphicId(GraphicId graphic);
+/// Markers, which are never drawn, picked or named.
+bool IsNamelessGraphic(GraphicId graphic);
 bool IsFleshGraphicId(GraphicId graphic);
 bool IsBloodGraphicId(GraphicId graphic);
 bool IsOmittableBloodGraphicId(GraphicId graphic);

@@ -4,6 +4,7 @@
 #include "data/mob_types.h"
 #include "data/tile_data.h"
 #include "net/session_state.h"
+#include "platform/random.h"
 #include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
 #include "world/direction.h"
@@ -145,7 +146,7 @@ void CMobile::StartAnimation(const ActionAnimation& animation)
 {
     lastUpdateTime = GetTickTimeMs();
     RemoveFromGrid();
-    action = {animation, true};
+    action = {animation, true, RandomInt(2) == 0};
     if (action.backward) {
         action.frame = action.frameCount - 1;
         action.repeatIndex = action.repeatCount - 1;

@@ -1,0 +1,79 @@
+#include "render2d/frame/scene_look.h"
+
+#include "render2d/frame/viewport.h"
+#include "render2d/light/light_pass.h"
+#include "settings/game_window.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+constexpr BodyId kStaffBody = 987;
+
+std::optional<CTransparencyCircle> PlaceCircle(const Settings& settings)
+{
+    // WIRE(map): no circle either while the house designer is active.
+    if (!settings.useCircleTrans)
+        return std::nullopt;
+    const Size view = GetGameWindowSize();
+    const Point wanted = settings.circleTransPos.value_or(Point{view.width / 2, view.height / 2 - 5});
+    const Point center{std::clamp(wanted.x, 0, view.width - 1), std::clamp(wanted.y, 0, view.height - 1)};
+    return CTransparencyCircle(center + GetViewScroll(), settings.circleTransRadius);
+}
+
+void InvalidateIfReplaced(Serial before, Serial now)
+{
+    if (before == now)
+        return;
+    for (const Serial serial : {before, now}) {
+        if (CItem* object = FindObjectBySerial(serial))
+            object->Invalidate();
+    }
+}
+
+} // namespace
+
+bool SceneLook::IsOutOfRange(const CDrawable& object) const
+{
+    return greysOutOfRange && !object.IsInUpdateRange();
+}
+
+SceneLook TakeSceneLook()
+{
+    const Settings& settings = Settings::Get();
+    const Environment& environment = Environment::Get();
+    const CPlayerMobile& player = GetPlayer();
+    const ViewStyle style{
+        .darkness = player.IsDead() ? 0 : GetAmbientDarkness(environment, settings.coloredLighting, settings.darkNights),
+        .colouredLight = settings.coloredLighting,
+        .playerIsDead = player.IsDead(),
+        .showsHiddenSitters = player.graphic == kStaffBody,
+        .greysOutOfRange = settings.colorOutOfRange,
+        .censorsFlesh = settings.censorFlesh,
+        .censorsBlood = settings.censorBlood,
+        .omitsBlood = settings.omitBlood,
+        .censoredBloodColour = static_cast<Pixel>(settings.censoredBloodColor),
+    };
+    return {style, PlaceCircle(settings), player.z, environment.highlights, player.warTarget};
+}
+
+void InvalidateLookChanges(const SceneLook& before, const SceneLook& now)
+{
+    if (static_cast<const ViewStyle&>(before) != now)
+        InvalidateWholeScreen();
+    if (before.censorsFlesh != now.censorsFlesh) {
+        // The stand-in has another size.
+        for (CTileObject& object : WorldObjects::Get().onGround) {
+            if (object.IsPlaced() && !object.IsMobile() && object.IsFlesh())
+                object.View().UpdateScreenRect();
+        }
+    }
+    if (before.circle != now.circle || before.playerZ != now.playerZ) {
+        for (const auto& circle : {before.circle, now.circle}) {
+            if (circle)
+                QueueDirtyRect(circle->GetBox());
+        }
+    }
+    for (const auto serial : {&Highlights::mobileUnderMouse, &Highlights::itemUnderMouse, &Highlights::attackTarget, &Highlights::pagedPlayer})
+        InvalidateIfReplaced(before.highlights.*serial, now.highlights.*serial);
+    InvalidateIfReplaced(before.combatant, now.combatant);
+}

@@ -1,0 +1,44 @@
+#include "render2d/frame/viewport.h"
+
+#include "render2d/projection.h"
+#include "settings/game_window.h"
+#include "world/objects/world_objects.h"
+
+Point TileToScreen(Point tile)
+{
+    return GetFootPoint({tile.x, tile.y, 0}) - Point{1, 0} - GetViewScroll();
+}
+
+void QueueDirtyRect(const Rect& area)
+{
+    Viewport& viewport = Viewport::Get();
+    viewport.dirty.Add(area.Moved(-viewport.scroll));
+}
+
+void InvalidateWholeScreen()
+{
+    Viewport::Get().dirty.AddAll();
+}
+
+Point CenterViewOnPlayer()
+{
+    Viewport& viewport = Viewport::Get();
+    const Size size = GetGameWindowSize();
+    if (size != viewport.ring.GetSize()) {
+        viewport.ring.Resize(size);
+        viewport.dirty.SetViewSize(size);
+    }
+
+    const CPlayerMobile& player = GetPlayer();
+    const Point feet = GetFootPoint({player.x, player.y, player.drawZ}) + player.stepOffset;
+    const Point scroll = feet - Point{size.width / 2, size.height / 2 - 3};
+    const Point moved = viewport.scroll - scroll;
+    viewport.scroll = scroll;
+    if (std::abs(moved.x) >= size.width || std::abs(moved.y) >= size.height / 2) {
+        viewport.dirty.AddAll();
+    } else if (moved != Point{}) {
+        viewport.ring.Scroll(moved);
+        viewport.dirty.Scroll(moved);
+    }
+    return moved;
+}

@@ -1,0 +1,146 @@
+#include "render2d/isometric_presenter.h"
+
+#include "data/anim_data.h"
+#include "render2d/effects/effect_sequences.h"
+#include "render2d/effects/effects.h"
+#include "render2d/frame/viewport.h"
+#include "render2d/picking.h"
+#include "render2d/views/corpse_view.h"
+#include "render2d/views/land_view.h"
+#include "render2d/views/mobile_view.h"
+#include "render2d/views/tile_view.h"
+#include "render2d/world_picture.h"
+#include "settings/game_window.h"
+#include "world/grid/screen_grid.h"
+#include "world/objects/world_objects.h"
+#include "world/weather.h"
+
+std::unique_ptr<ObjectView> IsometricPresenter::CreateView(CDrawable& drawable)
+{
+    if (drawable.IsStretchedLand())
+        return std::make_unique<StretchedLandView>(static_cast<CStretchedLandTile&>(drawable));
+    if (drawable.IsLand())
+        return std::make_unique<LandView>(static_cast<CLandTile&>(drawable));
+    if (drawable.IsDrawSlice())
+        return static_cast<CDrawSlice&>(drawable).CreateView();
+    if (drawable.IsEffect())
+        return static_cast<CEffectDrawable&>(drawable).CreateView();
+    if (const CMobile* mobile = AsMobile(&drawable))
+        return std::make_unique<MobileView>(*mobile);
+    if (const CCorpse* corpse = AsCorpse(&drawable))
+        return std::make_unique<CorpseView>(*corpse);
+    return std::make_unique<TileView>(static_cast<CTileObject&>(drawable));
+}
+
+void IsometricPresenter::InvalidateWholeScreen()
+{
+    ::InvalidateWholeScreen();
+}
+
+void IsometricPresenter::OnPlayerMoved(bool jumped)
+{
+    const Point moved = CenterViewOnPlayer();
+    if (jumped)
+        InvalidateWholeScreen();
+    else
+        ShiftWeather(moved);
+}
+
+void IsometricPresenter::InvalidateObjectsCrossingRange(TileRange before, TileRange after, bool alwaysOutside)
+{
+    const Rect view = Viewport::Get().WorldRect();
+    for (CDrawable* head : ScreenGrid::Get().heads) {
+        for (CDrawable* object = head; object != nullptr; object = object->NextInCell()) {
+            const auto isIn = [&](const TileRange& area) { return object->IsWithinRange(area.range, area.center.x, area.center.y); };
+            DrawableView& picture = ViewOf(*object);
+            if (picture.GetPaintedRect().Overlaps(view) && (isIn(before) != isIn(after) || (alwaysOutside && !isIn(after))))
+                picture.Invalidate();
+        }
+    }
+}
+
+void IsometricPresenter::AnimateTiles()
+{
+    BeginTileAnimationTick();
+    for (CTileObject& object : WorldObjects::Get().animatedTiles) {
+        if (object.IsCulled())
+            continue;
+        if (const std::optional<int> offset = AdvanceTileAnimation(object.graphic)) {
+            object.RemoveFromGrid();
+            object.increment = static_cast<std::int8_t>(*offset);
+            object.AddToGrid();
+        }
+    }
+}
+
+CDrawable* IsometricPresenter::PickObjectAtPoint(Point point, bool nearest)
+{
+    CDrawable* const exact = ::PickObjectAtPoint(point);
+    return exact != nullptr || !nearest ? exact : ::PickObjectAtPoint(point, {.byRectangle = true});
+}
+
+Size IsometricPresenter::GetViewSize() const
+{
+    return GetGameWindowSize();
+}
+
+void IsometricPresenter::CreateEffect(const EffectRequest& effect)
+{
+    if (!EffectSequences::Get().Record(effect))
+        StartEffect(effect);
+}
+
+void IsometricPresenter::LaunchMovingEffect(const EffectRequest& effect)
+{
+    StartEffect(effect);
+}
+
+void IsometricPresenter::EndMovingEffects()
+{
+    CloseEffects();
+}
+
+void IsometricPresenter::OnMobileDestroyed(CMobile& mobile)
+{
+    CloseEffectsOn(mobile);
+}
+
+bool IsometricPresenter::BeginSequence()
+{
+    return EffectSequences::Get().Begin();
+}
+
+bool IsometricPresenter::PlaySequence(int repeatCount)
+{
+    return EffectSequences::Get().Play(repeatCount);
+}
+
+bool IsometricPresenter::RecordAction(CMobile& mobile, const ActionAnimation& action)
+{
+    return EffectSequences::Get().Record(ActionRecord{mobile.GetSerial(), action});
+}
+
+bool IsometricPresenter::RecordSound(int soundId, TilePos position)
+{
+    return EffectSequences::Get().Record(SoundRecord{soundId, position});
+}
+
+void IsometricPresenter::OnWeatherChanged()
+{
+    WorldPicture::Get().weatherChanged = true;
+}
+
+void IsometricPresenter::FlashLightning(TilePos position)
+{
+    StartLightning(position);
+}
+
+void IsometricPresenter::BeginDeathFade()
+{
+    WorldPicture::Get().deathFadeStep = 1;
+}
+
+bool IsometricPresenter::IsDeathFadeRunning() const
+{
+    return WorldPicture::Get().deathFadeStep != 0;
+}

@@ -1,0 +1,18 @@
+// Puts together the figure of a mobile or a corpse: frames, layers and hues.
+#pragma once
+
+#include "render2d/views/figure.h"
+
+class CCorpse;
+class CMobile;
+struct SceneLook;
+
+/// Where the mobile's feet are at this moment of its step, in world pixels.
+Point GetMobileAnchor(const CMobile& mobile);
+
+// The look decides only the hues, so any will do for a figure that is merely measured or hit-tested.
+
+Figure BuildMobileFigure(const CMobile& mobile, const SceneLook& look);
+/// The upright pose that `SeatedComposite` bends.
+Figure BuildSeatedFigure(const CMobile& mobile, int direction, const SceneLook& look);
+Figure BuildCorpseFigure(const CCorpse& corpse, const SceneLook& look);
