@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "data/body_conversions.h"
 #include "data/def_tables.h"
 #include "data/mob_types.h"
 #include "world/animation/default_action.h"
