@@ -1,7 +1,7 @@
 #include "pixels/anim_frame.h"
 
-#include "pixels/colour.h"
 #include "data/hues.h"
+#include "pixels/colour.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "pixels/pixel_op.h"
 
+#include "data/hues.h"
 #include "pixels/blend_table.h"
 #include "pixels/colour.h"
-#include "data/hues.h"
 
 namespace {
 

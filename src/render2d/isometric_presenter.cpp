@@ -51,9 +51,12 @@ void IsometricPresenter::InvalidateObjectsCrossingRange(TileRange before, TileRa
     const Rect view = Viewport::Get().WorldRect();
     for (CDrawable* head : ScreenGrid::Get().heads) {
         for (CDrawable* object = head; object != nullptr; object = object->NextInCell()) {
-            const auto isIn = [&](const TileRange& area) { return object->IsWithinRange(area.range, area.center.x, area.center.y); };
+            const auto isIn = [&](const TileRange& area) {
+                return object->IsWithinRange(area.range, area.center.x, area.center.y);
+            };
             DrawableView& picture = ViewOf(*object);
-            if (picture.GetPaintedRect().Overlaps(view) && (isIn(before) != isIn(after) || (alwaysOutside && !isIn(after))))
+            if (picture.GetPaintedRect().Overlaps(view) &&
+                (isIn(before) != isIn(after) || (alwaysOutside && !isIn(after))))
                 picture.Invalidate();
         }
     }

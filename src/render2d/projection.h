@@ -11,7 +11,8 @@ constexpr int kPixelsPerZ = 4;
 /// The top corner of the tile's diamond. The facet's width keeps x from going negative.
 inline Point GetTileTop(TilePos tile)
 {
-    return {(tile.x - tile.y + MapState::Get().size.width) * kHalfTile, (tile.x + tile.y) * kHalfTile - tile.z * kPixelsPerZ};
+    return {(tile.x - tile.y + MapState::Get().size.width) * kHalfTile,
+            (tile.x + tile.y) * kHalfTile - tile.z * kPixelsPerZ};
 }
 
 /// The bottom corner, on which art stands.

@@ -15,7 +15,8 @@ constexpr std::uint8_t kLightningUpdates = 6;
 Waypoint WaypointOf(CMobile& mobile)
 {
     // One that the grid does not hold has never been measured.
-    return {mobile.Position(), mobile.IsPlaced() ? mobile.View().GetScreenRect().Center() : GetTileBottom(mobile.Position())};
+    return {mobile.Position(),
+            mobile.IsPlaced() ? mobile.View().GetScreenRect().Center() : GetTileBottom(mobile.Position())};
 }
 
 Waypoint WaypointOf(CMobile* mobile, TilePos otherwise)
@@ -57,7 +58,8 @@ private:
 };
 
 CEffectDrawable::CEffectDrawable(const EffectRequest& request, CMobile* source, CMobile* target)
-    : request_(request), images_(request), place_(WaypointOf(nullptr, request.source.position)), updatesLeft_(request.duration)
+    : request_(request), images_(request), place_(WaypointOf(nullptr, request.source.position)),
+      updatesLeft_(request.duration)
 {
     switch (request.kind) {
     case EffectKind::Moving:
@@ -103,8 +105,13 @@ std::optional<EffectRequest> CEffectDrawable::GetExplosion() const
 {
     if (!flight_ || !request_.explodes)
         return std::nullopt;
-    EffectRequest explosion{.kind = EffectKind::Fixed, .source = {.position = flight_->Target().tile}, .graphic = 14001,
-                            .speed = 10, .duration = 13, .hue = request_.hue, .renderMode = request_.renderMode};
+    EffectRequest explosion{.kind = EffectKind::Fixed,
+                            .source = {.position = flight_->Target().tile},
+                            .graphic = 14001,
+                            .speed = 10,
+                            .duration = 13,
+                            .hue = request_.hue,
+                            .renderMode = request_.renderMode};
     if (mobile_) {
         // A smaller one, sorted in front of whoever was hit.
         explosion.graphic = 14027;
@@ -116,7 +123,8 @@ std::optional<EffectRequest> CEffectDrawable::GetExplosion() const
 
 Size CEffectDrawable::GetImageSize() const
 {
-    return request_.kind == EffectKind::Lightning ? GetGumpArtSize(images_.Current()) : GetArtImage(images_.Current()).GetSize();
+    return request_.kind == EffectKind::Lightning ? GetGumpArtSize(images_.Current())
+                                                  : GetArtImage(images_.Current()).GetSize();
 }
 
 void CEffectDrawable::DrawImage(Surface target, Point at) const

@@ -7,7 +7,8 @@ namespace {
 
 CEffectDrawable* Add(const EffectRequest& request, CMobile* source, CMobile* target)
 {
-    CEffectDrawable* effect = Effects::Get().running.emplace_back(std::make_unique<CEffectDrawable>(request, source, target)).get();
+    CEffectDrawable* effect =
+        Effects::Get().running.emplace_back(std::make_unique<CEffectDrawable>(request, source, target)).get();
     effect->Show();
     return effect;
 }
@@ -78,7 +79,8 @@ Rect GrowForAttachedEffects(const CMobile& mobile, Rect bounds)
         if (!SitsOn(*effect, mobile))
             continue;
         const Size size = effect->GetImageSize();
-        const Point growth{std::max(size.width - bounds.Width() + 1, 0) / 2, std::max(size.height - bounds.Height() + 1, 0) / 2};
+        const Point growth{std::max(size.width - bounds.Width() + 1, 0) / 2,
+                           std::max(size.height - bounds.Height() + 1, 0) / 2};
         bounds = {bounds.left - growth.x, bounds.top - growth.y, bounds.right + growth.x, bounds.bottom + growth.y};
     }
     return bounds;

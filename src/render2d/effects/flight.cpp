@@ -13,8 +13,8 @@ constexpr double kLostDistance = 1 << 19;
 } // namespace
 
 Flight::Flight(const Waypoint& from, const Waypoint& to, int speed, bool homing)
-    : at_{1.0 * from.point.x, 1.0 * from.point.y, 1.0 * from.tile.x, 1.0 * from.tile.y, 1.0 * from.tile.z},
-      target_(to), homing_(homing), homingStep_(static_cast<std::uint8_t>((speed + 3) * 2))
+    : at_{1.0 * from.point.x, 1.0 * from.point.y, 1.0 * from.tile.x, 1.0 * from.tile.y, 1.0 * from.tile.z}, target_(to),
+      homing_(homing), homingStep_(static_cast<std::uint8_t>((speed + 3) * 2))
 {
     if (homing) {
         Redirect(to);
@@ -57,7 +57,8 @@ std::uint8_t Flight::Heading() const
 
 Flight::Vector Flight::Remaining() const
 {
-    return {target_.point.x - at_.x, target_.point.y - at_.y, target_.tile.x - at_.tileX, target_.tile.y - at_.tileY, target_.tile.z - at_.tileZ};
+    return {target_.point.x - at_.x, target_.point.y - at_.y, target_.tile.x - at_.tileX, target_.tile.y - at_.tileY,
+            target_.tile.z - at_.tileZ};
 }
 
 void Flight::SetStep(double share)

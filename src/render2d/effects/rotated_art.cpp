@@ -8,14 +8,16 @@ namespace {
 class Rotation {
 public:
     explicit Rotation(std::uint8_t heading)
-        : cos_(static_cast<std::int64_t>(std::cos(heading * kStep) * 65536)), sin_(static_cast<std::int64_t>(std::sin(heading * kStep) * 65536))
+        : cos_(static_cast<std::int64_t>(std::cos(heading * kStep) * 65536)),
+          sin_(static_cast<std::int64_t>(std::sin(heading * kStep) * 65536))
     {
     }
 
     /// Turns an offset whose y points up, and gives one whose y points down.
     Point Turn(Point offset) const
     {
-        return {static_cast<int>((offset.x * cos_ - offset.y * sin_) >> 16), -static_cast<int>((offset.x * sin_ + offset.y * cos_) >> 16)};
+        return {static_cast<int>((offset.x * cos_ - offset.y * sin_) >> 16),
+                -static_cast<int>((offset.x * sin_ + offset.y * cos_) >> 16)};
     }
 
 private:
@@ -40,9 +42,11 @@ Rect GetRotatedBounds(std::uint8_t heading, const Rect& rect)
     const Rotation rotation(heading);
     const Point center = rect.Center();
     Rect bounds = Rect::At(center, {});
-    for (const Point corner : {rect.Origin(), Point{rect.right, rect.top}, Point{rect.left, rect.bottom}, Point{rect.right, rect.bottom}}) {
+    for (const Point corner :
+         {rect.Origin(), Point{rect.right, rect.top}, Point{rect.left, rect.bottom}, Point{rect.right, rect.bottom}}) {
         const Point turned = center + rotation.Turn(corner - center);
-        bounds = {std::min(bounds.left, turned.x), std::min(bounds.top, turned.y), std::max(bounds.right, turned.x), std::max(bounds.bottom, turned.y)};
+        bounds = {std::min(bounds.left, turned.x), std::min(bounds.top, turned.y), std::max(bounds.right, turned.x),
+                  std::max(bounds.bottom, turned.y)};
     }
     return bounds;
 }

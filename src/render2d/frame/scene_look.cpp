@@ -43,7 +43,8 @@ SceneLook TakeSceneLook()
     const Environment& environment = Environment::Get();
     const CPlayerMobile& player = GetPlayer();
     const ViewStyle style{
-        .darkness = player.IsDead() ? 0 : GetAmbientDarkness(environment, settings.coloredLighting, settings.darkNights),
+        .darkness =
+            player.IsDead() ? 0 : GetAmbientDarkness(environment, settings.coloredLighting, settings.darkNights),
         .colouredLight = settings.coloredLighting,
         .playerIsDead = player.IsDead(),
         .showsHiddenSitters = player.graphic == kStaffBody,
@@ -73,7 +74,8 @@ void InvalidateLookChanges(const SceneLook& before, const SceneLook& now)
                 QueueDirtyRect(circle->GetBox());
         }
     }
-    for (const auto serial : {&Highlights::mobileUnderMouse, &Highlights::itemUnderMouse, &Highlights::attackTarget, &Highlights::pagedPlayer})
+    for (const auto serial : {&Highlights::mobileUnderMouse, &Highlights::itemUnderMouse, &Highlights::attackTarget,
+                              &Highlights::pagedPlayer})
         InvalidateIfReplaced(before.highlights.*serial, now.highlights.*serial);
     InvalidateIfReplaced(before.combatant, now.combatant);
 }

@@ -5,7 +5,8 @@
 
 void CTransparencyCircle::BlitArtSeeThrough(Surface target, Point at, const ArtImage& image, const PixelOp& op) const
 {
-    image.ForEachVisibleRun(at, target.Clip(), [&](Point to, PixelRun run) { DrawRun(target.Address(to), to - center_, run, op); });
+    image.ForEachVisibleRun(at, target.Clip(),
+                            [&](Point to, PixelRun run) { DrawRun(target.Address(to), to - center_, run, op); });
 }
 
 /// `offset` leads from the centre to the run's first pixel.
@@ -25,7 +26,9 @@ void CTransparencyCircle::DrawRun(Pixel* destination, Point offset, PixelRun run
         const int distance = (offset.x + i) * (offset.x + i) + offset.y * offset.y;
         if (distance > rim)
             continue;
-        const auto mix = [&](auto channel) { return (channel(destination[i]) * distance + channel(behind[i - first]) * (rim - distance)) / rim; };
+        const auto mix = [&](auto channel) {
+            return (channel(destination[i]) * distance + channel(behind[i - first]) * (rim - distance)) / rim;
+        };
         destination[i] = Rgb555(mix(RedOf), mix(GreenOf), mix(BlueOf));
     }
 }

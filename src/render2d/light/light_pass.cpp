@@ -21,10 +21,14 @@ constexpr int kBlockPitch = kBlock.width + kLaneCount;
 constexpr Pixel kEveryChannel = Rgb555(1, 1, 1);
 
 using Curve = std::array<int, 32>;
-constexpr Curve kSteep = {0, 1, 2, 4, 6, 8, 11, 14, 17, 20, 23, 26, 29, 30, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31};
-constexpr Curve kGentle = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 17, 19, 21, 23, 25, 27};
-constexpr Curve kLate = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28};
-constexpr Curve kFaint = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+constexpr Curve kSteep = {0,  1,  2,  4,  6,  8,  11, 14, 17, 20, 23, 26, 29, 30, 31, 31,
+                          31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31};
+constexpr Curve kGentle = {0, 0, 0, 0, 0, 0,  0,  0,  1,  1,  2,  2,  3,  3,  4,  4,
+                           5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 17, 19, 21, 23, 25, 27};
+constexpr Curve kLate = {0, 0, 0, 0, 0, 0, 0,  0,  0,  0,  0,  0,  0,  0,  0,  0,
+                         1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28};
+constexpr Curve kFaint = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                          0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 /// How much darkness a light of intensity `i` takes from each channel.
 constexpr Pixel LightAmount(LightColour colour, int i)
@@ -58,7 +62,8 @@ constexpr auto kLightAmounts = [] {
     std::array<std::array<Pixel, 256>, static_cast<int>(LightColour::Mono)> amounts{};
     for (std::size_t colour = 0; colour < amounts.size(); ++colour)
         for (int byte = 0; byte < 256; ++byte)
-            amounts[colour][byte] = LightAmount(static_cast<LightColour>(colour), std::clamp<int>(static_cast<std::int8_t>(byte), 0, 31));
+            amounts[colour][byte] =
+                LightAmount(static_cast<LightColour>(colour), std::clamp<int>(static_cast<std::int8_t>(byte), 0, 31));
     return amounts;
 }();
 
@@ -87,7 +92,9 @@ Lanes SubtractChannels(Lanes darkness, Lanes light)
 template <class Pixels>
 Pixels DarkenChannels(Pixels pixels, Pixels darkness)
 {
-    const auto channel = [&](int shift) { return (pixels >> shift & 31) * (32 - (darkness >> shift & 31)) >> 5 << shift; };
+    const auto channel = [&](int shift) {
+        return (pixels >> shift & 31) * (32 - (darkness >> shift & 31)) >> 5 << shift;
+    };
     return static_cast<Pixels>(channel(10) | channel(5) | channel(0));
 }
 
@@ -110,7 +117,9 @@ void StampColouredRow(Pixel* darkness, const std::uint8_t* intensities, int coun
 void StampMonoRow(Pixel* darkness, const std::uint8_t* intensities, int count)
 {
     for (int i = 0; i < count; ++i)
-        darkness[i] = static_cast<Pixel>(kEveryChannel * std::clamp(BlueOf(darkness[i]) - static_cast<std::int8_t>(intensities[i]), 0, kMaxDarkness));
+        darkness[i] = static_cast<Pixel>(
+            kEveryChannel *
+            std::clamp(BlueOf(darkness[i]) - static_cast<std::int8_t>(intensities[i]), 0, kMaxDarkness));
 }
 
 void Stamp(Surface darkness, const Light& light)
@@ -118,7 +127,8 @@ void Stamp(Surface darkness, const Light& light)
     const Rect lit = darkness.Clip().Intersect(light.area);
     const LightShape shape = GetLightShape(light.shape);
     for (int y = lit.top; y < lit.bottom; ++y) {
-        const std::uint8_t* intensities = &shape.intensities[(y - light.area.top) * shape.size.width + lit.left - light.area.left];
+        const std::uint8_t* intensities =
+            &shape.intensities[(y - light.area.top) * shape.size.width + lit.left - light.area.left];
         if (light.colour == LightColour::Mono)
             StampMonoRow(darkness.Address({lit.left, y}), intensities, lit.Width());
         else

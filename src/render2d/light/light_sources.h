@@ -9,7 +9,16 @@
 struct SceneLook;
 
 enum class LightColour : std::uint8_t {
-    White, Green, Blue, Violet, Orange, Ember, Red, Yellow, DimYellow, DimWhite,
+    White,
+    Green,
+    Blue,
+    Violet,
+    Orange,
+    Ember,
+    Red,
+    Yellow,
+    DimYellow,
+    DimWhite,
     Mono, ///< Every light, while coloured lighting is off.
 };
 

@@ -24,7 +24,8 @@ Rect GetShadowedRect(const AnimFrameRecord& frame, const AnimFramePlacement& pla
 void DrawPart(Surface target, const FigurePart& part, const AnimFramePlacement& place)
 {
     if (GetFrameRect(part.frame, place).Overlaps(target.Clip()))
-        DrawAnimFrame(target.Clipped(GetFrameRect(part.frame, place)), place, part.frame.runs, PixelRun(part.frame.palette), part.hue);
+        DrawAnimFrame(target.Clipped(GetFrameRect(part.frame, place)), place, part.frame.runs,
+                      PixelRun(part.frame.palette), part.hue);
 }
 
 } // namespace

@@ -37,7 +37,8 @@ void FigureView::OnAddedToGrid(Point cell)
     const auto addSlice = [&](int cellsAhead, int top) {
         if (used == slices_.size())
             slices_.push_back(std::make_unique<CDrawSlice>(object_, *this));
-        slices_[used++]->Place(cell + Point{cellsAhead, cellsAhead}, whole.Intersect({whole.left, top, whole.right, top + kTileSize}));
+        slices_[used++]->Place(cell + Point{cellsAhead, cellsAhead},
+                               whole.Intersect({whole.left, top, whole.right, top + kTileSize}));
     };
     if (slicing_ == Slicing::FromKnees && footLine < whole.bottom)
         addSlice(1, footLine - kHalfTile);

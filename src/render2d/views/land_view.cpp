@@ -28,7 +28,8 @@ Point GetCorner(const CStretchedLandTile& land, const Point (&offsets)[4], int c
 
 Rect GetBounds(const CStretchedLandTile& land, const Point (&offsets)[4])
 {
-    const Point points[] = {GetCorner(land, offsets, 0), GetCorner(land, offsets, 1), GetCorner(land, offsets, 2), GetCorner(land, offsets, 3)};
+    const Point points[] = {GetCorner(land, offsets, 0), GetCorner(land, offsets, 1), GetCorner(land, offsets, 2),
+                            GetCorner(land, offsets, 3)};
     const auto [highest, lowest] = std::ranges::minmax(points, {}, &Point::y);
     return {points[3].x, highest.y, points[1].x, lowest.y};
 }

@@ -39,7 +39,8 @@ ForcedHues ChooseForcedHues(const CMobile& mobile, const SceneLook& look)
             hue = !paged ? kMarkedHue : marked ? kMarkedAndPagedHue : kPagedHue;
             return {hue, hue};
         }
-        if (serial == look.highlights.mobileUnderMouse || serial == look.highlights.attackTarget || serial == look.combatant)
+        if (serial == look.highlights.mobileUnderMouse || serial == look.highlights.attackTarget ||
+            serial == look.combatant)
             hue = GetNotorietyHue(&mobile);
     }
     if (mobile.IsHidden())
@@ -69,7 +70,8 @@ std::optional<WornLook> GetWornLook(const CMobile& mobile, const Outfit& outfit,
     if (!item || IsEquipLayerHidden(layer, outfit))
         return std::nullopt;
     const CDefTable& substitutes = CDefTables::Get().body;
-    WornLook worn{substitutes.Resolve(GetTileAnimId(item)), HueOrSubstitutes(item->hue, substitutes, GetTileAnimId(item))};
+    WornLook worn{substitutes.Resolve(GetTileAnimId(item)),
+                  HueOrSubstitutes(item->hue, substitutes, GetTileAnimId(item))};
     if (!IsHumanSetAnim(worn.anim))
         return std::nullopt;
     // These trousers would poke through those boots, so a slimmer pair stands in.
@@ -77,7 +79,8 @@ std::optional<WornLook> GetWornLook(const CMobile& mobile, const Outfit& outfit,
         worn = {431, item->hue != 0 ? item->hue : HueId{1175}};
 
     const HueId hue = forcedHue != 0 ? forcedHue : worn.hue;
-    return WornLook{GetEquipConvAnim(GetLivingBody(mobile.graphic), worn.anim), mobile.pose ? hue : WithPartialBit(hue, *item)};
+    return WornLook{GetEquipConvAnim(GetLivingBody(mobile.graphic), worn.anim),
+                    mobile.pose ? hue : WithPartialBit(hue, *item)};
 }
 
 HueId GetBodyHue(const CMobile& mobile, HueId forcedHue)
@@ -98,7 +101,8 @@ void AddMount(Figure& figure, const CMobile& rider, const CItem& item, HueId for
 
     std::optional<ActionFrame> playing = GetPlayingAction(rider);
     const auto riderBody = static_cast<BodyId>(CDefTables::Get().body.Resolve(GetLivingBody(rider.graphic)));
-    const std::optional<int> action = GetMountAction(mount.body, playing ? playing->action : SelectDefaultAction(riderBody, rider, rider.running).action);
+    const std::optional<int> action = GetMountAction(
+        mount.body, playing ? playing->action : SelectDefaultAction(riderBody, rider, rider.running).action);
     if (!action)
         return;
     if (playing)
@@ -111,7 +115,8 @@ void AddMount(Figure& figure, const CMobile& rider, const CItem& item, HueId for
 
 Point GetMobileAnchor(const CMobile& mobile)
 {
-    return GetFootPoint({mobile.x, mobile.y, mobile.drawZ}) + (mobile.IsPlayer() ? mobile.stepOffset : -mobile.stepOffset);
+    return GetFootPoint({mobile.x, mobile.y, mobile.drawZ}) +
+           (mobile.IsPlayer() ? mobile.stepOffset : -mobile.stepOffset);
 }
 
 Figure BuildMobileFigure(const CMobile& mobile, const SceneLook& look)
@@ -146,14 +151,17 @@ Figure BuildMobileFigure(const CMobile& mobile, const SceneLook& look)
 Figure BuildSeatedFigure(const CMobile& mobile, int direction, const SceneLook& look)
 {
     Figure figure(GetMobileAnchor(mobile), direction);
-    const auto add = [&](int anim, HueId hue) { figure.Add(FetchAnimFrame(SelectSeatedAnimGroup(anim, direction)), hue & ~kDarkeningHueBit); };
+    const auto add = [&](int anim, HueId hue) {
+        figure.Add(FetchAnimFrame(SelectSeatedAnimGroup(anim, direction)), hue & ~kDarkeningHueBit);
+    };
     const HueId forcedHue = ChooseForcedHues(mobile, look).figure;
     add(mobile.graphic, GetBodyHue(mobile, forcedHue));
     if (figure.IsEmpty())
         return figure;
 
     const Outfit outfit = GetOutfit(mobile);
-    for (const int layer : mobile.IsPlayer() ? GetLayerDrawOrder(direction, outfit) : GetSeatedLayerDrawOrder(direction, outfit)) {
+    for (const int layer :
+         mobile.IsPlayer() ? GetLayerDrawOrder(direction, outfit) : GetSeatedLayerDrawOrder(direction, outfit)) {
         const std::optional<WornLook> worn = GetWornLook(mobile, outfit, layer, forcedHue);
         if (worn && !(WearsDeathShroud(outfit) && IsHairItem(outfit[layer])))
             add(worn->anim, worn->hue);

@@ -29,7 +29,8 @@ void MobileView::UpdateScreenRect()
     Rect bounds = figure.GetBounds();
     if (seat_ && !figure.IsEmpty())
         bounds = {bounds.left - 16, bounds.top - 16, bounds.right + 16, bounds.bottom + 32};
-    SetShape(figure, GrowForAttachedEffects(mobile_, bounds), GetFootPoint({mobile_.x, mobile_.y, mobile_.drawZ}).y, ChooseSlicing());
+    SetShape(figure, GrowForAttachedEffects(mobile_, bounds), GetFootPoint({mobile_.x, mobile_.y, mobile_.drawZ}).y,
+             ChooseSlicing());
 }
 
 void MobileView::Draw(Surface target, const SceneLook& look) const
@@ -48,7 +49,9 @@ bool MobileView::HitTest(Point point, const SceneLook& look) const
     if (!seat_)
         return BuildMobileFigure(mobile_, look).HitTest(point);
     const int direction = GetSeatedDirection();
-    return !IsUnseenSitter(look) && SeatedComposite(BuildSeatedFigure(mobile_, direction, look), *seat_, direction).GetSeatedPixel(point) != kTransparent;
+    return !IsUnseenSitter(look) &&
+           SeatedComposite(BuildSeatedFigure(mobile_, direction, look), *seat_, direction).GetSeatedPixel(point) !=
+               kTransparent;
 }
 
 Point MobileView::GetTextAnchor() const
@@ -71,7 +74,8 @@ void MobileView::FollowSurroundings()
 
 FigureView::Slicing MobileView::ChooseSlicing() const
 {
-    if (const CItem* mount = mobile_.GetEquipment(kLayerMount); mount && CMobTypeTable::IsMonsterLike(GetMountBody(mount->graphic)))
+    if (const CItem* mount = mobile_.GetEquipment(kLayerMount);
+        mount && CMobTypeTable::IsMonsterLike(GetMountBody(mount->graphic)))
         return std::ranges::count(kBroadMounts, mount->graphic) != 0 ? Slicing::FromKnees : Slicing::BelowFeet;
     return CMobTypeTable::IsMonsterLike(mobile_.graphic) ? Slicing::BelowFeet : Slicing::None;
 }

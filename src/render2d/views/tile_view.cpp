@@ -103,7 +103,8 @@ void TileView::UpdateScreenRect()
     if (!image)
         return SetRect(Rect::At(GetTileTop(object_.Position()), {kTileSize, kTileSize}));
     const Point growth = object_.IsDrawnDoubled() ? kStackOffset : Point{};
-    SetRect(StandingOn(GetTileBottom(object_.Position()), {image.GetSize().width + growth.x, image.GetSize().height + growth.y}));
+    SetRect(StandingOn(GetTileBottom(object_.Position()),
+                       {image.GetSize().width + growth.x, image.GetSize().height + growth.y}));
 }
 
 void TileView::OnChanged(ObjectChange)
@@ -150,7 +151,8 @@ bool TileView::HitTest(Point point, const SceneLook&) const
     const ArtImage image = GetImage();
     if (!image)
         return IsInLandDiamond(offset);
-    return GetArtPixel(image, offset) != kTransparent || (object_.IsDrawnDoubled() && GetArtPixel(image, offset - kStackOffset) != kTransparent);
+    return GetArtPixel(image, offset) != kTransparent ||
+           (object_.IsDrawnDoubled() && GetArtPixel(image, offset - kStackOffset) != kTransparent);
 }
 
 ArtImage TileView::GetImage() const

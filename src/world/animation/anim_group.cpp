@@ -15,7 +15,8 @@ using Types = CMobTypeTable;
 constexpr int kHumanActionCount = 35;
 
 // Each row gives the action to show for an action from 0 up; its last entry serves for all higher ones.
-constexpr std::uint8_t kMonsterAsHuman[] = {0, 4, 21, 22, 9, 11, 13, 18, 19, 9, 20, 4, 16, 17, 16, 30, 30, 5, 6, 1, 4, 20, 4};
+constexpr std::uint8_t kMonsterAsHuman[] = {0,  4,  21, 22, 9,  11, 13, 18, 19, 9,  20, 4,
+                                            16, 17, 16, 30, 30, 5,  6,  1,  4,  20, 4};
 constexpr std::uint8_t kMonsterAsAnimal[] = {0, 2, 8, 12, 5, 6, 5, 5, 5, 5, 7, 3, 5, 5, 5, 2, 2, 9, 10, 1, 2, 7, 2};
 constexpr std::uint8_t kMonsterAsSeaMonster[] = {0, 2, 8, 8, 5, 6, 5, 5, 5, 5, 7, 2, 5, 5, 5, 2, 2, 3, 4, 1, 2, 7, 2};
 constexpr std::uint8_t kAnimalAsMonster[] = {0, 19, 1, 11, 1, 4, 5, 10, 2, 17, 18, 10, 3, 1};

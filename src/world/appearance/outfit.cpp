@@ -141,6 +141,8 @@ const LayerOrder& GetLayerDrawOrder(int direction, const Outfit& outfit)
 
 const LayerOrder& GetSeatedLayerDrawOrder(int direction, const Outfit& outfit)
 {
-    const bool keepsStandingOrder = GetTileAnimId(outfit[kLayerArms]) == 528 || GetTileAnimId(outfit[kLayerTorso]) == 538;
-    return keepsStandingOrder || PaintsTorsoFirst(outfit) ? GetLayerDrawOrder(direction, outfit) : kSeatedOrders[direction & kDirectionMask];
+    const bool keepsStandingOrder =
+        GetTileAnimId(outfit[kLayerArms]) == 528 || GetTileAnimId(outfit[kLayerTorso]) == 538;
+    return keepsStandingOrder || PaintsTorsoFirst(outfit) ? GetLayerDrawOrder(direction, outfit)
+                                                          : kSeatedOrders[direction & kDirectionMask];
 }

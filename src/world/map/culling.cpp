@@ -61,8 +61,11 @@ bool CTileObject::IsCulled() const
 bool CMobile::IsCulled() const
 {
     const MapState& map = MapState::Get();
-    if (!IsPlaced() || z >= map.staticClipZ || (map.undergroundClipZ && IsOverLandFrom(*this, *map.undergroundClipZ + 1)))
+    if (!IsPlaced() || z >= map.staticClipZ ||
+        (map.undergroundClipZ && IsOverLandFrom(*this, *map.undergroundClipZ + 1)))
         return true;
     constexpr Point kCoveringTiles[] = {{0, 0}, {1, 1}, {1, 0}, {0, 1}, {2, 2}};
-    return std::ranges::all_of(kCoveringTiles, [this](Point offset) { return HasVisibleCeiling(Point{x, y} + offset, z); });
+    return std::ranges::all_of(kCoveringTiles, [this](Point offset) {
+        return HasVisibleCeiling(Point{x, y} + offset, z);
+    });
 }

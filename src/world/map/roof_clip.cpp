@@ -52,7 +52,8 @@ int FindCeilingZ(TilePos player)
     };
     for (const CDrawable& object : CellObjects({player.x, player.y})) {
         const TileFlags tile{object.GetTileFlags()};
-        if (isNearerOverhead(object) && !tile.Has(TileFlag::Foliage) && (!tile.Has(TileFlag::Roof) || tile.Has(TileFlag::Surface)))
+        if (isNearerOverhead(object) && !tile.Has(TileFlag::Foliage) &&
+            (!tile.Has(TileFlag::Roof) || tile.Has(TileFlag::Surface)))
             nearest = object.z;
     }
 
@@ -83,11 +84,13 @@ void RefreshFoliage(CPlayerMobile& player)
     const Rect playerRect = player.View().GetScreenRect();
     std::vector<const CTileObject*> covering;
     for (CTileObject& piece : WorldObjects::Get().foliage) {
-        if (piece.IsPlaced() && piece.x + piece.y > player.x + player.y && piece.View().GetScreenRect().Overlaps(playerRect))
+        if (piece.IsPlaced() && piece.x + piece.y > player.x + player.y &&
+            piece.View().GetScreenRect().Overlaps(playerRect))
             covering.push_back(&piece);
     }
     for (CTileObject& piece : WorldObjects::Get().foliage) {
-        const bool covers = std::ranges::any_of(covering, [&](const CTileObject* other) { return other == &piece || AreOneTree(piece, *other); });
+        const bool covers = std::ranges::any_of(
+            covering, [&](const CTileObject* other) { return other == &piece || AreOneTree(piece, *other); });
         if (covers != piece.coversPlayer) {
             piece.coversPlayer = covers;
             piece.Invalidate();
