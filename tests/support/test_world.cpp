@@ -4,13 +4,13 @@
 #include "world/walking/walk_driver.h"
 #include "world/world_update.h"
 
-TestWorld::TestWorld(const std::string& dataFolder) : data(dataFolder.empty() ? smallFolder.Path() : dataFolder)
+TestCore::TestCore(const std::string& dataFolder) : data(dataFolder.empty() ? smallFolder.Path() : dataFolder)
 {
     RegisterCommonHandlers(net.dispatcher);
     Advance(0);
 }
 
-void TestWorld::EnterAt(TilePos position)
+void TestCore::EnterAt(TilePos position)
 {
     net.session.playerSerial = kPlayer;
     net.session.loggedIn = net.session.inWorld = true;
@@ -22,32 +22,32 @@ void TestWorld::EnterAt(TilePos position)
     SetMapCenter(position);
 }
 
-CItem& TestWorld::AddItem(Serial serial, GraphicId graphic, TilePos position, std::uint16_t amount)
+CItem& TestCore::AddItem(Serial serial, GraphicId graphic, TilePos position, std::uint16_t amount)
 {
     UpdateObjectFromServer({.serial = serial, .graphic = graphic, .amount = amount, .position = position});
     return *FindObjectBySerial(serial);
 }
 
-CItem& TestWorld::AddContent(Serial serial, GraphicId graphic, Serial container, Point position)
+CItem& TestCore::AddContent(Serial serial, GraphicId graphic, Serial container, Point position)
 {
     AddItemFromServer(
         {.serial = serial, .graphic = graphic, .amount = 1, .position = position, .container = container});
     return *FindObjectBySerial(serial);
 }
 
-CMobile& TestWorld::AddMobile(Serial serial, TilePos position, BodyId body)
+CMobile& TestCore::AddMobile(Serial serial, TilePos position, BodyId body)
 {
     return *AsMobile(&AddItem(serial, body, position));
 }
 
-void TestWorld::Advance(Ticks duration)
+void TestCore::Advance(Ticks duration)
 {
     clock.Advance(duration);
     net.session.tickTimeMs = GetTimeMs();
     net.session.tickTimeSeconds = GetWallTimeSeconds();
 }
 
-void TestWorld::RunLogic(int ticks)
+void TestCore::RunLogic(int ticks)
 {
     constexpr Ticks kLogicPeriod = 76;
     for (int tick = 0; tick < ticks; ++tick) {

@@ -14,13 +14,13 @@
 #include "support/small_data.h"
 #include "world/world_module.h"
 
-/// Derive a test fixture from it and from `testing::Test`.
-struct TestWorld {
+/// Everything but the presenter, which must be made first. Most tests want `TestWorld`.
+struct TestCore {
     static constexpr Serial kPlayer = 1;
     static constexpr BodyId kHumanBody = 400;
 
     /// Without a folder there is no map and all tile data is zero: fill in `Tile(n)` as needed.
-    explicit TestWorld(const std::string& dataFolder = {});
+    explicit TestCore(const std::string& dataFolder = {});
 
     /// Puts the player into the world there, as a login does.
     void EnterAt(TilePos position);
@@ -43,9 +43,17 @@ struct TestWorld {
     SettingsModule settings;
     NetModule net;
     FakeTextUi textUi;
-    FakeWorldPresenter presenter;
     FakeObjectWindowsUi windows;
     FakeStatusUi statusUi;
     FakeOverheadTextUi overhead;
     WorldModule world;
+};
+
+struct WithFakePresenter {
+    FakeWorldPresenter presenter;
+};
+
+/// Derive a test fixture from it and from `testing::Test`.
+struct TestWorld : WithFakePresenter, TestCore {
+    using TestCore::TestCore;
 };
