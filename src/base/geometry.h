@@ -70,5 +70,8 @@ struct TilePos {
     int y = 0;
     int z = 0;
 
+    constexpr TilePos operator+(TilePos other) const { return {x + other.x, y + other.y, z + other.z}; }
+    constexpr TilePos operator-(TilePos other) const { return {x - other.x, y - other.y, z - other.z}; }
+    constexpr Point Tile() const { return {x, y}; }
     constexpr bool operator==(const TilePos&) const = default;
 };

@@ -10,6 +10,12 @@
 struct ProgramTraits : Singleton<ProgramTraits> {
     std::string_view windowTitle = "Kestral Online";
 
+    /// Whether edge land is shown with the borders that the map files do not store.
+    bool bordersEdgeLand = true;
+    /// Whether a step that is barred still turns the player.
+    bool turnsIntoBarredSteps = true;
+
+    std::uint16_t designMessageHue = 946;
     /// The last byte of every house design command (0xD7).
     std::uint8_t designCommandTerminator = 10;
 

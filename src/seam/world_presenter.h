@@ -76,6 +76,8 @@ public:
     virtual void AnimateTiles() = 0;
     /// The topmost drawable at a point of the game view; failing that, with `nearest`, the closest one.
     virtual CDrawable* PickObjectAtPoint(Point point, bool nearest) = 0;
+    /// The land at a point of the game view, whatever stands on it; null when there is none.
+    virtual CDrawable* PickLandTileAtPoint(Point point) = 0;
     virtual Size GetViewSize() const = 0;
 
     /// Shows the effect, or records it while a sequence is open.

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "net/requests/text_requests.h"
 #include "seam/shell_ui.h"
+#include "world/housing/multi_placement.h"
 #include "world/objects/item.h"
 
 namespace {
@@ -46,7 +47,7 @@ void LeaveTargetMode()
     mode.active = false;
     mode.callback = nullptr;
     ShellUi::Get().OnTargetModeChanged(false);
-    // WIRE(map): cancel a pending multi placement here and delete its preview pieces.
+    CMultiPlacement::Get().Cancel();
 }
 
 bool PickTarget(CDrawable& picked)

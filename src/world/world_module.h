@@ -4,6 +4,7 @@
 #include "world/environment.h"
 #include "world/game_clock.h"
 #include "world/grid/screen_grid.h"
+#include "world/housing/housing_module.h"
 #include "world/magic/spellbook.h"
 #include "world/map/map_state.h"
 #include "world/object_actions.h"
@@ -32,6 +33,7 @@ struct WorldModule {
     PathWalker pathWalker;
     WorldObjects objects;
     MapState map;
+    HousingModule housing;
     PendingTexts pendingTexts;
     ObjectActions actions;
     PropertyListCache properties;

@@ -26,6 +26,7 @@ struct FakeWorldPresenter : WorldPresenter, CallLog {
     void OnLightLevelChanged() override { Log("OnLightLevelChanged"); }
     void AnimateTiles() override {}
     CDrawable* PickObjectAtPoint(Point, bool) override { return picked; }
+    CDrawable* PickLandTileAtPoint(Point) override { return pickedLand; }
     Size GetViewSize() const override { return {640, 480}; }
 
     void OnPlayerMoved(bool jumped) override { Log("OnPlayerMoved", jumped); }
@@ -53,6 +54,7 @@ struct FakeWorldPresenter : WorldPresenter, CallLog {
     bool IsDeathFadeRunning() const override { return deathFade; }
 
     CDrawable* picked = nullptr;
+    CDrawable* pickedLand = nullptr;
     std::vector<EffectRequest> effects;
     bool sequencing = false;
     bool deathFade = false;

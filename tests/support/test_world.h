@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "seam/program_traits.h"
 #include "settings/settings_module.h"
+#include "support/fake_house_design_ui.h"
 #include "support/fake_object_windows_ui.h"
 #include "support/fake_overhead_text_ui.h"
 #include "support/fake_status_ui.h"
@@ -46,6 +47,7 @@ struct TestCore {
     FakeObjectWindowsUi windows;
     FakeStatusUi statusUi;
     FakeOverheadTextUi overhead;
+    FakeHouseDesignUi builder;
     WorldModule world;
 };
 

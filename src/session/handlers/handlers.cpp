@@ -9,5 +9,6 @@ void RegisterCommonHandlers(PacketDispatcher& dispatcher)
     RegisterStatusHandlers(dispatcher);
     RegisterCombatHandlers(dispatcher);
     RegisterEffectHandlers(dispatcher);
+    RegisterHouseHandlers(dispatcher);
     RegisterServerGumpHandlers(dispatcher);
 }

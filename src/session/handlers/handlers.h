@@ -13,4 +13,5 @@ void RegisterMessageHandlers(PacketDispatcher& dispatcher);
 void RegisterStatusHandlers(PacketDispatcher& dispatcher);
 void RegisterCombatHandlers(PacketDispatcher& dispatcher);
 void RegisterEffectHandlers(PacketDispatcher& dispatcher);
+void RegisterHouseHandlers(PacketDispatcher& dispatcher);
 void RegisterServerGumpHandlers(PacketDispatcher& dispatcher);

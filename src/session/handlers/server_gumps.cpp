@@ -1,6 +1,5 @@
 // Windows described by the server: plain, compressed, and the request to close them.
-#include <zlib.h>
-
+#include "net/inflate.h"
 #include "seam/server_gump_ui.h"
 #include "session/handlers/handlers.h"
 
@@ -26,16 +25,10 @@ std::vector<CUnicodeString> ReadLines(ByteReader reader, std::uint32_t count)
 std::optional<Bytes> ReadCompressedBlock(PacketReader& packet)
 {
     ByteReader block(packet.Take(packet.U32()), std::endian::big);
-    uLongf size = std::min<std::size_t>(block.U32(), kMaxInflatedSize);
+    const std::size_t size = std::min<std::size_t>(block.U32(), kMaxInflatedSize);
     if (!block.Ok() || block.AtEnd())
         return Bytes();
-
-    const ByteSpan packed = block.TakeRest();
-    Bytes bytes(size);
-    if (uncompress(bytes.data(), &size, packed.data(), packed.size()) != Z_OK)
-        return std::nullopt;
-    bytes.resize(size);
-    return bytes;
+    return Inflate(block.TakeRest(), size);
 }
 
 void HandleGenericGumpPacket(PacketReader packet)

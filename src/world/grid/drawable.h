@@ -21,7 +21,7 @@ enum class CellOrder {
 /// To move an object, change x, y and z and call `AddToGrid`.
 class CDrawable : public Tagged {
 public:
-    /// Leaves the grid. A class whose view looks at it when it leaves calls `RemoveFromGrid` in its own destructor.
+    /// Leaves the grid without telling the view, so every class calls `RemoveFromGrid` in its own destructor.
     virtual ~CDrawable();
     /// Ends the object's life.
     virtual void Release() { delete this; }
@@ -89,6 +89,8 @@ protected:
 
 private:
     CDrawable* FindPredecessor();
+    void LinkAfter(CDrawable* predecessor);
+    void Unlink();
 
     CDrawable* next_ = nullptr;
     CDrawable* prev_ = nullptr;

@@ -67,7 +67,7 @@ void ScrollScreenGrid();
 void PurgeScreenGridCell(int cellX, int cellY);
 void PurgeScreenGrid();
 
-/// The last object drawn in the cell, or null; a multi's piece that covers the surface above it wins over that surface.
+/// The last object drawn in the cell, or null. A multi's roof wins over a surface that is drawn just after it.
 CDrawable* GetTopObjectInCell(int cellX, int cellY);
 /// Every placed object but the draw slices, which come and go with their owners. For loops that change the grid.
 std::vector<CDrawable*> ListGridObjects();

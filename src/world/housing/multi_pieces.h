@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CDrawable;
 class CItem;
 class CTileObject;
 
@@ -28,13 +29,16 @@ public:
     int Extent() const { return extent_; }
     bool IsPlaced() const { return placed_; }
     const std::vector<MultiPiece>& Pieces() const { return pieces_; }
+    std::vector<MultiComponentRecord> Records() const;
 
-    /// The piece shows at the next `PlaceAll`.
+    /// The piece shows at the next `PlaceAll`. Graphic 0, and a number that is no graphic, add nothing.
     void AddMultiPiece(const MultiComponentRecord& record);
     /// Puts every piece into the world around the item's position.
     void PlaceAll(TilePos position);
 
     const MultiPiece* FindComponent(TilePos offset, GraphicId graphic) const;
+    /// Null for an object that is not one of the pieces.
+    const MultiPiece* FindPiece(const CDrawable* object) const;
     /// Removes the first piece that equals the record, hue included.
     bool RemoveComponent(const MultiComponentRecord& record);
     void RemoveComponentsAt(TilePos offset);

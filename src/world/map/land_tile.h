@@ -5,6 +5,8 @@
 #include "world/grid/drawable.h"
 #include "world/map/land_heights.h"
 
+constexpr GraphicId kLandGraphicMask = 0x7FFF;
+
 /// Flat land, and the base of sloping land: whatever answers `IsLand` is one of these.
 class CLandTile : public CDrawable {
 public:

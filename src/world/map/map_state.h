@@ -3,22 +3,16 @@
 
 #include "base/geometry.h"
 #include "base/singleton.h"
+#include "world/map/statics_window.h"
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 class CDrawable;
 
 /// Land is kept loaded this many tiles around the view centre.
 constexpr int kLandRange = 18;
-constexpr int kMapBlockSize = 8;
-
-/// The statics are loaded for 6 x 6 whole blocks.
-struct StaticsWindow {
-    std::optional<Point> anchor; ///< The north-west block.
-    std::vector<Point> loadedBlocks;
-};
+constexpr int kTilesPerBlockSide = 8;
 
 /// The clip height while nothing is above the player.
 constexpr int kNoRoofZ = 127;
@@ -41,7 +35,7 @@ struct MapState : Singleton<MapState> {
     std::optional<Point> shadedCenter;
 
     bool Contains(Point tile) const { return Rect::At({}, size).Contains(tile); }
-    Size SizeInBlocks() const { return {size.width / kMapBlockSize, size.height / kMapBlockSize}; }
+    Size SizeInBlocks() const { return {size.width / kTilesPerBlockSide, size.height / kTilesPerBlockSide}; }
     /// Blocks are numbered down each column.
     int BlockNumber(Point block) const { return block.x * SizeInBlocks().height + block.y; }
 };
@@ -62,8 +56,8 @@ void SetMapCenter(TilePos center);
 void MoveMapCenter(int dx, int dy, int z);
 void ReloadAroundCenter();
 
-/// Brings a tile that lies just outside the wrapping part back into it.
-Point WrapTile(Point tile);
+/// Brings a tile that lies just outside an area at the map's origin back into it, on the opposite side.
+Point WrapTile(Point tile, Size area);
 /// The larger of the two differences, the short way round; 9999 between the wrapping part and the rest.
 int GetWrappedTileDistance(Point a, Point b);
 int GetWrappedDistanceToTile(const CDrawable& object, int x, int y);

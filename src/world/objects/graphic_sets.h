@@ -10,6 +10,8 @@
 struct IdRange {
     int first;
     int last = first;
+
+    constexpr bool Contains(int id) const { return id >= first && id <= last; }
 };
 
 bool IsInRanges(int id, std::span<const IdRange> ranges);

@@ -5,6 +5,8 @@
 #include "net/session_state.h"
 #include "platform/random.h"
 #include "settings/settings.h"
+#include "world/housing/house_design.h"
+#include "world/housing/multi_placement.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -106,7 +108,8 @@ void PlayIdleAnimation(CMobile& mobile)
     constexpr int kCrowd = 20;
     constexpr Ticks kRestTime = 15'000;
     const int mobileCount = WorldObjects::Get().mobileCount;
-    // WIRE(map): return here while a house is being customized or a placement list exists
+    if (CHouseDesign::Get().IsActive() || CMultiPlacement::Get().IsActive())
+        return;
     if (mobile.pose || mobile.IsMounted() || mobileCount > kCrowd ||
         GetTickTimeMs() - mobile.lastUpdateTime <= kRestTime)
         return;

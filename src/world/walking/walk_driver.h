@@ -12,4 +12,7 @@ void UpdateWalking();
 Point ComputeStepPixelOffset(int direction, int frame, int frames);
 
 /// The height at which the mobile is drawn at this moment of its step: along the slope, up the stairs or falling.
-int ComputeWalkingDrawZ(const CMobile& mobile);
+int ComputeWalkingDrawZ(CMobile& mobile);
+
+/// After the player was put somewhere without a step: settles its drawing height and takes the view there.
+void CenterViewOnPlayer();

@@ -40,14 +40,10 @@ struct WalkState : Singleton<WalkState> {
     bool resyncSent = false; ///< Cleared only by the server's player update.
     bool waitForAcknowledgement = false; ///< While the server makes the player follow someone.
 
-    // The step being shown.
+    // The step being shown. The player's mobile holds its frame counter, offset and drawing height.
     int framesElapsed = 0;
     int framesPerStep = 1;
-    int animationFrame = 0; ///< The player's frame counter.
-    bool running = false;
     std::optional<Fall> fall;
-    /// How far the player is drawn from its tile.
-    Point pixelOffset;
 
     /// Kept up to date by the program's mouse code: far from the player means run.
     bool cursorIsFar = false;

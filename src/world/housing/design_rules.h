@@ -1,0 +1,9 @@
+// Where the design tools may build. Places are offsets from the house, on the player's level.
+#pragma once
+
+#include "base/geometry.h"
+#include "base/ids.h"
+
+bool CanPlacePiece(GraphicId graphic, Point offset);
+bool CanPlaceStaircase(int multiId, Point offset);
+bool CanPlaceStairPiece(Point offset);

@@ -1,0 +1,31 @@
+// The map's statics, loaded for the 6 x 6 whole blocks around the view centre.
+#pragma once
+
+#include "base/geometry.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CTileObject;
+
+class StaticsWindow {
+public:
+    StaticsWindow();
+    ~StaticsWindow();
+
+    /// Releases the blocks that have left the window and loads those that have entered it. Statics do not wrap.
+    void Follow(Point centerTile);
+    void Clear();
+
+private:
+    struct Block {
+        Point position;
+        std::vector<std::unique_ptr<CTileObject>> statics;
+    };
+
+    void Load(Point block);
+
+    std::optional<Point> anchor_; ///< The north-west block.
+    std::vector<Block> blocks_;
+};

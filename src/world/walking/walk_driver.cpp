@@ -1,0 +1,123 @@
+#include "world/walking/walk_driver.h"
+
+#include "net/session_state.h"
+#include "seam/object_windows_ui.h"
+#include "seam/world_presenter.h"
+#include "settings/settings.h"
+#include "world/direction.h"
+#include "world/housing/house_design.h"
+#include "world/map/roof_clip.h"
+#include "world/objects/world_objects.h"
+#include "world/overhead_texts.h"
+#include "world/walking/walk_queue.h"
+
+namespace {
+
+constexpr int kHalfTilePixels = 22;
+constexpr int kRestingFrame = 3;
+constexpr int kPainfulFall = 22;
+/// In the player's movement flags: as fast as a rider.
+constexpr std::uint8_t kFastMovementFlag = 0x01;
+
+void UpdateRest(CPlayerMobile& player, bool atRest)
+{
+    if (!player.IsPlaced() || player.standing == atRest)
+        return;
+    player.RemoveFromGrid();
+    player.standing = atRest;
+    if (atRest)
+        player.frameCounter = kRestingFrame;
+    player.AddToGrid();
+}
+
+int CountStepFrames(CPlayerMobile& player, const std::optional<Fall>& fall)
+{
+    const bool fast = player.IsMounted() || (player.movementFlags & kFastMovementFlag) != 0;
+    player.dropHeight = fall && !fast ? fall->startZ - fall->endZ : 0;
+    return fast ? player.GetStepFrames() / 2 : player.GetStepFrames();
+}
+
+void Land(CPlayerMobile& player, Fall fall)
+{
+    if (player.IsDead() || fall.startZ - fall.endZ < kPainfulFall)
+        return;
+    const Settings& settings = Settings::Get();
+    ShowOverheadText(player, "ouch!", static_cast<HueId>(settings.speechHue), settings.barkFontNumber);
+    // WIRE(audio): play sound (IsFemaleGhostBody(player.graphic) ? 331 : 340) + RandomInt(5) at the listener here.
+}
+
+void CompleteStep(WalkState& walk, CPlayerMobile& player, const WalkStep& step)
+{
+    if (walk.fall)
+        Land(player, *walk.fall);
+    walk.fall.reset();
+    walk.framesElapsed = 0;
+    player.running = step.running;
+    player.direction = static_cast<std::uint8_t>(step.direction);
+    if (step.IsMove()) {
+        player.SetPosition(StepFrom({player.x, player.y, step.z}, step.direction));
+        CHouseDesign::Get().OnPlayerMoved();
+    }
+
+    if (step.acknowledged) {
+        walk.queue.erase(walk.queue.begin() + static_cast<std::ptrdiff_t>(walk.position));
+        ObjectWindowsUi::Get().CloseUnreachableWindows();
+    } else {
+        ++walk.position;
+    }
+}
+
+void AdvanceStep(WalkState& walk, CPlayerMobile& player, const WalkStep step)
+{
+    ++player.frameCounter;
+    ++walk.framesElapsed;
+    walk.framesPerStep = CountStepFrames(player, walk.fall);
+    if (walk.framesElapsed >= walk.framesPerStep || !step.IsMove())
+        CompleteStep(walk, player, step);
+    player.stepOffset = ComputeStepPixelOffset(step.direction, walk.framesElapsed, walk.framesPerStep);
+}
+
+void ShowPlayer(CPlayerMobile& player, bool jumped)
+{
+    player.drawZ = ComputeWalkingDrawZ(player);
+    WorldPresenter::Get().OnPlayerMoved(jumped);
+    player.AddToGrid();
+}
+
+} // namespace
+
+void UpdateWalking()
+{
+    if (WorldPresenter::Get().IsDeathFadeRunning())
+        return;
+    WalkState& walk = WalkState::Get();
+    CPlayerMobile& player = GetPlayer();
+    const WalkStep* step = walk.CurrentStep();
+    walk.fall = step != nullptr && step->falls ? std::optional(Fall{player.z, step->z}) : std::nullopt;
+    UpdateRest(player, walk.queue.empty());
+    if (step == nullptr || (walk.waitForAcknowledgement && !step->acknowledged))
+        return;
+
+    const TilePos before = player.Position();
+    player.StopAnimation();
+    WorldPresenter::Get().InvalidateEquipmentLights(player);
+    player.RemoveFromGrid();
+    player.lastUpdateTime = GetTickTimeMs();
+    AdvanceStep(walk, player, *step);
+    ShowPlayer(player, false);
+    if (player.Position() != before)
+        ComputeRoofClipZ();
+}
+
+void CenterViewOnPlayer()
+{
+    GetPlayer().RemoveFromGrid();
+    ShowPlayer(GetPlayer(), true);
+}
+
+Point ComputeStepPixelOffset(int direction, int frame, int frames)
+{
+    const Point tiles = DirectionOffset(direction);
+    const auto covered = [&](int halfTiles) { return halfTiles * kHalfTilePixels * frame / std::max(frames, 1); };
+    return {covered(tiles.x - tiles.y), covered(tiles.x + tiles.y)};
+}
