@@ -1,0 +1,11 @@
+#include "test_server/scene/features.h"
+
+void AddFeatures(Scene& scene)
+{
+    AddWalking(scene);
+    AddSpeech(scene);
+    AddClicking(scene);
+    AddWarMode(scene);
+    AddDoors(scene);
+    AddWanderers(scene);
+}

@@ -1,0 +1,20 @@
+// What a scene is furnished with: one function, in a file of its own, for each topic.
+#pragma once
+
+#include "test_server/scene/scene.h"
+
+/// Calls every `Add...(Scene&)` below. The player and the backpack are there already.
+void AddFeatures(Scene& scene);
+
+void AddWalking(Scene& scene);
+void AddSpeech(Scene& scene);
+void AddClicking(Scene& scene);
+void AddWarMode(Scene& scene);
+void AddDoors(Scene& scene);
+void AddWanderers(Scene& scene);
+
+void AddPlayer(Scene& scene, const std::string& name, const Appearance& appearance);
+/// A clothed human.
+SceneObject& AddPerson(Scene& scene, const std::string& name, const Appearance& appearance, TilePos position);
+/// The player's.
+SceneObject& GetBackpack(Scene& scene);
