@@ -12,6 +12,7 @@
 #include "render2d/world_picture.h"
 #include "settings/game_window.h"
 #include "world/grid/screen_grid.h"
+#include "world/map/land_tile.h"
 #include "world/objects/world_objects.h"
 #include "world/weather.h"
 
@@ -80,6 +81,11 @@ CDrawable* IsometricPresenter::PickObjectAtPoint(Point point, bool nearest)
 {
     CDrawable* const exact = ::PickObjectAtPoint(point);
     return exact != nullptr || !nearest ? exact : ::PickObjectAtPoint(point, {.byRectangle = true});
+}
+
+CDrawable* IsometricPresenter::PickLandTileAtPoint(Point point)
+{
+    return ::PickLandTileAtPoint(point);
 }
 
 Size IsometricPresenter::GetViewSize() const

@@ -14,6 +14,7 @@ public:
     void OnLightLevelChanged() override { InvalidateWholeScreen(); }
     void AnimateTiles() override;
     CDrawable* PickObjectAtPoint(Point point, bool nearest) override;
+    CDrawable* PickLandTileAtPoint(Point point) override;
     Size GetViewSize() const override;
 
     void CreateEffect(const EffectRequest& effect) override;

@@ -8,6 +8,7 @@
 #include "render2d/light/light_pass.h"
 #include "render2d/views/mobile_view.h"
 #include "world/grid/screen_grid.h"
+#include "world/housing/multi_placement.h"
 #include "world/objects/world_objects.h"
 #include "world/weather.h"
 
@@ -81,6 +82,7 @@ bool ComposeFrame()
     Viewport& viewport = Viewport::Get();
     CenterViewOnPlayer();
     NoticeChanges(picture);
+    CMultiPlacement::Get().ShowAtCursor();
 
     Rect bounds;
     picture.pieces.clear();
@@ -98,6 +100,7 @@ bool ComposeFrame()
         DrawObjects(picture, bounds);
     for (const Surface& piece : picture.pieces)
         ApplyLight(piece, picture.look.darkness, picture.lights);
+    CMultiPlacement::Get().DeleteMultiPreviewPieces();
     return std::exchange(picture.weatherChanged, false) || !bounds.IsEmpty();
 }
 

@@ -3,6 +3,7 @@
 #include "render2d/frame/viewport.h"
 #include "render2d/light/light_pass.h"
 #include "settings/game_window.h"
+#include "world/housing/house_design.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -11,8 +12,7 @@ constexpr BodyId kStaffBody = 987;
 
 std::optional<CTransparencyCircle> PlaceCircle(const Settings& settings)
 {
-    // WIRE(map): no circle either while the house designer is active.
-    if (!settings.useCircleTrans)
+    if (!settings.useCircleTrans || CHouseDesign::Get().IsActive())
         return std::nullopt;
     const Size view = GetGameWindowSize();
     const Point wanted = settings.circleTransPos.value_or(Point{view.width / 2, view.height / 2 - 5});

@@ -7,6 +7,7 @@
 #include "render2d/views/land_drawing.h"
 #include "settings/settings.h"
 #include "world/appearance/telling_hues.h"
+#include "world/housing/design_tools.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/item.h"
 
@@ -59,7 +60,10 @@ TileMode ChooseMode(const CTileObject& object, const SceneLook& look)
 {
     TileFlags tile = GetDrawingFlags(object);
     HueId hue = NormalizeHue(object.displayHue);
-    // WIRE(map): where the house design has a component for the object, take its hue (unless -1) and clear `tile`.
+    if (const std::optional<HueId> designHue = DesignTools::Get().GetDrawHue(object)) {
+        hue = *designHue;
+        tile = {};
+    }
     TileMode mode{.omitted = tile.Has(TileFlag::Hidden) || object.drawStyle == DrawStyle::Hidden};
     if (tile.Has(TileFlag::Translucent))
         hue = 0;

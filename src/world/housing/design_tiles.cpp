@@ -23,7 +23,7 @@ CHouseDesignTile::CHouseDesignTile(TilePos position, int level)
     : CTileObject(kDesignTileGraphic), levelHue_(kHueByLevel[level])
 {
     displayHue = levelHue_;
-    drawStyle = TileDrawStyle::Translucent;
+    drawStyle = DrawStyle::Translucent;
     SetPosition(position);
 }
 

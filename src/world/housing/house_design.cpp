@@ -18,16 +18,16 @@ constexpr int kUnhiddenHeight = 5;
 constexpr GraphicId kLastBlankGraphic = 1;
 
 struct LevelStyles {
-    TileDrawStyle tall;
-    TileDrawStyle low;
+    DrawStyle tall;
+    DrawStyle low;
 };
 
 /// By `LevelMode`.
 constexpr LevelStyles kLevelStyles[] = {
-    {TileDrawStyle::Normal, TileDrawStyle::Normal}, {TileDrawStyle::Translucent, TileDrawStyle::Normal},
-    {TileDrawStyle::Hidden, TileDrawStyle::Normal}, {TileDrawStyle::Normal, TileDrawStyle::Translucent},
-    {TileDrawStyle::Normal, TileDrawStyle::Hidden}, {TileDrawStyle::Translucent, TileDrawStyle::Translucent},
-    {TileDrawStyle::Hidden, TileDrawStyle::Hidden},
+    {DrawStyle::Normal, DrawStyle::Normal}, {DrawStyle::Translucent, DrawStyle::Normal},
+    {DrawStyle::Hidden, DrawStyle::Normal}, {DrawStyle::Normal, DrawStyle::Translucent},
+    {DrawStyle::Normal, DrawStyle::Hidden}, {DrawStyle::Translucent, DrawStyle::Translucent},
+    {DrawStyle::Hidden, DrawStyle::Hidden},
 };
 
 CItem* FindMultiItem(Serial serial)

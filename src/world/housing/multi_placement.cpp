@@ -6,7 +6,7 @@
 #include "world/housing/design_tools.h"
 #include "world/objects/world_objects.h"
 
-CMultiPreviewPiece::CMultiPreviewPiece(const MultiComponentRecord& record, TilePos origin, TileDrawStyle style)
+CMultiPreviewPiece::CMultiPreviewPiece(const MultiComponentRecord& record, TilePos origin, DrawStyle style)
     : CTileObject(record.graphic)
 {
     displayHue = record.hue;
@@ -58,7 +58,7 @@ void CMultiPlacement::ShowAt(Point tile)
     DeleteMultiPreviewPieces();
     const DesignTools& tools = DesignTools::Get();
     const TilePos origin{tile.x, tile.y, tools.Places() ? tools.GetPreviewZ(tile) : GetTopZAt(tile.x, tile.y)};
-    const TileDrawStyle style = tools.Places() ? TileDrawStyle::Plain : TileDrawStyle::Translucent;
+    const DrawStyle style = tools.Places() ? DrawStyle::Plain : DrawStyle::Translucent;
     for (const MultiComponentRecord& component : components_) {
         CMultiPreviewPiece& piece =
             *pieces_.emplace_back(std::make_unique<CMultiPreviewPiece>(component, origin, style));

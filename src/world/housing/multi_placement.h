@@ -8,7 +8,7 @@
 /// Stands in the world for one frame only, so that it is never picked, walked on or stacked upon.
 class CMultiPreviewPiece : public CTileObject {
 public:
-    CMultiPreviewPiece(const MultiComponentRecord& record, TilePos origin, TileDrawStyle style);
+    CMultiPreviewPiece(const MultiComponentRecord& record, TilePos origin, DrawStyle style);
 
     bool IsMultiPreviewPiece() const override { return true; }
 };

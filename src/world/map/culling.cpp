@@ -2,13 +2,11 @@
 
 #include "data/tile_data.h"
 #include "world/grid/screen_grid.h"
+#include "world/housing/house_design.h"
 #include "world/map/map_state.h"
 #include "world/objects/mobile.h"
 
 namespace {
-
-/// Roof pieces that reach further down from their z than the others.
-constexpr GraphicId kDeepRoofGraphics[] = {1436, 1454, 1466, 1481, 1527, 9953, 9983, 10425, 10447};
 
 bool IsOverLandFrom(const CDrawable& object, int z)
 {
@@ -21,9 +19,9 @@ bool IsOverLandFrom(const CDrawable& object, int z)
 
 bool IsLiftedRoof(const CTileObject& roof, TileFlags tile, int clipZ)
 {
-    const int depth = std::ranges::count(kDeepRoofGraphics, roof.graphic) != 0 ? 6 : 3;
-    const bool reachesClip = roof.z >= clipZ - depth;
-    // WIRE(map): return reachesClip here while the house designer is active.
+    const bool reachesClip = roof.z >= clipZ - GetRoofSink(roof.graphic);
+    if (CHouseDesign::Get().IsActive())
+        return reachesClip;
     if (tile.Has(TileFlag::Wall))
         return false;
     return roof.IsMultiComponent() ? reachesClip : clipZ != kNoRoofZ;
@@ -31,7 +29,6 @@ bool IsLiftedRoof(const CTileObject& roof, TileFlags tile, int clipZ)
 
 bool HasVisibleCeiling(Point tile, int floorZ)
 {
-    constexpr int kStoreyHeight = 20;
     for (const CDrawable& object : CellObjects(tile)) {
         if (object.z < floorZ + kStoreyHeight)
             continue;
@@ -54,7 +51,8 @@ bool CTileObject::IsCulled() const
     const TileFlags tile{GetTileFlags()};
     if (tile.Has(TileFlag::Roof) && IsLiftedRoof(*this, tile, map.staticClipZ))
         return true;
-    // WIRE(map): also return true here for an object that the house design hides.
+    if (CHouseDesign::Get().IsHiddenByDesign(*this))
+        return true;
     return tile.Has(TileFlag::Hidden) || (tile.Has(TileFlag::Foliage) && coversPlayer);
 }
 

@@ -101,7 +101,7 @@ void SetMapCenter(TilePos center)
         return;
     ReloadAroundCenter();
     WorldPresenter::Get().EndMovingEffects();
-    CenterViewOnPlayer();
+    SettlePlayerInView();
 }
 
 void MoveMapCenter(int dx, int dy, int z)

@@ -109,7 +109,7 @@ void UpdateWalking()
         ComputeRoofClipZ();
 }
 
-void CenterViewOnPlayer()
+void SettlePlayerInView()
 {
     GetPlayer().RemoveFromGrid();
     ShowPlayer(GetPlayer(), true);

@@ -15,4 +15,4 @@ Point ComputeStepPixelOffset(int direction, int frame, int frames);
 int ComputeWalkingDrawZ(CMobile& mobile);
 
 /// After the player was put somewhere without a step: settles its drawing height and takes the view there.
-void CenterViewOnPlayer();
+void SettlePlayerInView();

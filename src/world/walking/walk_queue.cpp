@@ -195,7 +195,7 @@ void RestartWalking(std::optional<TilePos> position)
     player.SetPosition(position.value_or(TilePos{center.x, center.y, player.z}));
     if (position)
         SetMapCenter(*position);
-    CenterViewOnPlayer();
+    SettlePlayerInView();
     WorldPresenter::Get().InvalidateWholeScreen();
     ComputeRoofClipZ();
 }
