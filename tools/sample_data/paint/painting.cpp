@@ -4,15 +4,6 @@
 
 namespace {
 
-template <class Visit>
-void ForEachPixel(Rect area, Visit visit)
-{
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x)
-            visit(Point{x, y});
-    }
-}
-
 float Magnitude(float x, float y)
 {
     return std::sqrt(x * x + y * y);
@@ -93,7 +84,7 @@ void Painting::Blend(Point at, Rgba colour)
 
 Painting& Painting::Shade(const std::function<Rgba(Spot)>& colourAt)
 {
-    ForEachPixel(Bounds(), [&](Point at) { Blend(at, colourAt({at.x + 0.5f, at.y + 0.5f})); });
+    ForEachPoint(Bounds(), [&](Point at) { Blend(at, colourAt({at.x + 0.5f, at.y + 0.5f})); });
     return *this;
 }
 
@@ -104,7 +95,7 @@ Painting& Painting::Fill(const Outline& shape, Rgba colour)
 
 Painting& Painting::Fill(Rect box, Rgba colour)
 {
-    ForEachPixel(box.Intersect(Bounds()), [&](Point at) { Blend(at, colour); });
+    ForEachPoint(box.Intersect(Bounds()), [&](Point at) { Blend(at, colour); });
     return *this;
 }
 
@@ -127,7 +118,7 @@ Painting& Painting::Emboss(const Outline& shape, Rgba colour, float bevel)
 
 Painting& Painting::Draw(Point at, const Painting& source)
 {
-    ForEachPixel(source.Bounds(), [&](Point from) { Blend(at + from, source.At(from)); });
+    ForEachPoint(source.Bounds(), [&](Point from) { Blend(at + from, source.At(from)); });
     return *this;
 }
 
@@ -140,7 +131,7 @@ Painting& Painting::DrawCentred(const Painting& source, Point shift)
 Painting Painting::Cropped(Rect area) const
 {
     Painting part(area.GetSize());
-    ForEachPixel(area, [&](Point at) { part.Set(at - area.Origin(), At(at)); });
+    ForEachPoint(area, [&](Point at) { part.Set(at - area.Origin(), At(at)); });
     return part;
 }
 
@@ -149,7 +140,7 @@ Painting Painting::Turned(int turns) const
     if (turns <= 0)
         return *this;
     Painting turned({size_.height, size_.width});
-    ForEachPixel(Bounds(), [&](Point at) { turned.Set({size_.height - 1 - at.y, at.x}, At(at)); });
+    ForEachPoint(Bounds(), [&](Point at) { turned.Set({size_.height - 1 - at.y, at.x}, At(at)); });
     return turned.Turned(turns - 1);
 }
 
@@ -165,7 +156,7 @@ Painting Painting::Outlined(Rgba colour) const
 {
     const auto shows = [this](int x, int y) { return At({x, y}).alpha >= 0.5f; };
     Painting outlined = *this;
-    ForEachPixel(Bounds(), [&](Point at) {
+    ForEachPoint(Bounds(), [&](Point at) {
         const auto [x, y] = at;
         if (!shows(x, y) && (shows(x - 1, y) || shows(x + 1, y) || shows(x, y - 1) || shows(x, y + 1)))
             outlined.Set(at, colour);

@@ -12,6 +12,15 @@ struct Spot {
     float y = 0;
 };
 
+template <class Visit>
+void ForEachPoint(Rect area, Visit visit)
+{
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x)
+            visit(Point{x, y});
+    }
+}
+
 /// A shape: how far a spot lies outside its edge, negative inside.
 using Outline = std::function<float(Spot)>;
 
