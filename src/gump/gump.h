@@ -36,6 +36,12 @@ enum GumpKey : char16_t {
     kGumpKeyDelete,
 };
 
+/// Neither a control character nor a key that types nothing.
+constexpr bool IsTypedCharacter(char16_t code)
+{
+    return code >= u' ' && (code & 0xFF00) != kGumpKeyBase;
+}
+
 /// Where a gump takes the mouse. Its children are asked only where it does.
 enum class HitShape {
     Pixels,           ///< The pixels of its art that are not transparent; without art, those of its picture.
@@ -230,7 +236,9 @@ private:
 
     GumpList& Siblings() const;
     void Unlink();
+    void MarkClosed();
     void FinishClosing();
+    void RaiseAnchoredWindows();
     bool TakesMouseOf(const CGump& child) const;
     bool HitsOwnPixels(Point at);
     bool HitsChild(Point at) const;
@@ -244,11 +252,13 @@ private:
     GumpList children_;
     PixelBuffer picture_;
     bool stale_ = true;
+    bool blank_ = true; ///< Nothing in the picture: a gump that only holds others costs nothing to draw.
     bool closed_ = false;
     std::optional<Lifetime> lifetime_;
 
     bool minimized_ = false;
     Size minimizedSize_;
+    Point firstPosition_;
     Point restoredPosition_;
     std::optional<Point> minimizedPosition_;
 };

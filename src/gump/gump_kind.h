@@ -31,3 +31,8 @@ enum class GumpKind {
     Status,
     Trade,
 };
+
+constexpr bool IsBark(GumpKind kind)
+{
+    return kind == GumpKind::Bark || kind == GumpKind::EquipmentInfo;
+}

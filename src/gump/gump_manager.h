@@ -9,8 +9,6 @@
 struct GumpHost {
     std::function<void(Surface screen)> drawBackdrop; ///< Must cover all of it. Unset: black.
     std::function<void(Surface screen)> present;
-    std::function<void(int type)> setCursorType;
-    std::function<Size()> cursorImageSize;
     GumpAction onFocusChanged; ///< The speech line shows its caret only while no gump has the keyboard.
 };
 
@@ -27,10 +25,8 @@ public:
     void FreeClosedGumps();
 
     GumpHost host;
-    Size screenSize = kLoginScreen;             ///< Set through `RecreateGumpDC`.
-    Rect gameArea = Rect::At({}, kLoginScreen); ///< The game view on the screen.
-    Point mouse;                                ///< On the screen.
-    WeakHandle<CGump> modal;
+    Size screenSize = kLoginScreen;        ///< Set through `RecreateGumpDC`.
+    std::vector<WeakHandle<CGump>> modals; ///< Oldest first.
     WeakHandle<CGump> focus;
     WeakHandle<CGump> capture;
     WeakHandle<CGump> hovered;
@@ -108,10 +104,8 @@ void SetGumpFocus(CGump& gump);
 void KillGumpFocus();
 /// Only this gump takes the mouse until it closes; then the one that was modal before it is again.
 void SetModalGump(CGump& gump);
+CGump* GetModalGump();
 void SetMouseCaptureGump(CGump* gump);
-
-/// Asks for a cursor shape: `kGameCursor` lets the game view choose.
-void SetGumpCursor(int type);
 
 /// Once a frame and never from a handler: frees closed gumps, expires timed ones and runs every `Update`.
 void UpdateGumps();

@@ -1,6 +1,7 @@
 // The state of the window system. Make it after the game's core, whose data and settings it reads.
 #pragma once
 
+#include "gump/dialogs/popup_help.h"
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
 #include "gump/gump_screen.h"
@@ -18,6 +19,7 @@ struct GumpModule {
     ServerGumpPositions serverGumpPositions;
     GumpServerGumpUi serverGumpUi;
     HtmlViews htmlViews;
+    PopupHelp popupHelp;
     GumpScreen screen;
     GumpManager manager; ///< Last, so that the windows go before everything that they use.
 };

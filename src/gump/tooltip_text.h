@@ -6,8 +6,10 @@
 
 #include <vector>
 
+class CStringTable;
+
 struct TooltipTexts : Singleton<TooltipTexts> {
-    std::vector<std::vector<CUnicodeString>> tables; ///< Loaded at the first request.
+    std::vector<const CStringTable*> tables; ///< Looked for once, at the first request; null where there is none.
 };
 
 /// Art ids, numbers from 100000 of the "tooltips" table, and localized messages from 500000. Empty when there is none.

@@ -29,4 +29,7 @@ protected:
     virtual void OnDragged() {}
 
     ClickTracker clicks_;
+
+private:
+    Point positionAtPress_;
 };

@@ -74,6 +74,9 @@ public:
     void SetText(std::string_view text) { SetText(UniStrFromAscii(text)); }
     void SetFont(GumpFont font);
 
+    /// Only a label with a tooltip takes the mouse, so one may lie on a button.
+    bool HitTest(Point at) override { return tooltip != kNoTooltip && LocalRect().Contains(at); }
+
 protected:
     void Paint(Surface canvas) override;
 

@@ -1,0 +1,90 @@
+#include "gump/controls/thumb.h"
+
+#include <numeric>
+
+#include "gump/cursor.h"
+
+CThumbGump::CThumbGump(Point at, Axis axis, int trackEnd, GumpArtId artId) : CGump(at, artId), axis_(axis)
+{
+    hitShape = HitShape::Rectangle;
+    SetTrack(at, trackEnd);
+}
+
+void CThumbGump::SetTrack(Point start, int trackEnd)
+{
+    start_ = start;
+    range_ = std::max(trackEnd - Along({Width(), Height()}) - Along(start), 0);
+    MoveTo(start);
+}
+
+void CThumbGump::MoveToOffset(int offset)
+{
+    offset = std::clamp(offset, 0, range_);
+    MoveTo(start_ + (axis_ == Axis::Vertical ? Point{0, offset} : Point{offset, 0}));
+}
+
+void CThumbGump::SetPosition(int position, int range)
+{
+    const std::int64_t offset = range == 0 ? 0 : std::int64_t{range_ + 1} * position / range;
+    MoveToOffset(static_cast<int>(std::clamp<std::int64_t>(offset, 0, range_)));
+}
+
+void CThumbGump::SyncToWrappedText(std::span<const int> lineHeights, int first, int pixelOffset)
+{
+    const auto before = lineHeights.first(std::clamp(first, 0, static_cast<int>(lineHeights.size())));
+    SetPosition(std::accumulate(before.begin(), before.end(), pixelOffset),
+                std::accumulate(lineHeights.begin(), lineHeights.end(), 0));
+}
+
+void CThumbGump::Paint(Surface canvas)
+{
+    DrawGumpArt(canvas, {}, hovered_ && hoverArt != 0 ? hoverArt : Art());
+}
+
+void CThumbGump::OnLButtonDown(Point at)
+{
+    dragging_ = true;
+    grabbed_ = at;
+}
+
+void CThumbGump::OnMouseDrag(Point at)
+{
+    if (!dragging_)
+        return;
+    MoveToOffset(Offset() + Along(at - grabbed_));
+    Notify(onScroll, Offset(), range_);
+}
+
+void CThumbGump::OnLButtonUp(Point at)
+{
+    // A quick drag may end between two ticks.
+    OnMouseDrag(at);
+    dragging_ = false;
+    Notify(onScrollEnd, Offset(), range_);
+}
+
+void CThumbGump::OnRButtonDown(Point at)
+{
+    if (Parent() != nullptr)
+        Parent()->OnRButtonDown(ToParent(at));
+}
+
+void CThumbGump::OnRButtonUp(Point at)
+{
+    if (Parent() != nullptr)
+        Parent()->OnRButtonUp(ToParent(at));
+}
+
+void CThumbGump::OnMouseOver(Point)
+{
+    SetCursorType(kPointerCursor);
+    if (!hovered_)
+        Redraw();
+    hovered_ = true;
+}
+
+void CThumbGump::OnMouseLeave()
+{
+    hovered_ = false;
+    Redraw();
+}

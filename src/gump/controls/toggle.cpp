@@ -1,0 +1,82 @@
+#include "gump/controls/toggle.h"
+
+#include "gump/cursor.h"
+
+namespace {
+
+constexpr int kLabelGap = 4;
+constexpr int kLabelDrop = 2;
+
+} // namespace
+
+ToggleControl::ToggleControl(Point at, ToggleArts arts, bool checked, CUnicodeString label, GumpFont font)
+    : CGump(at, arts.off), arts_(arts), label_(std::move(label)), font_(font), checked_(checked)
+{
+    hitShape = HitShape::Rectangle;
+    const int width = Width() + kLabelGap + font_.Width(label_);
+    SetSize({width + width % 2, label_.empty() ? Height() : std::max(Height(), font_.LineHeight())});
+}
+
+void ToggleControl::SetChecked(bool checked)
+{
+    checked_ = checked;
+    Redraw();
+}
+
+void ToggleControl::SetDisabled(bool disabled)
+{
+    disabled_ = disabled;
+    Redraw();
+}
+
+GumpArtId ToggleControl::ShownArt() const
+{
+    if (hovered_ && arts_.hoverOff != 0)
+        return checked_ ? arts_.hoverOn : arts_.hoverOff;
+    if (disabled_ && arts_.disabledOff != 0)
+        return checked_ ? arts_.disabledOn : arts_.disabledOff;
+    return checked_ ? arts_.on : arts_.off;
+}
+
+void ToggleControl::Paint(Surface canvas)
+{
+    DrawGumpArt(canvas, {}, ShownArt());
+    if (label_.empty())
+        return;
+    const int room = Height() - font_.LineHeight();
+    font_.Draw(canvas, {GetGumpArtSize(arts_.off).width + kLabelGap, std::min(room / 2 + kLabelDrop, room)}, label_);
+}
+
+void ToggleControl::OnLButtonDown(Point)
+{
+    Window().BringToFront();
+}
+
+void ToggleControl::OnLButtonUp(Point)
+{
+    if (disabled_)
+        return;
+    SetChecked(!checked_);
+    Notify(onChanged, checked_);
+}
+
+void ToggleControl::OnRButtonUp(Point at)
+{
+    if (Parent() != nullptr)
+        Parent()->OnRButtonUp(ToParent(at));
+}
+
+void ToggleControl::OnMouseOver(Point)
+{
+    if (!hovered_)
+        Redraw();
+    hovered_ = true;
+    if (!disabled_)
+        SetCursorType(kPointerCursor);
+}
+
+void ToggleControl::OnMouseLeave()
+{
+    hovered_ = false;
+    Redraw();
+}

@@ -1,0 +1,52 @@
+#include "gump/dialogs/popup_help.h"
+
+#include "data/language.h"
+#include "gump/gump_manager.h"
+#include "platform/input.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr Size kPopupHelpSize{160, 100};
+
+} // namespace
+
+CBorderedTextWindow::CBorderedTextWindow(Point at, Size size, CUnicodeString text)
+    : CBorderedLog(Settings::Get().popupHelpSticky ? PopupHelp::Get().lastDraggedTo : at,
+                   {.wrap = true, .lineLimit = 1, .popupHelpFont = true})
+{
+    Log().AddLine({std::move(text), static_cast<Pixel>(Settings::Get().popupHelpTextColor)});
+    Resize(size);
+}
+
+void CBorderedTextWindow::OnMouseDrag(Point at)
+{
+    if (grabbed_)
+        MoveBy(at - *grabbed_, true);
+    PopupHelp::Get().lastDraggedTo = Position();
+}
+
+void InitPopupHelpDefault()
+{
+    Settings& settings = Settings::Get();
+    if (settings.popupHelpDecided)
+        return;
+    settings.popupHelpShown = !EqualsNoCase(GetLanguageName(), "english");
+    settings.popupHelpDecided = true;
+}
+
+void ShowPopupHelp(CUnicodeString text)
+{
+    InitPopupHelpDefault();
+    const Settings& settings = Settings::Get();
+    if (!settings.popupHelpShown || (settings.popupHelpPersistant && FindGump<CBorderedTextWindow>() != nullptr))
+        return;
+    ClosePopupHelp();
+    const Point at = Input::Get().mouse - Rect::At({}, kPopupHelpSize).Center();
+    OpenGump<CBorderedTextWindow>(at, kPopupHelpSize, std::move(text));
+}
+
+void ClosePopupHelp()
+{
+    CloseGumps<CBorderedTextWindow>();
+}
