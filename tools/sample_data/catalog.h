@@ -80,6 +80,7 @@ struct SampleArt {
 
 struct SampleBody {
     static constexpr BodyId kTroll = 1, kHorse = 200, kWolf = 225, kMan = 400, kWoman = 401;
+    static constexpr BodyId kElfMan = 605, kElfWoman = 606;
 };
 
 /// Light shapes, by diameter.
@@ -95,6 +96,7 @@ struct SampleHue {
 
 /// The paperdoll's pictures all have one size and one origin. `GetEquipConvGump` gives the picture of a worn item.
 struct SampleGump {
-    static constexpr GumpArtId kPaperdollMan = 12, kPaperdollWoman = 13;
+    static constexpr GumpArtId kPaperdollMan = 12, kPaperdollWoman = 13, kPaperdollElfMan = 14, kPaperdollElfWoman = 15;
     static constexpr Size kPaperdollSize{180, 240};
+    static constexpr Size kPreviewSize{232, 310}; ///< Of the figure and its layers in character creation.
 };

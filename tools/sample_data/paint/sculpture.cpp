@@ -169,11 +169,8 @@ void Sighting::Trace(const Solid& solid, Rect area, const Sighting* cover)
             Sample& sample = samples_[(y - area_.top) * area_.Width() + x - area_.left];
             if (passage.far >= passage.near || passage.near <= sample.depth)
                 continue;
-            const float coverDepth = cover ? cover->SampleAt({x, y}).depth : sample.depth;
-            if (passage.near > coverDepth)
-                sample = {passage.near, static_cast<int>(seen_.size()) - 1, passage.normal};
-            else
-                sample.depth = coverDepth; // So that this sighting, as a cover itself, hides as much.
+            const bool hidden = cover && cover->SampleAt({x, y}).depth >= passage.near;
+            sample = {passage.near, hidden ? -1 : static_cast<int>(seen_.size()) - 1, passage.normal};
         }
     }
 }

@@ -1,9 +1,9 @@
-// Missiles, blasts, lightning and weather.
+// Missiles, blasts and lightning.
 #include "sample_data/world/statics.h"
 
 namespace {
 
-constexpr GumpArtId kRaindrop = 6000, kSnowflake = 6001, kFirstLightning = 20000;
+constexpr GumpArtId kFirstLightning = 20000;
 constexpr int kLightningShapes = 10;
 
 /// Transparent, then through red and yellow to white.
@@ -84,10 +84,6 @@ void AddEffects(SampleData& data)
 
     for (int shape = 0; shape < kLightningShapes; ++shape)
         data.AddGump(kFirstLightning + shape, Lightning(shape).ToRaw());
-    data.AddGumps({
-        {kRaindrop, Painting({10, 10}).Fill(LineOutline({0, 0}, {10, 10}, 1), Rgb(0xA8C0E0))},
-        {kSnowflake, Painting({4, 4}).Fill(DiscOutline({2, 2}, 1.8f), Grey(1))},
-    });
 }
 
 const SampleContent kContent(AddEffects);
