@@ -38,6 +38,8 @@ Bytes BlockUnicodeFont()
 
 SmallDataFolder::SmallDataFolder()
 {
+    Write("lightidx.mul", std::string(12, '\0'));
+    Write("light.mul", "x");
     // An empty file cannot be mapped, so each holds what an index takes for "no record".
     const Bytes noRecord(MulIndexEntry::kSize, 0xFF);
     for (int number = 0; IsRequired(static_cast<DataFile>(number)); ++number)

@@ -30,6 +30,8 @@ void PurgeTiles(Rect tiles)
 ScreenGrid::~ScreenGrid()
 {
     for (CDrawable* object : ListGridObjects()) {
+        // An effect belongs to the presenter, which outlives the grid.
+        object->RemoveFromGrid();
         if (object->IsLand())
             object->Release();
     }
