@@ -78,7 +78,9 @@ Sculpture Stairs()
     Sculpture stairs;
     for (int tread = 0; tread < kTreads; ++tread) {
         const float front = kEdge - 2 * kHalfTile * tread / kTreads;
-        stairs.Box({-kEdge, -kEdge, 0}, {kEdge, front, kStepHeight * kUnitsPerZ * (tread + 1) / kTreads}, kOak);
+        const float top = kStepHeight * kUnitsPerZ * (tread + 1) / kTreads;
+        stairs.Box({-kEdge, -kEdge, 0}, {kEdge, front, top - 1}, kDarkOak);
+        stairs.Box({-kEdge, -kEdge, top - 1.5f}, {kEdge + 0.1f, front + 0.1f, top}, kOak * 1.15f);
     }
     return stairs;
 }
@@ -92,7 +94,7 @@ void AddStairs(SampleData& data)
                        OnGrid(Stairs(), Stance().Yawed(90.f * turn)));
     }
     data.AddStatic(SampleArt::kStairs + kStairBlock, {"stairs", Flag::kSurface, kStepHeight},
-                   Slab(kOak, kStepHeight * kUnitsPerZ));
+                   Slab(kDarkOak, kStepHeight * kUnitsPerZ));
 }
 
 /// Corner by corner, from the north-west: a slope where the next corner is raised too, else a hip.
@@ -156,7 +158,7 @@ void AddBuildingPieces(SampleData& data)
     for (const WallStyle& style : kWallStyles)
         AddWalls(data, style);
     AddStairs(data);
-    data.AddStatic(SampleArt::kPlankFloor, {"wooden floor", Flag::kSurface}, Slab(kPlanks));
+    data.AddStatic(SampleArt::kPlankFloor, {"wooden floor", Flag::kSurface}, Slab({Rgb(0x80644C), PlankPattern}));
     data.AddStatic(SampleArt::kStoneFloor, {"flagstones", Flag::kSurface}, Slab({Rgb(0xA8A498), FlagstonePattern}));
     data.AddStatic(SampleArt::kRug, {"rug", Flag::kSurface | Flag::kArticleA}, Slab({Rgb(0x983038), RugPattern}));
     data.AddStatic(SampleArt::kDeck, {"planks", Flag::kSurface, 1}, Slab({Rgb(0x9C8060), PlankPattern}, kUnitsPerZ));

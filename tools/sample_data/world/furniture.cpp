@@ -9,7 +9,7 @@ constexpr Stuff kRedCloth{Rgb(0xB83C3C), FoldPattern};
 Sculpture Trestle(float halfWidth, float halfDepth, float height)
 {
     Sculpture trestle;
-    trestle.Box({-halfWidth, -halfDepth, height - 2.5f}, {halfWidth, halfDepth, height}, kOak);
+    trestle.Box({-halfWidth, -halfDepth, height - 2.5f}, {halfWidth, halfDepth, height}, kOak * 1.2f);
     for (const float x : {2 - halfWidth, halfWidth - 2}) {
         for (const float y : {2 - halfDepth, halfDepth - 2})
             trestle.Box({x - 1.3f, y - 1.3f, 0}, {x + 1.3f, y + 1.3f, height - 1}, kDarkOak);
