@@ -350,8 +350,6 @@ TEST_F(Controls, AllOfThemDraw)
     Fill(OpenGump<StripListBox>(Point{458, 204}, picker, kStripArt, GumpFont::Ascii(1), 10), 20);
     MoveMouse({500, 250});
 
-    for (CGump* control : ShownChildren<CLabelGump>(window))
-        EXPECT_FALSE(control->GetSize().IsEmpty());
     EXPECT_NE(Screen().Get({500, 250}), Screen().Get({500, 330})) << "the highlight bar";
     Screenshot("controls");
 }

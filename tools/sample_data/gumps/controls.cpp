@@ -23,7 +23,7 @@ Painting PaintTriangle(Pointing pointing)
 /// A drop-down list: its top, three middle pieces and its bottom.
 Paintings PaintStrip(int width)
 {
-    const Painting whole = PaintPanel({width, 60}, Finish::Parchment);
+    const Painting whole = PaintPanel({width, 60}, Finish::Field);
     Paintings pieces;
     for (const auto& [top, bottom] : {std::pair{0, 9}, {9, 23}, {23, 37}, {37, 51}, {51, 60}})
         pieces.push_back(whole.Cropped({0, top, width, bottom}));
@@ -56,7 +56,7 @@ void AddControlGumps(SampleData& data)
         {1153, PaintButtons(kDialogButton, "OK", kEmerald)},
 
         // The shard list's badges and sort buttons.
-        {2360, Paintings{PaintGem(12, kSapphire), PaintGem(12, kEmerald), PaintGem(12, kRuby)}},
+        {2360, Paintings{PaintGem(9, kSapphire), PaintGem(9, kEmerald), PaintGem(9, kRuby)}},
         {2363, PressedFirst(PaintButtons({100, 22}, "Time zone", kSapphire))},
         {2366, PressedFirst(PaintButtons({100, 22}, "Load", kEmerald))},
         {2369, PressedFirst(PaintButtons({100, 22}, "Connection", kRuby))},
