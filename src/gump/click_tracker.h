@@ -15,6 +15,8 @@ public:
     void Cancel() { presses_ = 0; }
 
     bool IsPressed() const { return pressed_; }
+    /// A first press that may still become a click, a double click or a held press.
+    bool IsPending() const { return presses_ == 1; }
     Point PressPoint() const { return pressPoint_; }
 
 private:

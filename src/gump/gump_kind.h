@@ -14,6 +14,7 @@ enum class GumpKind {
     Container,
     ContextHelp,
     Course,
+    GameView, ///< The world, and the strips around it.
     HuePicker,
     ItemProperties,
     Journal,

@@ -10,6 +10,7 @@
 #include "support/fake_object_windows_ui.h"
 #include "support/fake_overhead_text_ui.h"
 #include "support/fake_status_ui.h"
+#include "support/fake_world_action_ui.h"
 #include "support/fake_world_presenter.h"
 #include "support/sent_packets.h"
 #include "support/small_data.h"
@@ -48,6 +49,7 @@ struct TestCore {
     FakeStatusUi statusUi;
     FakeOverheadTextUi overhead;
     FakeHouseDesignUi builder;
+    FakeWorldActionUi actionUi;
     WorldModule world;
 };
 

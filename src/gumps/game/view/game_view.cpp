@@ -1,0 +1,180 @@
+#include "gumps/game/view/game_view.h"
+
+#include "gump/cursor.h"
+#include "gump/gump_manager.h"
+#include "net/session_state.h"
+#include "render2d/picking.h"
+#include "settings/game_window.h"
+#include "world/environment.h"
+#include "world/housing/design_tools.h"
+#include "world/housing/multi_placement.h"
+#include "world/objects/world_objects.h"
+#include "world/target_mode.h"
+#include "world/walking/path_walker.h"
+#include "world/walking/walk_queue.h"
+#include "world/world_actions.h"
+
+#include <utility>
+
+namespace {
+
+bool HasLeftPressPoint(const ClickTracker& button, Point at)
+{
+    constexpr int kClickSlack = 4;
+    const Point moved = at - button.PressPoint();
+    return std::max(std::abs(moved.x), std::abs(moved.y)) > kClickSlack;
+}
+
+/// The item that the press found, though it may have moved since; else whatever is at the point.
+CDrawable* FindPressedObject(Point at)
+{
+    const Serial pressed = Cursor::Get().hoverObject;
+    CItem* item = pressed != 0 ? FindObjectBySerial(pressed) : nullptr;
+    return item != nullptr ? item : PickObjectAtPoint(at);
+}
+
+bool IsPaintingHouse()
+{
+    return IsTargetMode() && DesignTools::Get().Paints();
+}
+
+void Hover(CItem* object)
+{
+    Highlights& highlights = Environment::Get().highlights;
+    const bool isMobile = object != nullptr && object->IsMobile();
+    const bool aiming = GetPlayer().warMode || IsTargetMode();
+    highlights.mobileUnderMouse = isMobile && aiming && !object->IsPlayer() ? object->GetSerial() : 0;
+    highlights.itemUnderMouse = object != nullptr && !isMobile && object->IsMovable() ? object->GetSerial() : 0;
+    // WIRE(combat): show the property icon for a movable item, a mobile, a corpse or IsPropertyListObject; else hide
+    // it.
+}
+
+void OnDoubleClickAt(Point at)
+{
+    CDrawable* object = PickObjectAtPoint(at);
+    // WIRE(combat): an unposed mobile becomes the current target, unless it is the mounted player, or IsMountBody
+    // holds for it with a target category of 2 or lower and the player is on foot.
+    OnWorldObjectDoubleClick(object);
+}
+
+} // namespace
+
+CGameViewGump::CGameViewGump()
+{
+    kind = GumpKind::GameView;
+    hitShape = HitShape::Rectangle;
+    closable = false;
+    visible = false;
+}
+
+void CGameViewGump::Update()
+{
+    visible = IsInWorld();
+    if (ScreenRect() == GetGameWindowRect())
+        return;
+    MoveTo(GetGameWindowOffset());
+    SetSize(GetGameWindowSize());
+}
+
+Serial CGameViewGump::ObjectAtPoint(Point at)
+{
+    const CItem* object = AsItem(PickObjectAtPoint(at));
+    return object != nullptr ? object->GetSerial() : 0;
+}
+
+void CGameViewGump::OnLButtonDown(Point at)
+{
+    KillGumpFocus();
+    CMultiPlacement::Get().Cancel();
+    left_.Press(at);
+    lastDragPoint_ = at;
+    if (IsPaintingHouse())
+        DesignTools::Get().OnTarget(nullptr);
+}
+
+void CGameViewGump::OnLButtonUp(Point at)
+{
+    const bool doubleClick = left_.Release();
+    if (IsTargetMode()) {
+        // The target takes the click, which must not also ask for a name a moment later.
+        left_.Cancel();
+        OnWorldObjectClick(FindPressedObject(at));
+    } else if (doubleClick) {
+        OnDoubleClickAt(at);
+    }
+}
+
+void CGameViewGump::OnRButtonDown(Point at)
+{
+    right_.Press(at);
+    owesStep_ = true;
+}
+
+void CGameViewGump::OnRButtonUp(Point at)
+{
+    if (!right_.Release())
+        return;
+    if (const CDrawable* goal = PickObjectAtPoint(at))
+        PathfindTo(goal->Position());
+    if (!PathWalker::Get().path.empty())
+        owesStep_ = false;
+}
+
+void CGameViewGump::OnMouseOver(Point at)
+{
+    SetCursorType(IsTargetMode() ? kTargetCursor : kGameCursor);
+    Hover(AsItem(PickObjectAtPoint(at)));
+    CMultiPlacement::Get().cursorOverView = true;
+    DesignTools::Get().ApplyToolAtCursor();
+}
+
+void CGameViewGump::OnMouseLeave()
+{
+    Hover(nullptr);
+    CMultiPlacement::Get().cursorOverView = false;
+    if (left_.IsPending()) {
+        left_.Cancel();
+        ResolveSinglePress();
+    }
+}
+
+void CGameViewGump::OnMouseDrag(Point at)
+{
+    if (std::exchange(lastDragPoint_, at) != at && left_.IsPressed() && IsPaintingHouse())
+        DesignTools::Get().OnTarget(nullptr);
+    if (right_.IsPending() && HasLeftPressPoint(right_, at))
+        right_.Cancel();
+    if (left_.IsPressed() && left_.IsPending() && HasLeftPressPoint(left_, at))
+        StartDrag();
+}
+
+void CGameViewGump::OnIdle()
+{
+    if (std::exchange(owesStep_, false) || right_.IsPressed()) {
+        if (const std::optional<int> octant = GetDirectionToCursor(true))
+            WalkTowards(*octant);
+    }
+    right_.Poll();
+    const bool wasPending = left_.IsPending();
+    left_.Poll();
+    if (wasPending && !left_.IsPending())
+        ResolveSinglePress();
+}
+
+void CGameViewGump::ResolveSinglePress()
+{
+    if (left_.IsPressed())
+        StartDrag();
+    else
+        OnWorldObjectClick(PickObjectAtPoint(left_.PressPoint()));
+}
+
+void CGameViewGump::StartDrag()
+{
+    left_.Cancel();
+    if (!IsPaintingHouse())
+        BeginDragObject(FindPressedObject(left_.PressPoint()));
+    // What is dragged takes the mouse, and the release will go there.
+    if (GumpManager::Get().capture != this)
+        left_.Release();
+}

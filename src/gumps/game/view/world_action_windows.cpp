@@ -1,0 +1,28 @@
+#include "gumps/game/view/world_action_windows.h"
+
+#include "gump/gump_manager.h"
+#include "gump/gump_registry.h"
+#include "gump/object_gumps.h"
+
+void WorldActionWindows::Confirm([[maybe_unused]] std::string_view question,
+                                 [[maybe_unused]] std::function<void()> action)
+{
+    // WIRE(login): open a CYesNoGump here with the question and `action` as its okay action.
+}
+
+void WorldActionWindows::RequestObjectName(Serial object)
+{
+    SingleClickObject(object);
+}
+
+bool WorldActionWindows::DragStatusWindow(Serial mobile)
+{
+    CGump* status = OpenGumpByArt(mobile, kStatusGumpArt, {.status = true});
+    if (status == nullptr || status->kind != GumpKind::Status)
+        return false;
+    const Point grip = status->LocalRect().Center();
+    status->MoveTo(GumpManager::Get().mouse - grip, true);
+    SetMouseCaptureGump(status);
+    status->OnLButtonDown(status->ScreenToLocal(GumpManager::Get().mouse));
+    return true;
+}
