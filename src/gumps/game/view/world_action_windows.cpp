@@ -1,5 +1,6 @@
 #include "gumps/game/view/world_action_windows.h"
 
+#include "gump/cursor.h"
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
 #include "gump/object_gumps.h"
@@ -21,8 +22,8 @@ bool WorldActionWindows::DragStatusWindow(Serial mobile)
     if (status == nullptr || status->kind != GumpKind::Status)
         return false;
     const Point grip = status->LocalRect().Center();
-    status->MoveTo(GumpManager::Get().mouse - grip, true);
+    status->MoveTo(GetCursorPosition() - grip, true);
     SetMouseCaptureGump(status);
-    status->OnLButtonDown(status->ScreenToLocal(GumpManager::Get().mouse));
+    status->OnLButtonDown(status->ScreenToLocal(GetCursorPosition()));
     return true;
 }
