@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kMsPerSecond = 1000;
-constexpr int kSystemFont = 3;
 
 /// A limit of 0 would hold every line back for good.
 int GetSpamLimit()

@@ -8,6 +8,7 @@
 #include "data/file_manager.h"
 
 constexpr std::size_t kMaxJournalEntries = 100;
+constexpr int kSystemFont = 3; ///< The ASCII font of the client's own messages.
 
 enum class SpeakerKind : std::uint8_t { System = 1, Speech = 2, Label = 3 };
 

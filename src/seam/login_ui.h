@@ -12,7 +12,7 @@ struct LoginData;
 
 enum class LoginScreen { None, AccountLogin, CharacterSelection };
 
-/// A program shows the fixed text or the localized message, whichever it prefers when there are both.
+/// A localized message or a fixed text.
 struct LoginMessage {
     MessageId number = 0;
     std::string text;
@@ -73,8 +73,8 @@ public:
     virtual void OnLoginConfirmed() = 0;
     /// Runs `enterWorld` now, or when the player has dismissed the message that is up.
     virtual void OnLoginComplete(std::function<void()> enterWorld) = 0;
-    /// The server has agreed to the logout: quits if the player asked for that, else returns to the login screen.
-    virtual void OnLogoutConfirmed() = 0;
+    /// The server has agreed to the logout: quits, or else returns to the login screen.
+    virtual void OnLogoutConfirmed(bool quit) = 0;
 
     /// A popup menu at the mouse. `chosen` gets the item's index later, or is never called.
     virtual void ShowShardMenu(std::span<const ShardMenuItem> items, std::function<void(int)> chosen) = 0;

@@ -16,6 +16,9 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     bool turnsIntoBarredSteps = true;
 
     std::uint16_t designMessageHue = 946;
+    /// After the login confirmation, send 0xBB when the messenger is enabled.
+    bool announcesMessenger = false;
+
     /// The last byte of every house design command (0xD7).
     std::uint8_t designCommandTerminator = 10;
 

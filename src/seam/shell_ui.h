@@ -22,7 +22,7 @@ public:
     /// The target cursor comes or goes.
     virtual void OnTargetModeChanged(bool on) = 0;
 
-    /// The player has a place in the world: what was drawn before is stale, and so is the height of the roof.
+    /// The player has a place in the world: what was drawn before is stale.
     virtual void OnPlayerPlaced() = 0;
     /// The login is complete and the character's settings are read: applies the display mode, replaces the login
     /// windows with the game view and restores the character's desktop.

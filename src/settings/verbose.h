@@ -7,7 +7,6 @@
 inline void ShowVerboseMessage(std::string_view text)
 {
     constexpr HueId kHue = 33;
-    constexpr int kFont = 3;
     if (Settings::Get().runtimeDebugMsg)
-        ShowSystemMessage(kHue, kFont, text);
+        ShowSystemMessage(kHue, kSystemFont, text);
 }

@@ -17,7 +17,6 @@ namespace {
 constexpr Ticks kRequestSpacing = 750;
 constexpr int kTileWidth = 44;
 constexpr int kMarginTiles = 3;
-constexpr int kSystemFont = 3;
 
 int GetCurrentRange()
 {

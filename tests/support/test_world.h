@@ -9,6 +9,7 @@
 #include "support/fake_house_design_ui.h"
 #include "support/fake_object_windows_ui.h"
 #include "support/fake_overhead_text_ui.h"
+#include "support/fake_shell_ui.h"
 #include "support/fake_status_ui.h"
 #include "support/fake_world_action_ui.h"
 #include "support/fake_world_presenter.h"
@@ -45,6 +46,7 @@ struct TestCore {
     SettingsModule settings;
     NetModule net;
     FakeTextUi textUi;
+    FakeShellUi shell;
     FakeObjectWindowsUi windows;
     FakeStatusUi statusUi;
     FakeOverheadTextUi overhead;

@@ -3,6 +3,8 @@
 void RegisterCommonHandlers(PacketDispatcher& dispatcher)
 {
     RegisterLoginHandlers(dispatcher);
+    RegisterLoginListHandlers(dispatcher);
+    RegisterLoginRefusalHandlers(dispatcher);
     RegisterItemHandlers(dispatcher);
     RegisterMobileHandlers(dispatcher);
     RegisterMessageHandlers(dispatcher);

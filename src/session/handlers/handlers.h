@@ -7,6 +7,8 @@
 void RegisterCommonHandlers(PacketDispatcher& dispatcher);
 
 void RegisterLoginHandlers(PacketDispatcher& dispatcher);
+void RegisterLoginListHandlers(PacketDispatcher& dispatcher);
+void RegisterLoginRefusalHandlers(PacketDispatcher& dispatcher);
 void RegisterItemHandlers(PacketDispatcher& dispatcher);
 void RegisterMobileHandlers(PacketDispatcher& dispatcher);
 void RegisterMessageHandlers(PacketDispatcher& dispatcher);

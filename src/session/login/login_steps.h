@@ -4,6 +4,8 @@
 #include "net/requests/login_requests.h"
 #include "platform/socket.h"
 
+constexpr const char* kNoLoginServerText = "Couldn't connect to Kestral Online.  Please try again in a few moments.";
+
 /// Starts the session. Tries the configured login servers in turn, from a random one, and blocks while it does.
 /// True at once when the game connection is open already.
 bool ConnectToLoginServer();
@@ -21,5 +23,9 @@ void EnterGameWorld();
 /// Clears the session and game-login flags and closes the game connection, without a "Connection lost".
 void EndSession();
 
-/// When a world is entered or left: the player stays, and everything else goes.
+/// The player leaves the world; every other object, the waiting steps and the update range are forgotten.
+void ClearWorld();
+/// When a world is entered or left: `ClearWorld`, and back to the first facet and season.
 void ResetWorldState();
+/// Of the session and of the player's mobile.
+void SetPlayerSerial(Serial serial);

@@ -16,3 +16,6 @@ void SwitchToShardConnection(ShardConnection& shard);
 
 /// Copies the player into the record of the shard that it is on.
 void SaveShardPlayerState();
+
+/// The pump calls this. The player moves to another shard if there is one, and is told otherwise.
+void OnGameConnectionLost();

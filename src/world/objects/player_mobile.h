@@ -28,6 +28,7 @@ public:
     void SetFastWalkKey(std::uint32_t key, int slot);
     /// Removes the first key; 0 when there is none.
     std::uint32_t TakeFastWalkKey();
+    const std::array<std::uint32_t, kFastWalkKeyCount>& GetFastWalkKeys() const { return fastWalkKeys_; }
 
     void SetNotoriety(int value) override;
     void PlaceAt(TilePos position) override;

@@ -1,0 +1,94 @@
+#include "session/game_tick.h"
+
+#include "chat/speech_queue.h"
+#include "net/network.h"
+#include "net/session_state.h"
+#include "platform/clock.h"
+#include "seam/shell_ui.h"
+#include "settings/settings.h"
+#include "world/game_clock.h"
+#include "world/overhead_texts.h"
+#include "world/properties/property_lists.h"
+#include "world/status/timers.h"
+#include "world/update_range.h"
+#include "world/walking/path_walker.h"
+#include "world/walking/walk_driver.h"
+#include "world/weather.h"
+#include "world/world_update.h"
+
+namespace {
+
+constexpr Ticks kTimerPeriod = 500;
+constexpr Ticks kLogicPeriod = 76;
+constexpr Ticks kAnimationPeriod = 62;
+constexpr Ticks kFramePeriod = 33;
+constexpr Ticks kClockPeriod = 1000;
+
+/// When the period has passed, the next one starts now.
+bool IsDue(Ticks& lastRun, Ticks period)
+{
+    if (GetElapsedTicks(GetTickTimeMs(), lastRun) < period)
+        return false;
+    lastRun = GetTickTimeMs();
+    return true;
+}
+
+void RunLogicGroup()
+{
+    DecaySpokenAmount();
+    ProcessSpeechQueue();
+    StepAlongPath();
+    // WIRE(audio): call UpdateMusic, then UpdateSoundFade, here.
+    UpdateWalking();
+    UpdateWorld();
+    UpdateWeather();
+    // WIRE(settings): call StepMacro here.
+    UpdateUpdateRange();
+    // WIRE(combat): call TargetCyclingStep (when its flag is set), then UpdateWeaponAbilities, here.
+    ProcessPropertyRequests();
+    SendKeepAlive();
+    // WIRE(items): call ProcessObjectRequestQueue here, unless it is suspended.
+}
+
+void RunFrameGroup(TickSchedule& schedule)
+{
+    const bool newSecond = IsDue(schedule.clockSecond, kClockPeriod);
+    if (newSecond)
+        AdvanceGameClock();
+    ShellUi::Get().ProcessMouse();
+    ShellUi::Get().UpdateGumps();
+    if (newSecond)
+        AgePendingTexts();
+}
+
+} // namespace
+
+void GameTick(bool skipDrawing)
+{
+    SessionState::Get().tickTimeMs = GetTimeMs();
+    SessionState::Get().tickTimeSeconds = GetWallTimeSeconds();
+
+    TickSchedule& schedule = TickSchedule::Get();
+    ShellUi& shell = ShellUi::Get();
+    const bool drawWithLogic = Settings::Get().reduceFramerate;
+
+    if (IsDue(schedule.timers, kTimerPeriod))
+        CTimerManager::Get().CheckTimers(GetTickTimeSeconds());
+
+    if (IsDue(schedule.logic, kLogicPeriod)) {
+        RunLogicGroup();
+        if (!skipDrawing && drawWithLogic)
+            shell.DrawFrame();
+    } else {
+        shell.PresentVideo();
+    }
+
+    if (IsDue(schedule.animation, kAnimationPeriod))
+        shell.AdvanceAnimations();
+
+    if (IsDue(schedule.frame, kFramePeriod)) {
+        RunFrameGroup(schedule);
+        if (!skipDrawing && !drawWithLogic)
+            shell.DrawFrame();
+    }
+}

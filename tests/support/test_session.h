@@ -1,0 +1,13 @@
+// The whole core, with recording fakes in place of a program.
+#pragma once
+
+#include "session/session_module.h"
+#include "support/fake_login_ui.h"
+#include "support/test_world.h"
+
+struct TestSession : TestWorld {
+    using TestWorld::TestWorld;
+
+    FakeLoginUi loginUi;
+    SessionModule session;
+};
