@@ -12,6 +12,8 @@ TestCore::TestCore(const std::string& dataFolder) : data(dataFolder.empty() ? sm
 
 void TestCore::EnterAt(TilePos position)
 {
+    if (!GetGameShardConnection())
+        AddShardRecord(net.network.game);
     net.session.playerSerial = kPlayer;
     net.session.loggedIn = net.session.inWorld = true;
     CPlayerMobile& player = GetPlayer();
