@@ -1,5 +1,6 @@
 #include "client_support/drawn_town.h"
 
+#include "net/network.h"
 #include "render2d/projection.h"
 #include "settings/game_window.h"
 #include "support/sample_folder.h"
@@ -10,6 +11,8 @@
 
 DrawnTown::DrawnTown() : TestCore(SampleDataFolder())
 {
+    if (GetGameShardConnection() == nullptr)
+        AddShardRecord(Network::Get().game);
     SetGameWindowSize(kLargeGameWindow);
     screen.Reset(kLargeGameWindow);
     EnterAt(SamplePlace::kStart);

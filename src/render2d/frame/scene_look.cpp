@@ -48,6 +48,7 @@ SceneLook TakeSceneLook()
         .colouredLight = settings.coloredLighting,
         .playerIsDead = player.IsDead(),
         .showsHiddenSitters = player.graphic == kStaffBody,
+        .designsHouse = CHouseDesign::Get().IsActive(),
         .greysOutOfRange = settings.colorOutOfRange,
         .censorsFlesh = settings.censorFlesh,
         .censorsBlood = settings.censorBlood,

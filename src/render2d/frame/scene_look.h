@@ -15,6 +15,7 @@ struct ViewStyle {
     bool colouredLight = false;
     bool playerIsDead = false;
     bool showsHiddenSitters = false;
+    bool designsHouse = false;
     bool greysOutOfRange = false;
     bool censorsFlesh = false;
     bool censorsBlood = false;
