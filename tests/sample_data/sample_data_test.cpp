@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "sample_data/catalog.h"
 #include "support/sample_folder.h"
+#include "support/test_world.h"
+#include "world/walking/pathfinder.h"
 
 namespace {
 
@@ -26,6 +29,27 @@ TEST(SampleData, AFolderThatCannotBeWrittenIsAFailure)
     scratch.Write("taken", "a file");
     EXPECT_FALSE(Generate(scratch / "taken", scratch));
     EXPECT_NE(scratch.Read("errors").find("Cannot write '" + scratch / "taken"), std::string::npos);
+}
+
+TEST(SampleData, ThePlacesOfTheCatalogCanBeWalkedToAndHaveTheirHeight)
+{
+    using Place = SamplePlace;
+    constexpr TilePos kFootOfHill{1034, 1050, 0};
+    constexpr std::pair<TilePos, TilePos> kWalks[] = {
+        {Place::kStart, Place::kChair},          {Place::kStart, Place::kShopkeeper},
+        {Place::kStart, Place::kCottageDoor},    {Place::kStart, Place::kBench},
+        {Place::kStart, Place::kShore},          {Place::kShore, Place::kPierEnd},
+        {Place::kStart, Place::kBridge},         {Place::kBridge, Place::kFreePlot},
+        {Place::kInsideInn, Place::kStairsFoot}, {Place::kStairsFoot, Place::kStairsTop},
+        {Place::kStairsTop, Place::kInnDoor},    {kFootOfHill, Place::kHilltop},
+    };
+    for (const auto& [from, to] : kWalks) {
+        SCOPED_TRACE(testing::Message() << "to " << to.x << ", " << to.y);
+        TestWorld town(SampleDataFolder());
+        town.EnterAt(from);
+        const std::vector<TilePos> path = FindPath(from, to, 5000, 0);
+        EXPECT_TRUE(!path.empty() && path.back() == to);
+    }
 }
 
 } // namespace

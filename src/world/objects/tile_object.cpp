@@ -163,6 +163,11 @@ int CTileObject::GetHeight() const
     return GetTileData().height;
 }
 
+int CTileObject::GetStandZ() const
+{
+    return z + (TileFlags{GetTileFlags()}.Has(TileFlag::Stairs) ? GetHeight() / 2 : GetHeight());
+}
+
 int CTileObject::ComputeDepthKey() const
 {
     return z - (GetTileData().Has(TileFlag::Background) ? 1 : 0) + (GetHeight() > 0 ? 1 : 0);

@@ -52,6 +52,8 @@ public:
     const StaticTileData& GetTileData() const;
     std::uint32_t GetTileFlags() const override;
     virtual int GetHeight() const;
+    /// Its top, or half way up on stairs.
+    int GetStandZ() const override;
 
     /// The static whose art shows the object, or nothing.
     virtual std::optional<GraphicId> GetArtGraphic() const;

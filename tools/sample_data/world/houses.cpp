@@ -53,7 +53,7 @@ constexpr Fixture kFurnishings[] = {
     {Art::kCounter, {1066, 1049}},
     {Art::kCandle, {1064, 1049, 6}},
     {Art::kBookcase, {1063, 1048}},
-    {Art::kCrate, {1067, 1048}},
+    {Art::kCrate, {1063, 1052}},
     {Art::kBarrel, {1063, 1051}},
     // The homes. Two of them have no door for the server to work, and stand open.
     {Art::kDoorSouth + 1, {1043, 1056}},
