@@ -1,7 +1,6 @@
 #include "gump/controls/button.h"
 
 #include "data/cliloc.h"
-#include "gump/cursor.h"
 #include "gump/gump_font.h"
 
 namespace {
@@ -28,7 +27,7 @@ CButtonGump::CButtonGump(Point at, ButtonArts arts, GumpAction action, ButtonKin
 }
 
 CButtonGump::CButtonGump(Point at, Size size, GumpAction action, ButtonKind buttonKind)
-    : CGump(at, size), onClick(std::move(action)), buttonKind_(buttonKind)
+    : CHoverGump(at, size), onClick(std::move(action)), buttonKind_(buttonKind)
 {
 }
 
@@ -113,32 +112,6 @@ void CButtonGump::OnLButtonUp(Point)
     SetDown(buttonKind_ == ButtonKind::Toggle && !down_);
     if (buttonKind_ != ButtonKind::Repeat)
         Notify(onClick);
-}
-
-void CButtonGump::OnRButtonDown(Point at)
-{
-    if (Parent() != nullptr)
-        Parent()->OnRButtonDown(ToParent(at));
-}
-
-void CButtonGump::OnRButtonUp(Point at)
-{
-    if (Parent() != nullptr)
-        Parent()->OnRButtonUp(ToParent(at));
-}
-
-void CButtonGump::OnMouseOver(Point)
-{
-    SetCursorType(kPointerCursor);
-    if (!hovered_)
-        Redraw();
-    hovered_ = true;
-}
-
-void CButtonGump::OnMouseLeave()
-{
-    hovered_ = false;
-    Redraw();
 }
 
 void CButtonGump::OnIdle()

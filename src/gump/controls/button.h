@@ -1,7 +1,7 @@
 // Buttons. A button acts wherever the mouse is released.
 #pragma once
 
-#include "gump/gump.h"
+#include "gump/controls/hover_gump.h"
 
 /// 0 is no art.
 struct ButtonArts {
@@ -17,7 +17,7 @@ enum class ButtonKind {
     Repeat, ///< Acts on the press and, after a pause, for as long as it is held.
 };
 
-class CButtonGump : public CGump {
+class CButtonGump : public CHoverGump {
 public:
     CButtonGump(Point at, ButtonArts arts, GumpAction action, ButtonKind buttonKind = ButtonKind::Click);
     /// An invisible hotspot.
@@ -35,10 +35,6 @@ public:
     bool HitTest(Point at) override;
     void OnLButtonDown(Point at) override;
     void OnLButtonUp(Point at) override;
-    void OnRButtonDown(Point at) override;
-    void OnRButtonUp(Point at) override;
-    void OnMouseOver(Point at) override;
-    void OnMouseLeave() override;
     void OnIdle() override;
     void Update() override;
 
@@ -50,7 +46,6 @@ protected:
     void SetBlinkPhase(bool on);
 
     ButtonArts arts_;
-    bool hovered_ = false;
     bool blinkPhase_ = false;
     int blinkCounter_ = 0;
 

@@ -1,7 +1,6 @@
 #include "gump/controls/input_control.h"
 
 #include "data/journal.h"
-#include "gump/cursor.h"
 #include "gump/gump_manager.h"
 #include "net/requests/world_requests.h"
 #include "pixels/gump_background.h"
@@ -76,7 +75,7 @@ InputControl::InputControl(Point at, InputArts arts, InputOptions options, int w
     stretched_ = width != 0;
 }
 
-InputControl::InputControl(Point at, Size size, InputOptions options) : CGump(at, size), options_(options)
+InputControl::InputControl(Point at, Size size, InputOptions options) : CHoverGump(at, size), options_(options)
 {
     hitShape = HitShape::Rectangle;
     SetNumber(0);
@@ -360,25 +359,10 @@ void InputControl::AskForPlayer()
         [field = WeakHandle<InputControl>(this)](CDrawable& picked) { TakePickedPlayer(field.Get(), picked); });
 }
 
-void InputControl::OnRButtonUp(Point at)
-{
-    if (Parent() != nullptr)
-        Parent()->OnRButtonUp(ToParent(at));
-}
-
-void InputControl::OnMouseOver(Point)
-{
-    SetCursorType(kPointerCursor);
-    if (!hovered_)
-        Redraw();
-    hovered_ = true;
-}
-
 void InputControl::OnMouseLeave()
 {
-    hovered_ = false;
+    SetHovered(false);
     clicks_.Cancel();
-    Redraw();
 }
 
 void CFramedInputControl::PaintBackground(Surface canvas)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gump/click_tracker.h"
-#include "gump/gump.h"
+#include "gump/controls/hover_gump.h"
 #include "gump/gump_font.h"
 
 enum class InputMode {
@@ -37,7 +37,7 @@ struct InputOptions {
     Point margin{3, 2};      ///< Left and top.
 };
 
-class InputControl : public CGump {
+class InputControl : public CHoverGump {
 public:
     /// On art. A `width` stretches it as a three-piece bar.
     InputControl(Point at, InputArts arts, InputOptions options, int width = 0);
@@ -68,8 +68,6 @@ public:
     void OnFocusLost() override;
     void OnLButtonDown(Point at) override;
     void OnLButtonUp(Point at) override;
-    void OnRButtonUp(Point at) override;
-    void OnMouseOver(Point at) override;
     void OnMouseLeave() override;
 
     GumpAction onChanged;
@@ -84,7 +82,6 @@ protected:
     virtual void PaintBackground(Surface canvas);
     virtual GumpFont ShownFont() const { return options_.font; }
 
-    bool hovered_ = false;
     bool selected_ = false;
 
 private:

@@ -2,9 +2,7 @@
 
 #include <numeric>
 
-#include "gump/cursor.h"
-
-CThumbGump::CThumbGump(Point at, Axis axis, int trackEnd, GumpArtId artId) : CGump(at, artId), axis_(axis)
+CThumbGump::CThumbGump(Point at, Axis axis, int trackEnd, GumpArtId artId) : CHoverGump(at, artId), axis_(axis)
 {
     hitShape = HitShape::Rectangle;
     SetTrack(at, trackEnd);
@@ -61,30 +59,4 @@ void CThumbGump::OnLButtonUp(Point at)
     OnMouseDrag(at);
     dragging_ = false;
     Notify(onScrollEnd, Offset(), range_);
-}
-
-void CThumbGump::OnRButtonDown(Point at)
-{
-    if (Parent() != nullptr)
-        Parent()->OnRButtonDown(ToParent(at));
-}
-
-void CThumbGump::OnRButtonUp(Point at)
-{
-    if (Parent() != nullptr)
-        Parent()->OnRButtonUp(ToParent(at));
-}
-
-void CThumbGump::OnMouseOver(Point)
-{
-    SetCursorType(kPointerCursor);
-    if (!hovered_)
-        Redraw();
-    hovered_ = true;
-}
-
-void CThumbGump::OnMouseLeave()
-{
-    hovered_ = false;
-    Redraw();
 }

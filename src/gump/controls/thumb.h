@@ -1,14 +1,14 @@
 // The part of a scroll bar or a slider that is dragged.
 #pragma once
 
-#include "gump/gump.h"
+#include "gump/controls/hover_gump.h"
 
 enum class Axis { Horizontal, Vertical };
 
 /// `position` of `range` pixels along the track. The range may be 0.
 using ScrollAction = std::function<void(int position, int range)>;
 
-class CThumbGump : public CGump {
+class CThumbGump : public CHoverGump {
 public:
     /// The track runs from `at` to the parent's x or y `trackEnd`, where the thumb's far edge stops.
     CThumbGump(Point at, Axis axis, int trackEnd, GumpArtId artId);
@@ -22,11 +22,7 @@ public:
 
     void OnLButtonDown(Point at) override;
     void OnLButtonUp(Point at) override;
-    void OnRButtonDown(Point at) override;
-    void OnRButtonUp(Point at) override;
     void OnMouseDrag(Point at) override;
-    void OnMouseOver(Point at) override;
-    void OnMouseLeave() override;
 
     ScrollAction onScroll;
     ScrollAction onScrollEnd;
@@ -45,5 +41,4 @@ private:
     int range_ = 0;
     Point grabbed_;
     bool dragging_ = false;
-    bool hovered_ = false;
 };

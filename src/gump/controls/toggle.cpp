@@ -1,7 +1,5 @@
 #include "gump/controls/toggle.h"
 
-#include "gump/cursor.h"
-
 namespace {
 
 constexpr int kLabelGap = 4;
@@ -10,7 +8,7 @@ constexpr int kLabelDrop = 2;
 } // namespace
 
 ToggleControl::ToggleControl(Point at, ToggleArts arts, bool checked, CUnicodeString label, GumpFont font)
-    : CGump(at, arts.off), arts_(arts), label_(std::move(label)), font_(font), checked_(checked)
+    : CHoverGump(at, arts.off), arts_(arts), label_(std::move(label)), font_(font), checked_(checked)
 {
     hitShape = HitShape::Rectangle;
     const int width = Width() + kLabelGap + font_.Width(label_);
@@ -60,23 +58,9 @@ void ToggleControl::OnLButtonUp(Point)
     Notify(onChanged, checked_);
 }
 
-void ToggleControl::OnRButtonUp(Point at)
+void ToggleControl::OnMouseOver(Point at)
 {
-    if (Parent() != nullptr)
-        Parent()->OnRButtonUp(ToParent(at));
-}
-
-void ToggleControl::OnMouseOver(Point)
-{
-    if (!hovered_)
-        Redraw();
-    hovered_ = true;
     if (!disabled_)
-        SetCursorType(kPointerCursor);
-}
-
-void ToggleControl::OnMouseLeave()
-{
-    hovered_ = false;
-    Redraw();
+        CGump::OnMouseOver(at);
+    SetHovered(true);
 }

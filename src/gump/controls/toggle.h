@@ -1,7 +1,7 @@
 // A check box with an optional label.
 #pragma once
 
-#include "gump/gump.h"
+#include "gump/controls/hover_gump.h"
 #include "gump/gump_font.h"
 
 /// 0 is no art: the plain pair is shown instead.
@@ -14,7 +14,7 @@ struct ToggleArts {
     GumpArtId hoverOn = 0;
 };
 
-class ToggleControl : public CGump {
+class ToggleControl : public CHoverGump {
 public:
     ToggleControl(Point at, ToggleArts arts, bool checked = false, CUnicodeString label = {},
                   GumpFont font = GumpFont::Ascii(1));
@@ -26,9 +26,7 @@ public:
 
     void OnLButtonDown(Point at) override;
     void OnLButtonUp(Point at) override;
-    void OnRButtonUp(Point at) override;
     void OnMouseOver(Point at) override;
-    void OnMouseLeave() override;
 
     std::function<void(bool checked)> onChanged;
 
@@ -43,5 +41,4 @@ private:
     GumpFont font_;
     bool checked_;
     bool disabled_ = false;
-    bool hovered_ = false;
 };
