@@ -10,4 +10,5 @@ SessionModule::SessionModule()
     RegisterCommonHandlers(PacketDispatcher::Get());
     Network::Get().connectToGameServer = ConnectToGameServer;
     Network::Get().onGameConnectionLost = OnGameConnectionLost;
+    // WIRE(chat): set CGMSSock's onLine to HandleGMChatLine and its onError to a reset of GMChatState here.
 }

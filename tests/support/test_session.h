@@ -8,6 +8,7 @@
 struct TestSession : TestWorld {
     using TestWorld::TestWorld;
 
+    PixelsModule pixels;
     FakeLoginUi loginUi;
     SessionModule session;
 };

@@ -10,6 +10,7 @@
 #include "seam/world_presenter.h"
 #include "session/login/login_server.h"
 #include "settings/config_file.h"
+#include "world/housing/multi_placement.h"
 #include "world/map/map_state.h"
 #include "world/objects/world_objects.h"
 #include "world/season.h"
@@ -175,6 +176,7 @@ void EndSession()
 
 void ClearWorld()
 {
+    CMultiPlacement::Get().Cancel();
     ReleaseWorldObjects();
     ResetWalkQueue();
     ResetUpdateRange();
