@@ -114,10 +114,25 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-std::string_view TakeToken(std::string_view& text, std::string_view delimiters)
+namespace {
+
+template <class View>
+View TakeTokenOf(View& text, View delimiters)
 {
     text.remove_prefix(std::min(text.find_first_not_of(delimiters), text.size()));
-    const std::string_view token = text.substr(0, text.find_first_of(delimiters));
+    const View token = text.substr(0, text.find_first_of(delimiters));
     text.remove_prefix(std::min(token.size() + 1, text.size()));
     return token;
+}
+
+} // namespace
+
+std::string_view TakeToken(std::string_view& text, std::string_view delimiters)
+{
+    return TakeTokenOf(text, delimiters);
+}
+
+std::u16string_view TakeToken(std::u16string_view& text, std::u16string_view delimiters)
+{
+    return TakeTokenOf(text, delimiters);
 }

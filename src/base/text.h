@@ -25,6 +25,7 @@ CUnicodeString Utf8ToUniStr(std::string_view utf8);
 /// Takes the next run of characters that are no delimiters off `text`, and the one delimiter after it. Empty at the
 /// end.
 std::string_view TakeToken(std::string_view& text, std::string_view delimiters);
+std::u16string_view TakeToken(std::u16string_view& text, std::u16string_view delimiters);
 
 // Case is ignored for A to Z only, whatever the locale.
 std::string ToLowerAscii(std::string_view text);

@@ -199,6 +199,7 @@ public:
     bool opaque = false;        ///< Transparent pixels are drawn black and take the mouse.
     bool clipsChildren = false; ///< Children are drawn only inside its rectangle.
     bool closable = true;       ///< Whether "close all", death and the like may close this window.
+    bool permanent = false;     ///< Outlives a login and a logout, as the game view does.
     bool inGameArea = false;    ///< A window whose place is relative to the game view.
     bool holdsCapture = false;  ///< Keeps the mouse after the button is released, as a drop-down list does.
     bool minimizedMark = false; ///< Takes the mouse only while its parent is minimized, instead of only while not.

@@ -19,6 +19,10 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     /// After the login confirmation, send 0xBB when the messenger is enabled.
     bool announcesMessenger = false;
 
+
+    /// How the system survey names the running program.
+    std::uint8_t surveyClientNumber = 2;
+
     /// The last byte of every house design command (0xD7).
     std::uint8_t designCommandTerminator = 10;
 

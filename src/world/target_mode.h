@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "base/geometry.h"
 #include "base/ids.h"
 #include "base/singleton.h"
 
@@ -12,9 +14,18 @@ class CDrawable;
 /// Gets the land tile, static, item or mobile that was picked. It is the callback that leaves target mode.
 using TargetCallback = std::function<void(CDrawable&)>;
 
+/// An object by its serial; with serial 0, a static by its graphic or else the ground.
+struct LastTarget {
+    Serial serial = 0;
+    TilePos at;
+    GraphicId graphic = 0;
+};
+
 struct TargetMode : Singleton<TargetMode> {
     bool active = false;
     TargetCallback callback;
+    // WIRE(combat): SendTargetResponse stores what the player picked here, unless that is the player.
+    std::optional<LastTarget> lastTarget; ///< For the macros.
 
     // Of the last request. They outlive it, because a cancel from the server is answered with them.
     std::uint8_t targetType = 0; ///< 0 asks for an object, 1 for a location.

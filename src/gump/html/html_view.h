@@ -19,6 +19,8 @@ public:
 
     void SetBounds(Point at, Size size);
     void SetText(std::u16string_view text, Pixel colour = kOpaqueBlack);
+    /// Of the text that was last set.
+    void SetLinkColour(Pixel colour) { document_.SetLinkColour(colour); }
     /// What an editor holds now.
     const CUnicodeString& GetText() const { return document_.Document().runs.front().text; }
     int ScrollPosition() const { return scroll_; }

@@ -48,6 +48,7 @@ public:
     CHtmlText(std::u16string_view text, unsigned flags, Pixel textColour);
 
     const HtmlDocument& Document() const { return document_; }
+    void SetLinkColour(Pixel colour) { document_.linkColour = colour; }
     /// The text of the first run, which is all that can be edited.
     CUnicodeString& EditableText() { return document_.runs.front().text; }
 

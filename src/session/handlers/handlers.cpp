@@ -2,6 +2,7 @@
 
 void RegisterCommonHandlers(PacketDispatcher& dispatcher)
 {
+    RegisterHelpHandlers(dispatcher);
     RegisterLoginHandlers(dispatcher);
     RegisterLoginListHandlers(dispatcher);
     RegisterLoginRefusalHandlers(dispatcher);

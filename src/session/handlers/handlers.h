@@ -6,6 +6,7 @@
 /// Calls every function below. A program registers its own handlers afterwards.
 void RegisterCommonHandlers(PacketDispatcher& dispatcher);
 
+void RegisterHelpHandlers(PacketDispatcher& dispatcher);
 void RegisterLoginHandlers(PacketDispatcher& dispatcher);
 void RegisterLoginListHandlers(PacketDispatcher& dispatcher);
 void RegisterLoginRefusalHandlers(PacketDispatcher& dispatcher);

@@ -1,0 +1,85 @@
+#include "gumps/desktop/desktop_gumps.h"
+
+#include "gump/gump_manager.h"
+#include "gump/gump_registry.h"
+#include "gump/main_window.h"
+#include "gumps/desktop/desktop_window.h"
+#include "net/session_state.h"
+#include "seam/world_presenter.h"
+#include "settings/game_window.h"
+
+namespace {
+
+void Place(CGump* window, const DesktopRecord& record)
+{
+    if (window)
+        ApplyPlace(*window, record);
+}
+
+CGump* FindOrOpen(GumpKind kind)
+{
+    CGump* open = FindGumpOfKind(kind);
+    return open ? open : OpenRegisteredGump(kind, {});
+}
+
+DesktopRecord DescribeMainWindow()
+{
+    return {.kind = DesktopKind::MainWindow,
+            .at = GetGameWindowOffset(),
+            .size = MainWindow::Get().GetClientSize(),
+            .windowPosition = GetWindowPosition()};
+}
+
+void RestoreMainWindow(const DesktopRecord& record)
+{
+    const bool fullScreen = MainWindow::Get().IsFullScreen();
+    SetGameWindowOffset(fullScreen ? Point{} : record.at);
+    if (!fullScreen)
+        SetWindowClientRect(Rect::At(record.windowPosition, record.size));
+}
+
+} // namespace
+
+std::vector<DesktopRecord> DesktopGumps::DescribeWindows()
+{
+    std::vector<DesktopRecord> records;
+    ForEachGump<DesktopWindow>([&records](const DesktopWindow& window) {
+        if (const auto record = window.SaveToDesktop())
+            records.push_back(*record);
+    });
+    records.push_back(DescribeMainWindow());
+    return records;
+}
+
+void DesktopGumps::RestoreWindow(const DesktopRecord& record)
+{
+    switch (record.kind) {
+    case DesktopKind::MainWindow:
+        return RestoreMainWindow(record);
+    case DesktopKind::Options:
+        return Place(OpenGumpByArt(0, kOptionsGumpArt), record);
+    case DesktopKind::Status:
+        return Place(OpenGumpByArt(GetPlayerSerial(), kStatusGumpArt), record);
+    case DesktopKind::Radar:
+        return Place(OpenGumpByArt(0, record.large ? kLargeRadarGumpArt : kSmallRadarGumpArt), record);
+    case DesktopKind::MenuBar:
+        return Place(FindOrOpen(GumpKind::MenuBar), record);
+    case DesktopKind::ItemProperties:
+        return Place(FindGumpOfKind(GumpKind::ItemProperties), record);
+    // WIRE(chat): Journal (open, size, place); Chat (when open and no window exists, send the open-chat request).
+    // WIRE(chat): MessengerPage and MessengerList (when open, not open yet, and the staff connection has a socket).
+    // WIRE(combat): FightingStyle; SpellIcon, SkillIcon and AbilityIcon (refuse a bad `number`); CombatBook (page).
+    // WIRE(combat): BuffIcons (when open, OpenBuffIconsGump at the remembered place).
+    default:
+        return;
+    }
+}
+
+void CloseTransientGumps()
+{
+    ForEachWindow([](CGump& window) {
+        if (!window.permanent)
+            window.Close();
+    });
+    WorldPresenter::Get().InvalidateWholeScreen();
+}

@@ -1,0 +1,47 @@
+#include "gumps/help/help_windows.h"
+
+#include "gump/gump_manager.h"
+#include "gumps/help/context_help_gump.h"
+
+HelpWindows::HelpWindows()
+{
+    HtmlViews::Get().followHelpLink = OpenHelpLink;
+}
+
+void HelpWindows::HelpTopicShown(bool force)
+{
+    if (force || FindGump<CContextHelpGump>())
+        return OpenContextHelp();
+    // WIRE(combat): make the menu bar's help button blink here.
+}
+
+void HelpWindows::StopHelpBlinking()
+{
+    // WIRE(combat): stop the blinking of the menu bar's help button here.
+}
+
+void HelpWindows::PlaceHelpWindow(int position)
+{
+    CContextHelpGump* window = FindGump<CContextHelpGump>();
+    if (!window)
+        return;
+    if (position >= 1 && position <= 9) {
+        const Rect area = GumpManager::Get().gameArea;
+        const Point room{area.Width() - window->Width(), area.Height() - window->Height()};
+        window->MoveTo(area.Origin() + Point{(position - 1) % 3 * room.x / 2, (position - 1) / 3 * room.y / 2});
+    }
+    window->ClampToScreen();
+    window->BringToFront();
+}
+
+void HelpWindows::SetHelpMovable(bool movable)
+{
+    if (CContextHelpGump* window = FindGump<CContextHelpGump>())
+        window->movable = movable;
+}
+
+void HelpWindows::SetHelpKeptOpen(bool keptOpen)
+{
+    if (CContextHelpGump* window = FindGump<CContextHelpGump>())
+        window->closesOnRightClick = !keptOpen;
+}
