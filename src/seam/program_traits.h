@@ -19,7 +19,6 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     /// After the login confirmation, send 0xBB when the messenger is enabled.
     bool announcesMessenger = false;
 
-
     /// How the system survey names the running program.
     std::uint8_t surveyClientNumber = 2;
 

@@ -5,6 +5,8 @@
 #include "net/session_state.h"
 #include "platform/clock.h"
 #include "seam/shell_ui.h"
+#include "session/desktop/desktop.h"
+#include "session/macros/macro_runner.h"
 #include "settings/settings.h"
 #include "world/game_clock.h"
 #include "world/overhead_texts.h"
@@ -42,12 +44,12 @@ void RunLogicGroup()
     UpdateWalking();
     UpdateWorld();
     UpdateWeather();
-    // WIRE(settings): call StepMacro here.
+    StepMacro();
     UpdateUpdateRange();
     // WIRE(combat): call TargetCyclingStep (when its flag is set), then UpdateWeaponAbilities, here.
     ProcessPropertyRequests();
     SendKeepAlive();
-    // WIRE(items): call ProcessObjectRequestQueue here, unless it is suspended.
+    ProcessObjectRequestQueue();
 }
 
 void RunFrameGroup(TickSchedule& schedule)

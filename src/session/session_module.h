@@ -2,8 +2,13 @@
 #pragma once
 
 #include "chat/speech_queue.h"
+#include "session/desktop/desktop.h"
+#include "session/desktop/server_config_files.h"
 #include "session/game_tick.h"
+#include "session/help/help.h"
 #include "session/login/login_data.h"
+#include "session/macros/macro_runner.h"
+#include "session/startup/system_survey.h"
 
 /// Needs a `NetModule` for as long as it lives.
 struct SessionModule {
@@ -12,4 +17,10 @@ struct SessionModule {
     TickSchedule ticks;
     SpeechQueue speech;
     LoginData login;
+    CServerConfigFiles serverConfig;
+    SystemSurvey survey;
+    Macros macros;
+    MacroRunner macroRunner;
+    Desktop desktop;
+    Help help;
 };

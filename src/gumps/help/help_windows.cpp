@@ -2,6 +2,7 @@
 
 #include "gump/gump_manager.h"
 #include "gumps/help/context_help_gump.h"
+#include "settings/game_window.h"
 
 HelpWindows::HelpWindows()
 {
@@ -26,7 +27,7 @@ void HelpWindows::PlaceHelpWindow(int position)
     if (!window)
         return;
     if (position >= 1 && position <= 9) {
-        const Rect area = GumpManager::Get().gameArea;
+        const Rect area = GetGameWindowRect();
         const Point room{area.Width() - window->Width(), area.Height() - window->Height()};
         window->MoveTo(area.Origin() + Point{(position - 1) % 3 * room.x / 2, (position - 1) / 3 * room.y / 2});
     }

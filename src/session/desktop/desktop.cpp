@@ -16,6 +16,7 @@
 #include "settings/options.h"
 #include "settings/player_files.h"
 #include "settings/setting_watch.h"
+#include "world/housing/multi_cache.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skills.h"
 
@@ -180,7 +181,7 @@ void SaveDesktopFile()
     SaveMacros();
     // WIRE(combat): call SaveSkillGroups here.
     SaveOptions();
-    // WIRE(map): call CMultiCache::Save here.
+    CMultiCache::Get().Save();
 
     if (!WritePlayerFile(path, WriteDesktopRecords(GetPlayerSerial(), CollectRecords())) && IsCharacterChosen())
         ReportFatal("Could not open file for writing: %s\n:", path.c_str());
@@ -196,7 +197,7 @@ void LoadDesktopFile()
     LoadMacros();
     // WIRE(combat): call LoadSkillGroups here.
     LoadCharacterData();
-    // WIRE(map): reload the multi cache here.
+    CMultiCache::Get().Load();
     if (Settings::Get().forgetPassword)
         ForgetStoredPassword();
     for (const ConfigKey key : {ConfigKey::Music, ConfigKey::Sound, ConfigKey::SoundVol})

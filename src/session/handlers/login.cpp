@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <utility>
+
 #include "data/client_features.h"
 #include "data/facets.h"
 #include "data/language.h"
@@ -12,6 +14,7 @@
 #include "seam/login_ui.h"
 #include "seam/program_traits.h"
 #include "seam/shell_ui.h"
+#include "session/desktop/server_config_files.h"
 #include "session/handlers/handlers.h"
 #include "session/login/login_steps.h"
 #include "session/login/shard_switching.h"
@@ -145,14 +148,15 @@ void HandleConfigFilePacket(PacketReader packet)
     if (!packet.Ok())
         return;
     ShowVerboseMessage(Format("Got config file packet from server!  File %d.", kind));
-    // WIRE(settings): in server-config mode call ReceiveConfigFile(kind, packet.TakeRest()) here.
+    if (CServerConfigFiles::IsServerConfigMode())
+        CServerConfigFiles::Get().ReceiveConfigFile(kind, packet.TakeRest());
 }
 
 void HandleLogoutReplyPacket(PacketReader)
 {
     ShowVerboseMessage("Got Logout OK packet!");
-    // WIRE(settings): call SetCharacterUsesServerConfig(false), and pass and clear logoutPending below.
-    LoginUi::Get().OnLogoutConfirmed(false);
+    CServerConfigFiles::Get().SetCharacterUsesServerConfig(false);
+    LoginUi::Get().OnLogoutConfirmed(std::exchange(CServerConfigFiles::Get().logoutPending, false));
 }
 
 } // namespace

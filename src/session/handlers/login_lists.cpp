@@ -14,6 +14,7 @@
 #include "session/handlers/handlers.h"
 #include "session/login/login_data.h"
 #include "session/login/login_steps.h"
+#include "session/startup/system_survey.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
 
@@ -87,7 +88,7 @@ std::vector<StartingCity> ShuffleByTown(const std::vector<CityRecord>& records)
 
 int GetTimeZoneDistance(int zone)
 {
-    const int local = 0; // WIRE(settings): GetTimeZoneHours
+    const int local = GetTimeZoneHours();
     return std::min(std::abs(zone - local), zone > 0 ? local + kHoursPerDay - zone : zone + kHoursPerDay - local);
 }
 
@@ -181,7 +182,7 @@ void SelectFirstCharacter(ShardConnection& joining, const CharacterSlots& charac
 
 void HandleShardListPacket(PacketReader packet)
 {
-    // WIRE(settings): call SendSystemSurveyIfDue here.
+    SendSystemSurveyIfDue();
     SetAccountTitle();
     StoreNextLoginKey(packet.U8());
     LoginData& login = LoginData::Get();

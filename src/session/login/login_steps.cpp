@@ -8,7 +8,10 @@
 #include "seam/login_ui.h"
 #include "seam/shell_ui.h"
 #include "seam/world_presenter.h"
+#include "session/desktop/server_config_files.h"
 #include "session/login/login_server.h"
+#include "session/macros/macro_file.h"
+#include "session/startup/system_survey.h"
 #include "settings/config_file.h"
 #include "world/housing/multi_placement.h"
 #include "world/map/map_state.h"
@@ -76,8 +79,7 @@ LoginBlock MakeLoginBlock()
     const auto loginCount = static_cast<std::uint32_t>(Settings::Get().clientLogin) + 1;
     Settings::Get().clientLogin = static_cast<int>(loginCount);
     WriteConfigValue(ConfigKey::ClientLogin, std::to_string(Settings::Get().clientLogin));
-    // WIRE(settings): the second field is GetCharacterUsesServerConfig.
-    return {GetMapFilePresenceMask(), false, loginCount};
+    return {GetMapFilePresenceMask(), CServerConfigFiles::Get().GetCharacterUsesServerConfig(), loginCount};
 }
 
 } // namespace
@@ -143,7 +145,7 @@ void CreateCharacter(const NewCharacter& character)
 {
     ResetUnicodeFont();
     LoginUi::Get().ShowWaiting("Creating character... ");
-    // WIRE(settings): call SetCharacterUsesServerConfig(true) here.
+    CServerConfigFiles::Get().SetCharacterUsesServerConfig(true);
     LoginBlock block = MakeLoginBlock();
     block.profession = character.profession;
     SendPacket(BuildCreateCharacterPacket(character, block, GetLocalIPAddress()));
@@ -155,7 +157,7 @@ void EnterGameWorld()
     Settings::Get().gamePlayWindowSize = SettingValues().gamePlayWindowSize;
     LoadConfigFile(kConfigFileName, true);
     // WIRE(audio): apply the music switch, the sound switch and, with sound on, the sound volume here.
-    // WIRE(settings): call LoadMacros here.
+    LoadMacros();
 
     Settings::Get().allowWindowResize = true;
     SessionState::Get().inWorld = true;
@@ -163,7 +165,8 @@ void EnterGameWorld()
     GetPlayer().drawZ = ComputeWalkingDrawZ(GetPlayer());
     WorldPresenter::Get().InvalidateWholeScreen();
 
-    // WIRE(settings): on a partial install call ShowPartialInstallation(kPartialInstallationQuestion) here.
+    if (HasSurveyFlag(kSurveyPartialInstall))
+        LoginUi::Get().ShowPartialInstallation(kPartialInstallationQuestion);
     // WIRE(combat): open the item property window here, unless one is open.
 }
 

@@ -56,8 +56,8 @@ void AddOptionsGumps(SampleData& data)
 {
     constexpr Size kMainButton{82, 24};
     const Painting track = PaintTrack({96, 12});
-    const Paintings up = PaintArrows({11, 11}, Pointing::Up);
-    const Paintings down = PaintArrows({11, 11}, Pointing::Down);
+    const Paintings up = PaintArrows({8, 10}, Pointing::Up);
+    const Paintings down = PaintArrows({8, 10}, Pointing::Down);
     data.AddGumps({
         {202, Paintings{PaintBackground({42, 8}), PaintBackground({43, 8})}}, // Only their widths count.
         {212, PaintSwatchRim()},

@@ -6,6 +6,7 @@
 #include "gumps/game/housing/piece_picture.h"
 #include "pixels/ascii_text.h"
 #include "pixels/gump_background.h"
+#include "session/help/help.h"
 #include "world/housing/design_tools.h"
 
 #include <span>
@@ -120,7 +121,8 @@ void CHouseCustomizationGump::AddToolButtons()
     AddButton({39, 100}, 22121, 1061023, [] { DesignTools::Get().Arm(DesignTool::Eyedropper); });
     AddButton({69, 100}, 22124, 1061024, [this] { ShowPage(std::nullopt, std::nullopt); });
     AddButton({460, 18}, 22153, 1061037, [] {
-        // WIRE(settings): ShowHelpTopic(143) here.
+        constexpr HelpTopicId kHouseDesignTopic = 143;
+        ShowHelpTopic(kHouseDesignTopic, true);
     });
 }
 

@@ -1,0 +1,118 @@
+#include "gumps/desktop/macro_windows.h"
+
+#include "gump/gump_manager.h"
+#include "gump/gump_registry.h"
+#include "gumps/desktop/desktop_window.h"
+#include "render2d/frame/viewport.h"
+#include "session/macros/macro_actions.h"
+#include "world/magic/spellbook.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+CGump* FindOwned(GumpKind kind, const CItem* owner)
+{
+    return FindGumpIf<CGump>(
+        [&](const CGump& gump) { return owner && gump.kind == kind && gump.owner == owner->GetSerial(); });
+}
+
+CGump* FindSpellbook(SpellbookType type)
+{
+    return FindGumpIf<CGump>([type](const CGump& gump) {
+        const CSpellbook* book = gump.kind == GumpKind::Book ? AsSpellbook(FindObjectBySerial(gump.owner)) : nullptr;
+        return book && type != SpellbookType::None && book->GetType() == type;
+    });
+}
+
+CGump* FindWindowByIndex(MacroWindow window)
+{
+    switch (window) {
+    case MacroWindow::Configuration:
+        return FindGumpOfKind(GumpKind::Options);
+    case MacroWindow::Paperdoll:
+        return FindOwned(GumpKind::Paperdoll, &GetPlayer());
+    case MacroWindow::Status:
+        return FindOwned(GumpKind::Status, &GetPlayer());
+    case MacroWindow::Journal:
+        return FindGumpOfKind(GumpKind::Journal);
+    case MacroWindow::Skills:
+        return FindGumpOfKind(GumpKind::Skills);
+    case MacroWindow::Chat:
+        return FindGumpOfKind(GumpKind::ConferenceChat);
+    case MacroWindow::Backpack:
+        return FindOwned(GumpKind::Container, GetPlayer().GetEquipment(kLayerBackpack));
+    case MacroWindow::Overview:
+        return FindGumpOfKind(GumpKind::Radar);
+    case MacroWindow::Mail:
+        return FindDesktopWindow(DesktopKind::MessengerList);
+    case MacroWindow::PartyManifest:
+        return FindGumpOfKind(GumpKind::Party);
+    case MacroWindow::CombatBook:
+        return FindGumpOfKind(GumpKind::CombatAbilityBook);
+    default:
+        return FindSpellbook(GetSpellbookOfWindow(window));
+    }
+}
+
+} // namespace
+
+void MacroWindows::OpenWindow(MacroWindow window)
+{
+    switch (window) {
+    case MacroWindow::Configuration:
+        OpenGumpByArt(0, kOptionsGumpArt);
+        break;
+    case MacroWindow::Status:
+        OpenGumpByArt(GetPlayer().GetSerial(), kStatusGumpArt, {.status = true});
+        break;
+    case MacroWindow::Journal:
+        OpenGumpByArt(0, kJournalGumpArt);
+        break;
+    case MacroWindow::Overview:
+        OpenGumpByArt(0, kSmallRadarGumpArt);
+        break;
+    case MacroWindow::CombatBook:
+        OpenGumpByArt(0, kCombatAbilityBookGumpArt);
+        break;
+    // WIRE(chat): Chat (raise the window, send the open-chat request), Mail, PartyManifest and PartyChat.
+    default:
+        break;
+    }
+}
+
+void MacroWindows::CloseWindow(MacroWindow window)
+{
+    if (CGump* gump = FindWindowByIndex(window))
+        gump->Close();
+}
+
+void MacroWindows::SetWindowMinimized(MacroWindow window, bool minimized)
+{
+    // These two have no minimized form.
+    if (window == MacroWindow::Configuration || window == MacroWindow::PartyManifest)
+        return minimized ? CloseWindow(window) : OpenWindow(window);
+    CGump* gump = window == MacroWindow::PartyChat ? FindGumpOfKind(GumpKind::PartyChat) : FindWindowByIndex(window);
+    if (gump && gump->IsMinimized() != minimized)
+        minimized ? gump->Minimize() : gump->Restore();
+}
+
+void MacroWindows::CloseAllWindows()
+{
+    CloseAllClosableGumps();
+}
+
+void MacroWindows::ToggleBuffIcons()
+{
+    // WIRE(combat): call ToggleBuffIconsGump here.
+}
+
+bool MacroWindows::IsOnScreen(const CDrawable& object) const
+{
+    const ObjectView* view = object.FindView();
+    return view && view->GetScreenRect().Overlaps(Viewport::Get().WorldRect());
+}
+
+void MacroWindows::AskToQuit()
+{
+    // WIRE(login): unless the question is open, ask "Quit         Kestral Online?" here; yes calls QuitClient.
+}

@@ -1,0 +1,19 @@
+// The windows' side of the macro actions.
+#pragma once
+
+#include "gump/gump.h"
+#include "seam/macro_ui.h"
+
+class MacroWindows final : public MacroUi {
+public:
+    void OpenWindow(MacroWindow window) override;
+    void CloseWindow(MacroWindow window) override;
+    void SetWindowMinimized(MacroWindow window, bool minimized) override;
+    void CloseAllWindows() override;
+    void ToggleBuffIcons() override;
+    bool IsOnScreen(const CDrawable& object) const override;
+    void PasteClipboard() override { Notify(pasteClipboard); }
+    void AskToQuit() override;
+
+    GumpAction pasteClipboard; ///< Set by the owner of the main window.
+};
