@@ -17,6 +17,7 @@
 #include "world/map/map_state.h"
 #include "world/objects/world_objects.h"
 #include "world/season.h"
+#include "world/status/abilities.h"
 #include "world/update_range.h"
 #include "world/walking/walk_driver.h"
 #include "world/walking/walk_queue.h"
@@ -190,6 +191,8 @@ void ResetWorldState()
     SetActiveFacet(0);
     SetCurrentSeason(0);
     GetPlayer().movementFlags = 0;
+    GetPlayer().stats.reset();
+    CDataRepository::Get().Clear();
     ClearWorld();
 }
 
