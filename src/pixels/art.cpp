@@ -2,6 +2,24 @@
 
 #include "data/records.h"
 
+namespace {
+
+/// The commonest blit of all. The picture is taken by value so that its fields can stay in registers.
+void CopyUnclipped(Pixel* destination, int pitch, const ArtImage image)
+{
+    const Size size = image.GetSize();
+    for (int row = 0; row < size.height; ++row) {
+        image.ForEachRun(row, [=, pixels = destination + std::ptrdiff_t{row} * pitch](int column, PixelRun run) {
+            if (column + run.Count() > size.width)
+                return false;
+            run.CopyTo(pixels + column);
+            return true;
+        });
+    }
+}
+
+} // namespace
+
 ArtImage::ArtImage(ByteSpan record)
 {
     const PixelRun words(record);
@@ -25,9 +43,12 @@ Pixel GetArtPixel(const ArtImage& image, Point at)
 
 void BlitArt(Surface target, Point at, const ArtImage& image, const PixelOp& op)
 {
-    if (op.IsPlainCopy())
+    const Rect whole = Rect::At(at, image.GetSize());
+    if (!op.IsPlainCopy())
+        image.ForEachVisibleRun(at, target.Clip(), [&](Point to, PixelRun run) { op(target.Address(to), run); });
+    else if (whole.Intersect(target.Clip()) == whole && !whole.IsEmpty())
+        CopyUnclipped(target.Address(at), target.Pitch(), image);
+    else
         image.ForEachVisibleRun(at, target.Clip(),
                                 [target](Point to, PixelRun run) { run.CopyTo(target.Address(to)); });
-    else
-        image.ForEachVisibleRun(at, target.Clip(), [&](Point to, PixelRun run) { op(target.Address(to), run); });
 }

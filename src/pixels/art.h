@@ -17,14 +17,16 @@ public:
     template <class Visitor>
     void ForEachRun(int row, Visitor visit) const
     {
-        int word = kHeaderWords + size_.height + words_[kHeaderWords + row];
-        for (int column = 0; word + 2 <= words_.Count();) {
-            const int count = words_[word + 1];
-            column += words_[word];
-            word += 2;
-            if (count == 0 || word + count > words_.Count() || !visit(column, words_.Part(word, count)))
+        const std::ptrdiff_t end = words_.Count();
+        std::ptrdiff_t pixels = kHeaderWords + size_.height + words_[kHeaderWords + row] + 2;
+        for (int column = 0; pixels <= end;) {
+            const int count = words_[pixels - 1];
+            if (count == 0 || pixels + count > end)
                 return;
-            word += count;
+            column += words_[pixels - 2];
+            if (!visit(column, words_.Part(pixels, count)))
+                return;
+            pixels += count + 2;
             column += count;
         }
     }

@@ -18,42 +18,21 @@ public:
     int Count() const { return count_; }
 
     /// Unchecked, like `Part`.
-    Pixel operator[](int index) const
+    Pixel operator[](std::ptrdiff_t index) const
     {
         Pixel pixel;
         std::memcpy(&pixel, bytes_ + index * sizeof(Pixel), sizeof(Pixel));
         return pixel;
     }
 
-    PixelRun Part(int first, int count) const
+    PixelRun Part(std::ptrdiff_t first, int count) const
     {
         return PixelRun(ByteSpan(bytes_ + first * sizeof(Pixel), count * sizeof(Pixel)));
     }
 
-    /// Most runs of a sprite are too short to be worth a call of `memcpy`: two moves that overlap cover any of them.
-    void CopyTo(Pixel* destination) const
-    {
-        if (count_ > 16)
-            std::memcpy(destination, bytes_, count_ * sizeof(Pixel));
-        else if (count_ >= 8)
-            CopyEnds<8>(destination);
-        else if (count_ >= 4)
-            CopyEnds<4>(destination);
-        else if (count_ >= 2)
-            CopyEnds<2>(destination);
-        else if (count_ == 1)
-            *destination = (*this)[0];
-    }
+    void CopyTo(Pixel* destination) const { std::memcpy(destination, bytes_, count_ * sizeof(Pixel)); }
 
 private:
-    template <int kLength>
-    void CopyEnds(Pixel* destination) const
-    {
-        std::memcpy(destination, bytes_, kLength * sizeof(Pixel));
-        std::memcpy(destination + count_ - kLength, bytes_ + (count_ - kLength) * sizeof(Pixel),
-                    kLength * sizeof(Pixel));
-    }
-
     const std::uint8_t* bytes_ = nullptr;
     int count_ = 0;
 };
