@@ -50,6 +50,12 @@ enum class Key : std::uint8_t {
     Quote = 0xDE,
 };
 
+/// These keys type a character with the same code as their own.
+constexpr bool IsAlsoTyped(Key key)
+{
+    return key == Key::Backspace || key == Key::Tab || key == Key::Enter || key == Key::Escape;
+}
+
 struct KeyModifiers {
     bool ctrl = false;
     bool alt = false;

@@ -245,9 +245,7 @@ private:
         const KeyEvent key{TranslateKey(event.keysym), TranslateModifiers(event.keysym.mod), event.state == SDL_PRESSED,
                            event.repeat != 0};
         pending_.emplace_back(key);
-        const bool types =
-            key.key == Key::Backspace || key.key == Key::Tab || key.key == Key::Enter || key.key == Key::Escape;
-        if (types && key.down && !key.modifiers.alt)
+        if (IsAlsoTyped(key.key) && key.down && !key.modifiers.alt)
             pending_.emplace_back(CharEvent{static_cast<char16_t>(key.key)});
     }
 

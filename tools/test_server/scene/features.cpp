@@ -8,4 +8,5 @@ void AddFeatures(Scene& scene)
     AddWarMode(scene);
     AddDoors(scene);
     AddWanderers(scene);
+    AddQuestionnaire(scene);
 }

@@ -12,6 +12,7 @@ void AddClicking(Scene& scene);
 void AddWarMode(Scene& scene);
 void AddDoors(Scene& scene);
 void AddWanderers(Scene& scene);
+void AddQuestionnaire(Scene& scene);
 
 void AddPlayer(Scene& scene, const std::string& name, const Appearance& appearance);
 /// A clothed human.

@@ -14,6 +14,7 @@ constexpr GumpArtId kVerticalEdgeArt = 2701;
 
 CGameAreaEdgeGump::CGameAreaEdgeGump(Side side) : side_(side)
 {
+    permanent = true;
     kind = GumpKind::GameView;
     hitShape = HitShape::Rectangle;
     closable = false;

@@ -61,6 +61,7 @@ void OnDoubleClickAt(Point at)
 
 CGameViewGump::CGameViewGump()
 {
+    permanent = true;
     kind = GumpKind::GameView;
     hitShape = HitShape::Rectangle;
     closable = false;

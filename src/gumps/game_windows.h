@@ -1,0 +1,13 @@
+// The program's side of the seam: everything through which the core reaches a window, and the windows' shared state.
+#pragma once
+
+#include "gumps/desktop/desktop_module.h"
+#include "gumps/game/housing/house_toolbar.h"
+#include "gumps/game/view/world_action_windows.h"
+
+/// Make it after the `GumpModule`. A member's constructor registers its windows with the `GumpRegistry`.
+struct GameWindows {
+    DesktopModule desktop;
+    WorldActionWindows worldActions;
+    HouseToolbarUi houseToolbar;
+};

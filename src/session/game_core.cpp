@@ -1,0 +1,14 @@
+#include "session/game_core.h"
+
+#include "session/macros/macro_file.h"
+#include "settings/config_file.h"
+#include "settings/filter_lists.h"
+
+GameCore::GameCore(std::string_view dataFolder, DataModule::StoreFactory openStore) : data(dataFolder, openStore)
+{
+    InitGameGlobals();
+    LoadMacros();
+    LoadIgnoreLists();
+    InitLocalization(ReadConfigValue(ConfigKey::UserLanguageCodeString).value_or(""));
+    LoadClientFeatureMask();
+}

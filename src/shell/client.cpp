@@ -1,0 +1,105 @@
+#include "shell/client.h"
+
+#include "gumps/game/view/game_area_edges.h"
+#include "gumps/game/view/game_view.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "session/desktop/server_config_files.h"
+#include "session/game_tick.h"
+#include "session/help/help.h"
+#include "session/startup/system_survey.h"
+#include "shell/commands.h"
+#include "shell/first_screens.h"
+#include "shell/keyboard.h"
+#include "shell/mouse.h"
+#include "world/target_mode.h"
+#include "world/world_update.h"
+
+namespace {
+
+struct EventHandler {
+    void operator()(const KeyEvent& event) const { event.down ? OnKeyDown(event) : OnKeyUp(event); }
+    void operator()(const CharEvent& event) const { HandleCharInput(event.unit); }
+    void operator()(const MouseMoveEvent&) const {} // `Input` has the place, and the frame acts on it.
+    void operator()(const MouseButtonEvent& event) const { OnMouseButton(event); }
+    void operator()(const WheelEvent& event) const { OnMouseWheel(event.steps); }
+    void operator()(const ResizeEvent& event) const { MainWindow::Get().OnResized(event.size); }
+    void operator()(const CloseEvent&) const { RunCommand(WindowCommand::Close); }
+
+    void operator()(const FocusEvent& event) const
+    {
+        if (event.gained && IsTargetMode())
+            SetCursorType(kTargetCursor);
+    }
+};
+
+/// The server can give the player another serial at any time.
+void RefreshPlayerSerial()
+{
+    if (const Serial serial = GetPlayerSerial(); serial != 0 && GetPlayer().GetSerial() != serial)
+        GetPlayer().SetSerial(serial);
+}
+
+} // namespace
+
+Client::Client(std::string_view dataFolder, const DisplayInfo& display, const WindowOpener& openWindow)
+    : core_(dataFolder), secondInstance_(display), window_(openWindow(GumpManager::kLoginScreen)),
+      mainWindow_(display.size), pacer_(GetTimeMs())
+{
+    SeedRandom(GetTimeMs());
+    LoadCursorArt();
+    InitHelp();
+    RunSystemSurvey();
+    windows_.desktop.macros.pasteClipboard = PasteClipboardText;
+    OpenGump<CGameViewGump>();
+    CreateGameAreaEdges();
+    ShowSplash();
+}
+
+Client::~Client()
+{
+    SessionState::Get().shuttingDown = true;
+    ShutdownNetwork();
+    ReleaseWorldObjects();
+}
+
+int Client::Run()
+{
+    while (RunPass()) {
+    }
+    return shellUi_.ExitCode().value_or(0);
+}
+
+bool Client::RunPass()
+{
+    RefreshPlayerSerial();
+    if (CServerConfigFiles::IsServerConfigMode() && IsInWorld())
+        CServerConfigFiles::Get().CheckForChanges(false);
+
+    while (const std::optional<InputEvent> event = window_->PollEvent()) {
+        HandleEvent(*event);
+        if (shellUi_.ExitCode())
+            return false;
+    }
+    PumpNetwork();
+    // WIRE(audio): UpdateSoundFade here and after each event; handle the end of a MIDI song.
+    RunTickIfDue();
+    mainWindow_.RunCursorTimer();
+    return !shellUi_.ExitCode();
+}
+
+void Client::HandleEvent(const InputEvent& event)
+{
+    core_.input.Apply(event);
+    std::visit(EventHandler(), event);
+    // WIRE(chat): PollTranslationServer here; install the translation client at start-up.
+}
+
+void Client::RunTickIfDue()
+{
+    const TickPacer::Due due = pacer_.Advance(GetTimeMs());
+    if (due == TickPacer::Due::LateTick && Settings::Get().frameSkipping)
+        GameTick(true);
+    if (due != TickPacer::Due::Nothing)
+        GameTick(false);
+}

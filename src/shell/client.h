@@ -1,0 +1,45 @@
+// The 2D program: everything that it owns, in start-up order, and its loop.
+#pragma once
+
+#include <functional>
+
+#include "gump/gump_module.h"
+#include "gump/main_window.h"
+#include "gumps/game_windows.h"
+#include "render2d/render_module.h"
+#include "seam/program_traits.h"
+#include "session/game_core.h"
+#include "shell/client_shell_ui.h"
+#include "shell/startup.h"
+#include "shell/tick_pacer.h"
+
+class Client {
+public:
+    using WindowOpener = std::function<std::unique_ptr<Window>(Size)>;
+
+    /// Ends with the splash on the screen.
+    Client(std::string_view dataFolder, const DisplayInfo& display, const WindowOpener& openWindow);
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    /// Gives the exit code.
+    int Run();
+    /// One pass of the loop: input, network, and the game tick when it is due. False once the program is to end.
+    bool RunPass();
+
+private:
+    void HandleEvent(const InputEvent& event);
+    void RunTickIfDue();
+
+    ProgramTraits traits_;
+    RenderModule render_;
+    GameCore core_;
+    SecondInstanceCheck secondInstance_;
+    std::unique_ptr<Window> window_;
+    GumpModule gumps_;
+    MainWindow mainWindow_;
+    GameWindows windows_;
+    ClientShellUi shellUi_;
+    TickPacer pacer_;
+};

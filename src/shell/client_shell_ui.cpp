@@ -1,0 +1,128 @@
+#include "shell/client_shell_ui.h"
+
+#include "data/journal.h"
+#include "gump/gump_manager.h"
+#include "gump/gump_screen.h"
+#include "gump/main_window.h"
+#include "gumps/desktop/desktop_gumps.h"
+#include "net/requests/world_requests.h"
+#include "net/session_state.h"
+#include "render2d/effects/effects.h"
+#include "render2d/world_picture.h"
+#include "seam/world_presenter.h"
+#include "session/desktop/desktop.h"
+#include "settings/game_window.h"
+#include "shell/mouse.h"
+#include "world/map/roof_clip.h"
+#include "world/objects/action_animation.h"
+
+namespace {
+
+constexpr HueId kDebugHue = 33;
+constexpr int kDebugFont = 3;
+constexpr Point kCircleAboveFeet{0, -5};
+
+/// Black, but for the game view.
+void DrawBackdrop(Surface screen)
+{
+    const Rect all = screen.Clip();
+    const Rect view = IsInWorld() ? GetGameWindowRect() : Rect{};
+    screen.Fill({all.left, all.top, all.right, view.top}, kTransparent);
+    screen.Fill({all.left, view.top, view.left, view.bottom}, kTransparent);
+    screen.Fill({view.right, view.top, all.right, view.bottom}, kTransparent);
+    screen.Fill({all.left, view.bottom, all.right, all.bottom}, kTransparent);
+    if (IsInWorld())
+        DrawWorld(screen, view.Origin());
+}
+
+void RunDeathFade()
+{
+    const DeathFadeEvent event = StepDeathFade();
+    if (event == DeathFadeEvent::Halfway) {
+        // WIRE(chat): an ownerless bark "You are dead." (hue 0, font 3) in the middle of the view.
+    } else if (event == DeathFadeEvent::Finished) {
+        SendPacket(BuildDeathScreenReply(DeathScreenReply::FadeEnded));
+    }
+}
+
+} // namespace
+
+ClientShellUi::ClientShellUi()
+{
+    GumpHost& host = GumpManager::Get().host;
+    host.drawBackdrop = DrawBackdrop;
+    host.present = [](Surface) { MainWindow::Get().PresentBackBuffer(); };
+}
+
+void ClientShellUi::AdvanceAnimations()
+{
+    StepAnimations();
+}
+
+void ClientShellUi::ProcessMouse()
+{
+    ::ProcessMouse();
+}
+
+void ClientShellUi::UpdateGumps()
+{
+    UpdateEffects();
+    ::UpdateGumps();
+}
+
+void ClientShellUi::DrawFrame()
+{
+    if (WorldPresenter::Get().IsDeathFadeRunning())
+        RunDeathFade();
+    else if (IsInWorld())
+        ComposeFrame();
+    DrawAllGumps();
+}
+
+void ClientShellUi::PresentVideo()
+{
+    // WIRE(audio): while a video plays, DrawAllGumps.
+}
+
+void ClientShellUi::SetWindowTitle(std::string_view text)
+{
+    ::SetWindowTitle(text);
+}
+
+void ClientShellUi::OnTargetModeChanged(bool on)
+{
+    SetCursorType(on ? kTargetCursor : kPointerCursor);
+}
+
+void ClientShellUi::OnPlayerPlaced()
+{
+    ComputeRoofClipZ();
+    WorldPresenter::Get().InvalidateWholeScreen();
+}
+
+void ClientShellUi::OpenGameView()
+{
+    Settings& settings = Settings::Get();
+    SetFullScreenMode(settings.fullScreen);
+    MainWindow::Get().ApplyDisplayMode();
+    CloseTransientGumps();
+    // WIRE(chat): refresh the speech line.
+    LoadDesktopFile();
+    settings.circleTransPos = Rect::At({}, GetGameWindowSize()).Center() + kCircleAboveFeet;
+    if (settings.runtimeDebugMsg) {
+        ShowSystemMessage(kDebugHue, kDebugFont,
+                          MainWindow::Get().IsFullScreen() ? "Using Full Screen Mode..." : "Using Windowed Mode...");
+    }
+    WorldPresenter::Get().InvalidateWholeScreen();
+    // WIRE(combat): open the item property window unless it is open.
+}
+
+void ClientShellUi::SaveDesktop()
+{
+    SaveDesktopFile();
+}
+
+void ClientShellUi::RequestExit()
+{
+    exitCode_ = exitCode_.value_or(0);
+}

@@ -1,0 +1,32 @@
+// The 2D program's steps of the game tick and of entering the world.
+#pragma once
+
+#include <optional>
+
+#include "seam/shell_ui.h"
+#include "shell/popup_help.h"
+
+class ClientShellUi final : public ShellUi {
+public:
+    /// Also has the gump manager draw over the world and present through the main window.
+    ClientShellUi();
+
+    /// Set once the program is to end.
+    std::optional<int> ExitCode() const { return exitCode_; }
+
+    void AdvanceAnimations() override;
+    void ProcessMouse() override;
+    void UpdateGumps() override;
+    void DrawFrame() override;
+    void PresentVideo() override;
+    void SetWindowTitle(std::string_view text) override;
+    void OnTargetModeChanged(bool on) override;
+    void OnPlayerPlaced() override;
+    void OpenGameView() override;
+    void SaveDesktop() override;
+    void RequestExit() override;
+
+private:
+    PopupHelpTimer popupHelp_;
+    std::optional<int> exitCode_;
+};

@@ -1,0 +1,77 @@
+#include "shell/first_screens.h"
+
+#include "base/ids.h"
+#include "data/client_features.h"
+#include "data/language.h"
+#include "seam/login_ui.h"
+#include "settings/config_file.h"
+#include "settings/options.h"
+
+namespace {
+
+constexpr Ticks kSplashTime = 5000;
+constexpr GumpArtId kPlainSplashArt = 271;
+constexpr GumpArtId kJapaneseSplashArt = 274;
+
+struct EditionSplash {
+    std::uint32_t feature;
+    GumpArtId art;
+};
+
+/// The newest edition first.
+constexpr EditionSplash kEditionSplashes[] = {{0x200, 279}, {0x100, 277}, {0x80, 273}, {0x40, 272}};
+
+/// Korean and Japanese have no font above this one.
+constexpr int kLastEastAsianFont = 2;
+
+GumpArtId ChooseSplashArt()
+{
+    if (GetLanguageIndex() == LanguageIndex::Japanese)
+        return kJapaneseSplashArt;
+    const auto* edition = std::ranges::find_if(kEditionSplashes, HasClientFeature, &EditionSplash::feature);
+    return edition != std::end(kEditionSplashes) ? edition->art : kPlainSplashArt;
+}
+
+void ApplyFirstLaunchSettings()
+{
+    Settings& settings = Settings::Get();
+    settings.chatFontNumber = GetFontOptionDefault("ChatFontNumber");
+    settings.barkFontNumber = GetFontOptionDefault("BarkFontNumber");
+    settings.popupHelpTextFont = GetFontOptionDefault("PopupHelpTextFont");
+    settings.toolTipFont = GetFontOptionDefault("ToolTipFont");
+    WriteConfigValue(ConfigKey::ChatFontNumber, std::to_string(settings.chatFontNumber), true);
+    WriteConfigValue(ConfigKey::BarkFontNumber, std::to_string(settings.barkFontNumber), true);
+    WriteConfigValue(ConfigKey::GamePlayWindowSize, "800x600", true);
+    // The options are saved from memory, which would otherwise undo the line above.
+    settings.gamePlayWindowSize = "800x600";
+}
+
+void ReplaceMissingFont(ConfigKey key, std::string_view option)
+{
+    const std::optional<std::string> stored = ReadConfigValue(key);
+    if (stored && IsEastAsianLanguage() && std::atoi(stored->c_str()) > kLastEastAsianFont)
+        WriteConfigValue(key, std::to_string(GetFontOptionDefault(option)));
+}
+
+} // namespace
+
+void ShowSplash()
+{
+    // WIRE(login): open CSplashGump(ChooseSplashArt(), kSplashTime, ShowIntroOrLogin) in place of the next line.
+    (void)ChooseSplashArt(), (void)kSplashTime;
+}
+
+void ShowIntroOrLogin()
+{
+    Settings& settings = Settings::Get();
+    // WIRE(audio): with showIntroAnim or clientFirstLaunch start the intro video instead; the login follows it.
+    LoginUi::Get().OpenLoginGump();
+
+    settings.speechHue = Settings::kDefaultSpeechHue;
+    if (settings.clientFirstLaunch)
+        ApplyFirstLaunchSettings();
+    ReplaceMissingFont(ConfigKey::ChatFontNumber, "ChatFontNumber");
+    ReplaceMissingFont(ConfigKey::BarkFontNumber, "BarkFontNumber");
+    if (settings.clientFirstLaunch)
+        WriteConfigValue(ConfigKey::ClientFirstLaunch, "no");
+}

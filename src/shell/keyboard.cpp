@@ -1,0 +1,113 @@
+#include "shell/keyboard.h"
+
+#include "gump/controls/input_control.h"
+#include "gump/gump_input.h"
+#include "gump/gump_manager.h"
+#include "gumps/help/context_help_gump.h"
+#include "net/session_state.h"
+#include "platform/window.h"
+#include "session/macros/macro_runner.h"
+#include "settings/settings.h"
+#include "shell/commands.h"
+#include "world/objects/world_objects.h"
+#include "world/target_mode.h"
+#include "world/walking/walk_queue.h"
+#include "world/war_mode.h"
+
+namespace {
+
+constexpr std::size_t kMaxPasteIntoField = 80;
+constexpr std::size_t kMaxPasteIntoSpeech = 240;
+constexpr std::size_t kMaxPasteIntoText = 1000;
+
+/// For the codes -1 to -8.
+constexpr int kWalkingKeyOctants[] = {7, 0, 1, 6, 2, 5, 4, 3};
+
+/// What we have asked for counts until the server has answered.
+bool IsAtWar()
+{
+    return WarMode::Get().requested.value_or(GetPlayer().warMode);
+}
+
+void OnTabDown(const KeyEvent& event)
+{
+    if (!IsInWorld())
+        return;
+    if (!Settings::Get().holdTabForCombat && !event.repeat)
+        ToggleWarMode();
+    else if (Settings::Get().holdTabForCombat && !IsAtWar())
+        ToggleWarMode(true);
+}
+
+bool IsNavigationKey(Key key)
+{
+    return (key >= Key::PageUp && key <= Key::Down) || key == Key::Insert || key == Key::Delete;
+}
+
+void OnEscape()
+{
+    // WIRE(chat): first of all, a speech line in an entry mode is reset instead.
+    // WIRE(items): in target mode SendTargetCancel instead.
+    if (!RouteChar(kGumpKeyEscape)) {
+        // WIRE(combat): CloseTargetGumps here; and after any Escape close an open context menu.
+    }
+}
+
+} // namespace
+
+void OnKeyDown(const KeyEvent& event)
+{
+    if (const auto command = FindAccelerator(event.key, event.modifiers); command && !event.repeat)
+        RunCommand(*command);
+    if (event.key == Key::Tab)
+        OnTabDown(event);
+    if (RouteKeyDown(static_cast<int>(event.key), GetScanCodeOfKey(event.key)) ||
+        StartMacroForKey(event.key, event.modifiers))
+        return;
+
+    if (event.key == Key::F1 && event.modifiers == KeyModifiers{}) {
+        OpenContextHelp();
+    } else if (event.key == Key{'V'} && event.modifiers == KeyModifiers{.ctrl = true}) {
+        PasteClipboardText();
+    } else if (!GumpManager::Get().focus) {
+        // WIRE(chat): hand the key to the speech line.
+    } else if (IsNavigationKey(event.key)) {
+        RouteChar(static_cast<char16_t>(kGumpKeyBase + static_cast<int>(event.key)));
+    }
+}
+
+void OnKeyUp(const KeyEvent& event)
+{
+    if (event.key == Key::Tab && Settings::Get().holdTabForCombat && IsInWorld() && IsAtWar())
+        ToggleWarMode(false);
+}
+
+void HandleCharInput(char16_t code)
+{
+    const int walkingKey = -1 - static_cast<std::int16_t>(code);
+    if (walkingKey >= 0 && walkingKey < std::ssize(kWalkingKeyOctants)) {
+        if (IsInWorld())
+            WalkByKey(kWalkingKeyOctants[walkingKey], false, false);
+    } else if (code == kGumpKeyEscape) {
+        OnEscape();
+    } else if (!RouteChar(code) && code != kGumpKeyTab) {
+        // WIRE(chat): hand the character to the speech line.
+    }
+}
+
+void PasteClipboardText()
+{
+    CGump* focus = GumpManager::Get().focus.Get();
+    const bool singleLine = focus == nullptr || dynamic_cast<InputControl*>(focus) != nullptr;
+    const std::size_t limit = focus == nullptr ? kMaxPasteIntoSpeech
+                              : singleLine     ? kMaxPasteIntoField
+                                               : kMaxPasteIntoText;
+
+    for (const char16_t unit : Window::Get().GetClipboardText().substr(0, limit)) {
+        const bool endsLine = unit == '\r' || unit == '\n';
+        if (endsLine && singleLine)
+            return;
+        if (unit != '\r')
+            HandleCharInput(endsLine ? char16_t{kGumpKeyEnter} : unit);
+    }
+}

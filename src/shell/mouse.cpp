@@ -1,0 +1,58 @@
+#include "shell/mouse.h"
+
+#include "gump/cursor.h"
+#include "gump/gump_input.h"
+#include "gump/gump_manager.h"
+#include "shell/popup_help.h"
+#include "world/walking/walk_queue.h"
+
+namespace {
+
+void CloseContextMenuAwayFrom([[maybe_unused]] Point at)
+{
+    // WIRE(combat): close an open context menu unless the point is over it.
+}
+
+void OnMouseLeftDown(Point at)
+{
+    // Asked first: the press may close the gump or move the object.
+    const Serial object = GetObjectUnderMouse();
+    Cursor::Get().hoverObject = IsItemSerial(object) ? object : 0;
+    Cursor::Get().lastClick = at;
+    RouteLeftDown(at);
+}
+
+void OnMouseLeftUp(Point at)
+{
+    Cursor::Get().shiftAtRelease = Input::Get().modifiers.shift;
+    RouteLeftUp(at);
+}
+
+} // namespace
+
+void OnMouseButton(const MouseButtonEvent& event)
+{
+    if (event.button == MouseButton::Middle)
+        return;
+    WalkState::Get().cursorIsFar = !IsCursorNearCenter();
+    CloseContextMenuAwayFrom(event.at);
+    if (event.button == MouseButton::Left)
+        event.down ? OnMouseLeftDown(event.at) : OnMouseLeftUp(event.at);
+    else if (event.down)
+        RouteRightDown(event.at);
+    else
+        RouteRightUp(event.at);
+}
+
+void OnMouseWheel(int steps)
+{
+    CloseContextMenuAwayFrom(GetCursorPosition());
+    RouteMouseWheel(GetCursorPosition(), steps);
+}
+
+void ProcessMouse()
+{
+    WalkState::Get().cursorIsFar = !IsCursorNearCenter();
+    UpdatePopupHelp();
+    RouteMouseTick(GetCursorPosition());
+}

@@ -1,0 +1,31 @@
+// Stands in for the screen and for the player's hands.
+#pragma once
+
+#include <deque>
+
+#include "pixels/surface.h"
+#include "platform/window.h"
+
+struct FakeWindow final : Window {
+    explicit FakeWindow(Size initialSize) : size(initialSize) {}
+
+    std::optional<InputEvent> PollEvent() override;
+    /// Takes only the part that is said to have changed, as a real screen does.
+    void Present(FramePixels frame, Rect changed) override;
+    void SetTitle(std::u16string_view text) override { title = text; }
+    Point GetPosition() const override { return position; }
+    void SetPosition(Point at) override { position = at; }
+    void SetSize(Size inside) override { size = inside; }
+    void SetResizable(bool on, Size) override { resizable = on; }
+    void SetFullScreen(bool on) override { fullScreen = on; }
+    CUnicodeString GetClipboardText() const override { return clipboard; }
+
+    std::deque<InputEvent> events;
+    PixelBuffer screen;
+    CUnicodeString title;
+    CUnicodeString clipboard;
+    Point position;
+    Size size;
+    bool resizable = false;
+    bool fullScreen = false;
+};

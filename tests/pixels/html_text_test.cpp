@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "pixels/html/html_text.h"
+#include "support/small_data.h"
+
+namespace {
+
+// In the block fonts a letter advances by 4 pixels and a space by 8.
+constexpr Pixel kInk = 0x1234;
+
+/// The runs that hold text, as "text/style".
+std::string DescribeRuns(std::u16string_view markup, unsigned flags = 0)
+{
+    std::string description;
+    for (const HtmlRun& run : ParseHtml(markup, flags, kInk).runs) {
+        if (!run.text.empty())
+            description += Format("[%s/%X]", UniStrToAscii(run.text).c_str(), run.style);
+    }
+    return description;
+}
+
+/// What is drawn, with '|' where a line ends.
+std::string DescribeLines(std::u16string_view markup, int width, unsigned flags = 0)
+{
+    std::string text;
+    int line = 0;
+    for (const PlacedChar& placed : FlowHtml(ParseHtml(markup, flags, kInk), width, FlowPurpose::Draw).chars) {
+        for (; line < placed.line; ++line)
+            text += '|';
+        if (!placed.endsLine)
+            text += static_cast<char>(placed.unit);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(HtmlTags, BecomeRuns)
+{
+    const std::pair<std::u16string_view, std::string_view> cases[] = {
+        {u"<b>a</b>b", "[a/10][b/0]"},
+        {u"a</b>lost", "[a/0]"},
+        {u"<B><BIG>a</B>b</BIG>c", "[a/14][b/14][c/10]"},
+        {u"<bold>a<bright>b", "[a/10][\nb/10]"},
+        {u"<i><basefont size=7>a</basefont>b", "[a/C][b/0]"},
+        {u"<center>a</center>b", "[\na\n/8000][b/0]"},
+        {u"<div align=\"right\">a", "[\na/4000]"},
+        {u"<h1><h4>a", "[a/800]"},
+        {u"\\<b>a<unknown>b<b", "[\\<b>a/0][b/0]"},
+        {u"<a href=\"x\">a<a href=\"y\">b</a>c", "[a/10000][b/10000][c/0]"},
+        {u"skipped<body>a</body>cut", "[a/0]"},
+    };
+    for (const auto& [markup, runs] : cases)
+        EXPECT_EQ(DescribeRuns(markup), runs);
+    EXPECT_EQ(DescribeRuns(u"<b>a</b>", HtmlFlag::PlainText), "[<b>a</b>/0]");
+}
+
+TEST(HtmlTags, HeadAndFontSetColoursAndMargins)
+{
+    const HtmlDocument document = ParseHtml(
+        u"<title>Hi</title><body text=\"#00FF00\" vlink=blue leftmargin=12><basefont color=RED size=2>a", 0, kInk);
+    EXPECT_EQ(document.title, u"Hi");
+    EXPECT_EQ(document.textColour, 0x03E0);
+    EXPECT_EQ(document.visitedLinkColour, 0x001F);
+    EXPECT_EQ(document.leftMargin, 12);
+    EXPECT_EQ(document.runs.back().colour, 0x7C00);
+    EXPECT_EQ(document.runs.back().style, HtmlStyle::Small);
+}
+
+TEST(HtmlTags, EndlessNestingStaysWithinTheLimits)
+{
+    CUnicodeString markup;
+    for (int i = 0; i < 100'000; ++i)
+        markup += u"<b>x<a href=\"y\">z</a>";
+    const HtmlDocument document = ParseHtml(markup, 0, kInk);
+    EXPECT_EQ(document.runs.size(), 2000U);
+    EXPECT_EQ(document.links.size(), 500U);
+}
+
+TEST(HtmlLines, BreakAtSpacesFeedsAndLimits)
+{
+    const SmallData data;
+    EXPECT_EQ(DescribeLines(u"aa bb cc", 25), "aa bb|cc");
+    EXPECT_EQ(DescribeLines(u"aa bb cc", 24), "aa|bb|cc");
+    EXPECT_EQ(DescribeLines(u"a b<b>bb</b>", 24), "a|bbb");
+    EXPECT_EQ(DescribeLines(u"a toolongforanyline b", 24), "a|toolongforanyline|b");
+    EXPECT_EQ(DescribeLines(u"\na\n\nb", 99), "a||b");
+    EXPECT_EQ(DescribeLines(u"a\nb c", 8, HtmlFlag::SingleLine), "ab c");
+    EXPECT_EQ(DescribeLines(u"abcdefghij\nk", 24, HtmlFlag::Ellipsis), "abc...|k");
+}
+
+TEST(HtmlText, DrawsCentredInsideItsClipAndMeasuresNoSmaller)
+{
+    const SmallData data;
+    CHtmlText text(u"<center>aa</center>b b", 0, kInk);
+    const PixelBuffer picture({60, 60});
+    EXPECT_EQ(text.Render(picture.View().Clipped({10, 10, 51, 29})), 36);
+
+    EXPECT_EQ(picture.View().Get({25, 10}), kTransparent);
+    EXPECT_EQ(picture.View().Get({26, 10}), kInk);
+    EXPECT_EQ(picture.View().Get({10, 28}), kInk);
+    EXPECT_EQ(picture.View().Get({10, 29}), kTransparent);
+    EXPECT_EQ(CHtmlText(u"b b\n", 0, kInk).Layout(100), (Size{17, 18}));
+}
+
+TEST(HtmlText, LinksSayWhatTheyWant)
+{
+    const SmallData data;
+    CHtmlText text(u"<a href=\"#end\">a</a><br><a href=\"http://x\">b</a><br><a int href=\"go\">c</a><br>"
+                   u"<a href=\"?Index\">d</a><br><a name=\"END\"></a>e",
+                   0, kInk);
+    const PixelBuffer picture({50, 100});
+    text.Render(picture.View());
+
+    EXPECT_EQ(text.ActivateLink({1, 1}).y, 72);
+    EXPECT_EQ(text.ActivateLink({1, 19}).kind, LinkAction::Kind::External);
+    EXPECT_EQ(text.ActivateLink({1, 37}).kind, LinkAction::Kind::Internal);
+    EXPECT_EQ(text.ActivateLink({1, 55}).href, u"?Index");
+    EXPECT_EQ(text.ActivateLink({5, 1}).kind, LinkAction::Kind::None);
+
+    CHtmlText(u"<a href=\"HTTP://X\">b</a>", 0, kInk).Render(picture.View());
+    EXPECT_EQ(picture.View().Get({0, 0}), HtmlDocument().visitedLinkColour);
+}
+
+TEST(HtmlText, CaretPlacesAndIndexesAgree)
+{
+    const SmallData data;
+    const CHtmlText text(u"aa bb cc\nd", HtmlFlag::PlainText, kInk);
+    const Rect area{5, 7, 30, 99};
+    for (int index = 0; index <= 10; ++index)
+        EXPECT_EQ(text.CharIndexAtPoint(text.CharPosition(index, area, 3).value(), area, 3), index);
+    EXPECT_EQ(text.CharIndexAtPoint({29, 7}, area, 0), 5);
+}
