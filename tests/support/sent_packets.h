@@ -3,6 +3,8 @@
 
 #include "net/packet_buffer.h"
 
+using Packets = std::vector<Bytes>;
+
 /// The packets that were sent since the last call, oldest first.
 std::vector<Bytes> TakeSentPackets();
 

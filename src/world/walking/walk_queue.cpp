@@ -2,7 +2,6 @@
 
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
-#include "net/shard_connection.h"
 #include "seam/object_windows_ui.h"
 #include "seam/program_traits.h"
 #include "seam/world_presenter.h"
@@ -33,7 +32,7 @@ bool WantsToRun(Pace pace)
 bool BeginRequest(WalkState& walk)
 {
     walk.lastRequestSeconds = GetTickTimeSeconds();
-    return !walk.blocked && walk.queue.size() < kMaxQueuedSteps && GetGameShardConnection() != nullptr;
+    return !walk.blocked && walk.queue.size() < kMaxQueuedSteps && IsLoggedIn();
 }
 
 /// None when the step would neither move nor turn the player.
@@ -208,7 +207,7 @@ void ApplyServerStep(int direction)
         return;
     if (walk.queue.size() == kMaxQueuedSteps)
         Resynchronise(walk);
-    if (GetGameShardConnection() == nullptr)
+    if (!IsLoggedIn())
         return;
     if (const std::optional<WalkStep> step = QueueStep(walk, ResolveStep(direction & kDirectionMask), Pace::ByCursor))
         Acknowledge(walk, step->sequence);

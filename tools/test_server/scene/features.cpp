@@ -9,4 +9,5 @@ void AddFeatures(Scene& scene)
     AddDoors(scene);
     AddWanderers(scene);
     AddQuestionnaire(scene);
+    AddHousing(scene);
 }

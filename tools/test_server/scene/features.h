@@ -13,6 +13,7 @@ void AddWarMode(Scene& scene);
 void AddDoors(Scene& scene);
 void AddWanderers(Scene& scene);
 void AddQuestionnaire(Scene& scene);
+void AddHousing(Scene& scene);
 
 void AddPlayer(Scene& scene, const std::string& name, const Appearance& appearance);
 /// A clothed human.

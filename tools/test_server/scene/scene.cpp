@@ -105,6 +105,8 @@ void Scene::Update(SceneObject& object)
         Send(object.layer != 0 ? BuildWornItem(object) : BuildContainerItem(object));
     } else if (IsInSight(object)) {
         Describe(object);
+        if (object.onDescribed)
+            object.onDescribed();
     } else if (std::exchange(object.shown, false)) {
         Send(BeginPacket(PacketId::DeleteObject).U32(object.serial));
     }

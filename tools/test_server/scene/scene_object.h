@@ -19,6 +19,7 @@ struct SceneObject {
     Serial parent = 0; ///< The container or the wearer; 0 on the ground.
     int layer = 0;     ///< Not 0 while it is worn.
     std::function<void(SceneObject&)> onDoubleClick;
+    std::function<void()> onDescribed; ///< Each time the client has been told of it on the ground.
 
     // The scene sets these.
     Serial serial = 0;
