@@ -43,9 +43,10 @@ TEST_F(ServerGumps, AnswerWithWhatThePlayerFilledIn)
         Click(kAt + Point{330, 350});
 
         EXPECT_EQ(FindGump<CGenericGump>(), nullptr);
-        EXPECT_EQ(TakeSentPackets(),
-                  std::vector{Hex("B1 003F 40000001 00000051 00000007 00000002 0000000A 00000015 00000002"
-                                  "0001 0009 0048 0069 0067 0068 0077 0061 0074 0065 0072 0002 0003 0032 0416 0061")});
+        EXPECT_EQ(
+            TakeSentPackets(),
+            std::vector<Bytes>{Hex("B1 003F 40000001 00000051 00000007 00000002 0000000A 00000015 00000002"
+                                   "0001 0009 0048 0069 0067 0068 0077 0061 0074 0065 0072 0002 0003 0032 0416 0061")});
     }
 }
 
@@ -64,7 +65,7 @@ TEST_F(ServerGumps, CloseOnlyInTheWaysThatTheirLayoutAllows)
     Open("{resizepic 0 0 9200 100 100}");
     Drag({50, 50}, {80, 90});
     Click({80, 90}, MouseButton::Right);
-    EXPECT_EQ(TakeSentPackets(), std::vector{Hex("B1 0017 00000001 00000002 00000000 00000000 00000000")});
+    EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("B1 0017 00000001 00000002 00000000 00000000 00000000")});
     EXPECT_EQ(Open("").Position(), (Point{30, 40}));
 }
 
@@ -73,7 +74,7 @@ TEST_F(ServerGumps, VirtueAnswersADoubleClickAndStays)
     SessionState::Get().playerSerial = 5;
     const WeakHandle gump(&Open("{gumppic 0 0 108 class=virtuegumpitem}"));
     DoubleClick({20, 20});
-    EXPECT_EQ(TakeSentPackets(), std::vector{Hex("B1 000F 00000005 000001CD 0000006C")});
+    EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("B1 000F 00000005 000001CD 0000006C")});
     EXPECT_TRUE(gump);
 }
 
@@ -91,9 +92,9 @@ TEST_F(ServerGumps, SurviveWildNumbers)
     EXPECT_LE(gump.Width(), CGenericGump::kMaxSide);
 
     // A layout that claims 4 GB, and one that is not zlib data.
-    const std::size_t windows = GumpManager::Get().Windows().size();
+    const std::size_t before = GumpManager::Get().Windows().size();
     ReceivePacket(BeginPacket(PacketId::CompressedGump).Zeros(16).U32(6).U32(0xFFFFFFFF).U16(0x1234).Zeros(8));
-    EXPECT_EQ(GumpManager::Get().Windows().size(), windows);
+    EXPECT_EQ(GumpManager::Get().Windows().size(), before);
 }
 
 TEST_F(ServerGumps, RichTextScrollsByWheelAndAnchorAndSendsNoStaffCommand)

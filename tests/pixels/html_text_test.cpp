@@ -46,7 +46,7 @@ TEST(HtmlTags, BecomeRuns)
         {u"<center>a</center>b", "[\na\n/8000][b/0]"},
         {u"<div align=\"right\">a", "[\na/4000]"},
         {u"<h1><h4>a", "[a/800]"},
-        {u"\\<b>a<unknown>b<b", "[\\<b>a/0][b/0]"},
+        {u"\\<b>a<what>b<b", "[\\<b>a/0][b/0]"},
         {u"<a href=\"x\">a<a href=\"y\">b</a>c", "[a/10000][b/10000][c/0]"},
         {u"skipped<body>a</body>cut", "[a/0]"},
     };
