@@ -244,6 +244,12 @@ bool CGump::HasFocus() const
     return GumpManager::Get().focus == this;
 }
 
+void CGump::OnMouseWheel(Point at, int notches)
+{
+    if (Parent() != nullptr)
+        Parent()->OnMouseWheel(ToParent(at), notches);
+}
+
 void CGump::OnMouseOver(Point)
 {
     SetCursorType(kPointerCursor);

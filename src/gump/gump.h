@@ -155,7 +155,8 @@ public:
     virtual void OnLButtonUp(Point) {}
     virtual void OnRButtonDown(Point) {}
     virtual void OnRButtonUp(Point) {}
-    virtual void OnMouseWheel(Point, int /*notches, positive is up*/) {}
+    /// Positive is up. Climbs to the parent until somebody overrides it.
+    virtual void OnMouseWheel(Point at, int notches);
     /// Every tick while it is under the mouse.
     virtual void OnMouseOver(Point);
     virtual void OnMouseLeave();

@@ -46,12 +46,6 @@ void CControl::OnMouseDrag(Point at)
         Parent()->OnMouseDrag(ToParent(at));
 }
 
-void CControl::OnMouseWheel(Point at, int notches)
-{
-    if (Parent() != nullptr)
-        Parent()->OnMouseWheel(ToParent(at), notches);
-}
-
 void CControl::OnIdle()
 {
     if (Parent() != nullptr)

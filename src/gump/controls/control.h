@@ -16,7 +16,6 @@ public:
     void OnLButtonUp(Point at) override;
     void OnRButtonUp(Point at) override;
     void OnMouseDrag(Point at) override;
-    void OnMouseWheel(Point at, int notches) override;
     void OnIdle() override;
     CUnicodeString GetTooltipText(Point screen) override;
 

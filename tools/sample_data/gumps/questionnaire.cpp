@@ -11,6 +11,7 @@ void AddQuestionnaireGumps(SampleData& data)
         {9200, PaintFrame(Finish::Panel)},
         {9220, WithoutHover(PaintButtons({64, 22}, "Page 1"))},
         {9222, WithoutHover(PaintButtons({64, 22}, "Page 2"))},
+        {9230, PaintFrame(Finish::DarkField, 4)},
         {9224, WithoutHover(PaintButtons({72, 48}, ""))},
     });
 }

@@ -15,18 +15,18 @@ constexpr std::string_view kLayout =
     "{button 20 344 9220 9221 0 1 0}{button 90 344 9222 9223 0 2 0}"
     "{button 246 344 1150 1152 1 0 0}{button 316 344 1153 1155 1 0 7}{tooltip 1160001}"
     "{htmlgump 20 48 360 90 1 1 1}"
-    "{page 1}{text 20 146 1152 2}{resizepic 120 144 3000 200 24}{textentry 126 146 190 20 0 1 3}"
-    "{text 20 176 1152 4}{resizepic 120 174 3000 60 24}{textentrylimited 126 176 50 20 0 2 5 3}"
+    "{page 1}{text 20 146 1152 2}{resizepic 120 144 9230 200 24}{textentry 126 146 190 20 1152 1 3}"
+    "{text 20 176 1152 4}{resizepic 120 174 9230 60 24}{textentrylimited 126 176 50 20 1152 2 5 3}"
     "{checkbox 20 210 210 211 1 10}{croppedtext 46 210 150 20 1152 6}"
     "{group 1}{radio 20 240 208 209 1 20}{text 46 239 1152 7}{radio 20 264 208 209 0 21}{text 46 263 1152 8}{endgroup}"
-    "{tilepic 230 216 2512}{tilepichue 280 216 5385 34}{buttontileart 230 270 9224 9225 1 0 8 3821 0 14 10}"
-    "{page 2}{xmfhtmlgump 20 146 175 60 1160002 1 0}{xmfhtmlgumpcolor 205 146 175 60 1160002 0 0 32736}"
-    "{xmfhtmltok 20 212 360 40 0 0 32767 1160003 @Saltmere@#1160004@}"
+    "{tilepic 230 216 2512}{tilepichue 280 216 5385 34}{buttontileart 230 270 9224 9225 1 0 8 2513 0 20 12}"
+    "{page 2}{xmfhtmlgump 20 184 175 28 1160002 1 0}{xmfhtmlgumpcolor 205 188 175 24 1160002 0 0 32736}"
+    "{xmfhtmltok 20 222 360 24 0 0 32767 1160003 @Saltmere@#1160004@}"
     "{gumppic 20 260 108 hue=1153 class=VirtueGumpItem}{checkertrans 205 260 175 60}";
 
 constexpr std::u16string_view kLines[] = {
     u"The harbour master asks",
-    u"<center><b>Welcome, traveller!</b></center>Please fill in <i>both</i> pages. "
+    u"<body link=#2040C0><center><b>Welcome, traveller!</b></center>Please fill in <i>both</i> pages. "
     u"<a href=\"#fees\">What does it cost?</a><br>Boats lie at the pier east of the square.<br>"
     u"Horses stay ashore.<br><a name=\"fees\"></a>It costs <basefont color=red>nothing at all.",
     u"Home port",
