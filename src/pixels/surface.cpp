@@ -1,5 +1,7 @@
 #include "pixels/surface.h"
 
+#include <cstring>
+
 namespace {
 
 template <class RowOperation>
@@ -10,6 +12,23 @@ void ForEachOverlappingRow(Surface target, Point at, Surface source, RowOperatio
         return;
     for (int y = area.top; y < area.bottom; ++y)
         operation(target.Address({area.left, y}), source.Address(Point{area.left, y} - at), area.Width());
+}
+
+/// Every open window goes through this on every frame, so it takes eight pixels at a time.
+void CopyRowTransparent(Pixel* to, const Pixel* from, int count)
+{
+    constexpr int kLanes = 8;
+    using Lanes = Pixel __attribute__((vector_size(kLanes * sizeof(Pixel))));
+    int i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+        Lanes under, over;
+        std::memcpy(&under, to + i, sizeof under);
+        std::memcpy(&over, from + i, sizeof over);
+        over |= under & (over == kTransparent);
+        std::memcpy(to + i, &over, sizeof over);
+    }
+    for (; i < count; ++i)
+        to[i] = from[i] == kTransparent ? to[i] : from[i];
 }
 
 } // namespace
@@ -29,10 +48,7 @@ void Surface::Copy(Point at, Surface source) const
 
 void Surface::CopyTransparent(Point at, Surface source) const
 {
-    ForEachOverlappingRow(*this, at, source, [](Pixel* to, const Pixel* from, int count) {
-        for (int i = 0; i < count; ++i)
-            to[i] = from[i] == kTransparent ? to[i] : from[i];
-    });
+    ForEachOverlappingRow(*this, at, source, CopyRowTransparent);
 }
 
 void PixelBuffer::Reset(Size size)
