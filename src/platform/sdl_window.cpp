@@ -134,6 +134,8 @@ public:
 
     void SetPosition(Point position) override { SDL_SetWindowPosition(window_.get(), position.x, position.y); }
     void SetSize(Size size) override { SDL_SetWindowSize(window_.get(), size.width, size.height); }
+    bool IsMaximized() const override { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) != 0; }
+    void Maximize() override { SDL_MaximizeWindow(window_.get()); }
 
     void SetResizable(bool resizable, Size minimum) override
     {

@@ -34,6 +34,8 @@ public:
     /// A resizable window can be made no smaller than `minimum`.
     virtual void SetResizable(bool resizable, Size minimum) = 0;
     virtual void SetFullScreen(bool on) = 0;
+    virtual bool IsMaximized() const { return false; }
+    virtual void Maximize() {}
 
     virtual CUnicodeString GetClipboardText() const = 0;
 };

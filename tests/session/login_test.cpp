@@ -179,7 +179,7 @@ TEST_F(Online, CharactersAreDeletedAndCreated)
     Exchange();
     EXPECT_EQ(GetPlayer().graphic, SampleBody::kWoman);
     const Bytes request = server->Received(PacketId::CreateCharacter).at(0);
-    EXPECT_EQ(Bytes(request.begin() + 50, request.begin() + 55), Hex("00000001 03"));
+    EXPECT_EQ(Bytes(request.begin() + 49, request.begin() + 55), Hex("01 00000001 03"));
 }
 
 TEST_F(Online, SceneFollowsThePlayer)

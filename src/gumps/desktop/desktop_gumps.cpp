@@ -27,6 +27,7 @@ DesktopRecord DescribeMainWindow()
     return {.kind = DesktopKind::MainWindow,
             .at = GetGameWindowOffset(),
             .size = MainWindow::Get().GetClientSize(),
+            .large = Window::Get().IsMaximized(),
             .windowPosition = GetWindowPosition()};
 }
 
@@ -34,8 +35,13 @@ void RestoreMainWindow(const DesktopRecord& record)
 {
     const bool fullScreen = MainWindow::Get().IsFullScreen();
     SetGameWindowOffset(fullScreen ? Point{} : record.at);
-    if (!fullScreen)
-        SetWindowClientRect(Rect::At(record.windowPosition, record.size));
+    if (fullScreen) {
+        MainWindow::Get().ApplyDisplayMode();
+        return;
+    }
+    SetWindowClientRect(Rect::At(record.windowPosition, record.size));
+    if (record.large)
+        Window::Get().Maximize();
 }
 
 } // namespace
@@ -47,7 +53,8 @@ std::vector<DesktopRecord> DesktopGumps::DescribeWindows()
         if (const auto record = window.SaveToDesktop())
             records.push_back(*record);
     });
-    records.push_back(DescribeMainWindow());
+    if (MainWindow::Find())
+        records.push_back(DescribeMainWindow());
     return records;
 }
 

@@ -44,6 +44,18 @@ Painting PaintBrassLine()
     return line.Fill(Rect{0, 2, 32, 3}, kLeather);
 }
 
+/// The piece of its bottom edge is also the help window's search field, so it is long and deep.
+Paintings PaintScrollFrame()
+{
+    Paintings pieces = PaintFrame(Finish::Parchment, 22);
+    Painting& edge = pieces[7];
+    Painting longEdge({8 * edge.GetSize().width, edge.GetSize().height});
+    for (int x = 0; x < longEdge.GetSize().width; x += edge.GetSize().width)
+        longEdge.Draw({x, 0}, edge);
+    edge = longEdge;
+    return pieces;
+}
+
 void AddControlGumps(SampleData& data)
 {
     data.AddGumps({
@@ -62,12 +74,12 @@ void AddControlGumps(SampleData& data)
         {2369, PressedFirst(PaintButtons({100, 22}, "Connection", kRuby))},
 
         // Fields and their drop-down lists.
-        {2435, PaintTriangle(Pointing::Up)},
-        {2437, PaintTriangle(Pointing::Down)},
-        {2443, PaintPanel({104, 24}, Finish::Field)},
-        {2444, PaintPanel({104, 24}, Finish::Field).Lit(1.1f)},
+        {2435, Paintings{PaintTriangle(Pointing::Up), PaintTriangle(Pointing::Up).Lit(1.4f)}},
+        {2437, Paintings{PaintTriangle(Pointing::Down), PaintTriangle(Pointing::Down).Lit(1.4f)}},
+        {2443, PaintPanel({64, 24}, Finish::Field)},
+        {2444, PaintPanel({64, 24}, Finish::Field).Lit(1.1f)},
         {2445, PaintPanel({130, 22}, Finish::Field)},
-        {2446, PaintPanel({170, 22}, Finish::Field)},
+        {2446, PaintPanel({132, 22}, Finish::Field)},
         {2485, PaintStrip(170)},
         {5009, PaintTriangle(Pointing::Down)},
         {5109, PaintHighlightEnds()},
@@ -79,7 +91,7 @@ void AddControlGumps(SampleData& data)
         {2714, WithoutHover(PaintButtons({18, 18}, "✓", kEmerald))},
 
         {3000, PaintFrame(Finish::Field, 4)},
-        {3500, PaintFrame(Finish::Parchment)},
+        {3500, PaintScrollFrame()},
     });
 }
 

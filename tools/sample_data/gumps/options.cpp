@@ -56,8 +56,6 @@ void AddOptionsGumps(SampleData& data)
 {
     constexpr Size kMainButton{82, 24};
     const Painting track = PaintTrack({96, 12});
-    const Paintings up = PaintArrows({8, 10}, Pointing::Up);
-    const Paintings down = PaintArrows({8, 10}, Pointing::Down);
     data.AddGumps({
         {202, Paintings{PaintBackground({42, 8}), PaintBackground({43, 8})}}, // Only their widths count.
         {212, PaintSwatchRim()},
@@ -79,11 +77,7 @@ void AddOptionsGumps(SampleData& data)
         {2151, PaintSwitches()},
         {2431, PaintRuledList()},
         {2433, PaintRuledList()},
-        {2435, Paintings{up[kNormalLook], up[kHoveredLook], down[kNormalLook], down[kHoveredLook]}},
         {2440, PaintPanel({150, 24}, Finish::Field)},
-        {2443, PaintPanel({64, 23}, Finish::Field)},
-        {2445, PaintPanel({130, 22}, Finish::Field)},
-        {2446, PaintPanel({132, 22}, Finish::Field)},
         {2450, PressedSecond(PaintButtons({66, 22}, "Okay", kEmerald))},
         {2453, Ordered(PaintButtons({66, 22}, "Cancel", kRuby), {kHoveredLook, kPressedLook, kNormalLook})},
         {2460, PressedSecond(PaintButtons({50, 18}, "Add"))},
@@ -91,7 +85,7 @@ void AddOptionsGumps(SampleData& data)
         {2466, PressedSecond(PaintButtons({81, 18}, "Previous"))},
         {2469, PressedSecond(PaintButtons({60, 18}, "Next"))},
         {2472, PressedSecond(PaintButtons({24, 24}, "✎"))},
-        {3507, PaintPanel({250, 26}, Finish::Field)},
+        {5000, Paintings(2, PaintIcon({24, 24}, "⚙"))}, // Without these the window does not open.
     });
 }
 

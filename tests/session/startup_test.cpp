@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "platform/registry.h"
+#include "session/startup/patch_hand_off.h"
+#include "support/test_session.h"
+
+namespace {
+
+struct HandOff : testing::Test {
+    HandOff() { SetCurrentFolder(folder.Path()); }
+    ~HandOff() override { SetCurrentFolder(before); }
+
+    std::string before = GetCurrentFolder();
+    TempFolder folder;
+};
+
+TEST_F(HandOff, ReplacesFilesAndNumbersAndLosesNothing)
+{
+    folder.Write("art.mul", "old");
+    folder.Write("art.new", "new");
+    folder.Write("kept.mul", "kept");
+    folder.Write("verinfo", "0 a b 1 2 3 4 5 Base 1\r\nother 2 base 3");
+    folder.Write("patpat.def",
+                 "MoveAndReplaceFile ART.MUL art.new\r\nmoveandreplacefile kept.mul missing\n"
+                 "moveandreplacefile absent kept.mul\ndance\nchangepatchnumber BASE 9\nchangepatchnumber other");
+    EXPECT_TRUE(RunPatchHandOff());
+    EXPECT_EQ(folder.Read("art.mul"), "new");
+    EXPECT_EQ(folder.Read("verinfo"), "0 a b 1 2 3 4 5\nBase 9\nother 2\nbase 9\n");
+    EXPECT_EQ(ListFolder(folder.Path()), (std::vector<std::string>{"art.mul", "kept.mul", "verinfo"}));
+}
+
+TEST_F(HandOff, EmptyFileIsDeletedAndTheGameStarts)
+{
+    folder.Write("patpat.def", "");
+    EXPECT_FALSE(RunPatchHandOff());
+    EXPECT_FALSE(IsPatchHandOffPending());
+}
+
+struct Survey : testing::Test, TestSession {
+    Survey()
+    {
+        EnterAt({100, 100, 0});
+        TakeSentPackets();
+    }
+
+    static std::vector<Bytes> Send()
+    {
+        SendSystemSurveyIfDue();
+        return TakeSentPackets();
+    }
+};
+
+TEST_F(Survey, GoesOutOnceAnHour)
+{
+    smallFolder.Write("verinfo", "other 1\nWin32_QRN3D_FanEvent 2\n");
+    RunSystemSurvey();
+    const Bytes packet = Send().at(0);
+    ASSERT_EQ(packet.size(), 268U);
+    EXPECT_EQ(Bytes(packet.begin() + 192, packet.begin() + 194), Hex("06 02"));
+    EXPECT_EQ(Bytes(packet.begin() + 195, packet.begin() + 204), Hex("00 'e'00 'n'00 'u'00 0000"));
+    EXPECT_TRUE(Send().empty());
+    clock.Advance(3'600'000);
+    EXPECT_EQ(Send().size(), 1U);
+}
+
+TEST_F(Survey, UnfinishedOneIsNotTriedAgain)
+{
+    WriteRegistryValue("HarvestStageNew", "27");
+    RunSystemSurvey();
+    EXPECT_TRUE(smallFolder.Read("metrics.txt").starts_with("Instance Id: 27\r\n\r\nOS Version: 0.0.0"));
+    EXPECT_EQ(ReadRegistryValue("HarvestStageNew"), "27");
+}
+
+TEST_F(Survey, SwitchedOffItLeavesNoTrace)
+{
+    WriteRegistryValue("HarvestStageNew", "0");
+    Settings::Get().collectMetrics = false;
+    RunSystemSurvey();
+    EXPECT_TRUE(Send().empty());
+    EXPECT_FALSE(FileExists(smallFolder / "metrics.txt"));
+}
+
+} // namespace
