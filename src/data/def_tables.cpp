@@ -15,9 +15,6 @@ constexpr std::string_view kBlanks = " \t\r\n\v\f";
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::string_view kDigitsAndMinus = "0123456789-";
 
-/// A sound record no longer than its header has no samples.
-constexpr int kSoundHeaderSize = 40;
-
 void SkipTo(std::string_view& text, std::string_view characters)
 {
     text.remove_prefix(std::min(text.find_first_of(characters), text.size()));

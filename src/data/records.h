@@ -6,6 +6,8 @@
 
 /// The art files hold the land tiles first and the statics from this art id on.
 constexpr int kFirstStaticArtId = 0x4000;
+/// A sound record no longer than its header has no samples.
+constexpr int kSoundHeaderSize = 40;
 
 bool IsDataFilePresent(DataFile file);
 

@@ -19,6 +19,16 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     /// After the login confirmation, send 0xBB when the messenger is enabled.
     bool announcesMessenger = false;
 
+    /// The attenuation of the faintest sound effect, in hundredths of a decibel.
+    int soundFloor = -5000;
+    /// Whether every sound effect goes through sound.def.
+    bool substitutesSounds = true;
+    bool playsMusicAtStart = true;
+    /// Whether the time of day picks a background song, in place of the random generator.
+    bool picksSongByClock = true;
+    /// Without the option, war mode always brings combat music.
+    bool hasCombatMusicOption = true;
+
     /// How the system survey names the running program.
     std::uint8_t surveyClientNumber = 2;
 

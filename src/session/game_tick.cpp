@@ -1,5 +1,7 @@
 #include "session/game_tick.h"
 
+#include "audio/music/music.h"
+#include "audio/sound/sound_effects.h"
 #include "chat/speech_queue.h"
 #include "net/network.h"
 #include "net/session_state.h"
@@ -40,7 +42,8 @@ void RunLogicGroup()
     DecaySpokenAmount();
     ProcessSpeechQueue();
     StepAlongPath();
-    // WIRE(audio): call UpdateMusic, then UpdateSoundFade, here.
+    UpdateMusic();
+    UpdateSoundFade();
     UpdateWalking();
     UpdateWorld();
     UpdateWeather();

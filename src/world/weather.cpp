@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "audio/listener.h"
+#include "audio/sound/sound_effects.h"
 #include "data/journal.h"
 #include "platform/random.h"
 #include "seam/world_presenter.h"
@@ -20,9 +22,9 @@ constexpr int kSnowSound = 22;
 constexpr int kThunderSound = 40;
 constexpr int kLightningSound = 41;
 
-void PlayWeatherSound([[maybe_unused]] int sound, [[maybe_unused]] std::optional<TilePos> at = std::nullopt)
+void PlayWeatherSound(int sound, std::optional<TilePos> at = std::nullopt)
 {
-    // WIRE(audio): call PlaySoundAt here, at the listener when there is no position, and drop the attributes
+    PlaySoundAt(sound, at.value_or(AudioListener::Get().Position()));
 }
 
 TilePos PickStormPosition()

@@ -10,6 +10,7 @@
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
+#include "world/player_listener.h"
 #include "world/properties/property_lists.h"
 #include "world/status/abilities.h"
 #include "world/status/skills.h"
@@ -33,6 +34,7 @@ struct WorldModule {
     PathWalker pathWalker;
     WorldObjects objects;
     MapState map;
+    PlayerListener listener;
     HousingModule housing;
     PendingTexts pendingTexts;
     ObjectActions actions;

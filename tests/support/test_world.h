@@ -1,6 +1,7 @@
 // The core up to the world and its packet handlers, with recording fakes in place of a program.
 #pragma once
 
+#include "audio/audio_module.h"
 #include "net/net_module.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -45,6 +46,7 @@ struct TestCore {
     DataModule data;
     SettingsModule settings;
     NetModule net;
+    AudioModule audio;
     FakeTextUi textUi;
     FakeShellUi shell;
     FakeObjectWindowsUi windows;

@@ -1,5 +1,6 @@
 #include "render2d/effects/effect_sequences.h"
 
+#include "audio/sound/sound_effects.h"
 #include "render2d/effects/effects.h"
 #include "world/objects/world_objects.h"
 
@@ -78,7 +79,7 @@ void EffectSequences::Sequence::Start(const ActionRecord& record)
     }
 }
 
-void EffectSequences::Sequence::Start([[maybe_unused]] const SoundRecord& record)
+void EffectSequences::Sequence::Start(const SoundRecord& record)
 {
-    // WIRE(audio): call PlaySoundAt(record.soundId, record.position) here and drop the attribute
+    PlaySoundAt(record.soundId, record.position);
 }

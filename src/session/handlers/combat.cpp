@@ -1,4 +1,5 @@
 // Fighting, dying, following and groups.
+#include "audio/music/music.h"
 #include "data/journal.h"
 #include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
@@ -21,7 +22,7 @@ void HandleDeathPacket(PacketReader packet)
     ObjectWindowsUi::Get().HideHeldItem();
     WorldPresenter::Get().BeginDeathFade();
     OverheadTextUi::Get().RemoveAllTexts();
-    // WIRE(audio): call PlayMusic(42, 1, 1) here for the death music
+    PlayMusic(kDeathSong, true);
     if (GetPlayer().warMode)
         ToggleWarMode(false);
 }

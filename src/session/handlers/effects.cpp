@@ -1,4 +1,6 @@
 // What the server shows and plays: effects, actions, sounds, music, light, weather and the time of day.
+#include "audio/music/music.h"
+#include "audio/sound/sound_effects.h"
 #include "data/def_tables.h"
 #include "seam/login_ui.h"
 #include "seam/program_traits.h"
@@ -113,22 +115,22 @@ void HandleSoundPacket(PacketReader packet)
     packet.Skip(2);
     const TilePos position = ReadWideTilePos(packet);
     if (background) {
-        // WIRE(audio): call PlayBackgroundSound(requested) here
+        SetLoopingSound(requested);
         return;
     }
 
     const int sound = CDefTables::Get().sound.Resolve(requested);
     if (sound > kLastSound || WorldPresenter::Get().RecordSound(sound, position))
         return;
-    // WIRE(audio): call PlaySoundAt(sound, position) here
+    PlaySoundAt(sound, position);
 }
 
 void HandleMusicPacket(PacketReader packet)
 {
     constexpr int kSongMask = 0xFFF;
     const int word = packet.U16();
-    [[maybe_unused]] const int song = (word & kSongMask) == kSongMask ? -1 : word & kSongMask;
-    // WIRE(audio): call RequestMusic(song, word >> 12) here and drop the attribute
+    const int song = (word & kSongMask) == kSongMask ? kNoSong : word & kSongMask;
+    RequestServerMusic(song, word >> 12);
 }
 
 void HandleGlobalLightPacket(PacketReader packet)

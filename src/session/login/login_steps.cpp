@@ -1,5 +1,6 @@
 #include "session/login/login_steps.h"
 
+#include "audio/audio_module.h"
 #include "data/facets.h"
 #include "data/journal.h"
 #include "net/network.h"
@@ -157,7 +158,7 @@ void EnterGameWorld()
     ResetUnicodeFont();
     Settings::Get().gamePlayWindowSize = SettingValues().gamePlayWindowSize;
     LoadConfigFile(kConfigFileName, true);
-    // WIRE(audio): apply the music switch, the sound switch and, with sound on, the sound volume here.
+    ApplyAudioSettings();
     LoadMacros();
 
     Settings::Get().allowWindowResize = true;

@@ -1,5 +1,6 @@
 #include "world/objects/movement_action.h"
 
+#include "audio/sound/sound_effects.h"
 #include "data/def_tables.h"
 #include "data/mob_types.h"
 #include "net/session_state.h"
@@ -99,7 +100,10 @@ std::optional<int> GetFootstepSound(const CMobile& mobile)
 void PlayFootsteps(const CMobile& mobile)
 {
     if (const auto sound = Settings::Get().footsteps ? GetFootstepSound(mobile) : std::nullopt) {
-        // WIRE(audio): play *sound here, at the listener for the player and else with PlaySoundAt at mobile.Position()
+        if (mobile.IsPlayer())
+            PlaySoundAtListener(*sound);
+        else
+            PlaySoundAt(*sound, mobile.Position(), 1, kVariedSound);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "world/walking/walk_driver.h"
 
+#include "audio/sound/sound_effects.h"
 #include "net/session_state.h"
+#include "platform/random.h"
 #include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
 #include "settings/settings.h"
@@ -16,6 +18,9 @@ namespace {
 constexpr int kHalfTilePixels = 22;
 constexpr int kRestingFrame = 3;
 constexpr int kPainfulFall = 22;
+constexpr int kFirstFemaleCry = 331;
+constexpr int kFirstMaleCry = 340;
+constexpr int kCryCount = 5;
 /// In the player's movement flags: as fast as a rider.
 constexpr std::uint8_t kFastMovementFlag = 0x01;
 
@@ -43,7 +48,7 @@ void Land(CPlayerMobile& player, Fall fall)
         return;
     const Settings& settings = Settings::Get();
     ShowOverheadText(player, "ouch!", static_cast<HueId>(settings.speechHue), settings.barkFontNumber);
-    // WIRE(audio): play sound (IsFemaleGhostBody(player.graphic) ? 331 : 340) + RandomInt(5) at the listener here.
+    PlaySoundAtListener((IsFemaleGhostBody(player.graphic) ? kFirstFemaleCry : kFirstMaleCry) + RandomInt(kCryCount));
 }
 
 void CompleteStep(WalkState& walk, CPlayerMobile& player, const WalkStep& step)

@@ -1,0 +1,37 @@
+#include "audio/audio_module.h"
+
+#include "platform/media/midi_player.h"
+#include "settings/settings.h"
+
+AudioModule::AudioModule()
+    : watches_{{ConfigKey::Sound, [] { SetSoundEnabled(Settings::Get().sound); }},
+               {ConfigKey::SoundVol, [] { SetSoundVolume(Settings::Get().soundVol); }},
+               {ConfigKey::Music, [] { SetMusicEnabled(Settings::Get().music); }},
+               {ConfigKey::MusicVol, [] { SetMusicVolume(Settings::Get().musicVol); }}}
+{
+}
+
+void AudioModule::Start(std::shared_ptr<Mixer> mixer)
+{
+    mixer_ = std::move(mixer);
+    InitSoundState();
+    if (mixer_)
+        InitDirectSound(*mixer_);
+    InitMusic(mixer_.get());
+}
+
+void ApplyAudioSettings()
+{
+    const Settings& settings = Settings::Get();
+    SetMusicEnabled(settings.music);
+    SetSoundEnabled(settings.sound);
+    if (settings.sound)
+        SetSoundVolume(settings.soundVol);
+}
+
+void PumpAudio()
+{
+    UpdateSoundFade();
+    if (MidiPlayer* midi = MusicState::Get().midi.get(); midi && midi->TakeEndNotice())
+        ChooseNextSong();
+}

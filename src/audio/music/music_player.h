@@ -1,0 +1,49 @@
+// Plays the MP3 files that music/digital/config.txt lists for a song, on a thread of its own.
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <thread>
+
+#include "audio/music/music_track.h"
+
+using Playlists = std::map<int, std::vector<std::string>>;
+
+/// A line is a song number followed by entries such as "harbour" or "harbour.mp3,loop".
+Playlists ParsePlaylists(std::string_view config);
+
+class CMusicPlayer {
+public:
+    explicit CMusicPlayer(Mixer& mixer);
+    ~CMusicPlayer();
+
+    /// Fades from what is playing to one of the song's files, chosen at random. False when the song has no playlist
+    /// or that file cannot be played.
+    bool Play(int song);
+    /// Every track fades out.
+    void Stop();
+    /// Tracks that are fading out do not count.
+    bool IsPlaying() const;
+    /// From 0 to 255. A track that is fading keeps the volume that it had.
+    void SetVolume(int volume);
+
+    /// One round of the thread: refills and fades every track, and drops those that are over.
+    void UpdateStreams();
+
+private:
+    bool StartTrack(std::string_view entry);
+    void MusicThreadProc();
+
+    Mixer& mixer_;
+    const Playlists playlists_;
+    int volume_ = 0;
+
+    mutable std::mutex mutex_;
+    std::vector<std::unique_ptr<CMusicTrack>> tracks_;
+    bool running_ = true;
+    std::condition_variable stopped_;
+    std::thread thread_;
+};
+
+/// Null when the system gives us no thread.
+std::unique_ptr<CMusicPlayer> StartMusicPlayer(Mixer& mixer);

@@ -1,0 +1,76 @@
+#include "platform/media/mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+class SystemMixer : public Mixer {
+public:
+    SystemMixer() : systemUp_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    {
+        constexpr int kFramesPerCall = 1024;
+        const SDL_AudioSpec format{.freq = kRate,
+                                   .format = AUDIO_S16SYS,
+                                   .channels = 2,
+                                   .samples = kFramesPerCall,
+                                   .callback = Feed,
+                                   .userdata = this};
+        if (systemUp_)
+            device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+        if (IsOpen())
+            SDL_PauseAudioDevice(device_, 0);
+    }
+
+    ~SystemMixer() override
+    {
+        if (IsOpen())
+            SDL_CloseAudioDevice(device_);
+        if (systemUp_)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
+    }
+
+    bool IsOpen() const { return device_ != 0; }
+
+private:
+    static void Feed(void* self, Uint8* bytes, int length)
+    {
+        static_cast<SystemMixer*>(self)->Mix({reinterpret_cast<std::int16_t*>(bytes), length / sizeof(std::int16_t)});
+    }
+
+    bool systemUp_;
+    SDL_AudioDeviceID device_ = 0;
+};
+
+} // namespace
+
+void Mixer::Attach(SoundSource& source)
+{
+    const auto lock = Lock();
+    sources_.push_back(&source);
+}
+
+void Mixer::Detach(SoundSource& source)
+{
+    const auto lock = Lock();
+    std::erase(sources_, &source);
+}
+
+void Mixer::Mix(std::span<std::int16_t> stereo)
+{
+    const auto lock = Lock();
+    sum_.assign(stereo.size(), 0);
+    for (SoundSource* source : sources_)
+        source->AddTo(sum_);
+    for (std::size_t i = 0; i < stereo.size(); ++i)
+        stereo[i] = static_cast<std::int16_t>(std::clamp<float>(sum_[i], INT16_MIN, INT16_MAX));
+}
+
+std::shared_ptr<Mixer> OpenSystemMixer()
+{
+    auto mixer = std::make_shared<SystemMixer>();
+    return mixer->IsOpen() ? mixer : nullptr;
+}
