@@ -1,5 +1,6 @@
 #include "shell/client.h"
 
+#include "gump/gump_screen.h"
 #include "gumps/game/view/game_area_edges.h"
 #include "gumps/game/view/game_view.h"
 #include "platform/clock.h"
@@ -42,7 +43,8 @@ void RefreshPlayerSerial()
 
 } // namespace
 
-Client::Client(std::string_view dataFolder, const DisplayInfo& display, const WindowOpener& openWindow)
+Client::Client(std::string_view dataFolder, const DisplayInfo& display, const WindowOpener& openWindow,
+               const MixerOpener& openMixer)
     : core_(dataFolder), secondInstance_(display), window_(openWindow(GumpManager::kLoginScreen)),
       mainWindow_(display.size), pacer_(GetTimeMs())
 {
@@ -54,6 +56,9 @@ Client::Client(std::string_view dataFolder, const DisplayInfo& display, const Wi
     OpenGump<CGameViewGump>();
     CreateGameAreaEdges();
     ShowSplash();
+    // A sound server can be slow to answer, so the splash goes first.
+    DrawAllGumps();
+    core_.audio.Start(openMixer());
 }
 
 Client::~Client()
@@ -82,7 +87,7 @@ bool Client::RunPass()
             return false;
     }
     PumpNetwork();
-    // WIRE(audio): UpdateSoundFade here and after each event; handle the end of a MIDI song.
+    PumpAudio();
     RunTickIfDue();
     mainWindow_.RunCursorTimer();
     return !shellUi_.ExitCode();
@@ -92,6 +97,7 @@ void Client::HandleEvent(const InputEvent& event)
 {
     core_.input.Apply(event);
     std::visit(EventHandler(), event);
+    UpdateSoundFade();
     // WIRE(chat): PollTranslationServer here; install the translation client at start-up.
 }
 

@@ -16,9 +16,11 @@
 class Client {
 public:
     using WindowOpener = std::function<std::unique_ptr<Window>(Size)>;
+    using MixerOpener = std::function<std::shared_ptr<Mixer>()>;
 
     /// Ends with the splash on the screen.
-    Client(std::string_view dataFolder, const DisplayInfo& display, const WindowOpener& openWindow);
+    Client(std::string_view dataFolder, const DisplayInfo& display, const WindowOpener& openWindow,
+           const MixerOpener& openMixer);
     ~Client();
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;

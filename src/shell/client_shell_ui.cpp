@@ -1,5 +1,6 @@
 #include "shell/client_shell_ui.h"
 
+#include "audio/intro_video.h"
 #include "data/journal.h"
 #include "gump/gump_manager.h"
 #include "gump/gump_screen.h"
@@ -81,7 +82,8 @@ void ClientShellUi::DrawFrame()
 
 void ClientShellUi::PresentVideo()
 {
-    // WIRE(audio): while a video plays, DrawAllGumps.
+    if (IsIntroVideoOpen())
+        DrawAllGumps();
 }
 
 void ClientShellUi::SetWindowTitle(std::string_view text)

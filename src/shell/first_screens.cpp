@@ -3,6 +3,8 @@
 #include "base/ids.h"
 #include "data/client_features.h"
 #include "data/language.h"
+#include "gump/gump_manager.h"
+#include "gumps/intro/video_gump.h"
 #include "seam/login_ui.h"
 #include "settings/config_file.h"
 #include "settings/options.h"
@@ -64,8 +66,10 @@ void ShowSplash()
 void ShowIntroOrLogin()
 {
     Settings& settings = Settings::Get();
-    // WIRE(audio): with showIntroAnim or clientFirstLaunch start the intro video instead; the login follows it.
-    LoginUi::Get().OpenLoginGump();
+    if (settings.showIntroAnim || settings.clientFirstLaunch)
+        OpenGump<CVideoGump>();
+    else
+        LoginUi::Get().OpenLoginGump();
 
     settings.speechHue = Settings::kDefaultSpeechHue;
     if (settings.clientFirstLaunch)

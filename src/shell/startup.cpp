@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/report.h"
+#include "platform/media/mixer.h"
 #include "session/startup/patch_hand_off.h"
 #include "shell/client.h"
 
@@ -20,7 +21,9 @@ int StartAndRun(const std::vector<std::string>& arguments)
     if (IsPatchHandOffPending() && RunPatchHandOff())
         return 0;
     const FirstInstanceCheck firstInstance;
-    return std::make_unique<Client>(FindDataFolderArgument(arguments), GetDisplayInfo(), OpenSystemWindow)->Run();
+    return std::make_unique<Client>(FindDataFolderArgument(arguments), GetDisplayInfo(), OpenSystemWindow,
+                                    OpenSystemMixer)
+        ->Run();
 }
 
 void RaiseOutOfMemory()

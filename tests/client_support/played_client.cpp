@@ -43,8 +43,8 @@ void PlayedClient::Require(bool done, std::string_view what)
 void PlayedClient::Start()
 {
     client_.reset();
-    client_ =
-        std::make_unique<Client>(folder.Path(), display, [](Size size) { return std::make_unique<FakeWindow>(size); });
+    client_ = std::make_unique<Client>(
+        folder.Path(), display, [](Size size) { return std::make_unique<FakeWindow>(size); }, [this] { return mixer; });
     // Tests run side by side, so none may claim the pinger's fixed port.
     Network::Get().pingPorts = {0, server.Port()};
 }

@@ -11,6 +11,7 @@
 
 class CDrawable;
 class Client;
+class Mixer;
 
 /// Points are on the screen. Every gesture is made of the events that a real window sends, and is followed by a
 /// frame. What cannot be done throws.
@@ -75,6 +76,7 @@ public:
     SampleFolderCopy folder;
     TestServer server;
     DisplayInfo display{{1280, 1024}, 24};
+    std::shared_ptr<Mixer> mixer; ///< Set it before the start to hear the program.
 
 private:
     static void Require(bool done, std::string_view what);
