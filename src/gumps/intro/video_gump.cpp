@@ -7,6 +7,7 @@
 #include "gump/gump_manager.h"
 #include "pixels/unicode_text.h"
 #include "seam/login_ui.h"
+#include "settings/game_window.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const CUnicodeString* FindSubtitle(int frame)
 
 } // namespace
 
-CVideoGump::CVideoGump() : CGump({}, GumpManager::Get().gameArea.GetSize())
+CVideoGump::CVideoGump() : CGump({}, GetGameWindowSize())
 {
     hitShape = HitShape::Rectangle;
     inGameArea = true;
@@ -53,7 +54,7 @@ void CVideoGump::OnOpened()
 
 void CVideoGump::Update()
 {
-    const Size area = GumpManager::Get().gameArea.GetSize();
+    const Size area = GetGameWindowSize();
     if (done_ || area.width < kDoubledVideoArea.right || area.height < kDoubledVideoArea.bottom) {
         Close();
         return;
