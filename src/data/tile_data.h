@@ -28,6 +28,7 @@ enum class TileFlag : std::uint32_t {
     PartialHue = 0x40000,
     CourseMap = 0x100000,
     Container = 0x200000,
+    Wearable = 0x400000, ///< Its quality is its layer.
     LightSource = 0x800000,
     Animated = 0x1000000,
     Roof = 0x10000000,

@@ -33,3 +33,9 @@ bool ClickTracker::TimeIsUp() const
 {
     return GetTimeMs() - firstPress_ > kDoubleClickTime;
 }
+
+bool ClickTracker::HasLeftPressPoint(Point at) const
+{
+    constexpr int kClickSlack = 4;
+    return !Rect::At(pressPoint_, {1, 1}).Grown(kClickSlack).Contains(at);
+}

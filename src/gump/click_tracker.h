@@ -18,6 +18,8 @@ public:
     /// A first press that may still become a click, a double click or a held press.
     bool IsPending() const { return presses_ == 1; }
     Point PressPoint() const { return pressPoint_; }
+    /// Further than a clicking hand shakes.
+    bool HasLeftPressPoint(Point at) const;
 
 private:
     bool TimeIsUp() const;

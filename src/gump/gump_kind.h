@@ -24,6 +24,7 @@ enum class GumpKind {
     Paperdoll,
     Party,
     PartyChat,
+    Profile,
     Radar,
     ServerGump,
     Shop,

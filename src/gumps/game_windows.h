@@ -3,6 +3,7 @@
 
 #include "gumps/desktop/desktop_module.h"
 #include "gumps/game/housing/house_toolbar.h"
+#include "gumps/game/items/object_windows.h"
 #include "gumps/game/view/world_action_windows.h"
 
 /// Make it after the `GumpModule`. A member's constructor registers its windows with the `GumpRegistry`.
@@ -10,4 +11,5 @@ struct GameWindows {
     DesktopModule desktop;
     WorldActionWindows worldActions;
     HouseToolbarUi houseToolbar;
+    ObjectWindows objectWindows;
 };

@@ -24,13 +24,11 @@ public:
     /// The view centre or a multi has moved: an open radar draws its map anew.
     virtual void RefreshRadar() = 0;
 
-    /// An open window may move the item into its area; a bulletin board asks for the summary; a shop checks its list.
+    /// A bulletin board asks for the summary; a shop checks its list. Contents come by the hundred, so a window only
+    /// marks itself for redrawing.
     virtual void OnContentAdded(Serial container, CItem& item) = 0;
     /// The item is no longer among the contents, but still has the position that it had there.
     virtual void OnContentRemoved(Serial container, const CItem& item) = 0;
-    /// Between these two calls a whole list of contents arrives. The last container then needs one redraw.
-    virtual void BeginContentBatch() = 0;
-    virtual void EndContentBatch(Serial lastContainer) = 0;
     virtual void OnEquipmentChanged(Serial mobile, int layer) = 0;
     /// The spells in some book have changed.
     virtual void OnSpellbookChanged() = 0;

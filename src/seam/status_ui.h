@@ -16,7 +16,7 @@ class StatusUi : public Singleton<StatusUi> {
 public:
     virtual ~StatusUi() = default;
 
-    /// For status windows, health bars and the target's windows; for the player also shops (gold) and the tithing
+    /// For status windows, health bars and the target's windows; for the player also the tithing
     /// book. When no object has the serial, every health bar closes.
     virtual void ShowStatus(Serial serial, const StatusRecord& status) = 0;
     /// The mobile holds the new values.

@@ -101,6 +101,11 @@ CItem* FindBandage()
     return nullptr;
 }
 
+bool MayPickUp(const CItem& item)
+{
+    return !ObjectActions::Get().pickUpPending && !GetPlayer().IsDead() && item.IsMovable();
+}
+
 void BeginPickUp(CItem& item, int amount)
 {
     // WIRE(combat): take the item out of its target-cycling category here

@@ -41,6 +41,8 @@ bool IsBandage(const CItem& item);
 /// The bandages used last while they exist, or else the first that lie directly in the backpack, or null.
 CItem* FindBandage();
 
+/// Not while another move is under way, nor as a ghost.
+bool MayPickUp(const CItem& item);
 /// Amount 0 asks the player how many of a stack, or with Shift held takes all. May release the item.
 void BeginPickUp(CItem& item, int amount);
 /// Rebuilds the held item where it was. Nothing happens when no pick-up is pending or the server re-sent the item.

@@ -142,7 +142,7 @@ void BeginDragObject(CDrawable* object)
         if (allowed && WorldActionUi::Get().DragStatusWindow(mobile->GetSerial()))
             SendPacket(BuildMobileQueryPacket(MobileQuery::Status, mobile->GetSerial()));
     } else if (CItem* item = AsItem(object)) {
-        if (!ObjectActions::Get().pickUpPending && !GetPlayer().IsDead() && item->IsMovable())
+        if (MayPickUp(*item))
             BeginPickUp(*item, 0);
     }
 }

@@ -154,6 +154,7 @@ void UpdateWorld()
 
 void ReleaseWorldObjects()
 {
+    ObjectActions::Get().pickUpPending = false;
     GetPlayer().RemoveFromWorld();
     for (const WeakHandle<CItem>& object : WorldObjects::Get().objects.Snapshot()) {
         if (object)

@@ -66,7 +66,6 @@ TEST_F(WorldPackets, ContentsReplaceTheOldOnesAndStopWhereThePacketDoes)
     ASSERT_EQ(FindContainer(kBag)->CountContents(), 1);
     EXPECT_EQ(FindObjectBySerial(0x40000003)->Position(), (TilePos{0x11, 0x22, 0}));
     EXPECT_EQ(windows.Count("CloseShop", kStranger), 1);
-    EXPECT_EQ(windows.calls.back(), CallLog::Describe("EndContentBatch", kBag));
 }
 
 TEST_F(WorldPackets, OpeningDependsOnArtAndOwner)

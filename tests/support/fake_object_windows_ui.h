@@ -21,8 +21,6 @@ struct FakeObjectWindowsUi : ObjectWindowsUi, CallLog {
     {
         Log("OnContentRemoved", container, item.GetSerial());
     }
-    void BeginContentBatch() override { Log("BeginContentBatch"); }
-    void EndContentBatch(Serial lastContainer) override { Log("EndContentBatch", lastContainer); }
     void OnEquipmentChanged(Serial mobile, int layer) override { Log("OnEquipmentChanged", mobile, layer); }
     void OnSpellbookChanged() override { Log("OnSpellbookChanged"); }
 

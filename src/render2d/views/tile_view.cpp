@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr GraphicId kCensoredFleshGraphic = 8487;
 constexpr int kHighlightHue = 54;
 constexpr IdRange kWaterGraphics[] = {{6038, 6066}};
-/// Of the second copy that suggests a stack.
-constexpr Point kStackOffset{5, 5};
 
 struct TileMode {
     int hue = 0;

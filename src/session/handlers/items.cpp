@@ -119,11 +119,9 @@ void HandleContainerContentsPacket(PacketReader packet)
     if (contents.empty())
         return;
 
-    ObjectWindowsUi::Get().BeginContentBatch();
     EmptyContainer(contents.front().container);
     for (const ContentUpdate& content : contents)
         AddItemFromServer(content);
-    ObjectWindowsUi::Get().EndContentBatch(contents.back().container);
 }
 
 void HandlePickUpRejectPacket(PacketReader packet)

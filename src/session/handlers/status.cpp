@@ -91,6 +91,7 @@ void ApplyStatus(CMobile& mobile, const StatusRecord& status)
     CPlayerMobile& player = GetPlayer();
     ReportStatChanges(player.stats.value_or(status.stats), status.stats);
     player.stats = status.stats;
+    player.gold = status.gold;
     if (status.version >= 4)
         player.tithingPoints = static_cast<int>(status.tithingPoints);
 }

@@ -56,6 +56,9 @@ public:
     std::uint8_t flags = 0;
     /// By attribute id; 1 and 2 colour the status bar.
     std::map<std::uint16_t, std::uint8_t> statusAttributes;
+    // Of a vendor's ware.
+    std::uint32_t price = 0;
+    std::string shopName;
     /// The pieces of a house or a boat.
     std::unique_ptr<CMultiPieceList> multi;
 

@@ -38,6 +38,7 @@ public:
     bool IsCulled() const override { return !IsPlaced(); }
 
     std::optional<PlayerStats> stats; ///< As last reported.
+    std::uint32_t gold = 0;
     int tithingPoints = 0;
     std::uint8_t movementFlags = 0;
     int personalLight = 0;

@@ -13,6 +13,9 @@
 struct StaticTileData;
 
 constexpr GraphicId kGraphicMask = 0x3FFF;
+constexpr GraphicId kCensoredFleshGraphic = 8487;
+/// In pixels, of the second copy that suggests a stack.
+constexpr Point kStackOffset{5, 5};
 
 /// Hue ids from 3000 become 1, and hue 0 keeps only the partial-hue bit.
 HueId NormalizeHue(HueId hue);

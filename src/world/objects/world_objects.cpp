@@ -55,16 +55,30 @@ CMobile& CreateMobile(Serial serial, BodyId body, std::int8_t increment)
     return *new CMobile(serial, body, increment);
 }
 
+namespace {
+
+constexpr int kReach = 3;
+
+bool IsInPlayersSight(TilePos position)
+{
+    constexpr int kEyeHeight = 12;
+    const CPlayerMobile& player = GetPlayer();
+    return IsLineClear(position, {player.x, player.y, player.z + kEyeHeight},
+                       static_cast<std::uint32_t>(TileFlag::Impassable));
+}
+
+} // namespace
+
 bool IsObjectReachable(const CTileObject& object)
 {
-    constexpr int kReach = 3;
-    constexpr int kEyeHeight = 12;
-    if (!object.IsWithinRangeOfCenter(kReach))
-        return false;
     const CTileObject& seen = object.IsDynamic() ? static_cast<const CItem&>(object).GetOutermost() : object;
-    const CPlayerMobile& player = GetPlayer();
-    return IsLineClear(seen.Position(), {player.x, player.y, player.z + kEyeHeight},
-                       static_cast<std::uint32_t>(TileFlag::Impassable));
+    return object.IsWithinRangeOfCenter(kReach) && IsInPlayersSight(seen.Position());
+}
+
+bool IsPlaceReachable(TilePos place)
+{
+    const TilePos away = place - GetPlayer().Position();
+    return std::max(std::abs(away.x), std::abs(away.y)) <= kReach && IsInPlayersSight(place);
 }
 
 Point GetDistanceToPlayer(const CItem& object, Point tile)

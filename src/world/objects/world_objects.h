@@ -42,6 +42,7 @@ CMobile& CreateMobile(Serial serial, BodyId body, std::int8_t increment = 0);
 
 /// Within 3 tiles of the view centre and in the player's line of sight.
 bool IsObjectReachable(const CTileObject& object);
+bool IsPlaceReachable(TilePos place);
 /// How far the object, or what holds it, is from a tile along each axis. Nothing for the player.
 Point GetDistanceToPlayer(const CItem& object, Point tile);
 /// The highest top among the tile's land and visible objects.

@@ -103,9 +103,12 @@ void AddWornItems(SampleData& data, const std::vector<Wearable>& wearables)
     for (const Wearable& wearable : wearables) {
         const bool grows = wearable.layer == kHairLayer || wearable.layer == kBeardLayer;
         const bool isHeld = wearable.layer <= kLastHeldLayer;
-        const RawStaticTile tile{
-            wearable.name,     grows ? 0 : Flag::kArticleA | Flag::kPartialHue, 1, grows ? 255 : 3, wearable.layer,
-            wearable.animation};
+        const RawStaticTile tile{wearable.name,
+                                 Flag::kWearable | (grows ? 0 : Flag::kArticleA | Flag::kPartialHue),
+                                 1,
+                                 grows ? 255 : 3,
+                                 wearable.layer,
+                                 wearable.animation};
         data.AddStatic(
             wearable.graphic, tile,
             PaintTakenOff(wearable.model({kPortraitPose, Sex::Male}), isHeld ? 35 : -35, isHeld ? 1.15f : 1));

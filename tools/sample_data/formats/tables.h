@@ -12,7 +12,8 @@ struct RawTileFlag {
     static constexpr std::uint32_t kLetsLightPass = 0x4, kTranslucent = 0x8, kWall = 0x10, kImpassable = 0x40;
     static constexpr std::uint32_t kWet = 0x80, kSurface = 0x200, kClimbable = 0x400, kStackable = 0x800;
     static constexpr std::uint32_t kArticleA = 0x4000, kArticleAn = 0x8000, kFoliage = 0x20000, kPartialHue = 0x40000;
-    static constexpr std::uint32_t kMap = 0x100000, kContainer = 0x200000, kLightSource = 0x800000;
+    static constexpr std::uint32_t kMap = 0x100000, kContainer = 0x200000, kWearable = 0x400000,
+                                   kLightSource = 0x800000;
     static constexpr std::uint32_t kAnimated = 0x1000000, kRoof = 0x10000000, kDoor = 0x20000000;
     /// Which way stairs rise, if not to the north.
     static constexpr std::uint32_t kRisesEast = 0x40000000, kRisesWest = 0x80000000, kRisesSouth = 0xC0000000;

@@ -18,13 +18,6 @@
 
 namespace {
 
-bool HasLeftPressPoint(const ClickTracker& button, Point at)
-{
-    constexpr int kClickSlack = 4;
-    const Point moved = at - button.PressPoint();
-    return std::max(std::abs(moved.x), std::abs(moved.y)) > kClickSlack;
-}
-
 /// The item that the press found, though it may have moved since; else whatever is at the point.
 CDrawable* FindPressedObject(Point at)
 {
@@ -143,9 +136,9 @@ void CGameViewGump::OnMouseDrag(Point at)
 {
     if (std::exchange(lastDragPoint_, at) != at && left_.IsPressed() && IsPaintingHouse())
         DesignTools::Get().OnTarget(nullptr);
-    if (right_.IsPending() && HasLeftPressPoint(right_, at))
+    if (right_.IsPending() && right_.HasLeftPressPoint(at))
         right_.Cancel();
-    if (left_.IsPressed() && left_.IsPending() && HasLeftPressPoint(left_, at))
+    if (left_.IsPressed() && left_.IsPending() && left_.HasLeftPressPoint(at))
         StartDrag();
 }
 

@@ -1,0 +1,202 @@
+#include "gumps/game/items/object_windows.h"
+
+#include "gump/gump_manager.h"
+#include "gump/gump_registry.h"
+#include "gumps/game/items/container_gump.h"
+#include "gumps/game/items/drag_gump.h"
+#include "gumps/game/items/stack_gump.h"
+#include "platform/input.h"
+#include "world/items/container_rules.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+using enum GumpKind;
+
+/// These have an owner, but end by rules of their own.
+constexpr GumpKind kOutliveTheirObject[] = {Bark,    EquipmentInfo, HuePicker, ItemProperties,
+                                            Profile, ServerGump,    Status};
+
+bool IsTiedToObject(const CGump& window)
+{
+    return window.owner != 0 && std::ranges::count(kOutliveTheirObject, window.kind) == 0;
+}
+
+template <class Test>
+void CloseObjectWindowsIf(Test test)
+{
+    while (CGump* window = FindGumpIf<CGump>([&](const CGump& each) { return IsTiedToObject(each) && test(each); }))
+        window->Close();
+}
+
+/// Tests the item that a window has open.
+template <class Test>
+void CloseItemWindowsIf(Test test)
+{
+    CloseObjectWindowsIf([&test](const CGump& window) {
+        const CItem* item = FindObjectBySerial(window.owner);
+        return window.kind != NameBar && item != nullptr && !item->IsMobile() && test(*item);
+    });
+}
+
+void RedrawItemsOf(Serial holder)
+{
+    ForEachGump<CItemWindow>([holder](CItemWindow& window) {
+        if (window.Shows(holder))
+            window.Redraw();
+    });
+}
+
+void OnContentsChanged(Serial container)
+{
+    RedrawItemsOf(container);
+    // WIRE(combat): when `container` is an open spellbook, mark its window to be filled anew.
+}
+
+std::unique_ptr<CGump> MakeContainer(const GumpRequest& request)
+{
+    return std::make_unique<CContainerGump>(request.at, request.owner, request.art);
+}
+
+std::unique_ptr<CGump> MakeAmountPicker(const GumpRequest& request)
+{
+    const CItem* stack = FindObjectBySerial(request.owner);
+    return stack != nullptr ? std::make_unique<CStackGump>(request.at, *stack) : nullptr;
+}
+
+} // namespace
+
+ObjectWindows::ObjectWindows()
+{
+    auto& factories = GumpRegistry::Get().factories;
+    factories[Container] = MakeContainer;
+    factories[Stack] = MakeAmountPicker;
+}
+
+void ObjectWindows::OpenWindowByArt(Serial owner, GumpArtId art)
+{
+    OpenGumpByArt(owner, art, {.container = FindContainer(owner) != nullptr});
+}
+
+void ObjectWindows::OpenSpellbook([[maybe_unused]] Serial book)
+{
+    // WIRE(combat): open the book's window (kind Book, the book as its owner), or redraw the open one.
+}
+
+bool ObjectWindows::RaiseCourseMap(Serial map)
+{
+    CGump* window = FindGumpIf<CGump>([map](const CGump& each) { return each.kind == Course && each.owner == map; });
+    if (window != nullptr)
+        window->OnReopened();
+    return window != nullptr;
+}
+
+void ObjectWindows::CloseRadar()
+{
+    if (CGump* radar = FindGumpOfKind(Radar))
+        radar->Close();
+}
+
+void ObjectWindows::RefreshRadar()
+{
+    if (CGump* radar = FindGumpOfKind(Radar))
+        radar->Redraw();
+}
+
+void ObjectWindows::CloseShop(Serial vendor)
+{
+    CloseObjectWindowsIf([vendor](const CGump& window) { return window.kind == Shop && window.owner == vendor; });
+}
+
+void ObjectWindows::CloseBankContainer()
+{
+    CloseItemWindowsIf(IsInBank);
+}
+
+void ObjectWindows::CloseUnreachableWindows()
+{
+    CloseItemWindowsIf([](const CItem& item) { return !IsObjectReachable(item); });
+}
+
+void ObjectWindows::OnContentAdded(Serial container, [[maybe_unused]] CItem& item)
+{
+    OnContentsChanged(container);
+    // WIRE(books): when `container` is an open bulletin board, ask for the summary of `item`.
+}
+
+void ObjectWindows::OnContentRemoved(Serial container, [[maybe_unused]] const CItem& item)
+{
+    OnContentsChanged(container);
+    // WIRE(books): when `container` is an open bulletin board, take the line of `item` off it.
+}
+
+void ObjectWindows::OnEquipmentChanged(Serial mobile, [[maybe_unused]] int layer)
+{
+    RedrawItemsOf(mobile);
+    // WIRE(combat): when the player, being the current target, mounts (kLayerMount), refresh the target status window.
+}
+
+void ObjectWindows::OnSpellbookChanged()
+{
+    // WIRE(combat): fill every open spellbook window anew.
+}
+
+void ObjectWindows::OnObjectLeftWorld(Serial object)
+{
+    if (!IsItemSerial(object))
+        return;
+    CloseObjectWindowsIf([object](const CGump& window) {
+        return window.owner == object && window.kind != Container && window.kind != Course && window.kind != NameBar;
+    });
+}
+
+void ObjectWindows::OnObjectDestroyed(Serial object)
+{
+    CloseObjectWindowsIf([object](const CGump& window) { return window.owner == object; });
+}
+
+void ObjectWindows::OnMobileHidden(Serial mobile)
+{
+    OnObjectDestroyed(mobile);
+}
+
+void ObjectWindows::CloseWindowsOnDeath()
+{
+    CloseGumpsOnDeath();
+}
+
+void ObjectWindows::OpenAmountPicker(Serial stack)
+{
+    CGump* picker = OpenGumpByArt(stack, kStackGumpArt);
+    if (picker == nullptr)
+        return;
+    const Point mouse = GetCursorPosition();
+    picker->MoveTo(mouse - picker->LocalRect().Center());
+    picker->ClampToScreen();
+    // The drag that asked for it goes on, and carries the picker.
+    if (Input::Get().leftDown) {
+        SetMouseCaptureGump(picker);
+        picker->OnLButtonDown(picker->ScreenToLocal(mouse));
+    }
+}
+
+void ObjectWindows::ShowHeldItem()
+{
+    HideHeldItem();
+    OpenGump<CDragGump>();
+}
+
+void ObjectWindows::HideHeldItem()
+{
+    CloseGumps<CDragGump>();
+}
+
+void ObjectWindows::OnPropertyListChanged([[maybe_unused]] Serial object)
+{
+    // WIRE(hud): refresh the item property window when it shows `object`.
+}
+
+bool ObjectWindows::IsListedInShop(Serial) const
+{
+    return FindGumpOfKind(Shop) != nullptr;
+}
