@@ -5,10 +5,12 @@
 #include "gump/gump_manager.h"
 #include "gump/gump_screen.h"
 #include "gump/main_window.h"
+#include "gump/name_bars.h"
 #include "gumps/desktop/desktop_gumps.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
 #include "render2d/effects/effects.h"
+#include "render2d/frame/viewport.h"
 #include "render2d/world_picture.h"
 #include "seam/world_presenter.h"
 #include "session/desktop/desktop.h"
@@ -16,6 +18,7 @@
 #include "shell/mouse.h"
 #include "world/map/roof_clip.h"
 #include "world/objects/action_animation.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -36,6 +39,12 @@ void DrawBackdrop(Surface screen)
         DrawWorld(screen, view.Origin());
 }
 
+Rect GetObjectViewRect(Serial serial)
+{
+    CItem* object = FindObjectBySerial(serial);
+    return object != nullptr && object->IsPlaced() ? object->View().GetScreenRect().Moved(-GetViewScroll()) : Rect{};
+}
+
 void RunDeathFade()
 {
     const DeathFadeEvent event = StepDeathFade();
@@ -53,6 +62,7 @@ ClientShellUi::ClientShellUi()
     GumpHost& host = GumpManager::Get().host;
     host.drawBackdrop = DrawBackdrop;
     host.present = [](Surface) { MainWindow::Get().PresentBackBuffer(); };
+    NameBars::Get().objectRect = GetObjectViewRect;
 }
 
 void ClientShellUi::AdvanceAnimations()
@@ -77,6 +87,10 @@ void ClientShellUi::DrawFrame()
         RunDeathFade();
     else if (IsInWorld())
         ComposeFrame();
+    if (lastScroll_ != GetViewScroll()) {
+        lastScroll_ = GetViewScroll();
+        RepositionOverheadGumps();
+    }
     DrawAllGumps();
 }
 

@@ -28,5 +28,6 @@ public:
 
 private:
     PopupHelpTimer popupHelp_;
+    Point lastScroll_;
     std::optional<int> exitCode_;
 };
