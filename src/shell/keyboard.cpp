@@ -9,6 +9,7 @@
 #include "session/macros/macro_runner.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
+#include "world/housing/design_tools.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"
 #include "world/walking/walk_queue.h"
@@ -47,6 +48,8 @@ bool IsNavigationKey(Key key)
 void OnEscape()
 {
     // WIRE(chat): first of all, a speech line in an entry mode is reset instead.
+    if (DesignTools::Get().Tool() != DesignTool::Idle)
+        return DesignTools::Get().CancelTool();
     // WIRE(items): in target mode SendTargetCancel instead.
     if (!RouteChar(kGumpKeyEscape)) {
         // WIRE(combat): CloseTargetGumps here; and after any Escape close an open context menu.

@@ -14,6 +14,7 @@
 #include "session/macros/macro_file.h"
 #include "session/startup/system_survey.h"
 #include "settings/config_file.h"
+#include "world/housing/house_design.h"
 #include "world/housing/multi_placement.h"
 #include "world/map/map_state.h"
 #include "world/objects/world_objects.h"
@@ -189,6 +190,8 @@ void ClearWorld()
 
 void ResetWorldState()
 {
+    CHouseDesign::Get().End();
+    CMultiPlacement::Get().Cancel();
     SetActiveFacet(0);
     SetCurrentSeason(0);
     GetPlayer().movementFlags = 0;

@@ -39,7 +39,9 @@ public:
 
     /// Opens the builder. A customization that is still running is dropped first.
     void Begin(Serial house);
-    /// Closes the builder and tells the server, also when it was the server that asked.
+    /// Closes the builder without a word to the server.
+    void End();
+    /// The same, and tells the server, also when it was the server that asked.
     void EndAndQuit();
 
     /// From `Begin` until the end, wherever the player is.
@@ -86,7 +88,6 @@ public:
     bool IsCarried(const CTileObject& object) const;
 
 private:
-    void End();
     void OnPiecesChanged(CItem& house);
     void Recount();
     void ApplyLevelModes();

@@ -78,7 +78,7 @@ void AddControlGumps(SampleData& data)
         {2437, Paintings{PaintTriangle(Pointing::Down), PaintTriangle(Pointing::Down).Lit(1.4f)}},
         {2443, PaintPanel({64, 24}, Finish::Field)},
         {2444, PaintPanel({64, 24}, Finish::Field).Lit(1.1f)},
-        {2445, PaintPanel({130, 22}, Finish::Field)},
+        {2445, PaintPanel({118, 22}, Finish::Field)},
         {2446, PaintPanel({132, 22}, Finish::Field)},
         {2485, PaintStrip(170)},
         {5009, PaintTriangle(Pointing::Down)},

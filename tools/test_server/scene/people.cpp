@@ -96,10 +96,10 @@ void AddWanderers(Scene& scene)
                            .pantsHue = SampleHue::kViolet};
     Wander(scene, AddPerson(scene, "Tobin", tobin, {start.x - 3, start.y + 2, start.z}), square);
 
-    const TilePos meadow = SamplePlace::kFreePlot;
+    const TilePos meadow = SamplePlace::kFreePlot + TilePos{7, 0, 0}; // East of the house.
     for (const auto& [name, body] : {std::pair{"a horse", SampleBody::kHorse}, {"a wolf", SampleBody::kWolf}}) {
         SceneObject& animal =
             scene.AddMobile({.name = name, .graphic = body, .position = meadow, .notoriety = kAttackable});
-        Wander(scene, animal, around(meadow, 8));
+        Wander(scene, animal, around(meadow, 2));
     }
 }

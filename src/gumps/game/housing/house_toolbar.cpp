@@ -139,7 +139,8 @@ void CHouseCustomizationGump::AddPageControls()
     alternates_->onChanged = [this](bool) { Refresh(); };
 
     for (const auto& [message, top] : {std::pair{1062113, 51}, std::pair{1062114, 111}}) {
-        CHtmlView& label = Add<CHtmlView>({137, top}, Size{90, 50}, HtmlFlag::ReadOnly);
+        CHtmlView& label = Add<CHtmlView>({137, top}, Size{90, 50},
+                                          HtmlFlag::ReadOnly | HtmlFlag::NoScrollBar | HtmlFlag::NoBackground);
         label.SetText(GetClilocString(message), kWhite);
         stairsLabels_.push_back(&label);
     }
