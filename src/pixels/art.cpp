@@ -4,8 +4,8 @@
 
 namespace {
 
-/// The commonest blit of all. The picture is taken by value so that its fields can stay in registers.
-void CopyUnclipped(Pixel* destination, int pitch, const ArtImage image)
+/// The commonest blit of all. Out of line, and with the picture by value, its whole state fits in registers.
+[[gnu::noinline]] void CopyUnclipped(Pixel* destination, int pitch, const ArtImage image)
 {
     const Size size = image.GetSize();
     for (int row = 0; row < size.height; ++row) {
