@@ -100,3 +100,14 @@ struct SampleGump {
     static constexpr Size kPaperdollSize{180, 240};
     static constexpr Size kPreviewSize{232, 310}; ///< Of the figure and its layers in character creation.
 };
+
+/// Besides these there are the sounds that the client plays by itself: hooves, cries, weather, containers and pages.
+struct SampleSound {
+    static constexpr int kFootstep = 299, kHit = 310, kSpell = 490;
+    static constexpr int kSurf = 16; ///< Made to loop.
+};
+
+/// Songs 0 to 56 have MIDI files. The login's song and `kDigitalOnly` are an MP3, which loops for the former.
+struct SampleSong {
+    static constexpr int kLogin = 1, kTown = 9, kFirstCombat = 38, kLastCombat = 40, kDeath = 42, kDigitalOnly = 57;
+};
