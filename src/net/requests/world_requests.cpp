@@ -91,6 +91,16 @@ PacketBuffer BuildSkillLockPacket(std::uint16_t skill, std::uint8_t lockState)
     return BeginPacket(PacketId::Skills).U16(skill).U8(lockState);
 }
 
+PacketBuffer BuildStatLockPacket(std::uint8_t stat, std::uint8_t lockState)
+{
+    return BeginExtendedPacket(ExtendedCommand::StatLock).U8(stat).U8(lockState);
+}
+
+void SendCloseStatusBar(Serial mobile)
+{
+    SendPacket(BeginExtendedPacket(ExtendedCommand::CloseStatusBar).U32(mobile));
+}
+
 PacketBuffer BuildAttackRequest(Serial mobile)
 {
     return BeginPacket(PacketId::AttackRequest).U32(mobile);

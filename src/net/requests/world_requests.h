@@ -37,6 +37,9 @@ enum class DeathScreenReply : std::uint8_t { WarModeToggled = 0, FadeEnded = 2 }
 
 PacketBuffer BuildMobileQueryPacket(MobileQuery query, Serial serial);
 PacketBuffer BuildSkillLockPacket(std::uint16_t skill, std::uint8_t lockState);
+PacketBuffer BuildStatLockPacket(std::uint8_t stat, std::uint8_t lockState);
+/// Tells the server that no window shows the mobile's status any more.
+void SendCloseStatusBar(Serial mobile);
 PacketBuffer BuildAttackRequest(Serial mobile);
 /// `extra` repeats the three bytes that came with the server's last war mode packet.
 PacketBuffer BuildWarModeRequest(bool war, std::span<const std::uint8_t, 3> extra);

@@ -30,8 +30,16 @@ struct StatusRecord {
     std::uint32_t tithingPoints = 0;
 };
 
+/// A stat or a skill may rise (0), may fall (1) or is locked (2).
+constexpr int kLockStateCount = 3;
+using StatLocks = std::array<int, 3>;
+
 struct StatusState : Singleton<StatusState> {
     StatusRecord last; ///< Of whichever mobile was reported last.
     std::vector<Serial> combatants;
     std::vector<Serial> secondCombatants;
+    std::optional<StatLocks> statLocks; ///< The player's, once the server has told them.
 };
+
+/// Moves the lock of strength (0), dexterity (1) or intelligence (2) on to its next state, and tells the server.
+void CycleStatLock(int stat);
