@@ -4,6 +4,7 @@
 #include "gumps/desktop/desktop_module.h"
 #include "gumps/game/housing/house_toolbar.h"
 #include "gumps/game/items/object_windows.h"
+#include "gumps/game/status/status_windows.h"
 #include "gumps/game/view/world_action_windows.h"
 
 /// Make it after the `GumpModule`. A member's constructor registers its windows with the `GumpRegistry`.
@@ -12,4 +13,5 @@ struct GameWindows {
     WorldActionWindows worldActions;
     HouseToolbarUi houseToolbar;
     ObjectWindows objectWindows;
+    StatusWindows statusWindows;
 };

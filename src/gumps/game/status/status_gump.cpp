@@ -1,6 +1,7 @@
 #include "gumps/game/status/status_gump.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "gump/controls/input_control.h"
 #include "gump/dialogs/waiting_gump.h"
