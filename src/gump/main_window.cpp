@@ -37,7 +37,8 @@ int RoundUpToFour(int length)
 MainWindow::MainWindow(Size display)
     : display_(display), windowedSize_(GumpManager::kLoginScreen),
       fullScreenOption_(ConfigKey::FullScreen, [] { SetFullScreenMode(Settings::Get().fullScreen); }),
-      sizeOption_(ConfigKey::GamePlayWindowSize, [this] { ApplyDisplayMode(); })
+      sizeOption_(ConfigKey::GamePlayWindowSize, [this] { ApplyDisplayMode(); }),
+      resolutionOption_(ConfigKey::FullScreenRes, [this] { ApplyDisplayMode(); })
 {
     // On a display no larger than the game view there is no room to resize into.
     Settings& settings = Settings::Get();

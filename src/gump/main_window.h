@@ -47,6 +47,7 @@ private:
 
     SettingWatch fullScreenOption_;
     SettingWatch sizeOption_;
+    SettingWatch resolutionOption_;
 };
 
 /// "Kestral Online", followed by " - " and the text unless that is empty.

@@ -67,6 +67,8 @@ TEST_F(PlayerWindows, EveryPageIsOneTabAwayAndEveryRowNamesAnOption)
         Click(At(page < 5 ? 30 : options->Width() - 30, 70 + 66 * (page % 5)));
         EXPECT_EQ(options->shownPage, page == 4 || page == 9 ? page : 0);
         Screenshot(Format("options_%d", page));
+        Wheel(At(300, 80), -20);
+        Screenshot(Format("options_%d_end", page));
     }
 }
 

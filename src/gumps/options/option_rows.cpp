@@ -65,7 +65,7 @@ void DrawSlider(Surface canvas, const OptionRow& row, Point at)
         DrawGumpArt(canvas, piece, art);
         piece.x += GetGumpArtSize(art).width;
     }
-    kOptionFont.Draw(canvas, piece + Point{kGap, 0}, IntToUniStr(row.value));
+    kOptionFont.Draw(canvas, piece + Point{kGap, -3}, IntToUniStr(row.value));
 
     const std::int64_t travel = TrackWidth() - GetGumpArtSize(kThumbArt).width;
     const int above = std::clamp(row.value, row.minimum, row.maximum) - row.minimum;
