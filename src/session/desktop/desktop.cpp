@@ -143,8 +143,6 @@ void Restore(const DesktopRecord& record, bool beginner)
     }
     if (record.kind == Status)
         SendPacket(BuildMobileQueryPacket(MobileQuery::Status, GetPlayerSerial()));
-    if (record.kind == MainWindow)
-        Desktop::Get().placementPending = false;
 }
 
 void ForgetStoredPassword()
@@ -190,9 +188,7 @@ void SaveDesktopFile()
 
 void LoadDesktopFile()
 {
-    Desktop& desktop = Desktop::Get();
-    desktop.lastOpenRequest = GetTimeMs();
-    desktop.placementPending = true;
+    Desktop::Get().lastOpenRequest = GetTimeMs();
 
     LoadMacros();
     // WIRE(combat): call LoadSkillGroups here.

@@ -16,7 +16,6 @@ struct Desktop : Singleton<Desktop> {
     std::vector<DesktopRecord> pending; ///< Places of the windows that the server has been asked for.
     std::deque<Serial> openQueue;       ///< Containers and spellbooks that are still to be asked for.
     Ticks lastOpenRequest = 0;
-    bool placementPending = false; ///< The main window has not been given its saved place since the login.
 };
 
 /// Does nothing unless the player is in the world.
