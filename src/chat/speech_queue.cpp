@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "chat/outgoing_speech.h"
 #include "data/journal.h"
 #include "data/language.h"
 #include "net/requests/text_requests.h"
@@ -33,8 +34,7 @@ void CountSpokenText(int characters)
 void SendSpeech(const SpeechQueueEntry& line)
 {
     const SpeechStyle style{.type = static_cast<std::uint8_t>(line.mode), .hue = line.hue};
-    // WIRE(chat): pass the ids of the keywords found in the text to BuildUnicodeSpeechPacket here.
-    SendPacket(line.wide ? BuildUnicodeSpeechPacket(style, GetLanguageCode(), line.text)
+    SendPacket(line.wide ? BuildUnicodeSpeechPacket(style, GetLanguageCode(), line.text, FindSpeechKeywords(line.text))
                          : BuildAsciiSpeechPacket(style, UniStrToAscii(line.text)));
     CountSpokenText(static_cast<int>(line.text.size()));
 }

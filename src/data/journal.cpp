@@ -49,6 +49,12 @@ void ShowSystemMessage(HueId hue, int asciiFont, std::string_view text)
     TextUi::Get().ShowSystemText(hue, asciiFont, text);
 }
 
+void ShowUnicodeSystemMessage(HueId hue, int font, std::u16string_view text, SpeakerKind kind)
+{
+    Journal::Get().speaker.kind = kind;
+    TextUi::Get().ShowWideSystemText(hue, font, text);
+}
+
 void AddSystemMessage(std::string_view text, HueId hue)
 {
     if (Journal::Get().muted)

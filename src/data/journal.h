@@ -10,7 +10,7 @@
 constexpr std::size_t kMaxJournalEntries = 100;
 constexpr int kSystemFont = 3; ///< The ASCII font of the client's own messages.
 
-enum class SpeakerKind : std::uint8_t { System = 1, Speech = 2, Label = 3 };
+enum class SpeakerKind : std::uint8_t { System = 1, Speech = 2, Label = 3, Party = 4 };
 
 /// Who says the next overhead text; the text takes it into its journal line.
 struct PendingSpeaker {
@@ -42,6 +42,7 @@ struct Journal : Singleton<Journal> {
 
 /// Shows the text at the edge of the game view, without a speaker. From there it reaches the journal.
 void ShowSystemMessage(HueId hue, int asciiFont, std::string_view text);
+void ShowUnicodeSystemMessage(HueId hue, int font, std::u16string_view text, SpeakerKind kind = SpeakerKind::System);
 
 /// Keeps the line, logs it and brings the journal's views up to date, unless the journal is muted.
 void AddSystemMessage(std::string_view text, HueId hue);

@@ -23,7 +23,10 @@ public:
     /// Also true for every body below 400.
     static bool IsMonsterLike(int body);
 
-    // The flags choose a body's animation files and actions.
+    /// Whether a player in this body may type the client's own commands.
+    static bool MayUseCommands(int body) { return HasFlag(body, 0x10); }
+
+    // The other flags choose a body's animation files and actions.
     static bool HasFlag1(int body) { return HasFlag(body, 0x1); }
     static bool HasFlag2(int body) { return HasFlag(body, 0x2); }
     static bool HasFlag4(int body) { return HasFlag(body, 0x4); }

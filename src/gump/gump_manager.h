@@ -74,6 +74,17 @@ T* FindGump(Serial owner)
     return FindGumpIf<T>([owner](const T& window) { return window.owner == owner; });
 }
 
+/// For a window that opens only once.
+template <class T>
+T& RaiseOrOpenGump()
+{
+    T* window = FindGump<T>();
+    if (window == nullptr)
+        return OpenGump<T>();
+    window->OnReopened();
+    return *window;
+}
+
 CGump* FindGumpOfKind(GumpKind kind);
 
 /// Visits the windows that are open now, front first. `visit` may open, close and raise windows.

@@ -1,6 +1,7 @@
 // The program's side of the seam: everything through which the core reaches a window, and the windows' shared state.
 #pragma once
 
+#include "gumps/chat/chat_windows.h"
 #include "gumps/desktop/desktop_module.h"
 #include "gumps/game/housing/house_toolbar.h"
 #include "gumps/game/items/object_windows.h"
@@ -10,6 +11,7 @@
 /// Make it after the `GumpModule`. A member's constructor registers its windows with the `GumpRegistry`.
 struct GameWindows {
     DesktopModule desktop;
+    ChatWindows chat;
     WorldActionWindows worldActions;
     HouseToolbarUi houseToolbar;
     ObjectWindows objectWindows;

@@ -15,6 +15,8 @@ public:
     /// Shows an overhead text that belongs to no object, and hands it to `AddSystemMessage` unless its font is 8.
     /// Nothing is shown or kept when the ASCII font is not loaded.
     virtual void ShowSystemText(HueId hue, int asciiFont, std::string_view text) = 0;
+    /// The same for wide text, which is always shown.
+    virtual void ShowWideSystemText(HueId hue, int font, std::u16string_view text) = 0;
 
     /// The journal is full and this entry is about to go: a view that starts at it moves on to the next.
     virtual void JournalLineDropping(const JournalEntry& oldest) = 0;

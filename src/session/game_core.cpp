@@ -10,5 +10,6 @@ GameCore::GameCore(std::string_view dataFolder, DataModule::StoreFactory openSto
     LoadMacros();
     LoadIgnoreLists();
     InitLocalization(ReadConfigValue(ConfigKey::UserLanguageCodeString).value_or(""));
+    InitLanguageTranslation();
     LoadClientFeatureMask();
 }

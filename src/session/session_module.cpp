@@ -4,11 +4,16 @@
 #include "session/handlers/handlers.h"
 #include "session/login/login_steps.h"
 #include "session/login/shard_switching.h"
+#include "net/staff_chat_socket.h"
 
 SessionModule::SessionModule()
 {
     RegisterCommonHandlers(PacketDispatcher::Get());
     Network::Get().connectToGameServer = ConnectToGameServer;
     Network::Get().onGameConnectionLost = OnGameConnectionLost;
-    // WIRE(chat): set CGMSSock's onLine to HandleGMChatLine and its onError to a reset of GMChatState here.
+    CGMSSock::Get().onLine = HandleGMChatLine;
+    CGMSSock::Get().onError = [] {
+        if (StaffChat* staff = StaffChat::Find())
+            staff->gmChatState = 0;
+    };
 }

@@ -1,7 +1,7 @@
 // Owns the state of session/. Making one registers the common packet handlers and joins the session to the pump.
 #pragma once
 
-#include "chat/speech_queue.h"
+#include "chat/chat_module.h"
 #include "session/desktop/desktop.h"
 #include "session/desktop/server_config_files.h"
 #include "session/game_tick.h"
@@ -15,7 +15,7 @@ struct SessionModule {
     SessionModule();
 
     TickSchedule ticks;
-    SpeechQueue speech;
+    ChatModule chat;
     LoginData login;
     CServerConfigFiles serverConfig;
     SystemSurvey survey;

@@ -15,6 +15,7 @@
 #include "shell/mouse.h"
 #include "world/target_mode.h"
 #include "world/world_update.h"
+#include "chat/translation.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void Client::HandleEvent(const InputEvent& event)
     core_.input.Apply(event);
     std::visit(EventHandler(), event);
     UpdateSoundFade();
-    // WIRE(chat): PollTranslationServer here; install the translation client at start-up.
+    PollTranslationServer();
 }
 
 void Client::RunTickIfDue()

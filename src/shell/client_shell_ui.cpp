@@ -6,6 +6,8 @@
 #include "gump/gump_screen.h"
 #include "gump/main_window.h"
 #include "gump/name_bars.h"
+#include "gumps/chat/bark_gump.h"
+#include "gumps/chat/speech_input_line.h"
 #include "gumps/desktop/desktop_gumps.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
@@ -49,7 +51,7 @@ void RunDeathFade()
 {
     const DeathFadeEvent event = StepDeathFade();
     if (event == DeathFadeEvent::Halfway) {
-        // WIRE(chat): an ownerless bark "You are dead." (hue 0, font 3) in the middle of the view.
+        ShowCentredBark("You are dead.");
     } else if (event == DeathFadeEvent::Finished) {
         SendPacket(BuildDeathScreenReply(DeathScreenReply::FadeEnded));
     }
@@ -122,7 +124,7 @@ void ClientShellUi::OpenGameView()
     SetFullScreenMode(settings.fullScreen);
     MainWindow::Get().ApplyDisplayMode();
     CloseTransientGumps();
-    // WIRE(chat): refresh the speech line.
+    CSpeechInputLine::Get().UpdateDisplay();
     LoadDesktopFile();
     settings.circleTransPos = Rect::At({}, GetGameWindowSize()).Center() + kCircleAboveFeet;
     if (settings.runtimeDebugMsg) {

@@ -3,6 +3,7 @@
 #include "gump/controls/input_control.h"
 #include "gump/gump_input.h"
 #include "gump/gump_manager.h"
+#include "gumps/chat/speech_input_line.h"
 #include "gumps/help/context_help_gump.h"
 #include "net/session_state.h"
 #include "platform/window.h"
@@ -47,7 +48,8 @@ bool IsNavigationKey(Key key)
 
 void OnEscape()
 {
-    // WIRE(chat): first of all, a speech line in an entry mode is reset instead.
+    if (CSpeechInputLine::Get().IsInEntryMode())
+        return CSpeechInputLine::Get().SetText({});
     if (DesignTools::Get().Tool() != DesignTool::Idle)
         return DesignTools::Get().CancelTool();
     // WIRE(items): in target mode SendTargetCancel instead.
@@ -73,7 +75,7 @@ void OnKeyDown(const KeyEvent& event)
     } else if (event.key == Key{'V'} && event.modifiers == KeyModifiers{.ctrl = true}) {
         PasteClipboardText();
     } else if (!GumpManager::Get().focus) {
-        // WIRE(chat): hand the key to the speech line.
+        CSpeechInputLine::Get().OnKey(event);
     } else if (IsNavigationKey(event.key)) {
         RouteChar(static_cast<char16_t>(kGumpKeyBase + static_cast<int>(event.key)));
     }
@@ -94,7 +96,7 @@ void HandleCharInput(char16_t code)
     } else if (code == kGumpKeyEscape) {
         OnEscape();
     } else if (!RouteChar(code) && code != kGumpKeyTab) {
-        // WIRE(chat): hand the character to the speech line.
+        CSpeechInputLine::Get().OnChar(code);
     }
 }
 

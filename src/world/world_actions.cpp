@@ -9,6 +9,7 @@
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
+#include "world/party/party.h"
 #include "world/target_mode.h"
 #include "world/walking/path_walker.h"
 
@@ -137,8 +138,7 @@ void AttackMobile(const CMobile& mobile)
 void BeginDragObject(CDrawable* object)
 {
     if (const CMobile* mobile = AsMobile(object)) {
-        // WIRE(chat): a dead player may still drag the status of a party member.
-        const bool allowed = !mobile->pose && !GetPlayer().IsDead();
+        const bool allowed = !mobile->pose && (!GetPlayer().IsDead() || FindPartyMember(mobile->GetSerial()));
         if (allowed && WorldActionUi::Get().DragStatusWindow(mobile->GetSerial()))
             SendPacket(BuildMobileQueryPacket(MobileQuery::Status, mobile->GetSerial()));
     } else if (CItem* item = AsItem(object)) {

@@ -11,6 +11,7 @@
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
 #include "world/player_listener.h"
+#include "world/party/party.h"
 #include "world/properties/property_lists.h"
 #include "world/status/abilities.h"
 #include "world/status/skills.h"
@@ -41,6 +42,7 @@ struct WorldModule {
     PropertyListCache properties;
     StatusState status;
     Skills skills;
+    PartyMemberTable party;
     SpellState spells;
     CTimerManager timers;
     CDataRepository abilities;

@@ -55,7 +55,7 @@ TEST_F(Tick, FloodedSpeechWaitsItsTurn)
     // Each tick is worth less than one character.
     for (int tick = 0; tick < 13; ++tick)
         After(77);
-    EXPECT_EQ(session.speech.spokenAmount, 15);
+    EXPECT_EQ(session.chat.speech.spokenAmount, 15);
     EXPECT_TRUE(TakeSentPackets().empty());
     After(1000);
     EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("03 001A 00 0034 0003 'a long first line'00")});

@@ -17,6 +17,10 @@ struct FakeTextUi : TextUi {
     {
         messages.push_back({hue, asciiFont, std::string(text)});
     }
+    void ShowWideSystemText(HueId hue, int font, std::u16string_view text) override
+    {
+        messages.push_back({hue, font, UniStrToUtf8(text)});
+    }
     void JournalLineDropping(const JournalEntry& oldest) override { dropped.push_back(oldest); }
     void JournalLineAdded(const JournalEntry& newest) override { added.push_back(newest); }
 

@@ -4,11 +4,13 @@
 #include "session/session_module.h"
 #include "support/fake_login_ui.h"
 #include "support/test_world.h"
+#include "support/fake_chat_ui.h"
 
 struct TestSession : TestWorld {
     using TestWorld::TestWorld;
 
     PixelsModule pixels;
     FakeLoginUi loginUi;
+    FakeChatUi chatUi;
     SessionModule session;
 };

@@ -45,6 +45,13 @@ void CBorderedLog::Resize(Size size)
     log_.SetScrollOffset(0);
 }
 
+void CBorderedLog::ShowNewestIn(const Rect& bounds)
+{
+    MoveTo(bounds.Origin());
+    Resize(bounds.GetSize());
+    log_.SetScrollOffset(log_.Excess());
+}
+
 CListControl::CListControl(Point at, std::span<const CUnicodeString> labels, int background)
     : CBorderedLog(at, {.listMode = true, .background = background})
 {

@@ -19,6 +19,8 @@ public:
     CTextLogControl& Log() const { return log_; }
     /// Also scrolls to the top.
     void Resize(Size size);
+    /// Takes that place and size, and scrolls to the end.
+    void ShowNewestIn(const Rect& bounds);
 
 protected:
     void Paint(Surface canvas) override { DrawTiledBorder(canvas); }

@@ -335,13 +335,14 @@ void CTextLogControl::Paint(Surface canvas)
 void CTextLogControl::PaintLine(Surface canvas, const TextLogLine& line, int top) const
 {
     const Point at{kMargin, top};
+    const CUnicodeString text = masked ? CUnicodeString(line.text.size(), u'*') : line.text;
     if (options_.wrap)
-        DrawUnicodeTextWrappedHighlighted(canvas, at, line.text, line.colour, WrapWidth(), line.highlight);
+        DrawUnicodeTextWrappedHighlighted(canvas, at, text, line.colour, WrapWidth(), line.highlight);
     else
-        DrawUnicodeTextHighlighted(canvas, at, line.text, line.colour, line.highlight);
+        DrawUnicodeTextHighlighted(canvas, at, text, line.colour, line.highlight);
     if (caret_ != kNoCaret && &line == &lines_.back()) {
         const int caret = std::min(caret_, static_cast<int>(line.text.size()));
-        DrawUnicodeText(canvas, at + GetUnicodeCaretPos(caret, line.text, WrapWidth()), u"_", kWhite);
+        DrawUnicodeText(canvas, at + GetUnicodeCaretPos(caret, text, WrapWidth()), u"_", kWhite);
     }
 }
 

@@ -71,6 +71,8 @@ public:
     void OnChar(char16_t code) override;
     void OnFocusLost() override;
 
+    bool masked = false; ///< For a password: every character is shown as a star.
+
     std::function<void(int offset, int excess)> onScrollChanged;
     std::function<void(const CUnicodeString&)> onLineClicked;
     /// Enter was pressed. Unless this answers false, a new empty line follows.

@@ -9,6 +9,9 @@ public:
     /// Without a second label there is no second input.
     CFramedWindow(CUnicodeString message, CUnicodeString firstLabel, std::optional<CUnicodeString> secondLabel = {});
 
+    /// That input takes a password.
+    void MaskLastInput() { (second_ != nullptr ? second_ : first_)->masked = true; }
+
     void OnLButtonDown(Point at) override;
     void OnLButtonUp(Point at) override;
     void OnRButtonUp(Point) override { Close(); }

@@ -7,6 +7,7 @@
 #include "net/session_state.h"
 #include "seam/world_presenter.h"
 #include "settings/game_window.h"
+#include "gumps/chat/chat_windows.h"
 
 namespace {
 
@@ -73,8 +74,11 @@ void DesktopGumps::RestoreWindow(const DesktopRecord& record)
         return Place(FindOrOpen(GumpKind::MenuBar), record);
     case DesktopKind::ItemProperties:
         return Place(FindGumpOfKind(GumpKind::ItemProperties), record);
-    // WIRE(chat): Journal (open, size, place); Chat (when open and no window exists, send the open-chat request).
-    // WIRE(chat): MessengerPage and MessengerList (when open, not open yet, and the staff connection has a socket).
+    case DesktopKind::Journal:
+    case DesktopKind::Chat:
+    case DesktopKind::MessengerPage:
+    case DesktopKind::MessengerList:
+        return RestoreChatWindow(record);
     // WIRE(combat): FightingStyle; SpellIcon, SkillIcon and AbilityIcon (refuse a bad `number`); CombatBook (page).
     // WIRE(combat): BuffIcons (when open, OpenBuffIconsGump at the remembered place).
     default:

@@ -7,6 +7,9 @@
 #include "session/macros/macro_actions.h"
 #include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
+#include "gumps/chat/conference_window.h"
+#include "gumps/chat/party_gumps.h"
+#include "gumps/chat/staff_windows.h"
 
 namespace {
 
@@ -74,7 +77,18 @@ void MacroWindows::OpenWindow(MacroWindow window)
     case MacroWindow::CombatBook:
         OpenGumpByArt(0, kCombatAbilityBookGumpArt);
         break;
-    // WIRE(chat): Chat (raise the window, send the open-chat request), Mail, PartyManifest and PartyChat.
+    case MacroWindow::Chat:
+        OpenChatWindow();
+        break;
+    case MacroWindow::Mail:
+        OpenMessengerListWindow();
+        break;
+    case MacroWindow::PartyManifest:
+        OpenPartyGump();
+        break;
+    case MacroWindow::PartyChat:
+        OpenPartyChatWindow();
+        break;
     default:
         break;
     }

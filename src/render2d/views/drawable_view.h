@@ -19,7 +19,7 @@ public:
     Rect GetScreenRect() const override { return rect_; }
     /// All that `Draw` can touch, and so what is queued when the object changes.
     const Rect& GetPaintedRect() const { return painted_; }
-    Point GetTextAnchor() const override { return rect_.Center(); }
+    Point GetTextAnchor() const override { return {rect_.Center().x, rect_.top}; }
 
     void OnAddedToGrid(Point) override { Invalidate(); }
     void OnRemovingFromGrid() override { Invalidate(); }

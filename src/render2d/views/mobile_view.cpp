@@ -56,7 +56,12 @@ bool MobileView::HitTest(Point point, const SceneLook& look) const
 
 Point MobileView::GetTextAnchor() const
 {
-    return GetMobileAnchor(mobile_);
+    // The figure's top bobs from frame to frame; the text follows only a real change, such as mounting.
+    constexpr int kBobbing = 10;
+    const Point feet = GetMobileAnchor(mobile_);
+    if (const int height = feet.y - GetScreenRect().top; std::abs(height - textHeight_) > kBobbing)
+        textHeight_ = height;
+    return {feet.x, feet.y - textHeight_};
 }
 
 void MobileView::OnActionEnded()

@@ -27,4 +27,5 @@ private:
     const CMobile& mobile_;
     const Seat* seat_ = nullptr;
     bool wasCulled_ = false;
+    mutable int textHeight_ = 0; ///< Above the feet.
 };

@@ -19,6 +19,7 @@
 #include "world/housing/multi_cache.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skills.h"
+#include "chat/staff_chat.h"
 
 namespace {
 
@@ -183,7 +184,8 @@ void SaveDesktopFile()
 
     if (!WritePlayerFile(path, WriteDesktopRecords(GetPlayerSerial(), CollectRecords())) && IsCharacterChosen())
         ReportFatal("Could not open file for writing: %s\n:", path.c_str());
-    // WIRE(chat): call ClearAddressBook and ClearMessageStore here.
+    ClearMessageStore();
+    ClearAddressBook();
 }
 
 void LoadDesktopFile()

@@ -9,6 +9,8 @@ void RegisterCommonHandlers(PacketDispatcher& dispatcher)
     RegisterItemHandlers(dispatcher);
     RegisterMobileHandlers(dispatcher);
     RegisterMessageHandlers(dispatcher);
+    RegisterPartyHandlers(dispatcher);
+    RegisterChatHandlers(dispatcher);
     RegisterStatusHandlers(dispatcher);
     RegisterCombatHandlers(dispatcher);
     RegisterEffectHandlers(dispatcher);

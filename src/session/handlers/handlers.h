@@ -13,6 +13,8 @@ void RegisterLoginRefusalHandlers(PacketDispatcher& dispatcher);
 void RegisterItemHandlers(PacketDispatcher& dispatcher);
 void RegisterMobileHandlers(PacketDispatcher& dispatcher);
 void RegisterMessageHandlers(PacketDispatcher& dispatcher);
+void RegisterPartyHandlers(PacketDispatcher& dispatcher);
+void RegisterChatHandlers(PacketDispatcher& dispatcher);
 void RegisterStatusHandlers(PacketDispatcher& dispatcher);
 void RegisterCombatHandlers(PacketDispatcher& dispatcher);
 void RegisterEffectHandlers(PacketDispatcher& dispatcher);

@@ -25,6 +25,8 @@
 #include "world/objects/world_objects.h"
 #include "world/properties/property_lists.h"
 #include "world/status/skills.h"
+#include "world/party/party.h"
+#include "chat/input_line.h"
 
 namespace {
 
@@ -68,6 +70,8 @@ void PlacePlayer(const LoginConfirm& confirm)
     SetPlayerSerial(confirm.serial);
     CPlayerMobile& player = GetPlayer();
     player.warTarget = 0;
+    ResetPartyTable();
+    InputLine::Get().prompt.reset();
     // WIRE(combat): forget the player's attack target and last target here.
     player.SetGraphic(confirm.body);
     player.direction = confirm.direction & kDirectionMask;

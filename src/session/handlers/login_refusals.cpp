@@ -8,6 +8,7 @@
 #include "session/handlers/handlers.h"
 #include "session/login/login_steps.h"
 #include "settings/settings.h"
+#include "chat/staff_chat.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void ReturnToFirstScreen()
     Settings::Get().shardName.clear();
     Settings::Get().playerName.clear();
     CGMSSock::Get().Close();
-    // WIRE(chat): call ClearMessageStore and ClearAddressBook here.
+    ClearMessageStore();
+    ClearAddressBook();
     LoginUi::Get().CloseWaiting();
     LoginUi::Get().ShowMainMenu();
 }

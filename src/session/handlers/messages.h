@@ -1,20 +1,11 @@
-// Text from the server: 8-bit speech, and localized messages given by number.
+// Text from the server: speech, localized messages given by number, and prompts.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "base/ids.h"
+#include "chat/incoming_speech.h"
 #include "net/packet_reader.h"
-
-/// What every speech packet says about its text.
-struct SpeechHeader {
-    Serial serial = 0;
-    GraphicId graphic = 0;
-    int type = 0;
-    HueId hue = 0;
-    int font = 0;
-};
 
 struct LocalizedSpeech {
     SpeechHeader header;
@@ -25,6 +16,3 @@ struct LocalizedSpeech {
 SpeechHeader ReadSpeechHeader(PacketReader& packet);
 /// Reads a localized message with or without an affix. Nothing when it is cut or is not to be shown.
 std::optional<LocalizedSpeech> ReadLocalizedSpeech(PacketReader& packet);
-
-/// Over the speaker when that exists, and else as a system message.
-void ShowAsciiSpeech(const SpeechHeader& header, const std::string& name, std::string text);

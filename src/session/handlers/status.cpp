@@ -10,9 +10,11 @@
 #include "settings/settings.h"
 #include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
+#include "world/party/party.h"
 #include "world/status/abilities.h"
 #include "world/status/skills.h"
 #include "world/status/status_record.h"
+#include "seam/chat_ui.h"
 
 namespace {
 
@@ -106,7 +108,10 @@ void HandleStatusPacket(PacketReader packet)
     StatusState::Get().last = status;
     if (CMobile* mobile = FindMobile(serial); mobile && status.version != 0)
         ApplyStatus(*mobile, status);
-    // WIRE(chat): when the serial is a party member, store status.name in the party table here
+    if (PartyMember* member = GetPartyMember(serial); member && member->name != status.name) {
+        member->name = status.name;
+        ChatUi::Get().OnPartyChanged();
+    }
     StatusUi::Get().ShowStatus(serial, status);
 }
 

@@ -1,5 +1,5 @@
 // What each macro action of `client` does.
-#include "chat/speech_queue.h"
+#include "chat/outgoing_speech.h"
 #include "data/client_features.h"
 #include "data/strings.h"
 #include "net/requests/text_requests.h"
@@ -30,11 +30,6 @@ constexpr TextCommand kOpenDoorCommand{0x58};
 constexpr TextCommand kVirtueCommand{0xF4};
 constexpr std::uint16_t kEquipLastWeaponCommand = 30;
 constexpr MessageId kNoBandageMessage = 1076216;
-
-constexpr int kNormalSpeech = 0;
-constexpr int kEmoteSpeech = 2;
-constexpr int kWhisperSpeech = 8;
-constexpr int kYellSpeech = 9;
 
 /// Adapts an operation that cannot fail, whether it takes the action, its choice or nothing.
 template <auto Operation>
@@ -69,17 +64,10 @@ void TellUi()
     (MacroUi::Get().*Operation)();
 }
 
-template <int Mode>
+template <SpeechType Kind>
 void Speak(Action action)
 {
-    if (action.text.empty())
-        return;
-    // WIRE(chat): call SayUnicode in place of the rest of this function.
-    const auto hue = static_cast<HueId>(Mode == kEmoteSpeech ? Settings::Get().emoteHue : Settings::Get().speechHue);
-    if (CanSpeakNow())
-        SendSpeech({true, action.text, Mode, hue});
-    else
-        QueueUnicodeSpeech(action.text, Mode, hue);
+    SayUnicode(action.text, Kind);
 }
 
 void Walk(int octant)

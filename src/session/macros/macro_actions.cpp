@@ -116,6 +116,5 @@ void UseSkill(int skill)
 void ShowLocalizedSystemMessage(MessageId message)
 {
     constexpr HueId kHue = 995;
-    // WIRE(chat): show the wide text itself through ShowUnicodeSystemMessage here.
-    ShowSystemMessage(kHue, 3, UniStrToAscii(GetClilocString(message)));
+    ShowUnicodeSystemMessage(kHue, kSystemFont, GetClilocString(message));
 }

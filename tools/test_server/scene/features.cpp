@@ -8,6 +8,8 @@ void AddFeatures(Scene& scene)
     AddWarMode(scene);
     AddDoors(scene);
     AddWanderers(scene);
+    AddParty(scene);
+    AddConferences(scene);
     AddQuestionnaire(scene);
     AddHousing(scene);
 }

@@ -12,6 +12,8 @@ void AddClicking(Scene& scene);
 void AddWarMode(Scene& scene);
 void AddDoors(Scene& scene);
 void AddWanderers(Scene& scene);
+void AddParty(Scene& scene);
+void AddConferences(Scene& scene);
 void AddQuestionnaire(Scene& scene);
 void AddHousing(Scene& scene);
 

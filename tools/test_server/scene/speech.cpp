@@ -23,6 +23,18 @@ bool RunCommand(Scene& scene, std::string_view line)
     return true;
 }
 
+void AddPrompt(Scene& scene)
+{
+    scene.OnCommand(".prompt", "be asked a question", [&scene](std::string_view) {
+        scene.Tell("What shall the fountain be called?");
+        scene.Send(BeginPacket(PacketId::AsciiPrompt).U32(scene.Player().serial).U32(1).U32(0).Text(""));
+    });
+    scene.On(PacketId::AsciiPrompt, [&scene](PacketReader packet) {
+        packet.Skip(3 * sizeof(std::uint32_t));
+        scene.Tell("From now on it is called " + packet.Text() + ".");
+    });
+}
+
 } // namespace
 
 void AddSpeech(Scene& scene)
@@ -41,6 +53,7 @@ void AddSpeech(Scene& scene)
             scene.Send(BuildUnicodeSpeech(scene.Player(), style, language, text));
     });
 
+    AddPrompt(scene);
     scene.OnCommand(".help", "list these commands", [&scene](std::string_view) {
         for (const auto& [word, command] : scene.Commands())
             scene.Tell(word + " " + command.help);

@@ -1,0 +1,31 @@
+// The journal, the party and the chat windows.
+#include "sample_data/gumps/kit.h"
+
+namespace {
+
+Painting PaintGrip()
+{
+    Painting grip({14, 14});
+    return grip.Fill(PolygonOutline({{13, 1}, {13, 13}, {1, 13}}), kBrass);
+}
+
+void AddChatGumps(SampleData& data)
+{
+    constexpr Size kTitleButton{18, 18};
+    constexpr Size kIcon{36, 36};
+    data.AddGumps({
+        {23000, PaintFrame(Finish::Panel)},
+        {23010, PaintButtons(kTitleButton, "–")},
+        {23013, PaintButtons(kTitleButton, "✕", kRuby)},
+        {23016, PaintGrip()},
+        {23020, Paintings{PaintIcon(kIcon, "✎"), PaintIcon(kIcon, "❝"), PaintIcon(kIcon, "⚑", kEmerald),
+                          PaintIcon(kIcon, "★", kRuby), PaintIcon(kIcon, "✉")}},
+        {23030, PaintButtons({100, 24}, "")},
+        {23033, PaintButtons({64, 22}, "")},
+        {23040, PaintFrame(Finish::DarkField, 4)},
+    });
+}
+
+const SampleContent kContent(AddChatGumps);
+
+} // namespace
