@@ -1,9 +1,9 @@
 // Owns the state of chat/.
 #pragma once
 
+#include "chat/conference.h"
 #include "chat/input_line.h"
 #include "chat/speech_queue.h"
-#include "chat/conference.h"
 #include "chat/staff_chat.h"
 #include "chat/translation.h"
 

@@ -11,7 +11,14 @@
 constexpr std::size_t kMaxChatText = 1023;
 
 /// Chooses a line's colours. Any other number is an ordinary speaker.
-enum ChatLineType { kPlainChatLine = 0, kOperatorLine = 1, kMutedLine = 2, kMutedOperatorLine = 3, kOwnLine = 4, kNoticeLine = 5 };
+enum ChatLineType {
+    kPlainChatLine = 0,
+    kOperatorLine = 1,
+    kMutedLine = 2,
+    kMutedOperatorLine = 3,
+    kOwnLine = 4,
+    kNoticeLine = 5
+};
 
 struct ChatLine {
     CUnicodeString text;

@@ -102,8 +102,9 @@ std::vector<PersonCommand> GetPersonCommands()
 {
     using enum PersonCommand::Use;
     constexpr std::pair<int, PersonCommand::Use> kEntries[] = {
-        {68, BeginLine},    {71, SendWithName}, {84, SendWithName}, {83, SendAlone},    {80, SendAlone},   {72, SendWithName},
-        {73, SendWithName}, {75, SendWithName}, {76, SendWithName}, {85, SendWithName}, {91, SendWithName}};
+        {68, BeginLine},    {71, SendWithName}, {84, SendWithName}, {83, SendAlone},
+        {80, SendAlone},    {72, SendWithName}, {73, SendWithName}, {75, SendWithName},
+        {76, SendWithName}, {85, SendWithName}, {91, SendWithName}};
     std::vector<PersonCommand> commands;
     for (const auto& [entry, use] : kEntries)
         if (CUnicodeString word = GetChatString(entry); !word.empty())

@@ -1,10 +1,10 @@
 #include "session/session_module.h"
 
 #include "net/network.h"
+#include "net/staff_chat_socket.h"
 #include "session/handlers/handlers.h"
 #include "session/login/login_steps.h"
 #include "session/login/shard_switching.h"
-#include "net/staff_chat_socket.h"
 
 SessionModule::SessionModule()
 {

@@ -1,5 +1,6 @@
 #include "shell/client.h"
 
+#include "chat/translation.h"
 #include "gump/gump_screen.h"
 #include "gumps/game/view/game_area_edges.h"
 #include "gumps/game/view/game_view.h"
@@ -15,7 +16,6 @@
 #include "shell/mouse.h"
 #include "world/target_mode.h"
 #include "world/world_update.h"
-#include "chat/translation.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 CChatInput::CChatInput(std::function<void(const CUnicodeString&)> send)
     : line_(Add<CTextLogControl>(
-          {}, Size{}, TextLogOptions{.wrap = true, .lineLimit = 1, .background = Settings::Get().chatColorInputBackground}))
+          {}, Size{},
+          TextLogOptions{.wrap = true, .lineLimit = 1, .background = Settings::Get().chatColorInputBackground}))
 {
     line_.AddLine({.colour = static_cast<Pixel>(Settings::Get().chatColorInput)});
     line_.onTextEntered = [send = std::move(send)](const CUnicodeString& text) {

@@ -35,8 +35,10 @@ CChatWindow::CChatWindow()
     : CRememberedWindow(DesktopKind::Chat, u"Conference chat", {320, 220}, kConferenceIcon),
       conferenceButton_(AddButton(*this, {}, kWideButtonArts, u"Conferences", [this] { ToggleConferenceMenu(); })),
       conferenceName_(Add<CLabelGump>({}, u"", GumpFont::Unicode(1), LabelLayout{.width = 185, .cut = true})),
-      output_(Add<CBorderedLog>({}, TextLogOptions{.wrap = true, .background = Settings::Get().chatColorTextBackground})),
-      persons_(Add<CBorderedLog>({}, TextLogOptions{.listMode = true, .background = Settings::Get().chatColorUserListBackground})),
+      output_(
+          Add<CBorderedLog>({}, TextLogOptions{.wrap = true, .background = Settings::Get().chatColorTextBackground})),
+      persons_(Add<CBorderedLog>(
+          {}, TextLogOptions{.listMode = true, .background = Settings::Get().chatColorUserListBackground})),
       input_(Add<CChatInput>(SendChatText))
 {
     kind = GumpKind::ConferenceChat;
@@ -169,7 +171,9 @@ void CChatWindow::Join(const ConferenceEntry& conference)
         return JoinConference(conference.name);
     }
     OpenDialog(std::make_unique<CFramedWindow>(u"Enter Password", u"Password:")).onConfirmed =
-        [name = conference.name](const CUnicodeString& password, const CUnicodeString&) { JoinConference(name, password); };
+        [name = conference.name](const CUnicodeString& password, const CUnicodeString&) {
+            JoinConference(name, password);
+        };
 }
 
 void CChatWindow::AskForNewConference()
@@ -187,7 +191,8 @@ void OpenChatWindow()
 void OpenChatAliasPrompt()
 {
     CloseGumps<CFramedWindow>();
-    OpenGump<CFramedWindow>(u"Pick a Chat Alias", u"Alias:").onConfirmed = [](const CUnicodeString& alias, const CUnicodeString&) {
+    OpenGump<CFramedWindow>(u"Pick a Chat Alias", u"Alias:").onConfirmed = [](const CUnicodeString& alias,
+                                                                              const CUnicodeString&) {
         if (!ConferenceChat::Get().open)
             SendOpenChatRequest(alias);
     };

@@ -60,11 +60,14 @@ void PartyGump::Rebuild()
     for (int slot = 0; slot < kMaxPartyMembers; ++slot)
         AddMemberRow(slot, kInset + slot * kRowHeight);
 
-    contents_.Add<ToggleControl>({2, kListHeight + 10}, ToggleArts{}, party.canLootMe, u"The party may loot me", kNameFont)
+    contents_
+        .Add<ToggleControl>({2, kListHeight + 10}, ToggleArts{}, party.canLootMe, u"The party may loot me", kNameFont)
         .onChanged = SetCanLootMe;
 
     const int y = kListHeight + 42;
-    AddButton(contents_, {0, y}, kWideButtonArts, u"Add member", [] { RunPartyCommand(u"add"); }).SetDisabled(!party.isLeader);
+    AddButton(contents_, {0, y}, kWideButtonArts, u"Add member", [] {
+        RunPartyCommand(u"add");
+    }).SetDisabled(!party.isLeader);
     AddButton(contents_, {kButtonPitch, y}, kWideButtonArts, party.isLeader && IsInParty() ? u"Disband" : u"Leave", [] {
         RunPartyCommand(u"quit");
     }).SetDisabled(!IsInParty());

@@ -19,7 +19,10 @@ constexpr Pixel kTitleColour = Rgb555(31, 27, 16);
 /// Dragged, it takes the window's lower right corner along.
 class CResizeGrip : public CGump {
 public:
-    explicit CResizeGrip(CTitledWindow& window) : CGump({}, kGripArt), window_(window) { hitShape = HitShape::Rectangle; }
+    explicit CResizeGrip(CTitledWindow& window) : CGump({}, kGripArt), window_(window)
+    {
+        hitShape = HitShape::Rectangle;
+    }
 
     void OnLButtonDown(Point at) override { grabbed_ = at; }
 
@@ -86,7 +89,8 @@ DesktopRecord CTitledWindow::Describe(DesktopKind desktopKind) const
     return record;
 }
 
-CTextButtonGump& CTitledWindow::AddButton(CGump& parent, Point at, ButtonArts arts, CUnicodeString label, GumpAction action)
+CTextButtonGump& CTitledWindow::AddButton(CGump& parent, Point at, ButtonArts arts, CUnicodeString label,
+                                          GumpAction action)
 {
     auto& button = parent.Add<CTextButtonGump>(at, arts, std::move(label), std::move(action));
     button.SetLabelColour(kWhite);

@@ -32,7 +32,8 @@ protected:
     virtual void Layout(const Rect& inside) = 0;
     /// As `DescribePlace`, with the size that it is restored to.
     DesktopRecord Describe(DesktopKind desktopKind) const;
-    static CTextButtonGump& AddButton(CGump& parent, Point at, ButtonArts arts, CUnicodeString label, GumpAction action);
+    static CTextButtonGump& AddButton(CGump& parent, Point at, ButtonArts arts, CUnicodeString label,
+                                      GumpAction action);
 
 private:
     Size smallest_;

@@ -3,11 +3,11 @@
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
 #include "gump/main_window.h"
+#include "gumps/chat/chat_windows.h"
 #include "gumps/desktop/desktop_window.h"
 #include "net/session_state.h"
 #include "seam/world_presenter.h"
 #include "settings/game_window.h"
-#include "gumps/chat/chat_windows.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
+#include "gumps/chat/conference_window.h"
+#include "gumps/chat/party_gumps.h"
+#include "gumps/chat/staff_windows.h"
 #include "gumps/desktop/desktop_window.h"
 #include "render2d/frame/viewport.h"
 #include "session/macros/macro_actions.h"
 #include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
-#include "gumps/chat/conference_window.h"
-#include "gumps/chat/party_gumps.h"
-#include "gumps/chat/staff_windows.h"
 
 namespace {
 

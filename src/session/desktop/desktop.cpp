@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/report.h"
+#include "chat/staff_chat.h"
 #include "data/file_manager.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
@@ -19,7 +20,6 @@
 #include "world/housing/multi_cache.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skills.h"
-#include "chat/staff_chat.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "chat/input_line.h"
 #include "data/client_features.h"
 #include "data/facets.h"
 #include "data/language.h"
@@ -23,10 +24,9 @@
 #include "world/map/map_state.h"
 #include "world/map/roof_clip.h"
 #include "world/objects/world_objects.h"
+#include "world/party/party.h"
 #include "world/properties/property_lists.h"
 #include "world/status/skills.h"
-#include "world/party/party.h"
-#include "chat/input_line.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The ways in which a server says no during the login.
 
+#include "chat/staff_chat.h"
 #include "net/network.h"
 #include "net/session_state.h"
 #include "net/staff_chat_socket.h"
@@ -8,7 +9,6 @@
 #include "session/handlers/handlers.h"
 #include "session/login/login_steps.h"
 #include "settings/settings.h"
-#include "chat/staff_chat.h"
 
 namespace {
 

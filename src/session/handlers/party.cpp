@@ -83,7 +83,8 @@ void HandlePartyMessage(PacketReader& packet)
     if (!packet.Ok() || sender == nullptr || IsIgnoredSerial(sender->serial))
         return;
     const CUnicodeString line = UniStrFromAscii("[" + sender->name + "]: ") + FilterObscenities(text);
-    ShowUnicodeSystemMessage(static_cast<HueId>(Settings::Get().partyMessageHue), kSystemFont, line, SpeakerKind::Party);
+    ShowUnicodeSystemMessage(static_cast<HueId>(Settings::Get().partyMessageHue), kSystemFont, line,
+                             SpeakerKind::Party);
 }
 
 void HandleInvitation(PacketReader& packet)

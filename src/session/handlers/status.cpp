@@ -4,6 +4,7 @@
 #include "base/report.h"
 #include "base/text.h"
 #include "data/journal.h"
+#include "seam/chat_ui.h"
 #include "seam/program_traits.h"
 #include "seam/status_ui.h"
 #include "session/handlers/handlers.h"
@@ -14,7 +15,6 @@
 #include "world/status/abilities.h"
 #include "world/status/skills.h"
 #include "world/status/status_record.h"
-#include "seam/chat_ui.h"
 
 namespace {
 
