@@ -1,5 +1,6 @@
 #include "world/items/dropping.h"
 
+#include "audio/sound/sound_effects.h"
 #include "data/tile_data.h"
 #include "net/requests/world_requests.h"
 #include "seam/object_windows_ui.h"
@@ -99,7 +100,8 @@ void DropHeldItem(const DropPlan& plan)
 {
     const Serial item = ObjectActions::Get().held.serial;
     if (!plan) {
-        // WIRE(audio): PlaySoundEffect(81), the sound of a refused drop, here.
+        constexpr int kRefusalSound = 81;
+        PlaySoundEffect(kRefusalSound);
         SendPacket(BuildDropItemPacket(item, kDropAnywhere, 0));
     } else if (plan->layer) {
         SendPacket(BuildWearItemPacket(item, *plan->layer, plan->target));

@@ -6,6 +6,7 @@ void AddFeatures(Scene& scene)
     AddSpeech(scene);
     AddClicking(scene);
     AddWarMode(scene);
+    AddSounds(scene);
     AddDoors(scene);
     AddWanderers(scene);
     AddParty(scene);

@@ -10,6 +10,7 @@ void AddWalking(Scene& scene);
 void AddSpeech(Scene& scene);
 void AddClicking(Scene& scene);
 void AddWarMode(Scene& scene);
+void AddSounds(Scene& scene);
 void AddDoors(Scene& scene);
 void AddWanderers(Scene& scene);
 void AddParty(Scene& scene);

@@ -1,5 +1,6 @@
 #include "gumps/game/items/container_gump.h"
 
+#include "audio/sound/sound_effects.h"
 #include "data/def_tables.h"
 #include "gump/container_tables.h"
 #include "world/objects/item.h"
@@ -62,7 +63,6 @@ void CContainerGump::OnClose()
 
 void CContainerGump::PlayLidSound(bool opening) const
 {
-    if (const int sound = GetContainerSound(Art(), opening); sound != 0) {
-        // WIRE(audio): PlaySoundEffect(sound) here.
-    }
+    if (const int sound = GetContainerSound(Art(), opening); sound != 0)
+        PlaySoundEffect(sound);
 }
