@@ -3,6 +3,7 @@
 
 #include "gumps/chat/chat_windows.h"
 #include "gumps/desktop/desktop_module.h"
+#include "gumps/game/commerce/commerce_windows.h"
 #include "gumps/game/housing/house_toolbar.h"
 #include "gumps/game/items/object_windows.h"
 #include "gumps/game/status/status_windows.h"
@@ -16,4 +17,5 @@ struct GameWindows {
     HouseToolbarUi houseToolbar;
     ObjectWindows objectWindows;
     StatusWindows statusWindows;
+    CommerceWindows commerce;
 };

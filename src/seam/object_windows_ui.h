@@ -3,8 +3,22 @@
 
 #include "base/ids.h"
 #include "base/singleton.h"
+#include "base/text.h"
 
 class CItem;
+
+struct Paperdoll {
+    Serial mobile = 0;
+    std::string title;
+    bool mayTake = false; ///< The player may undress this stranger.
+};
+
+struct CharacterProfile {
+    Serial mobile = 0;
+    std::string title;
+    CUnicodeString fixedText;
+    CUnicodeString text; ///< By the character's player: never markup.
+};
 
 class ObjectWindowsUi : public Singleton<ObjectWindowsUi> {
 public:
@@ -14,6 +28,9 @@ public:
     virtual void OpenWindowByArt(Serial owner, GumpArtId art) = 0;
     /// Opens the book at its saved place, or redraws it when it is open.
     virtual void OpenSpellbook(Serial book) = 0;
+    // These two raise a window that is open already.
+    virtual void OpenPaperdoll(const Paperdoll& paperdoll) = 0;
+    virtual void ShowProfile(const CharacterProfile& profile) = 0;
     /// False when the map has no window.
     virtual bool RaiseCourseMap(Serial map) = 0;
     virtual void CloseRadar() = 0;

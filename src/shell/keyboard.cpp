@@ -10,6 +10,7 @@
 #include "session/macros/macro_runner.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
+#include "world/target_mode.h"
 #include "world/housing/design_tools.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"
@@ -52,7 +53,8 @@ void OnEscape()
         return CSpeechInputLine::Get().SetText({});
     if (DesignTools::Get().Tool() != DesignTool::Idle)
         return DesignTools::Get().CancelTool();
-    // WIRE(items): in target mode SendTargetCancel instead.
+    if (IsTargetMode())
+        return SendTargetCancel();
     if (!RouteChar(kGumpKeyEscape)) {
         // WIRE(combat): CloseTargetGumps here; and after any Escape close an open context menu.
     }

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "net/requests/text_requests.h"
+#include "net/requests/world_requests.h"
 #include "seam/shell_ui.h"
 #include "world/housing/multi_placement.h"
 #include "world/objects/item.h"
@@ -24,6 +25,14 @@ void SendNamedCommand(const std::string& name, Serial serial, const std::string&
         SendPacket(BuildTextCommandPacket(TextCommand::UseBySerial, Format("%d", static_cast<int>(serial)) + target));
     else
         SendPacket(BuildTextCommandPacket(TextCommand::CastByName, name + target));
+}
+
+void SendAnswer(bool isLocation, const LastTarget& target)
+{
+    TargetMode& mode = TargetMode::Get();
+    SendPacket(BuildTargetResponse({isLocation, mode.cursorId, mode.cursorType, target.serial, target.at, target.graphic}));
+    mode.cursorType = 0;
+    LeaveTargetMode();
 }
 
 } // namespace
@@ -58,6 +67,33 @@ bool PickTarget(CDrawable& picked)
     if (const TargetCallback callback = TargetMode::Get().callback)
         callback(picked);
     return true;
+}
+
+void SendTargetResponse(CDrawable& picked)
+{
+    LastTarget target{.at = picked.Position()};
+    if (const CTileObject* object = AsTileObject(&picked))
+        target.graphic = object->graphic;
+    if (const CItem* item = AsItem(&picked))
+        target.serial = item->GetSerial();
+
+    if (!picked.IsPlayer()) {
+        // WIRE(combat): OpenTargetGump here for a mobile that is not the current target.
+        TargetMode::Get().lastTarget = target;
+    }
+    AnswerTargetCursor(target);
+}
+
+void AnswerTargetCursor(const LastTarget& target)
+{
+    SendAnswer(target.serial == 0, target);
+}
+
+void SendTargetCancel()
+{
+    constexpr TilePos kNowhere{0xFFFF, 0xFFFF, 0};
+    SendAnswer(false, {.at = kNowhere});
+    // WIRE(hud): forget the field that waits for a name answer (NameAnswerGump) here.
 }
 
 void RequestTargetByName(const std::string& name, TargetKind kind, Serial serial)

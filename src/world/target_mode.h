@@ -24,7 +24,6 @@ struct LastTarget {
 struct TargetMode : Singleton<TargetMode> {
     bool active = false;
     TargetCallback callback;
-    // WIRE(combat): SendTargetResponse stores what the player picked here, unless that is the player.
     std::optional<LastTarget> lastTarget; ///< For the macros.
 
     // Of the last request. They outlive it, because a cancel from the server is answered with them.
@@ -39,6 +38,12 @@ void EnterTargetMode(TargetCallback callback);
 void LeaveTargetMode();
 /// Hands what the player clicked to the callback. False, with nothing done, outside target mode.
 bool PickTarget(CDrawable& picked);
+
+// The three answers to a server's request. Each leaves target mode.
+/// The callback of such a request. What was picked becomes the last target, unless it is the player.
+void SendTargetResponse(CDrawable& picked);
+void AnswerTargetCursor(const LastTarget& target);
+void SendTargetCancel();
 
 enum class TargetKind { None, Location, Object };
 

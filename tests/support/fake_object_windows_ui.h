@@ -8,6 +8,8 @@
 struct FakeObjectWindowsUi : ObjectWindowsUi, CallLog {
     void OpenWindowByArt(Serial owner, GumpArtId art) override { Log("OpenWindowByArt", owner, art); }
     void OpenSpellbook(Serial book) override { Log("OpenSpellbook", book); }
+    void OpenPaperdoll(const Paperdoll& paperdoll) override { Log("OpenPaperdoll", paperdoll.mobile); }
+    void ShowProfile(const CharacterProfile& profile) override { Log("ShowProfile", profile.mobile); }
     bool RaiseCourseMap(Serial map) override { return map == openCourseMap; }
     void CloseRadar() override { Log("CloseRadar"); }
     void CloseShop(Serial vendor) override { Log("CloseShop", vendor); }

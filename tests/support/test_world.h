@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "seam/program_traits.h"
 #include "settings/settings_module.h"
+#include "support/fake_commerce_ui.h"
 #include "support/fake_house_design_ui.h"
 #include "support/fake_object_windows_ui.h"
 #include "support/fake_overhead_text_ui.h"
@@ -50,6 +51,7 @@ struct TestCore {
     FakeTextUi textUi;
     FakeShellUi shell;
     FakeObjectWindowsUi windows;
+    FakeCommerceUi commerce;
     FakeStatusUi statusUi;
     FakeOverheadTextUi overhead;
     FakeHouseDesignUi builder;

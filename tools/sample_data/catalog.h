@@ -61,6 +61,7 @@ struct SampleArt {
     static constexpr GraphicId kPine = 3274, kBush = 3215, kFlowers = 3204, kTallGrass = 3244, kBoulder = 4960;
 
     static constexpr GraphicId kBackpack = 3701, kBag = 3702, kChest = 3650, kCorpse = 8198;
+    static constexpr GraphicId kStrongbox = 3708, kShopStock = 11000;
     static constexpr GraphicId kGold = 3821, kBandage = 3617, kApple = 2512, kBread = 2513, kCheese = 2514;
     static constexpr GraphicId kRedPotion = 3850, kBluePotion = 3851, kGreenPotion = 3852; ///< All these stack.
     static constexpr GraphicId kBook = 4080, kSpellbook = 3834, kScroll = 3827, kMap = 5355, kKey = 4110;

@@ -190,7 +190,7 @@ void OptionsGump::OpenHuePicker(OptionRow& row)
     if (huePicker_)
         return huePicker_->ClampToScreen();
     rowAwaitingHue_ = &row;
-    // WIRE(items): open a CHueGump at {100, 100} into huePicker_; as it closes it calls ColorOptionPicked(hue or -1).
+    // WIRE(books): open a CHueGump at {100, 100} into huePicker_; as it closes it calls ColorOptionPicked(hue or -1).
 }
 
 void OptionsGump::ColorOptionPicked(int hue)

@@ -7,6 +7,9 @@ void RegisterCommonHandlers(PacketDispatcher& dispatcher)
     RegisterLoginListHandlers(dispatcher);
     RegisterLoginRefusalHandlers(dispatcher);
     RegisterItemHandlers(dispatcher);
+    RegisterTargetingHandlers(dispatcher);
+    RegisterCommerceHandlers(dispatcher);
+    RegisterPaperdollHandlers(dispatcher);
     RegisterMobileHandlers(dispatcher);
     RegisterMessageHandlers(dispatcher);
     RegisterPartyHandlers(dispatcher);

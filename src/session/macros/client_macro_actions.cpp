@@ -135,15 +135,6 @@ void UseLastObject()
         UseObject(*object);
 }
 
-void AnswerTargetCursor(const LastTarget& target)
-{
-    const TargetMode& cursor = TargetMode::Get();
-    const std::uint8_t isLocation = target.serial == 0;
-    SendPacket(BuildTargetResponse(
-        {isLocation, cursor.cursorId, cursor.cursorType, target.serial, target.at, target.graphic}));
-    LeaveTargetMode();
-}
-
 bool TargetLast(Action)
 {
     if (!IsTargetMode())

@@ -2,15 +2,14 @@
 
 #include "data/tile_data.h"
 #include "platform/input.h"
+#include "world/appearance/outfit.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"
 
 bool IsShownInContainer(const CItem& item)
 {
-    const StaticTileData& tile = item.GetTileData();
-    const bool grows = tile.quality == kLayerHair || tile.quality == kLayerFacialHair;
-    return item.IsMobile() || !tile.Has(TileFlag::Wearable) || !grows;
+    return !TileFlags{item.GetTileFlags()}.Has(TileFlag::Wearable) || !IsHairItem(&item);
 }
 
 std::optional<GumpArtId> GetGamePieceArt(GraphicId graphic)

@@ -243,7 +243,8 @@ void AddFurniture(SampleData& data)
     data.AddStatic(SampleArt::kBookcase, {"bookcase", store, 15}, OnGrid(Bookcase()));
     data.AddStatic(SampleArt::kBarrel, {"barrel", store, 7}, Upright(Barrel()));
     data.AddStatic(SampleArt::kCrate, {"crate", store, 5}, OnGrid(Crate()));
-    data.AddStatic(SampleArt::kChest, {"chest", store, 4}, OnGrid(Chest()));
+    for (const GraphicId chest : {SampleArt::kChest, SampleArt::kStrongbox, SampleArt::kShopStock})
+        data.AddStatic(chest, {"chest", store, 4}, OnGrid(Chest()));
     data.AddStatic(SampleArt::kBulletinBoard, {"bulletin board", store, 13}, OnGrid(Notice(15, 24, 3)));
 
     Sculpture post;

@@ -7,6 +7,12 @@ void AddFeatures(Scene& scene)
     AddClicking(scene);
     AddWarMode(scene);
     AddSounds(scene);
+    AddBelongings(scene);
+    AddCarrying(scene);
+    AddPaperdolls(scene);
+    AddShop(scene);
+    AddTrade(scene);
+    AddTargeting(scene);
     AddDoors(scene);
     AddWanderers(scene);
     AddParty(scene);

@@ -2,6 +2,10 @@
 
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
+#include "gumps/game/commerce/commerce_windows.h"
+#include "gumps/game/commerce/shop_gump.h"
+#include "gumps/game/paperdoll/paperdoll_gump.h"
+#include "gumps/game/paperdoll/profile_gump.h"
 #include "gumps/game/items/container_gump.h"
 #include "gumps/game/items/drag_gump.h"
 #include "gumps/game/items/stack_gump.h"
@@ -11,11 +15,9 @@
 
 namespace {
 
-using enum GumpKind;
-
 /// These have an owner, but end by rules of their own.
-constexpr GumpKind kOutliveTheirObject[] = {Bark,    EquipmentInfo, HuePicker, ItemProperties,
-                                            Profile, ServerGump,    Status};
+constexpr GumpKind kOutliveTheirObject[] = {GumpKind::Bark,    EquipmentInfo, GumpKind::HuePicker, GumpKind::ItemProperties,
+                                            Profile, GumpKind::ServerGump,    Status};
 
 bool IsTiedToObject(const CGump& window)
 {
@@ -35,7 +37,7 @@ void CloseItemWindowsIf(Test test)
 {
     CloseObjectWindowsIf([&test](const CGump& window) {
         const CItem* item = FindObjectBySerial(window.owner);
-        return window.kind != NameBar && item != nullptr && !item->IsMobile() && test(*item);
+        return window.kind != GumpKind::NameBar && item != nullptr && !item->IsMobile() && test(*item);
     });
 }
 
@@ -50,6 +52,7 @@ void RedrawItemsOf(Serial holder)
 void OnContentsChanged(Serial container)
 {
     RedrawItemsOf(container);
+    ValidateShopOf(container);
     // WIRE(combat): when `container` is an open spellbook, mark its window to be filled anew.
 }
 
@@ -64,13 +67,19 @@ std::unique_ptr<CGump> MakeAmountPicker(const GumpRequest& request)
     return stack != nullptr ? std::make_unique<CStackGump>(request.at, *stack) : nullptr;
 }
 
+std::unique_ptr<CGump> MakePaperdoll(const GumpRequest& request)
+{
+    return FindMobile(request.owner) != nullptr ? std::make_unique<CPaperdollGump>(Paperdoll{request.owner}) : nullptr;
+}
+
 } // namespace
 
 ObjectWindows::ObjectWindows()
 {
     auto& factories = GumpRegistry::Get().factories;
-    factories[Container] = MakeContainer;
-    factories[Stack] = MakeAmountPicker;
+    factories[GumpKind::Container] = MakeContainer;
+    factories[GumpKind::Stack] = MakeAmountPicker;
+    factories[GumpKind::Paperdoll] = MakePaperdoll;
 }
 
 void ObjectWindows::OpenWindowByArt(Serial owner, GumpArtId art)
@@ -83,9 +92,28 @@ void ObjectWindows::OpenSpellbook([[maybe_unused]] Serial book)
     // WIRE(combat): open the book's window (kind Book, the book as its owner), or redraw the open one.
 }
 
+void ObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
+{
+    if (CPaperdollGump* open = FindGump<CPaperdollGump>(paperdoll.mobile)) {
+        open->SetDetails(paperdoll);
+        open->OnReopened();
+    } else {
+        OpenGump<CPaperdollGump>(paperdoll);
+    }
+}
+
+void ObjectWindows::ShowProfile(const CharacterProfile& profile)
+{
+    // The open one stays, because the player may have written in it.
+    if (CProfileGump* open = FindGump<CProfileGump>(profile.mobile))
+        open->OnReopened();
+    else
+        OpenGump<CProfileGump>(profile);
+}
+
 bool ObjectWindows::RaiseCourseMap(Serial map)
 {
-    CGump* window = FindGumpIf<CGump>([map](const CGump& each) { return each.kind == Course && each.owner == map; });
+    CGump* window = FindGumpIf<CGump>([map](const CGump& each) { return each.kind == GumpKind::Course && each.owner == map; });
     if (window != nullptr)
         window->OnReopened();
     return window != nullptr;
@@ -93,19 +121,19 @@ bool ObjectWindows::RaiseCourseMap(Serial map)
 
 void ObjectWindows::CloseRadar()
 {
-    if (CGump* radar = FindGumpOfKind(Radar))
+    if (CGump* radar = FindGumpOfKind(GumpKind::Radar))
         radar->Close();
 }
 
 void ObjectWindows::RefreshRadar()
 {
-    if (CGump* radar = FindGumpOfKind(Radar))
+    if (CGump* radar = FindGumpOfKind(GumpKind::Radar))
         radar->Redraw();
 }
 
 void ObjectWindows::CloseShop(Serial vendor)
 {
-    CloseObjectWindowsIf([vendor](const CGump& window) { return window.kind == Shop && window.owner == vendor; });
+    CloseObjectWindowsIf([vendor](const CGump& window) { return window.kind == GumpKind::Shop && window.owner == vendor; });
 }
 
 void ObjectWindows::CloseBankContainer()
@@ -146,7 +174,7 @@ void ObjectWindows::OnObjectLeftWorld(Serial object)
     if (!IsItemSerial(object))
         return;
     CloseObjectWindowsIf([object](const CGump& window) {
-        return window.owner == object && window.kind != Container && window.kind != Course && window.kind != NameBar;
+        return window.owner == object && window.kind != GumpKind::Container && window.kind != GumpKind::Course && window.kind != GumpKind::NameBar;
     });
 }
 
@@ -191,12 +219,16 @@ void ObjectWindows::HideHeldItem()
     CloseGumps<CDragGump>();
 }
 
-void ObjectWindows::OnPropertyListChanged([[maybe_unused]] Serial object)
+void ObjectWindows::OnPropertyListChanged(Serial object)
 {
+    ForEachGump<CShopGump>([object](CShopGump& shop) {
+        if (shop.Order().FindWare(object) != nullptr)
+            shop.ValidateEntries();
+    });
     // WIRE(hud): refresh the item property window when it shows `object`.
 }
 
-bool ObjectWindows::IsListedInShop(Serial) const
+bool ObjectWindows::IsListedInShop(Serial item) const
 {
-    return FindGumpOfKind(Shop) != nullptr;
+    return FindGumpIf<CShopGump>([item](const CShopGump& shop) { return shop.Order().FindWare(item); }) != nullptr;
 }

@@ -9,6 +9,8 @@ public:
 
     void OpenWindowByArt(Serial owner, GumpArtId art) override;
     void OpenSpellbook(Serial book) override;
+    void OpenPaperdoll(const Paperdoll& paperdoll) override;
+    void ShowProfile(const CharacterProfile& profile) override;
     bool RaiseCourseMap(Serial map) override;
     void CloseRadar() override;
     void CloseShop(Serial vendor) override;
