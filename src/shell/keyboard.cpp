@@ -10,7 +10,6 @@
 #include "session/macros/macro_runner.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
-#include "world/target_mode.h"
 #include "world/housing/design_tools.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"

@@ -30,7 +30,8 @@ void SendNamedCommand(const std::string& name, Serial serial, const std::string&
 void SendAnswer(bool isLocation, const LastTarget& target)
 {
     TargetMode& mode = TargetMode::Get();
-    SendPacket(BuildTargetResponse({isLocation, mode.cursorId, mode.cursorType, target.serial, target.at, target.graphic}));
+    SendPacket(
+        BuildTargetResponse({isLocation, mode.cursorId, mode.cursorType, target.serial, target.at, target.graphic}));
     mode.cursorType = 0;
     LeaveTargetMode();
 }

@@ -96,7 +96,7 @@ struct Items : testing::Test, PlayedClient {
 
     void DragWithShift(Point from, Point to)
     {
-        Post(KeyEvent{.key = Key::Shift, .down = true, .modifiers = {.shift = true}});
+        Post(KeyEvent{.key = Key::Shift, .modifiers = {.shift = true}});
         Drag(from, to);
         Post(KeyEvent{.key = Key::Shift, .down = false});
         Wait(kAnswer);

@@ -63,7 +63,8 @@ TEST_F(Commerce, ThePurchaseHoldsOnlyWhatIsStillOffered)
     FindObjectBySerial(kBread)->Release();
     FindObjectBySerial(kAle)->amount = 2;
     order.Accept();
-    EXPECT_EQ(TakeSentPackets(), Packets{Hex("3B 001D 00000005 02  1B 40000014 0001  1A 40000012 0002  1A 40000013 0007")});
+    EXPECT_EQ(TakeSentPackets(),
+              Packets{Hex("3B 001D 00000005 02  1B 40000014 0001  1A 40000012 0002  1A 40000013 0007")});
 }
 
 TEST_F(Commerce, ACutSellListKeepsItsWholeEntries)
@@ -82,7 +83,7 @@ TEST_F(Commerce, ACutSellListKeepsItsWholeEntries)
 
 TEST_F(Commerce, ATradeWithAnIgnoredPlayerIsDeclined)
 {
-    IGNORE_VENDOR;
+    IgnoreList::Get().players.push_back({.serial = kVendor});
     Receive(PacketId::SecureTrade, "00 00000005 40000030 40000031 00");
     EXPECT_EQ(TakeSentPackets(), Packets{Hex("6F 0011 01 40000030 00000000 00000000 00")});
     EXPECT_TRUE(commerce.calls.empty());

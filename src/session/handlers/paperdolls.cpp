@@ -9,9 +9,8 @@ void HandleOpenPaperdollPacket(PacketReader packet)
 {
     constexpr std::size_t kTitleWidth = 60;
     constexpr std::uint8_t kMayTakeFlag = 0x02;
-    const Paperdoll paperdoll{.mobile = packet.U32(),
-                              .title = packet.FixedText(kTitleWidth),
-                              .mayTake = (packet.U8() & kMayTakeFlag) != 0};
+    const Paperdoll paperdoll{
+        .mobile = packet.U32(), .title = packet.FixedText(kTitleWidth), .mayTake = (packet.U8() & kMayTakeFlag) != 0};
     if (FindMobile(paperdoll.mobile) != nullptr)
         ObjectWindowsUi::Get().OpenPaperdoll(paperdoll);
 }

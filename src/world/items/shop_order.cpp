@@ -33,7 +33,8 @@ std::string GetNameWithArticle(GraphicId graphic)
 {
     constexpr const char* kArticles[] = {"", "a ", "an ", "the "};
     const StaticTileData& tile = GetStaticTileData(graphic);
-    return kArticles[tile.Has(TileFlag::ArticleA) + 2 * tile.Has(TileFlag::ArticleAn)] + GetTileDataName(graphic, false);
+    return kArticles[tile.Has(TileFlag::ArticleA) + 2 * tile.Has(TileFlag::ArticleAn)] +
+           GetTileDataName(graphic, false);
 }
 
 CUnicodeString GetWareName(Serial serial, GraphicId graphic, const std::string& description)

@@ -1,4 +1,6 @@
 // The frames and buttons of the paperdolls, and the profile.
+#include <cmath>
+
 #include "sample_data/gumps/kit.h"
 
 namespace {

@@ -66,11 +66,11 @@ void FurnishSquare(Scene& scene)
 
 void AddBank(Scene& scene)
 {
-    SceneObject& bank = scene.Wear(scene.Player(), kLayerBank, {.name = "a bank box", .graphic = SampleArt::kStrongbox});
+    SceneObject& bank =
+        scene.Wear(scene.Player(), kLayerBank, {.name = "a bank box", .graphic = SampleArt::kStrongbox});
     Fill(scene, bank, {{.name = "savings", .graphic = SampleArt::kGold, .position = {60, 125}, .amount = 2000}});
-    scene.OnCommand(".bank", "open your bank box, until you walk on", [&scene, &bank](std::string_view) {
-        OpenContainer(scene, bank);
-    });
+    scene.OnCommand(".bank", "open your bank box, until you walk on",
+                    [&scene, &bank](std::string_view) { OpenContainer(scene, bank); });
 }
 
 } // namespace

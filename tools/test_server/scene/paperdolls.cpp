@@ -19,7 +19,8 @@ void OnDoubleClick(Scene& scene, Serial request)
         return;
     const bool isDressed = scene.WornBy(*person, kLayerPants) != nullptr;
     if ((request & kPaperdollRequestBit) != 0 || (isDressed && !person->onDoubleClick && person != &scene.Player()))
-        scene.Send(BeginPacket(PacketId::OpenPaperdoll).U32(person->serial).FixedText(GetTitle(*person), kTitleWidth).U8(0));
+        scene.Send(
+            BeginPacket(PacketId::OpenPaperdoll).U32(person->serial).FixedText(GetTitle(*person), kTitleWidth).U8(0));
 }
 
 void OnProfile(Scene& scene, PacketReader& packet, CUnicodeString& ownText)
@@ -44,7 +45,6 @@ void OnProfile(Scene& scene, PacketReader& packet, CUnicodeString& ownText)
 void AddPaperdolls(Scene& scene)
 {
     scene.On(PacketId::DoubleClick, [&scene](PacketReader packet) { OnDoubleClick(scene, packet.U32()); });
-    scene.On(PacketId::Profile, [&scene, ownText = CUnicodeString()](PacketReader packet) mutable {
-        OnProfile(scene, packet, ownText);
-    });
+    scene.On(PacketId::Profile,
+             [&scene, ownText = CUnicodeString()](PacketReader packet) mutable { OnProfile(scene, packet, ownText); });
 }

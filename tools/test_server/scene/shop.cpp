@@ -157,7 +157,8 @@ void AddShop(Scene& scene)
     SceneObject& keeper = AddPerson(scene, "Odile", looks, SamplePlace::kShopkeeper);
     const auto shop = std::make_shared<Shop>(scene, keeper);
     keeper.onDoubleClick = [shop](SceneObject&) { shop->ShowWares(); };
-    scene.OnCommand(".buy", "buy from Odile, in the shop north of the square", [shop](std::string_view) { shop->ShowWares(); });
+    scene.OnCommand(".buy", "buy from Odile, in the shop north of the square",
+                    [shop](std::string_view) { shop->ShowWares(); });
     scene.OnCommand(".sell", "sell to her", [shop](std::string_view) { shop->ShowWanted(); });
     scene.On(PacketId::BuyItems, [shop](PacketReader packet) { shop->OnPurchase(packet); });
     scene.On(PacketId::SellItems, [shop](PacketReader packet) { shop->OnSale(packet); });

@@ -13,7 +13,8 @@ constexpr int kCancelledX = 0xFFFF;
 void AskToPlaceFence(Scene& scene)
 {
     constexpr int kPieces = 4;
-    ByteWriter packet = BeginPacket(PacketId::TargetList).U8(kAnything).U32(kCursorId).U16(0).U16(0).U16(0).U16(kPieces);
+    ByteWriter packet =
+        BeginPacket(PacketId::TargetList).U8(kAnything).U32(kCursorId).U16(0).U16(0).U16(0).U16(kPieces);
     for (int x = 0; x < kPieces; ++x)
         packet.U16(SampleArt::kFenceSouth).U16(0).U16(x).U16(0).U16(0);
     scene.Send(packet);
@@ -46,6 +47,7 @@ void AddTargeting(Scene& scene)
         scene.Send(BeginPacket(PacketId::Target).U8(kAnything).U32(kCursorId));
     });
     scene.OnCommand(".fence", "choose a place for a fence", [&scene](std::string_view) { AskToPlaceFence(scene); });
-    scene.OnCommand(".site", "choose a place for a house", [&scene](std::string_view) { AskToPlaceMulti(scene, SampleMulti::kFoundation); });
+    scene.OnCommand(".site", "choose a place for a house",
+                    [&scene](std::string_view) { AskToPlaceMulti(scene, SampleMulti::kFoundation); });
     scene.On(PacketId::Target, [&scene](PacketReader packet) { OnAnswer(scene, packet); });
 }

@@ -21,7 +21,8 @@ public:
         playerOffer_ = &AddOffer(scene_.Player());
         ownOffer_ = &AddOffer(person_);
         ByteWriter start = BeginPacket(PacketId::SecureTrade).U8(kStart).U32(person_.serial);
-        scene_.Send(start.U32(playerOffer_->serial).U32(ownOffer_->serial).U8(1).FixedText(person_.name, kNameFieldWidth));
+        scene_.Send(
+            start.U32(playerOffer_->serial).U32(ownOffer_->serial).U8(1).FixedText(person_.name, kNameFieldWidth));
         scene_.AddItem({.name = "green potions",
                         .graphic = SampleArt::kGreenPotion,
                         .position = {60, 35},
@@ -61,7 +62,12 @@ private:
 
     void SendAcceptance(bool byPlayer)
     {
-        scene_.Send(BeginPacket(PacketId::SecureTrade).U8(kUpdate).U32(playerOffer_->serial).U32(byPlayer).U32(IsContent()).U8(0));
+        scene_.Send(BeginPacket(PacketId::SecureTrade)
+                        .U8(kUpdate)
+                        .U32(playerOffer_->serial)
+                        .U32(byPlayer)
+                        .U32(IsContent())
+                        .U8(0));
     }
 
     void End(const SceneObject& offerThatPlayerGets)

@@ -35,7 +35,8 @@ constexpr GumpFont kPriceFont = GumpFont::Unicode(1, Rgb555(15, 8, 1));
 class CWarePicture : public CControl {
 public:
     CWarePicture(Point at, const Ware& ware)
-        : CControl(at, {kWareHeight, kWareHeight}), ware_(ware.serial), picture_(ItemPicture::Of(ware.graphic, ware.hue))
+        : CControl(at, {kWareHeight, kWareHeight}), ware_(ware.serial),
+          picture_(ItemPicture::Of(ware.graphic, ware.hue))
     {
         opaque = false;
         hitShape = HitShape::Rectangle;
@@ -45,7 +46,10 @@ public:
     // WIRE(hud): show the properties of ware_ while the mouse is over this picture.
 
 protected:
-    void Paint(Surface canvas) override { picture_.Draw(canvas, LocalRect().Center() - picture_.VisibleRect().Center()); }
+    void Paint(Surface canvas) override
+    {
+        picture_.Draw(canvas, LocalRect().Center() - picture_.VisibleRect().Center());
+    }
 
 private:
     Serial ware_;

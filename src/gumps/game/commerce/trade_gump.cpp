@@ -19,8 +19,10 @@ constexpr GumpFont kFont = GumpFont::Unicode(1);
 } // namespace
 
 CTradeGump::CTradeGump(const Trade& trade)
-    : CItemWindow({}, kTradeArt), trade_(trade), own_{trade.ownContainer, kOwnArea, kOwnArea.Origin()},
-      partner_{trade.partnerContainer, kPartnerArea, kPartnerArea.Origin()},
+    : CItemWindow({}, kTradeArt),
+      trade_(trade), own_{trade.ownContainer, kOwnArea, kOwnArea.Origin()}, partner_{trade.partnerContainer,
+                                                                                     kPartnerArea,
+                                                                                     kPartnerArea.Origin()},
       ownBox_(&AddSide(own_, kOwnOfferMessage, Settings::Get().playerName)),
       partnerBox_(&AddSide(partner_, kPartnerOfferMessage, trade.partnerName))
 {

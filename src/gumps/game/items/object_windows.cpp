@@ -4,11 +4,11 @@
 #include "gump/gump_registry.h"
 #include "gumps/game/commerce/commerce_windows.h"
 #include "gumps/game/commerce/shop_gump.h"
-#include "gumps/game/paperdoll/paperdoll_gump.h"
-#include "gumps/game/paperdoll/profile_gump.h"
 #include "gumps/game/items/container_gump.h"
 #include "gumps/game/items/drag_gump.h"
 #include "gumps/game/items/stack_gump.h"
+#include "gumps/game/paperdoll/paperdoll_gump.h"
+#include "gumps/game/paperdoll/profile_gump.h"
 #include "platform/input.h"
 #include "world/items/container_rules.h"
 #include "world/objects/world_objects.h"
@@ -16,8 +16,9 @@
 namespace {
 
 /// These have an owner, but end by rules of their own.
-constexpr GumpKind kOutliveTheirObject[] = {GumpKind::Bark,    EquipmentInfo, GumpKind::HuePicker, GumpKind::ItemProperties,
-                                            Profile, GumpKind::ServerGump,    Status};
+constexpr GumpKind kOutliveTheirObject[] = {GumpKind::Bark,           GumpKind::EquipmentInfo, GumpKind::HuePicker,
+                                            GumpKind::ItemProperties, GumpKind::Profile,       GumpKind::ServerGump,
+                                            GumpKind::Status};
 
 bool IsTiedToObject(const CGump& window)
 {
@@ -113,7 +114,8 @@ void ObjectWindows::ShowProfile(const CharacterProfile& profile)
 
 bool ObjectWindows::RaiseCourseMap(Serial map)
 {
-    CGump* window = FindGumpIf<CGump>([map](const CGump& each) { return each.kind == GumpKind::Course && each.owner == map; });
+    CGump* window =
+        FindGumpIf<CGump>([map](const CGump& each) { return each.kind == GumpKind::Course && each.owner == map; });
     if (window != nullptr)
         window->OnReopened();
     return window != nullptr;
@@ -133,7 +135,8 @@ void ObjectWindows::RefreshRadar()
 
 void ObjectWindows::CloseShop(Serial vendor)
 {
-    CloseObjectWindowsIf([vendor](const CGump& window) { return window.kind == GumpKind::Shop && window.owner == vendor; });
+    CloseObjectWindowsIf(
+        [vendor](const CGump& window) { return window.kind == GumpKind::Shop && window.owner == vendor; });
 }
 
 void ObjectWindows::CloseBankContainer()
@@ -174,7 +177,8 @@ void ObjectWindows::OnObjectLeftWorld(Serial object)
     if (!IsItemSerial(object))
         return;
     CloseObjectWindowsIf([object](const CGump& window) {
-        return window.owner == object && window.kind != GumpKind::Container && window.kind != GumpKind::Course && window.kind != GumpKind::NameBar;
+        return window.owner == object && window.kind != GumpKind::Container && window.kind != GumpKind::Course &&
+               window.kind != GumpKind::NameBar;
     });
 }
 

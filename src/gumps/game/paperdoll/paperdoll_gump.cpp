@@ -72,7 +72,8 @@ std::vector<FigureLayer> ListLayers(const CMobile& mobile)
     for (const CItem* item : ListPaperdollItems(mobile)) {
         FigureLayer layer{item->GetSerial(), GetEquipConvGump(body, GetTileAnimId(item)), GetHueInWindow(*item)};
         const CDefTable& substitutes = CDefTables::Get().gump;
-        if (const DefEntry* substitute = substitutes.Find(layer.art); substitute && GetGumpArtSize(layer.art).IsEmpty()) {
+        if (const DefEntry* substitute = substitutes.Find(layer.art);
+            substitute && GetGumpArtSize(layer.art).IsEmpty()) {
             layer.art = substitutes.Resolve(layer.art);
             layer.hue = item->hue != 0 ? layer.hue : static_cast<HueId>(substitute->value);
         }

@@ -32,7 +32,8 @@ CProfileGump::CProfileGump(const CharacterProfile& profile)
     text_ = &Add<CHtmlView>({kLeft, 62}, Size{kTextWidth, 160}, editable_ ? kPlain : kPlain | HtmlFlag::ReadOnly);
     text_->SetText(profile.text, ToInk(Settings::Get().profileColor2));
     text_->placeholder = false;
-    Add<CHtmlView>({kLeft, 234}, Size{kTextWidth, 48}, kPlain | HtmlFlag::ReadOnly).SetText(profile.fixedText, headingInk);
+    Add<CHtmlView>({kLeft, 234}, Size{kTextWidth, 48}, kPlain | HtmlFlag::ReadOnly)
+        .SetText(profile.fixedText, headingInk);
 }
 
 void CProfileGump::OnClose()
