@@ -279,7 +279,7 @@ constexpr ConfigKeyEntry kKeys[] = {
     {"GMHelpQueueLinesPerRequest", ConfigKey::GMHelpQueueLinesPerRequest, nullptr},
     {"GMHelpQueueMaxCharactersPerLine", ConfigKey::GMHelpQueueMaxCharactersPerLine, nullptr},
     {"ColoredLighting", ConfigKey::ColoredLighting, OnOff<&Settings::coloredLighting>},
-    {"ShadedFonts", ConfigKey::ShadedFonts, OnOff<&Settings::shadedFonts>},
+    {"ShadedFonts", ConfigKey::ShadedFonts, OnOff<&Settings::shadedFonts>, kAnnouncedOnRead},
     {"ClientFirstLaunch", ConfigKey::ClientFirstLaunch, OnOff<&Settings::clientFirstLaunch>},
     {"SkillReportDiff", ConfigKey::SkillReportDiff, Number<&Settings::skillReportDiff, INT_MIN, 100>},
     {"ShowIncomingNames", ConfigKey::ShowIncomingNames, OnOff<&Settings::showIncomingNames>},

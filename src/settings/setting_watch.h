@@ -10,7 +10,7 @@
 /// Calls `action` for as long as the watch lives, each time after a value has been stored, whether or not it differs:
 /// - for every key, when it is set through options.h (the options window does that);
 /// - also when read from a file, for GamePlayWindowSize, CircleTransRadius, CircleTransPos, ColorOutOfRange,
-///   ItemPropsMode, HouseCacheSize, the journal keys and the translation server's keys.
+///   ItemPropsMode, HouseCacheSize, ShadedFonts, the journal keys and the translation server's keys.
 /// The files are first read before most watchers exist, so take the initial value from `Settings` yourself.
 class SettingWatch {
 public:

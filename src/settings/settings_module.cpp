@@ -2,6 +2,7 @@
 
 #include "data/journal.h"
 #include "data/speech_keywords.h"
+#include "pixels/text_options.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
 
@@ -12,11 +13,18 @@ void ConfigureJournalLog()
     Journal::Get().logOptions = {Settings::Get().journalSaveFile, Settings::Get().journalSaveUnicode};
 }
 
+void ConfigureFonts()
+{
+    if (TextOptions* options = TextOptions::Find())
+        options->shadedFonts = Settings::Get().shadedFonts;
+}
+
 } // namespace
 
 SettingsModule::SettingsModule()
     : journalFile(ConfigKey::JournalSaveFile, ConfigureJournalLog),
-      journalUnicode(ConfigKey::JournalSaveUnicode, ConfigureJournalLog)
+      journalUnicode(ConfigKey::JournalSaveUnicode, ConfigureJournalLog),
+      shadedFonts(ConfigKey::ShadedFonts, ConfigureFonts)
 {
 }
 

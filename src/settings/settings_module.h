@@ -16,9 +16,10 @@ struct SettingsModule {
     PendingOptions pendingOptions;
     IgnoreList ignoreList;
 
-    // The journal lies below the settings and cannot read them.
+    // The journal and the fonts lie below the settings and cannot read them.
     SettingWatch journalFile;
     SettingWatch journalUnicode;
+    SettingWatch shadedFonts;
 };
 
 /// The start-up step: reads kr.cfg, the login server list, the character data and the speech keywords.
