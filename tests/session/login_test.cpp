@@ -187,8 +187,10 @@ TEST_F(Online, SceneFollowsThePlayer)
     LogIn();
     Scene& scene = *server->NewestScene();
     SceneObject& far = scene.AddItem({.graphic = 5, .position = {1060, 1077, 0}});
-    SceneObject& door = *scene.ContentsOf(0).at(5);
-    ASSERT_EQ(door.name, "a door");
+    const std::vector<SceneObject*> ground = scene.ContentsOf(0);
+    const auto found = std::ranges::find(ground, SampleArt::kDoorSouth, &SceneObject::graphic);
+    ASSERT_NE(found, ground.end());
+    const SceneObject& door = **found;
     SendPacket(BuildDoubleClickPacket(door.serial));
     ToggleWarMode();
     Exchange();

@@ -4,7 +4,6 @@
 
 #include "data/cliloc.h"
 #include "data/strings.h"
-#include "data/tile_data.h"
 #include "pixels/html/html_document.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
@@ -29,21 +28,13 @@ CUnicodeString WithoutMarkup(std::u16string_view markup)
     return text;
 }
 
-std::string GetNameWithArticle(GraphicId graphic)
-{
-    constexpr const char* kArticles[] = {"", "a ", "an ", "the "};
-    const StaticTileData& tile = GetStaticTileData(graphic);
-    return kArticles[tile.Has(TileFlag::ArticleA) + 2 * tile.Has(TileFlag::ArticleAn)] +
-           GetTileDataName(graphic, false);
-}
-
 CUnicodeString GetWareName(Serial serial, GraphicId graphic, const std::string& description)
 {
     if (GetPropertyCount(serial) > 0)
         if (CUnicodeString name = WithoutMarkup(BuildPropertyTooltip(serial, false, false)); !name.empty())
             return name;
     if (description.empty())
-        return UniStrFromAscii(GetNameWithArticle(graphic));
+        return UniStrFromAscii(GetTileDataName(graphic, false));
     const CUnicodeString text = UniStrFromAscii(description);
     const int message = UniStrToInt(text);
     return message > 0 && IntToUniStr(message) == text ? WithoutMarkup(GetClilocString(message)) : text;
