@@ -1,5 +1,6 @@
 #include "platform/media/midi_player.h"
 
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -26,6 +27,13 @@ fluid_settings_t* MakeSettings()
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setint(settings, "synth.threadsafe-api", 0);
     return settings;
+}
+
+/// Where FluidSynth is built with OpenMP it would load the font on every processor, in the middle of our start-up.
+void KeepOpenMpOnThisThread()
+{
+    if (void* setThreadCount = dlsym(RTLD_DEFAULT, "omp_set_num_threads"))
+        reinterpret_cast<void (*)(int)>(setThreadCount)(1);
 }
 
 } // namespace
@@ -101,6 +109,7 @@ bool MidiPlayer::Play(std::string_view path)
 
 void MidiPlayer::LoadSynthesizer(const char* soundFont)
 {
+    KeepOpenMpOnThisThread();
     auto synthesizer = std::make_unique<Synthesizer>();
     const bool loaded = synthesizer->Load(soundFont);
 
