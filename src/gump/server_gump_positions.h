@@ -16,6 +16,5 @@ struct ServerGumpPositions : Singleton<ServerGumpPositions> {
 void SetServerGumpMaster(std::uint32_t type, std::uint32_t master);
 void RememberServerGumpPosition(std::uint32_t type, Point at);
 std::optional<Point> GetServerGumpPosition(std::uint32_t type);
-// WIRE(login): call ClearServerGumpPositions where the player returns to the login screen.
 /// When the player leaves the world.
 void ClearServerGumpPositions();

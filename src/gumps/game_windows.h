@@ -8,11 +8,13 @@
 #include "gumps/game/items/object_windows.h"
 #include "gumps/game/status/status_windows.h"
 #include "gumps/game/view/world_action_windows.h"
+#include "gumps/login/login_windows.h"
 
 /// Make it after the `GumpModule`. A member's constructor registers its windows with the `GumpRegistry`.
 struct GameWindows {
     DesktopModule desktop;
     ChatWindows chat;
+    LoginWindows login;
     WorldActionWindows worldActions;
     HouseToolbarUi houseToolbar;
     ObjectWindows objectWindows;

@@ -73,9 +73,16 @@ public:
     virtual void OnLoginConfirmed() = 0;
     /// Runs `enterWorld` now, or when the player has dismissed the message that is up.
     virtual void OnLoginComplete(std::function<void()> enterWorld) = 0;
+    /// Replaces the windows with a modal message, until the server has taken the settings.
+    virtual void ShowSavingSettings(MessageId message) = 0;
     /// The server has agreed to the logout: quits, or else returns to the login screen.
     virtual void OnLogoutConfirmed(bool quit) = 0;
 
     /// A popup menu at the mouse. `chosen` gets the item's index later, or is never called.
     virtual void ShowShardMenu(std::span<const ShardMenuItem> items, std::function<void(int)> chosen) = 0;
+
+    /// Asks a character in the world for the looks that go with a new race. Replaces an earlier request.
+    virtual void ShowRaceChange(bool female, bool elf) = 0;
+    /// Without an answer to the server.
+    virtual void CloseRaceChange() = 0;
 };

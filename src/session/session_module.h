@@ -2,10 +2,12 @@
 #pragma once
 
 #include "chat/chat_module.h"
+#include "session/creation/creation.h"
 #include "session/desktop/desktop.h"
 #include "session/desktop/server_config_files.h"
 #include "session/game_tick.h"
 #include "session/help/help.h"
+#include "session/login/credits.h"
 #include "session/login/login_data.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/system_survey.h"
@@ -17,6 +19,8 @@ struct SessionModule {
     TickSchedule ticks;
     ChatModule chat;
     LoginData login;
+    CreationValues creation;
+    CreditDefaults creditDefaults;
     CServerConfigFiles serverConfig;
     SystemSurvey survey;
     Macros macros;

@@ -4,6 +4,7 @@
 #include "gump/gump_screen.h"
 #include "gumps/game/view/game_area_edges.h"
 #include "gumps/game/view/game_view.h"
+#include "gumps/login/credits_roll.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "session/desktop/server_config_files.h"
@@ -86,6 +87,10 @@ bool Client::RunPass()
         HandleEvent(*event);
         if (shellUi_.ExitCode())
             return false;
+    }
+    if (CCreditsRoll* credits = FindGump<CCreditsRoll>()) {
+        credits->Step();
+        return true;
     }
     PumpNetwork();
     PumpAudio();

@@ -9,6 +9,7 @@
 #include "gumps/chat/bark_gump.h"
 #include "gumps/chat/speech_input_line.h"
 #include "gumps/desktop/desktop_gumps.h"
+#include "gumps/login/credits_roll.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
 #include "render2d/effects/effects.h"
@@ -142,5 +143,5 @@ void ClientShellUi::SaveDesktop()
 
 void ClientShellUi::RequestExit()
 {
-    exitCode_ = exitCode_.value_or(0);
+    exitCode_ = exitCode_.value_or(FindGump<CCreditsRoll>() != nullptr ? 1 : 0);
 }

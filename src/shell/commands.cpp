@@ -5,6 +5,7 @@
 #include "net/requests/text_requests.h"
 #include "net/session_state.h"
 #include "seam/shell_ui.h"
+#include "session/login/logout.h"
 #include "settings/options.h"
 #include "world/magic/spellbook.h"
 #include "world/war_mode.h"
@@ -24,8 +25,10 @@ constexpr Accelerator kAccelerators[] = {
 
 void Close()
 {
-    // WIRE(login): in the world call QuitClient instead; during the credits the exit code is 1.
-    ShellUi::Get().RequestExit();
+    if (IsInWorld())
+        QuitClient();
+    else
+        ShellUi::Get().RequestExit();
 }
 
 void Toggle(std::string_view option)

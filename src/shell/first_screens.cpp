@@ -5,6 +5,7 @@
 #include "data/language.h"
 #include "gump/gump_manager.h"
 #include "gumps/intro/video_gump.h"
+#include "gumps/login/splash_gump.h"
 #include "seam/login_ui.h"
 #include "settings/config_file.h"
 #include "settings/options.h"
@@ -59,8 +60,8 @@ void ReplaceMissingFont(ConfigKey key, std::string_view option)
 
 void ShowSplash()
 {
-    // WIRE(login): open CSplashGump(ChooseSplashArt(), kSplashTime, ShowIntroOrLogin) in place of the next line.
-    (void)ChooseSplashArt(), (void)kSplashTime;
+    if (FindGump<CSplashGump>() == nullptr)
+        OpenGump<CSplashGump>(ChooseSplashArt(), kSplashTime, ShowIntroOrLogin);
 }
 
 void ShowIntroOrLogin()

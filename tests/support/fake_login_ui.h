@@ -23,6 +23,9 @@ struct FakeLoginUi : LoginUi, CallLog {
     void CloseLoginSteps() override { Log("CloseLoginSteps"); }
     void OnLoginConfirmed() override { selectionOpen = false; }
     void OnLoginComplete(std::function<void()> enterWorld) override { enterWorld(); }
+    void ShowSavingSettings(MessageId message) override { Log("ShowSavingSettings", message); }
+    void ShowRaceChange(bool female, bool elf) override { Log("ShowRaceChange", female, elf); }
+    void CloseRaceChange() override { Log("CloseRaceChange"); }
     void OnLogoutConfirmed(bool quit) override { Log("OnLogoutConfirmed", quit); }
     void ShowShardMenu(std::span<const ShardMenuItem> items, std::function<void(int)> chosen) override
     {

@@ -36,16 +36,16 @@ constexpr int kSortButtonsTop = 40;
 constexpr MessageId kSortByMessage = 1044580;
 
 struct SortButton {
-    ShardOrder order;
+    ShardSort order;
     int x;
     ButtonArts arts;
     int tooltip;
 };
 
 constexpr SortButton kSortButtons[] = {
-    {ShardOrder::TimeZone, 80, {2363, 2364, 2365}, 100060},
-    {ShardOrder::Load, 188, {2366, 2367, 2368}, 100059},
-    {ShardOrder::Ping, 296, {2369, 2370, 2371}, 100058},
+    {ShardSort::TimeZone, 80, {2363, 2364, 2365}, 100060},
+    {ShardSort::Load, 188, {2366, 2367, 2368}, 100059},
+    {ShardSort::Ping, 296, {2369, 2370, 2371}, 100058},
 };
 
 Rect ScrollListRows(Size size, bool shardList)
@@ -235,16 +235,13 @@ void CScrollChoiceGump::OnMouseWheel(Point, int notches)
 
 void CScrollChoiceGump::OnRButtonUp(Point)
 {
-    if (!closesOnRightClick)
-        return;
-    chosen_ = false;
-    Close();
+    if (closesOnRightClick)
+        Close();
 }
 
 void CScrollChoiceGump::OnChoose(const Choice& choice)
 {
     const bool closes = static_cast<bool>(target);
-    chosen_ = true;
     CChoiceListGump::OnChoose(choice);
     if (closes)
         Close();

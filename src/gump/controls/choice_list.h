@@ -5,6 +5,7 @@
 
 #include "gump/controls/input_control.h"
 #include "gump/controls/thumb.h"
+#include "session/login/login_choices.h"
 
 struct Choice {
     std::uint32_t id = 0;
@@ -74,24 +75,17 @@ private:
     int idlesSincePress_ = 0;
 };
 
-/// Also the numbers of the badges.
-enum class ShardOrder { TimeZone, Load, Ping };
-
 /// In a frame, with a scroll bar. It closes when it has given its choice to a `target`.
 class CScrollChoiceGump : public CChoiceListGump {
 public:
     /// The shard list has badges, two more columns and three sort buttons.
     CScrollChoiceGump(Point at, Size size, GumpArtId frameArt, bool shardList = false);
 
-    /// For `onClosed`: false when it went without a choice.
-    bool WasChosen() const { return chosen_; }
-
     void OnMouseWheel(Point at, int notches) override;
     void OnRButtonUp(Point at) override;
 
     bool closesOnRightClick = true;
-    // WIRE(login): sort in `onSort`, connect in `onChosen`; in `onClosed`, by `WasChosen`, wait or return to the menu.
-    std::function<void(ShardOrder)> onSort;
+    std::function<void(ShardSort)> onSort;
 
 protected:
     void Paint(Surface canvas) override;
@@ -105,7 +99,6 @@ private:
 
     GumpArtId frameArt_;
     bool shardList_;
-    bool chosen_ = false;
     CThumbGump* thumb_;
 };
 

@@ -6,7 +6,9 @@
 #include "gumps/chat/party_gumps.h"
 #include "gumps/chat/staff_windows.h"
 #include "gumps/desktop/desktop_window.h"
+#include "gumps/login/yes_no_gumps.h"
 #include "render2d/frame/viewport.h"
+#include "session/login/logout.h"
 #include "session/macros/macro_actions.h"
 #include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
@@ -128,5 +130,5 @@ bool MacroWindows::IsOnScreen(const CDrawable& object) const
 
 void MacroWindows::AskToQuit()
 {
-    // WIRE(login): unless the question is open, ask "Quit         Kestral Online?" here; yes calls QuitClient.
+    AskOnce("Quit         Kestral Online?", QuitClient);
 }

@@ -73,6 +73,18 @@ PacketBuffer BuildDeleteCharacterPacket(int slot, std::string_view password, std
     return BeginPacket(PacketId::DeleteCharacter).FixedText(password, kNameFieldWidth).U32(slot).U32(localAddress);
 }
 
+PacketBuffer BuildRaceChangePacket(const std::optional<NewLooks>& looks)
+{
+    ByteWriter packet = BeginExtendedPacket(ExtendedCommand::RaceChange);
+    if (looks)
+        packet.U16(looks->skinHue)
+            .U16(looks->hairStyle)
+            .U16(looks->hairHue)
+            .U16(looks->beardStyle)
+            .U16(looks->beardHue);
+    return packet;
+}
+
 PacketBuffer BuildClientVersionPacket()
 {
     return BeginPacket(PacketId::ClientVersion).Text(GetClientVersionString());

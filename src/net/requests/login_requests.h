@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "base/geometry.h"
 #include "base/ids.h"
@@ -52,6 +53,16 @@ PacketBuffer BuildSelectCharacterPacket(std::string_view name, const LoginBlock&
 PacketBuffer BuildCreateCharacterPacket(const NewCharacter& character, const LoginBlock& block,
                                         std::uint32_t localAddress);
 PacketBuffer BuildDeleteCharacterPacket(int slot, std::string_view password, std::uint32_t localAddress);
+
+struct NewLooks {
+    HueId skinHue = 0;
+    GraphicId hairStyle = 0;
+    HueId hairHue = 0;
+    GraphicId beardStyle = 0;
+    HueId beardHue = 0;
+};
+/// Without looks the player has declined.
+PacketBuffer BuildRaceChangePacket(const std::optional<NewLooks>& looks);
 
 PacketBuffer BuildClientVersionPacket();
 PacketBuffer BuildAssistVersionPacket(std::uint32_t serverNumber);

@@ -33,6 +33,8 @@ public:
     /// Data that does not inflate leaves our file as it is.
     void ReceiveConfigFile(std::uint8_t kind, ByteSpan compressed);
 
+    /// The logout request has been sent, and the program has not left the server yet.
+    bool logoutRequested = false;
     /// A quit is waiting for the server's answer to the logout request.
     bool logoutPending = false;
 

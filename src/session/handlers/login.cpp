@@ -163,6 +163,17 @@ void HandleLogoutReplyPacket(PacketReader)
     LoginUi::Get().OnLogoutConfirmed(std::exchange(CServerConfigFiles::Get().logoutPending, false));
 }
 
+void HandleRaceChangePacket(PacketReader packet)
+{
+    constexpr int kElf = 2;
+    const bool female = packet.U8() != 0;
+    const int race = packet.I8();
+    if (race < 0)
+        LoginUi::Get().CloseRaceChange();
+    else if (packet.Ok())
+        LoginUi::Get().ShowRaceChange(female, race >= kElf);
+}
+
 } // namespace
 
 void RegisterLoginHandlers(PacketDispatcher& dispatcher)
@@ -174,4 +185,5 @@ void RegisterLoginHandlers(PacketDispatcher& dispatcher)
     dispatcher.Register(PacketId::AssistVersion, HandleAssistVersionPacket);
     dispatcher.Register(PacketId::ConfigFile, HandleConfigFilePacket);
     dispatcher.Register(PacketId::Logout, HandleLogoutReplyPacket);
+    dispatcher.Register(ExtendedCommand::RaceChange, HandleRaceChangePacket);
 }

@@ -1,14 +1,12 @@
 // The ways in which a server says no during the login.
 
-#include "chat/staff_chat.h"
 #include "net/network.h"
 #include "net/session_state.h"
-#include "net/staff_chat_socket.h"
 #include "seam/login_ui.h"
 #include "seam/shell_ui.h"
 #include "session/handlers/handlers.h"
 #include "session/login/login_steps.h"
-#include "settings/settings.h"
+#include "session/login/logout.h"
 
 namespace {
 
@@ -40,18 +38,6 @@ constexpr int kDeniedToMainMenu = 0xFE;
 constexpr MessageId kOtherDenial = 3000037;
 constexpr Refusal kDenials[] = {{0, 3000033}, {1, 3000034}, {2, 3000035}, {3, 3000036},
                                 {5, 1043324}, {6, 1043325}, {7, 1043326}, {9, 1062849}};
-
-void ReturnToFirstScreen()
-{
-    ShellUi::Get().SetWindowTitle("");
-    Settings::Get().shardName.clear();
-    Settings::Get().playerName.clear();
-    CGMSSock::Get().Close();
-    ClearMessageStore();
-    ClearAddressBook();
-    LoginUi::Get().CloseWaiting();
-    LoginUi::Get().ShowMainMenu();
-}
 
 void HandleLoginDeniedPacket(PacketReader packet)
 {

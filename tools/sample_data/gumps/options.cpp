@@ -85,7 +85,6 @@ void AddOptionsGumps(SampleData& data)
         {2466, PressedSecond(PaintButtons({81, 18}, "Previous"))},
         {2469, PressedSecond(PaintButtons({60, 18}, "Next"))},
         {2472, PressedSecond(PaintButtons({24, 24}, "✎"))},
-        {2600, PaintFrame(Finish::Parchment)},
         {5000, Paintings(2, PaintIcon({24, 24}, "⚙"))}, // Without these the window does not open.
     });
 }

@@ -19,4 +19,5 @@ void AddFeatures(Scene& scene)
     AddConferences(scene);
     AddQuestionnaire(scene);
     AddHousing(scene);
+    AddRaceChange(scene);
 }

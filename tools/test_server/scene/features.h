@@ -17,6 +17,7 @@ void AddPaperdolls(Scene& scene);
 void AddShop(Scene& scene);
 void AddTrade(Scene& scene);
 void AddTargeting(Scene& scene);
+void AddRaceChange(Scene& scene);
 void AddDoors(Scene& scene);
 void AddWanderers(Scene& scene);
 void AddParty(Scene& scene);

@@ -4,11 +4,11 @@
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
 #include "gump/object_gumps.h"
+#include "gumps/login/yes_no_gumps.h"
 
-void WorldActionWindows::Confirm([[maybe_unused]] std::string_view question,
-                                 [[maybe_unused]] std::function<void()> action)
+void WorldActionWindows::Confirm(std::string_view question, std::function<void()> action)
 {
-    // WIRE(login): open a CYesNoGump here with the question and `action` as its okay action.
+    OpenGump<CYesNoGump>(question, std::move(action));
 }
 
 void WorldActionWindows::RequestObjectName(Serial object)

@@ -1,0 +1,10 @@
+#include "gumps/login/splash_gump.h"
+
+#include "platform/clock.h"
+
+CSplashGump::CSplashGump(GumpArtId artId, Ticks duration, GumpAction onTimeUp) : CGump({}, artId)
+{
+    closable = false;
+    onClosed = std::move(onTimeUp);
+    CloseAfter(duration, GetTimeMs());
+}

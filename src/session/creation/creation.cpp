@@ -1,0 +1,87 @@
+#include "session/creation/creation.h"
+
+#include <algorithm>
+
+#include "data/file_manager.h"
+#include "platform/random.h"
+#include "session/login/login_choices.h"
+#include "session/login/login_steps.h"
+#include "settings/character_names.h"
+
+namespace {
+
+constexpr std::size_t kShortestName = 2;
+constexpr int kRandomCityCount = 9;
+
+int FindFreeSlot()
+{
+    const auto& slots = LoginData::Get().characters;
+    const auto free = std::ranges::find_if(slots, &std::string::empty, &CharacterSlot::name);
+    return std::min(static_cast<int>(free - slots.begin()), kCharacterSlots - 1);
+}
+
+} // namespace
+
+void LoadProfessionFile()
+{
+    ProfessionList& professions = CreationValues::Get().professions;
+    if (professions.Entries().empty())
+        professions = ProfessionList(AsText(FileManager::readWholeFile("prof.txt").value_or(Bytes{})));
+}
+
+std::string_view FindNameProblem(std::string_view name)
+{
+    if (name.size() < kShortestName)
+        return "Your character name is too short.";
+    if (ValidateCharacterName(name))
+        return "Unacceptable name.";
+    return name.ends_with('.') ? "Your character name may not end with a period('.')." : "";
+}
+
+void StoreNameAndLooks(std::string_view name, const Looks& looks)
+{
+    NewCharacter& character = CreationValues::Get().character;
+    character.name = name;
+    character.female = looks.female;
+    character.elf = looks.elf;
+    character.skinHue = looks.skinHue;
+    character.hairStyle = looks.Hair().item;
+    character.hairHue = looks.hairHue;
+    character.beardStyle = looks.Beard().item;
+    character.beardHue = looks.beardHue;
+    character.shirtHue = looks.shirtHue;
+    character.pantsHue = looks.pantsHue;
+}
+
+std::vector<int> ListStartingCities()
+{
+    std::vector<int> named;
+    for (int place = 0; const StartingCity& city : LoginData::Get().cities) {
+        if (!city.label.empty())
+            named.push_back(place);
+        ++place;
+    }
+    return named;
+}
+
+int PickRandomCity()
+{
+    const std::vector<int> cities = ListStartingCities();
+    return cities.empty() ? -1 : cities[RandomInt(std::min(static_cast<int>(cities.size()), kRandomCityCount))];
+}
+
+void SubmitCreation(int city)
+{
+    Settings& settings = Settings::Get();
+    NewCharacter& character = CreationValues::Get().character;
+    character.shardIndex = static_cast<std::uint8_t>(settings.lastServerId);
+    character.cityIndex =
+        city < 0 ? NewCharacter().cityIndex : static_cast<std::uint8_t>(LoginData::Get().cities.at(city).index);
+    character.slot = FindFreeSlot();
+
+    // Every slot before it is taken, so it will be listed in the row of its own number.
+    RememberCharacter(character.name, character.slot, character.slot);
+    settings.speechHue = Settings::kDefaultSpeechHue;
+    settings.emoteHue = Settings::kDefaultEmoteHue;
+    CreateCharacter(character);
+}

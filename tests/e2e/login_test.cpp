@@ -1,0 +1,258 @@
+// The way from the splash into the town and out again, and what can go wrong on it.
+#include <gtest/gtest.h>
+
+#include "client_support/played_client.h"
+#include "client_support/window_test.h"
+#include "gump/controls/choice_list.h"
+#include "gump/controls/input_control.h"
+#include "gump/dialogs/waiting_gump.h"
+#include "gumps/login/character_list_gump.h"
+#include "gumps/login/character_questions.h"
+#include "gumps/login/credits_roll.h"
+#include "gumps/login/main_menu_gump.h"
+#include "gumps/login/server_list_gump.h"
+#include "gumps/login/yes_no_gumps.h"
+#include "net/session_state.h"
+#include "seam/macro_ui.h"
+#include "session/login/logout.h"
+#include "settings/config_file.h"
+
+namespace {
+
+constexpr GumpArtId kBackArrow = 5537;
+constexpr GumpArtId kOkay = 2074;
+
+struct Login : testing::Test, PlayedClient {
+    void Submit(std::u16string_view password)
+    {
+        StartAtLogin();
+        Type(password);
+        PressKey(Key::Enter);
+    }
+
+    CLoginGump& ReachCharacterList()
+    {
+        Submit(u"kestral");
+        WaitFor<CServerListGump>();
+        PressKey(Key::Enter);
+        return WaitFor<CLoginGump>();
+    }
+
+    /// Waits for a message with a button, and presses that.
+    std::string DismissMessage(std::string_view screenshot = "login_message")
+    {
+        const auto find = [] {
+            return FindGumpIf<CWaitingGump>([](const CWaitingGump& it) { return it.HasButton(); });
+        };
+        if (!WaitUntil(find))
+            return "no message";
+        const std::string message = UniStrToAscii(find()->Message());
+        Screenshot(screenshot);
+        PressKey(Key::Enter);
+        return message;
+    }
+
+    void SendCharacterList(std::initializer_list<CharacterSlot> slots)
+    {
+        ByteWriter list = BeginPacket(PacketId::CharacterList).U8(slots.size());
+        for (const CharacterSlot& slot : slots)
+            list.FixedText(slot.name, 30).FixedText(slot.password, 30);
+        server.NewestLink().Send(list.Zeros(60 * (5 - slots.size())).U8(0).U32(0));
+        Wait(200);
+    }
+};
+
+TEST_F(Login, ThePasswordAndThreeEntersLeadIntoTheTownAndClosingTheWindowLeavesIt)
+{
+    Start();
+    Wait(100);
+    Screenshot("login_splash");
+    clock.Advance(5000);
+    WaitFor<CMainMenuGump>();
+    Type(u"kestral");
+    Screenshot("login_account");
+    PressKey(Key::Enter);
+    WaitFor<CServerListGump>();
+    Screenshot("login_shards");
+    PressKey(Key::Enter);
+    WaitFor<CLoginGump>();
+    Screenshot("login_characters");
+    PressKey(Key::Enter);
+    ASSERT_TRUE(WaitUntil(IsInWorld));
+
+    EXPECT_EQ(FindGump<CMainMenuGump>(), nullptr);
+    EXPECT_EQ(GetModalGump(), nullptr);
+    EXPECT_FALSE(GumpManager::Get().focus);
+    Post(CloseEvent{});
+    Wait(200);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(server.NewestScene(), nullptr);
+
+    StartAtLogin();
+    EXPECT_EQ(Settings::Get().acctId, "tester");
+    EXPECT_EQ(Settings::Get().acctPassword, "");
+}
+
+TEST_F(Login, AWrongPasswordCanBeCorrected)
+{
+    Submit(u"kestralx");
+    EXPECT_EQ(DismissMessage("login_wrong_password"), "The password is wrong. Please try again.");
+    PressKey(Key::Backspace);
+    PressKey(Key::Enter);
+    EXPECT_TRUE(WaitFor<CServerListGump>().visible);
+}
+
+TEST_F(Login, AServerThatIsDownIsReportedAndThePlayerCanQuit)
+{
+    StartAtLogin();
+    Settings::Get().loginServers.entries = {{.address = {0x7F000001, 1}}};
+    Submit(u"kestral");
+    EXPECT_TRUE(DismissMessage("login_server_down").starts_with("Couldn't connect to Kestral Online."));
+    ASSERT_TRUE(FindAccountScreen()->visible);
+    Click(ChildWithArt(*FindAccountScreen(), 5513));
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Login, AfterALostConnectionThePlayerLogsInAgain)
+{
+    LogIn();
+    server.NewestLink().Abort();
+    EXPECT_EQ(DismissMessage("login_connection_lost"), "Connection lost");
+    EXPECT_FALSE(IsInWorld());
+    Screenshot("login_after_loss");
+    LogIn();
+    EXPECT_NE(server.NewestScene(), nullptr);
+}
+
+TEST_F(Login, TheBackButtonsWalkTheWayBackwards)
+{
+    Click(ChildWithArt(ReachCharacterList(), kBackArrow));
+    CServerListGump& shards = WaitFor<CServerListGump>();
+    EXPECT_EQ(FindGump<CLoginGump>(), nullptr);
+    Click(ChildWithArt(shards, kBackArrow));
+    Wait(300);
+    EXPECT_TRUE(FindAccountScreen()->visible);
+    EXPECT_EQ(FindGump<CWaitingGump>(), nullptr);
+
+    ReachCharacterList();
+    PressKey(Key::Escape);
+    Wait(300);
+    EXPECT_TRUE(FindAccountScreen()->visible);
+    EXPECT_EQ(FindGump<CWaitingGump>(), nullptr);
+    EXPECT_EQ(server.Received(PacketId::DisconnectNotice).size(), 1U);
+}
+
+TEST_F(Login, AClickedShardIsPreselectedNextTime)
+{
+    Submit(u"kestral");
+    const auto& list = *ShownChildren<CScrollChoiceGump>(WaitFor<CServerListGump>()).at(0);
+    const bool second = list.Choices().at(1).name == u"Highwater";
+    Click(list.LocalToScreen({100, second ? 38 : 18}));
+    WaitFor<CLoginGump>();
+    EXPECT_EQ(Settings::Get().shardName, "Highwater");
+
+    Start();
+    EXPECT_EQ(Settings::Get().lastServerId, 1);
+}
+
+TEST_F(Login, DeletingAsksFirstAndClosesTheGap)
+{
+    server.characters[2].name = "Birch";
+    server.characters[3].name = "Cedar";
+    CLoginGump& list = ReachCharacterList();
+    Click(*ShownChildren<InputControl>(list).at(1));
+    for (const Key answer : {Key::Escape, Key::Enter}) {
+        EXPECT_EQ(server.characters[2].name, "Birch");
+        Click(ChildWithArt(list, 5530));
+        Screenshot("login_delete");
+        PressKey(answer);
+        ASSERT_TRUE(WaitUntil([&list] { return list.visible; }));
+    }
+    EXPECT_EQ(server.characters[2].name, "");
+    PressKey(Key::Enter);
+    ASSERT_TRUE(WaitUntil(IsInWorld));
+    EXPECT_EQ(Settings::Get().playerName, "Cedar");
+    EXPECT_EQ(ReadConfigValue(ConfigKey::DefaultChar), "1");
+}
+
+TEST_F(Login, ACharactersOwnPasswordIsChecked)
+{
+    ReachCharacterList();
+    SendCharacterList({{"Alder", "acorn"}});
+    Type(u"\rcone");
+    Screenshot("login_character_password");
+    PressKey(Key::Enter);
+    EXPECT_EQ(DismissMessage(), "That character password is invalid.");
+    EXPECT_TRUE(server.Received(PacketId::SelectCharacter).empty());
+    Type(u"\racorn\r");
+    EXPECT_TRUE(WaitUntil(IsInWorld));
+}
+
+TEST_F(Login, ACharacterThatTheServerDoesNotKnowLeavesTheList)
+{
+    ReachCharacterList();
+    SendCharacterList({{"Alder", ""}, {"Ghost", ""}});
+    DoubleClick(Middle(*ShownChildren<InputControl>(*FindGump<CLoginGump>()).at(1)));
+    EXPECT_EQ(DismissMessage(), "That character does not exist.");
+    EXPECT_EQ(FindGump<CLoginGump>()->GetCharacterCount(), 1);
+    PressKey(Key::Enter);
+    EXPECT_TRUE(WaitUntil(IsInWorld));
+}
+
+TEST_F(Login, QuittingAsksOnceAndWaitsForAServerThatKeepsTheSettings)
+{
+    server.characterListFlags |= 2;
+    server.On(PacketId::Logout, [](ClientLink&, PacketReader) {});
+    ReachCharacterList();
+    Screenshot("login_server_settings");
+    PressKey(Key::Enter);
+    ASSERT_TRUE(WaitUntil(IsInWorld));
+    MacroUi::Get().AskToQuit();
+    MacroUi::Get().AskToQuit();
+    Wait(100);
+    Screenshot("login_quit_question");
+    Click(ChildWithArt(*FindGump<CYesNoGump>(), kOkay));
+    Wait(300);
+    ASSERT_TRUE(IsRunning());
+    EXPECT_EQ(FindGump<CYesNoGump>(), nullptr);
+    EXPECT_EQ(GetModalGump(), FindGump<CSaveSettingsGump>());
+    Screenshot("login_saving_settings");
+    EXPECT_FALSE(server.Received(PacketId::ConfigFile).empty());
+
+    server.NewestLink().Send(BeginPacket(PacketId::Logout).U8(1));
+    Wait(300);
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Login, LoggingOutLeadsBackToTheAccountScreenWithoutALoss)
+{
+    server.characterListFlags |= 2;
+    LogIn();
+    ReturnToLoginScreen();
+    WaitFor<CMainMenuGump>();
+    Wait(300);
+    EXPECT_EQ(FindGump<CWaitingGump>(), nullptr);
+    EXPECT_EQ(GumpManager::Get().screenSize, GumpManager::kLoginScreen);
+    LogIn();
+}
+
+TEST_F(Login, TheCreditsEndOnAKeyWithoutTypingItOrByThemselves)
+{
+    StartAtLogin();
+    const CGump& button = ChildWithArt(*FindAccountScreen(), 5507);
+    Click(button);
+    Wait(3000);
+    ASSERT_NE(FindGump<CCreditsRoll>(), nullptr);
+    Screenshot("login_credits");
+    PressKey(Key::Enter);
+    Wait(100);
+    EXPECT_EQ(FindGump<CCreditsRoll>(), nullptr);
+    EXPECT_TRUE(FindAccountScreen()->visible);
+
+    Click(button);
+    clock.Advance(60'000);
+    Wait(100);
+    EXPECT_EQ(FindGump<CCreditsRoll>(), nullptr);
+}
+
+} // namespace
