@@ -1,5 +1,7 @@
 #include "world/world_update.h"
 
+#include <utility>
+
 #include "net/session_state.h"
 #include "seam/status_ui.h"
 #include "seam/world_presenter.h"
@@ -156,6 +158,9 @@ void ReleaseWorldObjects()
 {
     ObjectActions::Get().pickUpPending = false;
     GetPlayer().RemoveFromWorld();
+    // The player outlives the interface, and must leave nothing in it.
+    if (std::exchange(GetPlayer().mayHaveOverheadTexts, false))
+        OverheadTextUi::Get().RemoveTexts(GetPlayer());
     for (const WeakHandle<CItem>& object : WorldObjects::Get().objects.Snapshot()) {
         if (object)
             object->Release();

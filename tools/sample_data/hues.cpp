@@ -38,6 +38,9 @@ Rgba Tone(std::span<const std::uint32_t> tones, int index)
 Rgba BrightestColour(int hue)
 {
     constexpr int kLastGrey = 1000, kLastSkin = 1064, kCharcoal = 1175, kLastSpecial = 1177;
+    constexpr int kDefaultSpeech = 52; // Its shade of the wheel would be too dark to read over the town.
+    if (hue == kDefaultSpeech)
+        return Rgb(0xFFF478);
     if (hue < kFirstDye || hue == kCharcoal)
         return Grey(0.16f);
     if (hue >= SampleHue::kInk && hue <= kLastGrey)

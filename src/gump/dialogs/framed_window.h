@@ -16,7 +16,6 @@ public:
     void OnLButtonUp(Point at) override;
     void OnRButtonUp(Point) override { Close(); }
 
-    // WIRE(chat): the prompt that has no parent sends its first text as the chat request (0xB5) from `onConfirmed`.
     // Exactly one of them runs, once it has closed. `second` is empty without a second input.
     std::function<void(const CUnicodeString& first, const CUnicodeString& second)> onConfirmed;
     GumpAction onCancelled;

@@ -123,7 +123,8 @@ void CBarkGump::Update()
 void CBarkGump::Paint(Surface canvas)
 {
     font_.DrawWrapped(canvas, {kOutline, kOutline}, text_.text, kBarkWrapWidth);
-    OutlineTextPixels(canvas);
+    if (font_.unicode) // The ASCII fonts of speech bring their own outline.
+        OutlineTextPixels(canvas);
 }
 
 bool CBarkGump::IsCovered() const

@@ -6,9 +6,9 @@
 namespace {
 
 constexpr GumpArtId kFrameArt = 23000;
-constexpr ButtonArts kMinimizeArts{23010, 23012, 23011};
-constexpr ButtonArts kCloseArts{23013, 23015, 23014};
-constexpr GumpArtId kGripArt = 23016;
+constexpr ButtonArts kMinimizeArts{23050, 23052, 23051};
+constexpr ButtonArts kCloseArts{23053, 23055, 23054};
+constexpr GumpArtId kGripArt = 23056;
 
 constexpr int kBorder = 12;
 constexpr int kTitleTop = 8;

@@ -10,7 +10,7 @@ class CPanelGump;
 
 constexpr ButtonArts kWideButtonArts{23030, 23032, 23031};
 constexpr ButtonArts kNarrowButtonArts{23033, 23035, 23034};
-constexpr GumpArtId kDarkFieldFrame = 23040;
+constexpr GumpArtId kDarkFieldFrame = 23100;
 
 /// What each window shows while it is minimized.
 enum ChatIconArt : GumpArtId { kJournalIcon = 23020, kConferenceIcon, kPartyChatIcon, kStaffChatIcon, kMessengerIcon };

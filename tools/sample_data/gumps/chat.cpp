@@ -15,14 +15,14 @@ void AddChatGumps(SampleData& data)
     constexpr Size kIcon{36, 36};
     data.AddGumps({
         {23000, PaintFrame(Finish::Panel)},
-        {23010, PaintButtons(kTitleButton, "–")},
-        {23013, PaintButtons(kTitleButton, "✕", kRuby)},
-        {23016, PaintGrip()},
+        {23050, PaintButtons(kTitleButton, "–")},
+        {23053, PaintButtons(kTitleButton, "✕", kRuby)},
+        {23056, PaintGrip()},
         {23020, Paintings{PaintIcon(kIcon, "✎"), PaintIcon(kIcon, "❝"), PaintIcon(kIcon, "⚑", kEmerald),
                           PaintIcon(kIcon, "★", kRuby), PaintIcon(kIcon, "✉")}},
         {23030, PaintButtons({100, 24}, "")},
         {23033, PaintButtons({64, 22}, "")},
-        {23040, PaintFrame(Finish::DarkField, 4)},
+        {23100, PaintFrame(Finish::DarkField, 4)},
     });
 }
 
