@@ -11,8 +11,9 @@
 #include "gumps/game/items/stack_gump.h"
 #include "gumps/game/paperdoll/paperdoll_gump.h"
 #include "gumps/game/paperdoll/profile_gump.h"
-#include "net/requests/text_requests.h"
+#include "gumps/login/yes_no_gumps.h"
 #include "net/requests/world_requests.h"
+#include "net/session_state.h"
 #include "sample_data/catalog.h"
 #include "support/sent_packets.h"
 #include "test_server/scene/containers.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr TilePos kStart = SamplePlace::kStart;
 constexpr Ticks kAnswer = 100;
+constexpr Point kLogOutButton{230, 72};
+constexpr Point kOkayButton{115, 85};
 constexpr Point kProfileButton{230, 240};
 
 struct Items : testing::Test, PlayedClient {
@@ -145,6 +148,12 @@ TEST_F(Items, AStackIsSplitByThePickerAndJoinedByADrop)
     Screenshot("items_amount");
     PressKey(Key::Enter);
     ExpectLast(PacketId::PickUpItem, "07 %08X 0078", gold);
+
+    // The right button walks on with the coins on the cursor.
+    const Point east = PointOn(kStart + TilePos{2, 0});
+    Press(east, MouseButton::Right);
+    EXPECT_TRUE(WaitUntil([] { return GetPlayer().x > kStart.x; }));
+    Release(east, MouseButton::Right);
     Click(freeSpot);
     Wait(kAnswer);
     const std::vector<CItem*> stacks = FindContainer(Backpack())->GetContents();
@@ -175,6 +184,23 @@ TEST_F(Items, WalkingClosesTheBankAtOnceAndAChestOutOfReach)
     EXPECT_NE(FindGump<CContainerGump>(chest), nullptr);
     EXPECT_TRUE(WaitUntil([&] { return FindGump<CContainerGump>(chest) == nullptr; }));
     EXPECT_EQ(FindGump<CContainerGump>(), &backpack);
+}
+
+TEST_F(Items, ThePaperdollLogsOutAndIsBackInItsPlaceWithTheBackpack)
+{
+    const Point backpackPlace = OpenBackpack().Position();
+    CPaperdollGump& paperdoll = *FindGump<CPaperdollGump>();
+    const Point handle = paperdoll.LocalToScreen({140, 285});
+    Drag(handle, handle + Point{-30, 60});
+    const Point place = paperdoll.Position();
+    ASSERT_EQ(place.y, 60);
+
+    Click(paperdoll.LocalToScreen(kLogOutButton));
+    Click(WaitFor<CYesNoGump>().LocalToScreen(kOkayButton));
+    ASSERT_TRUE(WaitUntil([] { return !IsInWorld(); }));
+    LogIn();
+    EXPECT_EQ(WaitFor<CPaperdollGump>().Position(), place);
+    EXPECT_EQ(WaitFor<CContainerGump>().Position(), backpackPlace);
 }
 
 TEST_F(Items, BuyingAndSellingMoveGoodsAndGold)
@@ -264,6 +290,7 @@ TEST_F(Items, TheTargetCursorPicksInAContainerAndEscapeCancelsIt)
     const Serial gold = KeepOnly("gold").serial;
     CContainerGump& backpack = OpenBackpack();
     Say(u".target");
+    server.received.clear();
     Click(PointIn(backpack, gold));
     ExpectLast(PacketId::Target, "6C 00 00007A26 00 %08X 002C 0080 0000 0EED", gold);
     Wait(2 * kDoubleClickTime);

@@ -18,6 +18,7 @@ public:
     {
         if (playerOffer_ != nullptr)
             return;
+        scene_.Say(person_, "Two potions for anything you have.");
         playerOffer_ = &AddOffer(scene_.Player());
         ownOffer_ = &AddOffer(person_);
         ByteWriter start = BeginPacket(PacketId::SecureTrade).U8(kStart).U32(person_.serial);
@@ -28,7 +29,6 @@ public:
                         .position = {60, 35},
                         .amount = 2,
                         .parent = ownOffer_->serial});
-        scene_.Say(person_, "Two potions for anything you have.");
     }
 
     /// A changed offer has to be agreed anew.

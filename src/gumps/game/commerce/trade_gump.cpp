@@ -58,6 +58,11 @@ void CTradeGump::OnClose()
 {
     if (!ended_)
         SendPacket(BuildTradeActionPacket(TradeAction::Cancel, trade_.ownContainer));
+    // A later trade may use the same containers, and must not show what is no longer offered.
+    for (const Serial offer : {trade_.ownContainer, trade_.partnerContainer}) {
+        if (CContainer* container = FindContainer(offer))
+            container->DeleteContents();
+    }
 }
 
 void CTradeGump::Paint(Surface canvas)

@@ -10,8 +10,10 @@
 #include "gump/gump_registry.h"
 #include "gump/pieces/pictures.h"
 #include "gumps/game/items/item_picture.h"
+#include "gumps/login/yes_no_gumps.h"
 #include "net/requests/text_requests.h"
 #include "net/requests/world_requests.h"
+#include "session/login/logout.h"
 #include "session/macros/macro_actions.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/paperdoll.h"
@@ -128,9 +130,7 @@ void CPaperdollGump::AddOwnButtons()
 
     add(kHelpButton, [] { SendPacket(BuildHelpRequestPacket("")); });
     add(kOptionsButton, opening(MacroWindow::Configuration));
-    add(kLogOutButton, [] {
-        // WIRE(login): ask whether to log out here; yes logs out.
-    });
+    add(kLogOutButton, [] { AskOnce("Log out?", ReturnToLoginScreen); });
     add(kJournalButton, opening(MacroWindow::Journal));
     add(kSkillsButton, opening(MacroWindow::Skills));
     add(kQuestsButton, opening(MacroWindow::QuestLog));
