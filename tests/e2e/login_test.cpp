@@ -121,7 +121,11 @@ TEST_F(Login, AfterALostConnectionThePlayerLogsInAgain)
     EXPECT_FALSE(IsInWorld());
     Screenshot("login_after_loss");
     LogIn();
-    EXPECT_NE(server.NewestScene(), nullptr);
+
+    // An orderly close is noticed when something is sent.
+    server.NewestLink().Close();
+    Say(u"anybody there?");
+    EXPECT_EQ(DismissMessage(), "Connection lost");
 }
 
 TEST_F(Login, TheBackButtonsWalkTheWayBackwards)

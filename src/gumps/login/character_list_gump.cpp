@@ -45,8 +45,7 @@ CLoginGump::CLoginGump()
     if (CServerConfigFiles::IsServerConfigMode()) {
         serverSettings_ =
             &Add<ToggleControl>({200, 420}, ToggleArts{}, CServerConfigFiles::Get().GetCharacterUsesServerConfig());
-        Add<CLabelGump>({230, 420}, GetClilocString(kServerSettingsLabel), GumpFont::Unicode(1, kServerSettingsColour),
-                        LabelLayout{.outlined = true});
+        Add<CLabelGump>({230, 420}, GetClilocString(kServerSettingsLabel), GumpFont::Unicode(1, kServerSettingsColour));
     }
     AddLoginScreenButtons(*this);
     Refill();
@@ -68,6 +67,9 @@ void CLoginGump::Paint(Surface canvas)
     const Size corner = GetGumpArtSize(kLoginFrameArt);
     DrawGumpArtFrameRect(canvas, Rect::At({160, 70}, {2 * corner.width + 320, 2 * corner.height + 300}),
                          kLoginFrameArt);
+    // The label is light, and so may the frame be.
+    if (serverSettings_ != nullptr)
+        TileGumpArtRect(canvas, Rect::At({224, 420}, {304, 19}), kDarkTileArt);
 }
 
 void CLoginGump::Refill()

@@ -11,6 +11,7 @@
 constexpr GumpFont kLoginHeadingFont = GumpFont::Ascii(2, 847);
 constexpr HueId kLoginLabelHue = 1153;
 constexpr GumpArtId kLoginFrameArt = 2600;
+constexpr GumpArtId kDarkTileArt = 3604;
 constexpr ButtonArts kNextArrowArts{5540, 5542, 5541};
 constexpr ButtonArts kBackArrowArts{5537, 5539, 5538};
 

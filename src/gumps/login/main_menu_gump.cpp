@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr GumpArtId kBackgroundTileArt = 3604;
 constexpr GumpArtId kEmblemArt = 5536;
 constexpr Point kEmblemPlace{0, 4};
 constexpr GumpArtId kAccountScreenArt = 9001;
@@ -147,7 +146,7 @@ void CMainMenuGump::OnOpened()
 
 void CMainMenuGump::Paint(Surface canvas)
 {
-    TileGumpArt(canvas, kBackgroundTileArt);
+    TileGumpArt(canvas, kDarkTileArt);
     DrawGumpArt(canvas, {}, kMainMenuArt);
     DrawGumpArt(canvas, kEmblemPlace, kEmblemArt);
 }

@@ -58,7 +58,6 @@ void AddStoreyArt(SampleData& data, GumpArtId picture, GumpArtId number, int hei
 void AddHouseToolbarGumps(SampleData& data)
 {
     data.AddGumps({
-        {3604, PaintBackground({32, 32}, Finish::DarkField)},
         {22000, PaintEnd(36)},
         {22001, PaintMiddle()},
         {22002, PaintEnd(10)},
