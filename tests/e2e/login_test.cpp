@@ -6,6 +6,7 @@
 #include "gump/controls/choice_list.h"
 #include "gump/controls/input_control.h"
 #include "gump/dialogs/waiting_gump.h"
+#include "gumps/intro/video_gump.h"
 #include "gumps/login/character_list_gump.h"
 #include "gumps/login/character_questions.h"
 #include "gumps/login/credits_roll.h"
@@ -67,6 +68,7 @@ TEST_F(Login, ThePasswordAndThreeEntersLeadIntoTheTownAndClosingTheWindowLeavesI
     Start();
     Wait(100);
     Screenshot("login_splash");
+    EXPECT_EQ(GumpManager::Get().screenSize, GumpManager::kLoginScreen);
     clock.Advance(5000);
     WaitFor<CMainMenuGump>();
     Type(u"kestral");
@@ -257,6 +259,17 @@ TEST_F(Login, TheCreditsEndOnAKeyWithoutTypingItOrByThemselves)
     clock.Advance(60'000);
     Wait(100);
     EXPECT_EQ(FindGump<CCreditsRoll>(), nullptr);
+}
+
+TEST_F(Login, TheIntroButtonLeadsBackToTheAccountScreen)
+{
+    StartAtLogin();
+    Click(ChildWithArt(*FindAccountScreen(), 5510));
+    Wait(200);
+    if (FindGump<CVideoGump>() != nullptr) // It ends at once where the film cannot be played.
+        Type(u" ");
+    ASSERT_TRUE(WaitUntil([] { return FindGump<CVideoGump>() == nullptr; }, 200));
+    LogIn();
 }
 
 } // namespace

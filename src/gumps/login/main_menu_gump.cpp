@@ -135,12 +135,7 @@ void CMainMenuGump::OnOpened()
 {
     SessionState::Get().inWorld = false;
     SessionState::Get().loggedIn = false;
-    SetGameWindowOffset({});
-    SetGameWindowSize(kSmallGameWindow);
-    if (MainWindow* window = MainWindow::Find()) {
-        window->Resize(GumpManager::kLoginScreen);
-        window->ApplyDisplayMode();
-    }
+    UseLoginScreenSize();
     account_->Show();
 }
 
@@ -149,6 +144,16 @@ void CMainMenuGump::Paint(Surface canvas)
     TileGumpArt(canvas, kDarkTileArt);
     DrawGumpArt(canvas, {}, kMainMenuArt);
     DrawGumpArt(canvas, kEmblemPlace, kEmblemArt);
+}
+
+void UseLoginScreenSize()
+{
+    SetGameWindowOffset({});
+    SetGameWindowSize(kSmallGameWindow);
+    if (MainWindow* window = MainWindow::Find()) {
+        window->Resize(GumpManager::kLoginScreen);
+        window->ApplyDisplayMode();
+    }
 }
 
 CAcctLoginGump* FindAccountScreen()

@@ -47,6 +47,9 @@ private:
     CAcctLoginGump* account_;
 };
 
+/// For the window and the game view. The character's own size is read again on entering the world.
+void UseLoginScreenSize();
+
 /// Null in the world.
 CAcctLoginGump* FindAccountScreen();
 

@@ -1,5 +1,6 @@
 #include "gumps/login/splash_gump.h"
 
+#include "gumps/login/main_menu_gump.h"
 #include "platform/clock.h"
 
 CSplashGump::CSplashGump(GumpArtId artId, Ticks duration, GumpAction onTimeUp) : CGump({}, artId)
@@ -7,4 +8,10 @@ CSplashGump::CSplashGump(GumpArtId artId, Ticks duration, GumpAction onTimeUp) :
     closable = false;
     onClosed = std::move(onTimeUp);
     CloseAfter(duration, GetTimeMs());
+}
+
+void CSplashGump::OnOpened()
+{
+    UseLoginScreenSize();
+    Centre();
 }

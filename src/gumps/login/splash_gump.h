@@ -9,5 +9,5 @@ public:
     CSplashGump(GumpArtId artId, Ticks duration, GumpAction onTimeUp);
 
 protected:
-    void OnOpened() override { Centre(); }
+    void OnOpened() override;
 };

@@ -25,6 +25,7 @@ bool SaveBeforeLeaving(bool quit)
     CServerConfigFiles& files = CServerConfigFiles::Get();
     // The windows have closed since the first call: saving again would store an empty desktop.
     if (std::exchange(files.logoutRequested, false)) {
+        files.logoutPending = false;
         SetServerConfigMode(false);
         return true;
     }
