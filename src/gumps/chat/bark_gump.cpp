@@ -116,7 +116,13 @@ void CBarkGump::Update()
     CWindowGump::Update();
     if ((identity_ != nullptr && !object_) || (spotInWindow_ && !anchorGump))
         Close();
-    else if (!pinned && !IsClosed() && Barks::Get().StackOf(identity_).front() == this)
+    else
+        OnViewScrolled();
+}
+
+void CBarkGump::OnViewScrolled()
+{
+    if (!pinned && !IsClosed() && Barks::Get().StackOf(identity_).front() == this)
         Reposition();
 }
 

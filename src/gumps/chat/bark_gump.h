@@ -21,6 +21,7 @@ public:
     void Reposition();
 
     void Update() override;
+    void OnViewScrolled() override;
     void OnMouseOver(Point at) override;
     void OnLButtonUp(Point at) override;
 

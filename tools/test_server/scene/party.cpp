@@ -63,7 +63,15 @@ private:
         scene_.Send(packet);
     }
 
-    void SendMembers() { SendWithMembers(Begin(PartyCommand::Members).U8(std::ssize(members_))); }
+    void SendMembers()
+    {
+        SendWithMembers(Begin(PartyCommand::Members).U8(std::ssize(members_)));
+        // The names come first, so that nobody speaks before the status queries are answered.
+        for (const Serial serial : members_)
+            if (const SceneObject* member = scene_.Find(serial))
+                scene_.Send(
+                    BeginPacket(PacketId::MobileStatus).U32(serial).FixedText(member->name, 30).U16(1).U16(1).U16(0));
+    }
 
     void AddStroller()
     {

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "chat/conference.h"
+#include "chat/staff_chat.h"
+#include "client_support/played_client.h"
+#include "client_support/window_test.h"
+#include "gump/controls/list_control.h"
+#include "gump/dialogs/framed_window.h"
+#include "gump/gump_registry.h"
+#include "gumps/chat/bark_gump.h"
+#include "gumps/chat/conference_window.h"
+#include "gumps/chat/journal_gump.h"
+#include "gumps/chat/journal_pane.h"
+#include "gumps/chat/party_gumps.h"
+#include "gumps/chat/speech_input_line.h"
+#include "gumps/chat/staff_windows.h"
+#include "sample_data/catalog.h"
+#include "seam/macro_ui.h"
+#include "settings/game_window.h"
+#include "world/party/party.h"
+
+namespace {
+
+struct Chat : testing::Test, PlayedClient {
+    Chat()
+    {
+        LogIn();
+        Settings::Get().spamLimit = 1000;
+    }
+
+    static CUnicodeString NewestJournalLine() { return Journal::Get().entries.back().text; }
+    static CUnicodeString InputLineShows() { return FindGump<CSystemTextGump>()->Text(); }
+
+    void ClickButton(const CGump& window, std::u16string_view label)
+    {
+        for (const CTextButtonGump* button : ShownChildren<CTextButtonGump>(window))
+            if (button->Label() == label)
+                return Click(*button);
+        FAIL() << "no button " << UniStrToUtf8(label);
+    }
+
+    /// In the log that was added to the window last of those that have the line.
+    void ClickLine(const CGump& window, std::u16string_view text)
+    {
+        const auto logs = ShownChildren<CTextLogControl>(window);
+        for (auto log = logs.rbegin(); log != logs.rend(); ++log)
+            for (Point at{10, 5}; at.y < (*log)->Height(); at.y += 5)
+                if (const TextLogLine* line = (*log)->LineAt(at); line != nullptr && line->text == text)
+                    return Click((*log)->LocalToScreen(at));
+        FAIL() << "no line " << UniStrToUtf8(text);
+    }
+};
+
+} // namespace
+
+TEST_F(Chat, WhatIsSaidShowsOverheadAndInTheJournal)
+{
+    Say(u"Good morning, Saltmere!");
+    EXPECT_EQ(server.Received(PacketId::AsciiSpeechRequest).back(),
+              Hex("03 0020 00 0034 0003 'Good morning, Saltmere!' 00"));
+    EXPECT_EQ(NewestJournalLine(), UniStrFromAscii(GetScene().Player().name + ": Good morning, Saltmere!"));
+    Say(u":waves \u0416");
+    const std::vector<CBarkGump*> stack = Barks::Get().StackOf(&GetPlayer());
+    ASSERT_EQ(stack.size(), 2u);
+    const WeakHandle<CBarkGump> newer = stack[0], older = stack[1];
+    EXPECT_EQ(older->ScreenRect().bottom, newer->ScreenRect().top);
+    const Point player = PointOn(GetPlayer().GetSerial());
+    EXPECT_NEAR(newer->ScreenRect().Center().x, player.x, 20);
+    EXPECT_NEAR(newer->ScreenRect().bottom, player.y - 40, 30);
+
+    GetScene().Say(Named("Maren"),
+                   "A fine day for it, though the gulls say that it will rain before the evening tide.");
+    OpenGumpByArt(0, kJournalGumpArt);
+    Settings::Get().frameCounter = true;
+    Type(u";psst");
+    Wait(1100);
+    Screenshot("speech");
+    EXPECT_EQ(InputLineShows(), u"Whisper: psst_");
+    PressKey(Key::Escape);
+    PressKey(Key::Up, {.alt = true});
+    EXPECT_EQ(InputLineShows(), u"Emote: waves \u0416_");
+
+    Wait(1000);
+    EXPECT_FALSE(newer);
+    EXPECT_TRUE(older) << "a longer text stays longer";
+}
+
+TEST_F(Chat, ArrowKeysWalk)
+{
+    PressKey(Key::Right);
+    Wait(500);
+    PressKey(Key::Right);
+    Wait(1000);
+    EXPECT_EQ(GetPlayer().Position(), (SamplePlace::kStart + TilePos{1, -1, 0}));
+}
+
+TEST_F(Chat, TheJournalKeepsItsPlaceWhileThePlayerReadsBack)
+{
+    for (int i = 0; i < 100; ++i)
+        AddSystemMessage(std::to_string(i), 0);
+    auto& journal = static_cast<CTextGump&>(*OpenGumpByArt(0, kJournalGumpArt));
+    CJournalPane& pane = *ShownChildren<CJournalPane>(journal).at(0);
+    const auto top = [&pane] { return pane.FirstShownEntry()->number; };
+    const auto first = top();
+    AddSystemMessage("new", 0);
+    EXPECT_EQ(top(), first + 1);
+
+    pane.OnMouseWheel({}, 5);
+    const auto reading = top();
+    AddSystemMessage("newer", 0);
+    EXPECT_EQ(top(), reading);
+
+    journal.MoveTo({100, 100});
+    const Size size = journal.GetSize();
+    const Point corner = journal.LocalToScreen({size.width - 3, size.height - 3});
+    Drag(corner, corner + Point{40, 30});
+    journal.Minimize();
+    SaveDesktopFile();
+    journal.Close();
+    LoadDesktopFile();
+    EXPECT_TRUE(WaitFor<CTextGump>().IsMinimized());
+    EXPECT_EQ(WaitFor<CTextGump>().FullSize(), (Size{size.width + 40, size.height + 30}));
+}
+
+TEST_F(Chat, JoinsAPartyAndTalksInIt)
+{
+    Say(u".party");
+    Say(u"/accept");
+    EXPECT_TRUE(IsInParty());
+    Wait(1000);
+    MacroUi::Get().OpenWindow(MacroWindow::PartyManifest);
+    PartyGump& party = WaitFor<PartyGump>();
+    ClickButton(party, u"Party chat");
+    CPartyChatWindow& window = WaitFor<CPartyChatWindow>();
+    window.MoveTo({400, 40});
+    Click(*ShownChildren<CTextLogControl>(window).at(0));
+    Type(u"hi\r");
+    Wait(200);
+    EXPECT_EQ(server.Received(PacketId::Extended).back(), Hex("BF 000C 0006 04 0068 0069 0000"));
+    EXPECT_TRUE(ShownChildren<CJournalPane>(window).at(0)->FirstShownEntry()->text.starts_with(u"[Maren]: Welcome"));
+
+    ClickButton(party, u"Tell");
+    EXPECT_EQ(InputLineShows(), u"Tell [Maren]: _");
+    Screenshot("party");
+    ClickButton(party, u"Leave");
+    EXPECT_TRUE(WaitUntil([] { return !IsInParty(); }));
+}
+
+TEST_F(Chat, JoinsAConferenceAndTalksInIt)
+{
+    MacroUi::Get().OpenWindow(MacroWindow::Chat);
+    WaitFor<CFramedWindow>();
+    Type(u"Wren\r");
+    CChatWindow& window = WaitFor<CChatWindow>();
+    ClickButton(window, u"Conferences");
+    ClickLine(window, u"Smugglers");
+    Type(u"brandy");
+    Screenshot("conference-password");
+    PressKey(Key::Enter);
+    ASSERT_TRUE(WaitUntil([] { return ConferenceChat::Get().current == u"Smugglers"; }));
+
+    Type(u"hi\r");
+    Wait(200);
+    EXPECT_EQ(server.Received(PacketId::ChatText).back(), Hex("B3 000F 'enu' 00 0061 0068 0069 0000"));
+    EXPECT_EQ(ShownChildren<CTextLogControl>(window).at(0)->GetText(), u"Wren: hi");
+
+    ClickLine(window, u"Maren(+o)");
+    Screenshot("conference");
+    ClickLine(window, u"/tell ");
+    EXPECT_EQ(ShownChildren<CTextLogControl>(window).back()->GetText(), u"/tell Maren ");
+
+    Click(window, MouseButton::Right);
+    Wait(200);
+    EXPECT_EQ(server.Received(PacketId::ChatText).back(), Hex("B3 000B 'enu' 00 0058 0000"));
+    EXPECT_EQ(InputLineShows(), u"_") << "the keyboard is back with the input line";
+}
+
+TEST_F(Chat, TheStaffWindowsShowWhatTheyAreGiven)
+{
+    EXPECT_EQ(OpenGMChatWindow(), nullptr) << "there is no staff connection";
+    auto& staff = OpenGump<CGMChatWindow>(u"Helpdesk");
+    MacroUi::Get().OpenWindow(MacroWindow::Mail);
+    for (const auto* line :
+         {u"4 How can I help?", u"6 17\tYour house", u"7 17\tWarden", u"5 <B>Welcome</B> to the messenger"})
+        HandleGMChatLine(line);
+    CMessageListWindow& list = WaitFor<CMessageListWindow>();
+    EXPECT_EQ(ShownChildren<CTextLogControl>(staff).at(0)->GetText(), u"How can I help?");
+    EXPECT_EQ(ShownChildren<CTextLogControl>(list).at(0)->GetText(), u"Warden: Your house");
+
+    staff.Resize({300, 200});
+    WaitFor<CMessengerWindow>().Resize({300, 200});
+    WaitFor<CMessengerWindow>().MoveTo({320, 0});
+    list.MoveTo({0, 210});
+    Screenshot("staff");
+}
