@@ -7,6 +7,7 @@
 #include "gump/controls/list_control.h"
 #include "gump/dialogs/framed_window.h"
 #include "gump/gump_registry.h"
+#include "gump/object_gumps.h"
 #include "gumps/chat/bark_gump.h"
 #include "gumps/chat/conference_window.h"
 #include "gumps/chat/journal_gump.h"
@@ -14,10 +15,13 @@
 #include "gumps/chat/party_gumps.h"
 #include "gumps/chat/speech_input_line.h"
 #include "gumps/chat/staff_windows.h"
+#include "net/requests/world_requests.h"
 #include "sample_data/catalog.h"
 #include "seam/macro_ui.h"
 #include "settings/game_window.h"
+#include "test_server/scene/features.h"
 #include "world/party/party.h"
+#include "world/target_mode.h"
 
 namespace {
 
@@ -83,6 +87,42 @@ TEST_F(Chat, WhatIsSaidShowsOverheadAndInTheJournal)
     Wait(1000);
     EXPECT_FALSE(newer);
     EXPECT_TRUE(older) << "a longer text stays longer";
+}
+
+TEST_F(Chat, ABarkStandsForItsSpeakerAndFollowsItsWindow)
+{
+    const SceneObject& statue = AddPerson(GetScene(), "Ida", {}, SamplePlace::kStart + TilePos{-2, -2, 0});
+    GetScene().Say(statue, "MMMMMMMMMMMMMMMMMMMM");
+    Wait(200);
+    CBarkGump& bark = *Barks::Get().StackOf(FindObjectBySerial(statue.serial)).at(0);
+    Point letter = bark.LocalRect().Center();
+    while (!bark.HitTest(letter) && letter.x < bark.Width())
+        ++letter.x;
+    const CDrawable* picked = nullptr;
+    EnterTargetMode([&picked](CDrawable& object) {
+        picked = &object;
+        LeaveTargetMode();
+    });
+    Click(bark.LocalToScreen(letter));
+    EXPECT_EQ(picked, FindObjectBySerial(statue.serial));
+
+    const Serial backpack = GetBackpack(GetScene()).serial;
+    const Serial key =
+        GetScene()
+            .AddItem({.name = "a key", .graphic = SampleArt::kKey, .position = {70, 90}, .parent = backpack})
+            .serial;
+    SendPacket(BuildDoubleClickPacket(backpack));
+    ASSERT_TRUE(WaitUntil([key] { return FindGumpShowingItem(key) != nullptr; }));
+    SendPacket(BuildSingleClickPacket(key));
+    ASSERT_TRUE(WaitUntil([key] { return FindGump<CBarkGump>(key) != nullptr; }));
+    CGump& window = *FindGumpShowingItem(key);
+    window.MoveBy({200, 200});
+    Wait(100);
+    Screenshot("container-label");
+    EXPECT_TRUE(window.ScreenRect().Contains(Middle(*FindGump<CBarkGump>(key))));
+    window.Close();
+    Wait(100);
+    EXPECT_EQ(FindGump<CBarkGump>(key), nullptr);
 }
 
 TEST_F(Chat, ArrowKeysWalk)
@@ -168,6 +208,11 @@ TEST_F(Chat, JoinsAConferenceAndTalksInIt)
     Screenshot("conference");
     ClickLine(window, u"/tell ");
     EXPECT_EQ(ShownChildren<CTextLogControl>(window).back()->GetText(), u"/tell Maren ");
+
+    ClickButton(window, u"Conferences");
+    ClickLine(window, u"Create a New Conference");
+    Type(u"Quay\r");
+    EXPECT_TRUE(WaitUntil([] { return ConferenceChat::Get().current == u"Quay"; }));
 
     Click(window, MouseButton::Right);
     Wait(200);
