@@ -18,6 +18,7 @@ enum class GumpKind {
     HuePicker,
     ItemProperties,
     Journal,
+    Mahjong,
     MenuBar,
     NameBar,
     Options,

@@ -9,6 +9,7 @@
 #include "gumps/game/status/status_windows.h"
 #include "gumps/game/view/world_action_windows.h"
 #include "gumps/login/login_windows.h"
+#include "gumps/mahjong/mahjong_windows.h"
 
 /// Make it after the `GumpModule`. A member's constructor registers its windows with the `GumpRegistry`.
 struct GameWindows {
@@ -16,6 +17,7 @@ struct GameWindows {
     ChatWindows chat;
     LoginWindows login;
     WorldActionWindows worldActions;
+    MahjongWindows mahjong;
     HouseToolbarUi houseToolbar;
     ObjectWindows objectWindows;
     StatusWindows statusWindows;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chat/chat_module.h"
+#include "mahjong/mahjong_module.h"
 #include "session/creation/creation.h"
 #include "session/desktop/desktop.h"
 #include "session/desktop/server_config_files.h"
@@ -18,6 +19,7 @@ struct SessionModule {
 
     TickSchedule ticks;
     ChatModule chat;
+    MahjongModule mahjong;
     LoginData login;
     CreationValues creation;
     CreditDefaults creditDefaults;

@@ -52,6 +52,7 @@ struct SampleArt {
     static constexpr GraphicId kBenchEast = 2860, kBenchSouth = 2861;
     static constexpr GraphicId kTable = 2870, kCounter = 2871, kBed = 2872, kBookcase = 2711, kFountain = 5940;
     static constexpr GraphicId kBarrel = 3703, kCrate = 3644, kSign = 2980, kMarketStall = 2990;
+    static constexpr GraphicId kMahjongTable = 2875;
 
     // An item's light is chosen by its direction byte: see `SampleLight`.
     static constexpr GraphicId kStreetLamp = 2848, kAmberLamp = 2560, kRedLamp = 3633, kGreenLamp = 7885;

@@ -1,7 +1,5 @@
 #include "gump/controls/thumb.h"
 
-#include <numeric>
-
 CThumbGump::CThumbGump(Point at, Axis axis, int trackEnd, GumpArtId artId) : CHoverGump(at, artId), axis_(axis)
 {
     hitShape = HitShape::Rectangle;
@@ -25,13 +23,6 @@ void CThumbGump::SetPosition(int position, int range)
 {
     const std::int64_t offset = range == 0 ? 0 : std::int64_t{range_ + 1} * position / range;
     MoveToOffset(static_cast<int>(std::clamp<std::int64_t>(offset, 0, range_)));
-}
-
-void CThumbGump::SyncToWrappedText(std::span<const int> lineHeights, int first, int pixelOffset)
-{
-    const auto before = lineHeights.first(std::clamp(first, 0, static_cast<int>(lineHeights.size())));
-    SetPosition(std::accumulate(before.begin(), before.end(), pixelOffset),
-                std::accumulate(lineHeights.begin(), lineHeights.end(), 0));
 }
 
 void CThumbGump::Paint(Surface canvas)

@@ -16,8 +16,7 @@ public:
     void SetTrack(Point start, int trackEnd);
     /// Puts it `position` of `range` along the track, in any unit. Tells nobody.
     void SetPosition(int position, int range);
-    /// For a view of wrapped lines that shows line `first` from `pixelOffset` pixels down.
-    void SyncToWrappedText(std::span<const int> lineHeights, int first, int pixelOffset);
+    int Range() const { return range_; }
     bool IsDragging() const { return dragging_; }
 
     void OnLButtonDown(Point at) override;

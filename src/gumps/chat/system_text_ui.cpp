@@ -2,17 +2,17 @@
 
 #include "gump/gump_manager.h"
 #include "gumps/chat/bark_gump.h"
-#include "gumps/chat/journal_pane.h"
+#include "gumps/chat/journal_view.h"
 #include "pixels/ascii_font.h"
 
 namespace {
 
-void TellPanes(void (CJournalPane::*change)(const JournalEntry&), const JournalEntry& entry)
+void TellViews(void (CJournalView::*change)(const JournalEntry&), const JournalEntry& entry)
 {
     for (const auto& window : GumpManager::Get().Windows())
         for (const auto& child : window->Children())
-            if (auto* pane = dynamic_cast<CJournalPane*>(child.get()))
-                (pane->*change)(entry);
+            if (auto* view = dynamic_cast<CJournalView*>(child.get()))
+                (view->*change)(entry);
 }
 
 } // namespace
@@ -30,10 +30,10 @@ void SystemTextUi::ShowWideSystemText(HueId hue, int font, std::u16string_view t
 
 void SystemTextUi::JournalLineDropping(const JournalEntry& oldest)
 {
-    TellPanes(&CJournalPane::OnJournalLineDropping, oldest);
+    TellViews(&CJournalView::OnJournalLineDropping, oldest);
 }
 
 void SystemTextUi::JournalLineAdded(const JournalEntry& newest)
 {
-    TellPanes(&CJournalPane::OnJournalLineAdded, newest);
+    TellViews(&CJournalView::OnJournalLineAdded, newest);
 }

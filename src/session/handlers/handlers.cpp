@@ -14,6 +14,7 @@ void RegisterCommonHandlers(PacketDispatcher& dispatcher)
     RegisterMessageHandlers(dispatcher);
     RegisterPartyHandlers(dispatcher);
     RegisterChatHandlers(dispatcher);
+    RegisterMahjongHandlers(dispatcher);
     RegisterStatusHandlers(dispatcher);
     RegisterCombatHandlers(dispatcher);
     RegisterEffectHandlers(dispatcher);

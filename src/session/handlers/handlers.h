@@ -18,6 +18,7 @@ void RegisterMobileHandlers(PacketDispatcher& dispatcher);
 void RegisterMessageHandlers(PacketDispatcher& dispatcher);
 void RegisterPartyHandlers(PacketDispatcher& dispatcher);
 void RegisterChatHandlers(PacketDispatcher& dispatcher);
+void RegisterMahjongHandlers(PacketDispatcher& dispatcher);
 void RegisterStatusHandlers(PacketDispatcher& dispatcher);
 void RegisterCombatHandlers(PacketDispatcher& dispatcher);
 void RegisterEffectHandlers(PacketDispatcher& dispatcher);

@@ -15,6 +15,7 @@ void AddFeatures(Scene& scene)
     AddTargeting(scene);
     AddDoors(scene);
     AddWanderers(scene);
+    AddMahjongTable(scene);
     AddParty(scene);
     AddConferences(scene);
     AddQuestionnaire(scene);

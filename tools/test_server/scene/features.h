@@ -20,6 +20,7 @@ void AddTargeting(Scene& scene);
 void AddRaceChange(Scene& scene);
 void AddDoors(Scene& scene);
 void AddWanderers(Scene& scene);
+void AddMahjongTable(Scene& scene);
 void AddParty(Scene& scene);
 void AddConferences(Scene& scene);
 void AddQuestionnaire(Scene& scene);

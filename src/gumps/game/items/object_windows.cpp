@@ -9,7 +9,6 @@
 #include "gumps/game/items/stack_gump.h"
 #include "gumps/game/paperdoll/paperdoll_gump.h"
 #include "gumps/game/paperdoll/profile_gump.h"
-#include "platform/input.h"
 #include "world/items/container_rules.h"
 #include "world/objects/world_objects.h"
 
@@ -38,7 +37,8 @@ void CloseItemWindowsIf(Test test)
 {
     CloseObjectWindowsIf([&test](const CGump& window) {
         const CItem* item = FindObjectBySerial(window.owner);
-        return window.kind != GumpKind::NameBar && item != nullptr && !item->IsMobile() && test(*item);
+        const bool needsItem = window.kind != GumpKind::NameBar && window.kind != GumpKind::Mahjong;
+        return needsItem && item != nullptr && !item->IsMobile() && test(*item);
     });
 }
 
@@ -199,17 +199,8 @@ void ObjectWindows::CloseWindowsOnDeath()
 
 void ObjectWindows::OpenAmountPicker(Serial stack)
 {
-    CGump* picker = OpenGumpByArt(stack, kStackGumpArt);
-    if (picker == nullptr)
-        return;
-    const Point mouse = GetCursorPosition();
-    picker->MoveTo(mouse - picker->LocalRect().Center());
-    picker->ClampToScreen();
-    // The drag that asked for it goes on, and carries the picker.
-    if (Input::Get().leftDown) {
-        SetMouseCaptureGump(picker);
-        picker->OnLButtonDown(picker->ScreenToLocal(mouse));
-    }
+    if (auto* picker = dynamic_cast<CStackGump*>(OpenGumpByArt(stack, kStackGumpArt)))
+        picker->PutUnderMouse();
 }
 
 void ObjectWindows::ShowHeldItem()

@@ -5,6 +5,7 @@
 #include "gump/controls/thumb.h"
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
+#include "platform/input.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 
@@ -17,20 +18,24 @@ constexpr int kSliderEnd = 150;
 
 } // namespace
 
-CStackGump::CStackGump(Point at, const CItem& stack) : CWindowGump(at, kStackGumpArt), available_(stack.amount)
+CStackGump::CStackGump(Point at, const CItem& stack) : CStackGump(at, stack.amount, stack.amount)
 {
     kind = GumpKind::Stack;
     owner = stack.GetSerial();
+}
 
-    amount_ = &Add<CFramedInputControl>({14, 44}, Size{64, 22},
-                                        InputOptions{.mode = InputMode::Number, .maximum = stack.amount});
-    amount_->SetNumber(stack.amount);
+CStackGump::CStackGump(Point at, int amount, int available) : CWindowGump(at, kStackGumpArt), available_(available)
+{
+    amount_ = &Add<CFramedInputControl>(
+        {14, 44}, Size{64, 22},
+        InputOptions{.mode = InputMode::Number, .maximum = static_cast<std::uint32_t>(available)});
+    amount_->SetNumber(amount);
     amount_->onChanged = [this] { MoveSlider(); };
 
     slider_ = &Add<CThumbGump>(kSliderStart, Axis::Horizontal, kSliderEnd, kKnobArt);
     slider_->onScroll = [this](int position, int range) {
-        if (range > 0)
-            amount_->SetNumber(1 + ((available_ - 1) * position + range / 2) / range);
+        if (range > 0 && available_ > 0)
+            amount_->SetNumber(1 + (std::int64_t{available_ - 1} * position + range / 2) / range);
     };
     MoveSlider();
 
@@ -40,6 +45,17 @@ CStackGump::CStackGump(Point at, const CItem& stack) : CWindowGump(at, kStackGum
 void CStackGump::OnOpened()
 {
     SetGumpFocus(*this);
+}
+
+void CStackGump::PutUnderMouse()
+{
+    const Point mouse = GetCursorPosition();
+    MoveTo(mouse - LocalRect().Center());
+    ClampToScreen();
+    if (Input::Get().leftDown) {
+        SetMouseCaptureGump(this);
+        OnLButtonDown(ScreenToLocal(mouse));
+    }
 }
 
 void CStackGump::OnLButtonDown(Point at)
@@ -67,8 +83,12 @@ void CStackGump::MoveSlider()
 void CStackGump::OnEnter()
 {
     Close();
-    CItem* stack = FindObjectBySerial(owner);
-    const int wanted = static_cast<int>(amount_->Number());
-    if (stack != nullptr && wanted > 0 && MayPickUp(*stack))
-        BeginPickUp(*stack, std::min<int>(wanted, stack->amount));
+    if (amount_->Number() > 0)
+        OnAmountChosen(static_cast<int>(amount_->Number()));
+}
+
+void CStackGump::OnAmountChosen(int amount)
+{
+    if (CItem* stack = FindObjectBySerial(owner); stack != nullptr && MayPickUp(*stack))
+        BeginPickUp(*stack, std::min<int>(amount, stack->amount));
 }

@@ -11,6 +11,9 @@ class CStackGump : public CWindowGump {
 public:
     CStackGump(Point at, const CItem& stack);
 
+    /// The drag that asked for it, if it goes on, carries it.
+    void PutUnderMouse();
+
     void OnEnter() override;
     void OnEscape() override { Close(); }
     void OnLButtonDown(Point at) override;
@@ -18,6 +21,11 @@ public:
     void OnChar(char16_t code) override;
 
 protected:
+    /// For an amount of something else.
+    CStackGump(Point at, int amount, int available);
+
+    /// It has closed by then. Never 0.
+    virtual void OnAmountChosen(int amount);
     void OnOpened() override;
 
 private:

@@ -1,0 +1,174 @@
+#include "gumps/mahjong/board_gump.h"
+
+#include "data/cliloc.h"
+#include "gump/controls/toggle.h"
+#include "gump/dialogs/text_window.h"
+#include "gump/gump_manager.h"
+#include "gumps/mahjong/dice_gump.h"
+#include "gumps/mahjong/panel_gump.h"
+#include "gumps/mahjong/piece_gumps.h"
+#include "gumps/mahjong/score_gumps.h"
+#include "gumps/mahjong/text_gump.h"
+#include "mahjong/mahjong_module.h"
+#include "world/objects/world_objects.h"
+#include "world/target_mode.h"
+
+namespace {
+
+constexpr GumpArtId kBoardArt = 11264;
+constexpr ToggleArts kToggleArts{.off = 11400, .on = 11410};
+
+constexpr Point kFirstPosition{5, 32};
+constexpr Rect kText = Rect::At({170, 170}, {336, 330});
+constexpr Rect kQuestion = Rect::At({215, 260}, {240, 140});
+constexpr Point kDicePosition{515, 530};
+constexpr Point kTogglePosition{495, 643};
+
+constexpr MessageId kLeaveQuestion = 1062694;
+constexpr MessageId kSticksTooltip = 1062709;
+constexpr int kToggleTooltip = 1062707;
+constexpr int kDiceTooltip = 1062769;
+
+} // namespace
+
+CMahjongBoardGump::CMahjongBoardGump(MahjongGame& game) : CWindowGump(kFirstPosition, kBoardArt), game_(game)
+{
+    kind = GumpKind::Mahjong;
+    owner = game.GetSerial();
+    SetSize({kMahjongBoardSide, kMahjongBoardSide});
+    CreateChildren();
+    Refresh();
+}
+
+void CMahjongBoardGump::CreateChildren()
+{
+    Add<CMahjongTextGump>(kText.Origin(), kText.GetSize());
+    panel_ = &Add<CMahjongPanelGump>(*this);
+    toggle_ = &Add<ToggleControl>(kTogglePosition, kToggleArts);
+    toggle_->tooltip = kToggleTooltip;
+    toggle_->onChanged = [this](bool checked) { game_.SendPlayerFlag(checked); };
+
+    for (const MahjongTile& tile : game_.Tiles())
+        tiles_.push_back(&Add<CMahjongTileGump>(game_, tile.id));
+    dice_ = &Add<CDiceGump>(kDicePosition, std::ssize(game_.Table().dice), [this] { game_.SendRollDice(); });
+    dice_->tooltip = kDiceTooltip;
+    dealer_ = &Add<CMahjongDealerGump>(game_);
+    wallBreak_ = &Add<CMahjongWallBreakGump>(game_);
+}
+
+void CMahjongBoardGump::Refresh()
+{
+    Redraw();
+    const auto& dice = game_.Table().dice;
+    for (int i = 0; i < std::ssize(dice); ++i)
+        dice_->SetDie(i, dice[i]);
+    panel_->Refresh();
+    if (const MahjongPlayer* player = game_.FindLocalPlayer())
+        toggle_->SetChecked((player->flags & kMahjongPlayerToggle) != 0);
+}
+
+void CMahjongBoardGump::RefreshIndicators()
+{
+    dealer_->Refresh();
+    wallBreak_->Refresh();
+}
+
+void CMahjongBoardGump::Restack()
+{
+    // The others' moves must not take the keyboard from whatever the player is typing into.
+    constexpr bool kKeepFocus = true;
+    std::vector<CMahjongTileGump*> tiles = tiles_;
+    std::ranges::stable_sort(tiles, {}, [](const CMahjongTileGump* gump) { return gump->Tile().level; });
+
+    dealer_->BringToFront(kKeepFocus);
+    for (CMahjongTileGump* tile : tiles)
+        tile->BringToFront(kKeepFocus);
+    dice_->BringToFront(kKeepFocus);
+    wallBreak_->BringToFront(kKeepFocus);
+    if (question_)
+        question_->BringToFront(kKeepFocus);
+}
+
+void CMahjongBoardGump::Paint(Surface canvas)
+{
+    CWindowGump::Paint(canvas);
+    DrawMahjongScores(canvas, game_);
+}
+
+bool CMahjongBoardGump::HasMouse() const
+{
+    return GumpManager::Get().capture == this;
+}
+
+void CMahjongBoardGump::AskForSeat(MahjongRequest action)
+{
+    EnterTargetMode([this, action](CDrawable&) {
+        if (!HasMouse())
+            return;
+        if (const std::optional<int> seat = FindOtherMahjongSeat(ScreenToLocal(GetCursorPosition())))
+            game_.SendSeatAction(action, *seat);
+        LeaveTargetMode();
+    });
+}
+
+void CMahjongBoardGump::OnLButtonDown(Point at)
+{
+    CWindowGump::OnLButtonDown(at);
+    pressedOnSticks_ = GetOwnScoreSticks(GetSize()).Contains(at) && game_.FindLocalPlayer() != nullptr;
+    movable = !pressedOnSticks_;
+}
+
+void CMahjongBoardGump::OnMouseDrag(Point at)
+{
+    CWindowGump::OnMouseDrag(at);
+    if (pressedOnSticks_ && clicks_.HasLeftPressPoint(at)) {
+        pressedOnSticks_ = false;
+        clicks_ = {};
+        OpenScoreAmount();
+    }
+}
+
+void CMahjongBoardGump::OnLButtonUp(Point at)
+{
+    // A quick drag from the sticks may end between two ticks.
+    if (pressedOnSticks_)
+        OnMouseDrag(at);
+    pressedOnSticks_ = false;
+    CWindowGump::OnLButtonUp(at);
+    // The board shows no object of the world, so the player stands in for one.
+    if (HasMouse())
+        PickTarget(GetPlayer());
+}
+
+void CMahjongBoardGump::OpenScoreAmount()
+{
+    CloseGumps<CMahjongScoreAmountGump>();
+    if (const MahjongPlayer* player = game_.FindLocalPlayer())
+        OpenGump<CMahjongScoreAmountGump>(*this, player->score).PutUnderMouse();
+}
+
+void CMahjongBoardGump::OnRButtonUp(Point)
+{
+    if (!question_)
+        question_ = &Add<CTextWindow>(kQuestion.Origin(), kQuestion.GetSize(), GetClilocString(kLeaveQuestion),
+                                      [this] { Close(); });
+}
+
+void CMahjongBoardGump::OnMouseOver(Point)
+{
+    SetCursorType(IsTargetMode() ? kTargetCursor : kPointerCursor);
+}
+
+CUnicodeString CMahjongBoardGump::GetTooltipText(Point screen)
+{
+    return GetOwnScoreSticks(GetSize()).Contains(ScreenToLocal(screen)) ? GetClilocString(kSticksTooltip) : u"";
+}
+
+void CMahjongBoardGump::OnClose()
+{
+    if (IsTargetMode())
+        LeaveTargetMode();
+    CloseGumps<CMahjongScoreAmountGump>();
+    CloseGumps<CMahjongScoreDragGump>();
+    LeaveMahjongGame();
+}

@@ -1,0 +1,37 @@
+#include "gumps/mahjong/mahjong_windows.h"
+
+#include <utility>
+
+#include "gump/gump_manager.h"
+#include "gumps/mahjong/board_gump.h"
+#include "gumps/mahjong/piece_gumps.h"
+
+void MahjongWindows::OpenBoard(MahjongGame& game)
+{
+    board_ = &OpenGump<CMahjongBoardGump>(game);
+}
+
+void MahjongWindows::CloseBoard()
+{
+    std::exchange(board_, nullptr)->Close();
+}
+
+void MahjongWindows::OnTableChanged()
+{
+    board_->Refresh();
+}
+
+void MahjongWindows::OnTileChanged(int id)
+{
+    board_->TileGump(id).Refresh();
+}
+
+void MahjongWindows::OnIndicatorsChanged()
+{
+    board_->RefreshIndicators();
+}
+
+void MahjongWindows::OnPiecesSettled()
+{
+    board_->Restack();
+}

@@ -1,0 +1,45 @@
+// The scores on the mahjong board, and the two windows by which the player gives points away.
+#pragma once
+
+#include "gumps/game/items/stack_gump.h"
+#include "gumps/mahjong/icon_gump.h"
+
+class CMahjongBoardGump;
+class MahjongGame;
+
+/// Each seat's sticks, score and name, turned towards it.
+void DrawMahjongScores(Surface board, const MahjongGame& game);
+/// The player's own sticks on a board of that size.
+Rect GetOwnScoreSticks(Size board);
+
+// The board closes these two when it goes.
+
+/// Asks how many points.
+class CMahjongScoreAmountGump : public CStackGump {
+public:
+    CMahjongScoreAmountGump(CMahjongBoardGump& board, int score);
+
+protected:
+    void OnAmountChosen(int amount) override;
+
+private:
+    CMahjongBoardGump& board_;
+};
+
+/// The points, which hang on the mouse until a click puts them down. A right click takes them back.
+class CMahjongScoreDragGump : public CIconGump {
+public:
+    CMahjongScoreDragGump(CMahjongBoardGump& board, int amount);
+
+    void OnLButtonDown(Point) override {}
+    void OnRButtonUp(Point) override { Close(); }
+
+protected:
+    void Paint(Surface canvas) override;
+    void OnOpened() override;
+    void OnReleased(bool dragged) override;
+
+private:
+    CMahjongBoardGump& board_;
+    int amount_;
+};
