@@ -27,7 +27,7 @@ Rgba Dye(int index)
     const Rgba pure = Rgb(kWheel[index % kHuesPerWheel / kShadesPerDye]);
     const Rgba muted = Mix(pure, Grey(0.7f), mood * 0.085f);
     const int shade = index % kShadesPerDye;
-    return shade < 3 ? muted * (0.6f + 0.2f * shade) : Mix(muted, Grey(1), 0.22f * (shade - 2));
+    return shade < 3 ? muted * (0.84f + 0.08f * shade) : Mix(muted, Grey(1), 0.22f * (shade - 2));
 }
 
 Rgba Tone(std::span<const std::uint32_t> tones, int index)

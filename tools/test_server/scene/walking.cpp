@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/text.h"
 #include "test_server/scene/features.h"
 #include "world/direction.h"
 
@@ -21,6 +22,9 @@ void AddWalking(Scene& scene)
     scene.On(PacketId::UpdateRange,
              [&scene](PacketReader packet) { scene.Send(BeginPacket(PacketId::UpdateRange).U8(packet.U8())); });
 
+    scene.OnCommand(".where", "say where the server has you", [&scene](std::string_view) {
+        scene.Tell(Format("You are at %d, %d.", scene.Player().position.x, scene.Player().position.y));
+    });
     scene.OnCommand("=tp", "(X Y Z): go there", [&scene](std::string_view arguments) {
         TilePos to;
         if (std::sscanf(std::string(arguments).c_str(), "(%4d %4d %4d)", &to.x, &to.y, &to.z) == 3)

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "client_support/played_client.h"
+#include "gump/gump_screen.h"
+#include "gump/main_window.h"
+#include "settings/game_window.h"
+#include "support/sent_packets.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+struct MainWindowTest : testing::Test, PlayedClient {};
+
+/// Where the presented picture differs from what the windows drew.
+Rect FindCursor(const FakeWindow& window)
+{
+    Rect found;
+    const Surface drawn = GumpScreen::Get().pixels.View();
+    for (int y = 0; y < drawn.Clip().bottom; ++y) {
+        for (int x = 0; x < drawn.Clip().right; ++x) {
+            if (window.screen.View().Get({x, y}) != drawn.Get({x, y}))
+                found = found.Union(Rect::At({x, y}, {1, 1}));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, CursorMovesBetweenFramesAndLeavesNoTrail)
+{
+    StartAtLogin();
+    for (const Point at : {Point{100, 100}, Point{300, 120}, Point{635, 470}, Point{20, 300}}) {
+        Post(MouseMoveEvent{at});
+        Wait(25);
+        const Rect cursor = FindCursor(GetWindow());
+        EXPECT_TRUE(cursor.Grown(3).Contains(at));
+        EXPECT_LE(std::max(cursor.Width(), cursor.Height()), 48);
+    }
+}
+
+TEST_F(MainWindowTest, CursorPointsAwayFromThePlayer)
+{
+    LogIn();
+    const std::pair<Point, int> cases[] = {{{0, -9}, 0}, {{9, -9}, 1}, {{9, 4}, 2},  {{9, 5}, 3},
+                                           {{0, 9}, 4},  {{-9, 9}, 5}, {{-9, 0}, 6}, {{-9, -9}, 7}};
+    for (const auto& [offset, octant] : cases) {
+        Input::Get().mouse = GetGameWindowRect().Center() + offset;
+        EXPECT_EQ(GetDirectionToCursor(false), octant);
+    }
+    Input::Get().mouse = GetGameWindowRect().Center() + Point{0, 160};
+    EXPECT_TRUE(IsCursorNearCenter());
+    ++Input::Get().mouse.y;
+    EXPECT_FALSE(IsCursorNearCenter());
+}
+
+TEST_F(MainWindowTest, GrowsWithTheWorldAndComesBackFromFullScreen)
+{
+    StartAtLogin();
+    EXPECT_EQ(GetWindow().size, kSmallGameWindow);
+    LogIn();
+    Post(ResizeEvent{{1001, 300}});
+    Wait(100);
+    EXPECT_EQ(GetWindow().screen.GetSize(), (Size{1004, 600}));
+
+    PressKey(Key::Enter, {.alt = true});
+    EXPECT_TRUE(GetWindow().fullScreen);
+    EXPECT_EQ(GetWindow().screen.GetSize(), kLargeGameWindow);
+    PressKey(Key::Enter, {.alt = true});
+    EXPECT_FALSE(GetWindow().fullScreen);
+    EXPECT_EQ(GetWindow().size, (Size{1004, 600}));
+}
+
+TEST_F(MainWindowTest, HeldTabIsWarAndAPasteStopsAtItsLine)
+{
+    LogIn();
+    Post(KeyEvent{Key::Tab});
+    Post(KeyEvent{.key = Key::Tab, .repeat = true});
+    EXPECT_TRUE(WaitUntil([] { return GetPlayer().warMode; }));
+    Post(KeyEvent{.key = Key::Tab, .down = false});
+    EXPECT_TRUE(WaitUntil([] { return !GetPlayer().warMode; }));
+    EXPECT_EQ(server.Received(PacketId::WarMode).size(), 2U);
+
+    GetWindow().clipboard = u"first\nsecond";
+    PressKey(Key{'V'}, {.ctrl = true});
+    EXPECT_TRUE(server.Received(PacketId::AsciiSpeechRequest).empty());
+    Say(u"!");
+    EXPECT_TRUE(AsText(server.Received(PacketId::AsciiSpeechRequest).at(0)).ends_with(std::string_view("first!", 7)));
+}
