@@ -144,7 +144,8 @@ void MainWindow::PresentBackBuffer()
     cursorShownAt_ = GetCursorPosition();
     const Rect cursor = Rect::At(cursorShownAt_ - cursorShown_->hotspot, cursorShown_->pixels.GetSize());
     shown_.View().CopyTransparent(cursor.Origin(), cursorShown_->pixels.View());
-    Window::Get().Present({shown_.Pixels().data(), size.width, size, Settings::Get().use565}, changed.Union(cursor));
+    // Everything is composed in 5-5-5 and widened for the display, so `use565` has nothing to choose here.
+    Window::Get().Present({shown_.Pixels().data(), size.width, size}, changed.Union(cursor));
 }
 
 void MainWindow::RunCursorTimer()

@@ -111,7 +111,8 @@ void PasteClipboardText()
 
     for (const char16_t unit : Window::Get().GetClipboardText().substr(0, limit)) {
         const bool endsLine = unit == '\r' || unit == '\n';
-        if (endsLine && singleLine)
+        // Once a line's end has taken the keyboard from a field, the rest would be spoken aloud.
+        if ((endsLine && singleLine) || GumpManager::Get().focus.Get() != focus)
             return;
         if (unit != '\r')
             HandleCharInput(endsLine ? char16_t{kGumpKeyEnter} : unit);

@@ -1,4 +1,5 @@
 #include "client_support/window_test.h"
+#include "gump/window_gump.h"
 #include "session/handlers/handlers.h"
 #include "support/sent_packets.h"
 #include "test_server/scene/questionnaire.h"
@@ -72,15 +73,24 @@ TEST_F(ServerGumps, CloseOnlyInTheWaysThatTheirLayoutAllows)
 TEST_F(ServerGumps, VirtueAnswersADoubleClickAndStays)
 {
     SessionState::Get().playerSerial = 5;
-    const WeakHandle gump(&Open("{gumppic 0 0 108 class=virtuegumpitem}"));
+    const WeakHandle gump(&Open("{gumppic 0 0 108 class=virtuegumpitem}{gumppic 200 0 108 class=VirtueGumpItem}"));
+    Click({220, 20});
     DoubleClick({20, 20});
     EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("B1 000F 00000005 000001CD 0000006C")});
     EXPECT_TRUE(gump);
 }
 
+TEST_F(ServerGumps, AFrameThatReachesOverTheEdgeIsCutAndNotMoved)
+{
+    const Surface whole = Open("{resizepic 0 0 9200 60 60}").Picture();
+    const Surface cut = Open("{resizepic -20 -20 9200 60 60}").Picture();
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(cut.Get({i, i}), whole.Get({i + 20, i + 20})) << i;
+}
+
 TEST_F(ServerGumps, SurviveWildNumbers)
 {
-    std::string layout = "{resizepic -9 -9 9200 2147483647 2147483647}{resizepic 0 0 -1 50 50}{text 0 0 -5 -1}"
+    std::string layout = "{resizepic -9 -9 9200 2147483647 2147483647}{resizepic 0 0 2147483647 9 9}{text 0 0 -5 -1}"
                          "{gumppic -3 -3 108 hue=99999}{tilepic 2147483647 0 -7,-7}{gumppictiled 0 0 99 99 77777}"
                          "{croppedtext 0 0 1 20 3000 0}{textentrylimited 0 0 -4 -4 0 0 0 -1}{checkertrans -5 -5 9 9}"
                          "{buttontileart 0 0 108 108 0 0 0 99999999 70000 2147483647 0}{htmlgump 0 0 3 3 0 1 1}";
@@ -90,6 +100,11 @@ TEST_F(ServerGumps, SurviveWildNumbers)
     Type(u"x");
     RunFrames();
     EXPECT_LE(gump.Width(), CGenericGump::kMaxSide);
+
+    layout.clear();
+    for (int copy = 0; copy < 50'000; ++copy)
+        layout += "{text 0 0 0 0}{htmlgump 0 0 0 0 0 0 0}";
+    EXPECT_LT(Open(layout, {CUnicodeString(60'000, u'x')}).Children().size(), 100u);
 
     // A layout that claims 4 GB, and one that is not zlib data.
     const std::size_t before = GumpManager::Get().Windows().size();
@@ -108,10 +123,22 @@ TEST_F(ServerGumps, RichTextScrollsByWheelAndAnchorAndSendsNoStaffCommand)
     EXPECT_TRUE(TakeSentPackets().empty());
     Click({8, 9});
     EXPECT_EQ(view.ScrollPosition(), 12 * kHtmlLineHeight);
-    Wheel({195, 50}, 3);
+    Wheel({150, 50}, 3); // Beside the letters.
     EXPECT_EQ(view.ScrollPosition(), 12 * kHtmlLineHeight - 30);
     Wheel({195, 50}, -99);
     EXPECT_EQ(view.ScrollPosition(), 22 * kHtmlLineHeight - 100);
+}
+
+TEST_F(HtmlEditor, ADragSelectsAndLeavesTheWindowWhereItIs)
+{
+    CWindowGump& window = OpenGump<CWindowGump>(Point{}, Size{200, 60});
+    CHtmlView& view = window.Add<CHtmlView>({}, window.GetSize(), HtmlFlag::PlainText | HtmlFlag::NoBackground);
+    view.SetText(u"old\nkept");
+    view.placeholder = false;
+    Drag({0, 9}, {100, 9});
+    Type(u"new");
+    EXPECT_EQ(view.GetText(), u"new\nkept");
+    EXPECT_EQ(window.Position(), Point());
 }
 
 TEST_F(HtmlEditor, TypesSelectsCutsAndPastes)

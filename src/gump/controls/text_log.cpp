@@ -4,6 +4,7 @@
 
 #include "gump/gump_manager.h"
 #include "pixels/gump_background.h"
+#include "pixels/html/html_text.h"
 #include "settings/settings.h"
 
 namespace {
@@ -11,14 +12,6 @@ namespace {
 constexpr int kMargin = 2;
 constexpr std::size_t kTagLength = 3;
 constexpr int kLongestInput = 1023;
-
-void Invert(Surface area)
-{
-    const Rect& clip = area.Clip();
-    for (int y = clip.top; y < clip.bottom; ++y)
-        for (int x = clip.left; x < clip.right; ++x)
-            area.Set({x, y}, ~area.Get({x, y}) & kWhite);
-}
 
 } // namespace
 
@@ -328,7 +321,7 @@ void CTextLogControl::Paint(Surface canvas)
         if (top < Height())
             PaintLine(inside, *line, top);
         if (&*line == hovered)
-            Invert(inside.Clipped({0, top, Width(), bottom}));
+            InvertPixels(inside, {0, top, Width(), bottom});
     }
 }
 

@@ -27,7 +27,7 @@ CHtmlView::CHtmlView(Point at, Size size, unsigned viewFlags)
     : CControl(at, size), flags_(viewFlags), document_({}, viewFlags, kOpaqueBlack)
 {
     opaque = false;
-    hitShape = IsEditable() ? HitShape::Rectangle : HitShape::PixelsOrChildren;
+    hitShape = HitShape::Rectangle;
     if (!Has(HtmlFlag::NoScrollBar)) {
         scrollBar_ = &Add<CScrollBarControl>();
         scrollBar_->onArrow = [this](bool down) { ScrollTo(scroll_ + (down ? kHtmlLineHeight : -kHtmlLineHeight)); };
@@ -126,12 +126,6 @@ void CHtmlView::ScrollTo(int position)
         Redraw();
 }
 
-bool CHtmlView::HitTest(Point at)
-{
-    // Between its letters a text without background lets the mouse through, but a link must be easy to hit.
-    return CControl::HitTest(at) || document_.LinkAt(at) != nullptr;
-}
-
 void CHtmlView::OnMouseWheel(Point, int notches)
 {
     ScrollTo(scroll_ - notches * kWheelStep);
@@ -160,8 +154,7 @@ void CHtmlView::OnMouseDrag(Point at)
         MoveBy(at - pressedAt_);
     } else if (drag_ == Drag::Resizing) {
         ResizeByDrag(at);
-    } else if (IsEditable() && TextRect().Contains(pressedAt_)) {
-        // The drag selects; handed to the window as well, it would move the text along with the mouse.
+    } else if (DragSelects()) {
         if (TextRect().Contains(at))
             PointAt(at, true);
     } else {
@@ -186,7 +179,7 @@ void CHtmlView::OnLButtonUp(Point at)
     Picture();
     Follow(document_.ActivateLink(at));
     if (!IsClosed())
-        CControl::OnLButtonUp(at);
+        CControl::OnLButtonUp(DragSelects() ? pressedAt_ : at);
 }
 
 void CHtmlView::Follow(const LinkAction& link)

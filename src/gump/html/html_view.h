@@ -29,7 +29,6 @@ public:
     void BeginEditing();
     void InsertText(std::u16string_view text);
 
-    bool HitTest(Point at) override;
     void OnLButtonDown(Point at) override;
     void OnLButtonUp(Point at) override;
     void OnMouseDrag(Point at) override;
@@ -56,6 +55,8 @@ private:
 
     bool Has(unsigned anyFlag) const { return (flags_ & anyFlag) != 0; }
     bool IsEditable() const { return !Has(HtmlFlag::ReadOnly); }
+    /// The window must not hear of such a drag, or it would move the text along with the mouse.
+    bool DragSelects() const { return IsEditable() && TextRect().Contains(pressedAt_); }
     int TextLength() const { return static_cast<int>(GetText().size()); }
     GumpArtId BackgroundArt(int piece) const;
     int InnerWidth() const;

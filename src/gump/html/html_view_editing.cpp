@@ -119,7 +119,7 @@ void CHtmlView::Edit(char16_t code, bool shift)
         replaceSelection(u"    ");
     } else if (code == kGumpKeyEnter && !Has(HtmlFlag::SingleLine)) {
         replaceSelection(u"\n");
-    } else if (code >= ' ' && code != kGumpKeyInsert && HasUnicodeGlyph(code)) {
+    } else if (IsTypedCharacter(code) && HasUnicodeGlyph(code)) {
         replaceSelection({&code, 1});
     } else {
         return;

@@ -16,6 +16,7 @@ constexpr int kFirstStaticArt = 0x4000;
 constexpr int kTextIntensity = 30;
 constexpr Pixel kLabelBorder = 0x7FC0;
 constexpr int kMaxButtonItemHue = 60'000;
+constexpr int kOverflowItemHue = 2;
 
 /// Pictures and texts name an entry of the hue table, where items name a hue.
 int AsHueIndex(int hue)
@@ -37,7 +38,7 @@ void DrawArt(Surface canvas, const GenericGumpElement& element)
         return;
     GenericGumpElement::Item item = SubstituteItem(*element.item);
     if (item.hue > kMaxButtonItemHue)
-        item.hue = 2;
+        item.hue = kOverflowItemHue;
     const Rect& area = element.area;
     DrawItem(canvas.Clipped({area.left, area.top, area.right - 1, area.bottom - 1}), area.Origin() + item.at, item);
 }
@@ -60,6 +61,8 @@ void DarkenBehindLabel(Surface box)
 void DrawText(Surface canvas, const GenericGumpElement& element)
 {
     const Rect seen = canvas.Clipped(element.area).Clip();
+    if (seen.IsEmpty())
+        return;
     const PixelBuffer image(seen.GetSize());
     const Point at = element.area.Origin() - seen.Origin() + Point{1, 1};
     const Pixel colour = GetHue(AsHueIndex(element.hue) + 1).colours[kTextIntensity];
@@ -71,12 +74,8 @@ void DrawText(Surface canvas, const GenericGumpElement& element)
         DrawUnicodeTextWrapped(image.View(), at, element.on ? element.text + u'_' : element.text, colour, width);
     OutlineTextPixels(image.View());
 
-    if (TextOptions::Get().use565) {
-        Pixel* pixels = image.View().Address({});
-        std::ranges::transform(image.Pixels(), pixels, ToRgb565);
-    } else if (element.kind == Kind::Label) {
+    if (element.kind == Kind::Label)
         DarkenBehindLabel(canvas.Clipped(seen));
-    }
     canvas.CopyTransparent(seen.Origin(), image.View());
 }
 
@@ -114,7 +113,7 @@ void GenericGumpElement::Draw(Surface canvas) const
         DrawItem(canvas.Clipped(area), area.Origin(), SubstituteItem(item.value_or(Item{})));
         break;
     case Kind::Frame:
-        DrawGumpArtFrame(canvas.Clipped(area), art);
+        DrawGumpArtFrameRect(canvas, area, art);
         break;
     case Kind::Text:
     case Kind::CroppedText:

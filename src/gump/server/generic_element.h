@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/ids.h"
 #include "base/text.h"
 #include "pixels/surface.h"
 
@@ -51,7 +52,8 @@ struct GenericGumpElement {
     bool replies = false;
     int targetPage = 0;
     std::optional<int> tooltip;
-    CHtmlView* view = nullptr; ///< A child of the window.
+    std::optional<Ticks> clickedAt; ///< Of a virtue that waits for a second click.
+    CHtmlView* view = nullptr;      ///< A child of the window.
 
     int page = 0;      ///< 0 is every page.
     int shownPage = 0; ///< Of a group.

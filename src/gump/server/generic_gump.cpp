@@ -181,6 +181,8 @@ void CGenericGump::Press(Element& element)
 
 void CGenericGump::OnLButtonUp(Point at)
 {
+    // A quick drag may end between two ticks.
+    OnMouseDrag(at);
     pressed_ = nullptr;
     const std::optional<Point> pressedAt = std::exchange(pressedAt_, std::nullopt);
     if (!pressedAt)
@@ -264,13 +266,13 @@ void CGenericGump::Hover(Element* virtue)
     RedrawElements();
 }
 
-void CGenericGump::ClickVirtue(const Element& virtue)
+void CGenericGump::ClickVirtue(Element& virtue)
 {
-    const std::optional<Ticks> before = std::exchange(virtueClickedAt_, GetTimeMs());
+    const std::optional<Ticks> before = std::exchange(virtue.clickedAt, GetTimeMs());
     if (!before || GetTimeMs() - *before > kDoubleClickTime)
         return;
     SendPacket(BuildVirtueReplyPacket(GetPlayerSerial(), virtue.art));
-    virtueClickedAt_.reset();
+    virtue.clickedAt.reset();
 }
 
 void CGenericGump::Focus(Element& entry)
@@ -300,10 +302,10 @@ void CGenericGump::OnChar(char16_t code)
 
     const ScopedUnicodeFont font(kTextFont);
     CUnicodeString& text = focused_->text;
-    const bool typesNothing = code < ' ' || (code >= kGumpKeyPageUp && code <= kGumpKeyDelete);
+    const bool hasRoom = text.size() < std::min(focused_->maxLength, kMaxGumpEntryLength);
     if ((code == kGumpKeyBackspace || code == kGumpKeyDelete) && !text.empty())
         text.pop_back();
-    else if (!typesNothing && HasUnicodeGlyph(code) && text.size() < std::min(focused_->maxLength, kMaxGumpEntryLength))
+    else if (hasRoom && IsTypedCharacter(code) && HasUnicodeGlyph(code))
         text += code;
     Redraw();
 }

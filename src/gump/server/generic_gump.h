@@ -45,7 +45,7 @@ private:
     void Focus(Element& entry);
     void ReplyAndClose(int button);
     void Hover(Element* virtue);
-    void ClickVirtue(const Element& virtue);
+    static void ClickVirtue(Element& virtue);
 
     Serial serial_;
     std::uint32_t gumpId_;
@@ -58,7 +58,6 @@ private:
     Element* focused_ = nullptr;
     Element* hoveredVirtue_ = nullptr;
     Element virtueLabel_{Element::Kind::Label};
-    std::optional<Ticks> virtueClickedAt_;
 };
 
 class GumpServerGumpUi final : public ServerGumpUi {

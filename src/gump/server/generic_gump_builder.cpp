@@ -17,6 +17,8 @@ constexpr std::int64_t kMaxPixels = 48'000'000;
 constexpr int kMaxGroupDepth = 64;
 constexpr std::size_t kMaxTextLength = 1023;
 constexpr std::size_t kMaxHtmlLength = 65'535;
+constexpr std::int64_t kPixelsPerCharacter = 64; ///< A text costs time and memory even where it has no area.
+constexpr GumpArtId kMaxFrameArt = 1 << 24;
 
 constexpr int kOutlineRoom = 2;
 constexpr std::size_t kDefaultEntryLimit = 1024;
@@ -143,10 +145,11 @@ void GenericGumpBuilder::Apply(const LayoutCommand& command)
     case LayoutKeyword::XmfHtmlGump:
     case LayoutKeyword::XmfHtmlGumpColor:
     case LayoutKeyword::XmfHtmlTok:
-        AddHtml(command);
+        if (!IsFull())
+            AddHtml(command);
         break;
     default:
-        if (std::optional<Element> element = MakeElement(command))
+        if (std::optional<Element> element = IsFull() ? std::nullopt : MakeElement(command))
             Place(std::move(*element));
     }
 }
@@ -182,7 +185,7 @@ std::optional<Element> GenericGumpBuilder::MakeElement(const LayoutCommand& comm
     case LayoutKeyword::ButtonTileArt:
         return MakeButton(command);
     case LayoutKeyword::ResizePic:
-        return Element{.kind = Kind::Frame, .area = AreaOf(command, {n[3], n[4]}), .art = n[2]};
+        return Element{.kind = Kind::Frame, .area = AreaOf(command, {n[3], n[4]}), .art = std::min(n[2], kMaxFrameArt)};
     case LayoutKeyword::CheckerTrans:
         return Element{.kind = Kind::Checkered, .area = GivenArea(command)};
     case LayoutKeyword::GumpPicTiled:
@@ -194,16 +197,16 @@ std::optional<Element> GenericGumpBuilder::MakeElement(const LayoutCommand& comm
 
 Element GenericGumpBuilder::MakeText(Kind kind, const Rect& area, int hue, int line) const
 {
-    return {.kind = kind, .area = area, .hue = hue, .text = Line(line).substr(0, kMaxTextLength)};
+    return {.kind = kind, .area = area, .hue = hue, .text = CUnicodeString(Line(line).substr(0, kMaxTextLength))};
 }
 
 Element* GenericGumpBuilder::Place(Element element)
 {
-    const std::int64_t pixels = std::int64_t{element.area.Width()} * element.area.Height();
-    if (group_ == nullptr || elementsLeft_ == 0 || pixels > pixelsLeft_)
+    pixelsLeft_ -= std::int64_t{element.area.Width()} * element.area.Height();
+    pixelsLeft_ -= kPixelsPerCharacter * std::ssize(element.text);
+    if (group_ == nullptr || IsFull())
         return nullptr;
     --elementsLeft_;
-    pixelsLeft_ -= pixels;
 
     element.page = element.shownPage = page_;
     element.parent = group_;
@@ -215,7 +218,7 @@ Element* GenericGumpBuilder::Place(Element element)
 
 void GenericGumpBuilder::BeginGroup(int number)
 {
-    if (elementsLeft_ == 0)
+    if (IsFull())
         return;
     if (DepthOf(group_) < kMaxGroupDepth)
         Place({.kind = Kind::Group, .id = number});
@@ -231,11 +234,9 @@ void GenericGumpBuilder::AddHtml(const LayoutCommand& command)
     const int colour = withArguments ? n[6] : command.keyword == LayoutKeyword::XmfHtmlGumpColor ? n[7] : 0;
     const CUnicodeString text =
         command.keyword == LayoutKeyword::HtmlGump
-            ? Line(n[4])
+            ? CUnicodeString(Line(n[4]))
             : GetFormattedCliloc(static_cast<MessageId>(n[withArguments ? 7 : 4]), command.messageArguments);
 
-    // A text costs its memory even where its view has no area.
-    constexpr std::int64_t kPixelsPerCharacter = 64;
     pixelsLeft_ -= kPixelsPerCharacter * std::ssize(text);
     Element* element = Place({.kind = Kind::Html, .area = GivenArea(command)});
     if (element == nullptr)
@@ -251,7 +252,9 @@ void GenericGumpBuilder::AddHtml(const LayoutCommand& command)
     element->view->SetText(text.substr(0, kMaxHtmlLength), colour != 0 ? static_cast<Pixel>(colour) : usual);
 }
 
-CUnicodeString GenericGumpBuilder::Line(int index) const
+std::u16string_view GenericGumpBuilder::Line(int index) const
 {
-    return index >= 0 && index < std::ssize(lines_) ? lines_[static_cast<std::size_t>(index)] : u"";
+    if (index < 0 || index >= std::ssize(lines_))
+        return {};
+    return lines_[static_cast<std::size_t>(index)];
 }

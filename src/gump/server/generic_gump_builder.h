@@ -18,9 +18,10 @@ private:
     Element MakeText(Element::Kind kind, const Rect& area, int hue, int line) const;
     /// Null when the element was dropped.
     Element* Place(Element element);
+    bool IsFull() const { return elementsLeft_ == 0 || pixelsLeft_ < 0; }
     void BeginGroup(int number);
     void AddHtml(const LayoutCommand& command);
-    CUnicodeString Line(int index) const;
+    std::u16string_view Line(int index) const;
 
     CGenericGump& gump_;
     const std::vector<CUnicodeString>& lines_;

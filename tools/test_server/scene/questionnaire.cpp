@@ -68,8 +68,8 @@ void AddQuestionnaire(Scene& scene)
 {
     scene.AddItem(
         {.name = "the harbour master's form",
-         .graphic = SampleArt::kScroll,
-         .position = {1063, 1059, 0},
+         .graphic = SampleArt::kDeed,
+         .position = {1064, 1060, 0},
          .onDoubleClick = [&scene](SceneObject& form) { scene.Send(BuildQuestionnairePacket(form.serial, true)); }});
     scene.On(PacketId::GumpReply, [&scene](PacketReader packet) {
         packet.U32();
