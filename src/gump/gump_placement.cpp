@@ -11,8 +11,10 @@ constexpr int kSlotStep = 8;
 
 /// Windows that have no art of their own count as this large when they are brought onto the screen.
 constexpr std::pair<GumpKind, Size> kNominalSizes[] = {
-    {GumpKind::Options, {500, 400}},        {GumpKind::Party, {500, 400}},       {GumpKind::HuePicker, {290, 170}},
-    {GumpKind::ConferenceChat, {300, 200}}, {GumpKind::ContextHelp, {400, 300}},
+    {GumpKind::Options, {500, 400}},
+    {GumpKind::Party, {500, 400}},
+    {GumpKind::ConferenceChat, {300, 200}},
+    {GumpKind::ContextHelp, {400, 300}},
 };
 
 Size NominalSize(const CGump& gump)

@@ -4,8 +4,10 @@
 #include "gumps/chat/chat_windows.h"
 #include "gumps/desktop/desktop_module.h"
 #include "gumps/game/commerce/commerce_windows.h"
+#include "gumps/game/documents/document_windows.h"
 #include "gumps/game/housing/house_toolbar.h"
 #include "gumps/game/items/object_windows.h"
+#include "gumps/game/questions/question_windows.h"
 #include "gumps/game/status/status_windows.h"
 #include "gumps/game/view/world_action_windows.h"
 #include "gumps/login/login_windows.h"
@@ -20,6 +22,8 @@ struct GameWindows {
     MahjongWindows mahjong;
     HouseToolbarUi houseToolbar;
     ObjectWindows objectWindows;
+    DocumentWindows documents;
+    QuestionWindows questions;
     StatusWindows statusWindows;
     CommerceWindows commerce;
 };

@@ -8,6 +8,7 @@
 #include "seam/program_traits.h"
 #include "settings/settings_module.h"
 #include "support/fake_commerce_ui.h"
+#include "support/fake_document_ui.h"
 #include "support/fake_house_design_ui.h"
 #include "support/fake_object_windows_ui.h"
 #include "support/fake_overhead_text_ui.h"
@@ -52,6 +53,8 @@ struct TestCore {
     FakeShellUi shell;
     FakeObjectWindowsUi windows;
     FakeCommerceUi commerce;
+    FakeDocumentUi documents;
+    FakeQuestionUi questions;
     FakeStatusUi statusUi;
     FakeOverheadTextUi overhead;
     FakeHouseDesignUi builder;

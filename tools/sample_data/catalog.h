@@ -25,8 +25,9 @@ struct SamplePlace {
     static constexpr TilePos kMooring{1082, 1066, 0}; ///< Open water with room for a boat.
     static constexpr TilePos kBridge{1060, 1074, 2};  ///< The middle of its deck, on the road south.
     static constexpr TilePos kHilltop{1030, 1036, 30};
-    static constexpr TilePos kFreePlot{1048, 1088, 0}; ///< Level, empty grass for 8 tiles around.
-    static constexpr TilePos kSeamIslet{0, 100, 0};    ///< Level ground for 4 tiles around, across the map's seam.
+    static constexpr TilePos kFreePlot{1048, 1088, 0};        ///< Level, empty grass for 8 tiles around.
+    static constexpr Rect kChartedArea{990, 990, 1110, 1130}; ///< All of the island, on the overview map.
+    static constexpr TilePos kSeamIslet{0, 100, 0}; ///< Level ground for 4 tiles around, across the map's seam.
 };
 
 struct SampleLand {
@@ -99,6 +100,7 @@ struct SampleHue {
 /// The paperdoll's pictures all have one size and one origin. `GetEquipConvGump` gives the picture of a worn item.
 struct SampleGump {
     static constexpr GumpArtId kPaperdollMan = 12, kPaperdollWoman = 13, kPaperdollElfMan = 14, kPaperdollElfWoman = 15;
+    static constexpr GumpArtId kSignboard = 27140;
     static constexpr Size kPaperdollSize{180, 240};
     static constexpr Size kPreviewSize{232, 310}; ///< Of the figure and its layers in character creation.
 };

@@ -23,7 +23,6 @@ private:
 
 /// Unless the settings file has decided it, popup help is on for every language but English.
 void InitPopupHelpDefault();
-// WIRE(books): call ShowPopupHelp for packet 0xB7 when its serial names an object.
 /// Opens it on the cursor, unless popup help is off or a persistent one is open.
 void ShowPopupHelp(CUnicodeString text);
 void ClosePopupHelp();

@@ -4,6 +4,7 @@
 
 #include "gump/dialogs/waiting_gump.h"
 #include "gump/gump_manager.h"
+#include "gumps/game/questions/hue_gump.h"
 #include "gumps/options/option_rows.h"
 #include "pixels/gump_background.h"
 #include "seam/world_presenter.h"
@@ -190,7 +191,10 @@ void OptionsGump::OpenHuePicker(OptionRow& row)
     if (huePicker_)
         return huePicker_->ClampToScreen();
     rowAwaitingHue_ = &row;
-    // WIRE(books): open a CHueGump at {100, 100} into huePicker_; as it closes it calls ColorOptionPicked(hue or -1).
+    huePicker_ = &OpenGump<CHueGump>(0, [self = WeakHandle<OptionsGump>(this)](std::optional<HueId> hue) {
+        if (self)
+            self->ColorOptionPicked(hue ? *hue : -1);
+    });
 }
 
 void OptionsGump::ColorOptionPicked(int hue)

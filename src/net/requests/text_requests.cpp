@@ -41,6 +41,16 @@ PacketBuffer BuildTextCommandPacket(TextCommand command, std::string_view text)
     return BeginPacket(PacketId::TextCommand).U8(static_cast<int>(command)).Text(text);
 }
 
+PacketBuffer BuildChatTextCommandPacket(std::string_view command, std::string_view name, std::u16string_view first,
+                                        std::u16string_view second)
+{
+    ByteWriter packet = BeginPacket(PacketId::TextCommand).U8(static_cast<int>(TextCommand::StaffChat)).Text(command);
+    packet.U16(name.size()).Append(AsBytes(name));
+    for (const std::u16string_view text : {first, second})
+        packet.U16(2 * (text.size() + 1)).WideUnits(text, std::endian::little).U16(0);
+    return packet;
+}
+
 PacketBuffer BuildPromptReplyPacket(PromptId prompt, std::string_view answer)
 {
     return BeginPromptReply(PacketId::AsciiPrompt, prompt).Text(answer);

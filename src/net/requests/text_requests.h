@@ -23,9 +23,13 @@ enum class TextCommand : std::uint8_t {
     OpenSpellbook = 0x43,
     CastByNumber = 0x56,
     Action = 0xC7,
+    StaffChat = 0xF7,
 };
 
 PacketBuffer BuildTextCommandPacket(TextCommand command, std::string_view text);
+/// A staff member's command about a player's page.
+PacketBuffer BuildChatTextCommandPacket(std::string_view command, std::string_view name, std::u16string_view first,
+                                        std::u16string_view second);
 
 struct PromptId {
     Serial serial = 0;

@@ -13,20 +13,6 @@ constexpr int kBulletinPost = 5;
 constexpr std::size_t kMaxBulletinLineBytes = 254; ///< The length byte counts the zero too.
 constexpr std::size_t kMaxBulletinLines = 255;
 
-constexpr Point kCourseMapFrame = {24, 31};
-
-std::string ToUtf8AtMost(std::u16string_view text, std::size_t maxBytes)
-{
-    std::string utf8 = UniStrToUtf8(text);
-    if (utf8.size() > maxBytes) {
-        const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
-        while (continuesCharacter(utf8[maxBytes]))
-            --maxBytes;
-        utf8.resize(maxBytes);
-    }
-    return utf8;
-}
-
 ByteWriter BeginBookPage(Serial book, std::uint16_t page)
 {
     constexpr int kPageCount = 1;
@@ -46,6 +32,18 @@ void PutBulletinLine(ByteWriter& packet, std::u16string_view line)
 }
 
 } // namespace
+
+std::string ToUtf8AtMost(std::u16string_view text, std::size_t maxBytes)
+{
+    std::string utf8 = UniStrToUtf8(text);
+    if (utf8.size() > maxBytes) {
+        const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
+        while (continuesCharacter(utf8[maxBytes]))
+            --maxBytes;
+        utf8.resize(maxBytes);
+    }
+    return utf8;
+}
 
 PacketBuffer BuildBookPageRequest(Serial book, std::uint16_t page)
 {

@@ -5,6 +5,9 @@
 #include "base/ids.h"
 #include "net/packet_buffer.h"
 
+/// Cuts between two characters.
+std::string ToUtf8AtMost(std::u16string_view text, std::size_t maxBytes);
+
 PacketBuffer BuildBookPageRequest(Serial book, std::uint16_t page);
 /// A line is cut, between two characters, to 239 bytes of UTF-8.
 PacketBuffer BuildBookPageWritePacket(Serial book, std::uint16_t page, std::span<const std::u16string> lines);
@@ -36,6 +39,9 @@ PacketBuffer BuildSellItemsPacket(Serial vendor, std::span<const CartItem> items
 PacketBuffer BuildMenuChoicePacket(Serial serial, std::uint16_t menuId, std::uint16_t index, GraphicId graphic,
                                    HueId hue);
 PacketBuffer BuildHuePickerReply(Serial serial, std::uint16_t pickerId, HueId hue);
+
+/// Where the map begins in its window.
+constexpr Point kCourseMapFrame{24, 31};
 
 enum class CoursePinAction : std::uint8_t { Append = 1, Insert, Move, Remove, Clear, ToggleEditing };
 

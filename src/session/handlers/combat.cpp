@@ -2,10 +2,13 @@
 #include "audio/music/music.h"
 #include "data/journal.h"
 #include "seam/object_windows_ui.h"
+#include "seam/status_ui.h"
 #include "seam/world_presenter.h"
 #include "session/handlers/handlers.h"
+#include "world/environment.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
+#include "world/party/party.h"
 #include "world/status/status_record.h"
 #include "world/walking/walk_queue.h"
 #include "world/war_mode.h"
@@ -25,6 +28,26 @@ void HandleDeathPacket(PacketReader packet)
     PlayMusic(kDeathSong, true);
     if (GetPlayer().warMode)
         ToggleWarMode(false);
+}
+
+void HandleDeathActionPacket(PacketReader packet)
+{
+    const Serial serial = packet.U32();
+    const Serial corpse = packet.U32();
+    const bool fallsForward = packet.U32() == 0;
+    if (CMobile* mobile = FindMobile(serial)) {
+        mobile->BeginDeath(corpse, fallsForward);
+        if (!FindPartyMember(serial))
+            StatusUi::Get().CloseStatusWindow(serial);
+    }
+    // WIRE(combat): call RemoveTargetCandidate(serial) here
+}
+
+void HandleAttackTargetPacket(PacketReader packet)
+{
+    const Serial serial = packet.U32();
+    Environment::Get().highlights.attackTarget = serial;
+    // WIRE(combat): call SetCurrentTarget here when a serial that is not 0 names an object
 }
 
 void HandleWarTargetPacket(PacketReader packet)
@@ -99,6 +122,8 @@ void HandleGroupMessagePacket(PacketReader packet)
 void RegisterCombatHandlers(PacketDispatcher& dispatcher)
 {
     dispatcher.Register(PacketId::DeathScreen, HandleDeathPacket);
+    dispatcher.Register(PacketId::DeathAction, HandleDeathActionPacket);
+    dispatcher.Register(PacketId::AttackTarget, HandleAttackTargetPacket);
     dispatcher.Register(PacketId::Swing, HandleWarTargetPacket);
     dispatcher.Register(PacketId::CombatantList, HandleCombatantListPacket);
     dispatcher.Register(PacketId::SecondCombatantList, HandleSecondCombatantListPacket);

@@ -3,6 +3,12 @@
 void RegisterCommonHandlers(PacketDispatcher& dispatcher)
 {
     RegisterHelpHandlers(dispatcher);
+    RegisterDocumentHandlers(dispatcher);
+    RegisterQuestionHandlers(dispatcher);
+    RegisterNoticeHandlers(dispatcher);
+    RegisterSurroundingsHandlers(dispatcher);
+    RegisterDataPatchHandlers(dispatcher);
+    RegisterTransferLogHandlers(dispatcher);
     RegisterLoginHandlers(dispatcher);
     RegisterLoginListHandlers(dispatcher);
     RegisterLoginRefusalHandlers(dispatcher);

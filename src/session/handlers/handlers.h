@@ -7,6 +7,12 @@
 void RegisterCommonHandlers(PacketDispatcher& dispatcher);
 
 void RegisterHelpHandlers(PacketDispatcher& dispatcher);
+void RegisterDocumentHandlers(PacketDispatcher& dispatcher);
+void RegisterQuestionHandlers(PacketDispatcher& dispatcher);
+void RegisterNoticeHandlers(PacketDispatcher& dispatcher);
+void RegisterSurroundingsHandlers(PacketDispatcher& dispatcher);
+void RegisterDataPatchHandlers(PacketDispatcher& dispatcher);
+void RegisterTransferLogHandlers(PacketDispatcher& dispatcher);
 void RegisterLoginHandlers(PacketDispatcher& dispatcher);
 void RegisterLoginListHandlers(PacketDispatcher& dispatcher);
 void RegisterLoginRefusalHandlers(PacketDispatcher& dispatcher);

@@ -45,3 +45,18 @@ void MapFileWriter::Write(const std::string& folder, int fileNumber) const
         statics.Add(block, {records});
     statics.Write(path("staidx"), path("statics"));
 }
+
+Bytes EncodeOverviewMap(Size size, std::span<const std::int64_t> inked)
+{
+    constexpr std::int64_t kLongestRun = 0x7F;
+    constexpr int kInkedBit = 0x80;
+    Bytes file = ByteWriter().U32(size.width).U32(size.height).Data();
+    std::int64_t next = 0;
+    for (const std::int64_t pixel : inked) {
+        for (; next < pixel; next += file.back())
+            file.push_back(static_cast<std::uint8_t>(std::min(pixel - next, kLongestRun)));
+        file.push_back(kInkedBit | 1);
+        ++next;
+    }
+    return file;
+}

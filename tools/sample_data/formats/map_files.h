@@ -8,6 +8,9 @@
 #include "base/geometry.h"
 #include "base/ids.h"
 
+/// mdaridop.rle. The inked pixels are numbered row by row, and come in rising order.
+Bytes EncodeOverviewMap(Size size, std::span<const std::int64_t> inked);
+
 class MapFileWriter {
 public:
     explicit MapFileWriter(Size tiles = {7168, 4096}) : tiles_(tiles) {}

@@ -232,6 +232,29 @@ void SowField(MapFileWriter& map)
         map.AddStatic({x, kField.bottom - 1}, Art::kFenceSouth);
 }
 
+/// How dark the overview map is there, from 0 to 4.
+int InkAt(Point tile)
+{
+    const float inland = DistanceInland(tile);
+    if (IsNearHouse(tile, 0) || kPier.Contains(tile) || kBridge.Contains(tile) || (inland >= 0 && inland < 1.2f))
+        return 4;
+    return inland < 0 ? 0 : IsNearPaving(tile, 0) || HeightAt(tile) % 8 >= 6 ? 2 : 1;
+}
+
+/// Four pixels along a tile's side. Each square of four has as many inked as its tile is dark.
+Bytes DrawOverview()
+{
+    constexpr int kScale = 4;
+    constexpr Size kSize{kSeamX * kScale, 4096 * kScale};
+    std::vector<std::int64_t> inked;
+    ForEachPoint(Rect{kIsland.left * kScale, kIsland.top * kScale, kIsland.right * kScale, kIsland.bottom * kScale},
+                 [&](Point at) {
+                     if (at.x % 2 + at.y % 2 * 2 < InkAt({at.x / kScale, at.y / kScale}))
+                         inked.push_back(std::int64_t{at.y} * kSize.width + at.x);
+                 });
+    return EncodeOverviewMap(kSize, inked);
+}
+
 void AddTown(SampleData& data)
 {
     MapFileWriter& map = data.Map();
@@ -240,6 +263,7 @@ void AddTown(SampleData& data)
     BuildCrossings(map);
     BuildHouses(map);
     SowField(map);
+    data.AddFile("mdaridop.rle", DrawOverview());
     for (const auto& [graphic, at] : kFixtures)
         map.AddStatic(at, graphic);
 }

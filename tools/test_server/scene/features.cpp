@@ -20,5 +20,7 @@ void AddFeatures(Scene& scene)
     AddConferences(scene);
     AddQuestionnaire(scene);
     AddHousing(scene);
+    AddDocuments(scene);
+    AddQuestions(scene);
     AddRaceChange(scene);
 }

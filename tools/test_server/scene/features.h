@@ -6,6 +6,8 @@
 /// Calls every `Add...(Scene&)` below. The player and the backpack are there already.
 void AddFeatures(Scene& scene);
 
+void AddDocuments(Scene& scene);
+void AddQuestions(Scene& scene);
 void AddWalking(Scene& scene);
 void AddSpeech(Scene& scene);
 void AddClicking(Scene& scene);

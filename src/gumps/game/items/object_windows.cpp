@@ -4,6 +4,7 @@
 #include "gump/gump_registry.h"
 #include "gumps/game/commerce/commerce_windows.h"
 #include "gumps/game/commerce/shop_gump.h"
+#include "gumps/game/documents/board_gumps.h"
 #include "gumps/game/items/container_gump.h"
 #include "gumps/game/items/drag_gump.h"
 #include "gumps/game/items/stack_gump.h"
@@ -149,16 +150,18 @@ void ObjectWindows::CloseUnreachableWindows()
     CloseItemWindowsIf([](const CItem& item) { return !IsObjectReachable(item); });
 }
 
-void ObjectWindows::OnContentAdded(Serial container, [[maybe_unused]] CItem& item)
+void ObjectWindows::OnContentAdded(Serial container, CItem& item)
 {
     OnContentsChanged(container);
-    // WIRE(books): when `container` is an open bulletin board, ask for the summary of `item`.
+    if (auto* board = FindGump<CBulletinBoardGump>(container))
+        board->Board().RequestSummary(item.GetSerial());
 }
 
-void ObjectWindows::OnContentRemoved(Serial container, [[maybe_unused]] const CItem& item)
+void ObjectWindows::OnContentRemoved(Serial container, const CItem& item)
 {
     OnContentsChanged(container);
-    // WIRE(books): when `container` is an open bulletin board, take the line of `item` off it.
+    if (auto* board = FindGump<CBulletinBoardGump>(container))
+        board->RemoveSummary(item.GetSerial());
 }
 
 void ObjectWindows::OnEquipmentChanged(Serial mobile, [[maybe_unused]] int layer)

@@ -77,10 +77,18 @@ void CHueControl::OnMouseDrag(Point at)
     }
 }
 
+void CHueControl::Choose(HueId hue)
+{
+    if (const auto cell = std::ranges::find(entries_, hue - 1); cell != entries_.end()) {
+        chosen_ = static_cast<int>(cell - entries_.begin());
+        Redraw();
+    }
+}
+
 void CHueControl::OnLButtonUp(Point at)
 {
     OnMouseDrag(at);
-    visible = false;
+    visible = !hidesOnRelease;
 }
 
 void CHueControl::Paint(Surface canvas)

@@ -5,7 +5,7 @@
 
 enum class HuePalette { HumanSkin, HumanHair, ElfSkin, ElfHair, Cloth };
 
-/// A press or a drag picks the swatch under the mouse; the release also hides the grid.
+/// A press or a drag picks the swatch under the mouse; the release may also hide the grid.
 class CHueControl : public CGump {
 public:
     /// The cloth grid starts at a random swatch.
@@ -13,11 +13,14 @@ public:
 
     /// Counted from 1.
     HueId ChosenHue() const { return static_cast<HueId>(entries_[chosen_] + 1); }
+    /// Tells nobody. A hue that the grid lacks changes nothing.
+    void Choose(HueId hue);
 
     void OnMouseDrag(Point at) override;
     void OnLButtonUp(Point at) override;
 
     GumpAction onChanged;
+    bool hidesOnRelease = true;
 
 protected:
     void Paint(Surface canvas) override;

@@ -1,0 +1,84 @@
+// The list of what a character took along to another shard, kept in translog.txt.
+#include "base/report.h"
+#include "data/cliloc.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "session/handlers/handlers.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr char kLogName[] = "translog.txt";
+constexpr std::uint32_t kMarker = 187;
+constexpr std::size_t kMaxArgumentUnits = 511;
+
+// What each part adds to the byte counts in the packet.
+constexpr int kHeaderBytes = 16;
+constexpr int kItemHeaderBytes = 8;
+constexpr int kEntryHeaderBytes = 6;
+constexpr int kEndMarkBytes = 4;
+
+std::uint32_t ReadLittleEndian(PacketReader& packet)
+{
+    return ByteReader(packet.Take(sizeof(std::uint32_t))).U32();
+}
+
+std::string FormatHeader(std::uint32_t transferId)
+{
+    const Settings& settings = Settings::Get();
+    const std::string rule = std::string(80, '-') + "\n";
+    return rule +
+           Format("Date: %s\nAccount: %s\nServer: %s\nCharacter: %s\nTransfer ID: %u\n",
+                  FormatLocalTime("%a %b %e %H:%M:%S %Y").c_str(), settings.acctId.c_str(), settings.shardName.c_str(),
+                  settings.playerName.c_str(), transferId) +
+           rule + "\n";
+}
+
+/// Adds a line for each of the item's entries. Gives the bytes that they count for.
+std::uint64_t LogEntries(PacketReader& packet, std::uint32_t itemLength, std::string& log)
+{
+    std::uint64_t sum = 0;
+    while (sum < itemLength) {
+        const MessageId message = packet.U32();
+        if (message == 0 && sum + kEndMarkBytes >= itemLength)
+            break;
+        const std::uint16_t announced = packet.U16();
+        const ByteSpan bytes = packet.Take(message != 0 ? announced : 0);
+        if (!packet.Ok())
+            break;
+        const CUnicodeString arguments = ByteReader(bytes).WideText(std::endian::little).substr(0, kMaxArgumentUnits);
+        log += message != 0 ? UniStrToAscii(GetFormattedCliloc(message, arguments)) + "\n" : "Transfer Crate\n";
+        sum += kEntryHeaderBytes + bytes.size();
+    }
+    return sum;
+}
+
+void HandleTransferLogPacket(PacketReader packet)
+{
+    const std::uint32_t marker = packet.U32();
+    const std::uint32_t total = packet.U32();
+    const std::uint32_t transferId = ReadLittleEndian(packet);
+    packet.Skip(2 * sizeof(std::uint32_t));
+    if (marker != kMarker || !packet.Ok())
+        return;
+
+    std::string log = FormatHeader(transferId);
+    for (std::uint64_t consumed = kHeaderBytes; consumed < total;) {
+        const std::uint32_t item = ReadLittleEndian(packet);
+        const std::uint32_t itemLength = ReadLittleEndian(packet);
+        if (!packet.Ok())
+            break;
+        log += Format("Item %u - ", item);
+        consumed += kItemHeaderBytes + LogEntries(packet, itemLength, log);
+        log += "\n";
+    }
+    if (!AppendToFile(kLogName, AsBytes(log + "\n\n")))
+        ReportError("Could not write %s.", kLogName);
+}
+
+} // namespace
+
+void RegisterTransferLogHandlers(PacketDispatcher& dispatcher)
+{
+    dispatcher.Register(PacketId::TransferLog, HandleTransferLogPacket);
+}
