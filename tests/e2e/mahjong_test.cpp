@@ -17,6 +17,8 @@ struct MahjongTableRun : testing::Test, PlayedClient {
     {
         DoubleClick(PointOn(Named("a mahjong table").serial));
         WaitFor<CMahjongBoardGump>();
+        // The board is higher than the window.
+        Drag(On({80, 120}), On({80, 18}));
         Wait(1100);
     }
 
@@ -46,7 +48,7 @@ TEST_F(MahjongTableRun, WhatThePlayerDoesIsStillThereWhenTheBoardIsOpenedAgain)
     Click(On({80, 300}));
     Click(On({705, 440}));
     Wait(1100);
-    Click(On({80, 80}), MouseButton::Right);
+    Click(On({80, 100}), MouseButton::Right);
     Screenshot("mahjong_played");
     Click(On({260, 366}));
     ASSERT_EQ(GetMahjongGame(), nullptr);

@@ -64,6 +64,7 @@ public:
         SendPlayers();
         SendTiles();
         SendTable();
+        scene_.Tell("Your hand is at the bottom edge. Drag the board by its felt if that is out of sight.");
     }
 
     void Handle(PacketReader packet)
@@ -226,7 +227,7 @@ private:
     std::minstd_rand random_;
     /// The three others are only names: no mobile has their serials.
     std::array<Seat, kSeats> seats_{
-        {{0xF01, kTilesOnly, "Old Wen"}, {0, kActive}, {0xF02, kTilesOnly, "Marisol"}, {0xF03, kTilesOnly, "Tobin"}}};
+        {{0xF01, kTilesOnly, "Old Wen"}, {0, kActive}, {0xF02, kTilesOnly, "Marisol"}, {0xF03, kTilesOnly, "Quill"}}};
     int ownSeat_ = 1;
     std::vector<Tile> tiles_;
     std::uint32_t options_ = 0;
@@ -243,7 +244,7 @@ void AddMahjongTable(Scene& scene)
 {
     SceneObject& item = scene.AddItem({.name = "a mahjong table",
                                        .graphic = SampleArt::kMahjongTable,
-                                       .position = SamplePlace::kStart + TilePos{-4, -3, 0}});
+                                       .position = SamplePlace::kStart + TilePos{5, 3, 0}});
     const auto table = std::make_shared<Table>(scene, item.serial);
     item.onDoubleClick = [table](SceneObject&) { table->Open(); };
     scene.On(PacketId::Mahjong, [table](PacketReader packet) { table->Handle(packet); });
