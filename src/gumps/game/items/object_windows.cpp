@@ -10,6 +10,8 @@
 #include "gumps/game/items/stack_gump.h"
 #include "gumps/game/paperdoll/paperdoll_gump.h"
 #include "gumps/game/paperdoll/profile_gump.h"
+#include "gumps/mahjong/board_gump.h"
+#include "mahjong/mahjong_game.h"
 #include "world/items/container_rules.h"
 #include "world/objects/world_objects.h"
 
@@ -219,6 +221,8 @@ void ObjectWindows::HideHeldItem()
 
 void ObjectWindows::OnPropertyListChanged(Serial object)
 {
+    if (auto* board = FindGump<CMahjongBoardGump>(); board != nullptr && board->Game().FindPlayerBySerial(object))
+        board->Refresh();
     ForEachGump<CShopGump>([object](CShopGump& shop) {
         if (shop.Order().FindWare(object) != nullptr)
             shop.ValidateEntries();
