@@ -6,6 +6,7 @@
 #include "data/file_manager.h"
 #include "data/records.h"
 #include "platform/window.h"
+#include "seam/file_traits.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void LoadAnimInfo()
     bool corrupt = false;
     for (ByteReader reader(file); table.size() < kAnimInfoCount && reader.Remaining() >= 2;) {
         const AnimInfo info{reader.I8(), reader.I8()};
-        const bool usable = info.walk != 0 && info.run != 0;
+        const bool usable = (info.walk != 0 && info.run != 0) || !GetFileTraits().repairsAnimInfo;
         table.push_back(usable ? info : AnimInfo{});
         corrupt |= !usable;
     }

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "platform/files.h"
 #include "platform/registry.h"
+#include "seam/file_traits.h"
 
 namespace {
 
@@ -70,7 +71,10 @@ FileStream FileManager::open(std::string_view name, const char* mode)
             return stream;
         }
     }
-    return nullptr;
+    const auto known = Get().pathByLowerName_.find(ToLowerAscii(name));
+    const auto mayRetry = GetFileTraits().mayRetryOpen;
+    const bool retry = known != Get().pathByLowerName_.end() && mayRetry && mayRetry(name, known->second, mode);
+    return retry ? openPath(known->second, mode) : nullptr;
 }
 
 FileStream FileManager::openPath(std::string_view path, const char* mode)

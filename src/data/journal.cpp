@@ -2,6 +2,7 @@
 
 #include "base/byte_writer.h"
 #include "data/strings.h"
+#include "seam/file_traits.h"
 #include "seam/text_ui.h"
 
 namespace {
@@ -33,7 +34,8 @@ void LogLine(std::string_view narrow, std::u16string_view wide)
         return;
 
     ByteWriter line;
-    if (journal.logOptions.unicode) // Existing logs have the line feed first.
+    // Existing wide logs have the line feed first.
+    if (journal.logOptions.unicode || GetFileTraits().alwaysLogsWide)
         line.WideUnits(wide, std::endian::little).WideUnits(u"\n\r", std::endian::little);
     else
         line.Append(AsBytes(narrow)).U8('\n');

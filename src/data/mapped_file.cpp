@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "platform/window.h"
+#include "seam/file_traits.h"
 
 ByteSpan CMappedFile::Map(bool showErrors)
 {
@@ -18,7 +19,7 @@ ByteSpan CMappedFile::Map(bool showErrors)
     if (showErrors && Data().empty()) {
         ShowMessageBox(mapping ? Format("Failed to create mapping for file %s: Error %d.", path_.c_str(), EINVAL)
                                : Format("Failed to open file %s: Error %d.", path_.c_str(), error),
-                       "File Error");
+                       GetFileTraits().mapErrorCaption);
     }
     return Data();
 }

@@ -1,6 +1,7 @@
 #include "data/records.h"
 
 #include "data/anim_files.h"
+#include "seam/file_traits.h"
 
 namespace {
 
@@ -61,8 +62,11 @@ bool WriteMulRecord(DataFile index, DataFile data, int number, std::int32_t extr
 
 bool WriteArtRecord(ByteSpan art, int artId, std::int32_t marker, std::int32_t extra)
 {
-    if (artId < 0 || artId >= kArtIdCount)
+    if (artId < 0 || artId >= kArtIdCount) {
+        if (const auto tell = GetFileTraits().onBadArtId)
+            tell();
         return false;
+    }
     std::size_t size = 0;
     if (marker != kRemoveArtMarker)
         size = artId < kFirstStaticArtId ? kLandArtSize : StaticArtSize(art);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "data/checked_table.h"
 #include "data/records.h"
 
 namespace {
@@ -49,9 +50,7 @@ void SetSkillEntry(int skill, SkillName entry)
 
 const SkillName& GetSkillEntry(int skill)
 {
-    static const SkillName kUnknown;
-    const std::vector<SkillName>& skills = SkillNames::Get().skills;
-    return static_cast<std::size_t>(skill) < skills.size() ? skills[skill] : kUnknown;
+    return RecordOrDefault(SkillNames::Get().skills, skill);
 }
 
 int FindSkillByName(std::string_view name)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/byte_writer.h"
+#include "base/report.h"
 #include "data/checked_table.h"
 #include "data/file_manager.h"
 #include "data/record_groups.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kFileName = "tiledata.mul";
+constexpr const char* kFileName = "tiledata.mul";
 constexpr std::size_t kTilesPerGroup = 32;
 constexpr int kGroupCount = kTileCount / kTilesPerGroup;
 constexpr std::size_t kNameWidth = 20;
@@ -102,6 +103,8 @@ void LoadTileData()
     tiles.statics.assign(kTileCount, {});
 
     const Bytes file = FileManager::readWholeFile(kFileName).value_or(Bytes{});
+    if (file.empty())
+        ReportError("Cannot open '%s'.\n", kFileName);
     ByteReader reader(file);
     ReadRecordGroups(reader, tiles.land, kTilesPerGroup, ReadLand);
     ReadRecordGroups(reader, tiles.statics, kTilesPerGroup, ReadStatic);

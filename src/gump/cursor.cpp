@@ -44,6 +44,19 @@ CursorImage LoadImage(GumpArtId art)
     return image;
 }
 
+/// A pixel's red gives its brightness. The lowest bit keeps a dark one from turning transparent.
+void Dye(Surface image, Pixel colour)
+{
+    for (int y = 0; y < image.Clip().bottom; ++y) {
+        for (int x = 0; x < image.Clip().right; ++x) {
+            const Pixel pixel = image.Get({x, y});
+            const auto scaled = [pixel](int channel) { return RedOf(pixel) * channel / 32; };
+            if (pixel != kTransparent)
+                image.Set({x, y}, Rgb555(scaled(RedOf(colour)), scaled(GreenOf(colour)), scaled(BlueOf(colour)) | 1));
+        }
+    }
+}
+
 Point GetOffsetFromCenter()
 {
     return GetCursorPosition() - GetGameWindowRect().Center();
@@ -64,6 +77,8 @@ void LoadCursorArt()
     Cursor& cursor = Cursor::Get();
     for (int type = 0; type < kCursorTypeCount; ++type) {
         cursor.war[type] = LoadImage(kFirstWarArt + GetArtOffset(type));
+        if (const int colour = Settings::Get().combatHueColor; colour != 0)
+            Dye(cursor.war[type].pixels.View(), static_cast<Pixel>(colour));
         cursor.peace[type] = LoadImage(kFirstPeaceArt + GetArtOffset(type));
     }
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "data/journal.h"
 #include "gump/gump_manager.h"
 #include "gump/gump_screen.h"
 #include "net/session_state.h"
@@ -11,13 +10,12 @@
 #include "seam/program_traits.h"
 #include "settings/config_file.h"
 #include "settings/game_window.h"
+#include "settings/verbose.h"
 
 namespace {
 
 constexpr Ticks kCursorTimerPeriod = 25;
 constexpr std::size_t kMaxTitleLength = 500;
-constexpr HueId kDebugHue = 33;
-constexpr int kDebugFont = 3;
 
 Size GetFullScreenResolution()
 {
@@ -42,7 +40,7 @@ MainWindow::MainWindow(Size display)
 {
     // On a display no larger than the game view there is no room to resize into.
     Settings& settings = Settings::Get();
-    if (display == kSmallGameWindow || (display == kLargeGameWindow && settings.gamePlayWindowSize == "800x600"))
+    if (display == kSmallGameWindow || (display == kLargeGameWindow && GetGameWindowSize() == display))
         settings.allowWindowResize = false;
 
     const bool named = !settings.acctId.empty() && !settings.acctLastName.empty();
@@ -70,11 +68,8 @@ void MainWindow::SetFullScreen(bool on)
     SetGameWindowOffset({});
     ApplyDisplayMode();
     SaveOptions();
-    if (Settings::Get().runtimeDebugMsg) {
-        ShowSystemMessage(kDebugHue, kDebugFont,
-                          Format("Switching to %s Mode %dx%d", on ? "Full Screen" : "Windowed", clientSize_.width,
-                                 clientSize_.height));
-    }
+    ShowVerboseMessage(
+        Format("Switching to %s Mode %dx%d", on ? "Full Screen" : "Windowed", clientSize_.width, clientSize_.height));
 }
 
 Size MainWindow::GetMinimumSize() const

@@ -19,6 +19,7 @@ struct AsciiFonts : Singleton<AsciiFonts> {
     AsciiFonts();
 
     std::array<std::vector<AsciiGlyph>, kAsciiFontCount> glyphs; ///< The characters 32 to 255 of each font.
+    bool missingFontReported = false;
 };
 
 /// A missing file is fatal.

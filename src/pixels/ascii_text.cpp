@@ -1,5 +1,7 @@
 #include "pixels/ascii_text.h"
 
+#include <utility>
+
 #include "base/text.h"
 #include "pixels/text_fitting.h"
 #include "platform/window.h"
@@ -19,7 +21,9 @@ bool RequireFont(int font)
 {
     if (IsAsciiFontLoaded(font))
         return true;
-    ShowMessageBox("Missing Font!", "Error");
+    // Windows are painted anew for every frame, so a box each time could never be got rid of.
+    if (!std::exchange(AsciiFonts::Get().missingFontReported, true))
+        ShowMessageBox("Missing Font!", "Error");
     return false;
 }
 

@@ -14,7 +14,7 @@ TextExtent MeasureAsciiText(int font, std::string_view text);
 /// How many leading characters stay below the width.
 int FindAsciiCharsFitting(int font, std::string_view text, int width);
 
-// One line, with `at.y` as its base line. A missing font shows a message box and gives false.
+// One line, with `at.y` as its base line. A missing font gives false, and a message box the first time.
 bool DrawAsciiText(Surface target, Point at, int font, HueId hue, std::string_view text);
 /// Ends in "..." when it would pass the target's right edge.
 bool DrawAsciiTextClipped(Surface target, Point at, int font, HueId hue, std::string_view text);

@@ -6,6 +6,7 @@
 #include "data/file_manager.h"
 #include "data/language.h"
 #include "platform/window.h"
+#include "seam/file_traits.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ void SetUnicodeColorCodes(bool on)
 
 UnicodeGlyph GetUnicodeGlyph(char16_t c)
 {
-    if (c == u' ')
+    if (c == u' ' && !GetFileTraits().spaceHasGlyph)
         return {.size = {State().spaceWidth, 0}};
 
     ByteReader reader(FontData(State().slot));
@@ -171,5 +172,8 @@ int GetUnicodeGlyphAdvance(const UnicodeGlyph& glyph, bool withGap)
 
 int GetUnicodeCharWidth(char16_t c)
 {
-    return c == u' ' ? State().spaceWidth : GetUnicodeGlyphAdvance(GetUnicodeGlyph(c), !State().noGap);
+    if (c == u' ')
+        return State().spaceWidth;
+    const int beyondDrawn = IsUnicodeStyleBold() ? GetFileTraits().boldCharWidth - 1 : 0;
+    return GetUnicodeGlyphAdvance(GetUnicodeGlyph(c), !State().noGap) + beyondDrawn;
 }

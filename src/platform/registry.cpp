@@ -1,7 +1,5 @@
 #include "platform/registry.h"
 
-#include <sstream>
-
 #include "base/text.h"
 #include "platform/files.h"
 
@@ -14,11 +12,9 @@ std::string GetRegistryPath()
 
 std::vector<std::string> ReadLines()
 {
-    std::istringstream file(ReadTextFile(GetRegistryPath()).value_or(""));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line.substr(0, line.find('\r')));
-    return lines;
+    const std::string file = ReadTextFile(GetRegistryPath()).value_or("");
+    const std::vector<std::string_view> lines = SplitLines(file);
+    return {lines.begin(), lines.end()};
 }
 
 } // namespace

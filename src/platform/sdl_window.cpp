@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "base/report.h"
+#include "platform/sdl_icon.h"
 #include "platform/sdl_keys.h"
 #include "platform/window.h"
 
@@ -85,6 +86,7 @@ public:
         window_.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, 0));
         if (!window_)
             ReportFatal("Cannot open a window: %s", SDL_GetError());
+        SetWindowIcon(*window_);
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
     }
@@ -201,8 +203,7 @@ private:
             TranslateKeyEvent(event.key);
             break;
         case SDL_TEXTINPUT:
-            for (const char16_t unit : Utf8ToUniStr(event.text.text))
-                pending_.emplace_back(CharEvent{unit});
+            TranslateText(event.text);
             break;
         case SDL_MOUSEMOTION:
             pending_.emplace_back(MouseMoveEvent{ToPicture(event.motion.x, event.motion.y)});
@@ -247,8 +248,18 @@ private:
         const KeyEvent key{TranslateKey(event.keysym), TranslateModifiers(event.keysym.mod), event.state == SDL_PRESSED,
                            event.repeat != 0};
         pending_.emplace_back(key);
+        shortcutHeld_ = key.modifiers.alt || key.modifiers.ctrl;
         if (IsAlsoTyped(key.key) && key.down && !key.modifiers.alt)
             pending_.emplace_back(CharEvent{static_cast<char16_t>(key.key)});
+    }
+
+    /// X11 also sends text for Alt+P or Ctrl+1, which would land in the speech line each time a macro is pressed.
+    void TranslateText(const SDL_TextInputEvent& event)
+    {
+        if (shortcutHeld_)
+            return;
+        for (const char16_t unit : Utf8ToUniStr(event.text))
+            pending_.emplace_back(CharEvent{unit});
     }
 
     /// While a button is down SDL captures the mouse, so its release arrives even from outside the window.
@@ -268,6 +279,7 @@ private:
     Rect shownAt_; ///< Where the last picture lies in the window.
     bool fullScreen_ = false;
     bool exposed_ = true;
+    bool shortcutHeld_ = false;
 };
 
 } // namespace

@@ -4,7 +4,8 @@
 #include "settings/config_file.h"
 #include "settings/filter_lists.h"
 
-GameCore::GameCore(std::string_view dataFolder, DataModule::StoreFactory openStore) : data(dataFolder, openStore)
+GameCore::GameCore(std::string_view dataFolder, DataModule::StoreFactory openStore, const SettingsSchema& schema)
+    : data(dataFolder, openStore), settings(schema)
 {
     InitGameGlobals();
     LoadMacros();

@@ -15,7 +15,8 @@
 struct GameCore {
     /// Reads the data folder and the settings; a missing required file is fatal. Opens no window, socket or sound
     /// device.
-    explicit GameCore(std::string_view dataFolder, DataModule::StoreFactory openStore = OpenDataFiles);
+    explicit GameCore(std::string_view dataFolder, DataModule::StoreFactory openStore = OpenDataFiles,
+                      const SettingsSchema& schema = {});
 
     Input input;
     DataModule data;

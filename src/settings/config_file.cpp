@@ -33,6 +33,9 @@ std::string WithoutKeys(std::string_view text, unsigned flags)
 
 bool WriteConfigFile(const std::string& path, std::string_view text)
 {
+    // The rename would replace even a file that we could not read, and whose other lines `text` therefore lacks.
+    if (FileExists(path) && !ReadTextFile(path))
+        return false;
     return WritePlayerFile(path, AsBytes(text), FileAccess::OwnerOnly);
 }
 

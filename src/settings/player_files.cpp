@@ -4,6 +4,7 @@
 #include "data/file_manager.h"
 #include "data/strings.h"
 #include "platform/files.h"
+#include "seam/file_traits.h"
 #include "settings/settings.h"
 
 namespace {
@@ -32,8 +33,9 @@ std::optional<std::string> GetCharacterFilePath(std::string_view name)
     if (ClientFeatures::Get().serverConfigMode)
         return JoinPath(GetCommonFolder(), name);
     const Settings& settings = Settings::Get();
-    return JoinOutsideNames(GetDesktopFolder(),
-                            {settings.acctId, settings.shardName, SanitizeFileName(settings.playerName), name});
+    const std::string character =
+        GetFileTraits().sanitizesCharacterFolder ? SanitizeFileName(settings.playerName) : settings.playerName;
+    return JoinOutsideNames(GetDesktopFolder(), {settings.acctId, settings.shardName, character, name});
 }
 
 std::string GetSharedFilePath(std::string_view name)

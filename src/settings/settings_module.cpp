@@ -21,8 +21,8 @@ void ConfigureFonts()
 
 } // namespace
 
-SettingsModule::SettingsModule()
-    : journalFile(ConfigKey::JournalSaveFile, ConfigureJournalLog),
+SettingsModule::SettingsModule(const SettingsSchema& schema)
+    : tables(schema), journalFile(ConfigKey::JournalSaveFile, ConfigureJournalLog),
       journalUnicode(ConfigKey::JournalSaveUnicode, ConfigureJournalLog),
       shadedFonts(ConfigKey::ShadedFonts, ConfigureFonts)
 {

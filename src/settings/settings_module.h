@@ -8,7 +8,8 @@
 #include "settings/settings_tables.h"
 
 struct SettingsModule {
-    SettingsModule();
+    SettingsModule() : SettingsModule(SettingsSchema()) {}
+    explicit SettingsModule(const SettingsSchema& schema);
 
     Settings settings;
     SettingsTables tables;

@@ -48,9 +48,13 @@ std::span<const ConfigKeyEntry> ClientConfigKeys();
 OptionTables ClientOptionTables();
 
 /// The defaults are those of `client`.
-struct SettingsTables : Singleton<SettingsTables> {
+struct SettingsSchema {
     std::span<const ConfigKeyEntry> keys = ClientConfigKeys();
     OptionTables options = ClientOptionTables();
+};
+
+struct SettingsTables : SettingsSchema, Singleton<SettingsTables> {
+    explicit SettingsTables(const SettingsSchema& schema) : SettingsSchema(schema) {}
 };
 
 /// Null when the program has no such key. Names are compared without regard to case.

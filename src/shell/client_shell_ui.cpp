@@ -1,7 +1,6 @@
 #include "shell/client_shell_ui.h"
 
 #include "audio/intro_video.h"
-#include "data/journal.h"
 #include "gump/gump_manager.h"
 #include "gump/gump_screen.h"
 #include "gump/main_window.h"
@@ -18,6 +17,7 @@
 #include "seam/world_presenter.h"
 #include "session/desktop/desktop.h"
 #include "settings/game_window.h"
+#include "settings/verbose.h"
 #include "shell/mouse.h"
 #include "world/map/roof_clip.h"
 #include "world/objects/action_animation.h"
@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr HueId kDebugHue = 33;
-constexpr int kDebugFont = 3;
 constexpr Point kCircleAboveFeet{0, -5};
 
 /// Black, but for the game view.
@@ -128,10 +126,7 @@ void ClientShellUi::OpenGameView()
     CSpeechInputLine::Get().UpdateDisplay();
     LoadDesktopFile();
     settings.circleTransPos = Rect::At({}, GetGameWindowSize()).Center() + kCircleAboveFeet;
-    if (settings.runtimeDebugMsg) {
-        ShowSystemMessage(kDebugHue, kDebugFont,
-                          MainWindow::Get().IsFullScreen() ? "Using Full Screen Mode..." : "Using Windowed Mode...");
-    }
+    ShowVerboseMessage(MainWindow::Get().IsFullScreen() ? "Using Full Screen Mode..." : "Using Windowed Mode...");
     WorldPresenter::Get().InvalidateWholeScreen();
     // WIRE(combat): open the item property window unless it is open.
 }

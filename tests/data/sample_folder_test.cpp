@@ -2,12 +2,10 @@
 
 #include "data/data_module.h"
 #include "data/records.h"
-#include "data/strings.h"
 #include "pixels/ascii_text.h"
 #include "pixels/pixels_module.h"
 #include "pixels/unicode_text.h"
-#include "platform/files.h"
-#include "support/sample_folder.h"
+#include "support/damaged_folder.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -27,15 +25,6 @@ void DrawEveryFont(Surface page)
         const ScopedUnicodeFont font(slot);
         DrawUnicodeTextEllipsis(
             page, at, u"Wide text: Sphinx of black quartz, judge my vow, d\u00E9j\u00E0 vu, and more", kWhite);
-    }
-}
-
-void UpperCaseAllNames(const std::string& folder)
-{
-    for (const std::string& name : ListFolder(folder)) {
-        const std::string upper = JoinPath(folder, UniStrToAscii(ToUpper(UniStrFromAscii(name))));
-        ASSERT_EQ(std::rename(JoinPath(folder, name).c_str(), upper.c_str()), 0);
-        UpperCaseAllNames(upper);
     }
 }
 
@@ -71,19 +60,9 @@ TEST(SampleFolder, OpensWithoutComplaintAlsoInUpperCase)
 TEST(SampleFolder, CutOrScrambledTablesAndFontsNeverCrashAReader)
 {
     const PrivateUser user;
-    for (const bool scramble : {false, true}) {
+    for (const Damage damage : {Damage::Cut, Damage::Scrambled}) {
         const SampleFolderCopy copy;
-        for (const std::string& name : ListFolder(copy.Path())) {
-            constexpr std::uint64_t kLargestTable = 2'000'000;
-            const std::uint64_t size = GetFileSize(copy / name).value_or(0);
-            if (size < 2 || size > kLargestTable)
-                continue;
-            std::string content = copy.Read(name);
-            content.resize(scramble ? size : size * 2 / 3);
-            for (std::size_t at = 1; scramble && at < size; at += 7)
-                content[at] = static_cast<char>(at * 31 / 7);
-            copy.Write(name, content);
-        }
+        DamageFiles(copy, damage, [](std::string_view, std::uint64_t size) { return size <= 2'000'000; });
 
         const DataModule data(copy.Path());
         const PixelsModule pixels;

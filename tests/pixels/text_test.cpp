@@ -112,7 +112,8 @@ TEST_F(Text, MissingAsciiFontsAreReported)
 {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(DrawAsciiText(page, {}, 25, 0, "a"));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Missing Font!"), std::string::npos);
+    EXPECT_FALSE(DrawAsciiText(page, {}, 25, 0, "a"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: Missing Font!\n");
     EXPECT_EQ(DrawAsciiTextWrapped(page, {}, -1, 0, "a", {40}), 0);
     RemoveFile(folder / "fonts.mul");
     EXPECT_THROW(LoadAsciiFonts(), FatalError);
