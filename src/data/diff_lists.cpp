@@ -29,6 +29,7 @@ int FindRecord(std::span<const DiffLists::RecordByBlock> lists, std::uint32_t bl
 void LoadDiffLists(const DiffLimits& limits)
 {
     DiffLists& lists = DiffLists::Get();
+    lists.limits = limits;
     for (int facet = 0; facet < kFacetCount; ++facet) {
         lists.statics[facet] = ReadDiffList(Format("stadifl%d.mul", facet), limits.statics[facet]);
         lists.map[facet] = ReadDiffList(Format("mapdifl%d.mul", facet), limits.map[facet]);

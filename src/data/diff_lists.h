@@ -18,6 +18,7 @@ struct DiffLimits {
 struct DiffLists : Singleton<DiffLists> {
     using RecordByBlock = std::unordered_map<std::uint32_t, int>;
 
+    DiffLimits limits; ///< As last loaded.
     std::array<RecordByBlock, kFacetCount> statics;
     std::array<RecordByBlock, kFacetCount> map;
 };

@@ -25,10 +25,9 @@ struct Cursor : Singleton<Cursor> {
     int requestedType = kPointerCursor;
     int busyCount = 0;
 
-    // Of the last press and release of the left button.
+    // Of the last press of the left button.
     Point lastClick;
     Serial hoverObject = 0; ///< The item that it found in the world.
-    bool shiftAtRelease = false;
 };
 
 void LoadCursorArt();

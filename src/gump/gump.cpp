@@ -3,8 +3,8 @@
 
 #include "gump/cursor.h"
 #include "gump/gump_manager.h"
-#include "gump/gump_registry.h"
 #include "gump/tooltip_text.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -258,7 +258,7 @@ void CGump::OnMouseOver(Point)
 void CGump::OnMouseLeave()
 {
     SetCursorType(kGameCursor);
-    Notify(GumpRegistry::Get().endPropertyHover);
+    EndItemPropsHover();
 }
 
 void CGump::OnChar(char16_t code)

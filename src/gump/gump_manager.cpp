@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "settings/settings.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ void UpdateGumps()
         if (!gump->IsClosed())
             gump->Update();
 
-    Notify(GumpRegistry::Get().updatePropertyPopup);
+    ItemPropsTick();
     UpdateNameBars(AreNameBarsWanted());
 }
 

@@ -30,6 +30,7 @@ public:
     WeakHandle<CGump> focus;
     WeakHandle<CGump> capture;
     WeakHandle<CGump> hovered;
+    WeakHandle<CGump> nameAnswerGump; ///< The field that takes the next name that the server answers with.
 
 private:
     friend class CGump;

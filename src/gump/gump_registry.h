@@ -1,4 +1,4 @@
-// How the window system opens and calls windows that are written on top of it. They register here at start-up.
+// How the window system opens windows that are written on top of it. They register here at start-up.
 #pragma once
 
 #include <map>
@@ -18,11 +18,6 @@ using GumpFactory = std::function<std::unique_ptr<CGump>(const GumpRequest&)>;
 struct GumpRegistry : Singleton<GumpRegistry> {
     /// For Journal, Status, Paperdoll, Shop, Stack, Options, Radar, CombatAbilityBook, Container, MenuBar and NameBar.
     std::map<GumpKind, GumpFactory> factories;
-
-    // The item-property window.
-    GumpAction endPropertyHover;
-    GumpAction updatePropertyPopup;
-    std::function<void(Serial)> showPropertiesOnClick; ///< Shows them only in its single-click mode.
 
     Point cascade{16, 16}; ///< Where the last container window opened.
 };

@@ -22,20 +22,16 @@ bool HasNameBar(const CItem& object)
 
 void OpenNameBars(NameBars& state)
 {
-    const Rect view = Rect::At({}, GetGameWindowSize());
     for (const WeakHandle<CItem>& object : WorldObjects::Get().objects.Snapshot()) {
         if (state.bars.size() == kMaxNameBars)
             return;
         if (!object || !HasNameBar(*object))
             continue;
         const Serial serial = object->GetSerial();
-        const Rect shown = state.objectRect(serial);
-        if (!shown.Overlaps(view))
+        if (!PlaceNameBar(serial, {}))
             continue;
         if (CGump* bar = OpenRegisteredGump(GumpKind::NameBar, {.owner = serial})) {
-            const Point at =
-                GetGameWindowOffset() + Point{shown.Center().x - bar->Width() / 2, shown.top - bar->Height()};
-            bar->MoveBy(at - bar->LocalToScreen({}));
+            bar->MoveTo(*PlaceNameBar(serial, bar->GetSize()));
             state.bars.emplace(serial, bar);
         }
     }
@@ -62,8 +58,10 @@ CGump* GetNameBar(Serial object)
     return entry != bars.end() ? entry->second.Get() : nullptr;
 }
 
-void UnregisterNameBar(Serial object, const CGump& bar)
+std::optional<Point> PlaceNameBar(Serial object, Size bar)
 {
-    if (GetNameBar(object) == &bar)
-        NameBars::Get().bars.erase(object);
+    const Rect shown = NameBars::Get().objectRect(object);
+    if (!shown.Overlaps(Rect::At({}, GetGameWindowSize())))
+        return std::nullopt;
+    return GetGameWindowOffset() + Point{shown.Center().x - bar.width / 2, shown.top - bar.height};
 }

@@ -18,5 +18,5 @@ struct NameBars : Singleton<NameBars> {
 void UpdateNameBars(bool show);
 /// Null once that bar has closed.
 CGump* GetNameBar(Serial object);
-/// For a bar that is to stay when the others go. Does nothing unless it is the object's bar.
-void UnregisterNameBar(Serial object, const CGump& bar);
+/// The place on the screen for a bar of that size; none while the object is out of view.
+std::optional<Point> PlaceNameBar(Serial object, Size bar);

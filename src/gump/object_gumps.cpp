@@ -1,12 +1,9 @@
 #include "gump/object_gumps.h"
 
-#include "data/client_features.h"
 #include "gump/gump_manager.h"
-#include "gump/gump_registry.h"
 #include "net/requests/world_requests.h"
-#include "settings/settings.h"
 #include "world/objects/world_objects.h"
-#include "world/properties/property_lists.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -79,10 +76,8 @@ void SingleClickObject(Serial object)
     const CItem* item = FindObjectBySerial(object);
     if (item == nullptr)
         return;
-    const bool usesProperties =
-        HasCharacterListFlag(CharacterListFlag::ObjectProperties) || Settings::Get().HasEditServer();
-    if (usesProperties && (item->IsMovable() || item->IsMobile() || item->IsCorpse() || IsPropertyListObject(*item)))
-        Notify(GumpRegistry::Get().showPropertiesOnClick, object);
+    if (ShowsItemProps(*item))
+        ItemPropsClick(object);
     else
         SendPacket(BuildSingleClickPacket(object));
 }

@@ -6,6 +6,7 @@
 #include "gumps/game/commerce/commerce_windows.h"
 #include "gumps/game/documents/document_windows.h"
 #include "gumps/game/housing/house_toolbar.h"
+#include "gumps/game/hud/hud_windows.h"
 #include "gumps/game/items/object_windows.h"
 #include "gumps/game/questions/question_windows.h"
 #include "gumps/game/status/status_windows.h"
@@ -24,6 +25,7 @@ struct GameWindows {
     ObjectWindows objectWindows;
     DocumentWindows documents;
     QuestionWindows questions;
+    HudWindows hud;
     StatusWindows statusWindows;
     CommerceWindows commerce;
 };

@@ -10,5 +10,7 @@ void Input::Apply(const InputEvent& event)
         mouse = button->at;
         if (button->button != MouseButton::Middle)
             (button->button == MouseButton::Left ? leftDown : rightDown) = button->down;
+        if (button->button == MouseButton::Left && !button->down)
+            shiftAtRelease = modifiers.shift;
     }
 }

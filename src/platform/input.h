@@ -59,6 +59,7 @@ struct Input : Singleton<Input> {
     bool leftDown = false;
     bool rightDown = false;
     KeyModifiers modifiers;
+    bool shiftAtRelease = false; ///< Of the left button. A single click acts later, when Shift may be up again.
 
     void Apply(const InputEvent& event);
 };

@@ -65,7 +65,7 @@ public:
     virtual void ShowHeldItem() = 0;
     virtual void HideHeldItem() = 0;
 
-    /// Tooltips, shop lists and bills that show this object are out of date.
+    /// Shop lists and bills that show this object are out of date.
     virtual void OnPropertyListChanged(Serial object) = 0;
     virtual bool IsListedInShop(Serial item) const = 0;
 };

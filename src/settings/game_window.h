@@ -29,3 +29,11 @@ inline Rect GetGameWindowRect()
 {
     return Rect::At(GetGameWindowOffset(), GetGameWindowSize());
 }
+
+/// The place in the program's window for a box at a point of the game window, moved so that all of it is inside.
+inline Point KeepInsideGameWindow(Point at, Size box)
+{
+    const Size view = GetGameWindowSize();
+    return GetGameWindowOffset() + Point{std::max(std::min(at.x, view.width - box.width), 0),
+                                         std::max(std::min(at.y, view.height - box.height), 0)};
+}

@@ -289,9 +289,8 @@ Size GameWindowSizeOf(std::string_view text)
 
 std::optional<ItemPropsDisplay> ItemPropsDisplayOf(std::string_view text)
 {
-    constexpr std::string_view kModes[] = {"At Icon", "Always Up", "Follow Mouse", "Single Click"};
-    for (std::size_t mode = 0; mode < std::size(kModes); ++mode) {
-        if (StartsWithNoCase(text, kModes[mode]))
+    for (std::size_t mode = 0; mode < std::size(kItemPropsModeNames); ++mode) {
+        if (StartsWithNoCase(text, kItemPropsModeNames[mode]))
             return static_cast<ItemPropsDisplay>(mode);
     }
     return std::nullopt;

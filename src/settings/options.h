@@ -54,4 +54,7 @@ std::string FormatOptionBlock();
 
 /// Large for exactly "800x600", else small.
 Size GameWindowSizeOf(std::string_view text);
+
+/// In the order of `ItemPropsDisplay`.
+constexpr std::string_view kItemPropsModeNames[] = {"At Icon", "Always Up", "Follow Mouse", "Single Click"};
 std::optional<ItemPropsDisplay> ItemPropsDisplayOf(std::string_view text);

@@ -8,6 +8,7 @@
 #include "gumps/chat/bark_gump.h"
 #include "gumps/chat/speech_input_line.h"
 #include "gumps/desktop/desktop_gumps.h"
+#include "gumps/game/hud/item_prop_gump.h"
 #include "gumps/login/credits_roll.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
@@ -128,7 +129,7 @@ void ClientShellUi::OpenGameView()
     settings.circleTransPos = Rect::At({}, GetGameWindowSize()).Center() + kCircleAboveFeet;
     ShowVerboseMessage(MainWindow::Get().IsFullScreen() ? "Using Full Screen Mode..." : "Using Windowed Mode...");
     WorldPresenter::Get().InvalidateWholeScreen();
-    // WIRE(combat): open the item property window unless it is open.
+    OpenItemProperties();
 }
 
 void ClientShellUi::SaveDesktop()

@@ -4,6 +4,7 @@
 #include "gump/gump_input.h"
 #include "gump/gump_manager.h"
 #include "gumps/chat/speech_input_line.h"
+#include "gumps/game/hud/context_menu_gump.h"
 #include "gumps/help/context_help_gump.h"
 #include "net/session_state.h"
 #include "platform/window.h"
@@ -48,6 +49,7 @@ bool IsNavigationKey(Key key)
 
 void OnEscape()
 {
+    CloseContextMenu();
     if (CSpeechInputLine::Get().IsInEntryMode())
         return CSpeechInputLine::Get().SetText({});
     if (DesignTools::Get().Tool() != DesignTool::Idle)
@@ -55,7 +57,7 @@ void OnEscape()
     if (IsTargetMode())
         return SendTargetCancel();
     if (!RouteChar(kGumpKeyEscape)) {
-        // WIRE(combat): CloseTargetGumps here; and after any Escape close an open context menu.
+        // WIRE(combat): CloseTargetGumps here.
     }
 }
 

@@ -3,15 +3,11 @@
 #include "gump/cursor.h"
 #include "gump/gump_input.h"
 #include "gump/gump_manager.h"
+#include "gumps/game/hud/context_menu_gump.h"
 #include "shell/popup_help.h"
 #include "world/walking/walk_queue.h"
 
 namespace {
-
-void CloseContextMenuAwayFrom([[maybe_unused]] Point at)
-{
-    // WIRE(combat): close an open context menu unless the point is over it.
-}
 
 void OnMouseLeftDown(Point at)
 {
@@ -20,12 +16,6 @@ void OnMouseLeftDown(Point at)
     Cursor::Get().hoverObject = IsItemSerial(object) ? object : 0;
     Cursor::Get().lastClick = at;
     RouteLeftDown(at);
-}
-
-void OnMouseLeftUp(Point at)
-{
-    Cursor::Get().shiftAtRelease = Input::Get().modifiers.shift;
-    RouteLeftUp(at);
 }
 
 } // namespace
@@ -37,7 +27,7 @@ void OnMouseButton(const MouseButtonEvent& event)
     WalkState::Get().cursorIsFar = !IsCursorNearCenter();
     CloseContextMenuAwayFrom(event.at);
     if (event.button == MouseButton::Left)
-        event.down ? OnMouseLeftDown(event.at) : OnMouseLeftUp(event.at);
+        event.down ? OnMouseLeftDown(event.at) : RouteLeftUp(event.at);
     else if (event.down)
         RouteRightDown(event.at);
     else

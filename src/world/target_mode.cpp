@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "net/requests/text_requests.h"
 #include "net/requests/world_requests.h"
+#include "seam/hud_ui.h"
 #include "seam/shell_ui.h"
 #include "world/housing/multi_placement.h"
 #include "world/objects/item.h"
@@ -94,7 +95,7 @@ void SendTargetCancel()
 {
     constexpr TilePos kNowhere{0xFFFF, 0xFFFF, 0};
     SendAnswer(false, {.at = kNowhere});
-    // WIRE(hud): forget the field that waits for a name answer (NameAnswerGump) here.
+    HudUi::Get().StopAwaitingName();
 }
 
 void RequestTargetByName(const std::string& name, TargetKind kind, Serial serial)

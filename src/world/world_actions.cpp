@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "seam/world_action_ui.h"
 #include "settings/settings.h"
+#include "world/context_menu.h"
 #include "world/map/map_state.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
@@ -96,7 +97,7 @@ void OnWorldObjectClick(CDrawable* object)
     } else if (CMobile* mobile = AsMobile(object); mobile != nullptr && keys.alt && !keys.ctrl) {
         ToggleFollowing(*mobile);
     } else if (const CItem* item = AsItem(object)) {
-        // WIRE(combat): RequestContextMenu(item->GetSerial()) here when context menus are on (with Shift if set so).
+        OfferContextMenu(item->GetSerial());
         WorldActionUi::Get().RequestObjectName(item->GetSerial());
     } else if (CTileObject* scenery = AsTileObject(object)) {
         ShowStaticName(*scenery);

@@ -1,6 +1,7 @@
 // Owns the state of the world. It needs the data, the settings and the session for as long as it lives.
 #pragma once
 
+#include "world/context_menu.h"
 #include "world/environment.h"
 #include "world/game_clock.h"
 #include "world/grid/screen_grid.h"
@@ -12,6 +13,7 @@
 #include "world/overhead_texts.h"
 #include "world/party/party.h"
 #include "world/player_listener.h"
+#include "world/properties/item_props.h"
 #include "world/properties/property_lists.h"
 #include "world/status/abilities.h"
 #include "world/status/skills.h"
@@ -40,6 +42,8 @@ struct WorldModule {
     PendingTexts pendingTexts;
     ObjectActions actions;
     PropertyListCache properties;
+    ItemProps itemProps;
+    ContextMenu contextMenu;
     StatusState status;
     Skills skills;
     PartyMemberTable party;

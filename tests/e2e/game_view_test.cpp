@@ -10,7 +10,11 @@ namespace {
 constexpr TilePos kStart = SamplePlace::kStart;
 
 struct GameView : testing::Test, PlayedClient {
-    GameView() { LogIn(); }
+    GameView()
+    {
+        server.characterListFlags = 0; // Without property lists, a click asks for the name.
+        LogIn();
+    }
 
     std::size_t Count(PacketId id) const { return server.Received(id).size(); }
 };

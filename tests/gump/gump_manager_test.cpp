@@ -278,14 +278,13 @@ TEST_F(Windows, NameBarsShowWhileCtrlAndShiftAreHeld)
 TEST_F(Windows, ASingleClickAsksForTheNameUnlessPropertiesAreInUse)
 {
     EnterTown();
-    Serial shown = 0;
-    gumps.registry.showPropertiesOnClick = [&](Serial object) { shown = object; };
+    SetItemPropsMode(ItemPropsDisplay::SingleClick);
     TakeSentPackets();
     SingleClickObject(kMobile);
     SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
     SingleClickObject(kMobile);
     EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("09 00000002")});
-    EXPECT_EQ(shown, kMobile);
+    EXPECT_EQ(ItemProps::Get().shown, kMobile);
 }
 
 TEST(GumpTables, KnowContainersAndRememberedPlaces)

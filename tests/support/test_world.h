@@ -10,6 +10,7 @@
 #include "support/fake_commerce_ui.h"
 #include "support/fake_document_ui.h"
 #include "support/fake_house_design_ui.h"
+#include "support/fake_hud_ui.h"
 #include "support/fake_object_windows_ui.h"
 #include "support/fake_overhead_text_ui.h"
 #include "support/fake_shell_ui.h"
@@ -57,6 +58,7 @@ struct TestCore {
     FakeQuestionUi questions;
     FakeStatusUi statusUi;
     FakeOverheadTextUi overhead;
+    FakeHudUi hud;
     FakeHouseDesignUi builder;
     FakeWorldActionUi actionUi;
     WorldModule world;

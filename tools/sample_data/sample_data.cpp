@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "sample_data/formats/output_file.h"
+#include "sample_data/formats/text_files.h"
 
 namespace {
 
@@ -16,6 +17,40 @@ std::vector<void (*)(SampleData&)>& Contents()
 void AddRecord(IndexedFileWriter& file, const char* kind, int number, IndexedRecord record)
 {
     ExpectNew(file.Add(number, std::move(record)), kind, std::to_string(number));
+}
+
+/// Of the pixels that are not transparent.
+Pixel GetMeanColour(const Painting& picture)
+{
+    Rgba sum;
+    ForEachPoint(picture.Bounds(), [&](Point at) {
+        const Rgba colour = picture.At(at);
+        sum = {sum.red + colour.red * colour.alpha, sum.green + colour.green * colour.alpha,
+               sum.blue + colour.blue * colour.alpha, sum.alpha + colour.alpha};
+    });
+    return sum.alpha > 0 ? ToPixel(sum * (1 / sum.alpha)) : 0;
+}
+
+Bytes EncodeRadarColours(const std::map<int, Pixel>& colours)
+{
+    constexpr int kEntries = 0x10000;
+    Bytes file(2 * kEntries);
+    for (const auto& [entry, colour] : colours) {
+        file[2 * entry] = colour & 0xFF;
+        file[2 * entry + 1] = colour >> 8;
+    }
+    return file;
+}
+
+/// A tile's name has sections such as "%s%" and "%ves/f%": the plural, and after a slash the singular.
+std::string GetSingular(std::string name)
+{
+    for (std::size_t open; (open = name.find('%')) != std::string::npos;) {
+        const std::size_t close = std::min(name.find('%', open + 1), name.size());
+        const std::size_t singular = std::min(name.find('/', open), close - 1) + 1;
+        name.replace(open, close + 1 - open, name.substr(singular, close - singular));
+    }
+    return name;
 }
 
 } // namespace
@@ -54,6 +89,9 @@ void SampleData::AddGump(GumpArtId id, const RawPicture& picture)
 void SampleData::AddStatic(GraphicId graphic, const RawStaticTile& tile, const Painting& picture)
 {
     ExpectNew(staticTiles_.emplace(graphic, tile).second, "static", std::to_string(graphic));
+    constexpr MessageId kFirstItemName = 1020000;
+    messages_.emplace(kFirstItemName + graphic, GetSingular(tile.name));
+    radarColours_.emplace(kStaticArtRecordBase + graphic, GetMeanColour(picture));
     art_.Add(kStaticArtRecordBase + graphic, EncodeStaticArt(picture.ToRaw()));
 }
 
@@ -71,6 +109,7 @@ void SampleData::AddLand(GraphicId graphic, RawLandTile tile, const Painting& fl
 {
     tile.texture = graphic + 1; // Texture 0 means none.
     landTiles_.emplace(graphic, tile);
+    radarColours_.emplace(graphic, GetMeanColour(texture));
     AddRecord(art_, "land tile", graphic, EncodeLandArt(flat.ToRaw()));
     textures_.Add(tile.texture, EncodeTexture(texture.ToRaw()));
 }
@@ -93,6 +132,11 @@ void SampleData::AddMulti(int id, const std::vector<RawMultiPiece>& pieces)
 void SampleData::AddSound(int id, std::string_view name, std::span<const std::int16_t> samples)
 {
     AddRecord(sounds_, "sound", id, EncodeSound(name, samples));
+}
+
+void SampleData::AddMessage(MessageId number, const std::string& text)
+{
+    ExpectNew(messages_.emplace(number, text).second, "message", std::to_string(number));
 }
 
 void SampleData::AddSkill(int id, std::string_view name, bool hasAction)
@@ -120,6 +164,8 @@ void SampleData::Write(const std::string& folder) const
     map_.Write(folder);
     WriteOutputFile(path("tiledata.mul"), EncodeTileData(landTiles_, staticTiles_));
     WriteOutputFile(path("animdata.mul"), EncodeAnimData(tileAnimations_));
+    WriteOutputFile(path("radarcol.mul"), EncodeRadarColours(radarColours_));
+    WriteOutputFile(path("cliloc.enu"), EncodeMessages(messages_));
     for (const auto& [name, bytes] : files_)
         WriteOutputFile(path(name), bytes);
 }

@@ -33,6 +33,7 @@ public:
     void AddMulti(int id, const std::vector<RawMultiPiece>& pieces);
     /// Mono, at `kSoundRecordRate`.
     void AddSound(int id, std::string_view name, std::span<const std::int16_t> samples);
+    void AddMessage(MessageId number, const std::string& text);
     void AddSkill(int id, std::string_view name, bool hasAction);
     /// `name` is relative to the folder and may have folders of its own.
     void AddFile(const std::string& name, ByteSpan bytes);
@@ -47,6 +48,8 @@ private:
     std::map<int, RawLandTile> landTiles_;
     std::map<int, RawStaticTile> staticTiles_;
     std::map<int, RawTileAnimation> tileAnimations_;
+    std::map<int, Pixel> radarColours_; ///< By art record.
+    std::map<MessageId, std::string> messages_;
     std::map<std::string, Bytes> files_;
     MapFileWriter map_;
 };

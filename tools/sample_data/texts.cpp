@@ -73,12 +73,10 @@ std::vector<std::pair<int, std::string>> ReadNumberedLines(const Path& path)
 
 void AddMessages(SampleData& data, const Path& folder)
 {
-    std::map<MessageId, std::string> messages;
     for (const Path& path : FilesUnder(folder)) {
         for (const auto& [number, text] : ReadNumberedLines(path))
-            ExpectNew(messages.emplace(number, text).second, "message", std::to_string(number));
+            data.AddMessage(number, text);
     }
-    data.AddFile("cliloc.enu", EncodeMessages(messages));
 }
 
 /// Takes the leading "{TAG 1 2}" groups of the line into the table's chunks, and the rest as its next string.
@@ -104,8 +102,12 @@ void AddStringTables(SampleData& data, const Path& folder)
 {
     for (const Path& path : FilesUnder(folder)) {
         RawStringTable table{.name = path.stem()};
-        for (const std::string& line : ReadLines(path))
-            AddTableLine(table, line);
+        for (const std::string& line : ReadLines(path)) {
+            if (line.starts_with('@'))
+                table.strings.resize(std::stoul(line.substr(1)));
+            else
+                AddTableLine(table, line);
+        }
         data.AddFile(table.name + '.' + table.language, EncodeStringTable(table));
     }
 }

@@ -1,5 +1,6 @@
 #include "test_server/test_server.h"
 
+#include "data/client_features.h"
 #include "net/requests/fields.h"
 #include "sample_data/catalog.h"
 #include "test_server/scene/features.h"
@@ -160,6 +161,10 @@ void TestServer::Enter(ClientLink& link, std::size_t slot)
     auto scene = std::make_unique<Scene>(link, nextPlayerSerial_++);
     AddPlayer(*scene, characters[slot].name, characters[slot].appearance);
     AddFeatures(*scene);
+    if ((characterListFlags & static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties)) != 0)
+        AddPropertyLists(*scene);
+    else
+        AddEquipmentInfo(*scene);
     scene->Enter();
     visits_.push_back({&link, std::move(scene)});
 }

@@ -29,7 +29,7 @@ public:
     // A test may change these before it logs in.
     std::uint32_t relayAddress = kLoopbackAddress;
     std::uint16_t featureMask = 0x3B;
-    std::uint32_t characterListFlags = 0x40;
+    std::uint32_t characterListFlags = 0x60; ///< Six characters, property lists.
     std::array<TestCharacter, 6> characters;
 
 protected:

@@ -57,6 +57,7 @@ void TakePickedPlayer(InputControl* field, CDrawable& picked)
 {
     if (const CMobile* mobile = AsMobile(&picked); mobile != nullptr && field != nullptr) {
         field->Choose(mobile->GetSerial(), u"(mobile)");
+        GumpManager::Get().nameAnswerGump = field;
         SendPacket(BuildNameRequestPacket(mobile->GetSerial()));
     } else {
         ShowSystemMessage(0, kMessageFont, "Not a mobile.");

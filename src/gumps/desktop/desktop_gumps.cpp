@@ -72,8 +72,6 @@ void DesktopGumps::RestoreWindow(const DesktopRecord& record)
         return Place(OpenGumpByArt(0, record.large ? kLargeRadarGumpArt : kSmallRadarGumpArt), record);
     case DesktopKind::MenuBar:
         return Place(FindOrOpen(GumpKind::MenuBar), record);
-    case DesktopKind::ItemProperties:
-        return Place(FindGumpOfKind(GumpKind::ItemProperties), record);
     case DesktopKind::Journal:
     case DesktopKind::Chat:
     case DesktopKind::MessengerPage:

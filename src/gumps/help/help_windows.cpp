@@ -1,6 +1,7 @@
 #include "gumps/help/help_windows.h"
 
 #include "gump/gump_manager.h"
+#include "gumps/game/hud/menu_bar.h"
 #include "gumps/help/context_help_gump.h"
 #include "settings/game_window.h"
 
@@ -13,12 +14,12 @@ void HelpWindows::HelpTopicShown(bool force)
 {
     if (force || FindGump<CContextHelpGump>())
         return OpenContextHelp();
-    // WIRE(combat): make the menu bar's help button blink here.
+    SetHelpButtonBlinking(true);
 }
 
 void HelpWindows::StopHelpBlinking()
 {
-    // WIRE(combat): stop the blinking of the menu bar's help button here.
+    SetHelpButtonBlinking(false);
 }
 
 void HelpWindows::PlaceHelpWindow(int position)

@@ -24,6 +24,8 @@ void RegisterCommonHandlers(PacketDispatcher& dispatcher)
     RegisterStatusHandlers(dispatcher);
     RegisterCombatHandlers(dispatcher);
     RegisterEffectHandlers(dispatcher);
+    RegisterHudHandlers(dispatcher);
+    RegisterTravelHandlers(dispatcher);
     RegisterHouseHandlers(dispatcher);
     RegisterServerGumpHandlers(dispatcher);
 }

@@ -28,5 +28,7 @@ void RegisterMahjongHandlers(PacketDispatcher& dispatcher);
 void RegisterStatusHandlers(PacketDispatcher& dispatcher);
 void RegisterCombatHandlers(PacketDispatcher& dispatcher);
 void RegisterEffectHandlers(PacketDispatcher& dispatcher);
+void RegisterHudHandlers(PacketDispatcher& dispatcher);
+void RegisterTravelHandlers(PacketDispatcher& dispatcher);
 void RegisterHouseHandlers(PacketDispatcher& dispatcher);
 void RegisterServerGumpHandlers(PacketDispatcher& dispatcher);

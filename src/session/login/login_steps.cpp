@@ -170,7 +170,6 @@ void EnterGameWorld()
 
     if (HasSurveyFlag(kSurveyPartialInstall))
         LoginUi::Get().ShowPartialInstallation(kPartialInstallationQuestion);
-    // WIRE(combat): open the item property window here, unless one is open.
 }
 
 void EndSession()

@@ -13,6 +13,7 @@
 #include "world/object_actions.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ void StorePropertyList(Serial serial, std::int32_t revision, MessageId message, 
 void FinishPropertyList(Serial serial)
 {
     PropertyListCache::Get().requests.erase(serial);
+    OnPropertyListArrived(serial);
     ObjectWindowsUi::Get().OnPropertyListChanged(serial);
 }
 

@@ -22,5 +22,7 @@ void AddFeatures(Scene& scene)
     AddHousing(scene);
     AddDocuments(scene);
     AddQuestions(scene);
+    AddContextMenus(scene);
+    AddSights(scene);
     AddRaceChange(scene);
 }

@@ -27,6 +27,12 @@ void AddParty(Scene& scene);
 void AddConferences(Scene& scene);
 void AddQuestionnaire(Scene& scene);
 void AddHousing(Scene& scene);
+void AddContextMenus(Scene& scene);
+void AddSights(Scene& scene);
+
+// The two ways to describe objects. The server adds the one that it has announced.
+void AddPropertyLists(Scene& scene);
+void AddEquipmentInfo(Scene& scene);
 
 void AddPlayer(Scene& scene, const std::string& name, const Appearance& appearance);
 /// A clothed human.

@@ -107,9 +107,13 @@ void Scene::Update(SceneObject& object)
         Describe(object);
         if (object.onDescribed)
             object.onDescribed();
-    } else if (std::exchange(object.shown, false)) {
-        Send(BeginPacket(PacketId::DeleteObject).U32(object.serial));
+    } else {
+        if (std::exchange(object.shown, false))
+            Send(BeginPacket(PacketId::DeleteObject).U32(object.serial));
+        return;
     }
+    for (const auto& action : updateActions_)
+        action(object);
 }
 
 void Scene::Remove(SceneObject& object)

@@ -56,6 +56,8 @@ public:
     const std::map<std::string, Command, std::less<>>& Commands() const { return commands_; }
     /// Runs right after the login is complete.
     void OnEnter(Action action) { enterActions_.push_back(std::move(action)); }
+    /// Runs whenever the client has been told of an object through `Update`.
+    void OnUpdate(std::function<void(SceneObject&)> action) { updateActions_.push_back(std::move(action)); }
     void After(Ticks delay, Action action);
     void Every(Ticks period, Action action);
 
@@ -86,5 +88,6 @@ private:
     std::multimap<PacketId, PacketHandler> handlers_;
     std::map<std::string, Command, std::less<>> commands_;
     std::vector<Action> enterActions_;
+    std::vector<std::function<void(SceneObject&)>> updateActions_;
     std::vector<TimedStep> timedSteps_;
 };

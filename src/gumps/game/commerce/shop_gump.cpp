@@ -9,6 +9,7 @@
 #include "gumps/game/items/item_picture.h"
 #include "platform/input.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 #include "world/target_mode.h"
 #include "world/world_actions.h"
 
@@ -43,7 +44,11 @@ public:
     }
 
     Serial ObjectAtPoint(Point) override { return ware_; }
-    // WIRE(hud): show the properties of ware_ while the mouse is over this picture.
+    void OnMouseOver(Point at) override
+    {
+        CControl::OnMouseOver(at);
+        BeginItemPropsHover(ware_, false);
+    }
 
 protected:
     void Paint(Surface canvas) override

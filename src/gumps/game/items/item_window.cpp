@@ -7,6 +7,7 @@
 #include "world/items/container_rules.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 #include "world/target_mode.h"
 #include "world/world_actions.h"
 
@@ -80,7 +81,7 @@ void CItemWindow::Hover(Serial item)
     if (std::exchange(hovered_, item) == item)
         return;
     Redraw();
-    // WIRE(hud): show the properties of `item` here, or end the property hover when it is 0.
+    BeginItemPropsHover(item);
 }
 
 void CItemWindow::OnClick(Point at)

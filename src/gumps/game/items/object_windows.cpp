@@ -227,7 +227,6 @@ void ObjectWindows::OnPropertyListChanged(Serial object)
         if (shop.Order().FindWare(object) != nullptr)
             shop.ValidateEntries();
     });
-    // WIRE(hud): refresh the item property window when it shows `object`.
 }
 
 bool ObjectWindows::IsListedInShop(Serial item) const

@@ -9,6 +9,7 @@
 #include "world/housing/design_tools.h"
 #include "world/housing/multi_placement.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 #include "world/target_mode.h"
 #include "world/walking/path_walker.h"
 #include "world/walking/walk_queue.h"
@@ -38,8 +39,7 @@ void Hover(CItem* object)
     const bool aiming = GetPlayer().warMode || IsTargetMode();
     highlights.mobileUnderMouse = isMobile && aiming && !object->IsPlayer() ? object->GetSerial() : 0;
     highlights.itemUnderMouse = object != nullptr && !isMobile && object->IsMovable() ? object->GetSerial() : 0;
-    // WIRE(combat): show the property icon for a movable item, a mobile, a corpse or IsPropertyListObject; else hide
-    // it.
+    BeginItemPropsHover(object != nullptr && ShowsItemProps(*object) ? object->GetSerial() : 0);
 }
 
 void OnDoubleClickAt(Point at)

@@ -1,0 +1,51 @@
+#include "world/status/damage.h"
+
+#include "platform/clock.h"
+#include "seam/hud_ui.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+constexpr HueId kOwnDamageHue = 52;
+constexpr HueId kOthersDamageHue = 33;
+
+constexpr Ticks kLifetime = 1500;
+constexpr Ticks kFadeTime = 750;
+constexpr Ticks kTimePerPixel = 30;
+constexpr int kSpacing = 30;
+constexpr int kMaxStagger = 100;
+
+} // namespace
+
+void ShowDamageBark(Serial mobile, int damage)
+{
+    if (const CItem* victim = FindObjectBySerial(mobile); victim != nullptr && damage != 0)
+        HudUi::Get().ShowDamage(mobile, damage, victim->IsPlayer() ? kOwnDamageHue : kOthersDamageHue);
+}
+
+DamageMotion::DamageMotion(const DamageMotion* previous) : start_(GetTimeMs())
+{
+    const int below = previous != nullptr ? previous->Offset() + kSpacing : 0;
+    if (below > 0 && below <= kMaxStagger)
+        stagger_ = below;
+}
+
+Ticks DamageMotion::Age() const
+{
+    return GetTimeMs() - start_;
+}
+
+bool DamageMotion::IsOver() const
+{
+    return Age() > kLifetime;
+}
+
+int DamageMotion::Offset() const
+{
+    return stagger_ - static_cast<int>(Age() / kTimePerPixel);
+}
+
+float DamageMotion::Opacity() const
+{
+    return std::clamp((kLifetime - (Age() + 1.f)) / kFadeTime, 0.f, 1.f);
+}

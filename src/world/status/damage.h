@@ -1,0 +1,26 @@
+// The numbers that rise from a mobile that was hurt.
+#pragma once
+
+#include "base/ids.h"
+
+/// Nothing for no damage or an unknown object.
+void ShowDamageBark(Serial mobile, int damage);
+
+/// The flight of one number, from its making on.
+class DamageMotion {
+public:
+    /// Starts below `previous`, the same mobile's last number, so as not to cover it.
+    explicit DamageMotion(const DamageMotion* previous = nullptr);
+
+    bool IsOver() const;
+    /// In pixels down from the mobile's head.
+    int Offset() const;
+    /// From 1 down to 0.
+    float Opacity() const;
+
+private:
+    Ticks Age() const;
+
+    Ticks start_;
+    int stagger_ = 0;
+};
