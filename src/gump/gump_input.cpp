@@ -106,3 +106,10 @@ bool RouteKeyDown(int virtualKey, int scanCode)
     CGump* focus = GumpManager::Get().focus.Get();
     return focus != nullptr && focus->OnKeyDown(virtualKey, scanCode);
 }
+
+void CarryWithMouse(CGump& window)
+{
+    window.MoveTo(GetCursorPosition() - window.LocalRect().Center(), true);
+    SetMouseCaptureGump(&window);
+    window.OnLButtonDown(window.ScreenToLocal(GetCursorPosition()));
+}

@@ -15,6 +15,9 @@ void RouteMouseWheel(Point at, int notches);
 /// Once a frame: dragging, hovering and idling.
 void RouteMouseTick(Point at);
 
+/// Puts the middle of the window under the mouse, whose button is down, and lets the drag go on with it.
+void CarryWithMouse(CGump& window);
+
 /// A character or a `GumpKey` for the gump with the focus. False when there is none.
 bool RouteChar(char16_t code);
 /// True when the gump with the focus takes the raw key, which then means nothing else.

@@ -27,6 +27,12 @@ public:
     /// Whether a window shows the mobile and so wants its status anew.
     virtual bool IsStatusShown(Serial mobile) const = 0;
 
+    /// The object has become the current target, or has been chosen again.
+    virtual void ShowTarget(Serial object) = 0;
+    virtual void HideTarget() = 0;
+    /// The mobile has joined the player's party, or is still in it.
+    virtual void ArrangePartyBar(Serial member) = 0;
+
     /// Opens or raises the window of the player's skills.
     virtual void OpenSkills() = 0;
     /// The player's skills or their names have changed.

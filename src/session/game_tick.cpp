@@ -10,6 +10,8 @@
 #include "session/desktop/desktop.h"
 #include "session/macros/macro_runner.h"
 #include "settings/settings.h"
+#include "world/combat/target_cycling.h"
+#include "world/combat/weapon_abilities.h"
 #include "world/game_clock.h"
 #include "world/overhead_texts.h"
 #include "world/properties/property_lists.h"
@@ -49,7 +51,8 @@ void RunLogicGroup()
     UpdateWeather();
     StepMacro();
     UpdateUpdateRange();
-    // WIRE(combat): call TargetCyclingStep (when its flag is set), then UpdateWeaponAbilities, here.
+    TargetCyclingStep();
+    UpdateWeaponAbilities();
     ProcessPropertyRequests();
     SendKeepAlive();
     ProcessObjectRequestQueue();

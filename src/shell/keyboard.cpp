@@ -11,6 +11,7 @@
 #include "session/macros/macro_runner.h"
 #include "settings/settings.h"
 #include "shell/commands.h"
+#include "world/combat/target_cycling.h"
 #include "world/housing/design_tools.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"
@@ -57,7 +58,7 @@ void OnEscape()
     if (IsTargetMode())
         return SendTargetCancel();
     if (!RouteChar(kGumpKeyEscape)) {
-        // WIRE(combat): CloseTargetGumps here.
+        CloseTargetGumps();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
+#include "world/appearance/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
 #include "world/target_mode.h"
@@ -55,6 +56,13 @@ bool ReturnToFormerPlace(CItem& item, const HeldItem& held)
 }
 
 } // namespace
+
+bool RefuseGhost()
+{
+    if (GetPlayer().IsDead())
+        ShowOverheadText(GetPlayer(), "I am dead and cannot do that.", kGhostHue);
+    return GetPlayer().IsDead();
+}
 
 void UseObject(CTileObject& object)
 {
@@ -108,7 +116,6 @@ bool MayPickUp(const CItem& item)
 
 void BeginPickUp(CItem& item, int amount)
 {
-    // WIRE(combat): take the item out of its target-cycling category here
     if (!IsObjectReachable(item))
         return;
     if (amount == 0 && item.IsStackOfSeveral() && !Input::Get().modifiers.shift)

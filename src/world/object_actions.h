@@ -34,6 +34,8 @@ struct ObjectActions : Singleton<ObjectActions> {
     Serial lastBandage = 0;
 };
 
+/// True, after saying so, when the player is dead.
+bool RefuseGhost();
 /// The double click on an item.
 void UseObject(CTileObject& object);
 void UseItemOnTarget(Serial item, Serial target);

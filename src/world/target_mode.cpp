@@ -5,8 +5,10 @@
 #include "net/requests/world_requests.h"
 #include "seam/hud_ui.h"
 #include "seam/shell_ui.h"
+#include "world/combat/target_cycling.h"
 #include "world/housing/multi_placement.h"
 #include "world/objects/item.h"
+#include "world/objects/mobile.h"
 
 namespace {
 
@@ -80,7 +82,8 @@ void SendTargetResponse(CDrawable& picked)
         target.serial = item->GetSerial();
 
     if (!picked.IsPlayer()) {
-        // WIRE(combat): OpenTargetGump here for a mobile that is not the current target.
+        if (const CMobile* mobile = AsMobile(&picked))
+            OpenTargetGump(*mobile);
         TargetMode::Get().lastTarget = target;
     }
     AnswerTargetCursor(target);

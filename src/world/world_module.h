@@ -1,6 +1,8 @@
 // Owns the state of the world. It needs the data, the settings and the session for as long as it lives.
 #pragma once
 
+#include "world/combat/target_cycling.h"
+#include "world/combat/weapon_abilities.h"
 #include "world/context_menu.h"
 #include "world/environment.h"
 #include "world/game_clock.h"
@@ -16,6 +18,7 @@
 #include "world/properties/item_props.h"
 #include "world/properties/property_lists.h"
 #include "world/status/abilities.h"
+#include "world/status/skill_groups.h"
 #include "world/status/skills.h"
 #include "world/status/status_record.h"
 #include "world/status/timers.h"
@@ -46,6 +49,9 @@ struct WorldModule {
     ContextMenu contextMenu;
     StatusState status;
     Skills skills;
+    SkillGroups skillGroups;
+    WeaponAbilities weaponAbilities;
+    TargetCycling targetCycling;
     PartyMemberTable party;
     SpellState spells;
     CTimerManager timers;

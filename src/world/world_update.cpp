@@ -5,6 +5,7 @@
 #include "net/session_state.h"
 #include "seam/status_ui.h"
 #include "seam/world_presenter.h"
+#include "world/combat/target_cycling.h"
 #include "world/environment.h"
 #include "world/housing/multi_pieces.h"
 #include "world/map/map_state.h"
@@ -110,7 +111,7 @@ void UpdateObjectFromServer(ObjectUpdate update)
 
     if (!object.IsInUpdateRange() && !object.IsMultiComponent())
         return object.Release();
-    // WIRE(combat): call ClassifyTargetCandidate(object) here
+    ClassifyTargetCandidate(object);
 }
 
 void AddItemFromServer(const ContentUpdate& update)
@@ -127,7 +128,7 @@ void AddItemFromServer(const ContentUpdate& update)
     item.SetHue(update.hue);
     item.amount = update.amount;
     container->AddContent(item, {update.position.x, update.position.y, 0});
-    // WIRE(combat): call ClassifyTargetCandidate(item) here
+    ClassifyTargetCandidate(item);
 }
 
 void SweepUpdateRange()

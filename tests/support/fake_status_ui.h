@@ -16,6 +16,10 @@ struct FakeStatusUi : StatusUi, CallLog {
     void CloseStatusWindow(Serial object) override { statuses.erase(object); }
     bool IsStatusShown(Serial mobile) const override { return statuses.contains(mobile); }
 
+    void ShowTarget(Serial object) override { target = object; }
+    void HideTarget() override { target = 0; }
+    void ArrangePartyBar(Serial member) override { Log("ArrangePartyBar", member); }
+
     void OpenSkills() override { Log("OpenSkills"); }
     void OnSkillsChanged() override { Log("OnSkillsChanged"); }
     void ShowSkillList(std::span<const Skill> skills) override { skillList.assign(skills.begin(), skills.end()); }
@@ -25,6 +29,7 @@ struct FakeStatusUi : StatusUi, CallLog {
     void ClearBuffIcons() override { buffs.clear(); }
 
     std::map<Serial, StatusRecord> statuses;
+    Serial target = 0;
     std::vector<Skill> skillList;
     std::map<int, BuffIconInfo> buffs;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr GumpArtId kFrameArt = 23000;
+constexpr GumpArtId kFrameArt = 23060;
 constexpr ButtonArts kMinimizeArts{23050, 23052, 23051};
 constexpr ButtonArts kCloseArts{23053, 23055, 23054};
 constexpr GumpArtId kGripArt = 23056;

@@ -5,6 +5,10 @@
 #include "gump/main_window.h"
 #include "gumps/chat/chat_windows.h"
 #include "gumps/desktop/desktop_window.h"
+#include "gumps/game/combat/ability_book.h"
+#include "gumps/game/combat/fighting_style_gump.h"
+#include "gumps/game/magic/icons.h"
+#include "gumps/game/status/buff_bar.h"
 #include "net/session_state.h"
 #include "seam/world_presenter.h"
 #include "settings/game_window.h"
@@ -45,6 +49,13 @@ void RestoreMainWindow(const DesktopRecord& record)
         Window::Get().Maximize();
 }
 
+void RestoreCombatBook(const DesktopRecord& record)
+{
+    Place(OpenGumpByArt(0, kCombatAbilityBookGumpArt), record);
+    if (auto* book = FindGump<CCombatAbilityBookGump>())
+        book->GoToPage(record.page);
+}
+
 } // namespace
 
 std::vector<DesktopRecord> DesktopGumps::DescribeWindows()
@@ -77,8 +88,18 @@ void DesktopGumps::RestoreWindow(const DesktopRecord& record)
     case DesktopKind::MessengerPage:
     case DesktopKind::MessengerList:
         return RestoreChatWindow(record);
-    // WIRE(combat): FightingStyle; SpellIcon, SkillIcon and AbilityIcon (refuse a bad `number`); CombatBook (page).
-    // WIRE(combat): BuffIcons (when open, OpenBuffIconsGump at the remembered place).
+    case DesktopKind::FightingStyle:
+        return ApplyPlace(OpenFightingStyleGump(), record);
+    case DesktopKind::SpellIcon:
+    case DesktopKind::SkillIcon:
+    case DesktopKind::AbilityIcon:
+        return Place(OpenIcon(record.kind, record.number), record);
+    case DesktopKind::CombatBook:
+        return RestoreCombatBook(record);
+    case DesktopKind::BuffIcons:
+        if (record.open)
+            OpenBuffIconsGump();
+        return;
     default:
         return;
     }

@@ -6,6 +6,7 @@
 #include "gumps/chat/party_gumps.h"
 #include "gumps/chat/staff_windows.h"
 #include "gumps/desktop/desktop_window.h"
+#include "gumps/game/status/buff_bar.h"
 #include "gumps/login/yes_no_gumps.h"
 #include "render2d/frame/viewport.h"
 #include "session/login/logout.h"
@@ -119,7 +120,7 @@ void MacroWindows::CloseAllWindows()
 
 void MacroWindows::ToggleBuffIcons()
 {
-    // WIRE(combat): call ToggleBuffIconsGump here.
+    ToggleBuffIconsGump();
 }
 
 bool MacroWindows::IsOnScreen(const CDrawable& object) const

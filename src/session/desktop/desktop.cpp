@@ -19,6 +19,7 @@
 #include "settings/setting_watch.h"
 #include "world/housing/multi_cache.h"
 #include "world/objects/world_objects.h"
+#include "world/status/skill_groups.h"
 #include "world/status/skills.h"
 
 namespace {
@@ -178,7 +179,7 @@ void SaveDesktopFile()
         ReportFatal("Could not create directory: %s\n:", GetFolderOf(path).c_str());
 
     SaveMacros();
-    // WIRE(combat): call SaveSkillGroups here.
+    SaveSkillGroups();
     SaveOptions();
     CMultiCache::Get().Save();
 
@@ -193,7 +194,7 @@ void LoadDesktopFile()
     Desktop::Get().lastOpenRequest = GetTimeMs();
 
     LoadMacros();
-    // WIRE(combat): call LoadSkillGroups here.
+    LoadSkillGroups();
     LoadCharacterData();
     CMultiCache::Get().Load();
     if (Settings::Get().forgetPassword)

@@ -16,6 +16,7 @@
 #include "settings/config_file.h"
 #include "settings/filter_lists.h"
 #include "settings/player_files.h"
+#include "world/status/skill_groups.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ constexpr KeptFile kKeptFiles[] = {
     {ConfigFileKind::WordList, kWordListFileName, false, LoadIgnoreLists},
     {ConfigFileKind::Settings, kConfigFileName, true, [] { LoadConfigFile(kConfigFileName, true); }},
     {ConfigFileKind::CharacterData, kCharacterDataFileName, true, LoadCharacterData},
-    // WIRE(combat): reload with LoadSkillGroups here.
-    {ConfigFileKind::SkillGroups, "skillgrp.mul", true, [] {}},
+    {ConfigFileKind::SkillGroups, kSkillGroupsFileName, true, LoadSkillGroups},
     {ConfigFileKind::Desktop, kDesktopFileName, true, [] {}},
     {ConfigFileKind::Macros, kOlderMacroFileName, true, LoadMacros},
 };

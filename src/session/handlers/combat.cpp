@@ -5,6 +5,8 @@
 #include "seam/status_ui.h"
 #include "seam/world_presenter.h"
 #include "session/handlers/handlers.h"
+#include "world/combat/target_cycling.h"
+#include "world/combat/weapon_abilities.h"
 #include "world/environment.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
@@ -40,14 +42,15 @@ void HandleDeathActionPacket(PacketReader packet)
         if (!FindPartyMember(serial))
             StatusUi::Get().CloseStatusWindow(serial);
     }
-    // WIRE(combat): call RemoveTargetCandidate(serial) here
+    RemoveTargetCandidate(serial);
 }
 
 void HandleAttackTargetPacket(PacketReader packet)
 {
     const Serial serial = packet.U32();
     Environment::Get().highlights.attackTarget = serial;
-    // WIRE(combat): call SetCurrentTarget here when a serial that is not 0 names an object
+    if (const CItem* target = serial != 0 ? FindObjectBySerial(serial) : nullptr)
+        SetCurrentTarget(*target);
 }
 
 void HandleWarTargetPacket(PacketReader packet)
@@ -73,13 +76,13 @@ std::vector<Serial> ReadCombatants(PacketReader& packet, std::size_t paddingPerE
 void HandleCombatantListPacket(PacketReader packet)
 {
     StatusState::Get().combatants = ReadCombatants(packet, 1);
-    // WIRE(combat): call SyncCombatantCandidates here
+    SyncCombatantCandidates();
 }
 
 void HandleSecondCombatantListPacket(PacketReader packet)
 {
     StatusState::Get().secondCombatants = ReadCombatants(packet, 0);
-    // WIRE(combat): call SyncSecondCombatantCandidates here
+    SyncSecondCombatantCandidates();
 }
 
 void HandleWarModePacket(PacketReader packet)
@@ -128,6 +131,7 @@ void RegisterCombatHandlers(PacketDispatcher& dispatcher)
     dispatcher.Register(PacketId::CombatantList, HandleCombatantListPacket);
     dispatcher.Register(PacketId::SecondCombatantList, HandleSecondCombatantListPacket);
     dispatcher.Register(PacketId::WarMode, HandleWarModePacket);
+    dispatcher.Register(ExtendedCommand::ClearWeaponAbility, [](PacketReader) { ClearCurrentWeaponAbility(); });
     dispatcher.Register(PacketId::Follow, HandleFollowPacket);
     dispatcher.Register(PacketId::GroupMessage, HandleGroupMessagePacket);
 }

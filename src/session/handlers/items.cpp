@@ -6,6 +6,7 @@
 #include "seam/object_windows_ui.h"
 #include "seam/status_ui.h"
 #include "session/handlers/handlers.h"
+#include "world/combat/target_cycling.h"
 #include "world/environment.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
@@ -50,7 +51,7 @@ void HandleDeleteObjectPacket(PacketReader packet)
         return;
     if (object == GetPlayer().GetEquipment(kLayerHeld))
         ObjectActions::Get().pickUpPending = false;
-    // WIRE(combat): close the target gumps that show this object and take it out of target cycling here
+    RemoveTargetCandidate(object->GetSerial());
     SavePendingTexts(*object);
     object->Release();
 }

@@ -20,6 +20,8 @@
 #include "session/login/login_steps.h"
 #include "session/login/shard_switching.h"
 #include "settings/verbose.h"
+#include "world/combat/target_cycling.h"
+#include "world/combat/weapon_abilities.h"
 #include "world/direction.h"
 #include "world/map/map_state.h"
 #include "world/map/roof_clip.h"
@@ -27,6 +29,7 @@
 #include "world/party/party.h"
 #include "world/properties/property_lists.h"
 #include "world/status/skills.h"
+#include "world/status/status_record.h"
 
 namespace {
 
@@ -72,7 +75,9 @@ void PlacePlayer(const LoginConfirm& confirm)
     player.warTarget = 0;
     ResetPartyTable();
     InputLine::Get().prompt.reset();
-    // WIRE(combat): forget the player's attack target and last target here.
+    ResetTargeting();
+    ClearCurrentWeaponAbility();
+    StatusState::Get().statLocks.reset();
     player.SetGraphic(confirm.body);
     player.direction = confirm.direction & kDirectionMask;
     player.PlaceAt(confirm.position);

@@ -8,6 +8,7 @@
 #include "session/handlers/handlers.h"
 #include "session/handlers/packet_fields.h"
 #include "settings/settings.h"
+#include "world/combat/target_cycling.h"
 #include "world/direction.h"
 #include "world/map/map_state.h"
 #include "world/objects/world_objects.h"
@@ -119,7 +120,8 @@ void HandleWornItemPacket(PacketReader packet)
     if (!mobile)
         return;
     Wear(*mobile, worn, mobile->IsPlayer());
-    // WIRE(combat): call ClassifyTargetCandidate for the object of worn.serial here, if there is one
+    if (const CItem* item = FindObjectBySerial(worn.serial))
+        ClassifyTargetCandidate(*item);
 }
 
 /// Nothing at the end of the list.
@@ -187,7 +189,7 @@ void HandlePlayerUpdatePacket(PacketReader packet)
     // This also brings back a player whom a change of facet took out of the world.
     player.PlaceAt(update.position);
     SetMapCenter(update.position);
-    // WIRE(combat): call RebuildTargetCycling here
+    RebuildTargetCycling();
     RestartWalking();
     StopWeather();
 }
@@ -206,7 +208,7 @@ void HandleWalkAckPacket(PacketReader packet)
     const std::uint8_t sequence = packet.U8();
     GetPlayer().SetNotoriety(packet.U8());
     ConfirmWalkStep(sequence);
-    // WIRE(combat): call ClassifyTargetCandidate for every one of WorldObjects::Get().objects here
+    RebuildTargetCycling();
 }
 
 void HandlePathfindPacket(PacketReader packet)

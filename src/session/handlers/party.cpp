@@ -13,6 +13,7 @@
 #include "session/handlers/handlers.h"
 #include "settings/filter_lists.h"
 #include "settings/settings.h"
+#include "world/combat/target_cycling.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -47,7 +48,7 @@ void SetMembers(std::span<const Serial> serials)
     PartyMemberTable& party = PartyMemberTable::Get();
     party.members = std::move(members);
     party.isLeader = serials.empty() || serials.front() == GetPlayerSerial();
-    // WIRE(combat): call SyncPartyCandidates here.
+    SyncPartyCandidates();
     ChatUi::Get().OnPartyChanged();
 }
 
@@ -56,7 +57,8 @@ void HandleMemberList(PacketReader& packet)
     const int count = packet.U8();
     const std::vector<Serial> serials = ReadMembers(packet, count);
     SetMembers(serials);
-    // WIRE(combat): for each member whose object exists, ClassifyTargetCandidate, and TakeFreeBarSlot for its open bar.
+    for (const Serial member : serials)
+        StatusUi::Get().ArrangePartyBar(member);
 }
 
 void HandleMemberRemoved(PacketReader& packet)

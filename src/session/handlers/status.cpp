@@ -130,6 +130,44 @@ void HandleVitalsPacket(PacketReader packet, VitalKind kind)
     StatusUi::Get().OnVitalsChanged(mobile->GetSerial(), kind);
 }
 
+/// Two bits each, strength in the highest. A value that is no state spoils all three.
+std::optional<StatLocks> DecodeStatLocks(std::uint8_t bits)
+{
+    const StatLocks locks{bits >> 4 & 3, bits >> 2 & 3, bits & 3};
+    return std::ranges::max(locks) < kLockStateCount ? std::optional(locks) : std::nullopt;
+}
+
+void HandleExtendedStatus(PacketReader packet)
+{
+    const int version = packet.U8();
+    CMobile* mobile = FindMobile(packet.U32());
+    const bool dead = packet.U8() != 0;
+    const std::optional<StatLocks> locks = version >= 2 ? DecodeStatLocks(packet.U8()) : std::nullopt;
+    const bool hasPose = version >= 5;
+    const bool posed = hasPose && packet.U8() != 0;
+    const ActionFrame pose = hasPose ? ActionFrame{packet.U16(), packet.U16()} : ActionFrame{};
+    if (!packet.Ok() || mobile == nullptr)
+        return;
+
+    if (locks && mobile->IsPlayer()) {
+        StatusState::Get().statLocks = locks;
+        StatusUi::Get().RefreshStatusWindows(mobile->GetSerial());
+    }
+    mobile->SetDead(dead);
+    if (posed && pose.action != 0)
+        mobile->SetPose(pose.action, pose.frame);
+    else if (hasPose && !posed)
+        mobile->ClearPose();
+}
+
+void HandlePose(PacketReader packet)
+{
+    CMobile* mobile = FindMobile(packet.U16());
+    const ActionFrame pose{packet.U8(), packet.U8()};
+    if (packet.Ok() && mobile != nullptr)
+        mobile->SetPose(pose.action, pose.frame);
+}
+
 Skill ReadSkill(PacketReader& packet, bool hasCap)
 {
     constexpr int kUsualCap = 1000;
@@ -282,6 +320,8 @@ void RegisterStatusHandlers(PacketDispatcher& dispatcher)
     dispatcher.Register(PacketId::Stamina, vitals(VitalKind::Stamina));
     dispatcher.Register(PacketId::Skills, HandleSkillsPacket);
     dispatcher.Register(PacketId::AbilityUpdate, HandleAbilityUpdatePacket);
+    dispatcher.Register(ExtendedCommand::ExtendedStatus, HandleExtendedStatus);
+    dispatcher.Register(ExtendedCommand::Pose, HandlePose);
     dispatcher.Register(ExtendedCommand::SpellbookContent, HandleSpellbookContent);
     dispatcher.Register(ExtendedCommand::SpellState, HandleSpellState);
 }

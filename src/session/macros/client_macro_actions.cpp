@@ -10,7 +10,9 @@
 #include "session/desktop/desktop.h"
 #include "session/macros/macro_actions.h"
 #include "session/macros/macro_runner.h"
+#include "session/macros/target_actions.h"
 #include "settings/options.h"
+#include "world/combat/weapon_abilities.h"
 #include "world/magic/spellbook.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
@@ -29,7 +31,6 @@ using Argument = MacroArgument;
 constexpr TextCommand kOpenDoorCommand{0x58};
 constexpr TextCommand kVirtueCommand{0xF4};
 constexpr std::uint16_t kEquipLastWeaponCommand = 30;
-constexpr MessageId kNoBandageMessage = 1076216;
 
 /// Adapts an operation that cannot fail, whether it takes the action, its choice or nothing.
 template <auto Operation>
@@ -193,41 +194,19 @@ void UseAbility(Action action)
     const bool primary = action.type == Type::PrimaryAbility;
     if (!HasCharacterListFlag(CharacterListFlag::ObjectProperties) && !Settings::Get().HasEditServer())
         return SendPacket(BeginExtendedPacket(primary ? ExtendedCommand::WrestleDisarm : ExtendedCommand::WrestleStun));
-    // WIRE(combat): call SetCurrentWeaponAbility with the primary or the secondary ability here.
+    SetCurrentWeaponAbility(primary ? GetPrimaryAbility() : GetSecondaryAbility());
 }
 
 void EquipLastWeapon()
 {
-    // WIRE(combat): call ClearCurrentWeaponAbility and UpdateWeaponAbilities here.
+    ClearCurrentWeaponAbility();
+    UpdateWeaponAbilities();
     SendPacket(BuildTypedCommandPacket(GetPlayer().GetSerial(), kEquipLastWeaponCommand));
 }
 
 void ToggleTargetSystem()
 {
-    constexpr MessageId kSwitchedOnMessage = 1075977;
-    constexpr MessageId kSwitchedOffMessage = 1075976;
-    SetOnOffOption("CurrentStatusGump", !Settings::Get().currentStatusGump);
-    ShowLocalizedSystemMessage(Settings::Get().currentStatusGump ? kSwitchedOnMessage : kSwitchedOffMessage);
-}
-
-void Bandage(Serial patient)
-{
-    if (const CItem* bandage = FindBandage())
-        UseItemOnTarget(bandage->GetSerial(), patient);
-    else
-        ShowLocalizedSystemMessage(kNoBandageMessage);
-}
-
-void BandageSelf()
-{
-    // WIRE(combat): return here while targeting is blocked.
-    Bandage(GetPlayer().GetSerial());
-}
-
-void UseTargetSelection(Action)
-{
-    // WIRE(combat): TargetNext, the three Select actions, AttackSelectedTarget, UseSelectedTarget, CurrentTarget and
-    // BandageTarget.
+    SetCurrentStatusGump(!Settings::Get().currentStatusGump, true);
 }
 
 constexpr MacroActionInfo kActions[] = {
@@ -256,7 +235,7 @@ constexpr MacroActionInfo kActions[] = {
     {Type::TargetSelf, "TargetSelf", Argument::None, Do<TargetSelf>},
     {Type::ArmDisarm, "Arm/Disarm", Argument::Hand, Do<ArmOrDisarm>},
     {Type::WaitForTarget, "WaitForTarg", Argument::None, Do<SetMacroWaitForTarget>},
-    {Type::TargetNext, "TargetNext", Argument::None, Do<UseTargetSelection>},
+    {Type::TargetNext, "TargetNext", Argument::None, Do<TargetNext>},
     {Type::AttackLast, "AttackLast", Argument::None, Do<AttackLast>},
     {Type::Delay, "Delay", Argument::Text, Do<WithNumber<Delay>>},
     {Type::CircleTrans, "CircleTrans", Argument::None, Do<ToggleCircle>},
@@ -280,16 +259,16 @@ constexpr MacroActionInfo kActions[] = {
     {Type::DisableRangeColor, "DisableRangeColor", Argument::None, Do<ColorOutOfRangeOff>},
     {Type::ToggleRangeColor, "ToggleRangeColor", Argument::None, Do<ToggleColorOutOfRange>},
     {Type::InvokeVirtue, "InvokeVirtue", Argument::Virtue, Do<InvokeVirtue>},
-    {Type::SelectNext, "SelectNext", Argument::Category, DoWithTargetSystem<UseTargetSelection>},
-    {Type::SelectPrevious, "SelectPrevious", Argument::Category, DoWithTargetSystem<UseTargetSelection>},
-    {Type::SelectNearest, "SelectNearest", Argument::Category, DoWithTargetSystem<UseTargetSelection>},
-    {Type::AttackSelectedTarget, "AttackSelectedTarget", Argument::None, DoWithTargetSystem<UseTargetSelection>},
-    {Type::UseSelectedTarget, "UseSelectedTarget", Argument::None, DoWithTargetSystem<UseTargetSelection>},
-    {Type::CurrentTarget, "CurrentTarget", Argument::None, DoWithTargetSystem<UseTargetSelection>},
+    {Type::SelectNext, "SelectNext", Argument::Category, DoWithTargetSystem<SelectNext>},
+    {Type::SelectPrevious, "SelectPrevious", Argument::Category, DoWithTargetSystem<SelectPrevious>},
+    {Type::SelectNearest, "SelectNearest", Argument::Category, DoWithTargetSystem<SelectNearest>},
+    {Type::AttackSelectedTarget, "AttackSelectedTarget", Argument::None, DoWithTargetSystem<AttackSelectedTarget>},
+    {Type::UseSelectedTarget, "UseSelectedTarget", Argument::None, DoWithTargetSystem<UseSelectedTarget>},
+    {Type::CurrentTarget, "CurrentTarget", Argument::None, DoWithTargetSystem<AnswerWithSelectedTarget>},
     {Type::ToggleTargetSystem, "TargetSystemOn/Off", Argument::None, Do<ToggleTargetSystem>},
     {Type::ToggleBuffIconWindow, "ToggleBuffIconWindow", Argument::None, Do<TellUi<&MacroUi::ToggleBuffIcons>>},
     {Type::BandageSelf, "BandageSelf", Argument::None, DoWithTargetSystem<BandageSelf>},
-    {Type::BandageTarget, "BandageTarget", Argument::None, DoWithTargetSystem<UseTargetSelection>},
+    {Type::BandageTarget, "BandageTarget", Argument::None, DoWithTargetSystem<BandageTarget>},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "net/requests/text_requests.h"
 #include "net/requests/world_requests.h"
 #include "seam/object_windows_ui.h"
+#include "world/combat/target_cycling.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/property_lists.h"
 
@@ -36,7 +37,7 @@ void CastSpell(int id, Serial book, bool remember)
 
     if (ArePropertyListsInUse()) {
         SendPacket(BuildCastSpellPacket(id, book));
-        // WIRE(combat): with autoCastSpellTarget on and a target status window open, call SetMacroWaitForTarget here
+        AimNextCursorAtTarget();
     } else if (book != 0) {
         SendPacket(BuildTextCommandPacket(TextCommand::CastByName, Format("%d %d", id, static_cast<int>(book))));
     } else {

@@ -169,6 +169,13 @@ void CMobile::SetPose(int poseAction, int poseFrame)
     AddToGrid();
 }
 
+void CMobile::ClearPose()
+{
+    RemoveFromGrid();
+    pose.reset();
+    AddToGrid();
+}
+
 int CMobile::GetStepFrames()
 {
     constexpr BodyId kFallbackBody = 50;

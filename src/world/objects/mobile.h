@@ -73,8 +73,9 @@ public:
     bool StopAnimation();
     /// -1 while no action plays.
     int GetActionFrame() const { return action.running ? action.frame : -1; }
-    /// Holds one frame until the server resets `pose`.
+    /// Holds one frame until `ClearPose`.
     void SetPose(int poseAction, int poseFrame);
+    void ClearPose();
 
     /// The ticks of one step. Turns a body of `kBodyLimit` or more into body 50.
     int GetStepFrames();

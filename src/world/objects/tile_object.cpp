@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kStaticArtBase = 0x4000;
-constexpr MessageId kFirstItemName = 1020000;
 
 /// These shine whatever their tile data says.
 constexpr IdRange kGlowingGraphics[] = {{14612, 14633}, {15874, 15883}};

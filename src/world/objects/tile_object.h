@@ -14,6 +14,8 @@ struct StaticTileData;
 
 constexpr GraphicId kGraphicMask = 0x3FFF;
 constexpr GraphicId kCensoredFleshGraphic = 8487;
+/// Plus a graphic: the message that names it.
+constexpr MessageId kFirstItemName = 1020000;
 /// In pixels, of the second copy that suggests a stack.
 constexpr Point kStackOffset{5, 5};
 

@@ -4,11 +4,20 @@
 
 #include "base/text.h"
 #include "data/journal.h"
+#include "net/requests/world_requests.h"
 #include "settings/settings.h"
+#include "world/status/status_record.h"
 
 void SetOpenSkillsOnUpdate(bool open)
 {
     Skills::Get().openOnUpdate = open;
+}
+
+void CycleSkillLock(int skill)
+{
+    int& lock = Skills::Get().player.at(skill).lock;
+    lock = (lock + 1) % kLockStateCount;
+    SendPacket(BuildSkillLockPacket(skill, lock));
 }
 
 void ReportSkillChange(int skill, int newValue)

@@ -26,5 +26,7 @@ struct Skills : Singleton<Skills> {
 
 /// Whether the skills window opens when the next list arrives.
 void SetOpenSkillsOnUpdate(bool open);
+/// Moves the lock on to its next state, and tells the server.
+void CycleSkillLock(int skill);
 /// Tells the player once the changes of a skill add up to the chosen step. Call it before the value is stored.
 void ReportSkillChange(int skill, int newValue);

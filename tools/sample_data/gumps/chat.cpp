@@ -14,7 +14,7 @@ void AddChatGumps(SampleData& data)
     constexpr Size kTitleButton{18, 18};
     constexpr Size kIcon{36, 36};
     data.AddGumps({
-        {23000, PaintFrame(Finish::Panel)},
+        {23060, PaintFrame(Finish::Panel)},
         {23050, PaintButtons(kTitleButton, "–")},
         {23053, PaintButtons(kTitleButton, "✕", kRuby)},
         {23056, PaintGrip()},

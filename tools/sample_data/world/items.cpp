@@ -143,6 +143,12 @@ void AddItems(SampleData& data)
     add(SampleArt::kCheese, "cheese", kStacks, Cheese());
     add(SampleArt::kBook, "book", kA, Book(Rgb(0xA03830), false));
     add(SampleArt::kSpellbook, "spellbook", kHolds, Book(Rgb(0x5840A8), true), 1);
+    for (const auto& [graphic, cover] : {std::pair<GraphicId, std::uint32_t>{8787, 0x383840},
+                                         {8786, 0xB89838},
+                                         {9100, 0x983030},
+                                         {9120, 0x283858},
+                                         {11600, 0x38804C}})
+        add(graphic, "spellbook", kHolds, Book(Rgb(cover), true), 1);
     add(SampleArt::kScroll, "scroll", kA, Roll(12, 3, Rgb(0xC03030)));
     add(SampleArt::kMap, "map", kA | Flag::kMap, Sheet(Rgb(0x68A058), {7, 5, 0.3f}));
     add(SampleArt::kDeed, "deed", kA, Sheet(Rgb(0xC03030), {3, 3, 1}));

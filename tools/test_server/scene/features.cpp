@@ -16,6 +16,10 @@ void AddFeatures(Scene& scene)
     AddDoors(scene);
     AddWanderers(scene);
     AddMahjongTable(scene);
+    AddVitals(scene);
+    AddSkills(scene);
+    AddMagic(scene);
+    AddFight(scene);
     AddParty(scene);
     AddConferences(scene);
     AddQuestionnaire(scene);

@@ -8,6 +8,9 @@
 #include "base/ids.h"
 
 struct SceneObject {
+    static constexpr int kFullHealth = 70;
+    static constexpr int kFullMana = 60;
+
     std::string name;
     GraphicId graphic = 0; ///< The body of a mobile.
     TilePos position;      ///< Inside a container, the place in its window.
@@ -20,6 +23,12 @@ struct SceneObject {
     int layer = 0;     ///< Not 0 while it is worn.
     std::function<void(SceneObject&)> onDoubleClick;
     std::function<void()> onDescribed; ///< Each time the client has been told of it on the ground.
+
+    // Of a mobile.
+    int hits = kFullHealth;
+    int mana = kFullMana;
+    bool isPet = false;
+    std::function<void()> onDeath;
 
     // The scene sets these.
     Serial serial = 0;

@@ -3,6 +3,7 @@
 #include "test_server/scene/containers.h"
 #include "test_server/scene/features.h"
 #include "test_server/scene/object_packets.h"
+#include "test_server/scene/vitals.h"
 #include "world/objects/layer.h"
 
 namespace {
@@ -60,7 +61,7 @@ public:
         scene_.Send(BuildContainerContents(wares));
         scene_.Send(prices);
         scene_.Send(BeginPacket(PacketId::OpenContainer).U32(keeper_.serial).U16(kShopWindow));
-        // WIRE(combat): send the player's status here, with CountGold as its gold; the bill shows that.
+        SendStatus(scene_, scene_.Player());
     }
 
     void ShowWanted()

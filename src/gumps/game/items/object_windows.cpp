@@ -8,6 +8,7 @@
 #include "gumps/game/items/container_gump.h"
 #include "gumps/game/items/drag_gump.h"
 #include "gumps/game/items/stack_gump.h"
+#include "gumps/game/magic/spellbook_gump.h"
 #include "gumps/game/paperdoll/paperdoll_gump.h"
 #include "gumps/game/paperdoll/profile_gump.h"
 #include "gumps/mahjong/board_gump.h"
@@ -57,7 +58,8 @@ void OnContentsChanged(Serial container)
 {
     RedrawItemsOf(container);
     ValidateShopOf(container);
-    // WIRE(combat): when `container` is an open spellbook, mark its window to be filled anew.
+    if (auto* book = FindGump<CSpellbookGump>(container))
+        book->OnSpellsChanged();
 }
 
 std::unique_ptr<CGump> MakeContainer(const GumpRequest& request)
@@ -91,9 +93,9 @@ void ObjectWindows::OpenWindowByArt(Serial owner, GumpArtId art)
     OpenGumpByArt(owner, art, {.container = FindContainer(owner) != nullptr});
 }
 
-void ObjectWindows::OpenSpellbook([[maybe_unused]] Serial book)
+void ObjectWindows::OpenSpellbook(Serial book)
 {
-    // WIRE(combat): open the book's window (kind Book, the book as its owner), or redraw the open one.
+    OpenSpellbookGump(book);
 }
 
 void ObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
@@ -166,15 +168,14 @@ void ObjectWindows::OnContentRemoved(Serial container, const CItem& item)
         board->RemoveSummary(item.GetSerial());
 }
 
-void ObjectWindows::OnEquipmentChanged(Serial mobile, [[maybe_unused]] int layer)
+void ObjectWindows::OnEquipmentChanged(Serial mobile, int)
 {
     RedrawItemsOf(mobile);
-    // WIRE(combat): when the player, being the current target, mounts (kLayerMount), refresh the target status window.
 }
 
 void ObjectWindows::OnSpellbookChanged()
 {
-    // WIRE(combat): fill every open spellbook window anew.
+    ForEachGump<CSpellbookGump>([](CSpellbookGump& book) { book.OnSpellsChanged(); });
 }
 
 void ObjectWindows::OnObjectLeftWorld(Serial object)

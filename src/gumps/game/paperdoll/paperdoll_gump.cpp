@@ -17,8 +17,8 @@
 #include "session/macros/macro_actions.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/paperdoll.h"
+#include "world/object_actions.h"
 #include "world/objects/world_objects.h"
-#include "world/overhead_texts.h"
 #include "world/war_mode.h"
 
 namespace {
@@ -235,9 +235,6 @@ bool CPaperdollGump::LetsTake(const CItem& item) const
 void CPaperdollGump::Use(CItem& item)
 {
     constexpr GraphicId kUsableByGhosts = 51;
-    constexpr HueId kRefusalHue = 995;
-    if (GetPlayer().IsDead() && item.graphic != kUsableByGhosts)
-        ShowOverheadText(GetPlayer(), "I am dead and cannot do that.", kRefusalHue);
-    else
+    if (item.graphic == kUsableByGhosts || !RefuseGhost())
         CItemWindow::Use(item);
 }

@@ -10,11 +10,13 @@
 #include "gump/pieces/pictures.h"
 #include "gumps/game/status/gauge_gump.h"
 #include "gumps/game/status/status_sheet.h"
+#include "gumps/game/status/window_parts.h"
 #include "net/requests/world_requests.h"
 #include "platform/input.h"
 #include "settings/character_names.h"
 #include "world/appearance/telling_hues.h"
 #include "world/objects/world_objects.h"
+#include "world/party/party.h"
 #include "world/target_mode.h"
 #include "world/world_actions.h"
 
@@ -43,7 +45,9 @@ CStatusGump::CStatusGump(Serial mobile, bool minimized) : CWindowGump(kFirstPlac
     kind = GumpKind::Status;
     owner = mobile;
     minimizedArt = kBarArt;
-    TakeVitals();
+    if (const PartyMember* member = GetPartyMember(mobile))
+        status_.name = member->name;
+    TakeVitals(true);
     if (minimized) {
         SetMinimizedPosition(kFirstPlace);
         Minimize();
@@ -58,18 +62,18 @@ bool CStatusGump::IsOwn() const
 void CStatusGump::SetStatus(const StatusRecord& status)
 {
     status_ = status;
+    // A short packet has no mana and stamina, which a party member's mobile may know all the same.
+    TakeVitals(false);
     if (status.canRename && !IsOwn())
         EnableNameEdit();
     if (nameField_ != nullptr && !nameField_->HasFocus())
         nameField_->SetText(status.name);
-    Refresh();
 }
 
-void CStatusGump::TakeVitals()
+void CStatusGump::TakeVitals(bool withHits)
 {
     if (const CMobile* mobile = FindMobile(owner)) {
-        // A short status packet tells the window of a health that the mobile itself never gets.
-        if (mobile->hits.maximum != 0)
+        if (withHits)
             status_.hits = mobile->hits;
         status_.mana = mobile->mana;
         status_.stamina = mobile->stamina;
@@ -96,9 +100,7 @@ void CStatusGump::Update()
             SendPacket(BuildMobileQueryPacket(MobileQuery::Status, owner));
         Refresh();
     }
-    // A press holds on to the child that it began on.
-    const CGump* pressed = GumpManager::Get().capture.Get();
-    if (outdated_ && (pressed == nullptr || face_ == nullptr || !pressed->IsWithin(*face_)))
+    if (outdated_ && (face_ == nullptr || !IsMouseHeldWithin(*face_)))
         Rebuild();
 }
 
@@ -107,14 +109,14 @@ void CStatusGump::Rebuild()
     outdated_ = false;
     if (face_ != nullptr)
         face_->Close();
-    face_ = &Add<CControl>({0, 0}, GetSize());
-    face_->opaque = false;
+    face_ = &AddHolder(*this, LocalRect());
     face_->minimizedMark = IsMinimized();
-    face_->hitShape = IsMinimized() ? HitShape::None : HitShape::PixelsOrChildren;
-    if (IsMinimized())
+    if (IsMinimized()) {
+        face_->hitShape = HitShape::None;
         BuildBar(*face_);
-    else
+    } else {
         BuildStatusSheet(*face_, status_, [this] { Refresh(); });
+    }
     if (nameField_ != nullptr)
         nameField_->BringToFront(true);
 }
@@ -220,8 +222,15 @@ void CStatusGump::OnDoubleClick(Point)
     ClampToScreen();
 }
 
+void CStatusGump::OnOpened()
+{
+    if (!IsOwn() && FindPartyMember(owner))
+        TakeFreeBarSlot();
+}
+
 void CStatusGump::OnReopened()
 {
+    OnOpened();
     BringToFront();
     ClampToScreen();
 }

@@ -15,8 +15,8 @@ public:
 
     const StatusRecord& Status() const { return status_; }
     void SetStatus(const StatusRecord& status);
-    /// Takes health, mana and stamina from the mobile.
-    void TakeVitals();
+    /// Takes mana and stamina from the mobile. Its health may be older than that of the last status.
+    void TakeVitals(bool withHits);
     /// Shows everything anew before the next frame.
     void Refresh() { outdated_ = true; }
     /// Moves a party member's bar to the first place at the left edge that no other bar covers.
@@ -36,6 +36,7 @@ protected:
     void OnClick(Point) override;
     void OnDoubleClick(Point) override;
     void OnMinimizedChanged() override;
+    void OnOpened() override;
     void OnClose() override;
     std::optional<Rect> GroupSpread() const override;
 

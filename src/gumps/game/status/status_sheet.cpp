@@ -2,13 +2,10 @@
 
 #include "gump/pieces/pictures.h"
 #include "gumps/game/status/gauge_gump.h"
+#include "gumps/game/status/window_parts.h"
 #include "world/objects/world_objects.h"
 
 namespace {
-
-constexpr GumpArtId kFirstLockArt = 41020;
-constexpr GumpFont kCaptionFont = GumpFont::Unicode(1, Rgb555(25, 21, 13));
-constexpr GumpFont kValueFont = GumpFont::Unicode(1);
 
 constexpr int kMargin = 16;
 constexpr int kStatsTop = 38;
@@ -81,12 +78,6 @@ void AddOtherNumbers(CGump& sheet, const StatusRecord& status)
 }
 
 } // namespace
-
-ButtonArts GetLockArts(int lock)
-{
-    const GumpArtId art = kFirstLockArt + 2 * std::clamp(lock, 0, kLockStateCount - 1);
-    return {art, art + 1};
-}
 
 void BuildStatusSheet(CGump& sheet, const StatusRecord& status, const GumpAction& onLockChanged)
 {

@@ -1,13 +1,23 @@
 #include "gumps/game/status/status_windows.h"
 
+#include <utility>
+
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
+#include "gumps/game/combat/ability_book.h"
+#include "gumps/game/skills/skill_gump.h"
+#include "gumps/game/status/buff_bar.h"
 #include "gumps/game/status/status_gump.h"
+#include "world/combat/target_cycling.h"
 #include "world/objects/world_objects.h"
 
-StatusWindows::StatusWindows()
+StatusWindows::StatusWindows() : targetSystemOn_(IsTargetSystemOn())
 {
-    GumpRegistry::Get().factories[GumpKind::Status] = [](const GumpRequest& request) {
+    auto& factories = GumpRegistry::Get().factories;
+    factories[GumpKind::CombatAbilityBook] = [](const GumpRequest&) {
+        return std::make_unique<CCombatAbilityBookGump>();
+    };
+    factories[GumpKind::Status] = [](const GumpRequest& request) {
         return std::make_unique<CStatusGump>(request.owner, request.owner != GetPlayer().GetSerial());
     };
 }
@@ -16,12 +26,19 @@ void StatusWindows::ShowStatus(Serial serial, const StatusRecord& status)
 {
     if (auto* window = FindGump<CStatusGump>(serial))
         window->SetStatus(status);
+    if (target_.Shows(serial)) {
+        target_.SetName(status.name);
+        target_.SetHits(status.hits);
+    }
 }
 
-void StatusWindows::OnVitalsChanged(Serial mobile, VitalKind)
+void StatusWindows::OnVitalsChanged(Serial mobile, VitalKind kind)
 {
+    const bool hits = kind == VitalKind::Hits || kind == VitalKind::All;
     if (auto* window = FindGump<CStatusGump>(mobile))
-        window->TakeVitals();
+        window->TakeVitals(hits);
+    if (const CMobile* target = FindMobile(mobile); target != nullptr && hits && target_.Shows(mobile))
+        target_.SetHits(target->hits);
 }
 
 void StatusWindows::RefreshStatusWindows(Serial object)
@@ -38,13 +55,64 @@ void StatusWindows::CloseStatusWindow(Serial object)
 
 bool StatusWindows::IsStatusShown(Serial mobile) const
 {
-    return FindGump<CStatusGump>(mobile) != nullptr;
+    return FindGump<CStatusGump>(mobile) != nullptr || target_.Shows(mobile);
 }
 
-// WIRE(combat): the skills window and the buff bar answer these.
-void StatusWindows::OpenSkills() {}
-void StatusWindows::OnSkillsChanged() {}
-void StatusWindows::ShowSkillList(std::span<const Skill>) {}
-void StatusWindows::ShowBuffIcon(const BuffIconInfo&) {}
-void StatusWindows::RemoveBuffIcon(const BuffIconInfo&) {}
-void StatusWindows::ClearBuffIcons() {}
+void StatusWindows::ShowTarget(Serial object)
+{
+    targetSystemOn_ = IsTargetSystemOn();
+    if (const CItem* target = FindObjectBySerial(object))
+        target_.Show(*target);
+}
+
+void StatusWindows::HideTarget()
+{
+    target_.Hide();
+}
+
+void StatusWindows::ArrangePartyBar(Serial member)
+{
+    if (auto* bar = FindGump<CStatusGump>(member); bar != nullptr && member != GetPlayer().GetSerial())
+        bar->TakeFreeBarSlot();
+}
+
+void StatusWindows::OnTargetSystemStored()
+{
+    if (std::exchange(targetSystemOn_, IsTargetSystemOn()) == IsTargetSystemOn())
+        return;
+    CloseTargetGumps();
+    CloseGumps<CStatusGump>();
+}
+
+void StatusWindows::OpenSkills()
+{
+    OpenSkillGump();
+}
+
+void StatusWindows::OnSkillsChanged()
+{
+    ForEachGump<CSkillGump>([](CSkillGump& window) { window.Refresh(); });
+}
+
+void StatusWindows::ShowSkillList(std::span<const Skill> skills)
+{
+    OpenSkillGump(skills);
+}
+
+void StatusWindows::ShowBuffIcon(const BuffIconInfo& icon)
+{
+    if (auto* bar = FindGump<CBuffIconsGump>())
+        bar->AddIcon(icon);
+}
+
+void StatusWindows::RemoveBuffIcon(const BuffIconInfo& icon)
+{
+    if (auto* bar = FindGump<CBuffIconsGump>())
+        bar->RemoveIcon(icon);
+}
+
+void StatusWindows::ClearBuffIcons()
+{
+    if (auto* bar = FindGump<CBuffIconsGump>())
+        bar->ClearIcons();
+}

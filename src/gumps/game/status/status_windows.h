@@ -1,7 +1,9 @@
 // Keeps the status windows, the target's windows, the skills and the buff bar in step with the core.
 #pragma once
 
+#include "gumps/game/combat/target_gumps.h"
 #include "seam/status_ui.h"
+#include "settings/setting_watch.h"
 
 class StatusWindows : public StatusUi {
 public:
@@ -13,6 +15,10 @@ public:
     void CloseStatusWindow(Serial object) override;
     bool IsStatusShown(Serial mobile) const override;
 
+    void ShowTarget(Serial object) override;
+    void HideTarget() override;
+    void ArrangePartyBar(Serial member) override;
+
     void OpenSkills() override;
     void OnSkillsChanged() override;
     void ShowSkillList(std::span<const Skill> skills) override;
@@ -20,4 +26,11 @@ public:
     void ShowBuffIcon(const BuffIconInfo& icon) override;
     void RemoveBuffIcon(const BuffIconInfo& icon) override;
     void ClearBuffIcons() override;
+
+private:
+    void OnTargetSystemStored();
+
+    TargetGumps target_;
+    bool targetSystemOn_;
+    SettingWatch targetSystem_{ConfigKey::CurrentStatusGump, [this] { OnTargetSystemStored(); }};
 };

@@ -15,6 +15,7 @@
 #include "world/walking/walk_queue.h"
 #include "world/world_actions.h"
 
+#include "world/combat/target_cycling.h"
 #include <utility>
 
 namespace {
@@ -45,8 +46,8 @@ void Hover(CItem* object)
 void OnDoubleClickAt(Point at)
 {
     CDrawable* object = PickObjectAtPoint(at);
-    // WIRE(combat): an unposed mobile becomes the current target, unless it is the mounted player, or IsMountBody
-    // holds for it with a target category of 2 or lower and the player is on foot.
+    if (const CItem* item = AsItem(object))
+        TargetDoubleClickedObject(*item);
     OnWorldObjectDoubleClick(object);
 }
 

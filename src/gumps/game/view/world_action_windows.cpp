@@ -1,6 +1,6 @@
 #include "gumps/game/view/world_action_windows.h"
 
-#include "gump/cursor.h"
+#include "gump/gump_input.h"
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
 #include "gump/object_gumps.h"
@@ -21,9 +21,6 @@ bool WorldActionWindows::DragStatusWindow(Serial mobile)
     CGump* status = OpenGumpByArt(mobile, kStatusGumpArt, {.status = true});
     if (status == nullptr || status->kind != GumpKind::Status)
         return false;
-    const Point grip = status->LocalRect().Center();
-    status->MoveTo(GetCursorPosition() - grip, true);
-    SetMouseCaptureGump(status);
-    status->OnLButtonDown(status->ScreenToLocal(GetCursorPosition()));
+    CarryWithMouse(*status);
     return true;
 }
