@@ -4,8 +4,9 @@
 
 #include <cstring>
 
+#include "client_support/crowded_client.h"
 #include "client_support/drawn_town.h"
-#include "pixels/gump_art.h"
+#include "pixels/art.h"
 #include "world/direction.h"
 
 namespace {
@@ -72,16 +73,12 @@ void WalkingFrame(benchmark::State& state)
 }
 BENCHMARK(WalkingFrame);
 
+/// The whole program's frame, from the mouse to the window.
 void StillFrame(benchmark::State& state)
 {
-    BusyTown town;
-    PixelBuffer window(SampleGump::kPaperdollSize);
-    window.View().Fill(window.View().Clip().Grown(-4), kWhite);
-    for (auto _ : state) {
-        const Surface screen = town.Frame();
-        for (const Point at : {Point{10, 10}, Point{600, 20}, Point{300, 340}})
-            BlitPixels(screen, at, window.View(), CopyPixelRowTransparent());
-    }
+    CrowdedClient client;
+    for (auto _ : state)
+        client.RunFrame();
 }
 BENCHMARK(StillFrame);
 

@@ -132,6 +132,16 @@ Point GetCursorPosition()
     return Input::Get().mouse;
 }
 
+Point GetLastClickPosition()
+{
+    return Cursor::Get().lastClick;
+}
+
+Serial GetHoverObjectSerial()
+{
+    return Cursor::Get().hoverObject;
+}
+
 std::optional<int> GetDirectionToCursor(bool anywhere)
 {
     if (!anywhere && !GetGameWindowRect().Contains(GetCursorPosition()))

@@ -47,6 +47,8 @@ Size GetCursorImageSize();
 /// Of the hotspot, on the screen.
 Point GetCursorPosition();
 
+Point GetLastClickPosition();
+Serial GetHoverObjectSerial();
 /// The screen octant, from 0 for up, in which the mouse lies from the middle of the game view. Outside the view there
 /// is none, unless `anywhere`.
 std::optional<int> GetDirectionToCursor(bool anywhere);

@@ -3,10 +3,9 @@
 
 #include "base/singleton.h"
 
-/// Filled by the settings.
 struct TextOptions : Singleton<TextOptions> {
-    bool shadedFonts = false; ///< ASCII glyphs darken towards their feet.
-    bool use565 = false;      ///< Text is drawn for a 5-6-5 display.
+    bool shadedFonts = false; ///< ASCII glyphs darken towards their feet. Follows its setting.
+    bool use565 = false;      ///< For a 5-6-5 target. `client` has none, whatever the setting says.
 };
 
 struct TextExtent {

@@ -40,6 +40,9 @@ void IsometricPresenter::InvalidateWholeScreen()
 
 void IsometricPresenter::OnPlayerMoved(bool jumped)
 {
+    // Nothing is painted during the fade, so a strip that scrolled in would show the opposite edge.
+    if (IsDeathFadeRunning())
+        return;
     const Point moved = CenterViewOnPlayer();
     if (jumped)
         InvalidateWholeScreen();
@@ -80,7 +83,11 @@ void IsometricPresenter::AnimateTiles()
 CDrawable* IsometricPresenter::PickObjectAtPoint(Point point, bool nearest)
 {
     CDrawable* const exact = ::PickObjectAtPoint(point);
-    return exact != nullptr || !nearest ? exact : ::PickObjectAtPoint(point, {.byRectangle = true});
+    // There is land behind nearly everything, so finding land is a miss too.
+    if (!nearest || (exact != nullptr && !exact->IsLand()))
+        return exact;
+    CDrawable* const near = ::PickObjectAtPoint(point, {.ignoreLand = true, .byRectangle = true});
+    return near != nullptr ? near : exact;
 }
 
 CDrawable* IsometricPresenter::PickLandTileAtPoint(Point point)

@@ -46,10 +46,10 @@ void WaitForRest(PopupHelpTimer& timer)
 void KeepOrClose(PopupHelpTimer& timer, CGump* window)
 {
     const Settings& settings = Settings::Get();
-    if (window == nullptr || !settings.popupHelpPersistant) {
+    if (window == nullptr || !settings.popupHelpPersistant)
         Enter(timer, State::Idle);
+    if (window == nullptr)
         return;
-    }
     const CGump* capture = GumpManager::Get().capture.Get();
     if (!settings.popupHelpSticky && !window->ScreenRect().Contains(GetCursorPosition()) &&
         (capture == nullptr || !capture->IsWithin(*window)))

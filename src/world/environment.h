@@ -9,7 +9,7 @@ class CItem;
 
 /// The objects that are drawn in a telling hue; 0 for none. Just set them: the picture follows at its next frame.
 struct Highlights {
-    Serial mobileUnderMouse = 0; ///< Only in war mode and while targeting.
+    Serial mobileUnderMouse = 0; ///< Unless it sits, it shows that only in war mode and while targeting.
     Serial itemUnderMouse = 0;   ///< Only a movable one.
     Serial attackTarget = 0;     ///< As the server last confirmed it.
     Serial pagedPlayer = 0;      ///< Whose page the staff member is handling.

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "client_support/crowded_client.h"
 #include "client_support/drawn_town.h"
+#include "seam/shell_ui.h"
 #include "world/direction.h"
 
 namespace {
@@ -27,6 +29,28 @@ TEST(FrameMemory, AFrameAllocatesNothing)
         town.Frame();
         EXPECT_EQ(allocations, before);
     }
+}
+
+TEST(FrameMemory, NorDoesAFrameOfTheWholeProgram)
+{
+    CrowdedClient client;
+    client.Screenshot("crowd");
+    client.Say(u".snow");
+    client.Say(u".magic");
+    client.Press({500, 480}, MouseButton::Right);
+    for (int frame = 0; frame < 10; ++frame) {
+        client.Wait(100);
+        InvalidateWholeScreen();
+        const int before = allocations;
+        ShellUi::Get().DrawFrame();
+        ASSERT_EQ(allocations, before) << "frame " << frame;
+    }
+
+    client.Release({500, 480}, MouseButton::Right);
+    client.Wait(6000);
+    const int before = allocations;
+    client.RunFrame();
+    EXPECT_EQ(allocations, before);
 }
 
 } // namespace

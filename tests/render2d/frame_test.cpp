@@ -8,6 +8,7 @@
 #include "support/screenshot.h"
 #include "world/direction.h"
 #include "world/map/land_tile.h"
+#include "world/object_actions.h"
 
 namespace {
 
@@ -258,6 +259,8 @@ TEST_F(Frames, PickingFallsThroughToLandAndPassesOverWhatIsLifted)
     CItem& chair = Drop(SampleArt::kChairEast, tile);
     const Point corner = chair.View().GetScreenRect().Origin() - GetViewScroll();
     EXPECT_EQ(PickObjectAtPoint(corner, {.ignoreLand = true, .byRectangle = true}), &chair);
+    EXPECT_EQ(PickWorldObjectAt(corner, false), nullptr);
+    EXPECT_EQ(PickWorldObjectAt(corner, true), &chair);
 
     const auto pickedZ = [&] { return PickObjectAtPoint(ViewPointOf(SamplePlace::kChair))->z; };
     Teleport(SamplePlace::kStart);
@@ -266,15 +269,18 @@ TEST_F(Frames, PickingFallsThroughToLandAndPassesOverWhatIsLifted)
     EXPECT_LT(pickedZ(), 20);
 }
 
-TEST_F(Frames, LandLeavesNoCracksOnTheHill)
+TEST_F(Frames, LandFillsTheViewFromTheHill)
 {
     Teleport(SamplePlace::kHilltop);
-    const Surface frame = Frame();
-    int cracks = 0;
-    for (Point p{100, 100}; p.y < 500; ++p.y)
-        for (p.x = 100; p.x < 700; ++p.x)
-            cracks += frame.Get(p) == 0 ? 1 : 0;
-    EXPECT_EQ(cracks, 0);
+    for (const int direction : {kNorth, kWest, kSouth, kEast}) {
+        StartStep(direction);
+        StartStep(direction);
+        for (int tick = 0; tick < 8; ++tick) {
+            RunLogic();
+            Frame();
+            ASSERT_EQ(std::ranges::count(screen.Pixels(), 0), 0) << direction << ", " << tick;
+        }
+    }
 }
 
 TEST_F(Frames, DeathFadesToBlackAndThenRepaints)

@@ -22,9 +22,9 @@ struct SamplePlace {
     static constexpr TilePos kCottageDoor{1050, 1065, 0}; ///< An empty doorway for `kDoorEast`.
     static constexpr TilePos kShore{1070, 1066, 0};       ///< Sand, with the sea a few tiles east.
     static constexpr TilePos kPierEnd{1078, 1060, 1};
-    static constexpr TilePos kMooring{1082, 1066, 0}; ///< Open water with room for a boat.
-    static constexpr TilePos kBridge{1060, 1074, 2};  ///< The middle of its deck, on the road south.
-    static constexpr TilePos kHilltop{1030, 1036, 30};
+    static constexpr TilePos kMooring{1082, 1066, 0};         ///< Open water with room for a boat.
+    static constexpr TilePos kBridge{1060, 1074, 2};          ///< The middle of its deck, on the road south.
+    static constexpr TilePos kHilltop{1030, 1036, 18};        ///< From any higher, the view would pass the loaded land.
     static constexpr TilePos kFreePlot{1048, 1088, 0};        ///< Level, empty grass for 8 tiles around.
     static constexpr Rect kChartedArea{990, 990, 1110, 1130}; ///< All of the island, on the overview map.
     static constexpr TilePos kSeamIslet{0, 100, 0}; ///< Level ground for 4 tiles around, across the map's seam.

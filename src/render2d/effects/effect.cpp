@@ -12,6 +12,16 @@ namespace {
 
 constexpr std::uint8_t kLightningUpdates = 6;
 
+struct Explosion {
+    GraphicId graphic;
+    std::uint8_t duration;
+    int lift;
+};
+
+constexpr Explosion kOnGround{14001, 13, 0};
+constexpr Explosion kOnMobile{14027, 9, 1}; ///< Lifted, so that it sorts in front of whoever was hit.
+constexpr std::uint8_t kExplosionSpeed = 10;
+
 Waypoint WaypointOf(CMobile& mobile)
 {
     // One that the grid does not hold has never been measured.
@@ -105,20 +115,14 @@ std::optional<EffectRequest> CEffectDrawable::GetExplosion() const
 {
     if (!flight_ || !request_.explodes)
         return std::nullopt;
-    EffectRequest explosion{.kind = EffectKind::Fixed,
-                            .source = {.position = flight_->Target().tile},
-                            .graphic = 14001,
-                            .speed = 10,
-                            .duration = 13,
-                            .hue = request_.hue,
-                            .renderMode = request_.renderMode};
-    if (mobile_) {
-        // A smaller one, sorted in front of whoever was hit.
-        explosion.graphic = 14027;
-        explosion.duration = 9;
-        explosion.source.position.z += 1;
-    }
-    return explosion;
+    const Explosion& explosion = mobile_ ? kOnMobile : kOnGround;
+    return EffectRequest{.kind = EffectKind::Fixed,
+                         .source = {.position = flight_->Target().tile + TilePos{0, 0, explosion.lift}},
+                         .graphic = explosion.graphic,
+                         .speed = kExplosionSpeed,
+                         .duration = explosion.duration,
+                         .hue = request_.hue,
+                         .renderMode = request_.renderMode};
 }
 
 Size CEffectDrawable::GetImageSize() const

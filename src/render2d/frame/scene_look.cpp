@@ -5,6 +5,7 @@
 #include "settings/game_window.h"
 #include "world/housing/house_design.h"
 #include "world/objects/world_objects.h"
+#include "world/target_mode.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ SceneLook TakeSceneLook()
         .omitsBlood = settings.omitBlood,
         .censoredBloodColour = static_cast<Pixel>(settings.censoredBloodColor),
     };
-    return {style, PlaceCircle(settings), player.z, environment.highlights, player.warTarget};
+    const Serial aimedAt = player.warMode || IsTargetMode() ? environment.highlights.mobileUnderMouse : 0;
+    return {style, PlaceCircle(settings), player.z, environment.highlights, player.warTarget, aimedAt};
 }
 
 void InvalidateLookChanges(const SceneLook& before, const SceneLook& now)
@@ -79,4 +81,5 @@ void InvalidateLookChanges(const SceneLook& before, const SceneLook& now)
                               &Highlights::pagedPlayer})
         InvalidateIfReplaced(before.highlights.*serial, now.highlights.*serial);
     InvalidateIfReplaced(before.combatant, now.combatant);
+    InvalidateIfReplaced(before.aimedAt, now.aimedAt);
 }

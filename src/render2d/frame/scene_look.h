@@ -33,6 +33,7 @@ struct SceneLook : ViewStyle {
     int playerZ = 0;
     Highlights highlights;
     Serial combatant = 0;
+    Serial aimedAt = 0; ///< The mobile under the mouse, in war mode and while targeting.
 };
 
 SceneLook TakeSceneLook();

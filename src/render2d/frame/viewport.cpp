@@ -9,6 +9,16 @@ Point TileToScreen(Point tile)
     return GetFootPoint({tile.x, tile.y, 0}) - Point{1, 0} - GetViewScroll();
 }
 
+int GetMobileScreenX(const CMobile& mobile)
+{
+    return TileToScreen({mobile.x, mobile.y}).x;
+}
+
+int GetMobileScreenY(const CMobile& mobile)
+{
+    return TileToScreen({mobile.x, mobile.y}).y - mobile.z * kPixelsPerZ;
+}
+
 void QueueDirtyRect(const Rect& area)
 {
     Viewport& viewport = Viewport::Get();

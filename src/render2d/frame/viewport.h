@@ -5,6 +5,8 @@
 #include "render2d/frame/dirty_rects.h"
 #include "render2d/frame/ring_buffer.h"
 
+class CMobile;
+
 struct Viewport : Singleton<Viewport> {
     /// What is in view, in world pixels.
     Rect WorldRect() const { return Rect::At(scroll, ring.GetSize()); }
@@ -22,6 +24,9 @@ inline Point GetViewScroll()
 
 /// The view point of the middle of a tile at height 0.
 Point TileToScreen(Point tile);
+// The same for a mobile's tile and height, wherever in its step it is.
+int GetMobileScreenX(const CMobile& mobile);
+int GetMobileScreenY(const CMobile& mobile);
 
 /// Has an area, in world pixels, painted again by the next frame.
 void QueueDirtyRect(const Rect& area);

@@ -46,6 +46,8 @@ constexpr Pixel LightAmount(LightColour colour, int i)
         return Rgb555(kLate[i], kLate[i] / 2, 0);
     case LightColour::Red:
         return Rgb555(i, 0, 0);
+    case LightColour::BrightYellow:
+        return Rgb555(i, i, 0);
     case LightColour::Yellow:
         return Rgb555(kLate[i], kLate[i], 0);
     case LightColour::DimYellow:

@@ -16,6 +16,7 @@ enum class LightColour : std::uint8_t {
     Orange,
     Ember,
     Red,
+    BrightYellow, ///< No graphic has it so far.
     Yellow,
     DimYellow,
     DimWhite,

@@ -28,7 +28,7 @@ struct ForcedHues {
     HueId mount = 0; ///< Death does not touch a mount.
 };
 
-ForcedHues ChooseForcedHues(const CMobile& mobile, const SceneLook& look)
+ForcedHues ChooseForcedHues(const CMobile& mobile, const SceneLook& look, Serial pointedAt)
 {
     const Serial serial = mobile.GetSerial();
     HueId hue = 0;
@@ -39,8 +39,7 @@ ForcedHues ChooseForcedHues(const CMobile& mobile, const SceneLook& look)
             hue = !paged ? kMarkedHue : marked ? kMarkedAndPagedHue : kPagedHue;
             return {hue, hue};
         }
-        if (serial == look.highlights.mobileUnderMouse || serial == look.highlights.attackTarget ||
-            serial == look.combatant)
+        if (serial == pointedAt || serial == look.highlights.attackTarget || serial == look.combatant)
             hue = GetNotorietyHue(&mobile);
     }
     if (mobile.IsHidden())
@@ -125,7 +124,7 @@ Figure BuildMobileFigure(const CMobile& mobile, const SceneLook& look)
     if (mobile.graphic >= kBodyLimit)
         return figure;
     const int body = GetLivingBody(mobile.graphic);
-    const ForcedHues forced = ChooseForcedHues(mobile, look);
+    const ForcedHues forced = ChooseForcedHues(mobile, look, look.aimedAt);
     const std::optional<ActionFrame> playing = GetPlayingAction(mobile);
     figure.Add(GetAnimationFrame(body, mobile, playing), GetBodyHue(mobile, forced.figure));
     if (figure.IsEmpty())
@@ -148,13 +147,20 @@ Figure BuildMobileFigure(const CMobile& mobile, const SceneLook& look)
     return figure;
 }
 
+Rect ComputeAnimBounds(const CMobile& mobile)
+{
+    Figure figure = BuildMobileFigure(mobile, {});
+    figure.bodyCastsShadow = false;
+    return figure.GetBounds();
+}
+
 Figure BuildSeatedFigure(const CMobile& mobile, int direction, const SceneLook& look)
 {
     Figure figure(GetMobileAnchor(mobile), direction);
     const auto add = [&](int anim, HueId hue) {
         figure.Add(FetchAnimFrame(SelectSeatedAnimGroup(anim, direction)), hue & ~kDarkeningHueBit);
     };
-    const HueId forcedHue = ChooseForcedHues(mobile, look).figure;
+    const HueId forcedHue = ChooseForcedHues(mobile, look, look.highlights.mobileUnderMouse).figure;
     add(mobile.graphic, GetBodyHue(mobile, forcedHue));
     if (figure.IsEmpty())
         return figure;

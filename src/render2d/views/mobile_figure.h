@@ -10,6 +10,9 @@ struct SceneLook;
 /// Where the mobile's feet are at this moment of its step, in world pixels.
 Point GetMobileAnchor(const CMobile& mobile);
 
+/// Around the upright figure and its mount, without the body's shadow.
+Rect ComputeAnimBounds(const CMobile& mobile);
+
 // The look decides only the hues, so any will do for a figure that is merely measured or hit-tested.
 
 Figure BuildMobileFigure(const CMobile& mobile, const SceneLook& look);

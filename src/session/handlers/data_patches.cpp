@@ -5,21 +5,11 @@
 #include "seam/world_presenter.h"
 #include "session/handlers/handlers.h"
 #include "settings/settings.h"
+#include "world/grid/screen_grid.h"
 #include "world/housing/multi_records.h"
 #include "world/objects/world_objects.h"
 
 namespace {
-
-/// A picture's size decides its place in the grid, so the objects are put there anew.
-void RefreshObjectsByGraphic(int graphic)
-{
-    for (CTileObject& object : WorldObjects::Get().onGround) {
-        if (object.GetArtGraphic() == graphic) {
-            object.RemoveFromGrid();
-            object.AddToGrid();
-        }
-    }
-}
 
 bool HandleTileDataPatchPacket(PacketReader packet)
 {
@@ -47,6 +37,9 @@ bool HandleArtPatchPacket(PacketReader packet)
         return false;
     if (artId >= kFirstStaticArtId)
         RefreshObjectsByGraphic(artId - kFirstStaticArtId);
+    else
+        InvalidateLandTilesById(artId);
+    // Land that borrows the picture through a substitution changes too.
     WorldPresenter::Get().InvalidateWholeScreen();
     return true;
 }

@@ -125,7 +125,8 @@ void RefreshObjectsByGraphic(GraphicId id)
 {
     for (CDrawable* object : ListGridObjects()) {
         const CTileObject* tile = AsTileObject(object);
-        if (tile != nullptr && !tile->IsMobile() && tile->graphic + tile->increment == id)
+        if (tile != nullptr && !tile->IsMobile() &&
+            (tile->graphic + tile->increment == id || tile->GetArtGraphic() == id))
             object->RefreshInGrid();
     }
 }

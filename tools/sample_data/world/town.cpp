@@ -148,7 +148,7 @@ int HeightAt(Point corner)
         return top.z * (1 - SmoothStep(2, radius, out + bumps));
     };
     const float height = hill(SamplePlace::kHilltop, 15) + hill({1026, 1056, 16}, 9) + hill({1046, 1026, 18}, 9) +
-                         hill({1027, 1090, 20}, 10);
+                         hill({1027, 1090, 18}, 10);
     return Floor(height * SmoothStep(2, 7, DistanceInland(corner)) + 0.5f);
 }
 

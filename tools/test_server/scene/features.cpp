@@ -7,6 +7,7 @@ void AddFeatures(Scene& scene)
     AddClicking(scene);
     AddWarMode(scene);
     AddSounds(scene);
+    AddSights(scene);
     AddBelongings(scene);
     AddCarrying(scene);
     AddPaperdolls(scene);
@@ -29,4 +30,9 @@ void AddFeatures(Scene& scene)
     AddContextMenus(scene);
     AddSights(scene);
     AddRaceChange(scene);
+}
+
+int NumberOr(std::string_view text, int otherwise)
+{
+    return text.empty() ? otherwise : std::atoi(std::string(text).c_str());
 }

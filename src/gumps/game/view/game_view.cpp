@@ -23,7 +23,7 @@ namespace {
 /// The item that the press found, though it may have moved since; else whatever is at the point.
 CDrawable* FindPressedObject(Point at)
 {
-    const Serial pressed = Cursor::Get().hoverObject;
+    const Serial pressed = GetHoverObjectSerial();
     CItem* item = pressed != 0 ? FindObjectBySerial(pressed) : nullptr;
     return item != nullptr ? item : PickObjectAtPoint(at);
 }
@@ -37,8 +37,7 @@ void Hover(CItem* object)
 {
     Highlights& highlights = Environment::Get().highlights;
     const bool isMobile = object != nullptr && object->IsMobile();
-    const bool aiming = GetPlayer().warMode || IsTargetMode();
-    highlights.mobileUnderMouse = isMobile && aiming && !object->IsPlayer() ? object->GetSerial() : 0;
+    highlights.mobileUnderMouse = isMobile && !object->IsPlayer() ? object->GetSerial() : 0;
     highlights.itemUnderMouse = object != nullptr && !isMobile && object->IsMovable() ? object->GetSerial() : 0;
     BeginItemPropsHover(object != nullptr && ShowsItemProps(*object) ? object->GetSerial() : 0);
 }
