@@ -137,14 +137,14 @@ TEST_F(Documents, OverviewMapShadesByDensityAndSurvivesBadInput)
         data.hues.entries[347].colours[shade] = static_cast<Pixel>(100 + shade);
     // Rows of four: ##.# and ##.., then nothing.
     const Bytes file = Hex("04000000 04000000 82 01 83 7F FF");
-    const Rect world = Rect::At({}, kOverviewWorld);
-    EXPECT_TRUE(std::ranges::equal(DrawOverviewMap(file, world, {2, 2}).Pixels(), std::vector<Pixel>{106, 124, 0, 0}));
+    const Rect whole = Rect::At({}, kOverviewWorld);
+    EXPECT_TRUE(std::ranges::equal(DrawOverviewMap(file, whole, {2, 2}).Pixels(), std::vector<Pixel>{106, 124, 0, 0}));
 
     const std::vector<Pixel> blank(4);
     EXPECT_TRUE(std::ranges::equal(DrawOverviewMap(file, {9, 9, 9, 0}, {2, 2}).Pixels(), blank));
-    EXPECT_TRUE(std::ranges::equal(DrawOverviewMap(Hex("00000000 04000000 FF"), world, {2, 2}).Pixels(), blank));
-    EXPECT_TRUE(std::ranges::equal(DrawOverviewMap(world, {2, 2}).Pixels(), blank));
-    EXPECT_TRUE(DrawOverviewMap(file, world, {0, 2}).Pixels().empty());
+    EXPECT_TRUE(std::ranges::equal(DrawOverviewMap(Hex("00000000 04000000 FF"), whole, {2, 2}).Pixels(), blank));
+    EXPECT_TRUE(std::ranges::equal(DrawOverviewMap(whole, {2, 2}).Pixels(), blank));
+    EXPECT_TRUE(DrawOverviewMap(file, whole, {0, 2}).Pixels().empty());
 }
 
 } // namespace
