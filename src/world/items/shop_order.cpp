@@ -4,7 +4,6 @@
 
 #include "data/cliloc.h"
 #include "data/strings.h"
-#include "pixels/html/html_document.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/property_lists.h"
@@ -18,14 +17,6 @@ const CContainer* FindShopContainer(Serial vendor, int layer)
 {
     const CMobile* mobile = FindMobile(vendor);
     return mobile != nullptr ? AsContainer(mobile->GetEquipment(layer)) : nullptr;
-}
-
-CUnicodeString WithoutMarkup(std::u16string_view markup)
-{
-    CUnicodeString text;
-    for (const HtmlRun& run : ParseHtml(markup, HtmlFlag::NoLinks, 0).runs)
-        text += run.text;
-    return text;
 }
 
 CUnicodeString GetWareName(Serial serial, GraphicId graphic, const std::string& description)

@@ -2,6 +2,7 @@
 
 #include "data/cliloc.h"
 #include "data/strings.h"
+#include "pixels/html/html_document.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/property_lists.h"
 
@@ -74,4 +75,12 @@ std::u16string BuildPropertyTooltipFull(Serial serial, bool center, bool quiet)
     for (std::size_t i = 2; i < entries.size(); ++i)
         text += u"<BR>" + BuildLine(entries[i]);
     return Centered(text, center);
+}
+
+std::u16string WithoutMarkup(std::u16string_view markup)
+{
+    std::u16string text;
+    for (const HtmlRun& run : ParseHtml(markup, HtmlFlag::NoLinks, 0).runs)
+        text += run.text;
+    return text;
 }

@@ -9,3 +9,5 @@
 std::u16string BuildPropertyTooltip(Serial serial, bool center, bool keepAmount);
 /// The lines after the name. When there are none, `quiet` gives an empty text in place of saying so.
 std::u16string BuildPropertyTooltipFull(Serial serial, bool center, bool quiet);
+/// For a place that shows such a text plainly.
+std::u16string WithoutMarkup(std::u16string_view markup);

@@ -86,7 +86,7 @@ void AddSign(Scene& scene)
             PutText(PutText(packet, "Saltmere"), "North: the inn and the shop. East: the pier. South: the bridge."));
     };
     scene.AddItem(
-        {.name = "a signpost", .graphic = SampleArt::kSign, .position = {1056, 1058, 0}, .onDoubleClick = show});
+        {.name = "a signpost", .graphic = SampleArt::kSign, .position = {1054, 1060, 0}, .onDoubleClick = show});
 }
 
 /// Every login asks for a tip. It gets none until the player has asked too, so that the first view is a clear one.

@@ -6,7 +6,6 @@
 #include "gump/name_bars.h"
 #include "net/requests/world_requests.h"
 #include "pixels/gump_background.h"
-#include "pixels/html/html_document.h"
 #include "settings/game_window.h"
 #include "world/appearance/telling_hues.h"
 #include "world/objects/world_objects.h"
@@ -24,9 +23,7 @@ constexpr GumpFont kFont = GumpFont::Unicode(1, kOpaqueBlack);
 
 std::u16string GetItemName(const CItem& item)
 {
-    std::u16string name;
-    for (const HtmlRun& run : ParseHtml(BuildPropertyTooltip(item.GetSerial(), false, true), 0, kWhite).runs)
-        name += run.text;
+    const std::u16string name = WithoutMarkup(BuildPropertyTooltip(item.GetSerial(), false, true));
     return name.empty() ? UniStrFromAscii(item.GetPluralName()) : name;
 }
 
