@@ -16,11 +16,12 @@ constexpr GumpArtId kSkillIconArt = 41050;
 
 } // namespace
 
-CIconGump::CIconGump(Point at, DesktopKind iconKind, int number) : CWindowGump(at), number_(number), iconKind_(iconKind)
+CActionIconGump::CActionIconGump(Point at, DesktopKind iconKind, int number)
+    : CWindowGump(at), number_(number), iconKind_(iconKind)
 {
 }
 
-void CIconGump::OnMouseDrag(Point at)
+void CActionIconGump::OnMouseDrag(Point at)
 {
     if (Parent() == nullptr)
         return CWindowGump::OnMouseDrag(at);
@@ -31,12 +32,12 @@ void CIconGump::OnMouseDrag(Point at)
     PullIcon(iconKind_, number_);
 }
 
-void CIconGump::OnRButtonUp(Point)
+void CActionIconGump::OnRButtonUp(Point)
 {
     Window().Close();
 }
 
-void CIconGump::Update()
+void CActionIconGump::Update()
 {
     CWindowGump::Update();
     movable = Parent() == nullptr;
@@ -47,18 +48,18 @@ void CIconGump::Update()
     }
 }
 
-void CIconGump::Paint(Surface canvas)
+void CActionIconGump::Paint(Surface canvas)
 {
     DrawGumpArt(canvas, {}, Art(), KeyedHueOp(active_ ? kActiveHue : 0));
 }
 
-std::optional<DesktopRecord> CIconGump::SaveToDesktop() const
+std::optional<DesktopRecord> CActionIconGump::SaveToDesktop() const
 {
     return DesktopRecord{.kind = iconKind_, .at = Position(), .number = number_};
 }
 
 CSpellIconGump::CSpellIconGump(Point at, int spell, Serial book)
-    : CIconGump(at, DesktopKind::SpellIcon, spell), book_(book)
+    : CActionIconGump(at, DesktopKind::SpellIcon, spell), book_(book)
 {
 }
 
@@ -82,7 +83,7 @@ bool CSpellIconGump::IsActive() const
     return GetSpellState(number_) != 0;
 }
 
-CSkillIconGump::CSkillIconGump(Point at, int skill) : CIconGump(at, DesktopKind::SkillIcon, skill) {}
+CSkillIconGump::CSkillIconGump(Point at, int skill) : CActionIconGump(at, DesktopKind::SkillIcon, skill) {}
 
 void CSkillIconGump::Use()
 {
@@ -97,14 +98,14 @@ GumpArtId CSkillIconGump::CurrentArt()
 void CSkillIconGump::Paint(Surface canvas)
 {
     constexpr int kMargin = 4;
-    CIconGump::Paint(canvas);
+    CActionIconGump::Paint(canvas);
     const CUnicodeString name = UniStrFromAscii(GetSkillEntry(number_).name);
     const int width = Width() - 2 * kMargin;
     const int height = kValueFont.MeasureWrapped(name, width).height;
     kValueFont.DrawWrapped(canvas, {kMargin, (Height() - height) / 2}, name, width, true);
 }
 
-CAbilityIconGump::CAbilityIconGump(Point at, int ability) : CIconGump(at, DesktopKind::AbilityIcon, ability)
+CAbilityIconGump::CAbilityIconGump(Point at, int ability) : CActionIconGump(at, DesktopKind::AbilityIcon, ability)
 {
     // The desktop comes back before the first logic step has looked at the weapon.
     UpdateWeaponAbilities();

@@ -5,7 +5,7 @@
 #include "gumps/desktop/desktop_window.h"
 
 /// On the desktop it is a window. On a page of a book it stays put, and a drag pulls a copy off it.
-class CIconGump : public CWindowGump, public DesktopWindow {
+class CActionIconGump : public CWindowGump, public DesktopWindow {
 public:
     void OnMouseDrag(Point at) override;
     void OnRButtonUp(Point at) override;
@@ -15,7 +15,7 @@ public:
     std::optional<DesktopRecord> SaveToDesktop() const override;
 
 protected:
-    CIconGump(Point at, DesktopKind iconKind, int number);
+    CActionIconGump(Point at, DesktopKind iconKind, int number);
 
     virtual void Use() = 0;
     virtual GumpArtId CurrentArt() = 0;
@@ -33,7 +33,7 @@ private:
     bool active_ = false;
 };
 
-class CSpellIconGump : public CIconGump {
+class CSpellIconGump : public CActionIconGump {
 public:
     /// `book` is where the icon lies, or 0.
     CSpellIconGump(Point at, int spell, Serial book = 0);
@@ -48,7 +48,7 @@ private:
     Serial book_;
 };
 
-class CSkillIconGump : public CIconGump {
+class CSkillIconGump : public CActionIconGump {
 public:
     CSkillIconGump(Point at, int skill);
 
@@ -59,7 +59,7 @@ protected:
 };
 
 /// Stands for the primary or the secondary ability, whichever `ability` is now, and follows the weapon from then on.
-class CAbilityIconGump : public CIconGump {
+class CAbilityIconGump : public CActionIconGump {
 public:
     CAbilityIconGump(Point at, int ability);
     CUnicodeString GetTooltipText(Point) override;
