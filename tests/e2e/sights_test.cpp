@@ -35,7 +35,7 @@ struct Sights : testing::Test, PlayedClient {
 };
 
 /// Above the square, where nobody walks and nothing is written.
-constexpr Rect kQuietArea{420, 60, 620, 140};
+constexpr Rect kQuietArea{630, 110, 790, 200};
 
 } // namespace
 
