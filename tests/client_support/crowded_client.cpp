@@ -18,7 +18,7 @@ CrowdedClient::CrowdedClient()
                            .pantsHue = SampleHue::kGreen};
     for (int i = 0; i < 50; ++i)
         AddPerson(GetScene(), "Someone", looks, SamplePlace::kStart + TilePos{i % 10 * 2 - 9, i / 10 * 2 - 4, 0});
-    Say(u".night");
+    Say(u".light");
 
     DoubleClick(PointOn(GetScene().Player().serial));
     WaitFor<CPaperdollGump>().MoveTo({530, 30});

@@ -34,8 +34,8 @@ struct Sights : testing::Test, PlayedClient {
     }
 };
 
-/// Above the square, where nobody walks and nothing is written.
-constexpr Rect kQuietArea{630, 110, 790, 200};
+/// The shop's roof, over which nobody walks and nothing is written.
+constexpr Rect kQuietArea{620, 100, 740, 190};
 
 } // namespace
 
@@ -43,14 +43,14 @@ TEST_F(Sights, SnowFallsOverTheNightAndLeavesNoTrace)
 {
     const int byDay = BrightnessOf(kQuietArea);
     Say(u".ride");
-    Say(u".night");
+    Say(u".light");
     EXPECT_LT(BrightnessOf(kQuietArea), byDay * 3 / 4);
     const std::vector<Pixel> clear = PixelsIn(kQuietArea);
 
-    Say(u".snow");
+    Say(u".weather");
     EXPECT_TRUE(WaitUntil([&] { return PixelsIn(kQuietArea) != clear; }));
     Screenshot("sights_snow");
-    Say(u".snow 0");
+    Say(u".weather 0");
     EXPECT_TRUE(PixelsIn(kQuietArea) == clear);
 }
 
@@ -64,7 +64,7 @@ TEST_F(Sights, AScriptedShowPlaysOneThingAfterAnother)
         EXPECT_FALSE(GetPlayer().action.running);
         Screenshot("sights_sparks");
         ASSERT_TRUE(WaitUntil([&] { return running.size() == 1 && !running[0]->IsAttached(); }));
-        Wait(300);
+        Wait(100);
         Screenshot("sights_fireball");
         // The bolt does not wait for the fireball's explosion.
         ASSERT_TRUE(WaitUntil([&] { return running.size() == 2; }));
@@ -83,7 +83,7 @@ TEST_F(Sights, WhateverTheServerSendsTheFrameEqualsAFullRepaint)
         return view;
     };
     Press({330, 420}, MouseButton::Right);
-    for (const std::u16string_view command : {u".night", u".magic", u".ride", u".season 3", u".cave", u".cave"}) {
+    for (const std::u16string_view command : {u".light", u".magic", u".ride", u".season 3", u".cave", u".cave"}) {
         Say(command);
         for (int frame = 0; frame < 4; ++frame) {
             Wait(250);

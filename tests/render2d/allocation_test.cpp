@@ -35,7 +35,7 @@ TEST(FrameMemory, NorDoesAFrameOfTheWholeProgram)
 {
     CrowdedClient client;
     client.Screenshot("crowd");
-    client.Say(u".snow");
+    client.Say(u".weather");
     client.Say(u".magic");
     client.Press({500, 480}, MouseButton::Right);
     for (int frame = 0; frame < 10; ++frame) {

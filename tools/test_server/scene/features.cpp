@@ -7,7 +7,6 @@ void AddFeatures(Scene& scene)
     AddClicking(scene);
     AddWarMode(scene);
     AddSounds(scene);
-    AddSights(scene);
     AddBelongings(scene);
     AddCarrying(scene);
     AddPaperdolls(scene);
@@ -30,9 +29,4 @@ void AddFeatures(Scene& scene)
     AddContextMenus(scene);
     AddSights(scene);
     AddRaceChange(scene);
-}
-
-int NumberOr(std::string_view text, int otherwise)
-{
-    return text.empty() ? otherwise : std::atoi(std::string(text).c_str());
 }

@@ -17,7 +17,6 @@ void AddSkills(Scene& scene);
 void AddMagic(Scene& scene);
 void AddFight(Scene& scene);
 void AddSounds(Scene& scene);
-void AddSights(Scene& scene);
 void AddBelongings(Scene& scene);
 void AddCarrying(Scene& scene);
 void AddPaperdolls(Scene& scene);
@@ -38,9 +37,6 @@ void AddSights(Scene& scene);
 // The two ways to describe objects. The server adds the one that it has announced.
 void AddPropertyLists(Scene& scene);
 void AddEquipmentInfo(Scene& scene);
-
-/// The number that follows a command, if one does.
-int NumberOr(std::string_view text, int otherwise);
 
 void AddPlayer(Scene& scene, const std::string& name, const Appearance& appearance);
 /// A clothed human.

@@ -1,46 +1,57 @@
-// Commands that show what the view can draw: night, snow, a rider, a cave and a scripted run of effects.
+// Commands that change how the world looks: light, time, weather, facet and effects; and a mount and a cave.
 
+#include <charconv>
 #include <utility>
 
 #include "sample_data/catalog.h"
-#include "seam/world_presenter.h"
 #include "test_server/scene/features.h"
 #include "world/objects/layer.h"
 
 namespace {
 
-constexpr int kNight = 22;
 constexpr TilePos kCave{SamplePlace::kHilltop.x, SamplePlace::kHilltop.y, -6};
 
-void SendEffect(Scene& scene, const EffectRequest& effect)
+/// A command with one number, which the player may leave out.
+void OnNumber(Scene& scene, const char* word, const char* help, int fallback, std::function<void(int)> run)
 {
-    auto packet = BeginPacket(PacketId::GraphicEffect);
-    packet.U8(static_cast<int>(effect.kind)).U32(effect.source.mobile).U32(effect.target.mobile).U16(effect.graphic);
-    for (const TilePos at : {effect.source.position, effect.target.position})
-        packet.U16(at.x).U16(at.y).U8(at.z);
-    packet.U8(effect.speed).U8(effect.duration).U8(effect.reverse).U8(effect.bounce);
-    scene.Send(packet.U8(effect.fixedDirection).U8(effect.explodes));
+    scene.OnCommand(word, help, [fallback, run = std::move(run)](std::string_view text) {
+        int number = fallback;
+        std::from_chars(text.data(), text.data() + text.size(), number);
+        run(number);
+    });
 }
 
-/// A gesture, sparks, a fireball and a bolt of lightning, one after another.
+struct Effect {
+    std::uint8_t kind;
+    GraphicId graphic;
+    bool explodes = false;
+};
+
+constexpr Effect kMissile{0, SampleArt::kFireball, true};
+constexpr Effect kLightning{1, 0};
+constexpr Effect kBurstOnGround{2, SampleArt::kBurst};
+constexpr Effect kSparkleOnPlayer{3, SampleArt::kSparkle};
+constexpr Effect kEffects[] = {kMissile, kLightning, kBurstOnGround, kSparkleOnPlayer};
+
+void ShowEffect(Scene& scene, const Effect& effect)
+{
+    constexpr std::uint8_t kSpeed = 5, kDuration = 20;
+    const SceneObject& player = scene.Player();
+    ByteWriter packet = BeginPacket(PacketId::GraphicEffect).U8(effect.kind).U32(player.serial).U32(0);
+    packet.U16(effect.graphic);
+    for (const TilePos end : {player.position, player.position + TilePos{5, -3}})
+        packet.U16(end.x).U16(end.y).U8(end.z);
+    scene.Send(packet.U8(kSpeed).U8(kDuration).U16(0).U8(effect.kind != 0).U8(effect.explodes));
+}
+
+/// The client records these and plays one after another.
 void CastSpells(Scene& scene, int repeats)
 {
-    constexpr int kCastAction = 16;
-    constexpr int kCastFrames = 7;
-    const SceneObject& player = scene.Player();
-    const EffectEnd caster{player.serial, player.position};
-
+    constexpr int kCastAction = 16, kCastFrames = 7;
     scene.Send(BeginPacket(PacketId::Sequence).U8(0));
-    scene.Send(
-        BeginPacket(PacketId::Animation).U32(player.serial).U16(kCastAction).U16(kCastFrames).U16(1).U8(0).U8(0).U8(0));
-    SendEffect(scene, {.kind = EffectKind::Attached, .source = caster, .graphic = SampleArt::kSparkle, .duration = 15});
-    SendEffect(scene, {.kind = EffectKind::Moving,
-                       .source = caster,
-                       .target = {.position = player.position + TilePos{7, -1, 0}},
-                       .graphic = SampleArt::kFireball,
-                       .speed = 2,
-                       .explodes = true});
-    SendEffect(scene, {.kind = EffectKind::Lightning, .source = caster});
+    scene.Send(BeginPacket(PacketId::Animation).U32(scene.Player().serial).U16(kCastAction).U16(kCastFrames).U16(1));
+    for (const Effect& effect : {kSparkleOnPlayer, kMissile, kLightning})
+        ShowEffect(scene, effect);
     scene.Send(BeginPacket(PacketId::Sequence).U8(std::clamp(repeats, 1, 255)));
 }
 
@@ -69,17 +80,23 @@ void MountOrDismount(Scene& scene)
 
 void AddSights(Scene& scene)
 {
-    scene.OnCommand(".night", "set the darkness, from 0 for day to 30", [&scene](std::string_view level) {
-        scene.Send(BeginPacket(PacketId::GlobalLight).U8(NumberOr(level, kNight)));
+    OnNumber(scene, ".light", "0 to 30: from day to night", 22,
+             [&scene](int level) { scene.Send(BeginPacket(PacketId::GlobalLight).U8(level)); });
+    OnNumber(scene, ".time", "0 to 23: set the hour", 12,
+             [&scene](int hour) { scene.Send(BeginPacket(PacketId::GameTime).U8(hour)); });
+    OnNumber(scene, ".weather", "0 to 35: that much snow", 30, [&scene](int amount) {
+        constexpr std::uint8_t kSnow = 2, kClear = 255;
+        scene.Send(BeginPacket(PacketId::Weather).U8(amount > 0 ? kSnow : kClear).U8(amount));
     });
-    scene.OnCommand(".snow", "let it snow, up to 50 thick; 0 ends it", [&scene](std::string_view thickness) {
-        constexpr int kSnow = 2;
-        constexpr int kClear = 255;
-        const int count = NumberOr(thickness, 50);
-        scene.Send(BeginPacket(PacketId::Weather).U8(count > 0 ? kSnow : kClear).U8(count).U8(0));
+    OnNumber(scene, ".facet", "0 or 1: go to that facet", 1, [&scene](int facet) {
+        scene.Send(BeginExtendedPacket(ExtendedCommand::Facet).U8(facet != 0));
+        scene.Teleport(scene.Player().position);
     });
-    scene.OnCommand(".magic", "cast a run of spells N times",
-                    [&scene](std::string_view repeats) { CastSpells(scene, NumberOr(repeats, 1)); });
+    OnNumber(scene, ".effect", "0 to 3: a fireball, lightning, a burst, a sparkle", 0, [&scene](int number) {
+        ShowEffect(scene, kEffects[static_cast<unsigned>(number) % std::size(kEffects)]);
+    });
+    OnNumber(scene, ".magic", "cast a run of spells that many times", 1,
+             [&scene](int repeats) { CastSpells(scene, repeats); });
     scene.OnCommand(".ride", "mount a horse, or get off it", [&scene](std::string_view) { MountOrDismount(scene); });
     scene.OnCommand(".cave", "go under the hill, or come back", [&scene, dug = false](std::string_view) mutable {
         if (!std::exchange(dug, true))

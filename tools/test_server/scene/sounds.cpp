@@ -5,6 +5,11 @@
 
 namespace {
 
+int NumberOr(std::string_view text, int otherwise)
+{
+    return text.empty() ? otherwise : std::atoi(std::string(text).c_str());
+}
+
 void SendSound(Scene& scene, int sound, bool ambient, TilePos at)
 {
     scene.Send(BeginPacket(PacketId::Sound).U8(!ambient).U16(sound).U16(0).U16(at.x).U16(at.y).U16(at.z));
