@@ -36,8 +36,13 @@ void CopyRowTransparent(Pixel* to, const Pixel* from, int count)
 void Surface::Fill(const Rect& area, Pixel colour) const
 {
     const Rect inside = Clipped(area).Clip();
-    for (int y = inside.top; y < inside.bottom; ++y)
-        std::fill_n(Address({inside.left, y}), inside.Width(), colour);
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        // Every frame clears what it paints, and only bytes are filled at full speed.
+        if (colour == kTransparent)
+            std::memset(Address({inside.left, y}), 0, inside.Width() * sizeof(Pixel));
+        else
+            std::fill_n(Address({inside.left, y}), inside.Width(), colour);
+    }
 }
 
 void Surface::Copy(Point at, Surface source) const

@@ -39,7 +39,7 @@ bool IsDrawn(const CDrawable& object)
     return !object.IsCulled() || (object.HasTileData() && TileFlags{object.GetTileFlags()}.Has(TileFlag::Foliage));
 }
 
-/// The pieces do not overlap, so one walk of the grid serves them all.
+/// The pieces, sorted by their top, do not overlap, so one walk of the grid serves them all.
 void DrawObjects(const WorldPicture& picture, const Rect& bounds)
 {
     const Point startCell = ScreenGrid::Get().startCell;
@@ -50,7 +50,9 @@ void DrawObjects(const WorldPicture& picture, const Rect& bounds)
             if (!painted.Overlaps(bounds))
                 continue;
             for (const Surface& piece : picture.pieces) {
-                if (painted.Overlaps(piece.Clip()) && IsDrawn(object))
+                if (piece.Clip().top >= painted.bottom)
+                    break;
+                if (piece.Clip().bottom > painted.top && painted.Overlaps(piece.Clip()) && IsDrawn(object))
                     view.Draw(piece.Clipped(painted), picture.look);
             }
         }
@@ -95,6 +97,7 @@ bool ComposeFrame()
         });
     }
     viewport.dirty.Clear();
+    std::ranges::sort(picture.pieces, {}, [](const Surface& piece) { return piece.Clip().top; });
 
     if (!bounds.IsEmpty())
         DrawObjects(picture, bounds);

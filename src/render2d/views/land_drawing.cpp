@@ -32,6 +32,18 @@ PixelRun GetLandPixels(int graphic)
     return pixels.Count() >= kLandTilePixels ? pixels : PixelRun();
 }
 
+/// In blocks, the last of which overlaps. Knowing how short a row is, the compiler would pick a slow string move.
+void CopyLandRow(PixelRun row, Pixel* destination)
+{
+    constexpr int kBlock = 8;
+    if (row.Count() < kBlock)
+        return row.CopyTo(destination);
+    const int last = row.Count() - kBlock;
+    for (int i = 0; i < last; i += kBlock)
+        row.Part(i, kBlock).CopyTo(destination + i);
+    row.Part(last, kBlock).CopyTo(destination + last);
+}
+
 constexpr int kFractionBits = 12;
 
 /// A point on a triangle, in fixed point.
@@ -92,7 +104,7 @@ void DrawFlatLandTile(Surface target, Point at, int graphic, bool grey)
         if (count <= 0)
             continue;
         Pixel* const destination = target.Address(at + Point{first, y});
-        pixels.Part(row.first + first - row.left, count).CopyTo(destination);
+        CopyLandRow(pixels.Part(row.first + first - row.left, count), destination);
         if (grey)
             std::transform(destination, destination + count, destination, ToGrey);
     }
