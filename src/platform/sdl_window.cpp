@@ -58,13 +58,11 @@ SDL_Rect ToSdl(const Rect& rect)
 }
 
 /// To 8 bits a channel. SDL has only its slow general blitter for 15-bit sources.
-template <int kGreenBits>
 void WidenRow(Uint32* to, const Pixel* from, int count)
 {
     for (int i = 0; i < count; ++i) {
         const Uint32 pixel = from[i];
-        const Uint32 wide =
-            (pixel >> (5 + kGreenBits) & 31) << 19 | (pixel >> kGreenBits & 31) << 11 | (pixel & 31) << 3;
+        const Uint32 wide = (pixel >> 10 & 31) << 19 | (pixel >> 5 & 31) << 11 | (pixel & 31) << 3;
         to[i] = wide | (wide >> 5 & 0x070707);
     }
 }
@@ -169,8 +167,7 @@ private:
             return {};
         for (int y = area.top; y < area.bottom; ++y) {
             auto* row = static_cast<Uint32*>(converted_->pixels) + y * converted_->pitch / int{sizeof(Uint32)};
-            (frame.is565 ? WidenRow<6> : WidenRow<5>)(row + area.left, frame.pixels + y * frame.pitch + area.left,
-                                                      area.Width());
+            WidenRow(row + area.left, frame.pixels + y * frame.pitch + area.left, area.Width());
         }
 
         const bool scaled = place.GetSize() != frame.size;

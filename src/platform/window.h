@@ -8,12 +8,11 @@
 #include "base/text.h"
 #include "platform/input.h"
 
-/// A picture to present: 16-bit pixels, row after row, `pitch` pixels apart.
+/// A picture to present: 5-5-5 pixels, row after row, `pitch` pixels apart.
 struct FramePixels {
     const Pixel* pixels = nullptr;
     int pitch = 0;
     Size size;
-    bool is565 = false; ///< Otherwise 5-5-5.
 };
 
 /// An interface, so that a test can stand in for the player and the screen.

@@ -107,7 +107,8 @@ void HandleCharInput(char16_t code)
 void PasteClipboardText()
 {
     CGump* focus = GumpManager::Get().focus.Get();
-    const bool singleLine = focus == nullptr || dynamic_cast<InputControl*>(focus) != nullptr;
+    const auto* field = dynamic_cast<InputControl*>(focus);
+    const bool singleLine = focus == nullptr || (field != nullptr && !field->Options().multiLine);
     const std::size_t limit = focus == nullptr ? kMaxPasteIntoSpeech
                               : singleLine     ? kMaxPasteIntoField
                                                : kMaxPasteIntoText;

@@ -60,6 +60,7 @@ SDL_VIDEODRIVER=dummy "$bin/client" -r "$data" 2>"$work/second.log"
 eventually "a second client refuse" grep "Another copy of KR is already running!" "$work/second.log"
 
 eventually "the town" logged_in
+xdotool key alt+y ctrl+1 # Keys that macros use must type nothing.
 say "Hello, Saltmere"
 eventually "our own words" heard "Alder: Hello, Saltmere"
 eventually "a walk by the arrow key" walked_by_key
