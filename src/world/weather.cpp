@@ -71,7 +71,7 @@ void BeginFalling(Weather& weather, WeatherType state, int count)
 
 void StartWeather(Weather& weather, WeatherType type, int count)
 {
-    const auto announce = [](std::string_view text) { ShowSystemMessage(0, 3, text); };
+    const auto announce = [](std::string_view text) { ShowSystemMessage(0, kSystemFont, text); };
     if (type == WeatherType::Rain) {
         announce("It begins to rain.");
         BeginFalling(weather, WeatherType::Rain, kFirstRainCount);

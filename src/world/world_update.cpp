@@ -68,11 +68,13 @@ void UpdateItem(CItem& item, const ObjectUpdate& update, std::optional<int> mult
     item.direction = update.direction;
     item.amount = update.amount;
     item.SetFlags(update.flags);
-    item.SetHue(update.hue);
     if (multiId)
         PlaceMulti(item, update.position, *multiId);
     else
         item.PlaceAt(update.position);
+    // Last, because a multi takes the graphic and the hue of its first piece as it is built.
+    item.SetHue(update.hue);
+    item.Invalidate();
 }
 
 void ShowNearMultiComponents()

@@ -41,6 +41,13 @@ TEST_F(GameView, TellsClicksDoubleClicksAndDragsApart)
     EXPECT_EQ(Count(PacketId::DoubleClick), 1u);
     EXPECT_EQ(Count(PacketId::SingleClick), 1u);
 
+    // Two quick clicks on two things are two clicks.
+    Click(PointOn(GetPlayer().GetSerial()));
+    Click(at);
+    Wait(2 * kDoubleClickTime);
+    EXPECT_EQ(Count(PacketId::DoubleClick), 1u);
+    EXPECT_EQ(Count(PacketId::SingleClick), 3u);
+
     Press(at);
     MoveMouse(at + Point{4, 4});
     EXPECT_NE(FindObjectBySerial(apple), nullptr);

@@ -109,13 +109,13 @@ TEST_F(Walking, SequenceSkipsZeroWhenItWraps)
     EXPECT_EQ(TakeSentPackets(), (Packets{Hex("02 04 FF 00000000"), Hex("02 04 01 00000000")}));
 }
 
-TEST_F(Walking, ARefusalPutsThePlayerBack)
+TEST_F(Walking, ARefusalPutsThePlayerBackAndEndsThePath)
 {
-    Request(kEast);
-    Request(kEast);
+    PathfindTo({kStart.x + 8, kStart.y, 0});
     RunLogic(6);
-    TakeSentPackets();
+    EXPECT_EQ(TakeSentPackets().size(), 3u);
     ReceivePacket(BeginPacket(PacketId::WalkReject).U8(0).U16(kStart.x).U16(kStart.y).U8(kSouth).U8(0));
+    RunLogic(6);
 
     EXPECT_EQ(player.Position(), kStart);
     EXPECT_EQ(player.stepOffset, Point());
@@ -198,6 +198,22 @@ TEST_F(Walking, ClimbsTheStairsSmoothlyAndComesDownAgain)
     EXPECT_EQ(player.Position(), SamplePlace::kStairsFoot);
 }
 
+TEST_F(Walking, FromAStairThePlayerReachesItsHeightFurtherUp)
+{
+    constexpr GraphicId kStair = 16000;
+    constexpr GraphicId kLedge = 16001;
+    Tile(kStair).flags = static_cast<std::uint32_t>(TileFlag::Surface) | static_cast<std::uint32_t>(TileFlag::Stairs);
+    Tile(kStair).height = 6;
+    Tile(kLedge).flags = static_cast<std::uint32_t>(TileFlag::Surface);
+    AddItem(kItemSerialBit | 1, kStair, kStart);
+    AddItem(kItemSerialBit | 2, kLedge, kStart + TilePos{1, 0, 11});
+    AddItem(kItemSerialBit | 3, kLedge, kStart + TilePos{-1, 0, 12});
+
+    const TilePos onStair = kStart + TilePos{0, 0, 3};
+    EXPECT_EQ(CanStepFrom(onStair, kEast), 11);
+    EXPECT_FALSE(CanStepFrom(onStair, kWest));
+}
+
 TEST_F(Walking, ALongFallTakesLongerAndHurts)
 {
     for (const auto& [height, ticks, cry] : {std::tuple{21, 6, ""}, std::tuple{22, 8, "ouch!"}}) {
@@ -241,6 +257,15 @@ TEST_F(Walking, FollowsAMobileUntilThePlayerWalks)
 
     WalkTowards(OctantOfDirection(kWest));
     EXPECT_EQ(overhead.Over(player), "Now following.|Stopped following.");
+}
+
+TEST_F(Walking, FollowingEndsWithTheFollowedMobile)
+{
+    StartFollowing(AddMobile(2, {kStart.x + 2, kStart.y, 0}));
+    ReceivePacket(BeginPacket(PacketId::DeleteObject).U32(2));
+    AddMobile(2, {kStart.x + 6, kStart.y, 0});
+    Settle();
+    EXPECT_EQ(player.Position(), kStart);
 }
 
 TEST_F(Walking, WrapsAtTheEdgeOfTheMapAndTakesTheWorldAlong)

@@ -142,7 +142,7 @@ void HandlePickUpRejectPacket(PacketReader packet)
     ObjectActions::Get().pickUpPending = false;
     ObjectWindowsUi::Get().HideHeldItem();
     if (reason < std::size(kReasons))
-        ShowSystemMessage(0, 3, kReasons[reason]);
+        ShowSystemMessage(0, kSystemFont, kReasons[reason]);
 }
 
 void HandleMoveEndedPacket(PacketReader)

@@ -76,7 +76,7 @@ void ReportStatChanges(const PlayerStats& before, const PlayerStats& after)
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (after[i] != before[i])
             ShowSystemMessage(
-                kReportHue, 3,
+                kReportHue, kSystemFont,
                 Format("Your %s has changed by %d.  It is now %d.", kNames[i], after[i] - before[i], after[i]));
     }
 }

@@ -20,7 +20,7 @@ constexpr int kStepsBetweenArming = 22;
 
 void ShowMacroMessage(std::string_view text)
 {
-    ShowSystemMessage(0, 3, text);
+    ShowSystemMessage(0, kSystemFont, text);
 }
 
 void OpenWindowByIndex(MacroWindow window)

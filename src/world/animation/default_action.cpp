@@ -2,6 +2,7 @@
 
 #include "data/mob_types.h"
 #include "data/tile_data.h"
+#include "world/appearance/outfit.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/mobile.h"
 
@@ -48,26 +49,21 @@ Gaits GetMonsterGaits(BodyId body)
     return {CMobTypeTable::HasFlag4(body) ? kHover : kLurk, CMobTypeTable::HasFlag8(body) ? kFly : kProwl, kProwl};
 }
 
-int GetAnimId(const CItem* item)
-{
-    return item != nullptr ? GetStaticTileData(item->graphic).animId : -1;
-}
-
 Gaits GetHumanGaits(BodyId body, const CMobile& mobile)
 {
     const CItem* offHand = mobile.GetEquipment(kLayerTwoHanded);
     // A held light flickers on while its bearer stands still.
-    const bool isLight = GetAnimId(offHand) == body && mobile.HoldsLight(kLayerTwoHanded);
+    const bool isLight = GetTileAnimId(offHand) == body && mobile.HoldsLight(kLayerTwoHanded);
     if (CMobTypeTable::IsHuman(mobile.graphic) && mobile.IsMounted())
         return {isLight ? kLightMounted : kSitMounted, kGallop, kRide};
 
-    const bool armed = offHand != nullptr && !IsInRanges(GetAnimId(offHand), kCarriedUnarmed);
+    const bool armed = offHand != nullptr && !IsInRanges(GetTileAnimId(offHand), kCarriedUnarmed);
     const DefaultAction run = armed ? kRunArmed : kRun;
     if (!mobile.warMode || mobile.IsDead())
         return {isLight ? kWalk : kStand, run, armed ? kWalkArmed : kWalk};
 
-    const bool twoHanded = IsInRanges(GetAnimId(mobile.GetEquipment(kLayerOneHanded)), kTwoHandedStance) ||
-                           IsInRanges(GetAnimId(offHand), kTwoHandedStance);
+    const bool twoHanded = IsInRanges(GetTileAnimId(mobile.GetEquipment(kLayerOneHanded)), kTwoHandedStance) ||
+                           IsInRanges(GetTileAnimId(offHand), kTwoHandedStance);
     const DefaultAction guard = twoHanded ? kGuardTwoHanded : kGuard;
     return {isLight ? kRun : guard, run, kWalkOnGuard};
 }

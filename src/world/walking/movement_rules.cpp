@@ -134,7 +134,7 @@ StartZRange GetStartZRange(TilePos from, int direction, MovementMode mode)
         if (entry.blocks)
             range.stand = std::max(range.stand, entry.top);
         if (entry.climbable && entry.top == from.z)
-            range = {std::min(range.stand, entry.z), std::max(range.reach, entry.z + entry.height)};
+            range = {std::min(range.stand, entry.z), std::max(range.reach, from.z + entry.height)};
     }
     range.reach += kStepUpHeight;
     return range;

@@ -1,5 +1,7 @@
 #include "world/walking/path_walker.h"
 
+#include <utility>
+
 #include "base/text.h"
 #include "data/journal.h"
 #include "settings/settings.h"
@@ -69,26 +71,26 @@ void StepAlongPath()
 
 void StartFollowing(const CMobile& mobile)
 {
-    ShowOverheadText(GetPlayer(), "Now following.");
-    PathWalker::Get().followed = mobile.GetSerial();
+    CPlayerMobile& player = GetPlayer();
+    ShowOverheadText(player, "Now following.");
+    player.followSerial = mobile.GetSerial();
+    player.followOffset = {player.x - mobile.x, player.y - mobile.y};
 }
 
 bool StopFollowing()
 {
-    PathWalker& walker = PathWalker::Get();
-    if (walker.followed == 0)
+    if (std::exchange(GetPlayer().followSerial, 0) == 0)
         return false;
-    walker.followed = 0;
-    walker.path.clear();
+    PathWalker::Get().path.clear();
     ShowOverheadText(GetPlayer(), "Stopped following.");
     return true;
 }
 
 void FollowMobileUpdate(const CMobile& mobile)
 {
-    const Serial followed = PathWalker::Get().followed;
+    const Serial followed = GetPlayer().followSerial;
     if (followed == 0 || mobile.GetSerial() != followed || mobile.IsWithinRangeOfCenter(kFollowDistance))
         return;
     if (!StartPath(mobile.GetDestination(), kFollowNodeLimit, 1))
-        ShowSystemMessage(0, 3, "Can't get there (follow)");
+        ShowSystemMessage(0, kSystemFont, "Can't get there (follow)");
 }

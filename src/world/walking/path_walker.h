@@ -13,8 +13,6 @@ struct PathWalker : Singleton<PathWalker> {
     /// The tile being left comes first. Empty while no path is walked.
     std::deque<TilePos> path;
     int lastDirection = 0;
-    /// The mobile that the player follows, or 0.
-    Serial followed = 0;
     int serverRequests = 0;
 };
 

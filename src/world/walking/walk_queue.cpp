@@ -117,6 +117,8 @@ void StartAfresh(WalkState& walk)
     walk.framesElapsed = 0;
     walk.fall.reset();
     GetPlayer().stepOffset = {};
+    // A path is walked by its directions, which lead astray from any other start.
+    PathWalker::Get().path.clear();
 }
 
 } // namespace
@@ -142,7 +144,6 @@ void ResetWalkQueue()
     WalkState& walk = WalkState::Get();
     StartAfresh(walk);
     walk.waitForAcknowledgement = false;
-    PathWalker::Get().path.clear();
     GetPlayer().frameCounter = 0;
     GetPlayer().running = false;
 }

@@ -80,6 +80,9 @@ void CGameViewGump::OnLButtonDown(Point at)
 {
     KillGumpFocus();
     CMultiPlacement::Get().Cancel();
+    // A second press somewhere else makes no double click.
+    if (left_.HasLeftPressPoint(at))
+        ResolvePendingPress();
     left_.Press(at);
     lastDragPoint_ = at;
     if (IsPaintingHouse())
@@ -100,6 +103,8 @@ void CGameViewGump::OnLButtonUp(Point at)
 
 void CGameViewGump::OnRButtonDown(Point at)
 {
+    if (right_.HasLeftPressPoint(at))
+        right_.Cancel();
     right_.Press(at);
     owesStep_ = true;
 }
@@ -126,10 +131,7 @@ void CGameViewGump::OnMouseLeave()
 {
     Hover(nullptr);
     CMultiPlacement::Get().cursorOverView = false;
-    if (left_.IsPending()) {
-        left_.Cancel();
-        ResolveSinglePress();
-    }
+    ResolvePendingPress();
 }
 
 void CGameViewGump::OnMouseDrag(Point at)
@@ -153,6 +155,14 @@ void CGameViewGump::OnIdle()
     left_.Poll();
     if (wasPending && !left_.IsPending())
         ResolveSinglePress();
+}
+
+void CGameViewGump::ResolvePendingPress()
+{
+    if (!left_.IsPending())
+        return;
+    left_.Cancel();
+    ResolveSinglePress();
 }
 
 void CGameViewGump::ResolveSinglePress()

@@ -26,6 +26,8 @@ protected:
     void Draw(Surface) override {}
 
 private:
+    /// Without waiting any longer for a second press.
+    void ResolvePendingPress();
     void ResolveSinglePress();
     void StartDrag();
 
