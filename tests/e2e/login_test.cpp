@@ -124,9 +124,8 @@ TEST_F(Login, AfterALostConnectionThePlayerLogsInAgain)
     Screenshot("login_after_loss");
     LogIn();
 
-    // An orderly close is noticed when something is sent.
+    // An orderly close is noticed too, although the player does nothing.
     server.NewestLink().Close();
-    Say(u"anybody there?");
     EXPECT_EQ(DismissMessage(), "Connection lost");
 }
 

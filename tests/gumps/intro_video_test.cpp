@@ -3,6 +3,7 @@
 #include "audio/intro_video.h"
 #include "audio/music/music.h"
 #include "client_support/played_client.h"
+#include "client_support/window_test.h"
 #include "gumps/intro/video_gump.h"
 #include "gumps/login/main_menu_gump.h"
 #include "platform/media/mixer.h"
@@ -62,9 +63,9 @@ TEST_F(Intro, SubtitlesComeAtTheirTimeAndTheLoginFollowsTheLastFrame)
     StartAtLogin();
     PressKey(Key::Escape);
     Wait(100);
-    CloseGumps<CMainMenuGump>();
-    OpenGump<CIntroVideoGump>();
-    Wait(5000);
+    constexpr GumpArtId kIntroButton = 5510;
+    Click(ChildWithArt(*FindAccountScreen(), kIntroButton));
+    Wait(4900);
     EXPECT_FALSE(IsLit(kSubtitleArea));
     Wait(1000);
     EXPECT_TRUE(IsLit(kSubtitleArea));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include "net/connection/translation_socket.h"
 #include "net/net_module.h"
@@ -107,6 +108,17 @@ TEST_F(Wire, EndOfStreamIsNoLossUntilASendFails)
     Pump();
     EXPECT_EQ(losses, 1);
     EXPECT_TRUE(net.network.shards.empty());
+}
+
+TEST_F(Wire, EndOfStreamInTheGameIsProbedOnceAndIsNoLossWhileTheServerListens)
+{
+    settings.editServer = {kLoopbackAddress, 1};
+    Connect();
+    GetGameConnection().loginConfirmed = true;
+    shutdown(peer.Handle(), SHUT_WR);
+    Pump(10);
+    EXPECT_EQ(ReadPeer(), Hex("73 00"));
+    EXPECT_EQ(losses, 0);
 }
 
 TEST_F(Wire, LastWordsBeforeAResetAreHeard)

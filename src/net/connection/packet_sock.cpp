@@ -1,5 +1,7 @@
 #include "net/connection/packet_sock.h"
 
+#include "net/requests/login_requests.h"
+
 namespace {
 
 constexpr int kConnectTimeoutMs = 5000;
@@ -89,8 +91,15 @@ void CPacketSock::OnReadable()
     const std::optional<std::size_t> count = ReceiveInto(decoder_.FreeSpace());
     if (count)
         decoder_.AddReceived(*count);
-    if (!count || !decoder_.ExtractPackets())
+    if (!count || !decoder_.ExtractPackets()) {
         Fail();
+        return;
+    }
+    // Only a send can tell a server that is gone from one that has no more to say, and a player who stands still would
+    // send nothing for a minute. The stream is not read again after its end, so this happens once.
+    const bool streamEnded = !MakeWatch().wantsRead;
+    if (streamEnded && loginConfirmed)
+        QueuePacket(BuildKeepAlivePacket());
 }
 
 void CPacketSock::Fail()
