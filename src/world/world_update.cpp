@@ -7,6 +7,7 @@
 #include "seam/world_presenter.h"
 #include "world/combat/target_cycling.h"
 #include "world/environment.h"
+#include "world/grid/screen_grid.h"
 #include "world/housing/multi_pieces.h"
 #include "world/map/map_state.h"
 #include "world/object_actions.h"
@@ -85,6 +86,17 @@ void ShowNearMultiComponents()
             piece.PlaceAt(piece.Position());
         else if (!near && piece.IsInWorld())
             piece.RemoveFromWorld();
+    }
+}
+
+void ReleaseLandAndStatics()
+{
+    MapState::Get().statics.Clear();
+    for (CDrawable* object : ListGridObjects()) {
+        if (object->IsLand()) {
+            object->RemoveFromGrid();
+            object->Release();
+        }
     }
 }
 
@@ -176,6 +188,6 @@ void ResetWorldView()
     SetGlobalLight(0);
     SetPersonalLight(GetPlayer(), 0);
     GetPlayer().RemoveFromWorld();
-    ResetLoadedBlocks();
+    ReleaseLandAndStatics();
     ResetWalkQueue();
 }

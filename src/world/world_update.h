@@ -39,5 +39,6 @@ void SweepUpdateRange();
 
 /// Takes the player out of the world, and releases the player's equipment and every other item and mobile.
 void ReleaseWorldObjects();
-/// For a change of facet: resets the light, takes the player out of the world and forgets land, statics and steps.
+/// For a change of facet or season: resets the light, takes the player out of the world and forgets land, statics and
+/// steps. Items and mobiles stay.
 void ResetWorldView();

@@ -95,6 +95,8 @@ TEST_F(DocumentPackets, SeasonsFollowTheSettingAndTheSoundFlag)
         Receive(PacketId::Season, body);
         EXPECT_EQ(GetSeason(), season) << body;
         EXPECT_TRUE(GetPlayer().IsInWorld() && GetPlayer().Position() == kHome);
+        const CItem* thing = FindObjectBySerial(kThing);
+        EXPECT_TRUE(thing != nullptr && thing->IsPlaced()) << body;
     }
 }
 

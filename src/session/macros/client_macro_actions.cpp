@@ -193,7 +193,7 @@ void UseAbility(Action action)
 {
     const bool primary = action.type == Type::PrimaryAbility;
     if (!HasCharacterListFlag(CharacterListFlag::ObjectProperties) && !Settings::Get().HasEditServer())
-        return SendPacket(BeginExtendedPacket(primary ? ExtendedCommand::WrestleDisarm : ExtendedCommand::WrestleStun));
+        return primary ? SendWrestleDisarmRequest() : SendWrestleStunRequest();
     SetCurrentWeaponAbility(primary ? GetPrimaryAbility() : GetSecondaryAbility());
 }
 

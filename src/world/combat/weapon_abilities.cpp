@@ -118,3 +118,13 @@ void ClearCurrentWeaponAbility()
 {
     WeaponAbilities::Get().armed = 0;
 }
+
+void SendWrestleDisarmRequest()
+{
+    SendPacket(BeginExtendedPacket(ExtendedCommand::WrestleDisarm));
+}
+
+void SendWrestleStunRequest()
+{
+    SendPacket(BeginExtendedPacket(ExtendedCommand::WrestleStun));
+}

@@ -44,3 +44,7 @@ void UpdateWeaponAbilities();
 void SetCurrentWeaponAbility(int ability);
 /// Tells nobody.
 void ClearCurrentWeaponAbility();
+
+/// The two special moves of a server that knows no weapon abilities.
+void SendWrestleDisarmRequest();
+void SendWrestleStunRequest();

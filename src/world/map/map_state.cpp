@@ -85,6 +85,7 @@ void SetActiveFacet(int facet)
     map.wrap = {GetMapRWRAPByFacet(facet), GetMapBWRAPByFacet(facet)};
     map.facet = facet;
     ResetWorldView();
+    ResetLoadedBlocks();
 }
 
 void ResetLoadedBlocks()

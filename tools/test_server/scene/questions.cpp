@@ -125,6 +125,5 @@ void AddQuestions(Scene& scene)
     });
     scene.OnCommand(".season", "0 to 4: spring, summer, autumn, winter, desolation", [&scene](std::string_view number) {
         scene.Send(BeginPacket(PacketId::Season).U8(std::atoi(std::string(number).c_str())).U8(true));
-        scene.Teleport(scene.Player().position); // The client has forgotten its surroundings.
     });
 }

@@ -1,0 +1,85 @@
+// What a server does to a running game without being asked.
+#include <gtest/gtest.h>
+
+#include "client_support/played_client.h"
+#include "gump/gump_registry.h"
+#include "seam/hud_ui.h"
+#include "session/macros/macro_actions.h"
+#include "world/map/land_tile.h"
+#include "world/objects/world_objects.h"
+#include "world/season.h"
+
+namespace {
+
+struct ServerOrders : testing::Test, PlayedClient {
+    ServerOrders() { LogIn(); }
+
+    void Order(const PacketBuffer& packet)
+    {
+        GetScene().Send(packet);
+        Wait(300);
+    }
+
+    void OrderClosed(ClosableWindow kind, Serial owner)
+    {
+        Order(BeginExtendedPacket(ExtendedCommand::CloseGump).U32(static_cast<std::uint32_t>(kind)).U32(owner));
+    }
+};
+
+} // namespace
+
+TEST_F(ServerOrders, ANewSeasonChangesTheLandAndLeavesThePeople)
+{
+    const Serial perrin = Named("Perrin").serial;
+    const Point meadow = GetPlayer().Position().Tile() + Point{-12, 12};
+    const GraphicId grass = FindLandTile(meadow)->graphic;
+
+    Order(BeginPacket(PacketId::Season).U8(kWinter).U8(0));
+    Screenshot("season_keeps_the_town");
+    ASSERT_NE(FindLandTile(meadow), nullptr);
+    EXPECT_NE(FindLandTile(meadow)->graphic, grass);
+    ASSERT_NE(FindMobile(perrin), nullptr);
+    EXPECT_TRUE(FindMobile(perrin)->IsPlaced());
+}
+
+TEST_F(ServerOrders, WindowsCloseByKindAndOwner)
+{
+    const struct {
+        MacroWindow opened;
+        GumpKind shown;
+        ClosableWindow closed;
+    } windows[] = {{MacroWindow::Paperdoll, GumpKind::Paperdoll, ClosableWindow::Paperdoll},
+                   {MacroWindow::Status, GumpKind::Status, ClosableWindow::Status},
+                   {MacroWindow::Journal, GumpKind::Journal, ClosableWindow::Journal},
+                   {MacroWindow::Skills, GumpKind::Skills, ClosableWindow::Skills},
+                   {MacroWindow::MageSpellbook, GumpKind::Book, ClosableWindow::Spellbook},
+                   {MacroWindow::Configuration, GumpKind::Options, ClosableWindow::Options},
+                   {MacroWindow::PartyManifest, GumpKind::Party, ClosableWindow::Party},
+                   {MacroWindow::Backpack, GumpKind::Container, ClosableWindow::Container}};
+    for (const auto& window : windows)
+        OpenWindowByIndex(window.opened);
+    Wait(500);
+
+    for (const auto& window : windows) {
+        SCOPED_TRACE(static_cast<int>(window.closed));
+        OrderClosed(window.closed, Named("Perrin").serial);
+        EXPECT_NE(FindGumpOfKind(window.shown), nullptr);
+        OrderClosed(window.closed, 0);
+        EXPECT_EQ(FindGumpOfKind(window.shown), nullptr);
+    }
+}
+
+TEST_F(ServerOrders, ThePlayerIsPushedAndSeesLessFar)
+{
+    constexpr int kSouth = 4;
+    const TilePos start = GetPlayer().Position();
+    for (int step = 0; step < 2; ++step) { // The first may only turn the player.
+        Order(BeginPacket(PacketId::ServerStep).U8(kSouth));
+        Wait(500);
+    }
+    EXPECT_EQ(GetPlayer().x, start.x);
+    EXPECT_GT(GetPlayer().y, start.y);
+
+    GetScene().Send(BeginPacket(PacketId::UpdateRange).U8(5));
+    EXPECT_TRUE(WaitUntil([] { return GetPlayer().GetUpdateRange() == 5; }));
+}
