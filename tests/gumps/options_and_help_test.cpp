@@ -1,8 +1,10 @@
 #include "client_support/window_test.h"
+#include "data/hues.h"
 #include "gump/controls/list_box.h"
 #include "gump/dialogs/waiting_gump.h"
 #include "gump/gump_input.h"
 #include "gumps/desktop/desktop_module.h"
+#include "gumps/game/questions/hue_gump.h"
 #include "gumps/help/context_help_gump.h"
 #include "gumps/options/option_rows.h"
 #include "gumps/options/options_gump.h"
@@ -70,6 +72,18 @@ TEST_F(PlayerWindows, EveryPageIsOneTabAwayAndEveryRowNamesAnOption)
         Wheel(At(300, 80), -20);
         Screenshot(Format("options_%d_end", page));
     }
+}
+
+TEST_F(PlayerWindows, AColourRowTakesItsColourFromTheHuePicker)
+{
+    OpenOptions(3);
+    Click(At(75, 110));
+    CGump* picker = FindGump<CHueGump>();
+    ASSERT_NE(picker, nullptr);
+    Click(picker->Children()[1]->LocalToScreen({2, 2}));
+    Click(ChildWithArt(*picker, kAcceptArts.up));
+    Push(kApply);
+    EXPECT_EQ(Settings::Get().chatColorSelfName, GetHue(202).colours[0]);
 }
 
 TEST_F(PlayerWindows, RowsCountOnlyOnceTheyAreApplied)

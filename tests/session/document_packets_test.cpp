@@ -100,6 +100,17 @@ TEST_F(DocumentPackets, SeasonsFollowTheSettingAndTheSoundFlag)
     }
 }
 
+TEST_F(DocumentPackets, DeathClosesTheStatusWindowOfTheAttackTarget)
+{
+    constexpr Serial kFoe = 5;
+    AddMobile(kFoe, kHome);
+    statusUi.statuses[kFoe];
+    Receive(PacketId::AttackTarget, "00000005");
+    EXPECT_EQ(Environment::Get().highlights.attackTarget, kFoe);
+    Receive(PacketId::DeathAction, "00000005 40000009 00000000");
+    EXPECT_FALSE(statusUi.IsStatusShown(kFoe));
+}
+
 TEST_F(DocumentPackets, TransferLogHoldsOnlyWhatThePacketDoes)
 {
     const std::filesystem::path before = std::filesystem::current_path();

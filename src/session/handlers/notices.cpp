@@ -26,17 +26,17 @@ void HandleSignPacket(PacketReader packet)
         DocumentUi::Get().ShowSign(text);
 }
 
-/// Takes the next line off `text`, with the line end that closes it.
+/// Takes the next line off `text`, with the blank or the line end at which it breaks.
 std::string_view TakeTipLine(std::string_view& text)
 {
     std::string_view line = text.substr(0, std::min(text.find_first_of("\r\n"), kMaxTipLineLength));
     if (const int last = FindAsciiLineBreak(kTipFont, line, kTipWidth); last >= 0)
         line = line.substr(0, last + 1);
     text.remove_prefix(line.size());
-    if (text.starts_with('\r'))
-        text.remove_prefix(1);
-    if (text.starts_with('\n'))
-        text.remove_prefix(1);
+    for (const char dropped : {' ', '\r', '\n'}) {
+        if (text.starts_with(dropped))
+            text.remove_prefix(1);
+    }
     return line;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Point kSignPlace{100, 100};
 constexpr Size kPlainSignSize{240, 140};
-constexpr int kSignMargin = 18;
+constexpr int kSignMargin = 28;
 constexpr int kSignTextGap = 6;
 
 constexpr Point kTipPlace{200, 100};
