@@ -48,14 +48,14 @@ TEST_F(ServerOrders, WindowsCloseByKindAndOwner)
         MacroWindow opened;
         GumpKind shown;
         ClosableWindow closed;
-    } windows[] = {{MacroWindow::Paperdoll, GumpKind::Paperdoll, ClosableWindow::Paperdoll},
+    } windows[] = {{MacroWindow::Backpack, GumpKind::Container, ClosableWindow::Container},
+                   {MacroWindow::Paperdoll, GumpKind::Paperdoll, ClosableWindow::Paperdoll},
                    {MacroWindow::Status, GumpKind::Status, ClosableWindow::Status},
                    {MacroWindow::Journal, GumpKind::Journal, ClosableWindow::Journal},
                    {MacroWindow::Skills, GumpKind::Skills, ClosableWindow::Skills},
                    {MacroWindow::MageSpellbook, GumpKind::Book, ClosableWindow::Spellbook},
                    {MacroWindow::Configuration, GumpKind::Options, ClosableWindow::Options},
-                   {MacroWindow::PartyManifest, GumpKind::Party, ClosableWindow::Party},
-                   {MacroWindow::Backpack, GumpKind::Container, ClosableWindow::Container}};
+                   {MacroWindow::PartyManifest, GumpKind::Party, ClosableWindow::Party}};
     for (const auto& window : windows)
         OpenWindowByIndex(window.opened);
     Wait(500);
