@@ -28,7 +28,8 @@ AsciiGlyph ReadGlyph(ByteReader& reader)
     if (!reader.Ok())
         return {};
     glyph.pixels.resize(pixels.Count());
-    pixels.CopyTo(glyph.pixels.data());
+    if (!glyph.pixels.empty())
+        pixels.CopyTo(glyph.pixels.data());
     return glyph;
 }
 
