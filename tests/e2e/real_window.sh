@@ -9,6 +9,10 @@ journal=$work/journal.txt
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
+# SDL never shuts D-Bus down, whose tables the leak checker would count against us.
+echo 'leak:libdbus-1.so' >"$work/leaks"
+export LSAN_OPTIONS=suppressions=$work/leaks
+
 # eventually WHAT COMMAND...: repeats the command until it succeeds.
 eventually() {
     local deadline=$((SECONDS + 60))

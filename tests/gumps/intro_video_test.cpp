@@ -90,7 +90,8 @@ TEST_F(Intro, AGumpThatIsFreedWithoutClosingLeavesNoVideoOpenAndTheMusicOn)
     StartAtLogin();
     ASSERT_TRUE(IsIntroVideoOpen());
     ASSERT_FALSE(IsMusicEnabled());
-    const_cast<GumpList&>(GumpManager::Get().Windows()).pop_back();
+    const CGump* video = FindGump<CVideoGump>();
+    std::erase_if(const_cast<GumpList&>(GumpManager::Get().Windows()), [&](auto& gump) { return gump.get() == video; });
     EXPECT_FALSE(IsIntroVideoOpen());
     EXPECT_TRUE(IsMusicEnabled());
 }
