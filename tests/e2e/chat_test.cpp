@@ -105,6 +105,11 @@ TEST_F(Chat, ABarkStandsForItsSpeakerAndFollowsItsWindow)
     });
     Click(bark.LocalToScreen(letter));
     EXPECT_EQ(picked, FindObjectBySerial(statue.serial));
+    Wait(2 * kDoubleClickTime);
+    DoubleClick(bark.LocalToScreen(letter));
+    Wait(100);
+    EXPECT_EQ(std::ranges::count(server.received, BuildDoubleClickPacket(statue.serial).Data()), 1);
+    CloseAllClosableGumps();
 
     const Serial backpack = GetBackpack(GetScene()).serial;
     const Serial key =
@@ -123,6 +128,25 @@ TEST_F(Chat, ABarkStandsForItsSpeakerAndFollowsItsWindow)
     window.Close();
     Wait(100);
     EXPECT_EQ(FindGump<CBarkGump>(key), nullptr);
+}
+
+TEST_F(Chat, TheNextLineAnswersAPromptAndTheOneAfterIsSpeechAgain)
+{
+    Say(u".prompt");
+    Say(u"Gull");
+    EXPECT_EQ(NewestJournalLine(), u"From now on it is called Gull.");
+    Say(u"Done");
+    EXPECT_TRUE(NewestJournalLine().ends_with(u": Done"));
+}
+
+TEST_F(Chat, DeathIsAnnouncedInTheMiddleOfTheView)
+{
+    Say(u".die");
+    const auto announces = [](const CBarkGump& bark) { return bark.Text().text == u"You are dead."; };
+    ASSERT_TRUE(WaitUntil([&] { return FindGumpIf<CBarkGump>(announces) != nullptr; }));
+    EXPECT_EQ(Middle(*FindGumpIf<CBarkGump>(announces)), GetGameWindowRect().Center());
+    Wait(100);
+    Screenshot("dead");
 }
 
 TEST_F(Chat, ArrowKeysWalk)

@@ -181,6 +181,18 @@ TEST_F(Combat, APetIsRenamedOnItsBarAndBarsMoveAsAGroup)
     Screenshot("bars");
 }
 
+TEST_F(Combat, TheBarsOfAPartyLineUp)
+{
+    const CStatusGump& maren = OpenGump<CStatusGump>(Named("Maren").serial, true);
+    const CStatusGump& tobin = OpenGump<CStatusGump>(Named("Tobin").serial, true);
+    Say(u".party");
+    Say(u"/accept");
+    Settle();
+    Say(u"/add");
+    Settle();
+    EXPECT_EQ(tobin.Position(), maren.Position() + (Point{0, maren.Height()}));
+}
+
 TEST_F(Combat, ABarOutlivesTheSightOfItsMobileAndAsksAgain)
 {
     const CStatusGump& bar = PullBar("a troll", {300, 380});

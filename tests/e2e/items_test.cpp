@@ -167,6 +167,16 @@ TEST_F(Items, AStackIsSplitByThePickerAndJoinedByADrop)
     EXPECT_EQ(FindObjectBySerial(rest)->amount, 500);
 }
 
+TEST_F(Items, ThePickersSliderGoesDownToOnePiece)
+{
+    const Serial gold = KeepOnly("gold").serial;
+    Drag(PointIn(OpenBackpack(), gold), {300, 300});
+    CStackGump& picker = WaitFor<CStackGump>();
+    Drag(picker.LocalToScreen({145, 19}), picker.LocalToScreen({0, 19}));
+    PressKey(Key::Enter);
+    ExpectLast(PacketId::PickUpItem, "07 %08X 0001", gold);
+}
+
 TEST_F(Items, WalkingClosesTheBankAtOnceAndAChestOutOfReach)
 {
     const CContainerGump& backpack = OpenBackpack();

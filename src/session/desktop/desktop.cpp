@@ -228,7 +228,10 @@ void RestoreDesktopGumps(ByteSpan file, bool beginner)
     desktop.pending.clear();
     desktop.openQueue.clear();
     desktop.remembered.erase(BuffIcons);
-    for (const DesktopRecord& record : ReadDesktopRecords(file))
+    // The main window gets its size first, or the others would be pulled into the smaller one that it starts with.
+    std::vector<DesktopRecord> records = ReadDesktopRecords(file);
+    std::ranges::stable_partition(records, [](const DesktopRecord& record) { return record.kind == MainWindow; });
+    for (const DesktopRecord& record : records)
         Restore(record, beginner);
 }
 

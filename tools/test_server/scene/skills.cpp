@@ -11,6 +11,7 @@ namespace {
 constexpr int kSkillCount = 55;
 constexpr int kCap = 1000;
 constexpr int kListWithCaps = 2;
+constexpr int kOthersListWithCaps = 3;
 constexpr int kOneWithCap = 0xDF;
 
 struct KnownSkill {
@@ -26,9 +27,9 @@ void Append(ByteWriter& packet, int id, const KnownSkill& skill)
     packet.U16(id).U16(skill.value).U16(skill.value - skill.value / kBonusShare).U8(skill.lock).U16(kCap);
 }
 
-void SendSkills(Scene& scene, const KnownSkills& skills)
+void SendSkills(Scene& scene, const KnownSkills& skills, int type = kListWithCaps)
 {
-    ByteWriter packet = BeginPacket(PacketId::Skills).U8(kListWithCaps);
+    ByteWriter packet = BeginPacket(PacketId::Skills).U8(type);
     for (int skill = 0; skill < kSkillCount; ++skill)
         Append(packet, skill + 1, skills[skill]);
     scene.Send(packet.U16(0));
@@ -56,6 +57,11 @@ void AddSkills(Scene& scene)
         (*skills)[skill].value = skill % 3 == 1 ? skill * 137 % 700 : 0;
 
     scene.OnEnter([&scene, skills] { SendSkills(scene, *skills); });
+    scene.OnCommand(".skills", "see somebody else's skills", [&scene](std::string_view) {
+        KnownSkills masterly;
+        masterly.fill({.value = kCap});
+        SendSkills(scene, masterly, kOthersListWithCaps);
+    });
     scene.On(PacketId::MobileQuery, [&scene, skills](PacketReader packet) {
         packet.Skip(4);
         if (MobileQuery{packet.U8()} == MobileQuery::Skills)
