@@ -133,3 +133,33 @@ TEST_F(OwnHouse, IsBuiltOverTwoLevelsAndCommitted)
     Wait(300);
     Screenshot("house_boat");
 }
+
+TEST_F(OwnHouse, ADeedsPreviewFollowsTheCursorUntilTheClick)
+{
+    const TilePos first = kPlot + TilePos{-2, 12, 0};
+    const TilePos second = kPlot + TilePos{6, 7, 0};
+    // Clear of the cursor's own picture.
+    const auto pixelAbove = [&](TilePos tile) { return GetWindow().screen.View().Get(PointOn(tile) - Point{0, 50}); };
+    const Pixel bareFirst = pixelAbove(first);
+    const Pixel bareSecond = pixelAbove(second);
+
+    SceneObject& deed = Named("a deed for a foundation");
+    deed.onDoubleClick(deed);
+    ASSERT_TRUE(WaitUntil([] { return CMultiPlacement::Get().IsActive(); }));
+    MoveMouse(PointOn(first));
+    Wait(200);
+    Screenshot("house_preview_first");
+    EXPECT_NE(pixelAbove(first), bareFirst);
+    EXPECT_EQ(pixelAbove(second), bareSecond);
+
+    MoveMouse(PointOn(second));
+    Wait(200);
+    Screenshot("house_preview_second");
+    EXPECT_EQ(pixelAbove(first), bareFirst);
+    EXPECT_NE(pixelAbove(second), bareSecond);
+
+    Click(PointOn(second));
+    Wait(300);
+    EXPECT_FALSE(CMultiPlacement::Get().IsActive());
+    EXPECT_EQ(Named("a foundation").position.Tile(), second.Tile());
+}
