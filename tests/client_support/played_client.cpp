@@ -30,6 +30,8 @@ PlayedClient::PlayedClient()
 {
     folder.Write("login.cfg", Format("LoginServer=127.0.0.1,%d\r\n", server.Port()));
     folder.Write("kr.cfg", folder.Read("kr.cfg") + "ClientFirstLaunch=no\r\nGamePlayWindowSize=800x600\r\n");
+    // Tests start with nothing between the mouse and the world.
+    folder.Write("desktop.nwb", "");
 }
 
 PlayedClient::~PlayedClient() = default;

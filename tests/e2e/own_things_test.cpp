@@ -1,0 +1,281 @@
+// What is the player's own: options, macros, the ignore list and the desktop.
+#include <gtest/gtest.h>
+
+#include "client_support/played_client.h"
+#include "data/journal.h"
+#include "gump/gump_registry.h"
+#include "gumps/desktop/desktop_window.h"
+#include "gumps/help/context_help_gump.h"
+#include "gumps/options/options_gump.h"
+#include "net/session_state.h"
+#include "sample_data/catalog.h"
+#include "seam/macro_ui.h"
+#include "session/login/logout.h"
+#include "session/macros/macro_runner.h"
+#include "settings/filter_lists.h"
+#include "settings/settings.h"
+#include "world/object_actions.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+using enum MacroActionType;
+
+constexpr Serial kPest = 0x1234;
+constexpr std::uint32_t kServerKeepsSettings = 2;
+
+const Macro kGreeting{Key::F10, {.ctrl = true}, {{Bow}, {Say, 0, u"Hail"}}};
+
+constexpr std::pair<MacroWindow, DesktopKind> kWindows[] = {
+    {MacroWindow::Paperdoll, DesktopKind::Paperdoll},   {MacroWindow::Status, DesktopKind::Status},
+    {MacroWindow::Journal, DesktopKind::Journal},       {MacroWindow::Skills, DesktopKind::Skills},
+    {MacroWindow::Backpack, DesktopKind::Container},    {MacroWindow::MageSpellbook, DesktopKind::Spellbook},
+    {MacroWindow::CombatBook, DesktopKind::CombatBook}, {MacroWindow::Overview, DesktopKind::Radar},
+};
+
+Point PlaceOf(DesktopKind kind)
+{
+    return {20 + 3 * static_cast<int>(kind), 30 + 2 * static_cast<int>(kind)};
+}
+
+struct OwnThings : testing::Test, PlayedClient {
+    void Run(std::vector<MacroAction> actions)
+    {
+        Macros::Get().list = {{Key::F10, {}, std::move(actions)}};
+        PressKey(Key::F10);
+        EXPECT_TRUE(WaitUntil([] { return MacroRunner::Get().remaining.empty(); }));
+        Wait(300);
+    }
+
+    void Run(MacroActionType type, MacroWindow window) { Run({{type, static_cast<int>(window)}}); }
+
+    void SettleInAndQuit()
+    {
+        for (const auto& [window, kind] : kWindows) {
+            Run(Open, window);
+            ASSERT_NE(FindDesktopWindow(kind), nullptr) << static_cast<int>(kind);
+            FindDesktopWindow(kind)->MoveTo(PlaceOf(kind));
+        }
+        Run({{AlwaysRun}});
+        Macros::Get().list = {kGreeting};
+        SetIgnoredPlayers({{"Pest", kPest}});
+        SaveIgnoreList(FilterList::Players);
+        QuitClient();
+        ASSERT_TRUE(WaitUntil([this] { return !IsRunning(); }));
+    }
+
+    void ExpectEverythingBack()
+    {
+        EXPECT_TRUE(Settings::Get().alwaysRun);
+        EXPECT_TRUE(IsIgnoredSerial(kPest));
+        EXPECT_TRUE(Macros::Get().list == std::vector{kGreeting});
+        for (const auto& [window, kind] : kWindows) {
+            const auto find = [kind = kind] { return FindDesktopWindow(kind); };
+            EXPECT_TRUE(WaitUntil(find, 8000) && find()->Position() == PlaceOf(kind)) << static_cast<int>(kind);
+        }
+    }
+};
+
+TEST_F(OwnThings, NewCharacterStartsWithTheBeginnersWindows)
+{
+    folder.Write("desktop.nwb", SampleFolderCopy().Read("desktop.nwb"));
+    LogIn();
+    for (const DesktopKind kind : {DesktopKind::MenuBar, DesktopKind::Radar, DesktopKind::Paperdoll})
+        EXPECT_NE(FindDesktopWindow(kind), nullptr) << static_cast<int>(kind);
+    Screenshot("own_beginner");
+}
+
+TEST_F(OwnThings, ComeBackAfterARestart)
+{
+    LogIn();
+    ASSERT_NO_FATAL_FAILURE(SettleInAndQuit());
+    LogIn();
+    ExpectEverythingBack();
+}
+
+TEST_F(OwnThings, ComeBackFromTheServerToAnEmptyFolder)
+{
+    server.characterListFlags |= kServerKeepsSettings;
+    const std::string freshSettings = folder.Read("kr.cfg");
+    LogIn();
+    ASSERT_NO_FATAL_FAILURE(SettleInAndQuit());
+    folder.Remove("Desktop");
+    folder.Remove(kIgnoreListFileName);
+    folder.Write("kr.cfg", freshSettings);
+
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    for (int screen = 0; screen < 2; ++screen) {
+        PressKey(Key::Enter);
+        Wait(300);
+    }
+    constexpr std::size_t kHeaderSize = 3;
+    for (const Bytes& upload : server.Received(PacketId::ConfigFile))
+        server.NewestLink().Send(BeginPacket(PacketId::ConfigFile).Append(ByteSpan(upload).subspan(kHeaderSize)));
+    PressKey(Key::Enter);
+    ASSERT_TRUE(WaitUntil(IsInWorld));
+    Wait(300);
+    ExpectEverythingBack();
+}
+
+TEST_F(OwnThings, MacrosOpenShrinkAndCloseWindows)
+{
+    LogIn();
+    for (const auto& [window, kind] : kWindows) {
+        SCOPED_TRACE(static_cast<int>(window));
+        Run(Open, window);
+        ASSERT_NE(FindDesktopWindow(kind), nullptr);
+        if (window != MacroWindow::Overview) {
+            Run(Minimize, window);
+            EXPECT_TRUE(FindDesktopWindow(kind)->IsMinimized());
+            Run(Maximize, window);
+            EXPECT_FALSE(FindDesktopWindow(kind)->IsMinimized());
+        }
+        Run(Close, window);
+        EXPECT_EQ(FindDesktopWindow(kind), nullptr);
+    }
+    for (const auto& [window, kind] :
+         {std::pair{MacroWindow::Configuration, GumpKind::Options}, {MacroWindow::PartyManifest, GumpKind::Party}}) {
+        SCOPED_TRACE(static_cast<int>(window));
+        Run(Open, window);
+        EXPECT_NE(FindGumpOfKind(kind), nullptr);
+        Run(Close, window);
+        EXPECT_EQ(FindGumpOfKind(kind), nullptr);
+    }
+    for (const bool open : {false, true}) {
+        Run({{ToggleBuffIconWindow}});
+        EXPECT_EQ(FindDesktopWindow(DesktopKind::BuffIcons) != nullptr, open);
+    }
+    Run(Open, MacroWindow::Journal);
+    Run({{CloseGumps}});
+    EXPECT_EQ(FindDesktopWindow(DesktopKind::Journal), nullptr);
+}
+
+TEST_F(OwnThings, MacrosReachTheServer)
+{
+    constexpr int kAnatomy = 1;
+    constexpr int kHeal = 4;
+    constexpr int kRightHand = 2;
+    constexpr int kHostiles = 1;
+    constexpr int kMobiles = 5;
+    const struct {
+        std::vector<MacroAction> actions;
+        std::uint8_t packet;
+    } cases[] = {
+        {{{MacroActionType::Say, 0, u"a"}}, 0xAD},
+        {{{Emote, 0, u"b"}}, 0xAD},
+        {{{Whisper, 0, u"c"}}, 0xAD},
+        {{{Yell, 0, u"d"}}, 0xAD},
+        {{{Walk, 2}}, 0x02},
+        {{{OpenDoor}}, 0x12},
+        {{{Bow}}, 0x12},
+        {{{Salute}}, 0x12},
+        {{{InvokeVirtue, 1}}, 0x12},
+        {{{UseSkill, kAnatomy}}, 0x12},
+        {{{LastSkill}}, 0x12},
+        {{{CastSpell, kHeal}, {WaitForTarget}, {TargetSelf}}, 0x6C},
+        {{{AllNames}}, 0x09},
+        {{{TargetNext}, {AttackLast}}, 0x05},
+        {{{LastSpell}, {WaitForTarget}, {MacroActionType::LastTarget}}, 0x6C},
+        {{{ArmDisarm, kRightHand}}, 0x07},
+        {{{Delay, 0, u"22"}, {ArmDisarm, kRightHand}}, 0x13},
+        {{{LastObject}}, 0x06},
+        {{{EquipLastWeapon}}, 0xD7},
+        {{{PrimaryAbility}}, 0xD7},
+        {{{SecondaryAbility}}, 0xD7},
+        {{{Open, static_cast<int>(MacroWindow::Guild)}}, 0xD7},
+        {{{Open, static_cast<int>(MacroWindow::QuestLog)}}, 0xD7},
+        {{{SetUpdateRange, 0, u"10"}}, 0xC8},
+        {{{ModifyUpdateRange, 0, u"2"}}, 0xC8},
+        {{{IncreaseUpdateRange}}, 0xC8},
+        {{{DecreaseUpdateRange}}, 0xC8},
+        {{{MaxUpdateRange}}, 0xC8},
+        {{{MinUpdateRange}}, 0xC8},
+        {{{DefaultUpdateRange}}, 0xC8},
+        {{{ToggleTargetSystem}, {SelectNearest, kMobiles}, {UseSelectedTarget}}, 0x06},
+        {{{SelectNext, kMobiles}, {LastSpell}, {WaitForTarget}, {CurrentTarget}}, 0x6C},
+        {{{Open, static_cast<int>(MacroWindow::Backpack)}}, 0x06},
+        {{{BandageSelf}}, 0xBF},
+        {{{SelectPrevious, kMobiles}, {BandageTarget}}, 0xBF},
+        {{{SelectNearest, kHostiles}, {AttackSelectedTarget}}, 0x05},
+        {{{WarPeace}}, 0x72},
+        {{{Open, static_cast<int>(MacroWindow::Chat)}}, 0xB5},
+    };
+    LogIn();
+    Settings::Get().currentStatusGump = true;
+    constexpr int kRightHandLayer = 1;
+    constexpr std::uint8_t kEnemy = 5;
+    GetScene().Wear(GetScene().Player(), kRightHandLayer, {.name = "a sword", .graphic = SampleArt::kSword});
+    const SceneObject& player = GetScene().Player();
+    GetScene().AddMobile({.name = "a foe",
+                          .graphic = player.graphic,
+                          .position = player.position + TilePos{0, 2, 0},
+                          .notoriety = kEnemy});
+    Wait(300);
+    UseObject(*GetPlayer().GetEquipment(kLayerBackpack));
+    for (const auto& [actions, packet] : cases) {
+        const std::size_t before = server.Received(PacketId{packet}).size();
+        Run(actions);
+        Wait(500); // Requests for an update range are spaced.
+        EXPECT_GT(server.Received(PacketId{packet}).size(), before) << FindMacroAction(actions.back().type)->name;
+    }
+}
+
+TEST_F(OwnThings, MacrosLeaveTheirLinesInTheJournal)
+{
+    LogIn();
+    GetWindow().clipboard = u"from the clipboard";
+    for (const auto& [type, text] : {std::pair{SaveDesktop, u"Done saving desktop."},
+                                     {KillGumpOpen, u"Cancelled opening containers."},
+                                     {UpdateRangeInfo, u"Current update range is"},
+                                     {Paste, u"from the clipboard"}}) {
+        Run({{type}});
+        if (type == Paste)
+            Say(u"");
+        EXPECT_NE(Journal::Get().entries.back().text.find(text), CUnicodeString::npos) << FindMacroAction(type)->name;
+    }
+}
+
+TEST_F(OwnThings, PlayerToIgnoreIsPickedInTheWorld)
+{
+    LogIn();
+    Run(Open, MacroWindow::Configuration);
+    OptionsGump& options = WaitFor<OptionsGump>();
+    options.SelectPage(FilterPage::kPage);
+    constexpr Point kFirstIgnoreLine{320, 152};
+    constexpr Point kOkay{470, 412};
+    const Point place = options.Position();
+    DoubleClick(place + kFirstIgnoreLine);
+    options.MoveTo({700, 500});
+    const Serial pest = Named("Perrin").serial;
+    Click(PointOn(pest));
+    options.MoveTo(place);
+    Screenshot("own_ignored");
+    EXPECT_FALSE(IsIgnoredSerial(pest));
+    Click(place + kOkay);
+    EXPECT_TRUE(IsIgnoredSerial(pest));
+}
+
+TEST_F(OwnThings, F1OpensHelp)
+{
+    LogIn();
+    PressKey(Key::F1);
+    EXPECT_NE(FindGump<CContextHelpGump>(), nullptr);
+}
+
+TEST_F(OwnThings, MacrosFlipSwitches)
+{
+    LogIn();
+    Settings& settings = Settings::Get();
+    settings.colorOutOfRange = false;
+    for (const auto& [type, setting] : {std::pair{CircleTrans, &settings.useCircleTrans},
+                                        {EnableRangeColor, &settings.colorOutOfRange},
+                                        {DisableRangeColor, &settings.colorOutOfRange},
+                                        {ToggleRangeColor, &settings.colorOutOfRange}}) {
+        const bool before = *setting;
+        Run({{type}});
+        EXPECT_NE(*setting, before) << FindMacroAction(type)->name;
+    }
+}
+
+} // namespace
