@@ -12,10 +12,12 @@
 #include "gumps/game/hud/name_bar.h"
 #include "gumps/game/hud/pointer_gump.h"
 #include "gumps/game/hud/radar_gump.h"
+#include "gumps/game/magic/spellbook_gump.h"
 #include "gumps/help/context_help_gump.h"
 #include "sample_data/catalog.h"
 #include "seam/help_ui.h"
 #include "session/desktop/desktop.h"
+#include "world/magic/spellbook.h"
 #include "world/map/map_state.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
@@ -200,6 +202,19 @@ TEST_F(Hud, WithoutPropertyListsAClickDescribesEquipment)
     Screenshot("hud_equipment_info");
     Click(info, MouseButton::Right);
     EXPECT_EQ(FindGump<CEquipmentInfoGump>(), nullptr);
+}
+
+TEST_F(Hud, WithoutPropertyListsASpellbookHoldsItsSpellsAsItems)
+{
+    constexpr int kPages = 8 + 24;
+    server.characterListFlags = 0;
+    LogIn();
+    OpenSpellbookOfType(SpellbookType::Arcane);
+    CSpellbookGump& book = WaitFor<CSpellbookGump>();
+    Wait(200);
+    book.GoToPage(1000);
+    Wait(100);
+    EXPECT_EQ(book.LeftPage(), kPages - 2);
 }
 
 TEST_F(Hud, TheTownStandsOnBothFacetsAndAtNight)

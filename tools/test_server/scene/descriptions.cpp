@@ -105,6 +105,7 @@ private:
 
 void AddPropertyLists(Scene& scene)
 {
+    scene.hasPropertyLists = true;
     const auto lists = std::make_shared<PropertyLists>(scene);
     scene.OnUpdate([&scene, lists](SceneObject& object) {
         lists->Revise(object);

@@ -6,6 +6,7 @@
 #include "sample_data/catalog.h"
 #include "test_server/scene/containers.h"
 #include "test_server/scene/features.h"
+#include "test_server/scene/object_packets.h"
 #include "test_server/scene/vitals.h"
 
 namespace {
@@ -49,14 +50,28 @@ constexpr Spell kSpells[] = {
     {18, Aim::Harmful, 25},
 };
 
+/// The older way: each spell is an item in the book, with the spell's number as its amount.
+void SendSpellsAsItems(Scene& scene, const SceneObject& book, const School& school)
+{
+    for (int known = std::ssize(scene.ContentsOf(book.serial)); known < school.spellCount; ++known) {
+        SceneObject spell{.name = "a spell", .graphic = SampleArt::kScroll, .parent = book.serial};
+        spell.amount = school.firstSpell + known;
+        scene.AddItem(std::move(spell));
+    }
+    scene.Send(BuildContainerContents(scene.ContentsOf(book.serial)));
+}
+
 void OpenBook(Scene& scene, const SceneObject& book, const School& school)
 {
+    scene.Send(BeginPacket(PacketId::OpenContainer).U32(book.serial).U16(kSpellbookWindow));
+    if (!scene.hasPropertyLists)
+        return SendSpellsAsItems(scene, book, school);
+
     ByteWriter spells = BeginExtendedPacket(ExtendedCommand::SpellbookContent);
     spells.U16(1).U32(book.serial).U16(book.graphic).U16(school.firstSpell);
     const std::uint64_t mask = (std::uint64_t{1} << school.spellCount) - 1;
     for (int byte = 0; byte < 8; ++byte)
         spells.U8(mask >> 8 * byte & 0xFF);
-    scene.Send(BeginPacket(PacketId::OpenContainer).U32(book.serial).U16(kSpellbookWindow));
     scene.Send(spells);
 }
 

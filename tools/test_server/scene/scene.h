@@ -66,6 +66,8 @@ public:
     void HandlePacket(ByteSpan packet);
     void RunTimedSteps();
 
+    bool hasPropertyLists = false; ///< Without them the client expects older forms of some packets.
+
 private:
     struct TimedStep {
         Ticks start = 0;
