@@ -41,6 +41,9 @@ Rgba BrightestColour(int hue)
     constexpr int kDefaultSpeech = 52; // Its shade of the wheel would be too dark to read over the town.
     if (hue == kDefaultSpeech)
         return Rgb(0xFFF478);
+    constexpr int kLoginHeading = 847; // And this one too pale to read on parchment.
+    if (hue == kLoginHeading)
+        return Rgb(0x5A3418);
     if (hue < kFirstDye || hue == kCharcoal)
         return Grey(0.16f);
     if (hue >= SampleHue::kInk && hue <= kLastGrey)

@@ -142,6 +142,7 @@ void AddVitals(Scene& scene)
             SendStatus(scene, *mobile);
     });
     scene.OnEnter([&scene] {
+        SendStatus(scene, scene.Player()); // A client that knows of no stamina does not run.
         constexpr int kWithStatLocks = 2;
         scene.Send(BeginExtendedPacket(ExtendedCommand::ExtendedStatus)
                        .U8(kWithStatLocks)
