@@ -21,6 +21,14 @@ if(KESTRAL_SANITIZERS)
   add_link_options(-fsanitize=${KESTRAL_SANITIZERS})
 endif()
 
+option(KESTRAL_FUZZING "Build the fuzzers; needs clang" OFF)
+if(KESTRAL_FUZZING)
+  # These checks cost the most to compile and to run, and the preset `sanitize` has them.
+  add_compile_options(-fno-sanitize=alignment,object-size,pointer-overflow,function)
+  # g++ is the judge of warnings. The libraries that we use define a macro that the precompiled header has too.
+  add_compile_options(-Wno-error -Wno-macro-redefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Ticks kPassTime = 25;
 constexpr Ticks kFrameTime = TickPacer::kFrameInterval;
 constexpr Ticks kAnswerTime = 300;
 constexpr Ticks kSplashTime = 5100;
@@ -60,21 +59,26 @@ void PlayedClient::StartAtLogin()
     Wait(2 * kFrameTime);
 }
 
-void PlayedClient::LogIn()
+void PlayedClient::PassLoginScreens(int count)
 {
     StartAtLogin();
     Type(UniStrFromAscii(kTestPassword));
-    for (int screen = 0; screen < 3; ++screen) {
+    for (int screen = 0; screen < count; ++screen) {
         PressKey(Key::Enter);
         Wait(kAnswerTime);
     }
+}
+
+void PlayedClient::LogIn()
+{
+    PassLoginScreens(kLoginScreens);
     Require(WaitUntil(IsInWorld), "the world");
     Wait(kAnswerTime);
 }
 
-void PlayedClient::RunPass()
+void PlayedClient::RunPass(Ticks elapsed)
 {
-    clock.Advance(kPassTime);
+    clock.Advance(elapsed);
     if (client_ && !client_->RunPass())
         client_.reset();
     server.Step();

@@ -17,6 +17,9 @@ class Mixer;
 /// frame. What cannot be done throws.
 class PlayedClient {
 public:
+    static constexpr Ticks kPassTime = 25;
+    static constexpr int kLoginScreens = 3; ///< Account, shard and character.
+
     PlayedClient();
     ~PlayedClient();
 
@@ -24,11 +27,15 @@ public:
     void Start();
     /// Starts it unless it is running, and waits for the account screen.
     void StartAtLogin();
-    /// From there, or from the start, with the first character into the world.
+    /// From there, or from the start, takes the first choice on so many screens.
+    void PassLoginScreens(int count);
+    /// The same all the way, with the first character into the world.
     void LogIn();
     /// False once the program has ended.
     bool IsRunning() const { return client_ != nullptr; }
 
+    /// Moves the clock on in one jump, then gives the client and the server one pass each.
+    void RunPass(Ticks elapsed = kPassTime);
     /// Lets the client and the server run until the time has passed.
     void Wait(Ticks duration);
     /// The same until the condition holds. False when it has not within the limit.
@@ -80,7 +87,6 @@ public:
 
 private:
     static void Require(bool done, std::string_view what);
-    void RunPass();
 
     std::unique_ptr<Client> client_;
 };

@@ -66,6 +66,8 @@ std::optional<Bytes> ClientLink::TakePacket()
 
 void ClientLink::SendBytes(ByteSpan packet)
 {
+    if (onSent)
+        onSent(packet);
     Bytes bytes = gameMode_ ? HuffmanEncode(packet) : Bytes(packet.begin(), packet.end());
     if (gameMode_ && ciphers_)
         ciphers_->pad.Apply(bytes);

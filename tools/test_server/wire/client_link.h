@@ -1,6 +1,7 @@
 // The server's end of one connection: the mirror of the client's `CPacketSock`.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -10,6 +11,8 @@
 
 class ClientLink {
 public:
+    using Listener = std::function<void(ByteSpan packet)>;
+
     ClientLink(Socket socket, bool ciphered) : socket_(std::move(socket)), ciphered_(ciphered) {}
 
     bool IsOpen() const { return socket_.IsOpen(); }
@@ -31,6 +34,8 @@ public:
     void Close() { socket_.Close(); }
     /// The client sees a reset.
     void Abort() { socket_.Abort(); }
+
+    Listener onSent;
 
 private:
     struct Ciphers {

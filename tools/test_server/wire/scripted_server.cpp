@@ -15,7 +15,7 @@ void ScriptedServer::Step(int waitMs)
         Wait(waitMs);
     for (Socket& listener : listeners_) {
         for (Socket socket = listener.Accept(); socket.IsOpen(); socket = listener.Accept()) {
-            links_.emplace_back(std::move(socket), ciphered_);
+            links_.emplace_back(std::move(socket), ciphered_).onSent = onSent;
             ++acceptedCount_;
         }
     }

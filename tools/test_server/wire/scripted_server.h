@@ -34,6 +34,7 @@ public:
 
     /// The connection that was accepted last. There must have been one.
     ClientLink& NewestLink() { return links_.back(); }
+    bool HasLink() const { return !links_.empty(); }
     int AcceptedCount() const { return acceptedCount_; }
 
     /// Every packet so far, deciphered, for a test to look at and clear. Kept only while `keepsReceived` is on.
@@ -41,6 +42,9 @@ public:
     bool keepsReceived = true;
     /// Those of one kind.
     std::vector<Bytes> Received(PacketId id) const;
+
+    /// Sees every packet that is sent on the connections accepted from now on.
+    ClientLink::Listener onSent;
 
 protected:
     virtual void OnUnhandledPacket(ClientLink&, ByteSpan /*packet*/) {}

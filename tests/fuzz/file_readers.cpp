@@ -1,0 +1,155 @@
+#include <algorithm>
+
+#include "base/report.h"
+#include "data/data_module.h"
+#include "fuzz/readers.h"
+#include "pixels/ascii_font.h"
+#include "pixels/ascii_text.h"
+#include "pixels/unicode_font.h"
+#include "pixels/unicode_text.h"
+#include "platform/files.h"
+#include "session/help/help.h"
+#include "session/login/credits.h"
+#include "settings/character_data.h"
+#include "settings/config_file.h"
+#include "settings/filter_lists.h"
+#include "world/housing/design_lists.h"
+#include "world/housing/multi_cache.h"
+#include "world/housing/supp_info.h"
+#include "world/map/map_blocks.h"
+
+namespace {
+
+constexpr std::size_t kMaxSeedSize = 3000;
+constexpr Size kCanvas{96, 32};
+constexpr int kRecordsRead = 8;
+
+/// How an input gets into its file.
+enum class Input {
+    Whole,
+    Patch, ///< Over the sample file, at the place that the number gives. For large files and mapped ones.
+};
+
+struct FileRow {
+    const char* name;
+    void (*load)();
+    Input input = Input::Whole;
+    std::string_view seed = {}; ///< For a file that the sample folder lacks.
+};
+
+void LoadAndDrawAsciiFonts()
+{
+    LoadAsciiFonts();
+    DrawAsciiText(PixelBuffer(kCanvas).View(), {}, 0, 0, " !\"#$%");
+}
+
+void DrawUnicodeFont()
+{
+    const ScopedUnicodeFont font(0);
+    DrawUnicodeText(PixelBuffer(kCanvas).View(), {}, u" !\"#$%Aa", 1);
+}
+
+void LoadDesignLists()
+{
+    DesignLists lists;
+    lists.Load();
+    for (const DesignCategory category : {DesignCategory::Walls, DesignCategory::Stairs, DesignCategory::Roof}) {
+        lists.GetCategoryHeads(category, lists.CountHeadPages(category) - 1);
+        lists.GetCategoryStyle(category, 0, lists.CountStyles(category, 0) - 1);
+    }
+}
+
+void LoadHelp()
+{
+    Help::Get().topics.clear();
+    InitHelp();
+    BuildCurrentHelpPage();
+    for (const auto& [id, topic] : Help::Get().topics)
+        BuildHelpPage({HelpPageKind::Related, id});
+}
+
+template <auto ReadRecord>
+void ReadFirstRecords()
+{
+    for (int number = 0; number < kRecordsRead; ++number)
+        ReadRecord(number);
+}
+
+constexpr FileRow kFiles[] = {
+    {"animdata.mul", LoadAnimData},
+    {"animinfo.mul", LoadAnimInfo, Input::Whole, "\4\2\4\2"},
+    {"body.def", [] { CBodyDefTable().Load("body.def"); }},
+    {"art.def", [] { CArtDefTable().Load("art.def"); }, Input::Whole, "5 {1, 2} 0\r\n"},
+    {"sound.def", [] { CSoundDefTable().Load("sound.def"); }, Input::Whole, "5 {1, 2} 0\r\n"},
+    {"bodyconv.def", [] { LoadBodyConversions(); }, Input::Whole, "5\t1\t-1\t-1\t-1\r\n"},
+    {"Equipconv.def", [] { LoadEquipConv(); }},
+    {"mobtypes.txt", [] { CMobTypeTable::LoadMobTypes(); }},
+    {"hues.mul", LoadHues},
+    {"tiledata.mul", LoadTileData},
+    {"speech.mul", LoadSpeechKeywords},
+    {"langcode.iff", [] { LoadLanguageCodes(); }},
+    {"cliloc.enu", [] { MegaCliloc::Get().Load("cliloc.enu"); }},
+    {"stadifl0.mul", [] { LoadDiffLists({.statics = {kRecordsRead}}); }, Input::Whole, "block"},
+    {"helpindx.dat", LoadHelp},
+    {"credits.dat", [] { LoadCredits(); }},
+    {"walls.txt", LoadDesignLists},
+    {"stairs.txt", LoadDesignLists},
+    {"roof.txt", LoadDesignLists},
+    {"suppinfo.txt", [] { SuppInfo().Load(); }},
+    {"kr.cfg", [] { LoadConfigFile(kConfigFileName, false); }},
+    {kCharacterDataFileName, LoadCharacterData, Input::Whole, "\1"},
+    {kIgnoreListFileName, LoadIgnoreLists, Input::Whole, "\1"},
+    {kWordListFileName, LoadIgnoreLists, Input::Whole, "\1"},
+    {"Multicache.dat", [] { CMultiCache::Get().Load(); }, Input::Whole, "1 2 3 4 5 6 1\r\n1 2 3 4 5\r\n"},
+    {"fonts.mul", LoadAndDrawAsciiFonts, Input::Patch},
+    {"unifont.mul", DrawUnicodeFont, Input::Patch},
+    {"skills.idx", LoadSkillNames, Input::Patch},
+    {"skills.mul", LoadSkillNames, Input::Patch},
+    {"lightidx.mul", ReadFirstRecords<GetLightShape>, Input::Patch},
+    {"staidx0.mul", ReadFirstRecords<GetStaticsBlock>, Input::Patch},
+};
+
+void LoadOrRefuse(const FileRow& row)
+{
+    try {
+        row.load();
+    } catch (const FatalError&) {
+        // Refusing a file with a message is sound.
+    }
+}
+
+Reader MakeReader(const SampleFolderCopy& folder, const FileRow& row)
+{
+    const std::string sample = folder.Read(row.name);
+    const std::string path = folder / row.name;
+    // No longer a link into the shared sample folder.
+    folder.Write(row.name, sample);
+
+    const auto read = [&folder, &row, sample, path](std::uint32_t number, ByteSpan content) {
+        if (row.input == Input::Whole) {
+            folder.Write(row.name, content);
+            LoadOrRefuse(row);
+            folder.Write(row.name, sample);
+            return;
+        }
+        const std::size_t offset = number % sample.size();
+        const ByteSpan before = AsBytes(sample).subspan(offset, std::min(content.size(), sample.size() - offset));
+        if (!WriteFileAt(path, offset, content.first(before.size())))
+            std::abort();
+        LoadOrRefuse(row);
+        if (!WriteFileAt(path, offset, before))
+            std::abort();
+    };
+    const std::string_view seed = sample.empty() ? row.seed : std::string_view(sample).substr(0, kMaxSeedSize);
+    return {row.name, read, {{0, Bytes(seed.begin(), seed.end())}}};
+}
+
+} // namespace
+
+std::vector<Reader> MakeFileReaders(const SampleFolderCopy& folder)
+{
+    std::vector<Reader> readers;
+    for (const FileRow& row : kFiles)
+        readers.push_back(MakeReader(folder, row));
+    return readers;
+}

@@ -1,0 +1,197 @@
+#include <algorithm>
+
+#include "audio/mpeg/mpeg_decoder.h"
+#include "audio/music/music_player.h"
+#include "data/anim_files.h"
+#include "data/file_manager.h"
+#include "data/records.h"
+#include "data/string_table.h"
+#include "fuzz/readers.h"
+#include "net/stream/packet_decoder.h"
+#include "pixels/anim_frame.h"
+#include "pixels/art.h"
+#include "pixels/gump_art.h"
+#include "pixels/html/html_text.h"
+#include "session/creation/professions.h"
+#include "session/macros/macro_file.h"
+#include "session/options/options_script.h"
+#include "settings/desktop_file.h"
+#include "test_server/wire/huffman_encoder.h"
+#include "world/documents/overview_map.h"
+#include "world/status/skill_groups.h"
+
+namespace {
+
+constexpr Size kCanvas{96, 96};
+constexpr std::size_t kMaxRecordSeeds = 6;
+constexpr std::size_t kMaxSeedSize = 6000;
+constexpr int kMpegReads = 6;
+constexpr std::string_view kMacroSeed = "F1 0 0 0\r\nSay hello\r\n+Open Backpack\r\n########\r\n";
+
+/// Partly or wholly off the canvas, at times.
+Point GetPlace(std::uint32_t number)
+{
+    return {static_cast<std::int8_t>(number), static_cast<std::int8_t>(number >> 8)};
+}
+
+void ReadArt(std::uint32_t number, ByteSpan record)
+{
+    const ArtImage image(record);
+    BlitArt(PixelBuffer(kCanvas).View(), GetPlace(number), image, KeyedHueOp(number >> 16));
+    GetArtPixel(image, GetPlace(number));
+}
+
+void ReadGumpArt(std::uint32_t extra, ByteSpan record)
+{
+    const GumpImage image({static_cast<int>(extra >> 16), static_cast<int>(extra & 0xFFFF)}, record);
+    DrawGumpImage(PixelBuffer(kCanvas).View(), {-5, -5}, image, KeyedHueOp(0));
+}
+
+void ReadAnimation(std::uint32_t number, ByteSpan record)
+{
+    const AnimGroup group(record);
+    const PixelBuffer canvas(kCanvas);
+    const AnimFramePlacement place{GetPlace(number) + Point{48, 80}, number % 2 != 0};
+    for (int index = 0; index < group.FrameCount(); index += 1 + index) {
+        if (const auto frame = group.Frame(index)) {
+            DrawAnimFrame(canvas.View(), place, frame->runs, PixelRun(frame->palette), number >> 16);
+            DrawAnimFrameShadow(canvas.View(), place, frame->runs);
+            HitTestAnimFrame({48, 60}, place, frame->runs);
+        }
+    }
+}
+
+void ReadMpeg(std::uint32_t, ByteSpan file)
+{
+    const auto decoder = std::make_unique<MpegDecoder>();
+    if (!decoder->Open(SkipToFirstFrame(file)))
+        return;
+    std::array<std::uint8_t, 4001> pcm;
+    for (int read = 0; read < kMpegReads; ++read) {
+        decoder->Read(pcm);
+        if (decoder->IsPastEnd())
+            decoder->Rewind();
+    }
+}
+
+void ReadStringTable(std::uint32_t number, ByteSpan file)
+{
+    const CStringTable table("options", file);
+    int index = 0;
+    table.GetStringForTime(static_cast<int>(number), index);
+    table.GetStyle(index);
+    std::vector<CUnicodeString> entries;
+    for (int key = 0; const CUnicodeString* entry = table.GetString(key); ++key)
+        entries.push_back(*entry);
+    for (OptionRow& row : ParseOptionsScript(entries).rows)
+        row.LoadDefault();
+}
+
+void ReadRichText(std::uint32_t number, ByteSpan file)
+{
+    CHtmlText text(CUnicodeString(file.begin(), file.end()), number >> 16, 0);
+    const PixelBuffer canvas(kCanvas);
+    text.Layout(GetPlace(number).x);
+    text.Render(canvas.View(), GetPlace(number).y);
+    text.ActivateLink({5, 5});
+    text.CharIndexAtPoint({20, 20}, Rect::At({}, kCanvas), 0);
+}
+
+void ReadPacketStream(std::uint32_t number, ByteSpan stream)
+{
+    PacketDecoder decoder([](ByteSpan) {});
+    decoder.SetGameMode(number % 2 != 0);
+    for (ByteReader pieces(stream); !pieces.AtEnd();) {
+        const std::size_t size =
+            std::min<std::size_t>({1 + number / 2, pieces.Remaining(), decoder.FreeSpace().size()});
+        std::ranges::copy(pieces.Take(size), decoder.FreeSpace().begin());
+        decoder.AddReceived(size);
+        if (size == 0 || !decoder.ExtractPackets())
+            return;
+    }
+}
+
+std::vector<FileSeed> TakeRecords(DataFile index, DataFile data, int first)
+{
+    constexpr int kSearched = 0x10000;
+    std::vector<FileSeed> seeds;
+    for (int number = first; number < first + kSearched && seeds.size() < kMaxRecordSeeds; ++number) {
+        const MulRecord record = GetMulRecord(index, data, number);
+        const ByteSpan start = record.data.first(std::min(record.data.size(), kMaxSeedSize));
+        if (record)
+            seeds.push_back({static_cast<std::uint32_t>(record.extra), {start.begin(), start.end()}});
+    }
+    return seeds;
+}
+
+std::vector<FileSeed> TakeFiles(std::initializer_list<const char*> names)
+{
+    std::vector<FileSeed> seeds;
+    for (const char* name : names) {
+        Bytes file = FileManager::readWholeFile(name).value();
+        file.resize(std::min(file.size(), 2 * kMaxSeedSize));
+        seeds.push_back({0, file});
+    }
+    return seeds;
+}
+
+/// The sample song's first frames under the header of each version, layer and channel mode.
+std::vector<FileSeed> MakeMpegSeeds()
+{
+    Bytes song = FileManager::readWholeFile("music/digital/harbour.mp3").value();
+    song.resize(kMaxSeedSize / 4);
+    std::vector<FileSeed> seeds;
+    for (const int versionAndLayer : {0xFB, 0xFD, 0xFF, 0xF3, 0xF5, 0xF7}) {
+        for (const int mode : {0x00, 0x50, 0x70, 0xC0}) {
+            song[1] = static_cast<std::uint8_t>(versionAndLayer);
+            song[3] = static_cast<std::uint8_t>(mode);
+            seeds.push_back({0, song});
+        }
+    }
+    return seeds;
+}
+
+std::vector<FileSeed> MakeRichTextSeeds()
+{
+    const ByteSpan page = AsBytes(
+        "<body bgcolor=#102030 text=red link=blue leftmargin=4><basefont color=#FF0000 size=4><h1>A</h1><br><p align="
+        "center><b>b <i>c</i></b> <u>d</u> &lt;&amp;<a href=\"#end\">e</a> <a href=\"?topic1\">f</a></p><div "
+        "align=right>"
+        "<big>g</big><small>h</small></div><center><img src=100 width=9 height=9></center><a "
+        "name=end><bq>i</bq></body>");
+    return {{80, {page.begin(), page.end()}}};
+}
+
+std::vector<FileSeed> MakeStreamSeeds()
+{
+    const Bytes pausedSpeech = {0x33, 1, 0x1C, 0, 5, 1, 2, 0x33, 0};
+    return {{4, pausedSpeech}, {5, HuffmanEncode(pausedSpeech)}};
+}
+
+} // namespace
+
+std::vector<Reader> MakeRecordReaders()
+{
+    return {
+        {"art", ReadArt, TakeRecords(DataFile::ArtIndex, DataFile::Art, kFirstStaticArtId)},
+        {"gump art", ReadGumpArt, TakeRecords(DataFile::GumpIndex, DataFile::GumpArt, 0)},
+        {"animation", ReadAnimation, TakeRecords(DataFile::AnimIndex, DataFile::Anim, 0)},
+        {"mpeg", ReadMpeg, MakeMpegSeeds()},
+        {"string table", ReadStringTable, TakeFiles({"options.enu", "intro.enu", "tooltips.enu", "chat.enu"})},
+        {"playlists", [](std::uint32_t, ByteSpan file) { ParsePlaylists(AsText(file)); },
+         TakeFiles({"music/digital/config.txt"})},
+        {"professions", [](std::uint32_t, ByteSpan file) { ProfessionList{AsText(file)}; }, TakeFiles({"prof.txt"})},
+        {"skill groups", [](std::uint32_t, ByteSpan file) { ReadSkillGroups(file); }, {{0, WriteSkillGroups()}}},
+        {"macros",
+         [](std::uint32_t, ByteSpan file) { FormatMacroFile(ParseMacroFile(AsText(file))); },
+         {{0, Bytes(kMacroSeed.begin(), kMacroSeed.end())}}},
+        {"desktop",
+         [](std::uint32_t, ByteSpan file) { ReadDesktopRecords(file); },
+         {{0, WriteDesktopRecords(1, {DesktopRecord{}})}}},
+        {"overview map",
+         [](std::uint32_t, ByteSpan file) { DrawOverviewMap(file, Rect::At({}, kOverviewWorld), kCanvas); },
+         TakeFiles({"mdaridop.rle"})},
+        {"rich text", ReadRichText, MakeRichTextSeeds()},
+        {"packet stream", ReadPacketStream, MakeStreamSeeds()},
+    };
+}

@@ -1,0 +1,145 @@
+#include "fuzz/steps.h"
+
+#include "client_support/played_client.h"
+#include "net/network.h"
+#include "net/packet_table.h"
+#include "net/requests/world_requests.h"
+#include "settings/settings.h"
+
+namespace {
+
+constexpr Ticks kWaitUnit = 100;
+constexpr std::size_t kMaxTyped = 40;
+
+Bytes FramePacket(ByteReader step)
+{
+    const std::uint8_t id = step.U8() % kPacketIdCount;
+    const PacketTableEntry entry = GetPacketTableEntry(PacketId{id});
+    const ByteSpan body = step.TakeRest();
+    ByteWriter packet(std::endian::big);
+    packet.U8(id);
+    if (entry.isVariable)
+        packet.U16(kVariableHeaderSize + body.size());
+    Bytes bytes = packet.Append(body).Data();
+    if (!entry.isVariable)
+        bytes.resize(entry.fixedLength);
+    return bytes;
+}
+
+/// Blind points would seldom hit a small window.
+Point ReadPlace(ByteReader& step)
+{
+    const GumpList& windows = GumpManager::Get().Windows();
+    if (windows.empty())
+        return {};
+    const Rect screen = Rect::At({}, GumpManager::Get().screenSize);
+    const Rect area = (*std::next(windows.rbegin(), step.U8() % std::ssize(windows)))->ScreenRect().Intersect(screen);
+    if (area.IsEmpty())
+        return {};
+    return {area.left + area.Width() * step.U8() / 256, area.top + area.Height() * step.U8() / 256};
+}
+
+/// Without a frame between the events, since drawing is what takes the time.
+void PostClick(PlayedClient& player, Point at, MouseButton button)
+{
+    player.Post(MouseButtonEvent{button, true, at});
+    player.Post(MouseButtonEvent{button, false, at});
+}
+
+void PlayMouseStep(PlayedClient& player, Step::Kind kind, ByteReader step)
+{
+    const Point at = ReadPlace(step);
+    if (kind == Step::Kind::Drag)
+        return player.Drag(at, ReadPlace(step));
+    const MouseButton button = step.U8() % 4 == 1 ? MouseButton::Right : MouseButton::Left;
+    player.MoveMouse(at);
+    PostClick(player, at, button);
+    if (kind == Step::Kind::DoubleClick)
+        PostClick(player, at, button);
+    player.RunPass();
+}
+
+} // namespace
+
+Steps ParseSteps(ByteSpan input)
+{
+    Steps steps;
+    for (ByteReader reader(input); reader.Remaining() > 0;) {
+        const auto kind = static_cast<Step::Kind>(reader.U8() % static_cast<int>(Step::Kind::Count));
+        const std::size_t size = reader.U16();
+        const ByteSpan data = reader.Take(std::min(size, reader.Remaining()));
+        steps.push_back({kind, Bytes(data.begin(), data.end())});
+        if (!reader.Ok())
+            break;
+    }
+    return steps;
+}
+
+Bytes WriteSteps(const Steps& steps)
+{
+    ByteWriter writer;
+    for (const Step& step : steps)
+        writer.U8(static_cast<int>(step.kind)).U16(step.data.size()).Append(step.data);
+    return writer.Data();
+}
+
+Step MakePacketStep(ByteSpan packet)
+{
+    Step step{Step::Kind::Packet, {packet[0]}};
+    const ByteSpan body = packet.subspan(GetPacketTableEntry(PacketId{packet[0]}).HeaderSize());
+    step.data.insert(step.data.end(), body.begin(), body.end());
+    return step;
+}
+
+bool CanPlayOn(PlayedClient& player)
+{
+    return player.IsRunning() && IsGameConnectionOpen() && player.server.HasLink();
+}
+
+void PlayStep(PlayedClient& player, const Step& step)
+{
+    if (!CanPlayOn(player))
+        return;
+    ByteReader fields(step.data, std::endian::big);
+    switch (step.kind) {
+    case Step::Kind::Packet:
+        if (const Bytes packet = FramePacket(fields); !packet.empty())
+            player.server.NewestLink().SendBytes(packet);
+        player.RunPass(0);
+        break;
+    case Step::Kind::Wait:
+        player.RunPass(kWaitUnit * (1 + fields.U8()));
+        break;
+    case Step::Kind::Click:
+    case Step::Kind::DoubleClick:
+    case Step::Kind::Drag:
+        PlayMouseStep(player, step.kind, fields);
+        break;
+    case Step::Kind::Key: {
+        const Key key{fields.U8()};
+        const int modifiers = fields.U8();
+        player.PressKey(key,
+                        {.ctrl = (modifiers & 1) != 0, .alt = (modifiers & 2) != 0, .shift = (modifiers & 4) != 0});
+        break;
+    }
+    case Step::Kind::Type:
+        for (const std::uint8_t unit : fields.Take(std::min(kMaxTyped, fields.Remaining()))) {
+            if (IsAlsoTyped(Key{unit}))
+                player.Post(KeyEvent{Key{unit}});
+            player.Post(CharEvent{unit});
+        }
+        player.RunPass();
+        break;
+    case Step::Kind::Use:
+        SendPacket(BuildDoubleClickPacket(fields.U32()));
+        player.RunPass(0);
+        player.RunPass(0);
+        break;
+    case Step::Kind::Edit:
+        Settings::Get().editServer.ip = kLoopbackAddress;
+        break;
+    case Step::Kind::StopLogin:
+    case Step::Kind::Count:
+        break;
+    }
+}
