@@ -250,7 +250,7 @@ TEST_F(Combat, SkillsAreUsedLockedRegroupedAndKept)
     Tap(*ButtonsBy(skills, u"Anatomy").back());
     EXPECT_TRUE(ServerGot(BuildSkillLockPacket(kAnatomy, 1)));
 
-    auto& icon = PullIconOff<CSkillIconGump>(Label(skills, u"Arms Lore"), {560, 300});
+    auto& icon = PullIconOff<CSkillIconGump>(Label(skills, u"Weaponcraft"), {560, 300});
     DoubleClick(Middle(icon));
     EXPECT_TRUE(ServerGot(BuildTextCommandPacket(TextCommand::UseSkill, "4 0")));
     Screenshot("skills");

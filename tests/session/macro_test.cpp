@@ -13,7 +13,7 @@ struct MacroTest : testing::Test, TestSession {
     MacroTest()
     {
         EnterAt({100, 100, 0});
-        data.skillNames.skills = {{"Mining"}, {"Animal Lore", true}};
+        data.skillNames.skills = {{"Mining"}, {"Beastcraft", true}};
         data.skillNames.alphabetical = {1, 0};
         TakeSentPackets();
     }
@@ -82,7 +82,7 @@ TEST_F(MacroTest, ActionsSendWhatTheServerExpects)
     const std::pair<const char*, const char*> cases[] = {
         {"OpenDoor", "12 0005 58 00"},
         {"Salute", "12 000B C7 'salute' 00"},
-        {"UseSkill Animal Lore", "12 0008 24 '1 0' 00"},
+        {"UseSkill Beastcraft", "12 0008 24 '1 0' 00"},
         {"LastSkill", "12 0008 24 '1 0' 00"},
         {"InvokeVirtue valor", "12 0006 F4 '3' 00"},
         {"Open Paperdoll", "06 80000001"},
