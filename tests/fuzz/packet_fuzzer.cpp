@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kInputsPerRun = 60;
+constexpr int kInputsPerRun = 250;
 constexpr const char* kRunFile = "last-run";
 
 class PacketFuzzer {
