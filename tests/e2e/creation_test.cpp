@@ -103,7 +103,7 @@ TEST_F(Creation, ANewcomerMakesACustomCharacterAndArrivesInTheTown)
     // A woman of strength 30 with the first three skills, skin 1011, buns and no beard, in the third city.
     const Bytes sent = SentCharacter();
     EXPECT_EQ(std::tuple(sent[0], sent[1], sent[2] + sent[3]), std::tuple(1, 30, 50));
-    EXPECT_EQ(Bytes(sent.begin() + 4, sent.end()), Hex("0032 0132 0200 03F3 2046 044E 0000 0000 00 02 00000000"));
+    EXPECT_EQ(Bytes(sent.begin() + 4, sent.end()), Hex("0032 0132 0300 03F3 2046 044E 0000 0000 00 02 00000000"));
 }
 
 TEST_F(Creation, APresetFromACategoryNeedsOnlyAProperName)

@@ -13,7 +13,7 @@ struct MacroTest : testing::Test, TestSession {
     MacroTest()
     {
         EnterAt({100, 100, 0});
-        data.skillNames.skills = {{"Mining"}, {"Beastcraft", true}};
+        data.skillNames.skills = {{"Mining"}, {"Rope Work", true}};
         data.skillNames.alphabetical = {1, 0};
         TakeSentPackets();
     }
@@ -62,7 +62,7 @@ TEST_F(MacroTest, BadLinesCostNoMoreThanTheirOwnMacro)
         eleven += "Bow\r\n";
     smallFolder.Write("macros.txt",
                       "Nokey 0 0 0\r\nBow\r\n########\r\nF1 0\r\nBow\r\n########\r\n"
-                      "F1 0 1 0\r\nWalk N\r\nUseSkill Animal  Lore\r\nWresStun\r\nDance\r\nBow\r\n########\r\n"
+                      "F1 0 1 0\r\nWalk N\r\nUseSkill Rope  Work\r\nWresStun\r\nDance\r\nBow\r\n########\r\n"
                       "A 0 0 0\r\n+odd\r\n########\r\n"
                       "\r\nB 1 0 0\r\n+O p e n   S p e l l b o o k \r\n########\r\nC 0 0 0\r\n" +
                           eleven);
@@ -82,7 +82,7 @@ TEST_F(MacroTest, ActionsSendWhatTheServerExpects)
     const std::pair<const char*, const char*> cases[] = {
         {"OpenDoor", "12 0005 58 00"},
         {"Salute", "12 000B C7 'salute' 00"},
-        {"UseSkill Beastcraft", "12 0008 24 '1 0' 00"},
+        {"UseSkill Rope Work", "12 0008 24 '1 0' 00"},
         {"LastSkill", "12 0008 24 '1 0' 00"},
         {"InvokeVirtue valor", "12 0006 F4 '3' 00"},
         {"Open Paperdoll", "06 80000001"},
