@@ -1,9 +1,32 @@
 #include "chat/translation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/language.h"
 #include "settings/settings.h"
+
+LanguageTranslationServer::~LanguageTranslationServer()
+{
+    uninstall();
+}
+
+void LanguageTranslationServer::install()
+{
+    if (std::exchange(installed_, true))
+        return;
+    const ServerAddress server = Settings::Get().translationServerIpAddress;
+    ConnectTranslationSocket(connection, {server.ip, server.port});
+}
+
+void LanguageTranslationServer::uninstall()
+{
+    if (!std::exchange(installed_, false))
+        return;
+    connection.socket.Close();
+    pending_.clear();
+    received_.clear();
+}
 
 void LanguageTranslationServer::setUserLanguageCode(std::string_view code)
 {
@@ -43,7 +66,9 @@ void LanguageTranslationServer::poll()
 
 void InitLanguageTranslation()
 {
-    LanguageTranslationServer::Get().setUserLanguageCode(GetLanguageCode());
+    LanguageTranslationServer& server = LanguageTranslationServer::Get();
+    server.install();
+    server.setUserLanguageCode(GetLanguageCode());
 }
 
 void PollTranslationServer()

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "chat/translation.h"
 #include "data/language.h"
+#include "platform/socket.h"
+#include "settings/settings.h"
 #include "support/sample_folder.h"
 #include "support/test_session.h"
 
@@ -95,4 +98,29 @@ TEST_F(Conference, CommandsGoOutWithTheirCodesAndRefuseDelimiters)
     SendOpenChatRequest(CUnicodeString(40, u'a'));
     const Bytes request = TakeSentPackets().at(0);
     EXPECT_EQ(Bytes(request.begin() + 58, request.end()), Hex("0061 0061 0000"));
+}
+
+TEST_F(Conference, TheTranslationClientNeverConnectsAndRefusesEveryRequest)
+{
+    Socket translator = Socket::Listen({kLoopbackAddress, 0});
+    ASSERT_TRUE(translator.IsOpen());
+    Settings::Get().translationServer = true;
+    Settings::Get().translationServerIpAddress = {kLoopbackAddress, translator.LocalEndpoint().port};
+
+    LanguageTranslationServer& client = session.chat.translation;
+    InitLanguageTranslation();
+    EXPECT_TRUE(client.isInstalled());
+    EXPECT_FALSE(client.isConnected());
+    EXPECT_EQ(client.connection.lastError, Transfer::Status::Failed);
+    EXPECT_EQ(client.userLanguageCode(), "enu");
+    ASSERT_TRUE(client.translatesAutomatically("deu"));
+
+    bool answered = false;
+    EXPECT_FALSE(client.requestTranslation(u"Gibt es Neues?", [&answered](const CUnicodeString&) { answered = true; }));
+    PollTranslationServer();
+    EXPECT_FALSE(answered);
+    EXPECT_FALSE(translator.Accept().IsOpen()) << "nothing tried to connect";
+
+    client.uninstall();
+    EXPECT_FALSE(client.isInstalled());
 }

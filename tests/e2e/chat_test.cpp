@@ -2,6 +2,7 @@
 
 #include "chat/conference.h"
 #include "chat/staff_chat.h"
+#include "chat/translation.h"
 #include "client_support/played_client.h"
 #include "client_support/window_test.h"
 #include "gump/controls/list_control.h"
@@ -15,6 +16,7 @@
 #include "gumps/chat/party_gumps.h"
 #include "gumps/chat/speech_input_line.h"
 #include "gumps/chat/staff_windows.h"
+#include "net/requests/fields.h"
 #include "net/requests/world_requests.h"
 #include "sample_data/catalog.h"
 #include "seam/macro_ui.h"
@@ -257,8 +259,44 @@ TEST_F(Chat, TheStaffWindowsShowWhatTheyAreGiven)
     EXPECT_EQ(ShownChildren<CTextLogControl>(list).at(0)->GetText(), u"Warden: Your house");
 
     staff.Resize({300, 200});
+    staff.MoveTo({0, 30});
     WaitFor<CMessengerWindow>().Resize({300, 200});
-    WaitFor<CMessengerWindow>().MoveTo({320, 0});
-    list.MoveTo({0, 210});
+    WaitFor<CMessengerWindow>().MoveTo({320, 30});
+    list.MoveTo({0, 240});
+    list.Resize({400, 300});
     Screenshot("staff");
+}
+
+TEST(TranslationClient, ALineInAnotherLanguageIsNotSentForTranslation)
+{
+    PlayedClient game;
+    Socket translator = Socket::Listen({kLoopbackAddress, 0});
+    ASSERT_TRUE(translator.IsOpen());
+    game.folder.Write("kr.cfg", game.folder.Read("kr.cfg") +
+                                    "TranslationServer=on\r\nTranslationServerIPAddress=127.0.0.1," +
+                                    std::to_string(translator.LocalEndpoint().port) + "\r\n");
+    game.LogIn();
+    const LanguageTranslationServer& client = LanguageTranslationServer::Get();
+    EXPECT_TRUE(client.isInstalled());
+    EXPECT_FALSE(client.isConnected());
+
+    MacroUi::Get().OpenWindow(MacroWindow::Chat);
+    game.WaitFor<CFramedWindow>();
+    game.Type(u"Wren\r");
+    const CChatWindow& window = game.WaitFor<CChatWindow>();
+    ASSERT_TRUE(client.translatesAutomatically("deu"));
+    constexpr int kSpeech = 37;
+    game.GetScene().Send(BeginPacket(PacketId::ChatMessage)
+                             .U16(kSpeech)
+                             .FixedText("deu", kLanguageFieldWidth)
+                             .WideUnits(u"0Ansgar", std::endian::big)
+                             .U16(0)
+                             .WideUnits(u"Gibt es Neues vom Kai?", std::endian::big)
+                             .U16(0));
+    const CTextLogControl& output = *ShownChildren<CTextLogControl>(window).at(0);
+    ASSERT_TRUE(game.WaitUntil([&output] { return !output.Lines().empty(); }));
+    game.Wait(500);
+    ASSERT_EQ(output.Lines().size(), 1u) << "no translation came back";
+    EXPECT_EQ(output.Lines().back().text, u"Ansgar: Gibt es Neues vom Kai?");
+    EXPECT_FALSE(translator.Accept().IsOpen()) << "nothing tried to connect";
 }

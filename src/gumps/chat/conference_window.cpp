@@ -4,7 +4,6 @@
 
 #include "chat/conference.h"
 #include "chat/translation.h"
-#include "data/language.h"
 #include "gump/controls/list_control.h"
 #include "gump/dialogs/framed_window.h"
 #include "gump/gump_manager.h"
@@ -24,8 +23,8 @@ void RequestTranslation(CTextLogControl& log, const ChatLine& line)
     LanguageTranslationServer& server = LanguageTranslationServer::Get();
     if (line.nameLength == 0 || !server.translatesAutomatically(line.language))
         return;
-    server.requestTranslation(line.text, [handle = WeakHandle(&log)](const CUnicodeString& translation) {
-        AppendChatTranslationLine(handle.Get(), {}, translation, GetLanguageCode());
+    server.requestTranslation(line.text, [handle = WeakHandle(&log), &server](const CUnicodeString& translation) {
+        AppendChatTranslationLine(handle.Get(), {}, translation, server.userLanguageCode());
     });
 }
 

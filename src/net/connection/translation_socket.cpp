@@ -12,6 +12,13 @@ bool Succeeded(TranslationSocket& translation, Transfer transfer)
 
 } // namespace
 
+bool ConnectTranslationSocket(TranslationSocket& translation, Endpoint /*server*/)
+{
+    translation.socket.Close();
+    translation.lastError = Transfer::Status::Failed;
+    return false;
+}
+
 bool SendRaw(TranslationSocket& translation, ByteSpan data)
 {
     return Succeeded(translation, translation.socket.Send(data));
