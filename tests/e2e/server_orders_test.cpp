@@ -1,10 +1,14 @@
 // What a server does to a running game without being asked.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include "client_support/played_client.h"
 #include "gump/gump_registry.h"
 #include "seam/hud_ui.h"
 #include "session/macros/macro_actions.h"
+#include "support/temp_folder.h"
 #include "world/map/land_tile.h"
 #include "world/objects/world_objects.h"
 #include "world/season.h"
@@ -82,4 +86,20 @@ TEST_F(ServerOrders, ThePlayerIsPushedAndSeesLessFar)
 
     GetScene().Send(BeginPacket(PacketId::UpdateRange).U8(5));
     EXPECT_TRUE(WaitUntil([] { return GetPlayer().GetUpdateRange() == 5; }));
+}
+
+TEST_F(ServerOrders, AWebPageGoesToTheBrowserAsOneArgument)
+{
+    const TempFolder programs;
+    const std::string seen = programs / "seen";
+    ASSERT_EQ(mkfifo(seen.c_str(), 0600), 0);
+    programs.Write("xdg-open", "#!/bin/sh\necho \"$#:$1\" > " + seen + "\n");
+    chmod((programs / "xdg-open").c_str(), 0700);
+    const ScopedVariable path("PATH", programs.Path());
+
+    const std::string address = "https://example.invalid/notes?a=1&b=2;$(true)";
+    Order(BeginPacket(PacketId::OpenWebPage).Text(address));
+    std::string line;
+    std::getline(std::ifstream(seen), line);
+    EXPECT_EQ(line, "1:" + address);
 }

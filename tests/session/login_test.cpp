@@ -8,6 +8,7 @@
 #include "session/login/shard_switching.h"
 #include "support/test_session.h"
 #include "test_server/test_server.h"
+#include "world/map/map_state.h"
 
 namespace {
 
@@ -229,9 +230,18 @@ TEST_F(Online, SecondShardIsJoinedSwitchedToAndFallenBackFrom)
     second.On(PacketId::AssistVersion, [&](PacketReader packet) { answers += packet.U32(); });
     second.Send(BeginPacket(PacketId::AssistVersion).U32(7));
     second.Tell("unheard");
+    // Its walking keys and its facet wait in its record.
+    const std::array<std::uint32_t, 5> firstKeys = GetPlayer().GetFastWalkKeys();
+    second.Send(BeginExtendedPacket(ExtendedCommand::FastWalkKeys).U32(11).U32(12).U32(13).U32(14).U32(15));
+    second.Send(BeginExtendedPacket(ExtendedCommand::Facet).U8(1));
     Exchange();
     EXPECT_EQ(answers, 7);
     EXPECT_FALSE(textUi.HasShown("unheard"));
+    EXPECT_EQ(GetPlayer().GetFastWalkKeys(), firstKeys);
+    EXPECT_EQ(MapState::Get().facet, 0);
+    ASSERT_EQ(net.network.shards.size(), 2U);
+    EXPECT_EQ(net.network.shards[1]->player.facet, 1);
+    second.Send(BeginExtendedPacket(ExtendedCommand::Facet).U8(0)); // The sample has no other map.
 
     ChooseShardConnection();
     ASSERT_EQ(loginUi.menu.size(), 2U);
@@ -240,6 +250,7 @@ TEST_F(Online, SecondShardIsJoinedSwitchedToAndFallenBackFrom)
     Exchange();
     EXPECT_EQ(GetPlayerSerial(), second.Player().serial);
     EXPECT_EQ(GetViewCenter(), SamplePlace::kStart);
+    EXPECT_EQ(GetPlayer().GetFastWalkKeys(), (std::array<std::uint32_t, 5>{11, 12, 13, 14, 15}));
     EXPECT_EQ(shell.title, "tester (highwater)");
 
     server->NewestLink().Abort();
