@@ -31,9 +31,6 @@ public:
 
     /// The picture must be drawn again where it is.
     virtual void Invalidate() = 0;
-    /// The object has joined the light sources or is about to leave them.
-    virtual void InvalidateLightArea() {}
-
     virtual void OnChanged(ObjectChange) {}
     /// A mobile's action has run out or was stopped.
     virtual void OnActionEnded() {}

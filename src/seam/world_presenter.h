@@ -62,8 +62,6 @@ public:
     virtual void InvalidateWholeScreen() = 0;
     /// The player's tile, step offset or drawing height has changed, and the view follows. The player is off the grid.
     virtual void OnPlayerMoved(bool jumped) = 0;
-    /// The mobile is about to move, and with it the lights that it carries.
-    virtual void InvalidateEquipmentLights(CMobile&) {}
     /// Redraws what is in one range but not in the other; with `alwaysOutside`, also all that is not in the second.
     virtual void InvalidateObjectsCrossingRange(TileRange before, TileRange after, bool alwaysOutside) = 0;
     /// The land has closed over the player's head: what was drawn above must not show through.

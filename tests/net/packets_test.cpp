@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "base/version.h"
 #include "net/packet_dispatcher.h"
 #include "net/requests/login_requests.h"
 #include "net/requests/text_requests.h"
@@ -62,6 +63,9 @@ TEST(Requests, HaveTheirLayouts)
     const CartItem cart[] = {{5, 2, 26}};
     const std::uint16_t keywords[] = {0x0123};
     const Serial serials[] = {1, 2};
+    const std::uint8_t extra[] = {0x00, 0x20, 0x01};
+    const Bytes block196(196, 0);
+    const std::string version = GetClientVersionString();
 
     const std::pair<PacketBuffer, std::string> cases[] = {
         {BuildCreateCharacterPacket(woman, block, 0x7F000001),
@@ -102,6 +106,35 @@ TEST(Requests, HaveTheirLayouts)
         {BuildSellItemsPacket(1, cart), "9F 000F 00000001 0001 00000005 0002"},
         {BuildMenuChoicePacket(1, 2, 3, 4, 5), "7D 00000001 0002 0003 0004 0005"},
         {BuildCoursePinPacket(1, CoursePinAction::Move, 2, {25, 33}), "56 00000001 03 02 0001 0002"},
+        // A fixed packet is padded or cut to its length in silence, so these show that each fills it exactly.
+        {BuildSelectShardPacket(0x0102), "A0 0102"},
+        {BuildKeepAlivePacket(), "73 00"},
+        {BuildUpdateRangePacket(18), "C8 12"},
+        {BuildWalkResyncPacket(), "22 00 00"},
+        {BuildSingleClickPacket(1), "09 00000001"},
+        {BuildDoubleClickPacket(0x80000001), "06 80000001"},
+        {BuildAttackRequest(1), "05 00000001"},
+        {BuildPickUpItemPacket(1, 2), "07 00000001 0002"},
+        {BuildMobileQueryPacket(MobileQuery::Skills, 1), "34 EDEDEDED 05 00000001"},
+        {BuildWarModeRequest(true, extra), "72 01 002001"},
+        {BuildDeathScreenReply(DeathScreenReply::FadeEnded), "2C 02"},
+        {BuildRenamePacket(1, "Rex"), "75 00000001 'Rex'" + Zeros(27)},
+        {BuildNameRequestPacket(1), "98 0007 00000001"},
+        {BuildHuePickerReply(1, 2, 3), "95 00000001 0002 0003"},
+        {BuildSkillLockPacket(1, 2), "3A 0006 0001 02"},
+        {BuildTipRequestPacket(7, false), "A7 0007 00"},
+        {BuildMapBlockReportPacket(1, 2, block196), "C5 00000001 0002" + Zeros(196)},
+        {BuildChatTextCommandPacket("CLOSE", "Al", u"a", u""),
+         "12 0018 F7 'CLOSE'00 0002 'Al' 0004 6100 0000 0002 0000"},
+        {BuildClientVersionPacket(), Format("BD %04zX '", 4 + version.size()) + version + "'00"},
+        {BuildWindowSizePacket({640, 480}), "BF 000D 0005 00000280 000001E0"},
+        {BuildLanguagePacket("enu"), "BF 0009 000B 'enu'00"},
+        {BuildClientFlagsPacket(3), "BF 000A 000F 0A 00000003"},
+        {BuildCastSpellPacket(4, 0), "BF 0009 001C 0002 0004"},
+        {BuildCastSpellPacket(4, 9), "BF 000D 001C 0001 00000009 0004"},
+        {BuildUseItemOnTargetPacket(1, 2), "BF 000D 002C 00000001 00000002"},
+        {BuildStatLockPacket(1, 2), "BF 0007 001A 01 02"},
+        {BuildMessengerPacket(1), "BB 00000001 00000001"},
     };
     for (const auto& [packet, expected] : cases)
         EXPECT_EQ(packet.Data(), Hex(expected)) << expected;

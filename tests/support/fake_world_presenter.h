@@ -11,7 +11,6 @@ struct FakeObjectView : ObjectView {
     void OnAddedToGrid(Point) override { ++timesAdded; }
     void OnRemovingFromGrid() override {}
     void Invalidate() override { ++timesInvalidated; }
-    void InvalidateLightArea() override {}
     void OnActionEnded() override { ++actionsEnded; }
     Point GetTextAnchor() const override { return {}; }
 
@@ -30,7 +29,6 @@ struct FakeWorldPresenter : WorldPresenter, CallLog {
     Size GetViewSize() const override { return {640, 480}; }
 
     void OnPlayerMoved(bool jumped) override { Log("OnPlayerMoved", jumped); }
-    void InvalidateEquipmentLights(CMobile&) override {}
     void InvalidateObjectsCrossingRange(TileRange, TileRange, bool) override { Log("InvalidateObjectsCrossingRange"); }
     void OnUndergroundEntered() override { Log("OnUndergroundEntered"); }
     void EndMovingEffects() override { Log("EndMovingEffects"); }

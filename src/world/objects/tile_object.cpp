@@ -109,18 +109,14 @@ void CTileObject::RefreshTileLists()
 
 void CTileObject::JoinLightSources()
 {
-    if (TileFlags{GetTileFlags()}.Has(TileFlag::LightSource) || IsInRanges(graphic, kGlowingGraphics)) {
+    if (TileFlags{GetTileFlags()}.Has(TileFlag::LightSource) || IsInRanges(graphic, kGlowingGraphics))
         WorldObjects::Get().lightSources.PushFront(lightLink_);
-        View().InvalidateLightArea();
-    }
 }
 
 void CTileObject::LeaveLightSources()
 {
-    if (IsLightSource()) {
-        View().InvalidateLightArea();
+    if (IsLightSource())
         lightLink_.Unlink();
-    }
 }
 
 void CTileObject::NotifyView(ObjectChange change)

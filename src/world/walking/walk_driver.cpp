@@ -105,7 +105,6 @@ void UpdateWalking()
 
     const TilePos before = player.Position();
     player.StopAnimation();
-    WorldPresenter::Get().InvalidateEquipmentLights(player);
     player.RemoveFromGrid();
     player.lastUpdateTime = GetTickTimeMs();
     AdvanceStep(walk, player, *step);
