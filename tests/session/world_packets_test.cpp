@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "net/packet_table.h"
@@ -320,6 +321,46 @@ TEST_F(WorldPackets, SequencesRecordSoundsAndComplainWhenMisused)
     EXPECT_EQ(presenter.Count("RecordSound", 1489), 0);
     EXPECT_EQ(loginUi.messages,
               (std::vector<LoginMessage>{{.text = "not sequencing!"}, {.text = "already sequencing!"}}));
+}
+
+TEST_F(WorldPackets, SmallPacketsStoreWhatTheyCarry)
+{
+    CMobile& stranger = AddMobile(kStranger, kHome);
+    const struct {
+        PacketId id;
+        const char* body;
+        std::function<bool()> holds;
+    } cases[] = {
+        {PacketId::GlobalLight, "14", [&] { return world.environment.globalLight == 20; }},
+        {PacketId::GlobalLight, "1F", [&] { return world.environment.globalLight == 20; }},
+        {PacketId::GameTime, "0B 1E 05",
+         [&] {
+             return std::tuple(world.gameClock.hour, world.gameClock.minute, world.gameClock.second) ==
+                    std::tuple(11, 30, 5);
+         }},
+        {PacketId::Swing, "00 00000005 00000007", [&] { return GetPlayer().warTarget == 7U; }},
+        {PacketId::CombatantList, "00000000 02 00000005 00 00000009 00",
+         [&] {
+             return world.status.combatants == std::vector<Serial>{5, 9};
+         }},
+        {PacketId::SecondCombatantList, "00000000 02 00000005 00000009",
+         [&] {
+             return world.status.secondCombatants == std::vector<Serial>{5, 9};
+         }},
+        {PacketId::WalkAck, "00 05", [&] { return GetPlayer().GetNotoriety() == 5; }},
+        {PacketId::Hits, "00000005 0032 0014",
+         [&] { return std::pair(stranger.hits.current, stranger.hits.maximum) == std::pair(20, 50); }},
+        {PacketId::Stamina, "00000005 0028 0003",
+         [&] { return std::pair(stranger.stamina.current, stranger.stamina.maximum) == std::pair(3, 40); }},
+        {PacketId::GroupMessage, "00000000 00000001",
+         [&] { return overhead.Over(GetPlayer()) == "Removed from group."; }},
+        {PacketId::GroupMessage, "00000001 00000005", [&] { return overhead.Over(stranger) == "Now grouped."; }},
+        {PacketId::Animation, "00000005 0009 0005 0001 00 00 02", [&] { return stranger.action.running; }},
+    };
+    for (const auto& [id, body, holds] : cases) {
+        Receive(id, body);
+        EXPECT_TRUE(holds()) << std::hex << static_cast<int>(id) << " " << body;
+    }
 }
 
 /// Few serials, so that the packets keep hitting the same objects in every possible role.
