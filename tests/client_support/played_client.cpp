@@ -6,6 +6,7 @@
 #include "render2d/projection.h"
 #include "settings/game_window.h"
 #include "shell/client.h"
+#include "shell/client_shell_ui.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -44,6 +45,7 @@ void PlayedClient::Require(bool done, std::string_view what)
 void PlayedClient::Start()
 {
     client_.reset();
+    exitCode.reset();
     client_ = std::make_unique<Client>(
         folder.Path(), display, [](Size size) { return std::make_unique<FakeWindow>(size); }, [this] { return mixer; });
     // Tests run side by side, so none may claim the pinger's fixed port.
@@ -79,8 +81,10 @@ void PlayedClient::LogIn()
 void PlayedClient::RunPass(Ticks elapsed)
 {
     clock.Advance(elapsed);
-    if (client_ && !client_->RunPass())
+    if (client_ && !client_->RunPass()) {
+        exitCode = static_cast<const ClientShellUi&>(ShellUi::Get()).ExitCode().value_or(0);
         client_.reset();
+    }
     server.Step();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "client_support/fake_window.h"
 #include "gump/gump_manager.h"
@@ -84,6 +85,7 @@ public:
     TestServer server;
     DisplayInfo display{{1280, 1024}, 24};
     std::shared_ptr<Mixer> mixer; ///< Set it before the start to hear the program.
+    std::optional<int> exitCode;  ///< Once the program has ended.
 
 private:
     static void Require(bool done, std::string_view what);

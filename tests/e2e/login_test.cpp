@@ -1,6 +1,9 @@
 // The way from the splash into the town and out again, and what can go wrong on it.
+#include <chrono>
+
 #include <gtest/gtest.h>
 
+#include "audio/music/music.h"
 #include "client_support/played_client.h"
 #include "client_support/window_test.h"
 #include "gump/controls/choice_list.h"
@@ -14,6 +17,7 @@
 #include "gumps/login/server_list_gump.h"
 #include "gumps/login/yes_no_gumps.h"
 #include "net/session_state.h"
+#include "platform/media/mixer.h"
 #include "seam/macro_ui.h"
 #include "session/login/logout.h"
 #include "settings/config_file.h"
@@ -88,6 +92,7 @@ TEST_F(Login, ThePasswordAndThreeEntersLeadIntoTheTownAndClosingTheWindowLeavesI
     Post(CloseEvent{});
     Wait(200);
     EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(server.NewestScene(), nullptr);
 
     StartAtLogin();
@@ -258,6 +263,37 @@ TEST_F(Login, TheCreditsEndOnAKeyWithoutTypingItOrByThemselves)
     clock.Advance(60'000);
     Wait(100);
     EXPECT_EQ(FindGump<CCreditsRoll>(), nullptr);
+}
+
+TEST_F(Login, TheCreditsPlayTheirSongsInTurnAndClosingTheWindowThenEndsWithOne)
+{
+    mixer = std::make_shared<Mixer>();
+    folder.Write("credits.dat", "! song 2\n! song 2 song 3\n" + std::string(100, '\n'));
+    StartAtLogin();
+    Click(ChildWithArt(*FindAccountScreen(), 5507));
+    ASSERT_NE(FindGump<CCreditsRoll>(), nullptr);
+
+    const auto nextSong = [this] {
+        // The synthesizer gets ready on a thread of its own, and a song lasts as long as it takes to mix it.
+        const Ticks started = MusicState::Get().lastStart;
+        std::vector<std::int16_t> stereo(Mixer::kRate);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (MusicState::Get().lastStart == started && std::chrono::steady_clock::now() < deadline) {
+            mixer->Mix(stereo);
+            RunPass(1);
+        }
+        return MusicState::Get().lastStart != started ? MusicState::Get().currentSong : kNoSong;
+    };
+    EXPECT_EQ(MusicState::Get().currentSong, 2);
+    EXPECT_EQ(nextSong(), 2) << "the same song again";
+    EXPECT_EQ(nextSong(), 3);
+    EXPECT_EQ(nextSong(), 2) << "the first after the last";
+    EXPECT_TRUE(IsMusicPlaying());
+
+    Post(CloseEvent{});
+    Wait(100);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(exitCode, 1);
 }
 
 TEST_F(Login, TheIntroButtonLeadsBackToTheAccountScreen)

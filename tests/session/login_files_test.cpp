@@ -47,6 +47,12 @@ TEST(Credits, DirectivesStyleTheNextLineOrAllLaterOnes)
     EXPECT_EQ(lines, (decltype(lines){{u"red", 0x7C00, 2}, {u"!color", 0x7777, 0}, {u"\xE9", 31, 0}, {u"", 31, 0}}));
     EXPECT_EQ(credits.songs.size(), 40U);
     EXPECT_EQ(defaults.colour, 31);
+
+    EXPECT_EQ(ParseCredits("", defaults).lines.size(), 1U) << "an empty file rolls one empty line";
+    EXPECT_TRUE(ParseCredits("! song 3\n", defaults).lines.empty());
+    const TempFolder folder;
+    const FileManager files(folder.Path());
+    EXPECT_TRUE(LoadCredits().lines.empty());
 }
 
 TEST(Verinfo, TheFirstLineWithAKnownEditionDecides)

@@ -37,7 +37,6 @@ void CCreditsRoll::OnOpened()
 {
     SetModalGump(*this);
     SetGumpFocus(*this);
-    StopMusic();
     PlayNextSong();
 }
 
@@ -54,6 +53,8 @@ bool CCreditsRoll::OnKeyDown(int, int)
 
 void CCreditsRoll::PlayNextSong()
 {
+    // A song that has ended is still the current one, which would not be started again.
+    StopMusic();
     songPlaying_ = !credits_.songs.empty() && PlayMusic(credits_.songs[nextSong_++ % credits_.songs.size()], true) &&
                    IsMusicPlaying();
 }

@@ -46,11 +46,13 @@ Credits ParseCredits(std::string_view fileText, CreditStyle& defaults)
             next = defaults;
         }
     }
+    if (fileText.empty())
+        credits.lines.push_back({u"", next});
     return credits;
 }
 
 Credits LoadCredits()
 {
-    const Bytes file = FileManager::readWholeFile("credits.dat").value_or(Bytes{});
-    return ParseCredits(AsText(file), CreditDefaults::Get().style);
+    const std::optional<Bytes> file = FileManager::readWholeFile("credits.dat");
+    return file ? ParseCredits(AsText(*file), CreditDefaults::Get().style) : Credits{};
 }

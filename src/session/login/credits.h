@@ -26,7 +26,8 @@ struct Credits {
     std::vector<int> songs;
 };
 
-/// `defaults` is the style of lines that set none. What the file makes of it holds for the next reading.
+/// `defaults` is the style of lines that set none. What the file makes of it holds for the next reading. An empty file
+/// is one empty line.
 Credits ParseCredits(std::string_view fileText, CreditStyle& defaults);
 /// No lines when there is no file.
 Credits LoadCredits();
