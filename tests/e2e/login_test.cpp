@@ -6,6 +6,8 @@
 #include "audio/music/music.h"
 #include "client_support/played_client.h"
 #include "client_support/window_test.h"
+#include "data/journal.h"
+#include "data/strings.h"
 #include "gump/controls/choice_list.h"
 #include "gump/controls/input_control.h"
 #include "gump/dialogs/waiting_gump.h"
@@ -17,9 +19,12 @@
 #include "gumps/login/server_list_gump.h"
 #include "gumps/login/yes_no_gumps.h"
 #include "net/session_state.h"
+#include "net/shard_pinger.h"
 #include "platform/media/mixer.h"
 #include "seam/macro_ui.h"
 #include "session/login/logout.h"
+#include "session/login/shard_switching.h"
+#include "session/startup/system_survey.h"
 #include "settings/config_file.h"
 
 namespace {
@@ -163,6 +168,61 @@ TEST_F(Login, AClickedShardIsPreselectedNextTime)
 
     Start();
     EXPECT_EQ(Settings::Get().lastServerId, 1);
+}
+
+TEST_F(Login, TheShardListMeasuresEachShardAndSortsByTheMeasure)
+{
+    Submit(u"kestral");
+    CServerListGump& shards = WaitFor<CServerListGump>();
+    const auto& list = *ShownChildren<CScrollChoiceGump>(shards).at(0);
+    EXPECT_EQ(list.Choices().at(0).secondColumn, u"-");
+    clock.Advance(6000); // The first pings go out after five seconds.
+    ASSERT_TRUE(WaitUntil([&list] {
+        GetShardPinger()->Update(); // The pinger's thread may sleep through the test.
+        return list.Choices().at(1).secondColumn != u"-";
+    }));
+    for (const Choice& shard : list.Choices()) {
+        EXPECT_TRUE(shard.secondColumn.ends_with(u"ms")) << UniStrToUtf8(shard.secondColumn);
+        EXPECT_EQ(shard.thirdColumn, u"  0%");
+    }
+    Screenshot("login_shards_measured");
+
+    Click(ChildWithArt(list, 2369));
+    std::vector<int> times;
+    for (const Choice& shard : list.Choices())
+        times.push_back(UniStrToInt(shard.secondColumn));
+    EXPECT_TRUE(std::ranges::is_sorted(times)) << "by the response time";
+}
+
+TEST_F(Login, TheShardMenuSwitchesToAShardWhoseLoginIsDone)
+{
+    LogIn();
+    AddShardConnection("Highwater", false);
+    ASSERT_TRUE(WaitUntil([] { return Journal::Get().entries.back().text == u"Connected to Highwater with Alder"; }));
+    MoveMouse({300, 200});
+    ChooseShardConnection();
+    CScrollChoiceGump& menu = WaitFor<CScrollChoiceGump>();
+    Screenshot("login_shard_menu");
+    ASSERT_EQ(menu.Choices().size(), 2U);
+    Click(menu.LocalToScreen({100, 18}));
+    EXPECT_NE(FindGump<CScrollChoiceGump>(), nullptr) << "the shard of the game cannot be chosen";
+    Click(menu.LocalToScreen({100, 38}));
+    Wait(300);
+    EXPECT_EQ(FindGump<CScrollChoiceGump>(), nullptr);
+    EXPECT_EQ(GetWindow().title, u"Kestral Online - tester (Highwater)");
+}
+
+TEST_F(Login, APartialInstallationIsToldInAMessageThatLeavesTheOtherWindowsFree)
+{
+    StartAtLogin();
+    SystemSurvey::Get().record.flags |= kSurveyPartialInstall;
+    LogIn();
+    CYesNoMessageGump& message = WaitFor<CYesNoMessageGump>();
+    Screenshot("login_partial_installation");
+    EXPECT_EQ(GetModalGump(), nullptr);
+    Click(ChildWithArt(message, kOkay));
+    Wait(100);
+    EXPECT_EQ(FindGump<CYesNoMessageGump>(), nullptr);
 }
 
 TEST_F(Login, DeletingAsksFirstAndClosesTheGap)
