@@ -45,9 +45,10 @@ void CContextHelpGump::AddButtons()
     const int step = width + (79 - width) * 4 / 3;
 
     int x = 42;
+    // No art for the mouse over them: the lit label would stand on the pale field art.
     const auto add = [&](MessageId label, GumpAction action) {
-        return &Add<CTextButtonGump>({std::exchange(x, x + step), 260}, ButtonArts{art, art, art},
-                                     GetClilocString(label), std::move(action));
+        return &Add<CTextButtonGump>({std::exchange(x, x + step), 260}, ButtonArts{art, art}, GetClilocString(label),
+                                     std::move(action));
     };
     coveredBySearch_ = {
         add(kBackMessage, [this] { SetHelpText(GoBackInHelp()); }),
