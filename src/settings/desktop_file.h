@@ -24,7 +24,7 @@ enum class DesktopKind : std::uint8_t {
     StaffChat = 12,      ///< minimized, size, open
     MessengerPage = 13,  ///< minimized, size, open
     MessengerList = 14,  ///< minimized, size, open
-    Radar = 15,          ///< large
+    Radar = 15,          ///< large, which the file says of art 5010
     MainWindow = 16,     ///< windowPosition, size, large (maximized); `at` is the game area's offset in the window.
     SizedContainer = 17, ///< minimized, serial, size
     End = 18,

@@ -18,6 +18,8 @@ struct FakeWindow final : Window {
     void SetSize(Size inside) override { size = inside; }
     void SetResizable(bool on, Size) override { resizable = on; }
     void SetFullScreen(bool on) override { fullScreen = on; }
+    bool IsMaximized() const override { return maximized; }
+    void Maximize() override { maximized = true; }
     CUnicodeString GetClipboardText() const override { return clipboard; }
 
     std::deque<InputEvent> events;
@@ -28,4 +30,5 @@ struct FakeWindow final : Window {
     Size size;
     bool resizable = false;
     bool fullScreen = false;
+    bool maximized = false;
 };

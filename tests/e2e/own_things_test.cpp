@@ -1,19 +1,30 @@
 // What is the player's own: options, macros, the ignore list and the desktop.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "client_support/played_client.h"
 #include "data/journal.h"
+#include "gump/dialogs/framed_window.h"
+#include "gump/dialogs/popup_help.h"
 #include "gump/gump_registry.h"
+#include "gumps/chat/conference_window.h"
+#include "gumps/chat/staff_windows.h"
 #include "gumps/desktop/desktop_window.h"
+#include "gumps/game/combat/target_gumps.h"
+#include "gumps/game/hud/item_prop_gump.h"
 #include "gumps/help/context_help_gump.h"
 #include "gumps/options/options_gump.h"
 #include "net/session_state.h"
 #include "sample_data/catalog.h"
 #include "seam/macro_ui.h"
 #include "session/login/logout.h"
+#include "session/macros/macro_actions.h"
 #include "session/macros/macro_runner.h"
 #include "settings/filter_lists.h"
 #include "settings/settings.h"
+#include "world/magic/spellbook.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 
@@ -36,6 +47,21 @@ constexpr std::pair<MacroWindow, DesktopKind> kWindows[] = {
 Point PlaceOf(DesktopKind kind)
 {
     return {20 + 3 * static_cast<int>(kind), 30 + 2 * static_cast<int>(kind)};
+}
+
+/// What the window would write into the desktop file; nothing while there is no such window.
+std::optional<DesktopRecord> Saved(DesktopKind kind)
+{
+    const auto* window = dynamic_cast<const DesktopWindow*>(FindDesktopWindow(kind));
+    return window ? window->SaveToDesktop() : std::nullopt;
+}
+
+CGump* FindBookOf(MacroWindow window)
+{
+    return FindGumpIf<CGump>([type = GetSpellbookOfWindow(window)](const CGump& gump) {
+        const CSpellbook* book = AsSpellbook(FindObjectBySerial(gump.owner));
+        return gump.kind == GumpKind::Book && book && book->GetType() == type;
+    });
 }
 
 struct OwnThings : testing::Test, PlayedClient {
@@ -82,6 +108,8 @@ TEST_F(OwnThings, NewCharacterStartsWithTheBeginnersWindows)
     LogIn();
     for (const DesktopKind kind : {DesktopKind::MenuBar, DesktopKind::Radar, DesktopKind::Paperdoll})
         EXPECT_NE(FindDesktopWindow(kind), nullptr) << static_cast<int>(kind);
+    // The file's "large" radar is art 5010.
+    EXPECT_EQ(FindDesktopWindow(DesktopKind::Radar)->Art(), 5010);
     Screenshot("own_beginner");
 }
 
@@ -149,6 +177,94 @@ TEST_F(OwnThings, MacrosOpenShrinkAndCloseWindows)
     Run(Open, MacroWindow::Journal);
     Run({{CloseGumps}});
     EXPECT_EQ(FindDesktopWindow(DesktopKind::Journal), nullptr);
+}
+
+TEST_F(OwnThings, MacrosOpenShrinkAndCloseTheMailThePartyChatAndEveryBook)
+{
+    using enum MacroWindow;
+    LogIn();
+    Say(u".spellbooks");
+    const std::pair<MacroWindow, std::function<CGump*()>> windows[] = {
+        {Mail, [] { return FindDesktopWindow(DesktopKind::MessengerList); }},
+        {PartyChat, [] { return FindGumpOfKind(GumpKind::PartyChat); }},
+        {NecroSpellbook, [] { return FindBookOf(NecroSpellbook); }},
+        {PaladinSpellbook, [] { return FindBookOf(PaladinSpellbook); }},
+        {BushidoSpellbook, [] { return FindBookOf(BushidoSpellbook); }},
+        {NinjitsuSpellbook, [] { return FindBookOf(NinjitsuSpellbook); }},
+        {SpellWeavingSpellbook, [] { return FindBookOf(SpellWeavingSpellbook); }},
+    };
+    for (const auto& [window, find] : windows) {
+        SCOPED_TRACE(static_cast<int>(window));
+        Run(Open, window);
+        ASSERT_TRUE(WaitUntil([&find] { return find() != nullptr; }));
+        Run(Minimize, window);
+        EXPECT_TRUE(find()->IsMinimized());
+        Run(Maximize, window);
+        EXPECT_FALSE(find()->IsMinimized());
+        Run(Close, window);
+        // The party chat is the one window that Close does not find.
+        EXPECT_EQ(find() == nullptr, window != PartyChat);
+    }
+}
+
+TEST_F(OwnThings, EveryOtherKindOfPlaceComesBackToo)
+{
+    constexpr int kMobiles = 5;
+    using enum DesktopKind;
+    LogIn();
+    // The buff icons open by themselves at the first login.
+    ASSERT_NE(FindDesktopWindow(BuffIcons), nullptr);
+    Settings::Get().currentStatusGump = true;
+    Run({{ToggleTargetSystem}, {SelectNearest, kMobiles}});
+    Run(Open, MacroWindow::Configuration);
+    Run(Open, MacroWindow::Chat);
+    WaitFor<CFramedWindow>();
+    Type(u"Wren\r");
+    WaitFor<CChatWindow>();
+    Run(Open, MacroWindow::Mail);
+    WaitFor<CTargetStatusGump>();
+    for (const DesktopKind kind : {Options, Chat, MessengerList, BuffIcons, TargetStatus, MenuBar})
+        FindDesktopWindow(kind)->MoveTo(PlaceOf(kind));
+
+    const Point icon = Middle(WaitFor<ItemPropertyIcon>());
+    Drag(icon, icon + Point{40, 30});
+    const auto allowPopupHelp = [] {
+        Settings& settings = Settings::Get();
+        settings.popupHelpShown = settings.popupHelpDecided = settings.popupHelpSticky = true;
+    };
+    allowPopupHelp();
+    ShowPopupHelp(u"A signpost");
+    const Point popup = Middle(WaitFor<CBorderedTextWindow>());
+    Drag(popup, popup + Point{150, 120});
+    const Point popupPlace = WaitFor<CBorderedTextWindow>().Position();
+    ClosePopupHelp();
+    GetWindow().maximized = true;
+
+    std::map<DesktopKind, DesktopRecord> before;
+    for (const DesktopKind kind : {Options, Chat, BuffIcons, TargetStatus, MenuBar, ItemProperties})
+        before[kind] = Saved(kind).value();
+    EXPECT_NE(before[ItemProperties].at, (Point{2000, 2000})) << "the icon stayed where it starts";
+    QuitClient();
+    ASSERT_TRUE(WaitUntil([this] { return !IsRunning(); }));
+
+    LogIn();
+    EXPECT_TRUE(GetWindow().maximized);
+    // The chat asks the server again, and that wants the name.
+    WaitFor<CFramedWindow>();
+    Type(u"Wren\r");
+    Run({{SelectNearest, kMobiles}});
+    // Without a staff connection the mail waits to be asked for.
+    EXPECT_EQ(FindDesktopWindow(MessengerList), nullptr);
+    Run(Open, MacroWindow::Mail);
+    EXPECT_EQ(FindDesktopWindow(MessengerList)->Position(), PlaceOf(MessengerList));
+    for (const auto& [kind, record] : before) {
+        const auto find = [kind = kind] { return Saved(kind); };
+        EXPECT_TRUE(WaitUntil([&find] { return find().has_value(); })) << static_cast<int>(kind);
+        EXPECT_EQ(find().value_or(DesktopRecord{}).at, record.at) << static_cast<int>(kind);
+    }
+    allowPopupHelp();
+    ShowPopupHelp(u"A signpost");
+    EXPECT_EQ(WaitFor<CBorderedTextWindow>().Position(), popupPlace);
 }
 
 TEST_F(OwnThings, MacrosReachTheServer)

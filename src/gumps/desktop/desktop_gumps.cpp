@@ -1,5 +1,6 @@
 #include "gumps/desktop/desktop_gumps.h"
 
+#include "gump/dialogs/popup_help.h"
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
 #include "gump/main_window.h"
@@ -65,6 +66,8 @@ std::vector<DesktopRecord> DesktopGumps::DescribeWindows()
         if (const auto record = window.SaveToDesktop())
             records.push_back(*record);
     });
+    // Sticky popup help opens where the player last dragged one, whether or not one is open now.
+    records.push_back({.kind = DesktopKind::PopupHelp, .at = PopupHelp::Get().lastDraggedTo});
     if (MainWindow::Find())
         records.push_back(DescribeMainWindow());
     return records;
@@ -80,7 +83,8 @@ void DesktopGumps::RestoreWindow(const DesktopRecord& record)
     case DesktopKind::Status:
         return Place(OpenGumpByArt(GetPlayerSerial(), kStatusGumpArt), record);
     case DesktopKind::Radar:
-        return Place(OpenGumpByArt(0, record.large ? kLargeRadarGumpArt : kSmallRadarGumpArt), record);
+        // "Large" stands for art 5010; see `CRadarGump::SaveToDesktop`.
+        return Place(OpenGumpByArt(0, record.large ? kSmallRadarGumpArt : kLargeRadarGumpArt), record);
     case DesktopKind::MenuBar:
         return Place(FindOrOpen(GumpKind::MenuBar), record);
     case DesktopKind::Journal:
@@ -99,6 +103,9 @@ void DesktopGumps::RestoreWindow(const DesktopRecord& record)
     case DesktopKind::BuffIcons:
         if (record.open)
             OpenBuffIconsGump();
+        return;
+    case DesktopKind::PopupHelp:
+        PopupHelp::Get().lastDraggedTo = record.at;
         return;
     default:
         return;

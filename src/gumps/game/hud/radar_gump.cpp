@@ -42,6 +42,7 @@ void CRadarGump::OnDoubleClick(Point)
 std::optional<DesktopRecord> CRadarGump::SaveToDesktop() const
 {
     DesktopRecord record = DescribePlace(DesktopKind::Radar, *this);
-    record.large = Art() == kLargeRadarGumpArt;
+    // The file says "large" of art 5010, whichever of the two the installation draws larger.
+    record.large = Art() == kSmallRadarGumpArt;
     return record;
 }
