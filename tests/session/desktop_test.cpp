@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "data/skill_names.h"
 #include "platform/files.h"
 #include "session/macros/macro_file.h"
 #include "settings/config_file.h"
@@ -64,6 +65,15 @@ TEST(Desktop, BeginnersContainerIsTheBackpack)
     EXPECT_EQ(TakePendingPlace(kBackpack).value().at, (Point{7, 8}));
     ASSERT_EQ(player.ui.restored.size(), 1U);
     EXPECT_EQ(player.ui.restored[0], (DesktopRecord{.kind = DesktopKind::BuffIcons, .at = {10, 450}, .open = true}));
+}
+
+TEST(Desktop, LoginForgetsTheSkillNamesThatTheLastServerGave)
+{
+    Player player;
+    const std::string name = GetSkillEntry(0).name;
+    SetSkillEntry(0, {"Juggling", true});
+    LoadDesktopFile();
+    EXPECT_EQ(GetSkillEntry(0).name, name);
 }
 
 TEST(ServerKeptFiles, EverythingButPasswordsReachesTheNextComputer)

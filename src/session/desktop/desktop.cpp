@@ -5,6 +5,7 @@
 #include "base/report.h"
 #include "chat/staff_chat.h"
 #include "data/file_manager.h"
+#include "data/skill_names.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
 #include "platform/clock.h"
@@ -195,6 +196,8 @@ void LoadDesktopFile()
 
     LoadMacros();
     LoadSkillGroups();
+    // Another shard may have renamed them.
+    LoadSkillNames();
     LoadCharacterData();
     CMultiCache::Get().Load();
     if (Settings::Get().forgetPassword)
