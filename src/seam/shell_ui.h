@@ -12,7 +12,7 @@ public:
     // The program's steps of the game tick.
     virtual void AdvanceAnimations() = 0;
     virtual void ProcessMouse() = 0;
-    /// First re-creates the buff icon bar when that has asked for it.
+    /// The windows' steps. The buff icon bar lays itself out again at once, so it never waits for this.
     virtual void UpdateGumps() = 0;
     virtual void DrawFrame() = 0;
     /// Comes on the ticks that run no game logic: while a video plays, draws and presents the whole window.
