@@ -44,32 +44,36 @@ void FileManager::addSearchPath(std::string_view folder)
     paths.push_back(std::move(path));
 }
 
-std::vector<std::string> FileManager::Candidates(std::string_view name) const
+std::optional<std::string> FileManager::FindCandidate(std::string_view name,
+                                                      const std::function<bool(const std::string&)>& accept) const
 {
     if (const auto known = pathByLowerName_.find(ToLowerAscii(name)); known != pathByLowerName_.end())
-        return {known->second};
-    std::vector<std::string> paths;
-    for (const std::string& folder : searchPaths_)
-        paths.push_back(ResolvePath(folder + std::string(name)));
-    return paths;
-}
-
-std::optional<std::string> FileManager::findInSearchPath(std::string_view name)
-{
-    for (const std::string& path : Get().Candidates(name)) {
-        if (FileExists(path))
-            return Get().pathByLowerName_[ToLowerAscii(name)] = path;
+        return accept(known->second) ? std::optional(known->second) : std::nullopt;
+    for (const std::string& folder : searchPaths_) {
+        if (std::string path = ResolvePath(folder + std::string(name)); accept(path))
+            return path;
     }
     return std::nullopt;
 }
 
+std::optional<std::string> FileManager::findInSearchPath(std::string_view name)
+{
+    auto path = Get().FindCandidate(name, [](const std::string& candidate) { return FileExists(candidate); });
+    if (path)
+        Get().pathByLowerName_[ToLowerAscii(name)] = *path;
+    return path;
+}
+
 FileStream FileManager::open(std::string_view name, const char* mode)
 {
-    for (const std::string& path : Get().Candidates(name)) {
-        if (FileStream stream = openPath(path, mode)) {
-            Get().pathByLowerName_[ToLowerAscii(name)] = path;
-            return stream;
-        }
+    FileStream stream;
+    const auto path = Get().FindCandidate(name, [&](const std::string& candidate) {
+        stream = openPath(candidate, mode);
+        return stream != nullptr;
+    });
+    if (path) {
+        Get().pathByLowerName_[ToLowerAscii(name)] = *path;
+        return stream;
     }
     const auto known = Get().pathByLowerName_.find(ToLowerAscii(name));
     const auto mayRetry = GetFileTraits().mayRetryOpen;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,8 +41,10 @@ public:
     static std::optional<Bytes> readWholeFile(std::string_view name);
 
 private:
-    /// The paths to try for a name, in order.
-    std::vector<std::string> Candidates(std::string_view name) const;
+    /// The first of the paths to try for a name that `accept` takes. A folder's path is spelt out only when the folders
+    /// before it have failed, because spelling out a name that is not there means reading the folder.
+    std::optional<std::string> FindCandidate(std::string_view name,
+                                             const std::function<bool(const std::string&)>& accept) const;
 
     std::string root_;
     std::string install_;

@@ -24,8 +24,13 @@ constexpr std::uint32_t kMaxKeysPerString = 1000;
 std::vector<std::string> CodesToTry(const StringTableRequest& request)
 {
     std::vector<std::string> codes{request.code.empty() ? GetLanguageCode() : std::string(request.code.substr(0, 3))};
-    if (!request.exact)
-        codes.insert(codes.end(), {GetLanguageCode(), GetDefaultLanguageCode()});
+    if (request.exact)
+        return codes;
+    // Mostly these are one language, and each try of a missing file reads the folders again.
+    for (std::string code : {GetLanguageCode(), GetDefaultLanguageCode()}) {
+        if (std::ranges::find(codes, code) == codes.end())
+            codes.push_back(std::move(code));
+    }
     return codes;
 }
 

@@ -11,44 +11,6 @@
 
 namespace {
 
-/// Keeps SDL's video side up. SDL counts its users.
-class VideoSystem {
-public:
-    VideoSystem()
-    {
-        // The picture is drawn in software; an OpenGL context would only cost start-up time and memory.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        up_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    }
-    ~VideoSystem()
-    {
-        if (up_)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-            SDL_Quit();
-    }
-    VideoSystem(const VideoSystem&) = delete;
-    VideoSystem& operator=(const VideoSystem&) = delete;
-
-    void Require() const
-    {
-        if (!up_)
-            ReportFatal("Cannot open the display: %s", SDL_GetError());
-    }
-
-    bool IsSeenBySomeone() const
-    {
-        const std::string_view driver = up_ ? SDL_GetCurrentVideoDriver() : "dummy";
-        return driver != "dummy" && driver != "offscreen";
-    }
-
-private:
-    bool up_ = false;
-};
-
 template <class T>
 using SdlPointer = std::unique_ptr<T, void (*)(T*)>;
 
@@ -268,7 +230,7 @@ private:
         pending_.emplace_back(MouseButtonEvent{button, event.state == SDL_PRESSED, ToPicture(event.x, event.y)});
     }
 
-    VideoSystem video_;
+    DisplayConnection video_;
     SdlPointer<SDL_Window> window_{nullptr, SDL_DestroyWindow};
     SdlPointer<SDL_Surface> converted_{nullptr, SDL_FreeSurface};
     std::deque<InputEvent> pending_;
@@ -281,9 +243,40 @@ private:
 
 } // namespace
 
+DisplayConnection::DisplayConnection()
+{
+    // The picture is drawn in software; an OpenGL context would only cost start-up time and memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SDL counts its users, so only the first connection opens the display.
+    open_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+DisplayConnection::~DisplayConnection()
+{
+    if (open_)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
+}
+
+void DisplayConnection::Require() const
+{
+    if (!open_)
+        ReportFatal("Cannot open the display: %s", SDL_GetError());
+}
+
+bool DisplayConnection::IsSeenBySomeone() const
+{
+    const std::string_view driver = open_ ? SDL_GetCurrentVideoDriver() : "dummy";
+    return driver != "dummy" && driver != "offscreen";
+}
+
 DisplayInfo GetDisplayInfo()
 {
-    const VideoSystem video;
+    const DisplayConnection video;
     video.Require();
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
@@ -300,6 +293,6 @@ void ShowMessageBox(const std::string& text, const std::string& caption)
 {
     const char* gap = caption.empty() || caption.ends_with(' ') ? "" : ": ";
     std::fprintf(stderr, "%s%s%s%s", caption.c_str(), gap, text.c_str(), text.ends_with('\n') ? "" : "\n");
-    if (const VideoSystem video; video.IsSeenBySomeone())
+    if (const DisplayConnection video; video.IsSeenBySomeone())
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
 }

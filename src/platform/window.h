@@ -44,6 +44,24 @@ struct DisplayInfo {
     int bitsPerPixel = 0;
 };
 
+/// Keeps the display open for as long as it lives. Each call below opens it for itself unless one is held, and
+/// opening it costs tens of milliseconds, so a program holds one from before the first call until it ends.
+class DisplayConnection {
+public:
+    DisplayConnection();
+    ~DisplayConnection();
+    DisplayConnection(const DisplayConnection&) = delete;
+    DisplayConnection& operator=(const DisplayConnection&) = delete;
+
+    /// A display that could not be opened is a fatal report.
+    void Require() const;
+    /// False for a display that nobody looks at, such as SDL's dummy driver.
+    bool IsSeenBySomeone() const;
+
+private:
+    bool open_ = false;
+};
+
 /// The desktop's first screen. Without one this is a fatal report.
 DisplayInfo GetDisplayInfo();
 

@@ -21,6 +21,7 @@ int StartAndRun(const std::vector<std::string>& arguments)
     if (IsPatchHandOffPending() && RunPatchHandOff())
         return 0;
     const FirstInstanceCheck firstInstance;
+    const DisplayConnection display;
     return std::make_unique<Client>(FindDataFolderArgument(arguments), GetDisplayInfo(), OpenSystemWindow,
                                     OpenSystemMixer)
         ->Run();
