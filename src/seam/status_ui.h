@@ -7,7 +7,7 @@
 #include "base/singleton.h"
 
 struct BuffIconInfo;
-struct Skill;
+struct SkillEntry;
 struct StatusRecord;
 
 enum class VitalKind { Hits, Mana, Stamina, All };
@@ -38,7 +38,7 @@ public:
     /// The player's skills or their names have changed.
     virtual void OnSkillsChanged() = 0;
     /// Opens a separate window for somebody else's skills.
-    virtual void ShowSkillList(std::span<const Skill> skills) = 0;
+    virtual void ShowSkillList(std::span<const SkillEntry> skills) = 0;
 
     // These do nothing while the buff bar is closed.
     /// Adds the icon, or updates the one that has its master id.

@@ -80,12 +80,17 @@ void DoubleClickMobile(const CMobile& mobile)
     if (GetPlayer().warMode && !mobile.IsPlayer())
         AttackMobile(mobile);
     else if (mobile.IsPlayer() && !mobile.IsMounted())
-        SendPacket(BuildDoubleClickPacket(mobile.GetSerial() | kPaperdollRequestBit));
+        RequestOwnPaperdoll();
     else
         SendPacket(BuildDoubleClickPacket(mobile.GetSerial()));
 }
 
 } // namespace
+
+void RequestOwnPaperdoll()
+{
+    SendPacket(BuildDoubleClickPacket(GetPlayer().GetSerial() | kPaperdollRequestBit));
+}
 
 void OnWorldObjectClick(CDrawable* object)
 {

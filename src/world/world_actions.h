@@ -15,6 +15,8 @@ void TargetWorldObject(CDrawable& object);
 void OnWorldObjectDoubleClick(CDrawable* object);
 /// Asks first when the mobile is innocent and the player wants to be warned.
 void AttackMobile(const CMobile& mobile);
+/// Even while the player is mounted, when a double click on the figure would dismount.
+void RequestOwnPaperdoll();
 
 /// Picks up an item, which may release it, or pulls a mobile's status window off it.
 void BeginDragObject(CDrawable* object);

@@ -315,3 +315,39 @@ TEST_F(Items, TheTargetCursorPicksInAContainerAndEscapeCancelsIt)
     ExpectLast(PacketId::Target, "6C 00 00007A26 00 %08X FFFF FFFF 0000 0000", 0);
     EXPECT_FALSE(IsTargetMode());
 }
+
+TEST_F(Items, CheckersAreShownByTheirOwnPicturesAndMovedFromSquareToSquare)
+{
+    constexpr int kPieceSide = SampleGump::kSquareSide - 2 * SampleGump::kPieceInset;
+    const auto squareCorner = [](int row, int column) {
+        return SampleGump::kFirstSquare + Point{column * SampleGump::kSquareSide, row * SampleGump::kSquareSide};
+    };
+    const Serial board = Named("a checkerboard").serial;
+    Open(PointOn(board));
+    CContainerGump& window = *FindGump<CContainerGump>(board);
+    EXPECT_EQ(window.Art(), 2330);
+    window.MoveTo({200, 200});
+    RunPass();
+
+    // A piece is hit where its picture of the interface is, which its art in the world would not cover.
+    const Point piece = squareCorner(2, 1) + Point{SampleGump::kPieceInset, SampleGump::kPieceInset};
+    const Serial checker = window.ObjectAtPoint(piece + Point{kPieceSide / 2, 1});
+    ASSERT_NE(checker, 0u);
+    EXPECT_EQ(FindObjectBySerial(checker)->graphic, SampleArt::kDarkChecker);
+    EXPECT_EQ(window.ObjectAtPoint(squareCorner(3, 0) + Point{12, 12}), 0u);
+    Screenshot("checkers_before");
+
+    const Point onTarget = squareCorner(3, 0) + Point{SampleGump::kPieceInset, SampleGump::kPieceInset};
+    Drag(window.LocalToScreen(piece + Point{kPieceSide / 2, kPieceSide / 2}),
+         window.LocalToScreen(onTarget + Point{kPieceSide / 2, kPieceSide / 2}));
+    ExpectLast(PacketId::PickUpItem, "07 %08X 0001", checker);
+    ExpectLast(PacketId::DropItem, "08 %08X 002F 005D 00 %08X", checker, board);
+    EXPECT_EQ(window.ObjectAtPoint(onTarget + Point{kPieceSide / 2, kPieceSide / 2}), checker);
+    EXPECT_EQ(window.ObjectAtPoint(piece + Point{kPieceSide / 2, kPieceSide / 2}), 0u);
+    Screenshot("checkers_after");
+
+    // The lowest piece lies in front of those above it.
+    const std::vector<CItem*> pieces = FindContainer(board)->GetContents();
+    EXPECT_EQ(pieces.size(), 24u);
+    EXPECT_TRUE(std::ranges::is_sorted(pieces, std::ranges::greater{}, [](const CItem* each) { return each->y; }));
+}

@@ -248,7 +248,7 @@ TEST_F(WorldPackets, SkillListsCountFromOneAndUpdatesFromZero)
     SetOpenSkillsOnUpdate(true);
     Receive(PacketId::Skills, "00 0002 01F4 01E0 01 0038 0001 0001 00 0000");
     Receive(PacketId::Skills, "01 0002 0005 0005 00 0320");
-    EXPECT_EQ(world.skills.player[1], (Skill{500, 480, 1, 1000}));
+    EXPECT_EQ(world.skills.player[1], (SkillEntry{500, 480, 1, 1000}));
     EXPECT_EQ(statusUi.skillList[1].cap, 800);
     EXPECT_EQ(statusUi.Count("OpenSkills"), 1);
 

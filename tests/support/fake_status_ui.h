@@ -22,7 +22,7 @@ struct FakeStatusUi : StatusUi, CallLog {
 
     void OpenSkills() override { Log("OpenSkills"); }
     void OnSkillsChanged() override { Log("OnSkillsChanged"); }
-    void ShowSkillList(std::span<const Skill> skills) override { skillList.assign(skills.begin(), skills.end()); }
+    void ShowSkillList(std::span<const SkillEntry> skills) override { skillList.assign(skills.begin(), skills.end()); }
 
     void ShowBuffIcon(const BuffIconInfo& icon) override { buffs[icon.masterId] = icon; }
     void RemoveBuffIcon(const BuffIconInfo& icon) override { buffs.erase(icon.masterId); }
@@ -30,6 +30,6 @@ struct FakeStatusUi : StatusUi, CallLog {
 
     std::map<Serial, StatusRecord> statuses;
     Serial target = 0;
-    std::vector<Skill> skillList;
+    std::vector<SkillEntry> skillList;
     std::map<int, BuffIconInfo> buffs;
 };

@@ -118,7 +118,7 @@ TEST_F(Documents, BoardListsThreadsAndAsksForOneMessageAtATime)
     BulletinBoard board(kThing);
     for (const auto& [message, parent] :
          {std::pair<Serial, Serial>{1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 3}, {6, 9}, {2, 0}})
-        board.Add({message, parent});
+        board.AddMessageLine({message, parent});
     std::vector<Serial> order;
     for (const BoardSummary& summary : board.Summaries())
         order.push_back(summary.message);

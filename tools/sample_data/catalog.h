@@ -68,6 +68,9 @@ struct SampleArt {
     static constexpr GraphicId kRedPotion = 3850, kBluePotion = 3851, kGreenPotion = 3852; ///< All these stack.
     static constexpr GraphicId kBook = 4080, kSpellbook = 3834, kScroll = 3827, kMap = 5355, kKey = 4110;
     static constexpr GraphicId kBulletinBoard = 7774, kDyeTub = 4011, kDeed = 5360;
+    /// A container whose window is the board; its pieces are shown by pictures of the interface.
+    static constexpr GraphicId kCheckerboard = 4006;
+    static constexpr GraphicId kLightChecker = 13700, kDarkChecker = 13701;
 
     // Worn things. The tile data's quality byte is their layer; cloth and hair are grey and want a hue.
     static constexpr GraphicId kSword = 5380, kShield = 5381, kStaff = 5382, kBoots = 5383, kPants = 5384;
@@ -101,6 +104,10 @@ struct SampleHue {
 struct SampleGump {
     static constexpr GumpArtId kPaperdollMan = 12, kPaperdollWoman = 13, kPaperdollElfMan = 14, kPaperdollElfWoman = 15;
     static constexpr GumpArtId kSignboard = 27140;
+    /// The window of `SampleArt::kCheckerboard`: eight rows of eight squares from `kFirstSquare`, dark where row and
+    /// column add up to an odd number. A piece that lies `kPieceInset` into its square is in the middle of it.
+    static constexpr Point kFirstSquare{45, 19};
+    static constexpr int kSquareSide = 24, kPieceInset = 2;
     static constexpr Size kPaperdollSize{180, 240};
     static constexpr Size kPreviewSize{232, 310}; ///< Of the figure and its layers in character creation.
 };

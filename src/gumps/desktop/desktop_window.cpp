@@ -19,7 +19,7 @@ void ApplyPlace(CGump& window, const DesktopRecord& record)
     window.MoveTo(record.at, true);
 }
 
-std::optional<DesktopRecord> ApplyPendingPlace(CGump& window, DesktopKind kind)
+std::optional<DesktopRecord> ApplyPendingPlaces(CGump& window, DesktopKind kind)
 {
     const bool bySerial = kind == DesktopKind::Container || kind == DesktopKind::Spellbook;
     const std::optional<DesktopRecord> record = bySerial ? TakePendingPlace(window.owner) : TakePendingPlace(kind);

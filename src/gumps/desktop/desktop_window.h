@@ -3,7 +3,7 @@
 //          std::optional<DesktopRecord> SaveToDesktop() const override { return DescribePlace(DesktopKind::Radar,
 //          *this); }
 //   2. Give your kind a case in `RestoreWindow` (desktop_gumps.cpp). A window that the server fills (paperdoll, skills,
-//      container, spellbook) has none: it calls `ApplyPendingPlace` when it opens.
+//      container, spellbook) has none: it calls `ApplyPendingPlaces` when it opens.
 // Windows whose place outlives them open at `GetRememberedWindow(kind)` and store their record there as they close.
 #pragma once
 
@@ -27,7 +27,7 @@ void ApplyPlace(CGump& window, const DesktopRecord& record);
 
 /// Applies the place that waits for this kind of window, or for a Container or Spellbook with this `owner`. The record
 /// is returned for its size or page.
-std::optional<DesktopRecord> ApplyPendingPlace(CGump& window, DesktopKind kind);
+std::optional<DesktopRecord> ApplyPendingPlaces(CGump& window, DesktopKind kind);
 
 /// The front-most window that describes itself as this kind.
 CGump* FindDesktopWindow(DesktopKind kind);

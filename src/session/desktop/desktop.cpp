@@ -22,6 +22,7 @@
 #include "world/objects/world_objects.h"
 #include "world/status/skill_groups.h"
 #include "world/status/skills.h"
+#include "world/world_actions.h"
 
 namespace {
 
@@ -136,7 +137,7 @@ void Restore(const DesktopRecord& record, bool beginner)
         AwaitContainer(record, beginner);
     } else if (record.kind == Paperdoll) {
         Desktop::Get().pending.push_back(record);
-        SendPacket(BuildDoubleClickPacket(GetPlayerSerial() | kPaperdollRequestBit));
+        RequestOwnPaperdoll();
     } else if (record.kind == DesktopKind::Skills) {
         Desktop::Get().pending.push_back(record);
         SendPacket(BuildMobileQueryPacket(MobileQuery::Skills, GetPlayerSerial()));

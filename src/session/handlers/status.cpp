@@ -168,7 +168,7 @@ void HandlePose(PacketReader packet)
         mobile->SetPose(pose.action, pose.frame);
 }
 
-Skill ReadSkill(PacketReader& packet, bool hasCap)
+SkillEntry ReadSkill(PacketReader& packet, bool hasCap)
 {
     constexpr int kUsualCap = 1000;
     return {.value = packet.U16(), .base = packet.U16(), .lock = packet.U8(), .cap = hasCap ? packet.U16() : kUsualCap};
@@ -178,7 +178,7 @@ Skill ReadSkill(PacketReader& packet, bool hasCap)
 void ReadOneSkill(PacketReader& packet, bool hasCap)
 {
     const int id = packet.U16();
-    const Skill skill = ReadSkill(packet, hasCap);
+    const SkillEntry skill = ReadSkill(packet, hasCap);
     if (!packet.Ok() || id >= kMaxSkillNames)
         return;
     ReportSkillChange(id, skill.value);
@@ -203,7 +203,7 @@ SkillList ReadSkillList(PacketReader& packet, bool hasCaps)
     SkillList skills{};
     for (int i = 0; i < kMaxSkillNames; ++i) {
         const int id = packet.U16();
-        const Skill skill = ReadSkill(packet, hasCaps);
+        const SkillEntry skill = ReadSkill(packet, hasCaps);
         if (id == 0 || !packet.Ok())
             break;
         if (id <= kMaxSkillNames)

@@ -9,6 +9,7 @@
 #include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skills.h"
+#include "world/world_actions.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void OpenWindowByIndex(MacroWindow window)
     MacroUi::Get().OpenWindow(window);
     switch (window) {
     case MacroWindow::Paperdoll:
-        return SendPacket(BuildDoubleClickPacket(player | kPaperdollRequestBit));
+        return RequestOwnPaperdoll();
     case MacroWindow::Status:
         return SendPacket(BuildMobileQueryPacket(MobileQuery::Status, player));
     case MacroWindow::Skills:

@@ -120,7 +120,7 @@ void ClassifyTargetCandidate(const CItem& object)
 void RemoveTargetCandidate(Serial serial)
 {
     Unlist(serial);
-    if (serial == TargetCycling::Get().current)
+    if (serial == TargetCycling::Get().selectedTargetSerial)
         CloseTargetGumps();
 }
 
@@ -152,7 +152,7 @@ void SyncPartyCandidates()
 
 CItem* GetCurrentTarget()
 {
-    const Serial current = TargetCycling::Get().current;
+    const Serial current = TargetCycling::Get().selectedTargetSerial;
     return current != 0 ? FindObjectBySerial(current) : nullptr;
 }
 
@@ -160,23 +160,23 @@ void SetCurrentTarget(const CItem& object)
 {
     if (IsTargetSystemOn())
         return OpenTargetGump(object);
-    if (object.GetSerial() != TargetCycling::Get().current)
+    if (object.GetSerial() != TargetCycling::Get().selectedTargetSerial)
         CloseTargetGumps();
-    TargetCycling::Get().current = object.GetSerial();
+    TargetCycling::Get().selectedTargetSerial = object.GetSerial();
 }
 
 void OpenTargetGump(const CItem& object)
 {
-    TargetCycling::Get().current = object.GetSerial();
+    TargetCycling::Get().selectedTargetSerial = object.GetSerial();
     StatusUi::Get().ShowTarget(object.GetSerial());
 }
 
 void CloseTargetGumps()
 {
     TargetCycling& cycling = TargetCycling::Get();
-    if (cycling.current == 0)
+    if (cycling.selectedTargetSerial == 0)
         return;
-    cycling.current = 0;
+    cycling.selectedTargetSerial = 0;
     cycling.autoAimSteps = 0;
     StatusUi::Get().HideTarget();
 }
@@ -198,7 +198,8 @@ CItem* SelectNextTarget(TargetCategory category, bool (*accepts)(const CItem&))
     std::erase_if(objects, [accepts](const CItem* object) { return accepts != nullptr && !accepts(*object); });
     if (objects.empty())
         return nullptr;
-    const auto next = std::ranges::upper_bound(objects, TargetCycling::Get().current, {}, &CItem::GetSerial);
+    const auto next =
+        std::ranges::upper_bound(objects, TargetCycling::Get().selectedTargetSerial, {}, &CItem::GetSerial);
     return Select(next != objects.end() ? *next : objects.front());
 }
 
@@ -207,7 +208,8 @@ CItem* SelectPreviousTarget(TargetCategory category)
     const std::vector<CItem*> objects = ListSelectable(category);
     if (objects.empty())
         return nullptr;
-    const auto after = std::ranges::lower_bound(objects, TargetCycling::Get().current, {}, &CItem::GetSerial);
+    const auto after =
+        std::ranges::lower_bound(objects, TargetCycling::Get().selectedTargetSerial, {}, &CItem::GetSerial);
     return Select(after != objects.begin() ? *(after - 1) : objects.back());
 }
 

@@ -18,7 +18,7 @@ constexpr int kTargetCategoryCount = 5;
 
 struct TargetCycling : Singleton<TargetCycling> {
     std::array<std::set<Serial>, kTargetCategoryCount> candidates;
-    Serial current = 0;   ///< 0 for none.
+    Serial selectedTargetSerial = 0; ///< 0 for none.
     int autoAimSteps = 0; ///< For so many more logic steps a target cursor is answered with the current target.
 };
 

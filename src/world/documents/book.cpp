@@ -33,7 +33,7 @@ void Book::TurnTo(int page)
     const int spread = std::clamp(page / 2 * 2, 0, LastSpread());
     if (spread == spread_)
         return;
-    Flush();
+    FlushPages();
     spread_ = spread;
     ShowSpread();
 }
@@ -71,7 +71,7 @@ void Book::Rename(std::u16string title, std::u16string author)
     header_.author = std::move(author);
 }
 
-void Book::Flush()
+void Book::FlushPages()
 {
     if (std::exchange(renamed_, false))
         SendPacket(BuildHeaderPacket(header_));
@@ -81,6 +81,6 @@ void Book::Flush()
 
 void Book::Shut()
 {
-    Flush();
+    FlushPages();
     PlaySoundEffect(kPageSound);
 }

@@ -47,8 +47,8 @@ public:
     /// The player's own change.
     void Rename(std::u16string title, std::u16string author);
     /// Sends the changed pages and a changed title or author.
-    void Flush();
-    /// `Flush`, with the page sound.
+    void FlushPages();
+    /// `FlushPages`, with the page sound.
     void Shut();
 
 private:

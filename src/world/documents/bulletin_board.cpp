@@ -7,7 +7,7 @@
 #include "net/requests/window_requests.h"
 #include "settings/settings.h"
 
-void BulletinBoard::Add(const BoardSummary& summary)
+void BulletinBoard::AddMessageLine(const BoardSummary& summary)
 {
     const auto listed = std::ranges::find(summaries_, summary.message, &BoardSummary::message);
     if (listed != summaries_.end()) {
@@ -20,7 +20,7 @@ void BulletinBoard::Add(const BoardSummary& summary)
     summaries_.insert(place, summary);
 }
 
-void BulletinBoard::Remove(Serial message)
+void BulletinBoard::RemoveMessageLine(Serial message)
 {
     std::erase_if(summaries_, [message](const BoardSummary& each) { return each.message == message; });
 }

@@ -36,8 +36,8 @@ public:
 
     const std::vector<BoardSummary>& Summaries() const { return summaries_; }
     /// A reply goes to the end of its parent's thread. A message that is listed already keeps its place.
-    void Add(const BoardSummary& summary);
-    void Remove(Serial message);
+    void AddMessageLine(const BoardSummary& summary);
+    void RemoveMessageLine(Serial message);
     /// What a reply to the message answers: its parent, or itself when it has none.
     Serial GetReplyTarget(Serial message) const;
 

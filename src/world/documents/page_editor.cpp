@@ -50,7 +50,7 @@ void PageEditor::Type(char16_t character)
 {
     Attempt([&] {
         ChangeLine(cursor_).insert(cursor_.column++, 1, character);
-        return WrapFrom(cursor_);
+        return WrapLine(cursor_);
     });
 }
 
@@ -121,7 +121,7 @@ void PageEditor::Attempt(const std::function<bool()>& edit)
         *this = std::move(before);
 }
 
-bool PageEditor::WrapFrom(TextPlace place)
+bool PageEditor::WrapLine(TextPlace place)
 {
     for (;;) {
         std::u16string& line = ChangeLine(place);
@@ -141,7 +141,7 @@ bool PageEditor::WrapFrom(TextPlace place)
     }
 }
 
-bool PageEditor::PushOverflow(int page)
+bool PageEditor::PushOverflowLine(int page)
 {
     for (; LineCount(page) > shape_.lines; ++page) {
         TextLines& lines = ChangePage(page);
@@ -177,7 +177,7 @@ bool PageEditor::SplitLine()
         TextLines& lines = ChangePage(at.page);
         lines.insert(lines.begin() + at.line + 1, rest);
     }
-    if (!PushOverflow(at.page))
+    if (!PushOverflowLine(at.page))
         return false;
     cursor_ = LineAfter(at);
     return cursor_.page <= pageCount_;
@@ -198,7 +198,7 @@ bool PageEditor::JoinLines()
         ChangeLine(lower) = joined.substr(kept);
         if (kept == joined.size())
             RemoveLine(lower);
-        else if (!WrapFrom(lower))
+        else if (!WrapLine(lower))
             return false;
     }
     MoveCursor({upper.page, upper.line, seam});

@@ -62,8 +62,8 @@ private:
     TextLines& ChangePage(int page);
     std::u16string& ChangeLine(TextPlace place);
     void Attempt(const std::function<bool()>& edit);
-    bool WrapFrom(TextPlace place);
-    bool PushOverflow(int page);
+    bool WrapLine(TextPlace place);
+    bool PushOverflowLine(int page);
     void RemoveLine(TextPlace place);
     bool SplitLine();
     bool JoinLines();

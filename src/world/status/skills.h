@@ -6,17 +6,17 @@
 #include "base/singleton.h"
 #include "data/skill_names.h"
 
-/// In tenths of a percent.
-struct Skill {
+/// In tenths of a percent. A skill's group is kept by `SkillGroups`, whether it can be used by its `SkillName`.
+struct SkillEntry {
     int value = 0;
     int base = 0;
     int lock = 0;
     int cap = 0;
 
-    bool operator==(const Skill&) const = default;
+    bool operator==(const SkillEntry&) const = default;
 };
 
-using SkillList = std::array<Skill, kMaxSkillNames>;
+using SkillList = std::array<SkillEntry, kMaxSkillNames>;
 
 struct Skills : Singleton<Skills> {
     SkillList player{};

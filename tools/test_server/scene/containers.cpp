@@ -15,9 +15,10 @@ struct ContainerKind {
 };
 
 constexpr ContainerKind kContainerKinds[] = {
-    {SampleArt::kBackpack, 60, {44, 65}}, {SampleArt::kBag, 61, {29, 34}},    {SampleArt::kBarrel, 62, {33, 36}},
-    {SampleArt::kCrate, 68, {20, 10}},    {SampleArt::kChest, 73, {18, 105}}, {SampleArt::kStrongbox, 74, {18, 105}},
-    {SampleArt::kCorpse, 9, {20, 85}},
+    {SampleArt::kBackpack, 60, {44, 65}}, {SampleArt::kBag, 61, {29, 34}},
+    {SampleArt::kBarrel, 62, {33, 36}},   {SampleArt::kCrate, 68, {20, 10}},
+    {SampleArt::kChest, 73, {18, 105}},   {SampleArt::kStrongbox, 74, {18, 105}},
+    {SampleArt::kCorpse, 9, {20, 85}},    {SampleArt::kCheckerboard, 2330, SampleGump::kFirstSquare},
 };
 
 constexpr GraphicId kStackables[] = {SampleArt::kGold,       SampleArt::kBandage,    SampleArt::kApple,

@@ -16,6 +16,7 @@ void AddFeatures(Scene& scene)
     AddDoors(scene);
     AddWanderers(scene);
     AddMahjongTable(scene);
+    AddCheckerboard(scene);
     AddVitals(scene);
     AddSkills(scene);
     AddMagic(scene);

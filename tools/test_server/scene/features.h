@@ -27,6 +27,7 @@ void AddRaceChange(Scene& scene);
 void AddDoors(Scene& scene);
 void AddWanderers(Scene& scene);
 void AddMahjongTable(Scene& scene);
+void AddCheckerboard(Scene& scene);
 void AddParty(Scene& scene);
 void AddConferences(Scene& scene);
 void AddQuestionnaire(Scene& scene);

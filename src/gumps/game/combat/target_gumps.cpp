@@ -123,7 +123,7 @@ std::optional<DesktopRecord> CTargetStatusGump::SaveToDesktop() const
 void CTargetStatusGump::OnClose()
 {
     GetRememberedWindow(DesktopKind::TargetStatus).at = Position();
-    if (TargetCycling::Get().current == target_)
+    if (TargetCycling::Get().selectedTargetSerial == target_)
         CloseTargetGumps();
 }
 

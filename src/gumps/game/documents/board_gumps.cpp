@@ -63,13 +63,13 @@ CBulletinBoardGump::CBulletinBoardGump(Serial board, CUnicodeString name)
 
 void CBulletinBoardGump::AddSummary(const BoardSummary& summary)
 {
-    board_.Add(summary);
+    board_.AddMessageLine(summary);
     listStale_ = true;
 }
 
 void CBulletinBoardGump::RemoveSummary(Serial message)
 {
-    board_.Remove(message);
+    board_.RemoveMessageLine(message);
     listStale_ = true;
 }
 

@@ -85,7 +85,7 @@ void CBookGump::SetPage(int number, std::span<const std::u16string> lines)
 void CBookGump::OnEnter()
 {
     KillGumpFocus();
-    book_.Flush();
+    book_.FlushPages();
 }
 
 void CBookGump::OnTab()

@@ -27,7 +27,7 @@ CDamageNumbersGump::CDamageNumbersGump(Serial mobile, int amount, HueId hue)
 {
     hitShape = HitShape::None;
     SetSize(Rect{0, 0, font_.Width(text_), font_.LineHeight()}.Grown(kOutline).GetSize());
-    Reposition();
+    RepositionDamageNumbers();
 }
 
 const DamageMotion* CDamageNumbersGump::FindLastMotion(Serial mobile)
@@ -41,10 +41,10 @@ void CDamageNumbersGump::Update()
     if (motion_.IsOver())
         Close();
     else
-        Reposition();
+        RepositionDamageNumbers();
 }
 
-void CDamageNumbersGump::Reposition()
+void CDamageNumbersGump::RepositionDamageNumbers()
 {
     if (CItem* mobile = FindObjectBySerial(mobile_); mobile != nullptr && mobile->IsPlaced())
         head_ = mobile->View().GetTextAnchor();

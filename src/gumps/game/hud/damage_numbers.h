@@ -11,7 +11,7 @@ public:
     CDamageNumbersGump(Serial mobile, int amount, HueId hue);
 
     void Update() override;
-    void OnViewScrolled() override { Reposition(); }
+    void OnViewScrolled() override { RepositionDamageNumbers(); }
 
 protected:
     void Paint(Surface canvas) override;
@@ -19,7 +19,7 @@ protected:
 
 private:
     static const DamageMotion* FindLastMotion(Serial mobile);
-    void Reposition();
+    void RepositionDamageNumbers();
 
     Serial mobile_;
     std::u16string text_;

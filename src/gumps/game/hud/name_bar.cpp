@@ -57,10 +57,10 @@ void CNameBarGump::Paint(Surface canvas)
 void CNameBarGump::Update()
 {
     CWindowGump::Update();
-    UpdateNameBar();
+    RepositionNameBar();
 }
 
-void CNameBarGump::UpdateNameBar()
+void CNameBarGump::RepositionNameBar()
 {
     const std::optional<Point> place = PlaceNameBar(owner, GetSize());
     if (!place)

@@ -14,7 +14,7 @@ public:
     const std::u16string& Name() const { return name_; }
 
     void Update() override;
-    void OnViewScrolled() override { UpdateNameBar(); }
+    void OnViewScrolled() override { RepositionNameBar(); }
     Serial ObjectAtPoint(Point) override { return owner; }
     void OnLButtonUp(Point at) override;
     void OnMouseDrag(Point at) override;
@@ -27,7 +27,7 @@ protected:
 
 private:
     /// Follows the object unless the mouse is on the bar, and closes once the object is out of view.
-    void UpdateNameBar();
+    void RepositionNameBar();
 
     HueId hue_;
     std::u16string name_;

@@ -51,7 +51,7 @@ void CContainerGump::Paint(Surface canvas)
 
 void CContainerGump::OnOpened()
 {
-    if (!ApplyPendingPlace(*this, DesktopKind::Container))
+    if (!ApplyPendingPlaces(*this, DesktopKind::Container))
         ClampToScreen();
     PlayLidSound(true);
 }

@@ -108,6 +108,6 @@ void OpenSpellbookGump(Serial book)
     if (item == nullptr || item->GetType() == SpellbookType::None)
         return;
     auto& window = OpenGump<CSpellbookGump>(*item);
-    if (const std::optional<DesktopRecord> place = ApplyPendingPlace(window, DesktopKind::Spellbook))
+    if (const std::optional<DesktopRecord> place = ApplyPendingPlaces(window, DesktopKind::Spellbook))
         window.GoToPage(place->page);
 }

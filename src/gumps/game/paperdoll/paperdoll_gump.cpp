@@ -164,7 +164,7 @@ void CPaperdollGump::RequestProfile() const
 void CPaperdollGump::OnOpened()
 {
     if (IsOwn())
-        ApplyPendingPlace(*this, DesktopKind::Paperdoll);
+        ApplyPendingPlaces(*this, DesktopKind::Paperdoll);
     Update();
 }
 

@@ -90,9 +90,9 @@ const SkillList& CSkillGump::Shown() const
     return others_ ? *others_ : Skills::Get().player;
 }
 
-int Skill::*CSkillGump::ShownNumber() const
+int SkillEntry::*CSkillGump::ShownNumber() const
 {
-    return showCaps_->IsChecked() ? &Skill::cap : showBase_->IsChecked() ? &Skill::base : &Skill::value;
+    return showCaps_->IsChecked() ? &SkillEntry::cap : showBase_->IsChecked() ? &SkillEntry::base : &SkillEntry::value;
 }
 
 void CSkillGump::Update()
@@ -125,7 +125,7 @@ void CSkillGump::Refill()
     }
 
     int sum = 0;
-    for (const Skill& skill : Shown())
+    for (const SkillEntry& skill : Shown())
         sum += skill.*ShownNumber();
     total_->SetText("Total: " + (showCaps_->IsChecked() ? "-" : FormatTenths(sum)));
     newGroup_->visible = IsOwn();
@@ -231,11 +231,11 @@ void OpenSkillGump()
     if (auto* open = FindGumpIf<CSkillGump>([](const CSkillGump& window) { return window.IsOwn(); }))
         return open->OnReopened();
     auto& window = OpenGump<CSkillGump>(kFirstPlace);
-    if (const std::optional<DesktopRecord> place = ApplyPendingPlace(window, DesktopKind::Skills))
+    if (const std::optional<DesktopRecord> place = ApplyPendingPlaces(window, DesktopKind::Skills))
         window.SetHeight(place->size.height);
 }
 
-void OpenSkillGump(std::span<const Skill> others)
+void OpenSkillGump(std::span<const SkillEntry> others)
 {
     SkillList skills{};
     std::copy_n(others.begin(), std::min(others.size(), skills.size()), skills.begin());

@@ -34,7 +34,7 @@ public:
 private:
     const SkillList& Shown() const;
     /// Value, base or cap, as the check boxes have it.
-    int Skill::*ShownNumber() const;
+    int SkillEntry::*ShownNumber() const;
     void AddFooter();
     void Refill();
     void AddGroupHeading(int group);
@@ -57,4 +57,4 @@ private:
 
 /// Raises the player's own, or opens it at its saved place.
 void OpenSkillGump();
-void OpenSkillGump(std::span<const Skill> others);
+void OpenSkillGump(std::span<const SkillEntry> others);

@@ -94,7 +94,7 @@ void StatusWindows::OnSkillsChanged()
     ForEachGump<CSkillGump>([](CSkillGump& window) { window.Refresh(); });
 }
 
-void StatusWindows::ShowSkillList(std::span<const Skill> skills)
+void StatusWindows::ShowSkillList(std::span<const SkillEntry> skills)
 {
     OpenSkillGump(skills);
 }

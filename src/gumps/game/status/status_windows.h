@@ -21,7 +21,7 @@ public:
 
     void OpenSkills() override;
     void OnSkillsChanged() override;
-    void ShowSkillList(std::span<const Skill> skills) override;
+    void ShowSkillList(std::span<const SkillEntry> skills) override;
 
     void ShowBuffIcon(const BuffIconInfo& icon) override;
     void RemoveBuffIcon(const BuffIconInfo& icon) override;
