@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "client_support/played_client.h"
+#include "client_support/window_test.h"
 #include "gump/controls/button.h"
+#include "gump/controls/scroll_bar.h"
 #include "gump/controls/toggle.h"
 #include "gump/pieces/row_list.h"
 #include "gumps/game/commerce/shop_gump.h"
@@ -276,7 +278,10 @@ TEST_F(Items, OnlyThePlayersOwnProfileAndClothesAreTheirsToChange)
 {
     const Serial player = GetPlayer().GetSerial();
     Click(OpenPaperdoll().LocalToScreen(kProfileButton));
-    Click(WaitFor<CProfileGump>());
+    const CProfileGump& profile = WaitFor<CProfileGump>();
+    for (const CScrollBarControl* bar : ShownChildren<CScrollBarControl>(profile))
+        EXPECT_GE(bar->Height(), CScrollBarControl::MinimumHeight()) << "its thumb would hide an arrow";
+    Click(profile);
     Type(u"<b>");
     Screenshot("items_profile");
     Click(*FindGump<CProfileGump>(), MouseButton::Right);

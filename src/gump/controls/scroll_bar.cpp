@@ -16,6 +16,12 @@ int CScrollBarControl::BarWidth()
     return GetGumpArtSize(kScrollDownArts.up).width;
 }
 
+int CScrollBarControl::MinimumHeight()
+{
+    return GetGumpArtSize(kScrollUpArts.up).height + GetGumpArtSize(kScrollThumbArt).height +
+           GetGumpArtSize(kScrollDownArts.up).height;
+}
+
 void CScrollBarControl::SetBounds(Point at, int height)
 {
     SetTiledArt(true, kScrollTrackArt, at, height);

@@ -18,6 +18,8 @@ public:
 
     /// The room to leave for one.
     static int BarWidth();
+    /// Shorter than this, the thumb covers an arrow.
+    static int MinimumHeight();
 
     void SetBounds(Point at, int height);
     void SetThumbPosition(int position, int range);

@@ -1,5 +1,6 @@
 #include "gumps/game/paperdoll/profile_gump.h"
 
+#include "gump/controls/scroll_bar.h"
 #include "gump/html/html_view.h"
 #include "gump/pieces/pictures.h"
 #include "net/requests/text_requests.h"
@@ -32,7 +33,8 @@ CProfileGump::CProfileGump(const CharacterProfile& profile)
     text_ = &Add<CHtmlView>({kLeft, 62}, Size{kTextWidth, 160}, editable_ ? kPlain : kPlain | HtmlFlag::ReadOnly);
     text_->SetText(profile.text, ToInk(Settings::Get().profileColor2));
     text_->placeholder = false;
-    Add<CHtmlView>({kLeft, 234}, Size{kTextWidth, 48}, kPlain | HtmlFlag::ReadOnly)
+    // The server's own lines are few, but their scroll bar needs its room.
+    Add<CHtmlView>({kLeft, 234}, Size{kTextWidth, CScrollBarControl::MinimumHeight()}, kPlain | HtmlFlag::ReadOnly)
         .SetText(profile.fixedText, headingInk);
 }
 
