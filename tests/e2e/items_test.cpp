@@ -229,6 +229,7 @@ TEST_F(Items, BuyingAndSellingMoveGoodsAndGold)
     Click(FindGump<CBillGump>()->AcceptButton());
     ExpectLast(PacketId::BuyItems, "3B 0016 %08X 02 1A %08X 0003 1A %08X 0001", vendor, apples, cheese);
     EXPECT_EQ(CountGold(GetScene()), 478);
+    EXPECT_EQ(GetPlayer().gold, 478u) << "the next bill shows what is left";
     EXPECT_EQ(FindGump<CBillGump>(), nullptr);
 
     const Serial ownApples = Carried("apples").serial;
@@ -237,6 +238,7 @@ TEST_F(Items, BuyingAndSellingMoveGoodsAndGold)
     Click(FindGump<CBillGump>()->AcceptButton());
     ExpectLast(PacketId::SellItems, "9F 000F %08X 0001 %08X 0001", vendor, ownApples);
     EXPECT_EQ(CountGold(GetScene()), 480);
+    EXPECT_EQ(GetPlayer().gold, 480u);
 
     Say(u".buy");
     Click(WaitFor<CBillGump>(), MouseButton::Right);

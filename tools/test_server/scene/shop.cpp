@@ -134,8 +134,10 @@ private:
         }
     }
 
+    /// The player's gold may have changed, and the bill shows it.
     void Finish(std::string_view words)
     {
+        SendStatus(scene_, scene_.Player());
         scene_.Say(keeper_, words);
         scene_.Send(BeginPacket(PacketId::BuyItems).U32(keeper_.serial).U8(0));
     }
