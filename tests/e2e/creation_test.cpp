@@ -9,10 +9,12 @@
 #include "gump/dialogs/waiting_gump.h"
 #include "gumps/login/creation/appearance_gump.h"
 #include "gumps/login/creation/city_map_gump.h"
+#include "gumps/login/creation/looks_editor.h"
 #include "gumps/login/creation/profession_gump.h"
 #include "gumps/login/creation/race_change_gump.h"
 #include "gumps/login/server_list_gump.h"
 #include "net/session_state.h"
+#include "sample_data/catalog.h"
 #include "session/creation/creation.h"
 #include "support/sent_packets.h"
 
@@ -181,6 +183,10 @@ TEST_F(Creation, ARaceChangeIsAnsweredWithTheLooksOrDeclined)
     request(0, 1);
     request(0, 0xFF);
     EXPECT_EQ(FindGump<CRaceChangeGump>(), nullptr);
+
+    GetScene().Player().graphic = SampleBody::kWoman;
+    Say(u".race");
+    EXPECT_TRUE(ShownChildren<CLooksEditor>(WaitFor<CRaceChangeGump>()).at(0)->GetLooks().female);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // ".race" asks the player for new looks, as when a quest has changed the character's race.
 #include "base/text.h"
 #include "net/packet_buffer.h"
+#include "sample_data/catalog.h"
 #include "test_server/scene/features.h"
 
 void AddRaceChange(Scene& scene)
@@ -9,7 +10,8 @@ void AddRaceChange(Scene& scene)
     constexpr int kElf = 2;
     scene.OnCommand(
         ".race", "choose the looks of a human, or of an elf with \".race elf\"", [&scene](std::string_view race) {
-            scene.Send(BeginExtendedPacket(ExtendedCommand::RaceChange).U8(0).U8(race == "elf" ? kElf : kHuman));
+            const bool female = scene.Player().graphic == SampleBody::kWoman;
+            scene.Send(BeginExtendedPacket(ExtendedCommand::RaceChange).U8(female).U8(race == "elf" ? kElf : kHuman));
         });
     scene.On(ExtendedCommand::RaceChange, [&scene](PacketReader reply) {
         const int skinHue = reply.U16();
