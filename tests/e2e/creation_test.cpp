@@ -17,6 +17,7 @@
 #include "sample_data/catalog.h"
 #include "session/creation/creation.h"
 #include "support/sent_packets.h"
+#include "world/objects/layer.h"
 
 namespace {
 
@@ -106,6 +107,10 @@ TEST_F(Creation, ANewcomerMakesACustomCharacterAndArrivesInTheTown)
     const Bytes sent = SentCharacter();
     EXPECT_EQ(std::tuple(sent[0], sent[1], sent[2] + sent[3]), std::tuple(1, 30, 50));
     EXPECT_EQ(Bytes(sent.begin() + 4, sent.end()), Hex("0032 0132 0300 03F3 2046 044E 0000 0000 00 02 00000000"));
+    // She chose the colour of a skirt, and wears one.
+    const SceneObject* skirt = GetScene().WornBy(GetScene().Player(), kLayerSkirt);
+    ASSERT_NE(skirt, nullptr);
+    EXPECT_EQ(skirt->graphic, SampleArt::kSkirt);
 }
 
 TEST_F(Creation, APresetFromACategoryNeedsOnlyAProperName)

@@ -293,7 +293,7 @@ TEST_F(Items, OnlyThePlayersOwnProfileAndClothesAreTheirsToChange)
     SceneObject& stranger = Named("Maren");
     SendPacket(BuildDoubleClickPacket(stranger.serial));
     CPaperdollGump& paperdoll = WaitFor<CPaperdollGump>();
-    Drag(PointIn(paperdoll, GetScene().WornBy(stranger, kLayerPants)->serial), PointOn(kStart + TilePos{1, 0}));
+    Drag(PointIn(paperdoll, GetScene().WornBy(stranger, kLayerSkirt)->serial), PointOn(kStart + TilePos{1, 0}));
     Click(paperdoll.LocalToScreen({140, 320}));
     WaitFor<CProfileGump>().MoveTo({0, 40});
     Screenshot("items_stranger");

@@ -17,7 +17,8 @@ void OnDoubleClick(Scene& scene, Serial request)
     const SceneObject* person = scene.Find(request & ~kPaperdollRequestBit);
     if (person == nullptr || !person->IsMobile())
         return;
-    const bool isDressed = scene.WornBy(*person, kLayerPants) != nullptr;
+    const bool isDressed =
+        scene.WornBy(*person, kLayerPants) != nullptr || scene.WornBy(*person, kLayerSkirt) != nullptr;
     if ((request & kPaperdollRequestBit) != 0 || (isDressed && !person->onDoubleClick && person != &scene.Player()))
         scene.Send(
             BeginPacket(PacketId::OpenPaperdoll).U32(person->serial).FixedText(GetTitle(*person), kTitleWidth).U8(0));

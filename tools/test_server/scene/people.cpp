@@ -26,7 +26,11 @@ void Embody(Scene& scene, SceneObject& person, const Appearance& looks)
 
     scene.Wear(person, kLayerShoes, {.name = "boots", .graphic = SampleArt::kBoots});
     scene.Wear(person, kLayerShirt, {.name = "a shirt", .graphic = SampleArt::kShirt, .hue = looks.shirtHue});
-    scene.Wear(person, kLayerPants, {.name = "trousers", .graphic = SampleArt::kPants, .hue = looks.pantsHue});
+    // Character creation offers a woman the colour of a skirt.
+    if (looks.female)
+        scene.Wear(person, kLayerSkirt, {.name = "a skirt", .graphic = SampleArt::kSkirt, .hue = looks.pantsHue});
+    else
+        scene.Wear(person, kLayerPants, {.name = "trousers", .graphic = SampleArt::kPants, .hue = looks.pantsHue});
     if (looks.hairStyle != 0)
         scene.Wear(person, kLayerHair, {.name = "hair", .graphic = looks.hairStyle, .hue = looks.hairHue});
     if (looks.beardStyle != 0)
