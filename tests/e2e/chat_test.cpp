@@ -149,6 +149,8 @@ TEST_F(Chat, DeathIsAnnouncedInTheMiddleOfTheView)
     EXPECT_EQ(Middle(*FindGumpIf<CBarkGump>(announces)), GetGameWindowRect().Center());
     Wait(100);
     Screenshot("dead");
+    // Said once the view has faded out, so that it is heard.
+    EXPECT_TRUE(WaitUntil([] { return NewestJournalLine() == u"The healer north of the square can raise you."; }));
 }
 
 TEST_F(Chat, ArrowKeysWalk)

@@ -41,7 +41,6 @@ void KillPlayer(Scene& scene)
     scene.Send(BeginPacket(PacketId::DeathScreen).U8(0));
     player.graphic += kGhostBodyOffset;
     scene.Update(player);
-    scene.Tell("The healer north of the square can raise you.");
 }
 
 void Resurrect(Scene& scene)
@@ -154,6 +153,12 @@ void AddVitals(Scene& scene)
         Heal(scene, scene.Player(), 1);
         if (scene.Player().mana < kFullMana)
             SetMana(scene, std::min(scene.Player().mana + 4, kFullMana));
+    });
+    // The client hears nothing while the world fades out, and says when that has ended.
+    scene.On(PacketId::DeathScreen, [&scene](PacketReader packet) {
+        constexpr std::uint8_t kFadeEnded = 2;
+        if (packet.U8() == kFadeEnded && IsGhost(scene.Player()))
+            scene.Tell("The healer north of the square can raise you.");
     });
     scene.OnCommand(".die", "become a ghost",
                     [&scene](std::string_view) { Hurt(scene, scene.Player(), scene.Player().hits); });
