@@ -92,9 +92,9 @@ TEST_F(MahjongGumps, ATileGlidesForASecondAndAClickDoesNotStopIt)
     ReceiveMahjongTile(7, {{500, 100}});
     EXPECT_EQ(placeAfter(250), (Point{200, 100}));
     ReceiveMahjongTile(7, {{200, 50}});
-    EXPECT_EQ(placeAfter(500), (Point{200, 75}));
+    EXPECT_EQ(placeAfter(333), (Point{200, 84})) << "each step is cut towards where it started";
     Click(tile);
-    EXPECT_EQ(placeAfter(500), (Point{200, 50}));
+    EXPECT_EQ(placeAfter(700), (Point{200, 50}));
     EXPECT_EQ(TakeSentPackets(), Packets{});
 }
 
@@ -186,6 +186,41 @@ TEST_F(MahjongGumps, TheJournalIsHeldOnceScrolledUntilTheJumpButtonIsPressed)
 
     Click(text.LocalToScreen({310, 315}));
     EXPECT_EQ(addLines(1), newest + 4);
+}
+
+TEST_F(MahjongGumps, TheFarSeatsScoresAreTheNearOnesTurnedRoundAndSetOffALittle)
+{
+    const MahjongGame empty(1);
+    const PixelBuffer picture({kMahjongBoardSide, kMahjongBoardSide});
+    DrawMahjongScores(picture.View(), empty);
+    const auto drawn = [&](Rect area) {
+        Rect found;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                if (picture.View().Get({x, y}) != kTransparent)
+                    found = found.Union(Rect::At({x, y}, {1, 1}));
+        return found;
+    };
+    const Size stick = GetGumpArtSize(11321);
+    const int sticks = 3 * stick.width, labelStart = 234 + 4 * stick.width, labelLength = 177, deep = 30;
+    const int far = kMahjongBoardSide;
+    // Where the left and bottom seats' sticks and labels lie, and how far the right and top ones stand off the places
+    // that would mirror them exactly.
+    const struct {
+        Rect near;
+        Point offset;
+    } kCases[] = {
+        {{152, 235, 152 + stick.height, 235 + sticks}, {-1, -1}},
+        {{235, far - 152 - stick.height, 235 + sticks, far - 152}, {-1, 0}},
+        {{152, labelStart, 152 + deep, labelStart + labelLength}, {0, -2}},
+        {{labelStart, far - 152 - deep, labelStart + labelLength, far - 152}, {-2, 0}},
+    };
+    for (const auto& [nearArea, offset] : kCases) {
+        const Rect near = drawn(nearArea);
+        ASSERT_FALSE(near.IsEmpty());
+        const Rect mirrored = Rect{far - near.right, far - near.bottom, far - near.left, far - near.top}.Moved(offset);
+        EXPECT_EQ(drawn(mirrored.Grown(3)), mirrored) << nearArea.left << ", " << nearArea.top;
+    }
 }
 
 TEST_F(MahjongGumps, TheBoardIsCutAtTheEdgesOfASmallScreen)

@@ -51,7 +51,7 @@ void CMahjongTileGump::Update()
         return;
     const auto [since, from, to] = *glide_;
     const int time = static_cast<int>(std::min<Ticks>(GetTimeMs() - since, kGlideTime));
-    const auto between = [time](int start, int end) { return (start * (kGlideTime - time) + end * time) / kGlideTime; };
+    const auto between = [time](int start, int end) { return start + (end - start) * time / kGlideTime; };
     MoveTo({between(from.x, to.x), between(from.y, to.y)});
     if (time == kGlideTime)
         glide_.reset();

@@ -59,21 +59,29 @@ PixelBuffer PaintSeatLabel(const MahjongGame& game, int seat)
     return label;
 }
 
+/// On the right and top sides a block stands a little off the place that would mirror the left and bottom ones.
+struct FarSideShift {
+    int along; ///< Further towards the seat's left hand.
+    int depth; ///< Further from the edge.
+};
+constexpr FarSideShift kSticksShift{1, 1};
+constexpr FarSideShift kLabelShift{2, 0};
+
 /// The corner of an upright block that starts `along` pixels from a seat's left hand.
-Point PlaceBeforeSeat(Size board, int seat, int along, Size block)
+Point PlaceBeforeSeat(Size board, int seat, int along, Size block, FarSideShift shift)
 {
-    const int mirrored = along + block.width + 1;
+    const int mirrored = along + block.width + shift.along;
     const int depth = kInset + block.height;
     const Point corners[] = {{kInset, along},
                              {along, board.height - depth},
-                             {board.width - depth - 1, board.height - mirrored},
+                             {board.width - depth - shift.depth, board.height - mirrored},
                              {board.width - mirrored, kInset}};
     return corners[seat];
 }
 
-void DrawBeforeSeat(Surface board, int seat, int along, const PixelBuffer& block)
+void DrawBeforeSeat(Surface board, int seat, int along, const PixelBuffer& block, FarSideShift shift)
 {
-    BlitPixelsRotated(board, PlaceBeforeSeat(board.Clip().GetSize(), seat, along, block.GetSize()), block.View(),
+    BlitPixelsRotated(board, PlaceBeforeSeat(board.Clip().GetSize(), seat, along, block.GetSize(), shift), block.View(),
                       TurnMahjongDirection(seat, -kOwnSeat), CopyPixelRowTransparent());
 }
 
@@ -85,14 +93,14 @@ void DrawMahjongScores(Surface board, const MahjongGame& game)
     DrawSticks(sticks.View());
     const int labelStart = kFirstStick + (kStickCount + 1) * GetGumpArtSize(kStickArt).width - 1;
     for (int seat = 0; seat < kMahjongSeatCount; ++seat) {
-        DrawBeforeSeat(board, seat, kFirstStick, sticks);
-        DrawBeforeSeat(board, seat, labelStart, PaintSeatLabel(game, seat));
+        DrawBeforeSeat(board, seat, kFirstStick, sticks, kSticksShift);
+        DrawBeforeSeat(board, seat, labelStart, PaintSeatLabel(game, seat), kLabelShift);
     }
 }
 
 Rect GetOwnScoreSticks(Size board)
 {
-    return Rect::At(PlaceBeforeSeat(board, kOwnSeat, kFirstStick, GetSticksSize()), GetSticksSize());
+    return Rect::At(PlaceBeforeSeat(board, kOwnSeat, kFirstStick, GetSticksSize(), kSticksShift), GetSticksSize());
 }
 
 CMahjongScoreAmountGump::CMahjongScoreAmountGump(CMahjongBoardGump& board, int score)
