@@ -117,8 +117,15 @@ TEST_F(OwnHouse, IsBuiltOverTwoLevelsAndCommitted)
     Choose(kRoofs);
     ChooseCell(0);
     ChooseCell(3);
+    int roofCommands = 0;
+    GetScene().On(PacketId::TypedCommand, [&](PacketReader packet) {
+        packet.Skip(sizeof(Serial));
+        roofCommands += packet.U16() == static_cast<std::uint16_t>(DesignCommand::PlaceRoof) ? 1 : 0;
+    });
     Build({-2, -2}, {3, 3});
     Screenshot("house_roof");
+    // Each tile once: a release does not use the tool again where the press or the drag did.
+    EXPECT_EQ(roofCommands, 6 * 6);
 
     const std::vector<MultiComponentRecord> designed = Pieces().Records();
     Commit();
