@@ -2,6 +2,7 @@
 
 #include "client_support/played_client.h"
 #include "client_support/window_test.h"
+#include "data/journal.h"
 #include "gumps/game/housing/house_toolbar.h"
 #include "sample_data/multi_plans.h"
 #include "world/housing/house_design.h"
@@ -117,8 +118,15 @@ TEST_F(OwnHouse, IsBuiltOverTwoLevelsAndCommitted)
     Choose(kRoofs);
     ChooseCell(0);
     ChooseCell(3);
+    int roofCommands = 0;
+    GetScene().On(PacketId::TypedCommand, [&](PacketReader packet) {
+        packet.Skip(sizeof(Serial));
+        roofCommands += packet.U16() == static_cast<std::uint16_t>(DesignCommand::PlaceRoof) ? 1 : 0;
+    });
     Build({-2, -2}, {3, 3});
     Screenshot("house_roof");
+    // Each tile once: a release does not use the tool again where the press or the drag did.
+    EXPECT_EQ(roofCommands, 6 * 6);
 
     const std::vector<MultiComponentRecord> designed = Pieces().Records();
     Commit();
@@ -162,4 +170,24 @@ TEST_F(OwnHouse, ADeedsPreviewFollowsTheCursorUntilTheClick)
     Wait(300);
     EXPECT_FALSE(CMultiPlacement::Get().IsActive());
     EXPECT_EQ(Named("a foundation").position.Tile(), second.Tile());
+}
+
+TEST_F(OwnHouse, AServersTargetCursorTakesOverFromTheArmedTool)
+{
+    int designCommands = 0;
+    GetScene().On(PacketId::TypedCommand, [&](PacketReader) { ++designCommands; });
+    DoubleClick(PointOn(Named("the sign of your house").serial));
+    WaitFor<CHouseCustomizationGump>().MoveTo({80, 430});
+    Choose(kFloors);
+    ChooseCell(0);
+    Say(u".target");
+    designCommands = 0;
+
+    Click(OnFloor({1, 1}));
+    Wait(300);
+    EXPECT_EQ(designCommands, 0);
+    EXPECT_TRUE(std::ranges::any_of(Journal::Get().entries, [](const JournalEntry& entry) {
+        return entry.text.find(u"You picked") != std::u16string_view::npos;
+    }));
+    EXPECT_EQ(Pieces().FindComponent({1, 1, 7}, SampleArt::kPlankFloor), nullptr);
 }

@@ -349,3 +349,23 @@ TEST_F(Designing, EndingQuitsOnceAndLeavesNothingBehind)
     EXPECT_EQ(ground.drawStyle, DrawStyle::Normal);
     EXPECT_EQ(countTiles(), withoutPlaceholders);
 }
+
+TEST_F(Designing, AServersMoveToAnotherLevelShowsThatLevelsPlaceholders)
+{
+    const auto countTiles = [] { return WorldObjects::Get().onGround.Snapshot().size(); };
+    const std::size_t onFirst = countTiles();
+    const TilePos up = kPlot + TilePos{0, 0, GetLevelBand(2).low};
+    ReceivePacket(BeginPacket(PacketId::PlayerUpdate)
+                      .U32(kPlayer)
+                      .U16(kHumanBody)
+                      .U8(0)
+                      .U16(0)
+                      .U8(0)
+                      .U16(up.x)
+                      .U16(up.y)
+                      .U16(0)
+                      .U8(0)
+                      .U8(up.z));
+    EXPECT_EQ(design.GetLevel(), 2);
+    EXPECT_EQ(countTiles(), onFirst + 6 * 6);
+}

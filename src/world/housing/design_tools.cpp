@@ -16,6 +16,11 @@ constexpr HueId kNotCarriedHue = 43;
 constexpr int kRoofStep = 3;
 constexpr int kHighestRoofLevel = 6;
 
+/// The target of an armed tool, which knows it by its type.
+struct DesignTarget {
+    void operator()(CDrawable& object) const { DesignTools::Get().OnTarget(&object); }
+};
+
 int GetFloorHeight()
 {
     return GetLevelBand(CHouseDesign::Get().GetLevel()).low;
@@ -68,6 +73,12 @@ void DesignTools::Arm(DesignTool tool, int selected)
     Rearm();
 }
 
+DesignTool DesignTools::Tool() const
+{
+    const bool holdsTarget = IsTargetMode() && TargetMode::Get().callback.target<DesignTarget>() != nullptr;
+    return holdsTarget ? tool_ : DesignTool::Idle;
+}
+
 void DesignTools::CancelTool()
 {
     Arm(DesignTool::Idle);
@@ -82,7 +93,7 @@ void DesignTools::Rearm()
     if (tool_ == DesignTool::Idle)
         return;
 
-    EnterTargetMode([this](CDrawable& object) { OnTarget(&object); });
+    EnterTargetMode(DesignTarget());
     const auto graphic = static_cast<GraphicId>(selected_);
     if (Paints())
         CMultiPlacement::Get().LoadFromObjectList({{graphic, 0, {0, 0, GetRoofLift(graphic)}}});
@@ -129,7 +140,7 @@ bool DesignTools::CanPlaceAt(Point tile) const
 void DesignTools::ApplyToolAtCursor(bool force)
 {
     const CItem* house = CHouseDesign::Get().House();
-    if (house != nullptr && tool_ == DesignTool::Erase)
+    if (house != nullptr && Tool() == DesignTool::Erase)
         PreviewErase(*house);
     else if (house != nullptr && Places())
         PreviewPlacement(*house, force);
@@ -204,7 +215,7 @@ std::optional<HueId> DesignTools::GetDrawHue(const CTileObject& object) const
     const CHouseDesign& design = CHouseDesign::Get();
     if (!design.IsRunning())
         return std::nullopt;
-    if (const DesignMark* mark = FindMark(object); mark != nullptr && design.IsActive())
+    if (const DesignMark* mark = FindMark(object); mark != nullptr && design.IsActive() && Tool() != DesignTool::Idle)
         return mark->hue;
     return design.IsCarried(object) ? std::nullopt : std::optional(kNotCarriedHue);
 }

@@ -22,13 +22,15 @@ public:
     /// `selected` is a graphic, or the multi id of a staircase.
     void Arm(DesignTool tool, int selected = 0);
     void CancelTool();
-    DesignTool Tool() const { return tool_; }
+    /// Idle also while another target, such as the server's, has taken the cursor from the tool.
+    DesignTool Tool() const;
     /// Whether the tool puts something at the tile under the cursor.
-    bool Places() const { return Paints() || tool_ == DesignTool::Staircase; }
+    bool Places() const { return Paints() || Tool() == DesignTool::Staircase; }
     /// Whether it also acts on a press and along a drag.
     bool Paints() const
     {
-        return tool_ == DesignTool::Piece || tool_ == DesignTool::Wall || tool_ == DesignTool::StairPiece;
+        const DesignTool tool = Tool();
+        return tool == DesignTool::Piece || tool == DesignTool::Wall || tool == DesignTool::StairPiece;
     }
 
     /// In roof mode pieces go to the chosen height above the level's floor.

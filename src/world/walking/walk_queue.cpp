@@ -7,6 +7,7 @@
 #include "seam/world_presenter.h"
 #include "settings/settings.h"
 #include "world/direction.h"
+#include "world/housing/house_design.h"
 #include "world/map/map_state.h"
 #include "world/map/roof_clip.h"
 #include "world/objects/world_objects.h"
@@ -198,6 +199,8 @@ void RestartWalking(std::optional<TilePos> position)
     SettlePlayerInView();
     WorldPresenter::Get().InvalidateWholeScreen();
     ComputeRoofClipZ();
+    // The server may have taken the player to another level of the house being customized.
+    CHouseDesign::Get().OnPlayerMoved();
 }
 
 void ApplyServerStep(int direction)

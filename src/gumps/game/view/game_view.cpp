@@ -95,7 +95,9 @@ void CGameViewGump::OnLButtonUp(Point at)
     if (IsTargetMode()) {
         // The target takes the click, which must not also ask for a name a moment later.
         left_.Cancel();
-        OnWorldObjectClick(FindPressedObject(at));
+        // A painting tool was used by the press and along the drag; once more would send its piece twice.
+        if (!IsPaintingHouse())
+            OnWorldObjectClick(FindPressedObject(at));
     } else if (doubleClick) {
         OnDoubleClickAt(at);
     }
