@@ -69,7 +69,7 @@ std::optional<DefLine> CDefTable::ParseLine(std::string_view line)
     const auto value = TakeNumber(line);
     SkipOver(line, kDigitsAndMinus);
     SkipOver(line, kBlanks);
-    if (!replacements || !value || !(line.empty() || line.front() == '#'))
+    if (!replacements || !value || (!line.empty() && line.front() != '#'))
         return std::nullopt;
     return DefLine{static_cast<std::uint16_t>(*id), {std::move(*replacements), *value}};
 }

@@ -31,7 +31,8 @@ void OpenNameBars(NameBars& state)
         if (!PlaceNameBar(serial, {}))
             continue;
         if (CGump* bar = OpenRegisteredGump(GumpKind::NameBar, {.owner = serial})) {
-            bar->MoveTo(*PlaceNameBar(serial, bar->GetSize()));
+            if (const std::optional<Point> at = PlaceNameBar(serial, bar->GetSize()))
+                bar->MoveTo(*at);
             state.bars.emplace(serial, bar);
         }
     }

@@ -156,7 +156,7 @@ UnicodeGlyph GetUnicodeGlyph(char16_t c)
     if (offset == 0 || !reader.Seek(offset))
         return {};
     UnicodeGlyph glyph{.offset = {reader.I8(), reader.I8()}, .size = {reader.U8(), reader.U8()}, .found = true};
-    glyph.rows = reader.Take(static_cast<std::size_t>(glyph.BytesPerRow() * glyph.size.height));
+    glyph.rows = reader.Take(static_cast<std::size_t>(glyph.BytesPerRow()) * glyph.size.height);
     return reader.Ok() ? glyph : UnicodeGlyph{};
 }
 

@@ -36,7 +36,8 @@ void ParseItemPropsMode(Settings& settings, std::string_view value)
 
 void ParseEditServer(Settings& settings, std::string_view value)
 {
-    settings.editServer = IsAddressWithPort(value) ? *ParseAddressWithPort(value) : ResolveHostWithPort(value);
+    const auto address = ParseAddressWithPort(value);
+    settings.editServer = address ? *address : ResolveHostWithPort(value);
 }
 
 void ParseUserCentral(Settings& settings, std::string_view value)

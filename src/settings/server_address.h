@@ -9,10 +9,5 @@
 /// The strict form: four groups of 1 to 3 digits, a comma and a port of 4 or 5 digits.
 std::optional<ServerAddress> ParseAddressWithPort(std::string_view text);
 
-inline bool IsAddressWithPort(std::string_view text)
-{
-    return ParseAddressWithPort(text).has_value();
-}
-
 /// Looks the name up, blocking; all zero when that fails. Successive calls walk through a host's addresses.
 ServerAddress ResolveHostWithPort(std::string_view text);

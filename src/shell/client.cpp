@@ -84,7 +84,7 @@ bool Client::RunPass()
         CServerConfigFiles::Get().CheckForChanges(false);
 
     while (const std::optional<InputEvent> event = window_->PollEvent()) {
-        HandleEvent(*event);
+        HandleEvent(*event); // NOLINT(bugprone-unchecked-optional-access): the loop's condition checked it.
         if (shellUi_.ExitCode())
             return false;
     }

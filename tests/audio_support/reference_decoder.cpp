@@ -44,10 +44,10 @@ RawSound MakeBusySound(int rate, int channels, double seconds)
 {
     RandomGenerator random;
     RawSound sound{rate, channels};
+    const int middle = RandomGenerator::kMax / 2;
     for (int i = 0; i < seconds * rate; ++i) {
         const double burst = std::exp(-(i % 7000) / 150.0);
-        const double shared =
-            6000 * std::sin(i * 0.05) + (0.04 + 0.8 * burst) * (random.Next() - RandomGenerator::kMax / 2);
+        const double shared = 6000 * std::sin(i * 0.05) + (0.04 + 0.8 * burst) * (random.Next() - middle);
         for (int channel = 0; channel < channels; ++channel)
             sound.samples.push_back(static_cast<std::int16_t>(shared + 900 * std::sin(i * (0.3 + 0.4 * channel))));
     }

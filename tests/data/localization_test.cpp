@@ -23,7 +23,7 @@ struct Localization : testing::Test, SmallData {
 
 TEST(Iff, WalksNestedBlocksAndSkipsPadding)
 {
-    const Bytes name = EncodeIffChunk("NAME", AsBytes({"ab", 3}));
+    const Bytes name = EncodeIffChunk("NAME", AsBytes({"ab\0", 3}));
     const Bytes file =
         EncodeIffForm("DATA", ByteWriter().Append(name).Append(EncodeIffChunk("SIZE", Bytes{0, 0, 1, 2})).Data());
     Iff iff(file, "test");

@@ -151,7 +151,7 @@ TEST_F(Combat, TheStatusWindowShowsTheNumbersLocksAStatAndBecomesABar)
     Hurt(GetScene(), GetScene().Player(), 40);
     Settle();
     const CGaugeGump& health = *PartsOf<CGaugeGump>(status).front();
-    EXPECT_NEAR(health.FilledWidth(), health.Width() * 30 / 70, 4);
+    EXPECT_NEAR(health.FilledWidth(), health.Width() * 30 / 70.0, 4);
     Screenshot("status");
 
     DoubleClick(Middle(status));

@@ -49,7 +49,7 @@ struct Creation : testing::Test, PlayedClient {
 
     std::string DismissMessage()
     {
-        const std::string message = UniStrToAscii(WaitFor<CWaitingGump>().Message());
+        std::string message = UniStrToAscii(WaitFor<CWaitingGump>().Message());
         PressKey(Key::Enter);
         return message;
     }

@@ -56,7 +56,7 @@ struct Login : testing::Test, PlayedClient {
         };
         if (!WaitUntil(find))
             return "no message";
-        const std::string message = UniStrToAscii(find()->Message());
+        std::string message = UniStrToAscii(find()->Message());
         Screenshot(screenshot);
         PressKey(Key::Enter);
         return message;

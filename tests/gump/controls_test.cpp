@@ -203,6 +203,7 @@ TEST_F(Controls, ALogOfOneLineIsAnInput)
 TEST_F(Controls, AMenuReportsItsLineAndMayBeClosedForIt)
 {
     std::vector<CUnicodeString> labels;
+    labels.reserve(30);
     for (int i = 0; i < 30; ++i)
         labels.push_back(Numbered(i));
     const WeakHandle<CListControl> menu = &window.Add<CListControl>({10, 10}, labels, 0);

@@ -42,6 +42,7 @@ TEST(Credits, DirectivesStyleTheNextLineOrAllLaterOnes)
     const Credits credits = ParseCredits(file, defaults);
 
     std::vector<std::tuple<CUnicodeString, int, int>> lines;
+    lines.reserve(credits.lines.size());
     for (const CreditLine& line : credits.lines)
         lines.emplace_back(line.text, line.style.colour, line.style.font);
     EXPECT_EQ(lines, (decltype(lines){{u"red", 0x7C00, 2}, {u"!color", 0x7777, 0}, {u"\xE9", 31, 0}, {u"", 31, 0}}));

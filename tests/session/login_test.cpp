@@ -344,6 +344,7 @@ TEST_F(LoginPackets, CombinedListOffersShardsOrOnADirectConnectionCharacters)
     for (int i = 0; i < 20; ++i) {
         ReceivePacket(packet);
         std::vector<int> order;
+        order.reserve(session.login.cities.size());
         for (const StartingCity& city : session.login.cities)
             order.push_back(city.index);
         orders.insert(order);

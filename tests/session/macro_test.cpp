@@ -41,6 +41,7 @@ TEST_F(MacroTest, EveryActionAndEveryKeyComesBackFromTheFile)
     smallFolder.Write("keynames.txt", "\r\n1\r\nEsc\r\n");
     LoadMacros();
     std::vector<Macro> macros;
+    macros.reserve(256);
     for (int code = 0; code < 256; ++code)
         macros.push_back({static_cast<Key>(code), {code % 2 == 0, code % 3 == 0, code % 5 == 0}});
     for (const MacroActionInfo& info : session.macros.actions) {

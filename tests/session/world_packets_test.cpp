@@ -294,7 +294,7 @@ TEST_F(WorldPackets, FollowingWaitsForAcknowledgements)
 TEST_F(WorldPackets, EffectsHangOnlyOnMobilesAndKeepEveryField)
 {
     AddItem(kThing, 30, kHome);
-    const auto particles = [](std::string graphic) {
+    const auto particles = [](const std::string& graphic) {
         Receive(PacketId::ParticleEffect,
                 "00 00000001 40000002" + graphic +
                     "0001 0002 FE 0003 0004 05 07 09 00 00 01 01 00000021 00000002 1111 2222 3333 40000009 04 05 06");

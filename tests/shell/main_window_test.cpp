@@ -85,5 +85,5 @@ TEST_F(MainWindowTest, HeldTabIsWarAndAPasteStopsAtItsLine)
     PressKey(Key{'V'}, {.ctrl = true});
     EXPECT_TRUE(server.Received(PacketId::AsciiSpeechRequest).empty());
     Say(u"!");
-    EXPECT_TRUE(AsText(server.Received(PacketId::AsciiSpeechRequest).at(0)).ends_with(std::string_view("first!", 7)));
+    EXPECT_TRUE(AsText(server.Received(PacketId::AsciiSpeechRequest).at(0)).ends_with(std::string_view("first!\0", 7)));
 }

@@ -114,7 +114,8 @@ float ReadStepSize(BitStream& stream, int levels)
 
 float Dequantize(int code, int levels, float stepSize)
 {
-    return static_cast<float>(code - levels / 2) * stepSize;
+    const int middle = levels / 2;
+    return static_cast<float>(code - middle) * stepSize;
 }
 
 std::array<int, kSets> ReadLayer2Codes(BitStream& stream, int levels)

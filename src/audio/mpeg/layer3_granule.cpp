@@ -50,8 +50,12 @@ constexpr BandLayout MakeLayout(const BandStarts& starts, int longValues, int fi
             layout.places[next++] = static_cast<std::uint16_t>(index % kTimeSlots * kSubbands + index / kTimeSlots);
         }
     };
-    for (int band = 0; next < longValues; ++band)
-        add(Band::kLong, starts.longBands[band], starts.longBands[band + 1]);
+    // Each band moves `next` on.
+    int longBand = 0;
+    while (next < longValues) {
+        add(Band::kLong, starts.longBands[longBand], starts.longBands[longBand + 1]);
+        ++longBand;
+    }
     for (int band = firstShortBand; band < kShortBands; ++band) {
         for (int window = 0; window < kShortWindows; ++window)
             add(window, starts.shortBands[band], starts.shortBands[band + 1]);

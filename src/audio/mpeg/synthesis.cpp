@@ -94,7 +94,7 @@ struct FixedMatrices {
         for (int m = 0; m < kSubbands; ++m) {
             for (int k = 0; k < kHalf; ++k) {
                 const double cosine = std::cos(m * (2 * k + 1) * pi / (2 * kSubbands));
-                cosines[m % 2][k / 2][m / 2][k % 2] = static_cast<std::int16_t>(kFixedOne * cosine + 0.5);
+                cosines[m % 2][k / 2][m / 2][k % 2] = static_cast<std::int16_t>(std::lround(kFixedOne * cosine));
             }
         }
     }

@@ -148,9 +148,11 @@ const TextLogLine* CTextLogControl::LineAt(Point at) const
 {
     int bottom = -offset_;
     if (LocalRect().Contains(at) && at.y >= bottom)
-        for (const TextLogLine& line : lines_)
-            if (at.y < (bottom += line.height))
+        for (const TextLogLine& line : lines_) {
+            bottom += line.height;
+            if (at.y < bottom)
                 return &line;
+        }
     return nullptr;
 }
 

@@ -60,7 +60,8 @@ void ToggleControl::OnLButtonUp(Point)
 
 void ToggleControl::OnMouseOver(Point at)
 {
-    if (!disabled_)
-        CGump::OnMouseOver(at);
-    SetHovered(true);
+    if (disabled_)
+        SetHovered(true);
+    else
+        CHoverGump::OnMouseOver(at);
 }

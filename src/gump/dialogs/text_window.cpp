@@ -24,7 +24,7 @@ CTextWindow::CTextWindow(Point at, Size size, CUnicodeString text, GumpAction on
 
     const Size button = GetGumpArtSize(kCancelArts.up);
     const int row = inside.bottom - button.height;
-    Add<CButtonGump>({inside.left, row}, kConfirmArts, [this, onConfirmed] {
+    Add<CButtonGump>({inside.left, row}, kConfirmArts, [this, onConfirmed = std::move(onConfirmed)] {
         Close();
         Notify(onConfirmed);
     });

@@ -99,6 +99,7 @@ void CBarkGump::Reposition()
     if (stack.empty())
         return;
     std::vector<Size> sizes;
+    sizes.reserve(stack.size());
     for (const CBarkGump* bark : stack)
         sizes.push_back(bark->GetSize());
 

@@ -47,7 +47,9 @@ void ChatWindows::OnConferenceChanged()
 void ChatWindows::ShowStaffChatLine(std::u16string_view text)
 {
     CGMChatWindow* window = FindGump<CGMChatWindow>();
-    if (window != nullptr || (window = OpenGMChatWindow()) != nullptr)
+    if (window == nullptr)
+        window = OpenGMChatWindow();
+    if (window != nullptr)
         window->AddText(text);
 }
 

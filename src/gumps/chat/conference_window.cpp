@@ -136,6 +136,7 @@ void CChatWindow::OpenCommandMenu(const CUnicodeString& personLabel)
         return ClosePopup();
     const std::vector<PersonCommand> commands = GetPersonCommands();
     std::vector<CUnicodeString> labels;
+    labels.reserve(commands.size());
     for (const PersonCommand& command : commands)
         labels.push_back(command.word);
 

@@ -119,7 +119,8 @@ void CRememberedWindow::OnOpened()
 
 void CRememberedWindow::OnClose()
 {
-    DesktopRecord record = *SaveToDesktop();
-    record.open = false;
-    GetRememberedWindow(desktopKind_) = record;
+    if (std::optional<DesktopRecord> record = SaveToDesktop()) {
+        record->open = false;
+        GetRememberedWindow(desktopKind_) = *record;
+    }
 }

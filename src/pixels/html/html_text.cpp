@@ -142,8 +142,10 @@ LinkAction CHtmlText::ActivateLink(Point at)
     if (link->href.starts_with('#')) {
         const auto anchor = std::ranges::find_if(
             links, [&](const HtmlLink& candidate) { return SameName(candidate.name, link->href.substr(1)); });
-        return anchor != links.end() && anchor->firstY ? LinkAction{LinkAction::Kind::Scroll, {}, *anchor->firstY}
-                                                       : LinkAction{};
+        if (anchor == links.end())
+            return {};
+        const std::optional<int>& top = anchor->firstY;
+        return top ? LinkAction{LinkAction::Kind::Scroll, {}, *top} : LinkAction{};
     }
     if (link->href.starts_with('?'))
         return {LinkAction::Kind::Help, link->href};

@@ -21,6 +21,7 @@ extern "C" {
 // clang-format on
 
 struct Ffmpeg {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name being declared, not an expression.
 #define FFMPEG_DECLARE(name) decltype(&::name) name = nullptr;
     FFMPEG_FUNCTIONS(FFMPEG_DECLARE)
 #undef FFMPEG_DECLARE

@@ -51,7 +51,7 @@ void LandView::Draw(Surface target, const SceneLook& look) const
 bool LandView::HitTest(Point point, const SceneLook&) const
 {
     const std::optional<int> clipZ = MapState::Get().undergroundClipZ;
-    return !(clipZ && land_.z > *clipZ) && IsInLandDiamond(point - GetScreenRect().Origin());
+    return (!clipZ || land_.z <= *clipZ) && IsInLandDiamond(point - GetScreenRect().Origin());
 }
 
 void StretchedLandView::UpdateScreenRect()

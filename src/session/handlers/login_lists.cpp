@@ -61,7 +61,10 @@ std::vector<CityRecord> ReadCities(ByteReader& packet, int count)
         const std::string building = ReadName(packet, kCityNameWidth);
         if (!packet.Ok())
             break;
-        cities.push_back({town, {town.empty() ? "" : town + ": " + building, index}});
+        std::string label = town;
+        if (!town.empty())
+            label.append(": ").append(building);
+        cities.push_back({town, {std::move(label), index}});
     }
     return cities;
 }

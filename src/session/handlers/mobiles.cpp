@@ -151,7 +151,7 @@ void HandleMobileIncomingPacket(PacketReader packet)
     mobile->RemoveFromGrid();
     mobile->SetNotoriety(report.notoriety);
     while (const auto worn = ReadEquipmentRecord(packet))
-        Wear(*mobile, *worn, false);
+        Wear(*mobile, *worn, false); // NOLINT(bugprone-unchecked-optional-access): the loop's condition checked it.
 
     // A mount that is reported by itself has lost its rider.
     if (!mobile->IsInWorld() || (mobile->GetParent() && !mobile->IsMounted()))

@@ -84,6 +84,7 @@ std::vector<int> SortShards(ShardSort sort)
     std::iota(order.begin(), order.end(), 0);
     // Taken once, because the pinger goes on measuring.
     std::vector<std::int64_t> keys;
+    keys.reserve(order.size());
     for (const int index : order)
         keys.push_back(GetSortKey(sort, index));
     std::ranges::stable_sort(order, {}, [&keys](int index) { return keys[index]; });

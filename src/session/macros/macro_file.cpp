@@ -135,8 +135,10 @@ void LoadMacros()
     for (const TextLine& line : SplitTextLines(AsText(keyNames)))
         macros.keyNames.emplace_back(line.Text());
 
-    if (IsCharacterChosen())
-        AdoptOlderFile(*GetCharacterFilePath(macros.fileName), *GetCharacterFilePath(kOlderMacroFileName));
+    const auto own = GetCharacterFilePath(macros.fileName);
+    const auto older = GetCharacterFilePath(kOlderMacroFileName);
+    if (own && older)
+        AdoptOlderFile(*own, *older);
     AdoptOlderFile(GetSharedFilePath(macros.fileName), GetSharedFilePath(kOlderMacroFileName));
     macros.list = ParseMacroFile(ReadTextFile(GetPlayerFileToRead(macros.fileName)).value_or(""));
 }
@@ -146,8 +148,9 @@ void SaveMacros()
     const Bytes file = FormatMacroFile(Macros::Get().list);
     bool written = WritePlayerFile(GetPlayerFileToWrite(Macros::Get().fileName), file);
     // Only the file with the older name goes to the server, and from there to the player's next computer.
-    if (ClientFeatures::Get().serverConfigMode && IsCharacterChosen())
-        written &= WritePlayerFile(*GetCharacterFilePath(kOlderMacroFileName), file);
+    const auto older = GetCharacterFilePath(kOlderMacroFileName);
+    if (ClientFeatures::Get().serverConfigMode && older)
+        written &= WritePlayerFile(*older, file);
     if (!written)
         ReportFatal("Cannot open file 'macros.txt' for writing.\n");
 }

@@ -98,7 +98,7 @@ bool RunPatchHandOff()
 std::string GetProgramPath(std::string_view key)
 {
     // Once a patch has replaced our own file, only the folder part of this is still true.
-    const std::string self = GetExecutablePath();
+    std::string self = GetExecutablePath();
     if (key == "ExePath")
         return self;
     return GetFolderOf(self) + (key == "StartExePath" ? "/kr.exe" : key == "PatchExePath" ? "/krpatch.exe" : "/");

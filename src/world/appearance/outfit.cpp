@@ -118,7 +118,7 @@ bool IsEquipLayerHidden(int layer, const Outfit& outfit)
     case kLayerShoes:
         return outfit[kLayerLegs] || HasGraphicIn(outfit[kLayerPants], kLegsOverShoes);
     case kLayerPants:
-        return outfit[kLayerLegs] || (widePants() && !(shortSkirt() && GetTileAnimId(robe) == kOpenRobeAnim));
+        return outfit[kLayerLegs] || (widePants() && (!shortSkirt() || GetTileAnimId(robe) != kOpenRobeAnim));
     case kLayerHelm:
     case kLayerHair:
         return HasGraphicIn(robe, kHoodedRobes);

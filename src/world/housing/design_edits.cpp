@@ -87,7 +87,8 @@ void ApplyLocalErase(const CItem& house, const MultiComponentRecord& piece)
     design.RemovePiece(house.GetSerial(), piece);
 
     const int level = design.GetLevel();
-    const bool isFrontStep = level <= 1 && design.Area() && piece.offset.y == design.Area()->max.y;
+    const auto& area = design.Area();
+    const bool isFrontStep = level <= 1 && area && piece.offset.y == area->max.y;
     if (!isFrontStep)
         ClearStaircase(house, piece.offset, design.Lists().ClassifyStairPiece(piece.graphic));
     if (level == 1 && !IsTallPiece(piece.graphic) && !IsRoofPiece(piece.graphic))

@@ -12,10 +12,10 @@ bool HasRoomFor(const CHouseDesign& design, int components)
 }
 
 /// The north and west borders have no floor, so a piece there must rest on the one beside it.
-bool SuitsBorder(const CHouseDesign& design, GraphicId graphic, Point offset)
+bool SuitsBorder(const CHouseDesign& design, const TileBounds& area, GraphicId graphic, Point offset)
 {
-    const bool west = offset.x == design.Area()->min.x;
-    const bool north = offset.y == design.Area()->min.y;
+    const bool west = offset.x == area.min.x;
+    const bool north = offset.y == area.min.y;
     if (!west && !north)
         return true;
     const Support alongSide = west ? Support::RestsEast : Support::RestsSouth;
@@ -43,9 +43,11 @@ Occupants FindOccupants(const CHouseDesign& design, Point tile)
     return occupants;
 }
 
-bool CanBuild(const CHouseDesign& design)
+/// Null while there is no house or no area to build in.
+const TileBounds* GetBuildArea(const CHouseDesign& design)
 {
-    return design.House() != nullptr && design.Area();
+    const std::optional<TileBounds>& area = design.Area();
+    return design.House() != nullptr && area ? &*area : nullptr;
 }
 
 } // namespace
@@ -53,7 +55,8 @@ bool CanBuild(const CHouseDesign& design)
 bool CanPlacePiece(GraphicId graphic, Point offset)
 {
     const CHouseDesign& design = CHouseDesign::Get();
-    if (!CanBuild(design) || !design.Area()->Contains(offset) || offset.y == design.Area()->max.y)
+    const TileBounds* area = GetBuildArea(design);
+    if (area == nullptr || !area->Contains(offset) || offset.y == area->max.y)
         return false;
     const Occupants occupants = FindOccupants(design, offset);
     if (occupants.stairs)
@@ -68,18 +71,19 @@ bool CanPlacePiece(GraphicId graphic, Point offset)
         return true;
     const bool replaces = !IsFloorLike(graphic) && isLike(occupants.tall);
     const bool withinLimit = fixture ? design.FixtureCount() < design.GetMaxFixtures() : HasRoomFor(design, 1);
-    return (replaces || withinLimit) && SuitsBorder(design, graphic, offset);
+    return (replaces || withinLimit) && SuitsBorder(design, *area, graphic, offset);
 }
 
 bool CanPlaceStaircase(int multiId, Point offset)
 {
     const CHouseDesign& design = CHouseDesign::Get();
     const std::vector<MultiFileRecord> records = GetMultiFileRecords(multiId);
-    if (!CanBuild(design) || design.GetLevel() >= design.GetFloorCount() || records.empty() ||
+    const TileBounds* area = GetBuildArea(design);
+    if (area == nullptr || design.GetLevel() >= design.GetFloorCount() || records.empty() ||
         !HasRoomFor(design, static_cast<int>(records.size())))
         return false;
 
-    const TileBounds floor{design.Area()->min + Point{1, 1}, design.Area()->max - Point{0, 1}};
+    const TileBounds floor{area->min + Point{1, 1}, area->max - Point{0, 1}};
     const TileBounds box = GetMultiBounds(records).Moved(offset);
     if (!floor.Contains(box.min) || !floor.Contains(box.max))
         return false;
@@ -95,6 +99,7 @@ bool CanPlaceStaircase(int multiId, Point offset)
 bool CanPlaceStairPiece(Point offset)
 {
     const CHouseDesign& design = CHouseDesign::Get();
-    return CanBuild(design) && offset.x > design.Area()->min.x && offset.x <= design.Area()->max.x &&
-           offset.y == design.Area()->max.y && design.GetLevel() <= 1 && HasRoomFor(design, 1);
+    const TileBounds* area = GetBuildArea(design);
+    return area != nullptr && offset.x > area->min.x && offset.x <= area->max.x && offset.y == area->max.y &&
+           design.GetLevel() <= 1 && HasRoomFor(design, 1);
 }

@@ -55,6 +55,7 @@ CMultiPieceList::~CMultiPieceList() = default;
 std::vector<MultiComponentRecord> CMultiPieceList::Records() const
 {
     std::vector<MultiComponentRecord> records;
+    records.reserve(pieces_.size());
     for (const MultiPiece& piece : pieces_)
         records.push_back(piece.Record());
     return records;

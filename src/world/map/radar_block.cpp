@@ -151,7 +151,7 @@ private:
         const std::optional<Point> tile = TileOf(cell);
         const std::optional<MapCell> land = tile ? GetMapCell(*tile) : std::nullopt;
         Pixel colour = DarkenPixel(land ? colours_.OfLand(land->graphic) : kOffTheMap, conditions_.darkness);
-        if (land && !IsInRanges(land->graphic, kUnshadedLand))
+        if (tile && land && !IsInRanges(land->graphic, kUnshadedLand))
             colour = ShadeBySlope(colour, *tile);
         heights_[cell.y][cell.x] = land ? land->z : 0;
         pixels_.View().Set(cell, std::max(colour, kOpaqueBlack));

@@ -57,6 +57,7 @@ void Add(SampleData& data, int id, std::string_view name, std::initializer_list<
     for (const Layer& layer : layers)
         AddLayer(layer, seed += 7919, mix);
     std::vector<std::int16_t> samples;
+    samples.reserve(mix.size());
     for (const float value : mix)
         samples.push_back(static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * INT16_MAX));
     data.AddSound(id, name, samples);

@@ -181,6 +181,7 @@ void AddBodyTables(SampleData& data)
 void AddAnimations(SampleData& data)
 {
     std::vector<std::future<Records>> directions;
+    directions.reserve(kStoredDirections);
     for (int direction = 0; direction < kStoredDirections; ++direction)
         directions.push_back(std::async(std::launch::async, FilmDirection, direction));
     for (std::future<Records>& direction : directions) {

@@ -78,6 +78,7 @@ CursorDesign Pin(Rgba colour)
 void AddCursorSet(SampleData& data, GumpArtId id, Rgba colour)
 {
     std::vector<CursorDesign> cursors;
+    cursors.reserve(16);
     for (int direction = 0; direction < 8; ++direction)
         cursors.push_back(WalkingArrow(direction, colour));
     cursors.insert(cursors.end(), {Hand(colour), Pointer(colour), Pointer(colour * 0.8f), Hand(colour * 0.8f),

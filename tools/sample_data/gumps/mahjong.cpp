@@ -44,9 +44,12 @@ template <class Pip>
 Painting WithPips(Painting face, int count, Spot step, Rgba colour, Pip pip)
 {
     const Spot centre = face.Centre();
-    for (int cell = 0; cell < 9; ++cell)
+    for (int cell = 0; cell < 9; ++cell) {
+        const int column = cell % 3 - 1;
+        const int row = cell / 3 - 1;
         if (kPipCells[count - 1] >> cell & 1)
-            face.Fill(pip(Spot{centre.x + (cell % 3 - 1) * step.x, centre.y + (cell / 3 - 1) * step.y}), colour);
+            face.Fill(pip(Spot{centre.x + column * step.x, centre.y + row * step.y}), colour);
+    }
     return face;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "base/ids.h"
@@ -54,9 +55,9 @@ constexpr float SmoothStep(float from, float to, float value)
 }
 
 /// Transparent below half opacity. No channel of a visible pixel is 0, so it never takes a hue's swatch colour.
-constexpr Pixel ToPixel(Rgba colour)
+inline Pixel ToPixel(Rgba colour)
 {
-    const auto channel = [](float level) { return std::clamp(static_cast<int>(level * 31 + 0.5f), 1, 31); };
+    const auto channel = [](float level) { return std::clamp(static_cast<int>(std::lround(level * 31)), 1, 31); };
     return colour.alpha < 0.5f ? 0 : channel(colour.red) << 10 | channel(colour.green) << 5 | channel(colour.blue);
 }
 

@@ -46,7 +46,7 @@ Outline LineOutline(Spot from, Spot to, float width)
 
 Outline PolygonOutline(std::vector<Spot> corners)
 {
-    return [=](Spot at) {
+    return [corners = std::move(corners)](Spot at) {
         float nearest = 1e9f;
         bool inside = false;
         Spot from = corners.back();

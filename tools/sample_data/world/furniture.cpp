@@ -127,8 +127,10 @@ Sculpture MarketStall()
     for (const float x : {-16.f, 16.f})
         stall.Rod({x, -10, 0}, {x, -10, 64}, 1.3f, kDarkOak);
     for (int fruit = 0; fruit < 18; ++fruit) {
-        const Rgba colour = Rgb(fruit % 6 < 2 ? 0xE04030 : fruit % 6 < 4 ? 0xF0A030 : 0x90C040);
-        stall.Ball({-11.f + 4.4f * (fruit % 6), -3.f + 5 * (fruit / 6), 20}, 2.4f, {colour, nullptr, 0.3f});
+        const int column = fruit % 6;
+        const int row = fruit / 6;
+        const Rgba colour = Rgb(column < 2 ? 0xE04030 : column < 4 ? 0xF0A030 : 0x90C040);
+        stall.Ball({-11.f + 4.4f * column, -3.f + 5 * row, 20}, 2.4f, {colour, nullptr, 0.3f});
     }
     stall.In(Stance().Moved({0, -4, 63}).Pitched(20));
     for (int stripe = 0; stripe < 6; ++stripe)
@@ -199,7 +201,7 @@ void AddLightShape(SampleData& data, int index, int diameter)
     for (int y = 0; y < diameter; ++y) {
         for (int x = 0; x < diameter; ++x) {
             const float out = std::hypot(2.f * x + 1 - diameter, 2.f * y + 1 - diameter) / diameter;
-            intensities.push_back(static_cast<std::uint8_t>(31 * (1 - SmoothStep(0.05f, 1, out)) + 0.5f));
+            intensities.push_back(static_cast<std::uint8_t>(std::lround(31 * (1 - SmoothStep(0.05f, 1, out)))));
         }
     }
     data.AddLight(index, {diameter, diameter}, intensities);

@@ -58,7 +58,10 @@ public:
         if (TilesBetween(goal, troll_->position) <= 1)
             return;
         const TilePos way = goal - troll_->position;
-        troll_->direction = DirectionOfOffset({std::clamp(way.x, -1, 1), std::clamp(way.y, -1, 1)}).value();
+        const auto direction = DirectionOfOffset({std::clamp(way.x, -1, 1), std::clamp(way.y, -1, 1)});
+        if (!direction)
+            return;
+        troll_->direction = *direction;
         troll_->position = StepFrom(troll_->position, troll_->direction);
         scene_.Update(*troll_);
     }

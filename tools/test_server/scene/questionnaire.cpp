@@ -24,11 +24,14 @@ constexpr std::string_view kLayout =
     "{xmfhtmltok 20 222 360 24 0 0 32767 1160003 @Saltmere@#1160004@}"
     "{gumppic 20 260 108 hue=1153 class=VirtueGumpItem}{checkertrans 205 260 175 60}";
 
-constexpr std::u16string_view kLines[] = {
-    u"The harbour master asks",
+constexpr std::u16string_view kWelcome =
     u"<body link=#2040C0><center><b>Welcome, traveller!</b></center>Please fill in <i>both</i> pages. "
     u"<a href=\"#fees\">What does it cost?</a><br>Boats lie at the pier east of the square.<br>"
-    u"Horses stay ashore.<br><a name=\"fees\"></a>It costs <basefont color=red>nothing at all.",
+    u"Horses stay ashore.<br><a name=\"fees\"></a>It costs <basefont color=red>nothing at all.";
+
+constexpr std::u16string_view kLines[] = {
+    u"The harbour master asks",
+    kWelcome,
     u"Home port",
     u"Highwater",
     u"Nights",

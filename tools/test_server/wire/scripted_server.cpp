@@ -56,6 +56,7 @@ void ScriptedServer::Serve(ClientLink& link)
     link.Flush();
     link.Receive(gameKeys_);
     while (const std::optional<Bytes> packet = link.TakePacket()) {
+        // NOLINTBEGIN(bugprone-unchecked-optional-access): the loop's condition checked it.
         if (keepsReceived)
             received.push_back(*packet);
         const PacketReader reader(*packet);
@@ -68,6 +69,7 @@ void ScriptedServer::Serve(ClientLink& link)
             found->second(link, reader);
         else
             OnUnhandledPacket(link, *packet);
+        // NOLINTEND(bugprone-unchecked-optional-access)
     }
 }
 

@@ -127,7 +127,7 @@ void CCourseGump::PaintPins(Surface canvas) const
     std::vector<Point> pins(course_.Pins().begin(), course_.Pins().end());
     const int count = static_cast<int>(pins.size());
     const int grabbed = gesture_ ? gesture_->pin.value_or(count) : count;
-    if (grabbed < count)
+    if (gesture_ && grabbed < count)
         pins[grabbed] = gesture_->at;
 
     for (int end = 1; end < count; ++end) {

@@ -200,7 +200,7 @@ int CHouseCustomizationGump::CountPages() const
 
 void CHouseCustomizationGump::TurnPage(int by)
 {
-    if (const int pages = CountPages(); pages > 0) {
+    if (const int pages = CountPages(); category_ && pages > 0) {
         int& index = pageIndexes_[*category_];
         index = (index + by + pages) % pages;
         Refresh();
@@ -211,10 +211,11 @@ DesignPage CHouseCustomizationGump::LoadPage()
 {
     if (!category_)
         return {};
+    const DesignCategory category = *category_;
     const DesignLists& lists = CHouseDesign::Get().Lists();
-    const int index = pageIndexes_[*category_];
-    return group_ ? lists.GetCategoryStyle(*category_, *group_, index, alternates_->IsChecked())
-                  : lists.GetCategoryHeads(*category_, index);
+    const int index = pageIndexes_[category];
+    return group_ ? lists.GetCategoryStyle(category, *group_, index, alternates_->IsChecked())
+                  : lists.GetCategoryHeads(category, index);
 }
 
 void CHouseCustomizationGump::Refresh()
@@ -222,7 +223,7 @@ void CHouseCustomizationGump::Refresh()
     page_ = LoadPage();
     levelButtons_.Refresh();
     alternates_->visible = Shows(DesignCategory::Walls);
-    back_->visible = group_ && HasGroups(*category_);
+    back_->visible = category_ && group_ && HasGroups(*category_);
     Show(pagingButtons_, CountPages() > 1);
     Show(roofButtons_, Shows(DesignCategory::Roof));
     Show(stairsLabels_, Shows(DesignCategory::Stairs));
@@ -248,10 +249,13 @@ void CHouseCustomizationGump::OnLButtonDown(Point at)
 
 void CHouseCustomizationGump::OnCellClicked(int cell)
 {
+    if (!category_)
+        return;
+    const DesignCategory category = *category_;
     const DesignLists& lists = CHouseDesign::Get().Lists();
-    int& index = pageIndexes_[*category_];
+    int& index = pageIndexes_[category];
     if (!group_) {
-        if (const int group = cell + index * kDesignCellCount; lists.CountStyles(*category_, group) > 0) {
+        if (const int group = cell + index * kDesignCellCount; lists.CountStyles(category, group) > 0) {
             index = 0;
             ShowPage(category_, group);
         }

@@ -112,7 +112,7 @@ void CItemPropGump::Refresh()
         return;
 
     ReadTexts(props.shown, props.withAmount);
-    const Size title = title_->Layout(kWidestText);
+    const Size title = title_ ? title_->Layout(kWidestText) : Size{};
     const Size body = body_ ? body_->Layout(kWidestText) : Size{};
     const Size least = alwaysUp ? kAlwaysUpSize : Size{};
     const int titleWidth = title.width + (alwaysUp ? 2 * modeButton_.Width() : 0);
