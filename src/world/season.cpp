@@ -4,39 +4,34 @@
 #include <span>
 
 #include "world/environment.h"
+#include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
 
 namespace {
 
 constexpr int kDesolationEndX = 6144;
 
-struct Substitution {
-    GraphicId from;
-    GraphicId to;
-};
-
-// Each table is sorted by `from`.
-constexpr Substitution kWinterLand[] = {
+constexpr GraphicSubstitution kWinterLand[] = {
     {196, 282},  {197, 283},  {198, 284},  {199, 285},  {206, 1472}, {248, 282},  {249, 283},  {250, 284},
     {251, 285},  {804, 913},  {805, 914},  {806, 915},  {807, 916},  {808, 917},  {809, 918},  {1521, 282},
     {1522, 283}, {1523, 284}, {1524, 285}, {1529, 282}, {1530, 283}, {1531, 284}, {1532, 285}, {1533, 283},
     {1534, 284}, {1535, 285}, {1536, 283}, {1537, 284}, {1538, 285}, {1539, 284}, {1540, 285},
 };
 
-constexpr Substitution kSpringStatics[] = {
+constexpr GraphicSubstitution kSpringStatics[] = {
     {3239, 3204}, {3244, 3142}, {3245, 3144}, {3246, 3146}, {3247, 3150}, {3248, 3149},
     {3253, 3146}, {3254, 3371}, {3340, 3369}, {3341, 3371}, {3342, 3262}, {3343, 3263},
     {3344, 3264}, {3345, 3207}, {3346, 3128}, {3347, 3375}, {3348, 3371},
 };
 
-constexpr Substitution kAutumnStatics[] = {
+constexpr GraphicSubstitution kAutumnStatics[] = {
     {3204, 6946}, {3211, 3270}, {3212, 3270}, {3213, 3270}, {3214, 3270}, {3230, 3391}, {3239, 3144},
     {3244, 6943}, {3245, 6944}, {3246, 6945}, {3247, 3341}, {3248, 6946}, {3253, 3344}, {3254, 3371},
     {3271, 3150}, {3278, 3279}, {3281, 3282}, {3284, 3285}, {3291, 3292}, {3294, 3295}, {3297, 3298},
     {3300, 3301}, {3303, 3304}, {3305, 3391}, {3306, 3392}, {3477, 3479}, {3481, 3483},
 };
 
-constexpr Substitution kDesolateStatics[] = {
+constexpr GraphicSubstitution kDesolateStatics[] = {
     {3127, 7086}, {3128, 7086}, {3141, 7068}, {3142, 7069}, {3143, 7086}, {3144, 7068}, {3145, 7069}, {3146, 7086},
     {3147, 7086}, {3148, 6934}, {3149, 7086}, {3150, 7068}, {3204, 7044}, {3205, 7068}, {3211, 7044}, {3212, 7086},
     {3213, 7086}, {3214, 7053}, {3219, 7086}, {3220, 7086}, {3224, 7086}, {3225, 7053}, {3230, 4482}, {3231, 7086},
@@ -48,11 +43,10 @@ constexpr Substitution kDesolateStatics[] = {
     {3351, 4651}, {3352, 7086}, {3353, 7086}, {3369, 7068}, {3371, 6933}, {3373, 7086}, {3375, 7086}, {7038, 7732},
 };
 
-GraphicId Substitute(std::span<const Substitution> table, GraphicId graphic)
-{
-    const auto row = std::ranges::lower_bound(table, graphic, {}, &Substitution::from);
-    return row != table.end() && row->from == graphic ? row->to : graphic;
-}
+static_assert(std::ranges::is_sorted(kWinterLand, {}, &GraphicSubstitution::from));
+static_assert(std::ranges::is_sorted(kSpringStatics, {}, &GraphicSubstitution::from));
+static_assert(std::ranges::is_sorted(kAutumnStatics, {}, &GraphicSubstitution::from));
+static_assert(std::ranges::is_sorted(kDesolateStatics, {}, &GraphicSubstitution::from));
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "world/map/map_state.h"
 #include "world/objects/graphic_sets.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -48,26 +49,18 @@ constexpr std::uint8_t kBorderByMask[kAllNeighbours + 1] = {
     213, 199, 196, 197, 213, 198, 199, 196, 197, 198, 199, 196, 197, 198, 199, 0,   //
 };
 
-struct Replacement {
-    GraphicId from;
-    GraphicId to;
-};
-
-constexpr Replacement kShownAs[] = {
-    {196, 282},  {248, 282},  {349, 282},  {197, 283},  {249, 283},  {350, 283},  {198, 284},  {250, 284},
-    {351, 284},  {199, 285},  {251, 285},  {352, 285},  {200, 1474}, {201, 1474}, {203, 1473}, {206, 1472},
+constexpr GraphicSubstitution kShownAs[] = {
+    {196, 282},  {197, 283},  {198, 284},  {199, 285},  {200, 1474}, {201, 1474}, {203, 1473}, {206, 1472},
     {207, 1472}, {209, 1471}, {212, 1480}, {213, 1479}, {214, 1481}, {215, 1482}, {216, 1475}, {217, 1476},
     {218, 1477}, {219, 1478}, {236, 278},  {237, 279},  {238, 276},  {239, 277},  {240, 271},  {241, 268},
-    {242, 269},  {243, 270},  {244, 272},  {245, 273},  {246, 274},  {247, 275}};
+    {242, 269},  {243, 270},  {244, 272},  {245, 273},  {246, 274},  {247, 275},  {248, 282},  {249, 283},
+    {250, 284},  {251, 285},  {349, 282},  {350, 283},  {351, 284},  {352, 285}};
 
-constexpr Replacement kShownOnRockAs[] = {{1471, 904}, {1472, 903}, {1473, 902}, {1474, 901}, {1475, 909}, {1476, 910},
-                                          {1477, 911}, {1478, 912}, {1479, 905}, {1480, 906}, {1481, 907}, {1482, 908}};
-
-GraphicId Replace(GraphicId graphic, std::span<const Replacement> table)
-{
-    const auto found = std::ranges::find(table, graphic, &Replacement::from);
-    return found != table.end() ? found->to : graphic;
-}
+constexpr GraphicSubstitution kShownOnRockAs[] = {{1471, 904}, {1472, 903}, {1473, 902}, {1474, 901},
+                                                  {1475, 909}, {1476, 910}, {1477, 911}, {1478, 912},
+                                                  {1479, 905}, {1480, 906}, {1481, 907}, {1482, 908}};
+static_assert(std::ranges::is_sorted(kShownAs, {}, &GraphicSubstitution::from));
+static_assert(std::ranges::is_sorted(kShownOnRockAs, {}, &GraphicSubstitution::from));
 
 int GetEdgeNeighbourMask(Point tile)
 {
@@ -94,9 +87,9 @@ GraphicId ChooseBorder(GraphicId own, int mask)
 GraphicId RestoreEdgeLand(GraphicId own, GraphicId shown)
 {
     if (kStoredBorders.Contains(own))
-        return Replace(own, kShownAs);
+        return Substitute(kShownAs, own);
     if (IsInRanges(own, kRockyLand))
-        return Replace(shown, kShownOnRockAs);
+        return Substitute(kShownOnRockAs, shown);
     return IsInRanges(own, kKeptLand) ? own : shown;
 }
 
@@ -124,6 +117,6 @@ GraphicId GetBorderedLandGraphic(Point tile)
     const int mask = GetEdgeNeighbourMask(tile);
     if ((mask == 0 && !IsEdgeLandGraphic(own)) || kNeverBordered.Contains(own))
         return own;
-    const GraphicId shown = Replace(ChooseBorder(own, mask), kShownAs);
+    const GraphicId shown = Substitute(kShownAs, ChooseBorder(own, mask));
     return shown != own ? RestoreEdgeLand(own, shown) : own;
 }

@@ -28,6 +28,12 @@ bool IsInRanges(int id, std::span<const IdRange> ranges)
     return std::ranges::any_of(ranges, [id](IdRange range) { return id >= range.first && id <= range.last; });
 }
 
+GraphicId Substitute(std::span<const GraphicSubstitution> table, GraphicId graphic)
+{
+    const auto row = std::ranges::lower_bound(table, graphic, {}, &GraphicSubstitution::from);
+    return row != table.end() && row->from == graphic ? row->to : graphic;
+}
+
 bool IsSpellbookGraphic(GraphicId graphic)
 {
     return GetSpellbookType(graphic) != SpellbookType::None;

@@ -16,6 +16,15 @@ struct IdRange {
 
 bool IsInRanges(int id, std::span<const IdRange> ranges);
 
+/// A row of a table that shows one graphic as another.
+struct GraphicSubstitution {
+    GraphicId from;
+    GraphicId to;
+};
+
+/// What the table, sorted by `from`, shows `graphic` as: `graphic` itself when it has no row.
+GraphicId Substitute(std::span<const GraphicSubstitution> table, GraphicId graphic);
+
 bool IsSpellbookGraphic(GraphicId graphic);
 /// Coins and the like, whose art grows with the amount.
 bool HasAmountGraphicId(GraphicId graphic);
