@@ -2,6 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "base/byte_reader.h"
 #include "net/packet_id.h"
@@ -23,3 +26,18 @@ private:
 std::optional<std::string> PacketGetString(ByteReader& packet);
 /// The same, keeping at most `maxLength` characters. The reader still moves past the whole text.
 std::optional<std::string> PacketGetBoundedString(ByteReader& packet, std::size_t maxLength);
+
+/// Reads `count` records with `read` as far as the bytes go: the record that runs past the end is dropped and ends the
+/// list. A count below 1 reads nothing.
+template <class Reader, class Read>
+auto ReadCountedRecords(Reader& reader, int count, Read read)
+{
+    std::vector<std::invoke_result_t<Read&, Reader&>> records;
+    for (; count > 0; --count) {
+        auto record = read(reader);
+        if (!reader.Ok())
+            break;
+        records.push_back(std::move(record));
+    }
+    return records;
+}

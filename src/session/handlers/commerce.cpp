@@ -37,18 +37,14 @@ void HandleBuyPricesPacket(PacketReader packet)
 void HandleSellListPacket(PacketReader packet)
 {
     const Serial vendor = packet.U32();
-    std::vector<ShopSellEntry> entries;
-    for (int count = packet.U16(); count > 0; --count) {
-        ShopSellEntry entry{.serial = packet.U32(),
-                            .graphic = packet.U16(),
-                            .hue = packet.U16(),
-                            .amount = packet.U16(),
-                            .price = packet.U16(),
-                            .name = packet.FixedText(packet.U16())};
-        if (!packet.Ok())
-            break;
-        entries.push_back(std::move(entry));
-    }
+    std::vector<ShopSellEntry> entries = ReadCountedRecords(packet, packet.U16(), [](PacketReader& entry) {
+        return ShopSellEntry{.serial = entry.U32(),
+                             .graphic = entry.U16(),
+                             .hue = entry.U16(),
+                             .amount = entry.U16(),
+                             .price = entry.U16(),
+                             .name = entry.FixedText(entry.U16())};
+    });
     if (vendor != 0 && !entries.empty() && FindMobile(vendor) != nullptr)
         CommerceUi::Get().OpenSellList(vendor, std::move(entries));
 }

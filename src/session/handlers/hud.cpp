@@ -101,14 +101,7 @@ void HandleContextMenu(PacketReader packet)
 {
     packet.Skip(2);
     const Serial object = packet.U32();
-    std::vector<ContextMenuEntry> entries;
-    for (int count = packet.U8(); count > 0; --count) {
-        const ContextMenuEntry entry = ReadContextMenuEntry(packet);
-        if (!packet.Ok())
-            break;
-        entries.push_back(entry);
-    }
-    ReceiveContextMenu(object, std::move(entries));
+    ReceiveContextMenu(object, ReadCountedRecords(packet, packet.U8(), ReadContextMenuEntry));
 }
 
 void HandleDamagePacket(PacketReader packet)

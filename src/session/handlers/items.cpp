@@ -110,13 +110,7 @@ void EmptyContainer(Serial serial)
 
 void HandleContainerContentsPacket(PacketReader packet)
 {
-    std::vector<ContentUpdate> contents;
-    for (int count = packet.U16(); count > 0; --count) {
-        const ContentUpdate content = ReadContent(packet);
-        if (!packet.Ok())
-            break;
-        contents.push_back(content);
-    }
+    const std::vector<ContentUpdate> contents = ReadCountedRecords(packet, packet.U16(), ReadContent);
     if (contents.empty())
         return;
 

@@ -54,19 +54,15 @@ CharacterSlots ReadCharacters(ByteReader& packet, int count)
 
 std::vector<CityRecord> ReadCities(ByteReader& packet, int count)
 {
-    std::vector<CityRecord> cities;
-    for (int i = 0; i < count; ++i) {
-        const int index = packet.U8();
-        const std::string town = ReadName(packet, kCityNameWidth);
-        const std::string building = ReadName(packet, kCityNameWidth);
-        if (!packet.Ok())
-            break;
+    return ReadCountedRecords(packet, count, [](ByteReader& city) {
+        const int index = city.U8();
+        const std::string town = ReadName(city, kCityNameWidth);
+        const std::string building = ReadName(city, kCityNameWidth);
         std::string label = town;
         if (!town.empty())
             label.append(": ").append(building);
-        cities.push_back({town, {std::move(label), index}});
-    }
-    return cities;
+        return CityRecord{town, {std::move(label), index}};
+    });
 }
 
 /// The towns change places at random; the buildings of one town stay together and in order.

@@ -52,17 +52,13 @@ void HandleObjectListPlacementPacket(PacketReader packet)
 {
     const TargetRequest request = ReadTargetRequest(packet);
     const TilePos anchor = ReadOffset(packet);
-    int count = packet.U16();
+    const int count = packet.U16();
     if (!packet.Ok())
         return;
 
-    std::vector<MultiComponentRecord> pieces;
-    for (; count > 0; --count) {
-        const MultiComponentRecord piece{packet.U16(), packet.U16(), ReadOffset(packet)};
-        if (!packet.Ok())
-            break;
-        pieces.push_back(piece);
-    }
+    std::vector<MultiComponentRecord> pieces = ReadCountedRecords(packet, count, [](PacketReader& piece) {
+        return MultiComponentRecord{piece.U16(), piece.U16(), ReadOffset(piece)};
+    });
     BeginTargeting(request);
     CMultiPlacement::Get().LoadFromObjectList(std::move(pieces), anchor);
 }
