@@ -148,8 +148,8 @@ TEST_F(InTheSquare, MenusAnswerOrCancel)
     EXPECT_EQ(GetModalGump(), &roads);
     Click(Row(roads, 1));
     Screenshot("picker_strings");
-    Press(roads, kAcceptArts);
-    Press(Ask<CStringPickerGump>(u".road"), kAcceptArts);
+    Press(roads, kOkayButtonArts);
+    Press(Ask<CStringPickerGump>(u".road"), kOkayButtonArts);
     ExpectSent(PacketId::MenuChoice, {"@ 0002 0002 0000 0000", "@ 0002 0000 0000 0000"});
 }
 
@@ -158,16 +158,16 @@ TEST_F(InTheSquare, HuePickerAndTextQueryAnswerOrCancel)
     CGump& hues = Use<CHueGump>("a dye tub");
     Click(hues.Children()[1]->LocalToScreen({2, 2}));
     Screenshot("picker_hues");
-    Press(hues, kAcceptArts);
+    Press(hues, kOkayButtonArts);
     ExpectSent(PacketId::HuePicker, {"@ 0000 00CA"});
-    Press(Use<CHueGump>("a dye tub"), kDeclineArts);
+    Press(Use<CHueGump>("a dye tub"), kCancelButtonArts);
     ExpectSent(PacketId::HuePicker, {"@ 0000 0003"});
 
     Ask<CStringQueryGump>(u".boat");
     Type(u"Flying Herring");
     Screenshot("text_query");
     Type(u"\r");
-    Press(Ask<CStringQueryGump>(u".boat"), kDeclineArts);
+    Press(Ask<CStringQueryGump>(u".boat"), kCancelButtonArts);
     ExpectSent(PacketId::TextEntryReply, {"@ 0007 01 000D 'Flying Herri' 00", "@ 0007 00 0001 00"});
 }
 

@@ -81,7 +81,7 @@ TEST_F(PlayerWindows, AColourRowTakesItsColourFromTheHuePicker)
     CGump* picker = FindGump<CHueGump>();
     ASSERT_NE(picker, nullptr);
     Click(picker->Children()[1]->LocalToScreen({2, 2}));
-    Click(ChildWithArt(*picker, kAcceptArts.up));
+    Click(ChildWithArt(*picker, kOkayButtonArts.up));
     Push(kApply);
     EXPECT_EQ(Settings::Get().chatColorSelfName, GetHue(202).colours[0]);
 }

@@ -11,6 +11,10 @@ struct ButtonArts {
     GumpArtId blink = 0;
 };
 
+/// The small "OKAY" and "CANCEL" buttons of dialogs and parchment windows.
+constexpr ButtonArts kOkayButtonArts{1153, 1155, 1154};
+constexpr ButtonArts kCancelButtonArts{1150, 1152, 1151};
+
 enum class ButtonKind {
     Click,  ///< Acts on release.
     Toggle, ///< Flips on release, then acts.

@@ -14,6 +14,9 @@ struct ToggleArts {
     GumpArtId hoverOn = 0;
 };
 
+/// The round mark of one choice among several.
+constexpr ToggleArts kRadioArts{.off = 208, .on = 209};
+
 class ToggleControl : public CHoverGump {
 public:
     ToggleControl(Point at, ToggleArts arts, bool checked = false, CUnicodeString label = {},

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr GumpArtId kFrameArt = 3500;
-constexpr ButtonArts kOkArts{1153, 1155, 1154};
 constexpr int kWidth = 340;
 constexpr int kMargin = 26;
 constexpr int kButtonGap = 12;
@@ -22,7 +21,7 @@ CWaitingGump::CWaitingGump(CUnicodeString message, WaitingOptions options)
     auto& frame = Add<CPanelGump>({}, Size{}, kFrameArt);
     auto& text = Add<CLabelGump>({kMargin, kMargin}, message_, kFont,
                                  LabelLayout{.width = kWidth - 2 * kMargin, .centred = true});
-    button_ = &Add<CButtonGump>({}, kOkArts, [this] { Dismiss(); });
+    button_ = &Add<CButtonGump>({}, kOkayButtonArts, [this] { Dismiss(); });
     button_->visible = options.button;
     button_->MoveTo({(kWidth - button_->Width()) / 2, kMargin + text.Height() + kButtonGap});
     SetSize({kWidth, button_->Position().y + button_->Height() + kMargin});

@@ -1,5 +1,6 @@
 #include "gumps/login/character_questions.h"
 
+#include "gump/controls/button.h"
 #include "gump/controls/input_control.h"
 #include "gump/pieces/pictures.h"
 #include "gumps/login/login_step.h"
@@ -8,9 +9,6 @@ namespace {
 
 constexpr GumpFont kQuestionFont = GumpFont::Ascii(2);
 constexpr Point kQuestionPlace{60, 50};
-
-constexpr ButtonArts kOkayArts{1153, 1155, 1154};
-constexpr ButtonArts kCancelArts{1150, 1152, 1151};
 
 constexpr GumpArtId kPlayQuestionArt = 1140;
 constexpr InputArts kPasswordArts{.normal = 1141, .disabled = 1142, .empty = 1143};
@@ -37,10 +35,10 @@ CDeleteCharGump::CDeleteCharGump(const std::string& name, GumpAction confirm)
     Add<CPanelGump>({}, GetSize(), kLoginFrameArt);
     Add<CLabelGump>(kQuestionPlace, "Permanently delete " + name + "?", kQuestionFont,
                     LabelLayout{.width = Width() - 2 * kQuestionPlace.x, .centred = true});
-    const Size button = GetGumpArtSize(kCancelArts.up);
+    const Size button = GetGumpArtSize(kCancelButtonArts.up);
     const Point okay{(Width() - 4 * button.width) / 2, Height() - 2 * button.height};
-    Add<CButtonGump>(okay, kOkayArts, [this] { OnEnter(); });
-    Add<CButtonGump>(okay + Point{3 * button.width, 0}, kCancelArts, [this] { Close(); });
+    Add<CButtonGump>(okay, kOkayButtonArts, [this] { OnEnter(); });
+    Add<CButtonGump>(okay + Point{3 * button.width, 0}, kCancelButtonArts, [this] { Close(); });
 }
 
 void CDeleteCharGump::OnEnter()

@@ -2,14 +2,12 @@
 
 #include "data/hues.h"
 #include "data/strings.h"
+#include "gump/controls/toggle.h"
 #include "pixels/gump_art.h"
 
 namespace {
 
-constexpr GumpArtId kRadioOffArt = 208;
-constexpr GumpArtId kRadioOnArt = 209;
-constexpr GumpArtId kBoxOffArt = 210;
-constexpr GumpArtId kBoxOnArt = 211;
+constexpr ToggleArts kBoxArts{}; ///< The plain pair.
 constexpr GumpArtId kSwatchArt = 212;
 constexpr GumpArtId kTrackArts[] = {213, 214, 214, 214, 215};
 constexpr GumpArtId kThumbArt = 216;
@@ -49,8 +47,8 @@ void DrawSwatch(Surface canvas, const OptionRow& row, Point at)
 void DrawChoices(Surface canvas, const OptionRow& row, Point at)
 {
     for (int choice = 0; choice <= row.maximum; ++choice, at.y += kChoiceHeight) {
-        DrawGumpArt(canvas, at, choice == row.value ? kRadioOnArt : kRadioOffArt);
-        const Point textAt = at + Point{GetGumpArtSize(kRadioOffArt).width + kGap, 0};
+        DrawGumpArt(canvas, at, choice == row.value ? kRadioArts.on : kRadioArts.off);
+        const Point textAt = at + Point{GetGumpArtSize(kRadioArts.off).width + kGap, 0};
         if (row.kind == OptionRowKind::Font)
             GumpFont::Unicode(choice, kOptionFont.colour).Draw(canvas, textAt, u"This Font");
         else
@@ -95,7 +93,7 @@ void DrawOptionRow(Surface canvas, const OptionRow& row, int top)
     const Point at{kOptionRowLeft, top};
     switch (row.kind) {
     case OptionRowKind::Checkbox:
-        DrawGumpArt(canvas, at, row.value ? kBoxOnArt : kBoxOffArt);
+        DrawGumpArt(canvas, at, row.value ? kBoxArts.on : kBoxArts.off);
         return kOptionFont.DrawWrapped(canvas, {kIndentedLabelLeft, top}, row.label, kIndentedLabelWidth);
     case OptionRowKind::Color:
     case OptionRowKind::Hue:
@@ -117,7 +115,7 @@ RowClick ClickOptionRow(OptionRow& row, Point at, int top)
 {
     switch (row.kind) {
     case OptionRowKind::Checkbox:
-        if (!HitsArt(kBoxOffArt, at, top))
+        if (!HitsArt(kBoxArts.off, at, top))
             break;
         row.value = !row.value;
         return RowClick::Done;

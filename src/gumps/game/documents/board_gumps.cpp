@@ -126,7 +126,7 @@ CBBPostGump::CBBPostGump(Serial board, Serial repliesTo, const BoardHeading& hea
         SendPacket(BuildBulletinPostPacket(board, repliesTo, subject_->WideText(), text_.Page(1)));
         Close();
     };
-    EndAt(BottomOf(*scroller_), {{kPostArts, post}, {kDeclineArts, [this] { Close(); }}});
+    EndAt(BottomOf(*scroller_), {{kPostArts, post}, {kCancelButtonArts, [this] { Close(); }}});
 }
 
 void CBBPostGump::OnOpened()

@@ -42,7 +42,7 @@ CTipsGump::CTipsGump(std::span<const std::string> lines, bool browsable)
     for (const std::string& line : lines)
         list.AddRow(kTipLineHeight).Add<CLabelGump>({}, line, GumpFont::Ascii(kTipFont));
 
-    std::vector<std::pair<ButtonArts, GumpAction>> buttons{{kAcceptArts, [this] { Close(); }}};
+    std::vector<std::pair<ButtonArts, GumpAction>> buttons{{kOkayButtonArts, [this] { Close(); }}};
     if (browsable) {
         buttons.emplace_back(kNextTipArts, [this] { Browse(true); });
         buttons.emplace_back(kPreviousTipArts, [this] { Browse(false); });

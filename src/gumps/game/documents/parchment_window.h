@@ -10,9 +10,6 @@ constexpr Pixel kInkColour = Rgb555(6, 4, 3);
 constexpr GumpFont kInkFont = GumpFont::Unicode(1, kInkColour);
 constexpr GumpFont kHeadingFont = GumpFont::Unicode(5, Rgb555(14, 4, 3));
 
-constexpr ButtonArts kAcceptArts{1153, 1155, 1154};
-constexpr ButtonArts kDeclineArts{1150, 1152, 1151};
-
 /// Everything on it is plain text, never markup: much of it was written by other players.
 class CParchmentWindow : public CWindowGump {
 protected:

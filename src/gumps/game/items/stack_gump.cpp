@@ -12,7 +12,6 @@
 namespace {
 
 constexpr GumpArtId kKnobArt = 2023;
-constexpr ButtonArts kOkArts{.up = 1153, .down = 1155, .over = 1154};
 constexpr Point kSliderStart{14, 13};
 constexpr int kSliderEnd = 150;
 
@@ -39,7 +38,7 @@ CStackGump::CStackGump(Point at, int amount, int available) : CWindowGump(at, kS
     };
     MoveSlider();
 
-    Add<CButtonGump>({86, 44}, kOkArts, [this] { OnEnter(); });
+    Add<CButtonGump>({86, 44}, kOkayButtonArts, [this] { OnEnter(); });
 }
 
 void CStackGump::OnOpened()

@@ -25,7 +25,7 @@ CHueGump::CHueGump(HueId initial, Answer answer)
         picked_ = grid_.ChosenHue();
         Close();
     };
-    EndAt(ContentTop() + kGridSize.height, {{kAcceptArts, accept}, {kDeclineArts, [this] { Close(); }}});
+    EndAt(ContentTop() + kGridSize.height, {{kOkayButtonArts, accept}, {kCancelButtonArts, [this] { Close(); }}});
 }
 
 void CHueGump::Paint(Surface canvas)

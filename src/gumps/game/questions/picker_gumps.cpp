@@ -1,6 +1,7 @@
 #include "gumps/game/questions/picker_gumps.h"
 
 #include "data/tile_data.h"
+#include "gump/controls/toggle.h"
 #include "gump/pieces/pictures.h"
 #include "gump/pieces/row_list.h"
 #include "net/requests/window_requests.h"
@@ -15,8 +16,6 @@ constexpr int kRowPadding = 4;
 constexpr int kPictureColumn = 64;
 constexpr int kLeastPictureRow = 32;
 constexpr int kMarkColumn = 26;
-constexpr GumpArtId kUnmarkedArt = 208;
-constexpr GumpArtId kMarkedArt = 209;
 
 /// A row at least `height` high, with the text beside a first column.
 CRowGump& AddOptionRow(CRowListGump& list, int column, int height, std::string_view text)
@@ -70,26 +69,26 @@ CObjPickerGump::CObjPickerGump(const PickerMenu& menu) : CPickerGump(menu)
         row.Adopt(std::move(picture));
         row.onClick = [this, index] { Choose(index); };
     }
-    FitToRows({{kDeclineArts, [this] { Close(); }}});
+    FitToRows({{kCancelButtonArts, [this] { Close(); }}});
 }
 
 CStringPickerGump::CStringPickerGump(const PickerMenu& menu) : CPickerGump(menu)
 {
-    const int markHeight = GetGumpArtSize(kUnmarkedArt).height;
+    const int markHeight = GetGumpArtSize(kRadioArts.off).height;
     for (int index = 0; index < std::ssize(menu.options); ++index) {
         menu_.options[index].hue = 0; // This menu's answer carries none.
         CRowGump& row = AddOptionRow(list_, kMarkColumn, markHeight, menu.options[index].name);
-        marks_.push_back(&row.Add<CPictureGump>({0, (row.Height() - markHeight) / 2}, kUnmarkedArt));
+        marks_.push_back(&row.Add<CPictureGump>({0, (row.Height() - markHeight) / 2}, kRadioArts.off));
         row.onClick = [this, index] { Mark(index); };
         row.onDoubleClick = [this, index] { Choose(index); };
     }
-    FitToRows({{kAcceptArts, [this] { Choose(marked_); }}, {kDeclineArts, [this] { Close(); }}});
+    FitToRows({{kOkayButtonArts, [this] { Choose(marked_); }}, {kCancelButtonArts, [this] { Close(); }}});
 }
 
 void CStringPickerGump::Mark(int option)
 {
     if (marked_)
-        marks_[*marked_]->SetArt(kUnmarkedArt);
+        marks_[*marked_]->SetArt(kRadioArts.off);
     marked_ = option;
-    marks_[option]->SetArt(kMarkedArt);
+    marks_[option]->SetArt(kRadioArts.on);
 }

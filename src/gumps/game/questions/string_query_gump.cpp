@@ -33,9 +33,9 @@ CStringQueryGump::CStringQueryGump(const TextQuestion& question)
     field_ =
         &Add<CFramedInputControl>({kMargin, fieldTop}, Size{ContentWidth(), kFieldHeight}, MakeFieldOptions(question));
 
-    std::vector<std::pair<ButtonArts, GumpAction>> buttons{{kAcceptArts, [this] { OnEnter(); }}};
+    std::vector<std::pair<ButtonArts, GumpAction>> buttons{{kOkayButtonArts, [this] { OnEnter(); }}};
     if (question.mayCancel)
-        buttons.emplace_back(kDeclineArts, [this] { Close(); });
+        buttons.emplace_back(kCancelButtonArts, [this] { Close(); });
     closesOnRightClick = question.mayCancel;
     EndAt(fieldTop + kFieldHeight, buttons);
 }
