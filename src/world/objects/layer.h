@@ -6,6 +6,7 @@ constexpr int kLayerOneHanded = 1;
 constexpr int kLayerTwoHanded = 2;
 constexpr int kLayerShoes = 3;
 constexpr int kLayerPants = 4;
+constexpr int kLayerShirt = 5;
 constexpr int kLayerHelm = 6;
 constexpr int kLayerHair = 11;
 constexpr int kLayerTorso = 13;

@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr int kLayerShoes = 3;
-constexpr int kLayerPants = 4;
-constexpr int kLayerShirt = 5;
-constexpr int kLayerHair = 11;
-constexpr int kLayerBeard = 16;
-
 constexpr Ticks kWanderPeriod = 700;
 constexpr std::uint8_t kAttackable = 3;
 
@@ -34,7 +28,7 @@ void Embody(Scene& scene, SceneObject& person, const Appearance& looks)
     if (looks.hairStyle != 0)
         scene.Wear(person, kLayerHair, {.name = "hair", .graphic = looks.hairStyle, .hue = looks.hairHue});
     if (looks.beardStyle != 0)
-        scene.Wear(person, kLayerBeard, {.name = "a beard", .graphic = looks.beardStyle, .hue = looks.beardHue});
+        scene.Wear(person, kLayerFacialHair, {.name = "a beard", .graphic = looks.beardStyle, .hue = looks.beardHue});
 }
 
 /// The server has no map, so the area must be level and free.
