@@ -18,22 +18,28 @@ namespace {
 
 constexpr Serial kNoOrEveryObject = 0xFFFFFFFF;
 
-/// The top bits of the serial, the graphic and the coordinates say which further fields are there.
+// The top bits of the world item's serial, graphic and coordinates say which further fields are there.
+constexpr std::uint32_t kAmountFollows = 0x80000000; ///< In the serial.
+constexpr std::uint16_t kIncrementFollows = 0x8000;  ///< In the graphic.
+constexpr std::uint16_t kDirectionFollows = 0x8000;  ///< In x.
+constexpr std::uint16_t kHueFollows = 0x8000;        ///< In y.
+constexpr std::uint16_t kFlagsFollow = 0x4000;       ///< In y.
+
 ObjectUpdate ReadWorldItem(PacketReader& packet)
 {
     ObjectUpdate item;
     const std::uint32_t serial = packet.U32();
     const std::uint16_t graphic = packet.U16();
-    item.serial = serial & 0x7FFFFFFF;
-    item.graphic = graphic & 0x7FFF;
-    item.increment = graphic & 0x8000 ? packet.I8() : 0;
-    item.amount = serial & 0x80000000 ? packet.U16() : 1;
+    item.serial = serial & ~kAmountFollows;
+    item.graphic = graphic & ~kIncrementFollows;
+    item.increment = graphic & kIncrementFollows ? packet.I8() : 0;
+    item.amount = serial & kAmountFollows ? packet.U16() : 1;
     const std::uint16_t x = packet.U16();
     const std::uint16_t y = packet.U16();
-    item.direction = x & 0x8000 ? packet.U8() : 0;
-    item.position = {x & 0x7FFF, y & 0x3FFF, packet.I8()};
-    item.hue = y & 0x8000 ? packet.U16() : 0;
-    item.flags = y & 0x4000 ? packet.U8() : 0;
+    item.direction = x & kDirectionFollows ? packet.U8() : 0;
+    item.position = {x & ~kDirectionFollows, y & ~(kHueFollows | kFlagsFollow), packet.I8()};
+    item.hue = y & kHueFollows ? packet.U16() : 0;
+    item.flags = y & kFlagsFollow ? packet.U8() : 0;
     return item;
 }
 

@@ -130,10 +130,11 @@ std::optional<WornItem> ReadEquipmentRecord(PacketReader& packet)
     WornItem worn = {.serial = packet.U32()};
     if (worn.serial == 0)
         return std::nullopt;
+    constexpr std::uint16_t kHueFollows = 0x8000; // In the graphic.
     const std::uint16_t graphic = packet.U16();
-    worn.graphic = graphic & 0x7FFF;
+    worn.graphic = graphic & ~kHueFollows;
     worn.layer = packet.U8();
-    worn.hue = graphic & 0x8000 ? packet.U16() : 0;
+    worn.hue = graphic & kHueFollows ? packet.U16() : 0;
     return packet.Ok() ? std::optional(worn) : std::nullopt;
 }
 
