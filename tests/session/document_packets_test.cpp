@@ -111,19 +111,22 @@ TEST_F(DocumentPackets, DeathClosesTheStatusWindowOfTheAttackTarget)
     EXPECT_FALSE(statusUi.IsStatusShown(kFoe));
 }
 
-TEST_F(DocumentPackets, TransferLogHoldsOnlyWhatThePacketDoes)
+TEST_F(DocumentPackets, TransferLogHoldsOnlyWhatThePacketDoesAndStaysInTheDataFolder)
 {
+    // Wherever the client was started from.
     const std::filesystem::path before = std::filesystem::current_path();
-    const TempFolder folder;
-    std::filesystem::current_path(folder.Path());
+    const TempFolder elsewhere;
+    std::filesystem::current_path(elsewhere.Path());
     MegaCliloc::Get().Add(5, "a ~1_KIND~ hat");
     const std::string items = " FFFFFFFF 2A000000 00000000 00000000 07000000 16000000 00000005 0006 'r'00'e'00'd'00 "
                               "00000000 0000 00000000 08000000 FFFFFFFF 0000";
     Receive(PacketId::TransferLog, "000000BA" + items);
-    EXPECT_FALSE(FileExists("translog.txt"));
+    EXPECT_FALSE(FileExists(smallFolder / "translog.txt"));
     Receive(PacketId::TransferLog, "000000BB" + items);
-    const std::string log = ReadTextFile("translog.txt").value_or("");
+    const std::string log = ReadTextFile(smallFolder / "translog.txt").value_or("");
+    const bool writtenHere = FileExists("translog.txt");
     std::filesystem::current_path(before);
+    EXPECT_FALSE(writtenHere);
     EXPECT_TRUE(log.ends_with("Transfer ID: 42\n" + std::string(80, '-') +
                               "\n\nItem 7 - a red hat\nTransfer Crate\n\nItem 8 - \n\n\n"))
         << log;

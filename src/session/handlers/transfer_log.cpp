@@ -1,6 +1,8 @@
-// The list of what a character took along to another shard, kept in translog.txt.
+// The list of what a character took along to another shard, kept in translog.txt in the data folder, whatever folder
+// the client was started from.
 #include "base/report.h"
 #include "data/cliloc.h"
+#include "data/file_manager.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "session/handlers/handlers.h"
@@ -72,7 +74,7 @@ void HandleTransferLogPacket(PacketReader packet)
         consumed += kItemHeaderBytes + LogEntries(packet, itemLength, log);
         log += "\n";
     }
-    if (!AppendToFile(kLogName, AsBytes(log + "\n\n")))
+    if (!AppendToFile(GetDataFilePath(kLogName), AsBytes(log + "\n\n")))
         ReportError("Could not write %s.", kLogName);
 }
 
