@@ -297,7 +297,7 @@ struct LoginPackets : TestSession, testing::Test {
     }
 };
 
-TEST_F(LoginPackets, ShardListDropsWhatHasNoNameOrIsCutOff)
+TEST_F(LoginPackets, ShardListDropsWhatHasNoNameOrIsCutOffAndAnEmptyOneStopsThePinger)
 {
     ByteWriter packet = BeginPacket(PacketId::ShardList).U8(9).U16(0x0104);
     packet.U16(1).FixedText("", 32).U8(0).U8(0).U32(0x7F000005);
@@ -315,6 +315,7 @@ TEST_F(LoginPackets, ShardListDropsWhatHasNoNameOrIsCutOff)
     Receive("A8 0006 00 00FF");
     EXPECT_TRUE(loginUi.messages.at(0).text.starts_with("The Kestral Online servers are currently down."));
     EXPECT_FALSE(net.session.active);
+    EXPECT_EQ(GetShardPinger(), nullptr);
 }
 
 TEST_F(LoginPackets, CharacterListReadsEveryEntryAndKeepsSix)

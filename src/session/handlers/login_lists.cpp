@@ -8,6 +8,7 @@
 #include "net/network.h"
 #include "net/requests/fields.h"
 #include "net/session_state.h"
+#include "net/shard_pinger.h"
 #include "platform/random.h"
 #include "seam/login_ui.h"
 #include "seam/shell_ui.h"
@@ -185,6 +186,9 @@ void HandleShardListPacket(PacketReader packet)
     SetAccountTitle();
     StoreNextLoginKey(packet.U8());
     LoginData& login = LoginData::Get();
+    // The pinger's hosts are the places in the list that this one replaces: its results would reach a list window
+    // whose rows are gone.
+    StopShardPinger();
     login.shards = ReadShards(packet);
 
     if (ShardConnection* joining = GetJoiningShard()) {
