@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "audio/sound/sound_channel.h"
 #include "base/report.h"
 #include "data/data_module.h"
 #include "fuzz/readers.h"
@@ -8,21 +9,30 @@
 #include "pixels/unicode_font.h"
 #include "pixels/unicode_text.h"
 #include "platform/files.h"
+#include "render2d/views/land_drawing.h"
 #include "session/help/help.h"
 #include "session/login/credits.h"
+#include "session/login/login_choices.h"
+#include "session/macros/macro_file.h"
+#include "session/startup/system_survey.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
 #include "settings/filter_lists.h"
 #include "world/housing/design_lists.h"
 #include "world/housing/multi_cache.h"
+#include "world/housing/multi_records.h"
 #include "world/housing/supp_info.h"
 #include "world/map/map_blocks.h"
+#include "world/map/map_state.h"
+#include "world/map/radar_block.h"
 
 namespace {
 
 constexpr std::size_t kMaxSeedSize = 3000;
 constexpr Size kCanvas{96, 32};
 constexpr int kRecordsRead = 8;
+constexpr int kSlopeThreshold = 8;
+constexpr int kMapBlocksRead = 2;
 
 /// How an input gets into its file.
 enum class Input {
@@ -75,10 +85,43 @@ void ReadFirstRecords()
         ReadRecord(number);
 }
 
+void ReadMulti(int number)
+{
+    GetMultiBounds(GetMultiFileRecords(number));
+}
+
+/// Land graphics lead to their textures through the tile data.
+void DrawLand(int number)
+{
+    GetLandTexture(number);
+    DrawFlatLandTile(PixelBuffer(kCanvas).View(), {}, number, number % 2 != 0);
+}
+
+/// The first two blocks of the map, and the radar's picture of the corner. Fewer calls than 256 keep the fuzzer's
+/// counters from wrapping round to nothing.
+void ReadMapCorner()
+{
+    for (int x = 0; x < kTilesPerBlockSide; ++x) {
+        for (int y = 0; y < kMapBlocksRead * kTilesPerBlockSide; ++y) {
+            GetMapCell({x, y});
+            IsFlatArea(x, y, GetLandCornerZ(x, y)[0]);
+            ClassifyLandSlope(x, y, kSlopeThreshold);
+        }
+    }
+    BuildRadarBlock({}, RadarColours(), RadarConditions::Now());
+}
+
+void ReadVersions()
+{
+    ReadVerinfoBuild();
+    ReadEditionId();
+}
+
 constexpr FileRow kFiles[] = {
     {"animdata.mul", LoadAnimData},
     {"animinfo.mul", LoadAnimInfo, Input::Whole, "\4\2\4\2"},
     {"body.def", [] { CBodyDefTable().Load("body.def"); }},
+    {"corpse.def", [] { CBodyDefTable().Load("corpse.def"); }},
     {"art.def", [] { CArtDefTable().Load("art.def"); }, Input::Whole, "5 {1, 2} 0\r\n"},
     {"sound.def", [] { CSoundDefTable().Load("sound.def"); }, Input::Whole, "5 {1, 2} 0\r\n"},
     {"bodyconv.def", [] { LoadBodyConversions(); }, Input::Whole, "5\t1\t-1\t-1\t-1\r\n"},
@@ -95,8 +138,15 @@ constexpr FileRow kFiles[] = {
     {"walls.txt", LoadDesignLists},
     {"stairs.txt", LoadDesignLists},
     {"roof.txt", LoadDesignLists},
+    {"doors.txt", LoadDesignLists},
+    {"floors.txt", LoadDesignLists},
+    {"misc.txt", LoadDesignLists},
+    {"teleprts.txt", LoadDesignLists},
     {"suppinfo.txt", [] { SuppInfo().Load(); }},
     {"kr.cfg", [] { LoadConfigFile(kConfigFileName, false); }},
+    {"login.cfg", [] { LoadConfigFile("login.cfg", false); }},
+    {"verinfo", ReadVersions},
+    {"keynames.txt", LoadMacros},
     {kCharacterDataFileName, LoadCharacterData, Input::Whole, "\1"},
     {kIgnoreListFileName, LoadIgnoreLists, Input::Whole, "\1"},
     {kWordListFileName, LoadIgnoreLists, Input::Whole, "\1"},
@@ -107,6 +157,15 @@ constexpr FileRow kFiles[] = {
     {"skills.mul", LoadSkillNames, Input::Patch},
     {"lightidx.mul", ReadFirstRecords<GetLightShape>, Input::Patch},
     {"staidx0.mul", ReadFirstRecords<GetStaticsBlock>, Input::Patch},
+    {"statics0.mul", ReadMapCorner, Input::Patch},
+    {"map0.mul", ReadMapCorner, Input::Patch},
+    {"radarcol.mul", ReadMapCorner, Input::Patch},
+    {"multi.idx", ReadFirstRecords<ReadMulti>, Input::Patch},
+    {"multi.mul", ReadFirstRecords<ReadMulti>, Input::Patch},
+    {"texidx.mul", ReadFirstRecords<DrawLand>, Input::Patch},
+    {"texmaps.mul", ReadFirstRecords<DrawLand>, Input::Patch},
+    {"soundidx.mul", ReadFirstRecords<GetSoundSamples>, Input::Patch},
+    {"sound.mul", ReadFirstRecords<GetSoundSamples>, Input::Patch},
 };
 
 void LoadOrRefuse(const FileRow& row)

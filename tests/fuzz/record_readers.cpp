@@ -12,6 +12,7 @@
 #include "pixels/art.h"
 #include "pixels/gump_art.h"
 #include "pixels/html/html_text.h"
+#include "sample_data/formats/text_files.h"
 #include "session/creation/professions.h"
 #include "session/macros/macro_file.h"
 #include "session/options/options_script.h"
@@ -151,6 +152,22 @@ std::vector<FileSeed> MakeMpegSeeds()
     return seeds;
 }
 
+/// The sample's tables, and one with every further chunk.
+std::vector<FileSeed> MakeStringTableSeeds()
+{
+    std::vector<FileSeed> seeds =
+        TakeFiles({"options.enu", "intro.enu", "tooltips.enu", "chat.enu", "gt_0000.enu", "professn.enu"});
+    const RawStringTable table{.name = "options",
+                               .strings = {u"first", u"second"},
+                               .chunks = {{"COLR", {0, 0, 255, 255, 0, 0}},
+                                          {"FONT", {1, 2}},
+                                          {"POSN", {0, 10, 20, 30}},
+                                          {"TIME", {0, 100, 100, 200}},
+                                          {"TKEY", {0, 1, 5, 1, 1, 6}}}};
+    seeds.push_back({50, EncodeStringTable(table)});
+    return seeds;
+}
+
 std::vector<FileSeed> MakeRichTextSeeds()
 {
     const ByteSpan page = AsBytes(
@@ -177,7 +194,7 @@ std::vector<Reader> MakeRecordReaders()
         {"gump art", ReadGumpArt, TakeRecords(DataFile::GumpIndex, DataFile::GumpArt, 0)},
         {"animation", ReadAnimation, TakeRecords(DataFile::AnimIndex, DataFile::Anim, 0)},
         {"mpeg", ReadMpeg, MakeMpegSeeds()},
-        {"string table", ReadStringTable, TakeFiles({"options.enu", "intro.enu", "tooltips.enu", "chat.enu"})},
+        {"string table", ReadStringTable, MakeStringTableSeeds()},
         {"playlists", [](std::uint32_t, ByteSpan file) { ParsePlaylists(AsText(file)); },
          TakeFiles({"music/digital/config.txt"})},
         {"professions", [](std::uint32_t, ByteSpan file) { ProfessionList{AsText(file)}; }, TakeFiles({"prof.txt"})},

@@ -1,5 +1,6 @@
 #include "fuzz/traffic.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "client_support/played_client.h"
@@ -85,6 +86,56 @@ private:
     PlayedClient player_;
 };
 
+/// A field near the start of a packet that chooses what the rest means, and values that the handlers tell apart. A
+/// fuzzer seldom guesses them, and the test server does not send them all.
+struct ChoiceField {
+    PacketId id;
+    int command = -1;       ///< Of an extended packet.
+    std::size_t offset = 0; ///< In the step's data, which begins with the id.
+    std::size_t width = 1;
+    std::vector<std::uint32_t> values;
+};
+
+const ChoiceField kChoiceFields[] = {
+    {PacketId::SecureTrade, -1, 1, 1, {1, 2}},
+    {PacketId::BulletinBoard, -1, 1, 1, {0, 1, 2}},
+    {PacketId::Skills, -1, 1, 1, {0, 1, 2, 3, 0xDF, 0xFE, 0xFF}},
+    {PacketId::Extended, static_cast<int>(ExtendedCommand::Party), 3, 1, {1, 2, 3, 4, 5, 7}},
+    {PacketId::Mahjong, -1, 5, 2, {1, 2, 3, 4, 5}},
+    {PacketId::AbilityUpdate, -1, 7, 2, {1, 2}},
+    {PacketId::TransferLog, -1, 1, 4, {187}},
+    {PacketId::StatusAttributes, -1, 5, 2, {1, 3}},
+    {PacketId::StatusAttributeUpdate, -1, 5, 2, {1, 3}},
+};
+
+bool IsOfKind(const Step& step, const ChoiceField& field)
+{
+    ByteReader packet(step.data, std::endian::big);
+    return step.kind == Step::Kind::Packet && PacketId{packet.U8()} == field.id &&
+           (field.command < 0 || packet.U16() == field.command);
+}
+
+/// The first seed that has such a packet, with a copy of its last one for each value: what came before still holds.
+void AddChoices(std::vector<Steps>& seeds, const ChoiceField& field)
+{
+    const auto seed = std::ranges::find_if(seeds, [&field](const Steps& steps) {
+        return std::ranges::any_of(steps, [&field](const Step& step) { return IsOfKind(step, field); });
+    });
+    if (seed == seeds.end())
+        return;
+    const Step last = *std::ranges::find_if(seed->rbegin(), seed->rend(),
+                                            [&field](const Step& step) { return IsOfKind(step, field); });
+    const Steps before = *seed;
+    for (const std::uint32_t value : field.values) {
+        Step choice = last;
+        choice.data.resize(std::max(choice.data.size(), field.offset + field.width));
+        for (std::size_t i = 0; i < field.width; ++i)
+            choice.data[field.offset + i] = static_cast<std::uint8_t>(value >> 8 * (field.width - 1 - i));
+        seeds.push_back(before);
+        seeds.back().push_back(choice);
+    }
+}
+
 /// Most packets begin with a serial, so the blank ones begin with the player's.
 Step MakeBlankPacket(ByteWriter start, Serial player)
 {
@@ -107,5 +158,7 @@ Traffic RecordTraffic()
     for (const PacketId id : {PacketId::TileDataPatch, PacketId::ArtPatch, PacketId::MultiPatch, PacketId::SkillPatch})
         traffic.seeds.push_back(
             {{Step::Kind::Edit}, MakeBlankPacket(ByteWriter(empty).U8(static_cast<int>(id)), player)});
+    for (const ChoiceField& field : kChoiceFields)
+        AddChoices(traffic.seeds, field);
     return traffic;
 }
