@@ -19,6 +19,17 @@ namespace {
 /// Off between inputs, when the fuzzer itself writes its corpus.
 bool confined = false;
 
+/// What the fuzzer writes to the working folder when an input fails, which it does before the confinement ends.
+constexpr std::string_view kFuzzerReports[] = {"crash-", "leak-", "timeout-", "oom-", "slow-unit-"};
+
+bool IsFuzzerReport(const std::filesystem::path& target)
+{
+    std::error_code error;
+    const std::string name = target.filename();
+    return target.parent_path() == std::filesystem::current_path(error) &&
+           std::ranges::any_of(kFuzzerReports, [&name](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
 void CheckWrite(const char* path)
 {
     if (!confined)
@@ -27,7 +38,7 @@ void CheckWrite(const char* path)
     const std::string target = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
     const std::string allowed = std::filesystem::canonical(std::filesystem::temp_directory_path()) / "";
     // A path that the system cannot follow cannot be written either.
-    if (!error && !target.starts_with(allowed)) {
+    if (!error && !target.starts_with(allowed) && !IsFuzzerReport(target)) {
         std::fprintf(stderr, "A write outside the player's and the data folders: %s\n", path);
         std::abort();
     }

@@ -4,6 +4,22 @@
 
 #include "sample_data/formats/output_file.h"
 
+namespace {
+
+/// Over again when a signal interrupts it, as the fuzzers' timer does to a long copy.
+void Copy(const std::filesystem::path& source, const std::filesystem::path& target,
+          std::filesystem::copy_options options = {})
+{
+    std::error_code error;
+    do {
+        std::filesystem::copy(source, target, options | std::filesystem::copy_options::overwrite_existing, error);
+    } while (error == std::errc::interrupted);
+    if (error)
+        throw std::filesystem::filesystem_error("cannot copy", source, target, error);
+}
+
+} // namespace
+
 std::string SampleDataFolder()
 {
     return SAMPLE_FOLDER;
@@ -17,14 +33,14 @@ SampleFolderCopy::SampleFolderCopy()
         if (source.extension() == ".mul" || source.extension() == ".idx")
             std::filesystem::create_symlink(source, target);
         else
-            std::filesystem::copy(source, target, std::filesystem::copy_options::recursive);
+            Copy(source, target, std::filesystem::copy_options::recursive);
     }
 }
 
 void SampleFolderCopy::Detach(std::string_view name) const
 {
     Remove(name);
-    std::filesystem::copy_file(std::filesystem::path(SampleDataFolder()) / name, folder_ / name);
+    Copy(std::filesystem::path(SampleDataFolder()) / name, folder_ / name);
 }
 
 void SampleFolderCopy::Write(std::string_view name, ByteSpan content) const
