@@ -30,15 +30,19 @@ bool IsFuzzerReport(const std::filesystem::path& target)
            std::ranges::any_of(kFuzzerReports, [&name](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
-void CheckWrite(const char* path)
+/// A rename replaces a link in the last place of the path, where a write goes through it.
+void CheckWrite(const char* path, bool throughLink = true)
 {
     if (!confined)
         return;
     std::error_code error;
-    const std::string target = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const std::filesystem::path target =
+        throughLink ? std::filesystem::weakly_canonical(absolute, error)
+                    : std::filesystem::weakly_canonical(absolute.parent_path(), error) / absolute.filename();
     const std::string allowed = std::filesystem::canonical(std::filesystem::temp_directory_path()) / "";
     // A path that the system cannot follow cannot be written either.
-    if (!error && !target.starts_with(allowed) && !IsFuzzerReport(target)) {
+    if (!error && !target.string().starts_with(allowed) && !IsFuzzerReport(target)) {
         std::fprintf(stderr, "A write outside the player's and the data folders: %s\n", path);
         std::abort();
     }
@@ -94,8 +98,8 @@ FILE* __wrap_fopen(const char* path, const char* mode)
 
 int __wrap_rename(const char* from, const char* to)
 {
-    CheckWrite(from);
-    CheckWrite(to);
+    CheckWrite(from, false);
+    CheckWrite(to, false);
     return __real_rename(from, to);
 }
 
