@@ -86,10 +86,13 @@ void LoadCursorArt()
 void SetCursorType(int type)
 {
     Cursor& cursor = Cursor::Get();
-    if (type == kBusyCursor && IsInWorld())
-        cursor.busyCount = std::max(cursor.busyCount, 1);
-    else if (type >= 0 && type < kCursorTypeCount)
+    // Kept outside the world, a busy request would stay on after entering it with nothing to pop it.
+    if (type == kBusyCursor) {
+        if (IsInWorld())
+            cursor.busyCount = std::max(cursor.busyCount, 1);
+    } else if (type >= 0 && type < kCursorTypeCount) {
         cursor.requestedType = type;
+    }
 }
 
 int GetCursorType()

@@ -3,6 +3,7 @@
 #include "client_support/played_client.h"
 #include "gump/gump_screen.h"
 #include "gump/main_window.h"
+#include "net/session_state.h"
 #include "settings/game_window.h"
 #include "support/sent_packets.h"
 #include "world/objects/world_objects.h"
@@ -52,6 +53,29 @@ TEST_F(MainWindowTest, CursorPointsAwayFromThePlayer)
     EXPECT_TRUE(IsCursorNearCenter());
     ++Input::Get().mouse.y;
     EXPECT_FALSE(IsCursorNearCenter());
+}
+
+TEST_F(MainWindowTest, CursorIsThePointerOutsideTheWorldAndBusyUntilEveryPushIsPopped)
+{
+    LogIn();
+    SetCursorType(kTargetCursor);
+    EXPECT_EQ(GetCursorType(), kTargetCursor);
+    // As between the character list and the world.
+    SessionState::Get().inWorld = false;
+    SetCursorType(kBusyCursor);
+    EXPECT_EQ(GetCursorType(), kPointerCursor);
+    SessionState::Get().inWorld = true;
+    EXPECT_EQ(GetCursorType(), kTargetCursor);
+
+    PushBusyCursor();
+    PushBusyCursor();
+    PopBusyCursor();
+    EXPECT_EQ(GetCursorType(), kBusyCursor);
+    PopBusyCursor();
+    PopBusyCursor();
+    EXPECT_EQ(GetCursorType(), kTargetCursor);
+    PushBusyCursor();
+    EXPECT_EQ(GetCursorType(), kBusyCursor);
 }
 
 TEST_F(MainWindowTest, GrowsWithTheWorldAndComesBackFromFullScreen)
