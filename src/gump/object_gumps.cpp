@@ -76,7 +76,8 @@ void SingleClickObject(Serial object)
     const CItem* item = FindObjectBySerial(object);
     if (item == nullptr)
         return;
-    if (ShowsItemProps(*item))
+    // In the hover modes the list shows on its own, and the click asks the server for the name as it always did.
+    if (ShowsItemProps(*item) && GetItemPropsMode() == ItemPropsDisplay::SingleClick)
         ItemPropsClick(object);
     else
         SendPacket(BuildSingleClickPacket(object));

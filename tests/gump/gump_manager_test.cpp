@@ -275,7 +275,7 @@ TEST_F(Windows, NameBarsShowWhileCtrlAndShiftAreHeld)
     EXPECT_TRUE(gumps.manager.Windows().empty());
 }
 
-TEST_F(Windows, ASingleClickAsksForTheNameUnlessPropertiesAreInUse)
+TEST_F(Windows, ASingleClickAsksForTheNameUnlessItShowsTheProperties)
 {
     EnterTown();
     SetItemPropsMode(ItemPropsDisplay::SingleClick);
@@ -285,6 +285,11 @@ TEST_F(Windows, ASingleClickAsksForTheNameUnlessPropertiesAreInUse)
     SingleClickObject(kMobile);
     EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("09 00000002")});
     EXPECT_EQ(ItemProps::Get().shown, kMobile);
+
+    // Where the list shows on hovering, the click still asks for the name.
+    SetItemPropsMode(ItemPropsDisplay::FollowMouse);
+    SingleClickObject(kMobile);
+    EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("09 00000002")});
 }
 
 TEST(GumpTables, KnowContainersAndRememberedPlaces)
