@@ -127,3 +127,8 @@ DeathFadeEvent StepDeathFade()
     InvalidateWholeScreen();
     return DeathFadeEvent::Finished;
 }
+
+void DropDeathFade()
+{
+    WorldPicture::Get().deathFadeStep = 0;
+}

@@ -39,3 +39,5 @@ enum class DeathFadeEvent {
 
 /// Darkens the whole view by one shade.
 DeathFadeEvent StepDeathFade();
+/// Stops a fade half way, unanswered: the world that it darkened has gone.
+void DropDeathFade();

@@ -85,9 +85,12 @@ void ClientShellUi::UpdateGumps()
 
 void ClientShellUi::DrawFrame()
 {
-    if (WorldPresenter::Get().IsDeathFadeRunning())
+    // Out of the world, a fade would darken nothing and tell the login screen that the player is dead.
+    if (!IsInWorld())
+        DropDeathFade();
+    else if (WorldPresenter::Get().IsDeathFadeRunning())
         RunDeathFade();
-    else if (IsInWorld())
+    else
         ComposeFrame();
     if (lastScroll_ != GetViewScroll()) {
         lastScroll_ = GetViewScroll();

@@ -3,7 +3,10 @@
 #include "client_support/played_client.h"
 #include "gump/gump_screen.h"
 #include "gump/main_window.h"
+#include "gumps/chat/bark_gump.h"
 #include "net/session_state.h"
+#include "seam/world_presenter.h"
+#include "session/login/logout.h"
 #include "settings/game_window.h"
 #include "support/sent_packets.h"
 #include "world/objects/world_objects.h"
@@ -110,4 +113,16 @@ TEST_F(MainWindowTest, HeldTabIsWarAndAPasteStopsAtItsLine)
     EXPECT_TRUE(server.Received(PacketId::AsciiSpeechRequest).empty());
     Say(u"!");
     EXPECT_TRUE(AsText(server.Received(PacketId::AsciiSpeechRequest).at(0)).ends_with(std::string_view("first!\0", 7)));
+}
+
+TEST_F(MainWindowTest, ADeathFadeEndsWithTheWorldItDarkens)
+{
+    LogIn();
+    WorldPresenter::Get().BeginDeathFade();
+    Wait(100);
+    ASSERT_TRUE(WorldPresenter::Get().IsDeathFadeRunning());
+    ReturnToLoginScreen();
+    Wait(3000);
+    EXPECT_FALSE(WorldPresenter::Get().IsDeathFadeRunning());
+    EXPECT_EQ(FindGump<CBarkGump>(), nullptr);
 }
