@@ -45,6 +45,7 @@ void CopyLandRow(PixelRun row, Pixel* destination)
 }
 
 constexpr int kFractionBits = 12;
+constexpr int kOne = 1 << kFractionBits;
 
 /// A point on a triangle, in fixed point.
 struct Sample {
@@ -54,14 +55,31 @@ struct Sample {
     int darkness;
 };
 
-/// Worked out for each row afresh, so that it does not matter at which row the clip lets drawing start.
-Sample SampleEdge(const LandVertex& top, const LandVertex& bottom, int y)
-{
-    const int share = ((y - top.at.y) << kFractionBits) / (bottom.at.y - top.at.y);
-    const auto between = [share](int from, int to) { return (from << kFractionBits) + (to - from) * share; };
-    return {between(top.at.x, bottom.at.x), between(top.texel.x, bottom.texel.x), between(top.texel.y, bottom.texel.y),
-            between(top.darkness, bottom.darkness)};
-}
+/// Steps down one side of a triangle, a row at a time.
+class Edge {
+public:
+    Edge(const LandVertex& top, const LandVertex& bottom) : top_(top.at.y)
+    {
+        const int rows = std::max(bottom.at.y - top.at.y, 1);
+        const auto step = [rows](int from, int to) { return (to - from) * kOne / rows; };
+        start_ = {top.at.x * kOne, top.texel.x * kOne, top.texel.y * kOne, top.darkness * kOne};
+        step_ = {step(top.at.x, bottom.at.x), step(top.texel.x, bottom.texel.x), step(top.texel.y, bottom.texel.y),
+                 step(top.darkness, bottom.darkness)};
+    }
+
+    /// Worked out for each row afresh, so that it does not matter at which row the clip lets drawing start.
+    Sample At(int y) const
+    {
+        const int rows = y - top_;
+        return {start_.x + rows * step_.x, start_.u + rows * step_.u, start_.v + rows * step_.v,
+                start_.darkness + rows * step_.darkness};
+    }
+
+private:
+    int top_;
+    Sample start_;
+    Sample step_;
+};
 
 template <bool kGrey>
 void DrawSpan(Surface target, int y, const Sample& from, const Sample& to, LandTexture texture)
@@ -72,17 +90,22 @@ void DrawSpan(Surface target, int y, const Sample& from, const Sample& to, LandT
     const int count = std::min(right, target.Clip().right) - first;
     if (count <= 0)
         return;
-    // The steps round towards zero, so no sample passes the far end, which lies inside the texture.
-    const int length = right - left + 1;
-    const int du = (to.u - from.u) / length;
-    const int dv = (to.v - from.v) / length;
-    const int dDarkness = (to.darkness - from.darkness) / length;
+    const int share = kOne / (right - left + 1);
+    const auto step = [share](int start, int end) {
+        return static_cast<int>(std::int64_t{end - start} * share >> kFractionBits);
+    };
+    const int du = step(from.u, to.u);
+    const int dv = step(from.v, to.v);
+    const int dDarkness = step(from.darkness, to.darkness);
     int u = from.u + du * (first - left);
     int v = from.v + dv * (first - left);
     int darkness = from.darkness + dDarkness * (first - left);
+    // A falling step rounds down, so that a span that ends on the texture's first column or row may step a hair
+    // beyond it. The mask keeps such a sample inside the texture.
+    const int last = texture.side * texture.side - 1;
     Pixel* const pixels = target.Address({first, y});
     for (int i = 0; i < count; ++i, u += du, v += dv, darkness += dDarkness) {
-        const Pixel texel = texture.texels[(v >> kFractionBits) * texture.side + (u >> kFractionBits)];
+        const Pixel texel = texture.texels[((v >> kFractionBits) * texture.side + (u >> kFractionBits)) & last];
         pixels[i] = DarkenPixel(kGrey ? ToGrey(texel) : texel, darkness >> kFractionBits);
     }
 }
@@ -130,10 +153,13 @@ void RasterizeLandTriangle(Surface target, const LandTexture& texture, std::arra
 {
     std::ranges::sort(vertices, {}, [](const LandVertex& vertex) { return vertex.at.y; });
     const auto& [top, middle, bottom] = vertices;
+    const Edge longSide(top, bottom);
+    const Edge upperSide(top, middle);
+    const Edge lowerSide(middle, bottom);
     const int end = std::min(bottom.at.y, target.Clip().bottom);
     for (int y = std::max(top.at.y, target.Clip().top); y < end; ++y) {
-        Sample from = SampleEdge(top, bottom, y);
-        Sample to = y < middle.at.y ? SampleEdge(top, middle, y) : SampleEdge(middle, bottom, y);
+        Sample from = longSide.At(y);
+        Sample to = y < middle.at.y ? upperSide.At(y) : lowerSide.At(y);
         if (to.x < from.x)
             std::swap(from, to);
         if (grey)
