@@ -57,6 +57,49 @@ TEST_F(Appearance, ActionsAreTranslatedForTheBodyThatIsShown)
     EXPECT_EQ(GetMountAction(200, 30), std::nullopt);
 }
 
+TEST_F(Appearance, AHumanShowsThePoseOfItsGaitLoadAndWarMode)
+{
+    // A halberd is held in both hands, a bag is carried as if unarmed, and a lantern is a light of the body's own.
+    constexpr GraphicId kBag = 20, kHalberd = 21, kLantern = 22, kHorse = 23;
+    Tile(kHalberd).animId = 611;
+    Tile(kBag).animId = 992;
+    Tile(kLantern).animId = 400;
+    Tile(kLantern).flags = static_cast<std::uint32_t>(TileFlag::LightSource);
+    const struct {
+        bool standing, running, warMode;
+        std::vector<std::pair<int, GraphicId>> held;
+        int action, frame;
+    } cases[] = {
+        {true, false, false, {}, 4, 0},
+        {false, false, false, {}, 0, 3},
+        {false, false, false, {{kLayerTwoHanded, kHalberd}}, 1, 3},
+        {false, true, false, {{kLayerTwoHanded, kHalberd}}, 3, 3},
+        {false, true, false, {{kLayerTwoHanded, kBag}}, 2, 3},
+        {true, false, false, {{kLayerTwoHanded, kLantern}}, 0, 3},
+        {true, false, true, {{kLayerOneHanded, kHalberd}}, 8, 0},
+        {true, false, true, {{kLayerOneHanded, kBag}}, 7, 0},
+        {true, false, true, {{kLayerTwoHanded, kLantern}}, 2, 3},
+        {false, false, true, {}, 15, 3},
+        {true, false, false, {{kLayerMount, kHorse}}, 25, 0},
+        {false, false, false, {{kLayerMount, kHorse}}, 23, 3},
+        {false, true, true, {{kLayerMount, kHorse}}, 24, 3},
+    };
+    Serial serial = 100;
+    for (const auto& row : cases) {
+        CMobile& mobile = AddMobile(++serial, kHere, 400);
+        mobile.direction = kSouthEast;
+        mobile.frameCounter = 13;
+        mobile.standing = row.standing;
+        mobile.running = row.running;
+        mobile.warMode = row.warMode;
+        for (const auto& [layer, graphic] : row.held)
+            CreateItem(kItemSerialBit | serial << 8 | layer, graphic).AttachToMobile(mobile, layer);
+        const AnimSelection selection = SelectAnimGroup(400, mobile, std::nullopt);
+        EXPECT_EQ(selection.group, 35000 + 5 * row.action) << "case " << &row - cases;
+        EXPECT_EQ(selection.frame, row.frame) << "case " << &row - cases;
+    }
+}
+
 TEST_F(Appearance, OuterClothesHideInnerOnes)
 {
     CMobile& mobile = AddMobile(2, kHere);
