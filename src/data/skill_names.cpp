@@ -52,10 +52,3 @@ const SkillName& GetSkillEntry(int skill)
 {
     return RecordOrDefault(SkillNames::Get().skills, skill);
 }
-
-int FindSkillByName(std::string_view name)
-{
-    const std::vector<SkillName>& skills = SkillNames::Get().skills;
-    const auto found = std::find_if(skills.begin(), skills.end(), [&](auto& skill) { return skill.name == name; });
-    return found != skills.end() ? static_cast<int>(found - skills.begin()) : -1;
-}

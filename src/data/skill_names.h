@@ -28,5 +28,3 @@ void LoadSkillNames();
 const SkillName& GetSkillEntry(int skill);
 /// The server may rename a skill. A number from `kMaxSkillNames` on is ignored.
 void SetSkillEntry(int skill, SkillName entry);
-/// -1 when no skill has that name.
-int FindSkillByName(std::string_view name);

@@ -43,7 +43,7 @@ TEST_F(SessionTables, MissingSkillTakesNoPlace)
         WriteMulRecord(DataFile::SkillsIndex, DataFile::Skills, 0, 0, ByteWriter().U8(0).Text("Mining").Data()));
     ASSERT_TRUE(WriteMulRecord(DataFile::SkillsIndex, DataFile::Skills, 2, 0, AsBytes("\1Hiding")));
     LoadSkillNames();
-    EXPECT_EQ(FindSkillByName("Hiding"), 1);
+    EXPECT_EQ(GetSkillEntry(1).name, "Hiding");
     EXPECT_TRUE(GetSkillEntry(1).usable);
     EXPECT_EQ(data.skillNames.alphabetical, (std::vector{1, 0}));
 }

@@ -218,6 +218,62 @@ TEST_F(Windows, CloseInSetsAndByTheClock)
     EXPECT_TRUE(kindsLeft().empty());
 }
 
+TEST_F(Windows, AreFoundForTheirObjectByWhatIsWanted)
+{
+    using enum GumpKind;
+    EnterTown();
+    constexpr Serial kGone = 3; // A mobile out of sight.
+    constexpr WantedGumps kAny{}, kPaperdoll{.paperdoll = true}, kShop{.shop = true}, kStatus{.status = true};
+    struct Case {
+        std::vector<std::pair<GumpKind, Serial>> windows; ///< From the back to the front.
+        Serial object;
+        WantedGumps wanted;
+        int found; ///< Index into `windows`, or -1.
+    };
+    const std::pair paperdoll{Paperdoll, kMobile}, shop{Shop, kMobile}, status{Status, kMobile};
+    const Case cases[] = {
+        {{paperdoll, shop, status}, kMobile, kAny, -1},
+        {{paperdoll, shop, status}, kMobile, kPaperdoll, 0},
+        {{paperdoll, shop, status}, kMobile, kShop, 1},
+        {{paperdoll, shop, status}, kMobile, kStatus, 2},
+        {{paperdoll, {Stack, kMobile}}, kMobile, kPaperdoll, 1},
+        {{paperdoll, {Stack, kMobile}}, kMobile, kAny, 1},
+        {{{Other, kMobile}, paperdoll}, kMobile, kAny, 0},
+        {{{Other, kMobile}}, kMobile, kPaperdoll, -1},
+        {{{Container, kBag}}, kBag, kAny, 0},
+        {{{Container, kBag}}, kBag, kShop, -1},
+        {{{Other, kBag}, {Course, kBag}}, kBag, kAny, 1},
+        {{{Other, kBag}}, kBag, kAny, -1},
+        {{{Status, kGone}}, kGone, kAny, 0},
+        {{{Status, kGone}}, kGone, kPaperdoll, 0},
+        {{{Status, kGone}}, kMobile, kStatus, -1},
+    };
+    for (const Case& each : cases) {
+        CloseAllClosableGumps();
+        RunFrames();
+        std::vector<CGump*> opened;
+        for (const auto& [kind, owner] : each.windows)
+            opened.push_back(&Open(kind, owner));
+        EXPECT_EQ(FindGumpForObject(each.object, each.wanted), each.found < 0 ? nullptr : opened[each.found])
+            << "case " << &each - cases;
+    }
+
+    // Among the children of a window: there a status window is found only for a mobile out of sight.
+    CloseAllClosableGumps();
+    RunFrames();
+    Box& parent = Open(Other);
+    CGump& child = AddGump(std::make_unique<Box>(), &parent);
+    child.kind = Status;
+    child.owner = kMobile;
+    EXPECT_EQ(FindGumpForObject(kMobile, kStatus), nullptr);
+    child.owner = kGone;
+    EXPECT_EQ(FindGumpForObject(kGone, kStatus), &child);
+    child.kind = Paperdoll;
+    child.owner = kMobile;
+    EXPECT_EQ(FindGumpForObject(kMobile, kPaperdoll), &child);
+    EXPECT_EQ(FindGumpForObject(0), nullptr);
+}
+
 TEST_F(Windows, OpenByArtOnceAndAreFoundByTheirObject)
 {
     using enum GumpKind;

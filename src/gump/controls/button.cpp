@@ -39,13 +39,6 @@ void CButtonGump::SetArts(ButtonArts arts)
         SetSize(GetGumpArtSize(arts.down));
 }
 
-void CButtonGump::SetPictures(PixelBuffer up, PixelBuffer down)
-{
-    SetSize(up.GetSize());
-    pictures_ = {std::move(up), std::move(down)};
-    Redraw();
-}
-
 void CButtonGump::SetDisabled(bool disabled)
 {
     disabled_ = disabled;
@@ -76,16 +69,14 @@ GumpArtId CButtonGump::ShownArt() const
 
 void CButtonGump::Paint(Surface canvas)
 {
-    if (!pictures_.empty())
-        canvas.Copy({}, pictures_[down_ ? 1 : 0].View());
-    else if (const GumpArtId shown = ShownArt(); shown != 0)
+    if (const GumpArtId shown = ShownArt(); shown != 0)
         DrawGumpArt(canvas, {}, shown,
                     disabled_ ? HuePixelRowTransparent(kDisabledHueIndex) : CopyPixelRowTransparent());
 }
 
 bool CButtonGump::HitTest(Point at)
 {
-    const bool isHotspot = hitShape == HitShape::Pixels && (arts_.up == 0 || !pictures_.empty());
+    const bool isHotspot = hitShape == HitShape::Pixels && arts_.up == 0;
     return isHotspot ? LocalRect().Contains(at) : CGump::HitTest(at);
 }
 

@@ -28,8 +28,6 @@ public:
     CButtonGump(Point at, Size size, GumpAction action, ButtonKind buttonKind = ButtonKind::Click);
 
     void SetArts(ButtonArts arts);
-    /// Shows these, up and down, in place of art.
-    void SetPictures(PixelBuffer up, PixelBuffer down);
     /// A disabled button is greyed and does nothing.
     void SetDisabled(bool disabled);
     bool IsDisabled() const { return disabled_; }
@@ -57,7 +55,6 @@ private:
     GumpArtId ShownArt() const;
 
     ButtonKind buttonKind_;
-    std::vector<PixelBuffer> pictures_;
     bool down_ = false;
     bool pressed_ = false;
     bool disabled_ = false;

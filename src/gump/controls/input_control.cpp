@@ -112,12 +112,6 @@ InputOptions& InputControl::Edit()
     return options_;
 }
 
-void InputControl::SetArts(InputArts arts)
-{
-    arts_ = arts;
-    Redraw();
-}
-
 void InputControl::SetSelected(bool selected)
 {
     selected_ = selected;

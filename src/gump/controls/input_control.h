@@ -58,7 +58,6 @@ public:
     const InputOptions& Options() const { return options_; }
     /// For changing them: `field.Edit().disabled = true`.
     InputOptions& Edit();
-    void SetArts(InputArts arts);
     void SetSelected(bool selected);
     /// Takes the keyboard, with the caret at the end.
     void Focus();

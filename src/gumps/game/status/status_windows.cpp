@@ -72,7 +72,10 @@ void StatusWindows::HideTarget()
 
 void StatusWindows::ArrangePartyBar(Serial member)
 {
-    if (auto* bar = FindGump<CStatusGump>(member); bar != nullptr && member != GetPlayer().GetSerial())
+    // The bar of a member who is out of sight stays where it is.
+    if (FindObjectBySerial(member) == nullptr || member == GetPlayer().GetSerial())
+        return;
+    if (auto* bar = FindGump<CStatusGump>(member))
         bar->TakeFreeBarSlot();
 }
 
