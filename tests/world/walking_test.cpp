@@ -141,6 +141,28 @@ TEST_F(Walking, AnAckOutOfOrderResynchronisesOnceAndBlocks)
     EXPECT_EQ(TakeSentPackets().size(), 1u);
 }
 
+TEST_F(Walking, AnEarlyAckMarksTheStepAndFollowingWaitsForOne)
+{
+    Request(kEast);
+    Request(kEast);
+    RunLogic(4);
+    ASSERT_EQ(world.walk.position, 1u);
+    Ack(1);
+    EXPECT_FALSE(world.walk.blocked);
+    EXPECT_TRUE(world.walk.queue.at(1).acknowledged);
+    Settle();
+
+    const TilePos from = player.Position();
+    AddMobile(2, from + TilePos{3, 0, 0});
+    ReceivePacket(BeginPacket(PacketId::Follow).U32(kPlayer).U32(2));
+    Request(kEast);
+    RunLogic(8);
+    EXPECT_EQ(player.Position(), from);
+    Ack(TakeSentPackets().at(0)[2]);
+    RunLogic(4);
+    EXPECT_EQ(player.Position(), StepFrom(from, kEast));
+}
+
 TEST_F(Walking, AStepOfTheServerNeedsNoRequest)
 {
     ApplyServerStep(kEast | kRunningBit);
@@ -198,6 +220,24 @@ TEST_F(Walking, ClimbsTheStairsSmoothlyAndComesDownAgain)
     EXPECT_EQ(player.Position(), SamplePlace::kStairsFoot);
 }
 
+TEST_F(Walking, LandsOnTheNearestSurfaceWithRoomAbove)
+{
+    constexpr GraphicId kBlock = 16000, kRamp = 16001;
+    Tile(kBlock) = {static_cast<std::uint32_t>(TileFlag::Impassable)};
+    Tile(kBlock).height = 20;
+    Tile(kRamp) = {static_cast<std::uint32_t>(TileFlag::Stairs)};
+    Tile(kRamp).height = 5;
+    const TilePos east = StepFrom(kStart, kEast), west = StepFrom(kStart, kWest);
+    AddItem(kItemSerialBit | 1, kBlock, east);
+    AddItem(kItemSerialBit | 2, kRamp, west);
+
+    const TilePos north = StepFrom(kStart, kNorth);
+    EXPECT_EQ(CanStepTo(north + TilePos{0, 0, 10}, kNorth), 0);
+    EXPECT_EQ(CanStepTo(east, kEast), std::nullopt);
+    EXPECT_EQ(CanStepTo(west, kWest), 0);
+    EXPECT_EQ(CanStepTo(west + TilePos{0, 0, 2}, kWest), 2);
+}
+
 TEST_F(Walking, FromAStairThePlayerReachesItsHeightFurtherUp)
 {
     constexpr GraphicId kStair = 16000;
@@ -237,6 +277,17 @@ TEST_F(Walking, FindsAPathRoundTheInn)
     Settle();
     EXPECT_EQ(overhead.Over(player), "Can't get there|Pathfinding!");
     EXPECT_EQ(player.Position(), behind);
+}
+
+TEST_F(Walking, APathEndsAtOnceNearTheGoalOrBesideAnOccupiedOne)
+{
+    EXPECT_EQ(FindPath(kStart, kStart + TilePos{1, 1, 0}, 500, 1), (std::vector<TilePos>{kStart}));
+
+    const TilePos goal = kStart + TilePos{3, 0, 0};
+    AddItem(kItemSerialBit | 1, SampleArt::kStoneWall, goal);
+    EXPECT_TRUE(FindPath(kStart, goal, 500, 0).empty());
+    EXPECT_EQ(FindPath(kStart, goal, 500, 1).back(), (goal - TilePos{1, 0, 0}));
+    EXPECT_TRUE(FindPath(kStart, goal, 2, 1).empty());
 }
 
 TEST_F(Walking, OnlyEveryNineteenthPathOfTheServerIsWalked)

@@ -21,7 +21,6 @@
 #include "world/season.h"
 #include "world/status/abilities.h"
 #include "world/update_range.h"
-#include "world/walking/walk_driver.h"
 #include "world/walking/walk_queue.h"
 #include "world/world_update.h"
 
@@ -165,7 +164,7 @@ void EnterGameWorld()
     Settings::Get().allowWindowResize = true;
     SessionState::Get().inWorld = true;
     ShellUi::Get().OpenGameView();
-    GetPlayer().drawZ = ComputeWalkingDrawZ(GetPlayer());
+    GetPlayer().drawZ = GetPlayer().ComputeDrawZ();
     WorldPresenter::Get().InvalidateWholeScreen();
 
     if (HasSurveyFlag(kSurveyPartialInstall))

@@ -79,6 +79,8 @@ public:
 
     /// The ticks of one step. Turns a body of `kBodyLimit` or more into body 50.
     int GetStepFrames();
+    /// The height at which it is drawn at this moment of its step: along the slope, up the stairs or falling.
+    virtual int ComputeDrawZ();
     TilePos GetDestination() const override;
 
     void PlaceAt(TilePos position) override;

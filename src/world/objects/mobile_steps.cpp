@@ -82,7 +82,7 @@ bool WalkOneFrame(CMobile& mobile)
     if (mobile.stepFramesLeft > 0)
         mobile.stepOffset =
             ComputeStepPixelOffset(mobile.direction, mobile.stepFramesLeft, std::max(mobile.GetStepFrames(), 1));
-    mobile.drawZ = ComputeWalkingDrawZ(mobile);
+    mobile.drawZ = mobile.ComputeDrawZ();
     mobile.AddToGrid();
     return true;
 }
@@ -103,7 +103,7 @@ void ComeToRest(CMobile& mobile)
 {
     mobile.standing = true;
     mobile.frameCounter = kStandingFrame;
-    mobile.drawZ = ComputeWalkingDrawZ(mobile);
+    mobile.drawZ = mobile.ComputeDrawZ();
     mobile.RefreshInGrid();
 }
 

@@ -31,6 +31,8 @@ public:
     const std::array<std::uint32_t, kFastWalkKeyCount>& GetFastWalkKeys() const { return fastWalkKeys_; }
 
     void SetNotoriety(int value) override;
+    /// Follows the queued step that is being shown, which the mobile's own step state knows nothing of.
+    int ComputeDrawZ() override;
     void PlaceAt(TilePos position) override;
     void RemoveFromWorld() override;
     bool IsPlayer() const override { return true; }

@@ -2,8 +2,7 @@
 #include "world/direction.h"
 #include "world/grid/screen_grid.h"
 #include "world/map/map_blocks.h"
-#include "world/objects/mobile.h"
-#include "world/walking/walk_driver.h"
+#include "world/objects/player_mobile.h"
 #include "world/walking/walk_queue.h"
 
 namespace {
@@ -84,11 +83,8 @@ int GetZOnStairs(const CTileObject& stairs, const Footing& footing)
     return stairs.z + (upwards ? height - shortOfEnd : shortOfEnd);
 }
 
-} // namespace
-
-int ComputeWalkingDrawZ(CMobile& mobile)
+int GetDrawZ(const Footing& footing)
 {
-    const Footing footing = mobile.IsPlayer() ? GetPlayerFooting(mobile) : GetMobileFooting(mobile);
     const CDrawable* ground = FindGround(footing.tile);
     if (ground != nullptr && TileFlags{ground->GetTileFlags()}.Has(TileFlag::Stairs))
         return GetZOnStairs(static_cast<const CTileObject&>(*ground), footing);
@@ -98,4 +94,16 @@ int ComputeWalkingDrawZ(CMobile& mobile)
         return footing.tile.z;
     const LandCorners corners = GetLandCornerZ(footing.tile.x, footing.tile.y);
     return GetZVal(corners, ChooseLandDiagonal(corners), footing.fromCenter, footing.direction);
+}
+
+} // namespace
+
+int CMobile::ComputeDrawZ()
+{
+    return GetDrawZ(GetMobileFooting(*this));
+}
+
+int CPlayerMobile::ComputeDrawZ()
+{
+    return GetDrawZ(GetPlayerFooting(*this));
 }

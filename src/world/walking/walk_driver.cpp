@@ -84,7 +84,7 @@ void AdvanceStep(WalkState& walk, CPlayerMobile& player, const WalkStep step)
 
 void ShowPlayer(CPlayerMobile& player, bool jumped)
 {
-    player.drawZ = ComputeWalkingDrawZ(player);
+    player.drawZ = player.ComputeDrawZ();
     WorldPresenter::Get().OnPlayerMoved(jumped);
     player.AddToGrid();
 }
