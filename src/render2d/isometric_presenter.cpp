@@ -26,7 +26,7 @@ std::unique_ptr<ObjectView> IsometricPresenter::CreateView(CDrawable& drawable)
         return static_cast<CDrawSlice&>(drawable).CreateView();
     if (drawable.IsEffect())
         return static_cast<CEffectDrawable&>(drawable).CreateView();
-    if (const CMobile* mobile = AsMobile(&drawable))
+    if (CMobile* mobile = AsMobile(&drawable))
         return std::make_unique<MobileView>(*mobile);
     if (const CCorpse* corpse = AsCorpse(&drawable))
         return std::make_unique<CorpseView>(*corpse);
