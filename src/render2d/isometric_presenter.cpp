@@ -160,3 +160,12 @@ bool IsometricPresenter::IsDeathFadeRunning() const
 {
     return WorldPicture::Get().deathFadeStep != 0;
 }
+
+void IsometricPresenter::EndDeathFade()
+{
+    if (!IsDeathFadeRunning())
+        return;
+    DropDeathFade();
+    // The fade let no change be queued.
+    ::InvalidateWholeScreen();
+}
