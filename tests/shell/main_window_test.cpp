@@ -16,7 +16,20 @@
 
 namespace {
 
-struct MainWindowTest : testing::Test, PlayedClient {};
+struct MainWindowTest : testing::Test, PlayedClient {
+    /// Nobody is told that the player has seen a death in a world that has gone.
+    void LeaveDuringDeathFade(const std::function<void()>& leave)
+    {
+        WorldPresenter::Get().BeginDeathFade();
+        Wait(100);
+        ASSERT_TRUE(WorldPresenter::Get().IsDeathFadeRunning());
+        leave();
+        Wait(3000);
+        EXPECT_FALSE(WorldPresenter::Get().IsDeathFadeRunning());
+        EXPECT_TRUE(server.Received(PacketId::DeathScreen).empty());
+        ForEachGump<CBarkGump>([](const CBarkGump& bark) { EXPECT_NE(bark.Text().text, u"You are dead."); });
+    }
+};
 
 /// Where the presented picture differs from what the windows drew.
 Rect FindCursor(const FakeWindow& window)
@@ -121,12 +134,7 @@ TEST_F(MainWindowTest, HeldTabIsWarAndAPasteStopsAtItsLine)
 TEST_F(MainWindowTest, ADeathFadeEndsWithTheWorldItDarkens)
 {
     LogIn();
-    WorldPresenter::Get().BeginDeathFade();
-    Wait(100);
-    ASSERT_TRUE(WorldPresenter::Get().IsDeathFadeRunning());
-    ReturnToLoginScreen();
-    Wait(3000);
-    EXPECT_FALSE(WorldPresenter::Get().IsDeathFadeRunning());
+    LeaveDuringDeathFade(ReturnToLoginScreen);
     EXPECT_EQ(FindGump<CBarkGump>(), nullptr);
 }
 
@@ -136,17 +144,7 @@ TEST_F(MainWindowTest, ADeathFadeEndsWhenTheGameMovesToAnotherShard)
     AddShardConnection("Highwater", false);
     ASSERT_TRUE(WaitUntil([] { return Journal::Get().entries.back().text == u"Connected to Highwater with Alder"; }));
     // Once by choice, once because the shard in play was lost and the game fell back to the other one.
-    const std::function<void()> leaveShard[] = {[] { SwitchToShardConnection(*Network::Get().shards.at(1)); },
-                                                [this] { server.NewestLink().Abort(); }};
-    for (const std::function<void()>& leave : leaveShard) {
-        WorldPresenter::Get().BeginDeathFade();
-        Wait(100);
-        ASSERT_TRUE(WorldPresenter::Get().IsDeathFadeRunning());
-        leave();
-        Wait(3000);
-        EXPECT_FALSE(WorldPresenter::Get().IsDeathFadeRunning());
-        EXPECT_TRUE(server.Received(PacketId::DeathScreen).empty()) << "the other shard was not told";
-        ForEachGump<CBarkGump>([](const CBarkGump& bark) { EXPECT_NE(bark.Text().text, u"You are dead."); });
-    }
+    LeaveDuringDeathFade([] { SwitchToShardConnection(*Network::Get().shards.at(1)); });
+    LeaveDuringDeathFade([this] { server.NewestLink().Abort(); });
     EXPECT_EQ(Network::Get().shards.size(), 1U);
 }
