@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include <dirent.h>
 #include <pwd.h>
@@ -96,6 +97,18 @@ std::string JoinOutsideNames(std::string_view folder, std::initializer_list<std:
     for (const std::string_view name : names)
         path = JoinPath(path, AsOneComponent(name));
     return path;
+}
+
+bool LeadsInside(std::string_view folder, std::string_view name)
+{
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::canonical(std::string(folder), error);
+    const std::filesystem::path path = ResolvePath(JoinPath(folder, name));
+    const std::filesystem::path last = path.filename();
+    if (error || last.empty() || last == "." || last == "..")
+        return false;
+    const std::filesystem::path parent = std::filesystem::weakly_canonical(path.parent_path(), error);
+    return !error && std::mismatch(base.begin(), base.end(), parent.begin(), parent.end()).first == base.end();
 }
 
 bool IsAbsolutePath(std::string_view path)

@@ -17,6 +17,11 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 /// component inside the folder before it; a harmless name keeps its bytes.
 std::string JoinOutsideNames(std::string_view folder, std::initializer_list<std::string_view> names);
 
+/// For a name from outside text that may hold folders of its own (as `ResolvePath` reads it, and relative to the
+/// folder): true when it names something below the folder, and not through a link that leads out. The last part may
+/// itself be a link, since renaming or removing a name changes only the link.
+bool LeadsInside(std::string_view folder, std::string_view name);
+
 bool IsAbsolutePath(std::string_view path);
 /// What stands before the last slash; empty when there is none.
 std::string GetFolderOf(std::string_view path);

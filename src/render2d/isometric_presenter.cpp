@@ -26,7 +26,7 @@ std::unique_ptr<ObjectView> IsometricPresenter::CreateView(CDrawable& drawable)
         return static_cast<CDrawSlice&>(drawable).CreateView();
     if (drawable.IsEffect())
         return static_cast<CEffectDrawable&>(drawable).CreateView();
-    if (const CMobile* mobile = AsMobile(&drawable))
+    if (CMobile* mobile = AsMobile(&drawable))
         return std::make_unique<MobileView>(*mobile);
     if (const CCorpse* corpse = AsCorpse(&drawable))
         return std::make_unique<CorpseView>(*corpse);
@@ -159,4 +159,13 @@ void IsometricPresenter::BeginDeathFade()
 bool IsometricPresenter::IsDeathFadeRunning() const
 {
     return WorldPicture::Get().deathFadeStep != 0;
+}
+
+void IsometricPresenter::EndDeathFade()
+{
+    if (!IsDeathFadeRunning())
+        return;
+    DropDeathFade();
+    // The fade let no change be queued.
+    ::InvalidateWholeScreen();
 }

@@ -32,4 +32,5 @@ public:
 
     void BeginDeathFade() override;
     bool IsDeathFadeRunning() const override;
+    void EndDeathFade() override;
 };

@@ -100,4 +100,6 @@ public:
     /// Starts to darken the view for the player's death.
     virtual void BeginDeathFade() = 0;
     virtual bool IsDeathFadeRunning() const = 0;
+    /// Stops a fade half way, unanswered, and shows the view again: the world that it darkened has gone.
+    virtual void EndDeathFade() = 0;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "audio/sound/sound_channel.h"
 #include "base/report.h"
@@ -14,6 +15,7 @@
 #include "session/login/credits.h"
 #include "session/login/login_choices.h"
 #include "session/macros/macro_file.h"
+#include "session/startup/patch_hand_off.h"
 #include "session/startup/system_survey.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
@@ -33,6 +35,8 @@ constexpr Size kCanvas{96, 32};
 constexpr int kRecordsRead = 8;
 constexpr int kSlopeThreshold = 8;
 constexpr int kMapBlocksRead = 2;
+constexpr std::string_view kHandOffSeed =
+    "moveandreplacefile art.mul art.new\r\nmoveandreplacefile absent art.mul\r\nchangepatchnumber Base 9\r\n";
 
 /// How an input gets into its file.
 enum class Input {
@@ -203,6 +207,25 @@ Reader MakeReader(const SampleFolderCopy& folder, const FileRow& row)
     return {row.name, read, {{0, Bytes(seed.begin(), seed.end())}}};
 }
 
+/// The patcher's instructions, carried out in a folder of their own with a few files to replace and a version file.
+Reader MakeHandOffReader(const SampleFolderCopy& folder)
+{
+    const std::string scratch = folder / "handoff";
+    const std::string versions = folder.Read("verinfo");
+    const auto read = [scratch, versions](std::uint32_t, ByteSpan content) {
+        std::filesystem::create_directory(scratch);
+        const std::string before = GetCurrentFolder();
+        if (!SetCurrentFolder(scratch) || !WritePlayerFile("verinfo", AsBytes(versions)) ||
+            !WritePlayerFile("art.mul", AsBytes("old")) || !WritePlayerFile("art.new", AsBytes("new")))
+            std::abort();
+        CarryOutPatchInstructions(AsText(content));
+        if (!SetCurrentFolder(before))
+            std::abort();
+        std::filesystem::remove_all(scratch);
+    };
+    return {"patpat.def", read, {{0, Bytes(kHandOffSeed.begin(), kHandOffSeed.end())}}};
+}
+
 } // namespace
 
 std::vector<Reader> MakeFileReaders(const SampleFolderCopy& folder)
@@ -210,5 +233,6 @@ std::vector<Reader> MakeFileReaders(const SampleFolderCopy& folder)
     std::vector<Reader> readers;
     for (const FileRow& row : kFiles)
         readers.push_back(MakeReader(folder, row));
+    readers.push_back(MakeHandOffReader(folder));
     return readers;
 }

@@ -9,6 +9,7 @@
 #include "world/direction.h"
 #include "world/map/land_tile.h"
 #include "world/object_actions.h"
+#include "world/objects/action_animation.h"
 
 namespace {
 
@@ -281,6 +282,27 @@ TEST_F(Frames, LandFillsTheViewFromTheHill)
             ASSERT_EQ(std::ranges::count(screen.Pixels(), 0), 0) << direction << ", " << tick;
         }
     }
+}
+
+TEST_F(Frames, AnActionLastsAsLongAsTheAnimationThatShowsIt)
+{
+    constexpr std::uint16_t kSlash = 9, kSlashFrames = 7;
+    CMobile& fighter = SpawnPerson(NearPlayer(), kSouth);
+    // Too few, too many, and none: the server's count gives way once the figure is measured.
+    for (const std::uint16_t claimed : {2, 20, 0}) {
+        fighter.PlayAnimation({.action = kSlash, .frameCount = claimed});
+        EXPECT_EQ(fighter.action.frameCount, kSlashFrames) << claimed;
+        std::vector<int> shown;
+        for (int pass = 0; pass < 100 && fighter.action.running; ++pass) {
+            if (shown.empty() || shown.back() != fighter.action.frame)
+                shown.push_back(fighter.action.frame);
+            Frame();
+            StepAnimations();
+        }
+        EXPECT_EQ(shown, (std::vector{0, 1, 2, 3, 4, 5, 6})) << claimed;
+    }
+    fighter.SetPose(kSlash, 3);
+    EXPECT_EQ(fighter.action.frameCount, 1);
 }
 
 TEST_F(Frames, DeathFadesToBlackAndThenRepaints)

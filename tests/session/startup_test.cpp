@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "session/startup/patch_hand_off.h"
@@ -28,6 +30,27 @@ TEST_F(HandOff, ReplacesFilesAndNumbersAndLosesNothing)
     EXPECT_EQ(folder.Read("art.mul"), "new");
     EXPECT_EQ(folder.Read("verinfo"), "0 a b 1 2 3 4 5\nBase 9\nother 2\nbase 9\n");
     EXPECT_EQ(ListFolder(folder.Path()), (std::vector<std::string>{"art.mul", "kept.mul", "verinfo"}));
+}
+
+TEST_F(HandOff, MovesNothingIntoOrOutOfOtherFolders)
+{
+    TempFolder elsewhere;
+    elsewhere.Write("theirs", "theirs");
+    folder.Write("sub/old", "old");
+    folder.Write("new", "new");
+    std::filesystem::create_directory_symlink(elsewhere.Path(), folder / "away");
+    const std::string climbing = std::filesystem::relative(elsewhere / "theirs", folder.Path());
+    std::string backslashed = climbing;
+    std::ranges::replace(backslashed, '/', '\\');
+    for (const std::string& outside : {climbing, backslashed, elsewhere / "theirs", std::string("away/theirs")}) {
+        CarryOutPatchInstructions("moveandreplacefile " + outside + " new\r\nmoveandreplacefile sub/old " + outside);
+        EXPECT_EQ(elsewhere.Read("theirs"), "theirs") << outside;
+        EXPECT_EQ(folder.Read("sub/old"), "old") << outside;
+    }
+    // A full name is fine while it stays in the folder.
+    CarryOutPatchInstructions("moveandreplacefile " + (folder / "sub/old") + " sub/../new");
+    EXPECT_EQ(folder.Read("sub/old"), "new");
+    EXPECT_EQ(folder.Read("new"), "");
 }
 
 TEST_F(HandOff, EmptyFileIsDeletedAndTheGameStarts)

@@ -1,19 +1,35 @@
 #include <gtest/gtest.h>
 
 #include "client_support/played_client.h"
+#include "data/journal.h"
 #include "gump/gump_screen.h"
 #include "gump/main_window.h"
 #include "gumps/chat/bark_gump.h"
+#include "net/network.h"
 #include "net/session_state.h"
 #include "seam/world_presenter.h"
 #include "session/login/logout.h"
+#include "session/login/shard_switching.h"
 #include "settings/game_window.h"
 #include "support/sent_packets.h"
 #include "world/objects/world_objects.h"
 
 namespace {
 
-struct MainWindowTest : testing::Test, PlayedClient {};
+struct MainWindowTest : testing::Test, PlayedClient {
+    /// Nobody is told that the player has seen a death in a world that has gone.
+    void LeaveDuringDeathFade(const std::function<void()>& leave)
+    {
+        WorldPresenter::Get().BeginDeathFade();
+        Wait(100);
+        ASSERT_TRUE(WorldPresenter::Get().IsDeathFadeRunning());
+        leave();
+        Wait(3000);
+        EXPECT_FALSE(WorldPresenter::Get().IsDeathFadeRunning());
+        EXPECT_TRUE(server.Received(PacketId::DeathScreen).empty());
+        ForEachGump<CBarkGump>([](const CBarkGump& bark) { EXPECT_NE(bark.Text().text, u"You are dead."); });
+    }
+};
 
 /// Where the presented picture differs from what the windows drew.
 Rect FindCursor(const FakeWindow& window)
@@ -118,11 +134,17 @@ TEST_F(MainWindowTest, HeldTabIsWarAndAPasteStopsAtItsLine)
 TEST_F(MainWindowTest, ADeathFadeEndsWithTheWorldItDarkens)
 {
     LogIn();
-    WorldPresenter::Get().BeginDeathFade();
-    Wait(100);
-    ASSERT_TRUE(WorldPresenter::Get().IsDeathFadeRunning());
-    ReturnToLoginScreen();
-    Wait(3000);
-    EXPECT_FALSE(WorldPresenter::Get().IsDeathFadeRunning());
+    LeaveDuringDeathFade(ReturnToLoginScreen);
     EXPECT_EQ(FindGump<CBarkGump>(), nullptr);
+}
+
+TEST_F(MainWindowTest, ADeathFadeEndsWhenTheGameMovesToAnotherShard)
+{
+    LogIn();
+    AddShardConnection("Highwater", false);
+    ASSERT_TRUE(WaitUntil([] { return Journal::Get().entries.back().text == u"Connected to Highwater with Alder"; }));
+    // Once by choice, once because the shard in play was lost and the game fell back to the other one.
+    LeaveDuringDeathFade([] { SwitchToShardConnection(*Network::Get().shards.at(1)); });
+    LeaveDuringDeathFade([this] { server.NewestLink().Abort(); });
+    EXPECT_EQ(Network::Get().shards.size(), 1U);
 }

@@ -50,6 +50,7 @@ struct FakeWorldPresenter : WorldPresenter, CallLog {
     void FlashLightning(TilePos) override { Log("FlashLightning"); }
     void BeginDeathFade() override { deathFade = true; }
     bool IsDeathFadeRunning() const override { return deathFade; }
+    void EndDeathFade() override { deathFade = false; }
 
     CDrawable* picked = nullptr;
     CDrawable* pickedLand = nullptr;

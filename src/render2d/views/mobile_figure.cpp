@@ -92,7 +92,7 @@ std::optional<ActionFrame> GetPlayingAction(const CMobile& mobile)
     return mobile.action.running ? std::optional(ActionFrame{mobile.action.action, mobile.action.frame}) : std::nullopt;
 }
 
-void AddMount(Figure& figure, const CMobile& rider, const CItem& item, HueId forcedHue)
+void AddMount(Figure& figure, CMobile& rider, const CItem& item, HueId forcedHue)
 {
     constexpr int kLastMountFrame = 4;
     const MountLook mount = GetMountLook(item);
@@ -118,7 +118,7 @@ Point GetMobileAnchor(const CMobile& mobile)
            (mobile.IsPlayer() ? mobile.stepOffset : -mobile.stepOffset);
 }
 
-Figure BuildMobileFigure(const CMobile& mobile, const SceneLook& look)
+Figure BuildMobileFigure(CMobile& mobile, const SceneLook& look)
 {
     Figure figure(GetMobileAnchor(mobile), mobile.direction);
     if (mobile.graphic >= kBodyLimit)
@@ -147,7 +147,7 @@ Figure BuildMobileFigure(const CMobile& mobile, const SceneLook& look)
     return figure;
 }
 
-Rect ComputeAnimBounds(const CMobile& mobile)
+Rect ComputeAnimBounds(CMobile& mobile)
 {
     Figure figure = BuildMobileFigure(mobile, {});
     figure.bodyCastsShadow = false;

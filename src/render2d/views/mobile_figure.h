@@ -11,11 +11,12 @@ struct SceneLook;
 Point GetMobileAnchor(const CMobile& mobile);
 
 /// Around the upright figure and its mount, without the body's shadow.
-Rect ComputeAnimBounds(const CMobile& mobile);
+Rect ComputeAnimBounds(CMobile& mobile);
 
 // The look decides only the hues, so any will do for a figure that is merely measured or hit-tested.
 
-Figure BuildMobileFigure(const CMobile& mobile, const SceneLook& look);
+/// Fetching the frames sets the length of the mobile's action (`GetAnimationFrame`).
+Figure BuildMobileFigure(CMobile& mobile, const SceneLook& look);
 /// The upright pose that `SeatedComposite` bends.
 Figure BuildSeatedFigure(const CMobile& mobile, int direction, const SceneLook& look);
 Figure BuildCorpseFigure(const CCorpse& corpse, const SceneLook& look);

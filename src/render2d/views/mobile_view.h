@@ -7,7 +7,7 @@
 
 class MobileView : public FigureView {
 public:
-    explicit MobileView(const CMobile& mobile) : FigureView(mobile), mobile_(mobile) {}
+    explicit MobileView(CMobile& mobile) : FigureView(mobile), mobile_(mobile) {}
 
     void UpdateScreenRect() override;
     void Draw(Surface target, const SceneLook& look) const override;
@@ -24,7 +24,7 @@ private:
     bool IsUnseenSitter(const SceneLook& look) const;
     void DrawSeated(Surface target, const SceneLook& look) const;
 
-    const CMobile& mobile_;
+    CMobile& mobile_; ///< Not const: drawing it sets the length of its action.
     const Seat* seat_ = nullptr;
     bool wasCulled_ = false;
     mutable int textHeight_ = 0; ///< Above the feet.

@@ -180,6 +180,8 @@ void EndSession()
 
 void ClearWorld()
 {
+    // Its end would tell whichever shard comes next that the player has seen the death.
+    WorldPresenter::Get().EndDeathFade();
     CMultiPlacement::Get().Cancel();
     ReleaseWorldObjects();
     ResetWalkQueue();

@@ -23,7 +23,7 @@ void EnterGameWorld();
 /// Clears the session and game-login flags and closes the game connection, without a "Connection lost".
 void EndSession();
 
-/// The player leaves the world; every other object, the waiting steps and the update range are forgotten.
+/// The player leaves the world; every other object, the waiting steps, the update range and a death fade are forgotten.
 void ClearWorld();
 /// When a world is entered or left: `ClearWorld`, and back to the first facet and season.
 void ResetWorldState();

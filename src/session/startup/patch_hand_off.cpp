@@ -29,7 +29,12 @@ bool AwaitEnd(const std::string& program, int checks, Ticks interval)
 
 void ReplaceFile(std::string_view target, std::string_view source)
 {
-    if (!FileExists(target) || !RenameFile(source, target))
+    // The patcher replaces the game's own files. Anything elsewhere is not for it to move, nor to overwrite.
+    const std::string folder = GetCurrentFolder();
+    if (!LeadsInside(folder, target) || !LeadsInside(folder, source))
+        ReportError("Will not move %s to %s outside the game's folder.", std::string(source).c_str(),
+                    std::string(target).c_str());
+    else if (!FileExists(target) || !RenameFile(source, target))
         ReportError("Cannot replace %s.", std::string(target).c_str());
 }
 
@@ -67,6 +72,12 @@ void CarryOut(std::string_view line)
 
 } // namespace
 
+void CarryOutPatchInstructions(std::string_view text)
+{
+    for (std::string_view rest = text; !rest.empty();)
+        CarryOut(TakeToken(rest, "\r\n"));
+}
+
 bool IsPatchHandOffPending()
 {
     return FileExists(kHandOffFile);
@@ -86,8 +97,7 @@ bool RunPatchHandOff()
     if (text.empty())
         return false;
 
-    for (std::string_view rest = text; !rest.empty();)
-        CarryOut(TakeToken(rest, "\r\n"));
+    CarryOutPatchInstructions(text);
 
     const std::string launcher = GetProgramPath("StartExePath");
     if (!SetCurrentFolder(GetFolderOf(launcher)) || !StartProcess({ResolvePath(launcher)}))

@@ -10,6 +10,10 @@ bool IsPatchHandOffPending();
 /// program must end at once. Needs nothing to have been started.
 [[nodiscard]] bool RunPatchHandOff();
 
+/// The lines of a hand-off file, in the current folder: files replaced and version numbers changed. A file name that
+/// leads out of the folder is refused.
+void CarryOutPatchInstructions(std::string_view text);
+
 /// The program's own folder, and in it the file for "ExePath", "StartExePath" or "PatchExePath".
 std::string GetProgramPath(std::string_view key);
 

@@ -174,7 +174,7 @@ std::optional<AnimFrameRecord> FetchAnimFrame(const AnimSelection& selection)
     return OpenGroup(selection).Frame(selection.frame);
 }
 
-std::optional<AnimFrameRecord> GetAnimationFrame(int body, const CMobile& mobile, std::optional<ActionFrame> playing)
+std::optional<AnimFrameRecord> GetAnimationFrame(int body, CMobile& mobile, std::optional<ActionFrame> playing)
 {
     AnimSelection selection = mobile.pose ? InHumanSet(body, mobile.pose->action, mobile.direction, mobile.pose->frame)
                                           : SelectAnimGroup(body, mobile, playing);
@@ -183,5 +183,9 @@ std::optional<AnimFrameRecord> GetAnimationFrame(int body, const CMobile& mobile
         selection = SelectAnimGroup(body, mobile, ActionFrame{.action = GetRepertoire(type).standing});
         group = OpenGroup(selection);
     }
+    if (group.FrameCount() == 0)
+        return std::nullopt;
+    // The server's count is only a guess: an action lasts as long as the animation that shows it.
+    mobile.action.frameCount = mobile.pose ? 1 : static_cast<std::uint16_t>(group.FrameCount());
     return group.Frame(selection.frame >= 0 && selection.frame < group.FrameCount() ? selection.frame : 0);
 }

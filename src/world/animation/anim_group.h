@@ -46,4 +46,6 @@ std::optional<AnimFrameRecord> FetchAnimFrame(const AnimSelection& selection);
 
 /// The frame for `SelectAnimGroup`, or for the pose in which the server holds the mobile. A creature that lacks the
 /// action is shown standing; a worn item that lacks it is not shown.
-std::optional<AnimFrameRecord> GetAnimationFrame(int body, const CMobile& mobile, std::optional<ActionFrame> playing);
+/// The group's frame count becomes the length of the mobile's action (1 in a pose), so an action that the server
+/// gave too few or too many frames ends when its pictures do; the last group fetched for a figure decides.
+std::optional<AnimFrameRecord> GetAnimationFrame(int body, CMobile& mobile, std::optional<ActionFrame> playing);
