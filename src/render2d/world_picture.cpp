@@ -75,7 +75,7 @@ WorldPicture::WorldPicture() : cellOrder(BuildCellOrder(kVisibleCells))
     constexpr std::size_t kUsualLightCount = 256;
     lights.reserve(kUsualLightCount);
     newLights.reserve(kUsualLightCount);
-    pieces.reserve(4 * DirtyRects::kLimit);
+    pieces.reserve(4 * DirtyRects::kLargeLimit);
 }
 
 bool ComposeFrame()
@@ -103,7 +103,9 @@ bool ComposeFrame()
         DrawObjects(picture, bounds);
     for (const Surface& piece : picture.pieces)
         ApplyLight(piece, picture.look.darkness, picture.lights);
+    viewport.dirty.AllowLarge(true);
     CMultiPlacement::Get().DeleteMultiPreviewPieces();
+    viewport.dirty.AllowLarge(false);
     return std::exchange(picture.weatherChanged, false) || !bounds.IsEmpty();
 }
 

@@ -147,13 +147,22 @@ TEST(DirtyRects, CoverWhatWasAddedOnceAndGiveUpWhenThereAreTooMany)
         }
     }
 
-    dirty.Clear();
-    for (int i = 0; i <= 256; ++i) {
-        EXPECT_EQ(dirty.Rects().size(), static_cast<std::size_t>(i));
-        dirty.Add(Rect::At({i % 50 * 2, i / 50 * 2}, {1, 1}));
+    // The large queue is for taking away a placement preview; afterwards the usual limit holds again.
+    for (const std::size_t limit : {DirtyRects::kLimit, DirtyRects::kLargeLimit}) {
+        dirty.Clear();
+        dirty.AllowLarge(limit == DirtyRects::kLargeLimit);
+        for (std::size_t i = 0; i <= limit; ++i) {
+            EXPECT_EQ(dirty.Rects().size(), i);
+            dirty.Add(Rect::At({static_cast<int>(i % 100 * 2), static_cast<int>(i / 100 * 2)}, {1, 1}));
+        }
+        EXPECT_EQ(dirty.Rects().size(), 1u);
+        EXPECT_EQ(dirty.Rects()[0], Rect::At({}, kView));
     }
+    dirty.AllowLarge(false);
+    dirty.Clear();
+    for (std::size_t i = 0; i <= DirtyRects::kLimit; ++i)
+        dirty.Add(Rect::At({static_cast<int>(i % 100 * 2), static_cast<int>(i / 100 * 2)}, {1, 1}));
     EXPECT_EQ(dirty.Rects().size(), 1u);
-    EXPECT_EQ(dirty.Rects()[0], Rect::At({}, kView));
 }
 
 TEST_F(Frames, PatchedFramesEqualAFullRepaint)

@@ -82,7 +82,7 @@ void DirtyRects::AddUncovered(const Rect& area, std::size_t firstToTest)
             return;
         }
     }
-    if (rects_.size() >= kLimit)
+    if (rects_.size() >= limit_)
         AddAll();
     else
         rects_.push_back(area);

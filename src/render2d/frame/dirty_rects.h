@@ -11,8 +11,13 @@ class DirtyRects {
 public:
     /// With more than this many, painting the whole view is quicker.
     static constexpr std::size_t kLimit = 256;
+    /// While the many pieces of a placement preview are taken away, each leaving its own small hole.
+    static constexpr std::size_t kLargeLimit = 1024;
 
-    DirtyRects() { rects_.reserve(kLimit); }
+    DirtyRects() { rects_.reserve(kLargeLimit); }
+
+    /// Lets the queue hold `kLargeLimit` rectangles instead of `kLimit` until it is called with false.
+    void AllowLarge(bool large) { limit_ = large ? kLargeLimit : kLimit; }
 
     /// All of the new view is dirty.
     void SetViewSize(Size size);
@@ -32,4 +37,5 @@ private:
     Rect view_;
     std::vector<Rect> rects_;
     bool whole_ = false;
+    std::size_t limit_ = kLimit;
 };
