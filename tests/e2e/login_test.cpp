@@ -264,7 +264,13 @@ TEST_F(Login, ACharacterThatTheServerDoesNotKnowLeavesTheList)
     SendCharacterList({{"Alder", ""}, {"Ghost", ""}});
     DoubleClick(Middle(*ShownChildren<InputControl>(*FindGump<CLoginGump>()).at(1)));
     EXPECT_EQ(DismissMessage(), "That character does not exist.");
-    EXPECT_EQ(FindGump<CLoginGump>()->GetCharacterCount(), 1);
+    CLoginGump& list = *FindGump<CLoginGump>();
+    EXPECT_EQ(list.GetCharacterCount(), 1);
+    ASSERT_EQ(ShownChildren<InputControl>(list).size(), 1U);
+    EXPECT_EQ(ShownChildren<InputControl>(list).at(0)->tooltip, 100022) << "the number of a filled row";
+    PressKey(Key::Enter);
+    EXPECT_EQ(DismissMessage(), "No character to login with.") << "the selection stays on the emptied row";
+    Click(*ShownChildren<InputControl>(list).at(0));
     PressKey(Key::Enter);
     EXPECT_TRUE(WaitUntil(IsInWorld));
 }

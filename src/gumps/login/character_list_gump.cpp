@@ -21,6 +21,8 @@ constexpr ButtonArts kNewArts{5533, 5535, 5534};
 constexpr ButtonArts kDeleteArts{5530, 5532, 5531};
 constexpr MessageId kServerSettingsLabel = 1043323;
 constexpr Pixel kServerSettingsColour = 0x7BDE;
+constexpr int kEmptyRowTooltip = 100023;
+constexpr int kFilledRowTooltip = 100022;
 
 const CharacterSlot& GetCharacter(int slot)
 {
@@ -56,7 +58,6 @@ void CLoginGump::AddRow(int row, int left)
 {
     CFramedInputControl& field = AddChoiceField(*this, {left, 150 + 40 * row}, {280, 30}, 5);
     field.Edit().centred = true;
-    field.tooltip = 100022;
     field.onPressed = [this, row] { Select(row); };
     field.onDoubleClick = [this] { OnRowDoubleClicked(); };
     rows_[row] = &field;
@@ -82,6 +83,7 @@ void CLoginGump::Refill()
     for (int row = 0; row < kCharacterSlots; ++row) {
         rows_[row]->visible = row < GetCharacterCount();
         rows_[row]->SetText(rows_[row]->visible ? GetCharacter(slots_[row]).name : "");
+        rows_[row]->tooltip = rows_[row]->visible ? kFilledRowTooltip : kEmptyRowTooltip;
     }
     newButton_->visible = GetCharacterCount() < GetCharacterSlotCount();
 }
@@ -103,7 +105,6 @@ void CLoginGump::RemoveSelectedCharacter()
     if (const std::optional<int> slot = SelectedSlot())
         LoginData::Get().characters[*slot] = {};
     Refill();
-    Select(std::max(selected_ - 1, 0));
 }
 
 void CLoginGump::OnRowDoubleClicked()

@@ -14,7 +14,7 @@ public:
     /// After the list has changed. The selection stays on its row.
     void Refill();
     int GetCharacterCount() const { return static_cast<int>(slots_.size()); }
-    /// Takes it out of the list; the selection moves one row up.
+    /// Takes it out of the list. The selection stays on its row, which may now be empty.
     void RemoveSelectedCharacter();
 
     void PlayCharacter();
