@@ -127,6 +127,12 @@ void CGump::OnReopened()
     ClampToScreen();
 }
 
+void CGump::OnShownAgain()
+{
+    visible = true;
+    ClampToScreen();
+}
+
 void CGump::SetArt(GumpArtId artId)
 {
     art_ = artId;

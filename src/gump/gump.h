@@ -187,6 +187,9 @@ public:
     virtual void OnViewScrolled() {}
     /// `OpenGumpByArt` found it open already. By default it is raised, restored and brought onto the screen.
     virtual void OnReopened();
+    /// `OpenGumpByArt` found its status window open for a caller that did not ask for one that is open: it is shown,
+    /// but left where it is and as it is.
+    virtual void OnShownAgain();
     /// The player died and this window does not outlive that. Closes it.
     virtual void OnPlayerDeath() { Close(); }
     /// Closes a window once this much time has passed since `since`.

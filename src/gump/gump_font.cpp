@@ -73,6 +73,24 @@ void GumpFont::Draw(Surface target, Point at, std::u16string_view text) const
     DrawUnicodeText(target, at, text, colour);
 }
 
+TextExtent GumpFont::Measure(std::u16string_view text) const
+{
+    if (!unicode)
+        return MeasureAsciiText(number, Narrow(text));
+    const ScopedUnicodeFont font(number);
+    return MeasureUnicodeLine(text);
+}
+
+void GumpFont::DrawOnLine(Surface target, Point at, std::u16string_view text) const
+{
+    if (!unicode) {
+        DrawAsciiText(target, at, number, colour, Narrow(text));
+        return;
+    }
+    const ScopedUnicodeFont font(number);
+    DrawUnicodeText(target, at, text, colour);
+}
+
 void GumpFont::DrawCut(Surface target, Point at, std::u16string_view text) const
 {
     if (!unicode) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "pixels/surface.h"
+#include "pixels/text_options.h"
 
 constexpr HueId kDefaultTextHue = 902;
 
@@ -19,6 +20,10 @@ struct GumpFont {
     /// How many leading characters are narrower than `width` together.
     int CharsFitting(std::u16string_view text, int width) const;
     void Draw(Surface target, Point at, std::u16string_view text) const;
+    /// By the text's own letters, not the font's tallest: `top` is where its line is drawn.
+    TextExtent Measure(std::u16string_view text) const;
+    /// `at.y` is where the line is drawn: the base line of ASCII text, the top of Unicode text.
+    void DrawOnLine(Surface target, Point at, std::u16string_view text) const;
     /// Ends in "..." when it would pass the right edge of the surface.
     void DrawCut(Surface target, Point at, std::u16string_view text) const;
 

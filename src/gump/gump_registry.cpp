@@ -29,7 +29,16 @@ CGump* FindOpenGump(Serial owner, GumpArtId art, bool status)
     for (const auto& [singleArt, kind] : kSingleWindows)
         if (art == singleArt)
             return FindGumpOfKind(kind);
-    return art == kStatusGumpArt ? FindGumpForObject(owner, {.status = true}) : nullptr;
+    return nullptr;
+}
+
+CGump* OpenStatus(Serial owner, CGump* parent)
+{
+    CGump* open = FindGumpForObject(owner, {.status = true});
+    if (open == nullptr)
+        return OpenRegisteredGump(GumpKind::Status, {owner, kStatusGumpArt}, parent);
+    open->OnShownAgain();
+    return open;
 }
 
 CGump* OpenRadar(GumpArtId art, CGump* parent)
@@ -109,7 +118,7 @@ CGump* OpenGumpByArt(Serial owner, GumpArtId art, const OpenGumpOptions& options
     case kJournalGumpArt:
         return open(GumpKind::Journal, {});
     case kStatusGumpArt:
-        return open(GumpKind::Status, {});
+        return OpenStatus(owner, options.parent);
     case kPaperdollGumpArt:
         return open(GumpKind::Paperdoll, topRight);
     case kShopGumpArt:

@@ -118,16 +118,18 @@ struct Combat : testing::Test, PlayedClient {
                                    [text](const JournalEntry& entry) { return entry.text.find(text) != text.npos; });
     }
 
-    CStatusGump& PullBar(std::string_view name, Point to)
+    CStatusGump& PullBar(Serial mobile, Point to)
     {
-        const Point from = PointOn(Named(name).serial);
+        const Point from = PointOn(mobile);
         Press(from);
         MoveMouse(from + Point{8, 8});
         MoveMouse(to);
         Release(to);
         Settle();
-        return *FindGump<CStatusGump>(Named(name).serial);
+        return *FindGump<CStatusGump>(mobile);
     }
+
+    CStatusGump& PullBar(std::string_view name, Point to) { return PullBar(Named(name).serial, to); }
 
     template <class T>
     T& PullIconOff(const CGump& source, Point to)
@@ -157,6 +159,10 @@ TEST_F(Combat, TheStatusWindowShowsTheNumbersLocksAStatAndBecomesABar)
     DoubleClick(Middle(status));
     EXPECT_TRUE(status.IsMinimized());
     Screenshot("status_bar");
+    EXPECT_EQ(&PullBar(GetPlayer().GetSerial(), {300, 380}), &status);
+    EXPECT_TRUE(status.IsMinimized()) << "pulled off the player";
+    EXPECT_EQ(&Open<CStatusGump>(MacroWindow::Status), &status);
+    EXPECT_FALSE(status.IsMinimized()) << "asked for again";
     Click(status, MouseButton::Right);
     EXPECT_TRUE(ServerGot(BeginExtendedPacket(ExtendedCommand::CloseStatusBar).U32(GetPlayer().GetSerial())));
 }

@@ -73,7 +73,8 @@ TEST_F(Controls, AButtonActsOnceWhereverItIsReleased)
 
 TEST_F(Controls, ACheckBoxFlipsUnlessDisabled)
 {
-    auto& box = window.Add<ToggleControl>({50, 50}, ToggleArts{}, false, u"Label");
+    auto& box = window.Add<ToggleControl>({50, 50}, ToggleArts{}, false, u"Label", GumpFont::Ascii(4));
+    EXPECT_EQ(box.Height(), GetGumpArtSize(ToggleArts{}.off).height) << "a taller label is cut";
     std::vector<bool> told;
     box.onChanged = [&](bool checked) { told.push_back(checked); };
     Click(box);
@@ -141,10 +142,27 @@ TEST_F(Controls, ALongTextScrollsUnlessTheWidthIsFixed)
 
     field.SetText("a");
     field.Edit().fixedWidth = true;
+    changes = 0;
     Type(u"bbbbbbbbbbbbbbbbbbbb");
     const GumpFont font = field.Options().font;
     EXPECT_LT(font.Width(field.WideText() + u"_"), 54);
     EXPECT_GE(font.Width(field.WideText() + u"b_"), 54);
+    EXPECT_EQ(changes, 20) << "also for the refused ones";
+}
+
+TEST_F(Controls, APressOnAWrappedFieldPutsTheCaretAtTheEndOfThatLine)
+{
+    InputControl& field = FocusedField({.multiLine = true}, {66, 60});
+    Type(u"aaa bbb ccc ddd eee fff");
+    const GumpFont font = field.Options().font;
+    const int width = field.Width() - 6;
+    ASSERT_GT(font.CaretPosition(field.WideText(), 23, width).y, 0) << "it wraps";
+    Click(field.LocalToScreen({4, 4}));
+    Type(u"!");
+    const auto mark = static_cast<int>(field.Text().find('!'));
+    EXPECT_GT(mark, 3);
+    EXPECT_EQ(font.CaretPosition(field.WideText(), mark, width).y, 0);
+    EXPECT_GT(font.CaretPosition(field.WideText(), mark + 2, width).y, 0) << "the next line starts right after it";
 }
 
 TEST_F(Controls, ADoubleClickedFieldAsksForAPlayer)

@@ -110,9 +110,10 @@ TEST_F(WorldPackets, RefusedPickUpPutsTheWholeStackBackOnce)
     EXPECT_EQ(FindObjectBySerial(kThing), nullptr);
 }
 
-TEST_F(WorldPackets, IncomingMobileIsDressedAndAskedItsNameOnce)
+TEST_F(WorldPackets, IncomingMobileIsDressedAndAskedItsNameAndStatusOnce)
 {
     const char* body = "00000005 0190 0065 0064 00 84 0021 40 06  40000001 8014 15 0007  40000002 001E 63  00000000";
+    statusUi.statuses[kStranger]; // A bar that outlived the sight of the mobile.
     Receive(PacketId::MobileIncoming, body);
     Receive(PacketId::MobileIncoming, body);
     const CMobile* mobile = FindMobile(kStranger);
@@ -121,7 +122,7 @@ TEST_F(WorldPackets, IncomingMobileIsDressedAndAskedItsNameOnce)
     EXPECT_EQ(mobile->GetNotoriety(), 6);
     EXPECT_EQ(mobile->GetEquipment(kLayerBackpack)->hue, 7);
     EXPECT_EQ(FindObjectBySerial(kThing), nullptr) << "layer 99 is no layer";
-    EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("09 00000005")});
+    EXPECT_EQ(TakeSentPackets(), (std::vector<Bytes>{Hex("34 EDEDEDED 04 00000005"), Hex("09 00000005")}));
 
     Receive(PacketId::WornItem, "40000002 001E 00 01 40000001 0000");
     Receive(PacketId::MobileMove, "00000006 0190 0065 0064 00 04 0000 00 01");

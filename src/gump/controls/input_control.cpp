@@ -282,11 +282,12 @@ void InputControl::Type(char16_t character)
     if (!Accepts(character) || text_.size() >= options_.maximum)
         return;
     text_.insert(caret_, 1, character);
-    if (!Fits()) {
+    // What does not fit is taken back as by Backspace, which tells the parent all the same.
+    if (Fits())
+        ++caret_;
+    else
         text_.erase(caret_, 1);
-        return;
-    }
-    MoveCaret(caret_ + 1);
+    MoveCaret(caret_);
     Notify(onChanged);
 }
 
@@ -312,7 +313,7 @@ void InputControl::PlaceCaret(Point at)
     if (options_.mode == InputMode::Number)
         MoveCaret(Length(text));
     else if (options_.multiLine)
-        MoveCaret(options_.font.CharsInBox(text, TextRect().Width(), {inText.x, inText.y}));
+        MoveCaret(options_.font.CharsInBox(text, TextRect().Width(), {TextRect().Width(), at.y})); // The line's end.
     else
         MoveCaret(firstVisible_ + options_.font.CharsFitting(text.substr(firstVisible_), inText.x + 2));
 }

@@ -145,6 +145,6 @@ void FramedListBox::Paint(Surface canvas)
     DrawGumpArtFrame(canvas, frameArt_, FrameDecorations::None);
     for (int row = 0; row < ShownRows(); ++row) {
         const GumpFont font = row == selectedRow_ ? GumpFont::Ascii(font_.number, kSelectedHue) : font_;
-        font.Draw(canvas, {kMargin, row * kRowHeight + 1}, items_[row].name);
+        font.Draw(canvas, {0, row * kRowHeight + 1}, items_[row].name);
     }
 }

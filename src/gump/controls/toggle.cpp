@@ -12,7 +12,7 @@ ToggleControl::ToggleControl(Point at, ToggleArts arts, bool checked, CUnicodeSt
 {
     hitShape = HitShape::Rectangle;
     const int width = Width() + kLabelGap + font_.Width(label_);
-    SetSize({width + width % 2, label_.empty() ? Height() : std::max(Height(), font_.LineHeight())});
+    SetSize({width + width % 2, Height()}); // A label taller than the box is cut.
 }
 
 void ToggleControl::SetChecked(bool checked)
@@ -41,8 +41,10 @@ void ToggleControl::Paint(Surface canvas)
     DrawGumpArt(canvas, {}, ShownArt());
     if (label_.empty())
         return;
-    const int room = Height() - font_.LineHeight();
-    font_.Draw(canvas, {GetGumpArtSize(arts_.off).width + kLabelGap, std::min(room / 2 + kLabelDrop, room)}, label_);
+    // Centred by its own letters, so that a label without tall letters or feet is not lifted or dropped.
+    const Size box = GetGumpArtSize(arts_.off);
+    const TextExtent label = font_.Measure(label_);
+    font_.DrawOnLine(canvas, {box.width + kLabelGap, (box.height - label.height) / 2 + label.top + kLabelDrop}, label_);
 }
 
 void ToggleControl::OnLButtonDown(Point)

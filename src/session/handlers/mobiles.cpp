@@ -160,7 +160,8 @@ void HandleMobileIncomingPacket(PacketReader packet)
     else
         mobile->AddToGrid();
 
-    if (StatusUi::Get().IsStatusShown(serial))
+    // A window that kept showing the mobile while it was out of sight wants its status anew.
+    if (isNew && StatusUi::Get().IsStatusShown(serial))
         SendPacket(BuildMobileQueryPacket(MobileQuery::Status, serial));
     if (isNew && Settings::Get().showIncomingNames && !mobile->IsHidden() && mobile->graphic != 0)
         SendPacket(BuildSingleClickPacket(serial));

@@ -94,10 +94,9 @@ void CStatusGump::TakeFreeBarSlot()
 void CStatusGump::Update()
 {
     CWindowGump::Update();
+    // The status of a mobile that comes back is asked for by the packet that brings it.
     if (const bool inSight = FindMobile(owner) != nullptr; inSight != inSight_) {
         inSight_ = inSight;
-        if (inSight)
-            SendPacket(BuildMobileQueryPacket(MobileQuery::Status, owner));
         Refresh();
     }
     if (outdated_ && (face_ == nullptr || !IsMouseHeldWithin(*face_)))
@@ -230,9 +229,16 @@ void CStatusGump::OnOpened()
 
 void CStatusGump::OnReopened()
 {
-    OnOpened();
     BringToFront();
+    if (IsOwn())
+        Restore();
     ClampToScreen();
+}
+
+void CStatusGump::OnShownAgain()
+{
+    OnOpened();
+    CWindowGump::OnShownAgain();
 }
 
 void CStatusGump::OnMinimizedChanged()

@@ -7,7 +7,7 @@
 
 class InputControl;
 
-/// Outlives the sight of its mobile: it greys out, and asks for the status when the mobile is back.
+/// Outlives the sight of its mobile: it greys out until the mobile is back.
 /// Bars that are dropped edge to edge join a group and move as one; dragging with Alt takes one out again.
 class CStatusGump : public CWindowGump, public DesktopWindow {
 public:
@@ -28,7 +28,9 @@ public:
     void OnMouseDrag(Point at) override;
     void OnEnter() override;
     void OnEscape() override;
+    /// The player's window comes back from its bar; the others have only the bar.
     void OnReopened() override;
+    void OnShownAgain() override;
     Serial ObjectAtPoint(Point) override { return owner; }
     std::optional<DesktopRecord> SaveToDesktop() const override;
 

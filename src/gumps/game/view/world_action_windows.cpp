@@ -18,9 +18,13 @@ void WorldActionWindows::RequestObjectName(Serial object)
 
 bool WorldActionWindows::DragStatusWindow(Serial mobile)
 {
-    CGump* status = OpenGumpByArt(mobile, kStatusGumpArt, {.status = true});
+    // An open one is taken as it is: a bar stays a bar.
+    CGump* status = FindGumpForObject(mobile, {.status = true});
+    if (status == nullptr)
+        status = OpenGumpByArt(mobile, kStatusGumpArt, {.status = true});
     if (status == nullptr || status->kind != GumpKind::Status)
         return false;
+    status->BringToFront();
     CarryWithMouse(*status);
     return true;
 }
