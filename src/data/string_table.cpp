@@ -63,8 +63,13 @@ CStringTable::CStringTable(std::string_view name, ByteSpan file) : name_(name)
         if (std::ranges::count(kEntryChunks, tag) != 0) {
             iff.enterChunk(tag);
             ByteReader data(iff.readRest());
-            for (int index = 0; index < count_ && data.Ok() && !data.AtEnd(); ++index)
-                ReadEntry(tag, index, data);
+            bool whole = true;
+            for (int index = 0; whole && index < count_ && !data.AtEnd(); ++index)
+                whole = ReadEntry(tag, index, data) && data.Ok();
+            if (!whole)
+                iff.reportError("NOT ENOUGH DATA! Check string count.");
+            else if (tag == kText && !data.AtEnd())
+                iff.reportError("TOO MUCH DATA! Check string count.");
             iff.exitChunk();
         } else if (!iff.skipBlock()) {
             break;
@@ -87,15 +92,11 @@ void CStringTable::ReadInfo(Iff& iff)
         iff.reportError("stringCount <= 0.");
 }
 
-void CStringTable::ReadEntry(IffTag chunk, int index, ByteReader& data)
+bool CStringTable::ReadEntry(IffTag chunk, int index, ByteReader& data)
 {
     switch (chunk) {
     case kText:
-        if (characterSize_ == 1)
-            strings_.push_back(UniStrFromAscii(data.Text()));
-        else if (characterSize_ == 2)
-            strings_.push_back(data.WideText(std::endian::little));
-        break;
+        return ReadString(data);
     case kColours:
         for (int channel = 0; channel < 3; ++channel)
             StyleAt(index).colour = (StyleAt(index).colour << 8) + data.U32();
@@ -113,6 +114,24 @@ void CStringTable::ReadEntry(IffTag chunk, int index, ByteReader& data)
         ReadKeys(data);
         break;
     }
+    return true;
+}
+
+bool CStringTable::ReadString(ByteReader& data)
+{
+    const std::size_t start = data.Offset();
+    CUnicodeString text;
+    if (characterSize_ == 1)
+        text = UniStrFromAscii(data.Text());
+    else if (characterSize_ == 2)
+        text = data.WideText(std::endian::little);
+    else
+        return false;
+    // A string that the chunk cuts off before its terminator is no string: it and those after it stay empty.
+    if (data.Offset() - start <= text.size() * static_cast<std::size_t>(characterSize_))
+        return false;
+    strings_.push_back(std::move(text));
+    return true;
 }
 
 void CStringTable::ReadKeys(ByteReader& data)

@@ -45,7 +45,9 @@ private:
     };
 
     void ReadInfo(Iff& iff);
-    void ReadEntry(std::uint32_t chunk, int index, ByteReader& data);
+    /// False when the chunk holds no more whole entries.
+    bool ReadEntry(std::uint32_t chunk, int index, ByteReader& data);
+    bool ReadString(ByteReader& data);
     void ReadKeys(ByteReader& data);
     Style& StyleAt(int index);
     const CUnicodeString* StringAt(int index) const;

@@ -138,6 +138,17 @@ TEST(StringTable, FindsByKeyAndTimeAndSurvivesAnyDamage)
     EXPECT_EQ(table.GetStringForTime(21, index), nullptr);
     EXPECT_EQ(index, -1);
 
+    const Bytes info =
+        ByteWriter().Append(AsBytes({"enu\0", 4})).U32(1).U32(0).Append(AsBytes({"t\0", 2})).U32(0).U32(3).Data();
+    const Bytes cutText =
+        EncodeIffForm("DATA", EncodeIffForm("LANG", ByteWriter()
+                                                        .Append(EncodeIffChunk("INFO", info))
+                                                        .Append(EncodeIffChunk("TEXT", AsBytes({"a\0bc", 4})))
+                                                        .Data()));
+    const CStringTable cut("t", cutText);
+    EXPECT_EQ(*cut.GetString(0), u"a");
+    EXPECT_EQ(cut.GetString(1), nullptr) << "a string without its terminator is not kept";
+
     for (std::size_t at = 0; at < file.size(); ++at) {
         EXPECT_LE(CStringTable("cut", ByteSpan(file).first(at)).GetCount(), 2);
         for (const std::uint8_t wrong : {0x00, 0x7F, 0xFF}) {
