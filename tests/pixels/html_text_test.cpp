@@ -1,3 +1,4 @@
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include "pixels/html/html_text.h"
@@ -75,6 +76,20 @@ TEST(HtmlTags, EndlessNestingStaysWithinTheLimits)
     const HtmlDocument document = ParseHtml(markup, 0, kInk);
     EXPECT_EQ(document.runs.size(), 2000U);
     EXPECT_EQ(document.links.size(), 500U);
+}
+
+TEST(HtmlTags, ValuesThatAreNeverTakenCostOnlyAGlanceEach)
+{
+    // Digits whose every tail is out of range, so that the value is looked for at each of them.
+    CUnicodeString digits;
+    for (int i = 0; i < 30'000; ++i)
+        digits += static_cast<char16_t>(u'1' + (i * 7 + i / 3) % 9);
+    const auto start = std::chrono::steady_clock::now();
+    const HtmlDocument document =
+        ParseHtml(u"<body text=" + digits + u" leftmargin=7><basefont color=" + digits + u">a", 0, kInk);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(document.leftMargin, 7);
+    EXPECT_EQ(document.runs.back().text, u"a");
 }
 
 TEST(HtmlLines, BreakAtSpacesFeedsAndLimits)
