@@ -137,6 +137,23 @@ TEST(HtmlText, LinksSayWhatTheyWant)
     EXPECT_EQ(picture.View().Get({0, 0}), HtmlDocument().visitedLinkColour);
 }
 
+TEST(HtmlText, ALinkOfManyRunsDrawsQuicklyAfterManyLinksWereFollowed)
+{
+    const SmallData data;
+    const CUnicodeString address = u"http://" + CUnicodeString(240, u'a');
+    for (int i = 0; i < 500; ++i)
+        VisitedLinks::Get().Add(address + UniStrFromAscii(std::to_string(i)));
+    CUnicodeString markup = u"<a href=\"" + address + u"\">";
+    for (int i = 0; i < 2000; ++i)
+        markup += u"<b>x</b>";
+    CHtmlText text(markup, 0, kInk);
+    const PixelBuffer picture({200, 200});
+    const auto start = std::chrono::steady_clock::now();
+    text.Render(picture.View());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(picture.View().Get({0, 0}), HtmlDocument().linkColour);
+}
+
 TEST(HtmlText, CaretPlacesAndIndexesAgree)
 {
     const SmallData data;
