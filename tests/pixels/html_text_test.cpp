@@ -1,3 +1,4 @@
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include "pixels/html/html_text.h"
@@ -77,6 +78,20 @@ TEST(HtmlTags, EndlessNestingStaysWithinTheLimits)
     EXPECT_EQ(document.links.size(), 500U);
 }
 
+TEST(HtmlTags, ValuesThatAreNeverTakenCostOnlyAGlanceEach)
+{
+    // Digits whose every tail is out of range, so that the value is looked for at each of them.
+    CUnicodeString digits;
+    for (int i = 0; i < 30'000; ++i)
+        digits += static_cast<char16_t>(u'1' + (i * 7 + i / 3) % 9);
+    const auto start = std::chrono::steady_clock::now();
+    const HtmlDocument document =
+        ParseHtml(u"<body text=" + digits + u" leftmargin=7><basefont color=" + digits + u">a", 0, kInk);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(document.leftMargin, 7);
+    EXPECT_EQ(document.runs.back().text, u"a");
+}
+
 TEST(HtmlLines, BreakAtSpacesFeedsAndLimits)
 {
     const SmallData data;
@@ -120,6 +135,23 @@ TEST(HtmlText, LinksSayWhatTheyWant)
 
     CHtmlText(u"<a href=\"HTTP://X\">b</a>", 0, kInk).Render(picture.View());
     EXPECT_EQ(picture.View().Get({0, 0}), HtmlDocument().visitedLinkColour);
+}
+
+TEST(HtmlText, ALinkOfManyRunsDrawsQuicklyAfterManyLinksWereFollowed)
+{
+    const SmallData data;
+    const CUnicodeString address = u"http://" + CUnicodeString(240, u'a');
+    for (int i = 0; i < 500; ++i)
+        VisitedLinks::Get().Add(address + UniStrFromAscii(std::to_string(i)));
+    CUnicodeString markup = u"<a href=\"" + address + u"\">";
+    for (int i = 0; i < 2000; ++i)
+        markup += u"<b>x</b>";
+    CHtmlText text(markup, 0, kInk);
+    const PixelBuffer picture({200, 200});
+    const auto start = std::chrono::steady_clock::now();
+    text.Render(picture.View());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(picture.View().Get({0, 0}), HtmlDocument().linkColour);
 }
 
 TEST(HtmlText, CaretPlacesAndIndexesAgree)

@@ -15,6 +15,9 @@ constexpr int kMaxMargin = 0x7FFF;
 constexpr int kQuoteIndent = 20;
 constexpr Pixel kQuoteColour = 0x01E0;
 constexpr int kNormalFontSize = 4;
+/// A value is read at every place of its tag until one is taken, so each reading must look at only a few characters.
+/// No colour, margin or size needs more than these.
+constexpr std::size_t kMaxNumberLength = 16;
 
 /// `name` is in capitals.
 bool BeginsWith(Text text, std::string_view name)
@@ -48,10 +51,15 @@ Text TakeTag(Text& text)
     return inside;
 }
 
+int ReadNumber(Text text)
+{
+    return ParseHtmlColor(text.substr(0, kMaxNumberLength));
+}
+
 std::optional<Pixel> ReadColour(Text text)
 {
     const int named = ColorNameTo555(text);
-    const int colour = named >= 0 ? named : ParseHtmlColor(text);
+    const int colour = named >= 0 ? named : ReadNumber(text);
     return colour >= 0 && colour <= 0x7FFF ? std::optional(static_cast<Pixel>(colour)) : std::nullopt;
 }
 
@@ -67,7 +75,7 @@ struct BodyAttribute {
             document.*colour = value.value_or(document.*colour);
             return value.has_value();
         }
-        const int value = ParseHtmlColor(text);
+        const int value = ReadNumber(text);
         if (value >= 0)
             document.*margin = std::min(value, kMaxMargin);
         return value >= 0;
@@ -185,7 +193,7 @@ std::optional<int> ReadFontSize(Text text)
         return 7;
     if (BeginsWith(text, "SMALL"))
         return 1;
-    return text[0] >= '0' && text[0] <= '9' ? std::optional(ParseHtmlColor(text)) : std::nullopt;
+    return text[0] >= '0' && text[0] <= '9' ? std::optional(ReadNumber(text)) : std::nullopt;
 }
 
 void ReadBaseFont(HtmlRun& look, Text attributes)

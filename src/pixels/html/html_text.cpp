@@ -12,9 +12,15 @@ constexpr std::size_t kMaxHitBoxes = 50;
 constexpr int kUnderlineRow = 14;
 constexpr int kSelectedLineFeedWidth = 8;
 
+char16_t LowerAscii(char16_t unit)
+{
+    return unit >= u'A' && unit <= u'Z' ? unit - u'A' + u'a' : unit;
+}
+
+/// Drawing asks this of every link against every address followed, so it must not allocate.
 bool SameName(std::u16string_view a, std::u16string_view b)
 {
-    return EqualsNoCase(UniStrToUtf8(a), UniStrToUtf8(b));
+    return std::ranges::equal(a, b, {}, LowerAscii, LowerAscii);
 }
 
 void DrawGlyph(Surface target, Point pen, const UnicodeGlyph& glyph, Pixel colour, unsigned flags)
@@ -188,15 +194,16 @@ Point CHtmlText::GetOrigin(const Rect& area, int scroll) const
 
 std::vector<Pixel> CHtmlText::GetRunColours() const
 {
+    // A link may have many runs, and the addresses followed are many too.
+    std::vector<Pixel> linkColours;
+    for (const HtmlLink& link : document_.links) {
+        const bool visited = link.visited || (!link.href.empty() && VisitedLinks::Get().Contains(link.href));
+        linkColours.push_back(visited ? document_.visitedLinkColour : document_.linkColour);
+    }
     std::vector<Pixel> colours;
     for (const HtmlRun& run : document_.runs) {
-        Pixel colour = run.colour.value_or(document_.textColour);
-        if (run.link && (run.style & HtmlStyle::Link) != 0) {
-            const HtmlLink& link = document_.links[*run.link];
-            const bool visited = link.visited || VisitedLinks::Get().Contains(link.href);
-            colour = visited ? document_.visitedLinkColour : document_.linkColour;
-        }
-        colours.push_back(colour);
+        const bool linked = run.link && (run.style & HtmlStyle::Link) != 0;
+        colours.push_back(linked ? linkColours[*run.link] : run.colour.value_or(document_.textColour));
     }
     return colours;
 }
