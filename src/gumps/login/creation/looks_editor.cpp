@@ -121,21 +121,20 @@ void CLooksEditor::OpenStyleList(CFramedInputControl& field)
 void CLooksEditor::SetGender(bool female)
 {
     looks_.female = female;
-    HidePickers();
     Refresh();
 }
 
 void CLooksEditor::SetRace(bool elf)
 {
+    if (looks_.elf == elf)
+        return;
     looks_.elf = elf;
-    HidePickers();
+    // The clothes' pickers serve both races and stay open.
+    for (const ColourRow& row : colours_) {
+        if (row.humanPicker != row.elfPicker || (elf && row.hue == &Looks::beardHue))
+            (elf ? row.humanPicker : row.elfPicker)->visible = false;
+    }
     Refresh();
-}
-
-void CLooksEditor::HidePickers()
-{
-    for (const ColourRow& row : colours_)
-        row.humanPicker->visible = row.elfPicker->visible = false;
 }
 
 std::string_view CLooksEditor::NameOf(const ColourRow& row) const
