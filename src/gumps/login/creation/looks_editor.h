@@ -37,8 +37,8 @@ private:
     CHueControl& AddPicker(HuePalette palette, int tooltipNumber);
     CHueControl& PickerOf(const ColourRow& row) const { return *(looks_.elf ? row.elfPicker : row.humanPicker); }
     std::string_view NameOf(const ColourRow& row) const;
-    void OpenStyleList(CFramedInputControl& field);
-    void Refresh();
+    void OnStaticFieldClicked(CFramedInputControl& field);
+    void RedrawPreview();
     void PaintFigure(Surface canvas, GumpArtId body) const;
 
     Looks looks_;
