@@ -9,6 +9,7 @@
 #include "gump/dialogs/waiting_gump.h"
 #include "gumps/login/creation/appearance_gump.h"
 #include "gumps/login/creation/city_map_gump.h"
+#include "gumps/login/creation/hue_control.h"
 #include "gumps/login/creation/looks_editor.h"
 #include "gumps/login/creation/profession_gump.h"
 #include "gumps/login/creation/race_change_gump.h"
@@ -150,10 +151,15 @@ TEST_F(Creation, GenderAndRaceCorrectTheLooksAndBackingOutBringsTheShardList)
     EXPECT_EQ(looks.Hair().name, "Buns");
     Click(ChildWithArt(appearance, kMale));
     EXPECT_EQ(looks.Hair().item, 8251);
+    // An open picker of the other race closes, one of the clothes stays.
+    Click(*ShownChildren<CPanelChoiceGump>(appearance).at(0));
     Click(ChildWithArt(appearance, kElf));
     Screenshot("creation_elf");
+    EXPECT_TRUE(ShownChildren<CHueControl>(appearance).empty());
     EXPECT_EQ(std::tuple(looks.Hair().item, looks.skinHue, looks.hairHue), std::tuple(12223, 905, 52));
+    Click(*ShownChildren<CPanelChoiceGump>(appearance).at(1));
     Click(ChildWithArt(appearance, kHuman));
+    EXPECT_EQ(ShownChildren<CHueControl>(appearance).size(), 1U);
     EXPECT_EQ(looks.skinHue, 1002);
 
     PressKey(Key::Escape);

@@ -33,6 +33,21 @@ TEST(Professions, ReadsBlocksAndSkipsWhatCannotBeUsed)
     EXPECT_EQ(list.Entries()[2].name.size(), 127U);
 }
 
+TEST(Professions, LongLinesGoOnAsLinesOfTheirOwnAndTheLastListerIsTheParent)
+{
+    const ProfessionList list("Begin\n Name Squire\n Gump \"5500\"\n Type \"Category\"\n NameId 3" +
+                              std::string(250, ' ') +
+                              "Desc 9\nEnd\n"
+                              "Begin\n Name Knights\n Children Squire\nEnd\n"
+                              "Begin\n Name Order\n Children squire\n Skill\nEnd\n");
+
+    ASSERT_EQ(list.Entries().size(), 3U);
+    const ProfessionEntry& squire = list.Entries()[0];
+    EXPECT_EQ(std::tuple(squire.nameMessage, squire.id, squire.art, squire.category), std::tuple(3U, 9, 0, false));
+    EXPECT_EQ(list.FindParent(squire), &list.Entries()[2]);
+    EXPECT_TRUE(list.Entries()[2].skills.empty());
+}
+
 TEST(Credits, DirectivesStyleTheNextLineOrAllLaterOnes)
 {
     std::string file = "! color #ff0000 loud font 2 song\nred\n!\n!color\n! defaultcolor #0000ff\n\xE9\n\n";

@@ -53,10 +53,6 @@ void FilterPage::BuildLists()
     prompt_ = &page_.Add<CLabelGump>({132, 160}, "Click to edit Profanity List", GumpFont::Ascii(1),
                                      LabelLayout{.width = 152});
     promptArea_ = &page_.Add<CButtonGump>({122, 141}, Size{88, 70}, [this] { RevealWords(); });
-    // The text reaches beyond its hotspot, and all of it asks to be clicked.
-    promptArea_->SetSize(Rect::At(promptArea_->Position(), promptArea_->GetSize())
-                             .Union(Rect::At(prompt_->Position(), prompt_->GetSize()))
-                             .GetSize());
 }
 
 void FilterPage::BuildSwitch(Point at, bool& setting)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
 
 #include "base/text.h"
 #include "data/skill_names.h"
@@ -68,6 +69,8 @@ constexpr std::string_view kSkillKeywords[] = {"Alchemy",
 constexpr std::string_view kBarredSkills[] = {"stealth", "remove trap", "spellweaving"};
 
 constexpr std::size_t kLongestName = 127;
+/// The file is read in pieces of this many characters, so the rest of a longer line counts as a line of its own.
+constexpr std::size_t kLongestLine = 254;
 constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kValueDelimiters = " \t\r\"";
 constexpr std::string_view kListDelimiters = " ,.\t\r\"";
@@ -84,6 +87,8 @@ int ToNumber(std::string_view token)
 void ReadSkill(ProfessionEntry& entry, std::string_view rest)
 {
     const std::string_view name = TakeToken(rest, kListDelimiters);
+    if (name.empty())
+        return;
     entry.skills.push_back({SkillIdFromName(name), ToNumber(TakeToken(rest, kListDelimiters))});
 }
 
@@ -105,17 +110,30 @@ void ReadChildren(ProfessionEntry& entry, std::string_view rest)
         entry.children.emplace_back(name.substr(0, kLongestName));
 }
 
+/// Only the true name may hold blanks, and the picture and the type are taken with their quotes.
+std::string_view GetValueDelimiters(std::string_view keyword)
+{
+    if (keyword == "truename")
+        return "\"";
+    return keyword == "gump" || keyword == "type" ? kBlanks : kValueDelimiters;
+}
+
 void ReadKeywordLine(ProfessionEntry& entry, std::string_view line)
 {
     const std::string keyword = ToLowerAscii(TakeToken(line, kBlanks));
-    std::string_view afterValue = line;
-    const std::string_view value = TakeToken(afterValue, kValueDelimiters);
+    if (keyword == "children")
+        return ReadChildren(entry, line);
+    if (keyword == "skill")
+        return ReadSkill(entry, line);
+    if (keyword == "stat")
+        return ReadStat(entry, line);
+    const std::string_view value = TakeToken(line, GetValueDelimiters(keyword));
     if (value.empty())
         return;
     if (keyword == "name")
         entry.name = value.substr(0, kLongestName);
     else if (keyword == "truename")
-        entry.trueName = TakeToken(line, "\"").substr(0, kLongestName);
+        entry.trueName = value.substr(0, kLongestName);
     else if (keyword == "desc")
         entry.id = ToNumber(value);
     else if (keyword == "nameid")
@@ -128,12 +146,18 @@ void ReadKeywordLine(ProfessionEntry& entry, std::string_view line)
         entry.art = ToNumber(value);
     else if (keyword == "type")
         entry.category = EqualsNoCase(value, "Category");
-    else if (keyword == "children")
-        ReadChildren(entry, line);
-    else if (keyword == "skill")
-        ReadSkill(entry, line);
-    else if (keyword == "stat")
-        ReadStat(entry, line);
+}
+
+std::vector<std::string_view> SplitIntoReadLines(std::string_view text)
+{
+    std::vector<std::string_view> pieces;
+    for (std::string_view line : SplitLines(text)) {
+        do {
+            pieces.push_back(line.substr(0, kLongestLine));
+            line.remove_prefix(std::min(line.size(), kLongestLine));
+        } while (!line.empty());
+    }
+    return pieces;
 }
 
 template <class Test>
@@ -149,7 +173,7 @@ ProfessionList::ProfessionList(std::string_view fileText)
 {
     ProfessionEntry open;
     ProfessionEntry* current = nullptr; // After an "End" it is the entry just ended, which still takes keywords.
-    for (const std::string_view line : SplitLines(fileText)) {
+    for (const std::string_view line : SplitIntoReadLines(fileText)) {
         if (line.find("Begin") != std::string_view::npos)
             current = &(open = {});
         else if (line.find("End") != std::string_view::npos)
@@ -171,9 +195,12 @@ const ProfessionEntry* ProfessionList::FindById(int id) const
 
 const ProfessionEntry* ProfessionList::FindParent(const ProfessionEntry& child) const
 {
+    // Linking goes through the list in order, so of several entries that name the child the last one is its parent.
     const auto namesChild = [&](const std::string& name) { return FindByName(name) == &child; };
-    return FindFirst(entries_,
-                     [&](const ProfessionEntry& entry) { return std::ranges::any_of(entry.children, namesChild); });
+    const auto reversed = entries_ | std::views::reverse;
+    const auto found = std::ranges::find_if(
+        reversed, [&](const ProfessionEntry& entry) { return std::ranges::any_of(entry.children, namesChild); });
+    return found != reversed.end() ? &*found : nullptr;
 }
 
 int SkillIdFromName(std::string_view name)

@@ -30,13 +30,15 @@ struct ProfessionEntry {
 class ProfessionList {
 public:
     ProfessionList() = default;
-    /// A keyword without a value, or before the first "Begin", is skipped; a name is cut to 127 characters.
+    /// A keyword without a value, or before the first "Begin", is skipped; a name is cut to 127 characters. A line
+    /// longer than 254 characters goes on as a line of its own.
     explicit ProfessionList(std::string_view fileText);
 
     const std::vector<ProfessionEntry>& Entries() const { return entries_; }
-    // Each gives the first match, or null.
+    // These give the first match, or null.
     const ProfessionEntry* FindByName(std::string_view name) const;
     const ProfessionEntry* FindById(int id) const;
+    /// The last entry whose children name it, or null.
     const ProfessionEntry* FindParent(const ProfessionEntry& child) const;
 
 private:

@@ -59,7 +59,7 @@ CLooksEditor::CLooksEditor(Point at, const Looks& looks) : CControl(at, kEditorS
     }
     AddColourRow(&Looks::hairHue, 100035, HuePalette::HumanHair, HuePalette::ElfHair);
     AddColourRow(&Looks::beardHue, kBeardTooltip, HuePalette::HumanHair, HuePalette::HumanHair);
-    Refresh();
+    RedrawPreview();
 }
 
 CFramedInputControl& CLooksEditor::AddStyleField(int row, std::string_view label, int font, int tooltipNumber,
@@ -74,10 +74,10 @@ CFramedInputControl& CLooksEditor::AddStyleField(int row, std::string_view label
         InputOptions{.mode = InputMode::Picker, .font = GumpFont::Ascii(font), .focusable = false, .margin = {5, 5}});
     field.icon = kFieldIconArt;
     field.tooltip = caption.tooltip = tooltipNumber;
-    field.onPicked = [this, &field] { OpenStyleList(field); };
+    field.onPicked = [this, &field] { OnStaticFieldClicked(field); };
     field.onChanged = [this, &field, index] {
         looks_.*index = static_cast<int>(field.Number());
-        Refresh();
+        RedrawPreview();
     };
     return field;
 }
@@ -101,11 +101,11 @@ CHueControl& CLooksEditor::AddPicker(HuePalette palette, int tooltipNumber)
     auto& picker = Add<CHueControl>(kPickerArea.Origin(), kPickerArea.GetSize(), palette);
     picker.visible = false;
     picker.tooltip = tooltipNumber;
-    picker.onChanged = [this] { Refresh(); };
+    picker.onChanged = [this] { RedrawPreview(); };
     return picker;
 }
 
-void CLooksEditor::OpenStyleList(CFramedInputControl& field)
+void CLooksEditor::OnStaticFieldClicked(CFramedInputControl& field)
 {
     const bool beards = &field == beardField_;
     auto& list = OpenGump<FramedListBox>(field.LocalToScreen({beards ? 3 : 0, 0}), Size{beards ? 170 : 130, 4}, field,
@@ -121,21 +121,20 @@ void CLooksEditor::OpenStyleList(CFramedInputControl& field)
 void CLooksEditor::SetGender(bool female)
 {
     looks_.female = female;
-    HidePickers();
-    Refresh();
+    RedrawPreview();
 }
 
 void CLooksEditor::SetRace(bool elf)
 {
+    if (looks_.elf == elf)
+        return;
     looks_.elf = elf;
-    HidePickers();
-    Refresh();
-}
-
-void CLooksEditor::HidePickers()
-{
-    for (const ColourRow& row : colours_)
-        row.humanPicker->visible = row.elfPicker->visible = false;
+    // The clothes' pickers serve both races and stay open.
+    for (const ColourRow& row : colours_) {
+        if (row.humanPicker != row.elfPicker || (elf && row.hue == &Looks::beardHue))
+            (elf ? row.humanPicker : row.elfPicker)->visible = false;
+    }
+    RedrawPreview();
 }
 
 std::string_view CLooksEditor::NameOf(const ColourRow& row) const
@@ -149,7 +148,7 @@ std::string_view CLooksEditor::NameOf(const ColourRow& row) const
     return row.hue == &Looks::hairHue ? "Hair Color" : "Facial Hair Color";
 }
 
-void CLooksEditor::Refresh()
+void CLooksEditor::RedrawPreview()
 {
     looks_.CorrectHair();
     hairField_->SetNumber(looks_.hairIndex);

@@ -18,7 +18,7 @@ public:
 
     const Looks& GetLooks() const { return looks_; }
     void SetGender(bool female);
-    /// Also goes back to the hues that were last picked for that race.
+    /// Also goes back to the hues that were last picked for that race, and closes the other race's pickers.
     void SetRace(bool elf);
 
 protected:
@@ -37,9 +37,8 @@ private:
     CHueControl& AddPicker(HuePalette palette, int tooltipNumber);
     CHueControl& PickerOf(const ColourRow& row) const { return *(looks_.elf ? row.elfPicker : row.humanPicker); }
     std::string_view NameOf(const ColourRow& row) const;
-    void OpenStyleList(CFramedInputControl& field);
-    void HidePickers();
-    void Refresh();
+    void OnStaticFieldClicked(CFramedInputControl& field);
+    void RedrawPreview();
     void PaintFigure(Surface canvas, GumpArtId body) const;
 
     Looks looks_;
