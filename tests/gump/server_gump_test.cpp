@@ -3,6 +3,8 @@
 #include "session/handlers/handlers.h"
 #include "support/sent_packets.h"
 #include "test_server/scene/questionnaire.h"
+#include "world/environment.h"
+#include "world/target_mode.h"
 
 namespace {
 
@@ -157,4 +159,20 @@ TEST_F(HtmlEditor, TypesSelectsCutsAndPastes)
 
     Type(u"\r\r\r");
     EXPECT_GT(view.ScrollPosition(), 0);
+}
+
+TEST_F(HtmlEditor, AClickAimsAPendingTargetAtThePagedPlayerWhenThereIsOne)
+{
+    constexpr Serial kPaged = 7;
+    EnterAt({100, 100, 0});
+    AddMobile(kPaged, {101, 100, 0});
+    OpenGump<CHtmlView>(Point{}, Size{200, 60}, HtmlFlag::ReadOnly).SetText(u"a page");
+    for (const Serial paged : {kPaged, Serial{0}, Serial{99}}) {
+        Environment::Get().highlights.pagedPlayer = paged;
+        std::vector<Serial> picked;
+        EnterTargetMode([&picked](CDrawable& object) { picked.push_back(AsItem(&object)->GetSerial()); });
+        Click({50, 30});
+        EXPECT_EQ(picked, paged == kPaged ? std::vector{kPaged} : std::vector<Serial>{}) << paged;
+        LeaveTargetMode();
+    }
 }

@@ -6,6 +6,9 @@
 #include "gump/web_page.h"
 #include "pixels/gump_background.h"
 #include "platform/input.h"
+#include "world/environment.h"
+#include "world/objects/world_objects.h"
+#include "world/target_mode.h"
 
 namespace {
 
@@ -19,6 +22,15 @@ enum Piece { kTopLeft, kTop, kTopRight, kLeft, kMiddle, kRight, kBottomLeft, kBo
 bool IsShiftDown()
 {
     return Input::Get().modifiers.shift;
+}
+
+/// A staff member who is handling a page aims at its player from whatever rich text he clicks.
+void AimAtPagedPlayer()
+{
+    if (!IsTargetMode() || !TargetMode::Get().callback)
+        return;
+    if (CItem* player = FindObjectBySerial(Environment::Get().highlights.pagedPlayer))
+        PickTarget(*player);
 }
 
 } // namespace
@@ -134,9 +146,14 @@ void CHtmlView::OnMouseWheel(Point, int notches)
 void CHtmlView::OnLButtonDown(Point at)
 {
     pressedAt_ = at;
-    drag_ = resizable && IsShiftDown() ? Drag::Resizing : movable ? Drag::Moving : Drag::None;
+    drag_ = resizable && IsShiftDown() ? Drag::Resizing : Drag::None;
     if (drag_ != Drag::None)
         return;
+    AimAtPagedPlayer();
+    if (movable) {
+        drag_ = Drag::Moving;
+        return;
+    }
     if (TextRect().Contains(at)) {
         PointAt(at, false);
         if (Has(HtmlFlag::Clickable))
