@@ -18,25 +18,26 @@ struct BusyTown : DrawnTown {
         for (int i = 0; i < 50; ++i)
             crowd.push_back(&SpawnPerson(
                 {SamplePlace::kStart.x - 9 + i % 10 * 2, SamplePlace::kStart.y - 4 + i / 10 * 2, 0}, kEast));
+        crowdMoves.assign(crowd.size(), 0);
         Frame();
     }
 
-    /// Everybody paces up and down the square.
+    /// Everybody paces to and fro between two tiles, so the square stays as it is however long the run. The player
+    /// turns before each step back.
     void Tick()
     {
-        const auto pace = [&](int forward) { return ticks / 20 % 2 == 0 ? forward : OppositeDirection(forward); };
         if (world.walk.queue.empty())
-            StartStep(pace(kEast));
-        for (CMobile* person : crowd) {
-            if (person->queuedMoves.empty())
-                Nudge(*person, pace(kSouth));
+            StartStep(playerRequests++ / 2 % 2 == 0 ? kEast : kWest);
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            if (crowd[i]->queuedMoves.empty())
+                Nudge(*crowd[i], crowdMoves[i]++ % 2 == 0 ? kSouth : kNorth);
         }
         RunLogic();
-        ++ticks;
     }
 
     std::vector<CMobile*> crowd;
-    int ticks = 0;
+    std::vector<int> crowdMoves;
+    int playerRequests = 0;
 };
 
 void FrameCopy(benchmark::State& state)
