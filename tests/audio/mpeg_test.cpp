@@ -2,6 +2,7 @@
 #include <twolame.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "audio/mpeg/mpeg_decoder.h"
 #include "audio/mpeg/synthesis_window.h"
@@ -215,10 +216,10 @@ public:
             window_[p] = static_cast<std::int16_t>(std::trunc(window[p] / 2));
         for (int i = 0; i < 16; ++i) {
             for (int k = 0; k < 16; ++k) {
-                even_[i][k] =
-                    static_cast<std::int16_t>(std::trunc(16384 * std::cos(i * (2 * k + 1) * M_PI / 32) + 0.5));
+                even_[i][k] = static_cast<std::int16_t>(
+                    std::trunc(16384 * std::cos(i * (2 * k + 1) * std::numbers::pi / 32) + 0.5));
                 odd_[i][k] = static_cast<std::int16_t>(
-                    std::trunc(16384 * std::cos((2 * i + 1) * (2 * k + 1) * M_PI / 64) + 0.5));
+                    std::trunc(16384 * std::cos((2 * i + 1) * (2 * k + 1) * std::numbers::pi / 64) + 0.5));
             }
         }
     }
