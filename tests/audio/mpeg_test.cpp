@@ -2,8 +2,10 @@
 #include <twolame.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "audio/mpeg/mpeg_decoder.h"
+#include "audio/mpeg/synthesis_window.h"
 #include "audio_support/reference_decoder.h"
 #include "base/text.h"
 #include "platform/random.h"
@@ -169,6 +171,156 @@ TEST(Mpeg, OpeningAgainStartsAfreshAndReadsMaySplitSamples)
     for (std::size_t done = 0; done < pcm.size();)
         done += decoder.Read(std::span(pcm).subspan(done, std::min<std::size_t>(777, pcm.size() - done)));
     EXPECT_TRUE(std::equal(pcm.begin(), pcm.end(), DecodeMpegStream(second)->begin()));
+}
+
+TEST(Mpeg, RewindingLoopsWithoutASeamAndTheDelayIsSkippedOnce)
+{
+    const Bytes stream = EncodeMp3(MakeBusySound(44100, 2, 0.5), 128);
+    int frames = 0;
+    for (std::size_t at = 0; at + 4 <= stream.size(); ++frames)
+        at += ParseHeader(BitStream{ByteSpan(stream).subspan(at)}.GetBits(32)).value().frameBytes;
+    constexpr std::size_t kFrameBytes = 1152 * 4;
+    constexpr std::size_t kDelayBytes = 1105 * 4;
+    const std::size_t firstPass = frames * kFrameBytes - kDelayBytes;
+
+    // A loop decodes like the stream followed by itself.
+    Bytes twice = stream;
+    twice.insert(twice.end(), stream.begin(), stream.end());
+    Bytes expected(firstPass + 3 * kFrameBytes);
+    MpegDecoder decoder;
+    ASSERT_TRUE(decoder.Open(twice));
+    ASSERT_EQ(decoder.Read(expected), expected.size());
+
+    ASSERT_TRUE(decoder.Open(stream));
+    decoder.Rewind();
+    Bytes pcm(expected.size());
+    decoder.Read(std::span(pcm).first(firstPass));
+    decoder.Rewind();
+    decoder.Read(std::span(pcm).subspan(firstPass));
+    EXPECT_EQ(pcm, expected);
+}
+
+/// The fixed-point filter as it is defined, step by step, on a ring of two halves per channel.
+class FixedSynthesisModel {
+public:
+    FixedSynthesisModel()
+    {
+        double window[544];
+        for (int i = 0; i < 512; ++i) {
+            const int position = 32 * (i % 32) + i / 32;
+            if (position < 528)
+                window[position] = window[position + 16] =
+                    kSynthesisWindow[i <= 256 ? i : 512 - i] * (i / 64 % 2 == 0 ? -0.5 : 0.5);
+        }
+        for (int p = 0; p < 544; ++p)
+            window_[p] = static_cast<std::int16_t>(std::trunc(window[p] / 2));
+        for (int i = 0; i < 16; ++i) {
+            for (int k = 0; k < 16; ++k) {
+                even_[i][k] = static_cast<std::int16_t>(
+                    std::trunc(16384 * std::cos(i * (2 * k + 1) * std::numbers::pi / 32) + 0.5));
+                odd_[i][k] = static_cast<std::int16_t>(
+                    std::trunc(16384 * std::cos((2 * i + 1) * (2 * k + 1) * std::numbers::pi / 64) + 0.5));
+            }
+        }
+    }
+
+    void Step(std::int16_t* pcm, const std::int16_t (*x)[32], int channels)
+    {
+        ring_ = (ring_ + 15) % 16;
+        const bool odd = ring_ % 2 == 1;
+        const int o = odd ? ring_ : ring_ + 1;
+        for (int c = 0; c < channels; ++c) {
+            std::int16_t* halves[2] = {history_[c][0], history_[c][1]};
+            const std::int16_t* b = halves[!odd];
+            std::int16_t* out0 = odd ? halves[1] + (ring_ + 1) % 16 : halves[0] + ring_;
+            std::int16_t* out1 = odd ? halves[0] + ring_ : halves[1] + ring_ + 1;
+            std::int16_t transform[32];
+            for (int i = 0; i < 16; ++i) {
+                std::int32_t sum = 0;
+                std::int32_t difference = 0;
+                for (int k = 0; k < 16; ++k) {
+                    sum += even_[i][k] * static_cast<std::int16_t>(x[c][k] + x[c][31 - k]);
+                    difference += odd_[i][k] * static_cast<std::int16_t>(x[c][k] - x[c][31 - k]);
+                }
+                transform[2 * i] = static_cast<std::int16_t>(sum >> 14);
+                transform[2 * i + 1] = static_cast<std::int16_t>(difference >> 14);
+            }
+            for (int j = 0; j <= 16; ++j)
+                out0[16 * j] = transform[16 - j];
+            for (int j = 0; j < 16; ++j)
+                out1[16 * j] = transform[16 + j];
+
+            const auto put = [&](int n, std::int32_t sum) {
+                pcm[c + channels * n] = static_cast<std::int16_t>(std::clamp(sum >> 13, -32768, 32767));
+            };
+            for (int n = 0; n < 16; ++n) {
+                std::int32_t sum = 0;
+                for (int k = 0; k < 16; ++k)
+                    sum += (k % 2 == 0 ? 1 : -1) * window_[16 - o + 32 * n + k] * b[16 * n + k];
+                put(n, sum);
+            }
+            std::int32_t middle = 0;
+            for (int k = 0; k < 16; k += 2)
+                middle += window_[528 - o + k] * b[256 + k] & ~0xFFFF;
+            put(16, middle);
+            for (int m = 0; m < 15; ++m) {
+                const int q = 496 + o - 32 * m;
+                std::int32_t sum = window_[q] * b[255 - 16 * m];
+                for (int k = 0; k < 15; ++k)
+                    sum += window_[q - 1 - k] * b[240 - 16 * m + k];
+                put(17 + m, -sum);
+            }
+        }
+    }
+
+private:
+    std::int16_t window_[544];
+    std::int16_t even_[16][16];
+    std::int16_t odd_[16][16];
+    std::int16_t history_[2][2][288] = {};
+    int ring_ = 1;
+};
+
+TEST(Mpeg, TheFixedPointFilterIsExactAndMayRunWithoutOutput)
+{
+    RandomGenerator random;
+    for (const int channels : {2, 1}) {
+        SCOPED_TRACE(channels);
+        FixedSynthesisModel model;
+        FixedSynthesis synthesis;
+        FixedSynthesis unheard;
+        FloatSynthesis floatSynthesis;
+        FloatSynthesis unheardFloat;
+        for (int step = 0; step < 200; ++step) {
+            std::int16_t fixed[2][32];
+            float samples[2][32];
+            for (int c = 0; c < 2; ++c) {
+                for (int k = 0; k < 32; ++k) {
+                    // Loud, and yet within what the filter takes in 16 bits without help.
+                    const int range = k % 8 == 0 ? 9000 : 1000;
+                    fixed[c][k] = static_cast<std::int16_t>(random.Next() % range - range / 2);
+                    samples[c][k] = fixed[c][k] / 16384.0F;
+                }
+            }
+            std::int16_t expected[64];
+            std::int16_t pcm[64];
+            model.Step(expected, fixed, channels);
+            synthesis.Synthesize(pcm, {samples[0], samples[1]}, channels);
+            ASSERT_TRUE(std::equal(pcm, pcm + 32 * channels, expected)) << step;
+
+            std::int16_t floatPcm[64];
+            floatSynthesis.Synthesize(floatPcm, samples, channels);
+            if (step < 100) {
+                EXPECT_EQ(unheard.Synthesize(nullptr, {samples[0], samples[1]}, channels), nullptr);
+                EXPECT_EQ(unheardFloat.Synthesize(nullptr, samples, channels), nullptr);
+            } else {
+                unheard.Synthesize(pcm, {samples[0], samples[1]}, channels);
+                ASSERT_TRUE(std::equal(pcm, pcm + 32 * channels, expected));
+                unheardFloat.Synthesize(pcm, samples, channels);
+                ASSERT_TRUE(std::equal(pcm, pcm + 32 * channels, floatPcm));
+            }
+        }
+    }
 }
 
 TEST(Mpeg, ABadFirstHeaderIsRefused)

@@ -24,13 +24,15 @@ bool MpegDecoder::Open(ByteSpan data)
     first_ = header_ = *header;
     stream_.data = data;
     Rewind();
-    outputPosition_ += sizeof(std::int16_t) * Channels() * kDecoderDelay[first_.layer - 1];
     return true;
 }
 
 void MpegDecoder::Rewind()
 {
     outputPosition_ = PcmBytesPerFrame();
+    // The delay is skipped once after opening, even when that is rewound before it was read.
+    if (!started_)
+        outputPosition_ += sizeof(std::int16_t) * Channels() * kDecoderDelay[first_.layer - 1];
     stream_.position = nextFrame_ = 0;
 }
 
@@ -52,6 +54,7 @@ std::size_t MpegDecoder::Read(std::span<std::uint8_t> pcm)
 
 void MpegDecoder::DecodeFrame()
 {
+    started_ = true;
     stream_.position = nextFrame_;
     header_ = ParseHeader(stream_.GetBits(kHeaderBits)).value_or(header_);
     nextFrame_ += std::size_t{8} * header_.frameBytes;

@@ -37,6 +37,7 @@ private:
 
     std::int16_t pcm_[kMaxFrameSamples] = {};
     std::size_t outputPosition_ = 0; ///< In bytes. It lies beyond this frame while there is delay to skip.
+    bool started_ = false;           ///< A frame has been decoded since opening.
 };
 
 /// A file from its first byte 0xFF on, which is the first that can begin a frame; empty when there is none.

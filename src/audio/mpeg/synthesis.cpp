@@ -94,7 +94,9 @@ struct FixedMatrices {
         for (int m = 0; m < kSubbands; ++m) {
             for (int k = 0; k < kHalf; ++k) {
                 const double cosine = std::cos(m * (2 * k + 1) * pi / (2 * kSubbands));
-                cosines[m % 2][k / 2][m / 2][k % 2] = static_cast<std::int16_t>(std::lround(kFixedOne * cosine));
+                // Half a unit up, then towards zero: positive factors round to the nearest and negative ones towards
+                // zero. The fixed-point output is defined with exactly these factors.
+                cosines[m % 2][k / 2][m / 2][k % 2] = static_cast<std::int16_t>(std::trunc(kFixedOne * cosine + 0.5));
             }
         }
     }
@@ -255,9 +257,12 @@ auto SynthesisHistory<Sample>::Push(int channel, const Sample* transform) -> con
 std::int16_t* FloatSynthesis::Synthesize(std::int16_t* pcm, const float (&samples)[2][kSubbands], int channels)
 {
     history_.Advance();
-    for (int channel = 0; channel < channels; ++channel)
-        WriteSamples(pcm + channel, channels, StepFloat(history_, channel, samples[channel]));
-    return pcm + kSubbands * channels;
+    for (int channel = 0; channel < channels; ++channel) {
+        const auto outputs = StepFloat(history_, channel, samples[channel]);
+        if (pcm != nullptr)
+            WriteSamples(pcm + channel, channels, outputs);
+    }
+    return pcm == nullptr ? pcm : pcm + kSubbands * channels;
 }
 
 std::int16_t* FixedSynthesis::Synthesize(std::int16_t* pcm, const std::array<const float*, 2>& samples, int channels)
@@ -279,7 +284,8 @@ std::int16_t* FixedSynthesis::Synthesize(std::int16_t* pcm, const std::array<con
             for (int i = 0; i < kSubbands; ++i)
                 outputs[i] += static_cast<int>(std::clamp(excess[i], -kFarPastFullScale, kFarPastFullScale));
         }
-        WriteSamples(pcm + channel, channels, outputs);
+        if (pcm != nullptr)
+            WriteSamples(pcm + channel, channels, outputs);
     }
-    return pcm + kSubbands * channels;
+    return pcm == nullptr ? pcm : pcm + kSubbands * channels;
 }

@@ -25,7 +25,8 @@ struct SynthesisHistory {
 /// Single precision, for layers I and II. Full scale is 1. The output is truncated towards zero.
 class FloatSynthesis {
 public:
-    /// Gives the place after the interleaved samples that it wrote.
+    /// Gives the place after the interleaved samples that it wrote. Without `pcm` the filter moves on as it would
+    /// with it, and nothing is written.
     std::int16_t* Synthesize(std::int16_t* pcm, const float (&samples)[2][kSubbands], int channels);
 
 private:
