@@ -146,7 +146,9 @@ std::optional<int> FindLanding(std::vector<SurfaceEntry> entries, StartZRange st
     std::ranges::stable_sort(entries, {}, [](const SurfaceEntry& entry) { return std::tuple(entry.z, entry.height); });
     entries.push_back({.blocks = true, .z = kSkyZ, .top = kSkyZ});
 
-    std::optional<int> landing;
+    // A flag rather than an optional: clang-tidy's check of optional accesses does not finish on these loops otherwise.
+    bool landed = false;
+    int landing = 0;
     int highestTop = kLowestZ;
     for (std::size_t above = 0; above < entries.size(); ++above) {
         const SurfaceEntry& ceiling = entries[above];
@@ -158,12 +160,14 @@ std::optional<int> FindLanding(std::vector<SurfaceEntry> entries, StartZRange st
             const bool reached =
                 (floor.isSurface && floor.top <= start.reach) || (floor.climbable && floor.z <= start.reach);
             const bool fits = floor.top >= highestTop && ceiling.z - floor.top >= kHeadroom;
-            if (reached && fits && (!landing || std::abs(z - floor.top) < std::abs(z - *landing)))
+            if (reached && fits && (!landed || std::abs(z - floor.top) < std::abs(z - landing))) {
+                landed = true;
                 landing = floor.top;
+            }
         }
         highestTop = std::max(highestTop, ceiling.top);
     }
-    return landing;
+    return landed ? std::optional(landing) : std::nullopt;
 }
 
 std::optional<int> CanEnterNeighbour(TilePos from, int direction)
