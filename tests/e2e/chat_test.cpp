@@ -201,7 +201,6 @@ TEST_F(Chat, JoinsAPartyAndTalksInIt)
     ClickButton(party, u"Party chat");
     CPartyChatWindow& window = WaitFor<CPartyChatWindow>();
     window.MoveTo({400, 40});
-    Click(*ShownChildren<CTextLogControl>(window).at(0));
     Type(u"hi\r");
     Wait(200);
     EXPECT_EQ(server.Received(PacketId::Extended).back(), Hex("BF 000C 0006 04 0068 0069 0000"));

@@ -108,6 +108,12 @@ CPartyChatWindow::CPartyChatWindow()
     MoveTo({300, 40});
 }
 
+void CPartyChatWindow::OnOpened()
+{
+    CTitledWindow::OnOpened();
+    input_.Focus();
+}
+
 void CPartyChatWindow::Layout(const Rect& inside)
 {
     pane_.SetBounds(input_.TakeFootOf(inside));

@@ -27,6 +27,8 @@ public:
     CPartyChatWindow();
 
 protected:
+    /// Takes the keyboard, or what is typed next would be said aloud to everyone around.
+    void OnOpened() override;
     void Layout(const Rect& inside) override;
 
 private:
