@@ -112,15 +112,18 @@ void ReadBodyAttributes(HtmlDocument& document, Text tag)
 Text ParseHead(HtmlDocument& document, Text text)
 {
     Text body = text;
-    std::optional<Text> fromTitle;
+    // A flag rather than an optional: clang-tidy's check of optional accesses does not finish on this loop otherwise.
+    bool titled = false;
+    Text fromTitle;
     for (std::size_t at = FindUnescaped(text, '<'); at < text.size(); at = FindUnescaped(text, '<', at + 1)) {
         Text rest = text.substr(at);
         if (BeginsWith(rest, "<TITLE")) {
             TakeTag(rest);
+            titled = true;
             fromTitle = rest;
             at = text.size() - rest.size() - 1;
-        } else if (fromTitle && BeginsWith(rest, "</TITLE")) {
-            document.title = fromTitle->substr(0, std::min(fromTitle->size() - rest.size(), kMaxAttributeLength));
+        } else if (titled && BeginsWith(rest, "</TITLE")) {
+            document.title = fromTitle.substr(0, std::min(fromTitle.size() - rest.size(), kMaxAttributeLength));
         } else if (BeginsWith(rest, "<BODY")) {
             ReadBodyAttributes(document, TakeTag(rest));
             body = rest;
