@@ -252,6 +252,7 @@ TEST_F(Windows, AreFoundForTheirObjectByWhatIsWanted)
         CloseAllClosableGumps();
         RunFrames();
         std::vector<CGump*> opened;
+        opened.reserve(each.windows.size());
         for (const auto& [kind, owner] : each.windows)
             opened.push_back(&Open(kind, owner));
         EXPECT_EQ(FindGumpForObject(each.object, each.wanted), each.found < 0 ? nullptr : opened[each.found])

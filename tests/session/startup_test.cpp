@@ -43,7 +43,9 @@ TEST_F(HandOff, MovesNothingIntoOrOutOfOtherFolders)
     std::string backslashed = climbing;
     std::ranges::replace(backslashed, '/', '\\');
     for (const std::string& outside : {climbing, backslashed, elsewhere / "theirs", std::string("away/theirs")}) {
-        CarryOutPatchInstructions("moveandreplacefile " + outside + " new\r\nmoveandreplacefile sub/old " + outside);
+        std::string instructions = "moveandreplacefile " + outside;
+        instructions.append(" new\r\nmoveandreplacefile sub/old ").append(outside);
+        CarryOutPatchInstructions(instructions);
         EXPECT_EQ(elsewhere.Read("theirs"), "theirs") << outside;
         EXPECT_EQ(folder.Read("sub/old"), "old") << outside;
     }

@@ -223,9 +223,9 @@ TEST_F(Walking, ClimbsTheStairsSmoothlyAndComesDownAgain)
 TEST_F(Walking, LandsOnTheNearestSurfaceWithRoomAbove)
 {
     constexpr GraphicId kBlock = 16000, kRamp = 16001;
-    Tile(kBlock) = {static_cast<std::uint32_t>(TileFlag::Impassable)};
+    Tile(kBlock).flags = static_cast<std::uint32_t>(TileFlag::Impassable);
     Tile(kBlock).height = 20;
-    Tile(kRamp) = {static_cast<std::uint32_t>(TileFlag::Stairs)};
+    Tile(kRamp).flags = static_cast<std::uint32_t>(TileFlag::Stairs);
     Tile(kRamp).height = 5;
     const TilePos east = StepFrom(kStart, kEast), west = StepFrom(kStart, kWest);
     AddItem(kItemSerialBit | 1, kBlock, east);
