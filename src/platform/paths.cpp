@@ -101,6 +101,9 @@ std::string JoinOutsideNames(std::string_view folder, std::initializer_list<std:
 
 bool LeadsInside(std::string_view folder, std::string_view name)
 {
+    // The system would see only what comes before a zero: another name than the one looked at here.
+    if (name.find('\0') != std::string_view::npos)
+        return false;
     std::error_code error;
     const std::filesystem::path base = std::filesystem::canonical(std::string(folder), error);
     const std::filesystem::path path = ResolvePath(JoinPath(folder, name));

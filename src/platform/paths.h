@@ -19,7 +19,7 @@ std::string JoinOutsideNames(std::string_view folder, std::initializer_list<std:
 
 /// For a name from outside text that may hold folders of its own (as `ResolvePath` reads it, and relative to the
 /// folder): true when it names something below the folder, and not through a link that leads out. The last part may
-/// itself be a link, since renaming or removing a name changes only the link.
+/// itself be a link, since renaming or removing a name changes only the link. A name that holds a zero is refused.
 bool LeadsInside(std::string_view folder, std::string_view name);
 
 bool IsAbsolutePath(std::string_view path);

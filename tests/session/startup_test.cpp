@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/report.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "session/startup/patch_hand_off.h"
@@ -42,13 +43,26 @@ TEST_F(HandOff, MovesNothingIntoOrOutOfOtherFolders)
     const std::string climbing = std::filesystem::relative(elsewhere / "theirs", folder.Path());
     std::string backslashed = climbing;
     std::ranges::replace(backslashed, '/', '\\');
-    for (const std::string& outside : {climbing, backslashed, elsewhere / "theirs", std::string("away/theirs")}) {
+    // What follows a zero is not seen by the system, so it must not make the name look as if it stayed inside.
+    std::string zeroed = elsewhere / "theirs";
+    zeroed += '\0';
+    for (int up = 0; up < 30; ++up)
+        zeroed += "/..";
+    zeroed += folder / "new";
+    for (const std::string& outside :
+         {climbing, backslashed, elsewhere / "theirs", std::string("away/theirs"), zeroed}) {
         std::string instructions = "moveandreplacefile " + outside;
         instructions.append(" new\r\nmoveandreplacefile sub/old ").append(outside);
         CarryOutPatchInstructions(instructions);
         EXPECT_EQ(elsewhere.Read("theirs"), "theirs") << outside;
         EXPECT_EQ(folder.Read("sub/old"), "old") << outside;
     }
+    // A name with a zero in it is refused before the system is asked, which would see only the part before the zero.
+    folder.Write("art.mul", "old");
+    const std::string_view zeroedLine("moveandreplacefile art.mul \0|t.new", 34);
+    CarryOutPatchInstructions(zeroedLine);
+    EXPECT_EQ(folder.Read("art.mul"), "old");
+    EXPECT_TRUE(GetLastReport().starts_with("Will not move")) << GetLastReport();
     // A full name is fine while it stays in the folder.
     CarryOutPatchInstructions("moveandreplacefile " + (folder / "sub/old") + " sub/../new");
     EXPECT_EQ(folder.Read("sub/old"), "new");
