@@ -1,10 +1,30 @@
-# One folder, one target: every source file below a folder belongs to it.
+# One folder, one target: every source file below a folder belongs to it, except those of a folder below it that is a
+# library of its own (list such folders in KESTRAL_NESTED_LIBRARIES before they are made).
 
-# Makes the library `name` of the folder `name`; its main.cpp is left for add_executable.
-# The remaining arguments are the libraries that it stands on.
-function(add_folder_library name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+# The target of a folder: `client3d/scene` is client3d_scene.
+function(folder_target folder out)
+  string(REPLACE "/" "_" target ${folder})
+  set(${out} ${target} PARENT_SCOPE)
+endfunction()
+
+# The .cpp files of `folder` below the current source folder, without main.cpp and the nested libraries' files.
+function(folder_sources folder out)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(nested ${KESTRAL_NESTED_LIBRARIES})
+    string(FIND "${nested}" "${folder}/" below)
+    if(below EQUAL 0)
+      list(FILTER sources EXCLUDE REGEX "/${nested}/")
+    endif()
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Makes the library of the folder `folder`; its main.cpp is left for add_executable.
+# The remaining arguments are the libraries that it stands on.
+function(add_folder_library folder)
+  folder_target(${folder} name)
+  folder_sources(${folder} sources)
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
@@ -16,9 +36,10 @@ function(add_folder_library name)
   target_link_libraries(${name} ${scope} ${ARGN})
 endfunction()
 
-# Makes the test program `name`_tests of the folder `name`. The remaining arguments are the libraries under test.
-function(add_folder_tests name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+# Makes the test program `name`_tests of the folder `folder`. The remaining arguments are the libraries under test.
+function(add_folder_tests folder)
+  folder_target(${folder} name)
+  folder_sources(${folder} sources)
   if(sources)
     add_executable(${name}_tests ${sources})
     target_link_libraries(${name}_tests PRIVATE ${ARGN} support GTest::gtest_main)
