@@ -72,6 +72,7 @@ void ShowIntroOrLogin()
     else
         LoginUi::Get().OpenLoginGump();
 
+    DetectUserLanguage(GetLanguageCode());
     settings.speechHue = Settings::kDefaultSpeechHue;
     if (settings.clientFirstLaunch)
         ApplyFirstLaunchSettings();
