@@ -12,6 +12,7 @@ struct SceneOptions {
     bool shadows = false;      ///< Sprites and models flagged for it cast a shadow.
     bool swayingTrees = true;  ///< Foliage sprites lean by their sway value.
     bool texelOffsets = false; ///< The device needs single-cell sprites moved by part of a texel.
+    bool lighting = true;      ///< Whether lit geometry is lit; put back after nodes that turn lighting off.
 };
 
 struct SceneContext {
