@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client3d/gumps/layout_buttons.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/small_widgets.h"
@@ -388,4 +389,10 @@ bool CMinimizedGump::OnRightClick(int /*px*/, int /*py*/)
 {
     CloseElement(owner.Get());
     return true;
+}
+
+void RegisterInterfaceGumps(InterfaceRegistry& registry)
+{
+    registry.makeInterfaceGump = [](Serial serial) -> CElement* { return new CInterfaceGump(serial); };
+    RegisterLayoutButtons(registry);
 }

@@ -7,12 +7,11 @@
 #include "base/ids.h"
 #include "base/weak_handle.h"
 #include "client3d/ui/element.h"
-
-enum class MouseButton { Left, Middle, Right };
+#include "platform/input.h"
 
 class InterfaceInput {
 public:
-    static constexpr Ticks kDoubleClickTime = 500;
+    static constexpr Ticks kDoubleClickTime = ::kDoubleClickTime;
     static constexpr int kDragThreshold = 3;
     static constexpr int kWheelNotch = 120;
 
