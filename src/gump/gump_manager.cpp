@@ -14,8 +14,7 @@ namespace {
 
 using enum GumpKind;
 
-constexpr GumpKind kWorldGumps[] = {Container, Book,  CombatAbilityBook, Shop, Bill, Paperdoll, Skills,
-                                    Status,    Trade, ServerGump};
+constexpr GumpKind kWorldGumps[] = {Container, Book, Shop, Bill, Paperdoll, Skills, Status, Trade, ServerGump};
 constexpr GumpKind kKeptOnDeath[] = {PartyChat, Journal, Skills, Radar, Paperdoll, Status, ItemProperties};
 
 bool IsOneOf(const CGump& gump, std::span<const GumpKind> kinds)

@@ -73,6 +73,7 @@ void ShowIntroOrLogin()
     else
         LoginUi::Get().OpenLoginGump();
 
+    DetectUserLanguage(GetLanguageCode());
     settings.speechHue = Settings::kDefaultSpeechHue;
     if (settings.clientFirstLaunch)
         ApplyFirstLaunchSettings();

@@ -73,6 +73,28 @@ TEST_F(Music, AChangeOfSongFadesAndAMonoFileKeepsItsSpeed)
     EXPECT_TRUE(Listen(100).IsSilent()) << "a second stop must not start the fade again";
 }
 
+TEST_F(Music, ShutdownWaitsForTheThreadOnlySoLong)
+{
+    using namespace std::chrono;
+    AddMp3("one.mp3", MakeTone(400, 44100, 2, 1));
+    SetPlaylists("1 one\n");
+    auto player = std::make_unique<CMusicPlayer>(*mixer, milliseconds(200));
+    ASSERT_TRUE(player->Play(1));
+    steady_clock::duration waited;
+    {
+        // Each round of the thread sets a track's volume, which needs the mixer.
+        const auto held = mixer->Lock();
+        std::this_thread::sleep_for(milliseconds(50));
+        const auto start = steady_clock::now();
+        player.reset();
+        waited = steady_clock::now() - start;
+    }
+    EXPECT_GE(waited, milliseconds(200));
+    EXPECT_LT(waited, milliseconds(2000));
+    // The thread that was left ends by itself, with its tracks, before the mixer goes.
+    std::this_thread::sleep_for(milliseconds(200));
+}
+
 TEST_F(Music, OnlyTheExactOptionsLoopAndUnplayableFilesAreRefused)
 {
     AddMp3("a.mp3", MakeTone(400, 22050, 2, 0.3));

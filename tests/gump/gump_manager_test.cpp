@@ -210,8 +210,9 @@ TEST_F(Windows, CloseInSetsAndByTheClock)
     CloseGumpsOnDeath();
     EXPECT_EQ(kindsLeft(), (std::vector{Paperdoll, Journal, ConferenceChat, Bark}));
     EXPECT_TRUE(FindGumpOfKind(ConferenceChat)->IsMinimized());
+    Open(CombatAbilityBook);
     CloseWorldGumps();
-    EXPECT_EQ(kindsLeft(), (std::vector{Journal, ConferenceChat, Bark}));
+    EXPECT_EQ(kindsLeft(), (std::vector{Journal, ConferenceChat, Bark, CombatAbilityBook}));
     CloseAllClosableGumps();
     RunFrames(3);
     EXPECT_EQ(kindsLeft(), (std::vector{Bark}));

@@ -149,6 +149,36 @@ TEST_F(MahjongGumps, ThePanelAndTheMarkersAreForTheActivePlayer)
     EXPECT_EQ(TakeSentPackets(), Packets{});
 }
 
+TEST_F(MahjongGumps, AClickOnTheBoardAnswersNoTargetThatTheServerAskedFor)
+{
+    ReceivePacket(BeginPacket(PacketId::Target).Append(Hex("00 00000011 01")));
+    Click(On({300, 80}));
+    EXPECT_TRUE(IsTargetMode());
+    EXPECT_EQ(TakeSentPackets(), Packets{});
+}
+
+TEST_F(MahjongGumps, AnyPlayersClickBringsTheWallBreakAndATileToTheFront)
+{
+    ReceiveMahjongTile(7, {{300, 300}});
+    Wait(kGlide);
+    CMahjongTileGump& tile = Board().TileGump(7);
+    CMahjongWallBreakGump& wallBreak = *ShownChildren<CMahjongWallBreakGump>(Board())[0];
+    const auto front = [&] { return Board().Children().back().get(); };
+    for (const int state : {0, 2}) {
+        SCOPED_TRACE(state);
+        ReceiveMahjongPlayer(kPlayer, 1, state);
+        Board().Restack();
+        ASSERT_EQ(front(), &wallBreak);
+        Click(On({310, 310}), MouseButton::Right);
+        EXPECT_EQ(front(), &tile);
+        // Only a seated player turns it.
+        EXPECT_EQ(TakeSentPackets().size(), state == 0 ? 0U : 1U);
+        Click(On({205, 205}));
+        EXPECT_EQ(front(), &wallBreak);
+        EXPECT_EQ(TakeSentPackets(), Packets{});
+    }
+}
+
 TEST_F(MahjongGumps, LeavingIsAskedAboutAndMayBeCancelled)
 {
     Click(On({80, 80}), MouseButton::Right);

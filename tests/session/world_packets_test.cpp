@@ -357,6 +357,11 @@ TEST_F(WorldPackets, SmallPacketsStoreWhatTheyCarry)
          [&] { return overhead.Over(GetPlayer()) == "Removed from group."; }},
         {PacketId::GroupMessage, "00000001 00000005", [&] { return overhead.Over(stranger) == "Now grouped."; }},
         {PacketId::Animation, "00000005 0009 0005 0001 00 00 02", [&] { return stranger.action.running; }},
+        {PacketId::Extended, "0019 05 00000005 00 00 01 0011 0002",
+         [&] { return stranger.pose && stranger.pose->action == 0x11 && stranger.pose->frame == 2; }},
+        // Only a pose is set; none is taken away.
+        {PacketId::Extended, "0019 05 00000005 00 00 00 0000 0000",
+         [&] { return stranger.pose && stranger.pose->action == 0x11; }},
     };
     for (const auto& [id, body, holds] : cases) {
         Receive(id, body);

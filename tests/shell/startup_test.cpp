@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client_support/played_client.h"
+#include "data/language.h"
 #include "shell/startup.h"
 #include "shell/tick_pacer.h"
 
@@ -41,6 +42,15 @@ TEST(Startup, MissingDataFileIsNamedAndEndsWithOne)
     const std::string outcome = RunToRefusal(folder);
     EXPECT_TRUE(outcome.starts_with("1 fatal: ")) << outcome;
     EXPECT_NE(outcome.find("gumpart.mul"), std::string::npos) << outcome;
+}
+
+TEST(Startup, TheLanguageIsTakenAgainWhenTheSplashEnds)
+{
+    PlayedClient client;
+    client.Start();
+    Languages::Get().index = LanguageIndex::Korean;
+    client.Wait(5100);
+    EXPECT_EQ(GetLanguageIndex(), LanguageIndex::English);
 }
 
 TEST(Startup, NeedsSixteenBitsOfColour)

@@ -351,6 +351,18 @@ TEST_F(Designing, EndingQuitsOnceAndLeavesNothingBehind)
     EXPECT_EQ(countTiles(), withoutPlaceholders);
 }
 
+TEST_F(Designing, ANewRevisionOfTheHouseBeingDesignedReappliesItsLevelModesAtOnce)
+{
+    GoToLevel(2);
+    for (int press = 0; press < 4; ++press)
+        design.CycleLevelMode(1);
+    CTileObject& ground = Piece(kBareFloorGraphic, {0, 0, 7});
+    ASSERT_EQ(ground.drawStyle, DrawStyle::Hidden);
+    ground.drawStyle = DrawStyle::Normal;
+    EXPECT_TRUE(AsksFor(8));
+    EXPECT_EQ(ground.drawStyle, DrawStyle::Hidden);
+}
+
 TEST_F(Designing, AServersMoveToAnotherLevelShowsThatLevelsPlaceholders)
 {
     const auto countTiles = [] { return WorldObjects::Get().onGround.Snapshot().size(); };

@@ -46,20 +46,24 @@ Playlists ParsePlaylists(std::string_view config)
     return playlists;
 }
 
-CMusicPlayer::CMusicPlayer(Mixer& mixer)
+CMusicPlayer::CMusicPlayer(Mixer& mixer, std::chrono::milliseconds shutdownWait)
     : mixer_(mixer), playlists_(ParsePlaylists(ReadTextFile(GetDigitalMusicPath("CONFIG.TXT")).value_or(""))),
-      thread_(&CMusicPlayer::MusicThreadProc, this)
+      shutdownWait_(shutdownWait)
 {
+    auto ended = std::make_shared<std::promise<void>>();
+    ended_ = ended->get_future();
+    thread_ = std::thread([shared = shared_, ended] { MusicThreadProc(shared, *ended); });
 }
 
 CMusicPlayer::~CMusicPlayer()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        running_ = false;
-    }
-    stopped_.notify_one();
-    thread_.join();
+    // The thread may be stuck holding the lock, so stopping it must not need the lock.
+    shared_->running = false;
+    shared_->stopped.notify_one();
+    if (ended_.wait_for(shutdownWait_) == std::future_status::ready)
+        thread_.join();
+    else
+        thread_.detach();
 }
 
 bool CMusicPlayer::Play(int song)
@@ -80,47 +84,57 @@ bool CMusicPlayer::StartTrack(std::string_view entry)
     auto track = std::make_unique<CMusicTrack>(mixer_, std::move(stream), option == "loop" || option == "lop", volume_);
 
     Stop();
-    const std::lock_guard lock(mutex_);
-    tracks_.push_back(std::move(track));
+    const std::lock_guard lock(shared_->mutex);
+    shared_->tracks.push_back(std::move(track));
     return true;
 }
 
 void CMusicPlayer::Stop()
 {
-    const std::lock_guard lock(mutex_);
-    for (const auto& track : tracks_)
+    const std::lock_guard lock(shared_->mutex);
+    for (const auto& track : shared_->tracks)
         track->FadeOut();
 }
 
 bool CMusicPlayer::IsPlaying() const
 {
-    const std::lock_guard lock(mutex_);
-    return !std::ranges::all_of(tracks_, &CMusicTrack::IsFadingOut);
+    const std::lock_guard lock(shared_->mutex);
+    return !std::ranges::all_of(shared_->tracks, &CMusicTrack::IsFadingOut);
 }
 
 void CMusicPlayer::SetVolume(int volume)
 {
     volume_ = volume;
-    const std::lock_guard lock(mutex_);
-    for (const auto& track : tracks_)
+    const std::lock_guard lock(shared_->mutex);
+    for (const auto& track : shared_->tracks)
         track->SetMusicVolume(volume);
 }
 
-void CMusicPlayer::UpdateStreams()
+namespace {
+
+void UpdateTracks(std::vector<std::unique_ptr<CMusicTrack>>& tracks)
 {
-    const std::lock_guard lock(mutex_);
-    std::erase_if(tracks_, [](const auto& track) { return !track->Update(); });
+    std::erase_if(tracks, [](const auto& track) { return !track->Update(); });
 }
 
-void CMusicPlayer::MusicThreadProc()
+} // namespace
+
+void CMusicPlayer::UpdateStreams()
+{
+    const std::lock_guard lock(shared_->mutex);
+    UpdateTracks(shared_->tracks);
+}
+
+void CMusicPlayer::MusicThreadProc(const std::shared_ptr<Shared>& shared, std::promise<void>& ended)
 {
     RaiseThreadPriority();
     for (;;) {
-        UpdateStreams();
-        std::unique_lock lock(mutex_);
-        if (stopped_.wait_for(lock, kRefillPeriod, [this] { return !running_; }))
-            return;
+        std::unique_lock lock(shared->mutex);
+        UpdateTracks(shared->tracks);
+        if (shared->stopped.wait_for(lock, kRefillPeriod, [&] { return !shared->running; }))
+            break;
     }
+    ended.set_value();
 }
 
 std::unique_ptr<CMusicPlayer> StartMusicPlayer(Mixer& mixer)

@@ -1,7 +1,10 @@
 // Plays the MP3 files that music/digital/config.txt lists for a song, on a thread of its own.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -14,7 +17,11 @@ Playlists ParsePlaylists(std::string_view config);
 
 class CMusicPlayer {
 public:
-    explicit CMusicPlayer(Mixer& mixer);
+    static constexpr std::chrono::milliseconds kShutdownWait{5000};
+
+    explicit CMusicPlayer(Mixer& mixer, std::chrono::milliseconds shutdownWait = kShutdownWait);
+    /// Waits for the thread at most `shutdownWait`. A thread that is still busy then is left to end by itself, with
+    /// the tracks that it holds.
     ~CMusicPlayer();
 
     /// Fades from what is playing to one of the song's files, chosen at random. False when the song has no playlist
@@ -31,17 +38,24 @@ public:
     void UpdateStreams();
 
 private:
+    /// What the thread shares with us. It outlives us while the thread runs.
+    struct Shared {
+        mutable std::mutex mutex;
+        std::vector<std::unique_ptr<CMusicTrack>> tracks;
+        std::atomic<bool> running = true;
+        std::condition_variable stopped;
+    };
+
     bool StartTrack(std::string_view entry);
-    void MusicThreadProc();
+    static void MusicThreadProc(const std::shared_ptr<Shared>& shared, std::promise<void>& ended);
 
     Mixer& mixer_;
     const Playlists playlists_;
     int volume_ = 0;
+    const std::chrono::milliseconds shutdownWait_;
 
-    mutable std::mutex mutex_;
-    std::vector<std::unique_ptr<CMusicTrack>> tracks_;
-    bool running_ = true;
-    std::condition_variable stopped_;
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    std::future<void> ended_;
     std::thread thread_;
 };
 

@@ -10,7 +10,6 @@
 #include "gumps/mahjong/score_gumps.h"
 #include "gumps/mahjong/text_gump.h"
 #include "mahjong/mahjong_module.h"
-#include "world/objects/world_objects.h"
 #include "world/target_mode.h"
 
 namespace {
@@ -100,15 +99,31 @@ bool CMahjongBoardGump::HasMouse() const
     return GumpManager::Get().capture == this;
 }
 
+namespace {
+
+/// The target callback of a seat action: a click on the board names the seat, and any other click is not for it.
+struct SeatPick {
+    CMahjongBoardGump* board;
+    MahjongRequest action;
+
+    void operator()(CDrawable&) const {}
+};
+
+} // namespace
+
 void CMahjongBoardGump::AskForSeat(MahjongRequest action)
 {
-    EnterTargetMode([this, action](CDrawable&) {
-        if (!HasMouse())
-            return;
-        if (const std::optional<int> seat = FindOtherMahjongSeat(ScreenToLocal(GetCursorPosition())))
-            game_.SendSeatAction(action, *seat);
-        LeaveTargetMode();
-    });
+    EnterTargetMode(SeatPick{this, action});
+}
+
+void CMahjongBoardGump::PickSeat()
+{
+    const SeatPick* pick = TargetMode::Get().callback.target<SeatPick>();
+    if (pick == nullptr || pick->board != this)
+        return;
+    if (const std::optional<int> seat = FindOtherMahjongSeat(ScreenToLocal(GetCursorPosition())))
+        game_.SendSeatAction(pick->action, *seat);
+    LeaveTargetMode();
 }
 
 void CMahjongBoardGump::OnLButtonDown(Point at)
@@ -135,9 +150,9 @@ void CMahjongBoardGump::OnLButtonUp(Point at)
         OnMouseDrag(at);
     pressedOnSticks_ = false;
     CWindowGump::OnLButtonUp(at);
-    // The board shows no object of the world, so the player stands in for one.
-    if (HasMouse())
-        PickTarget(GetPlayer());
+    // The board shows no object of the world, so a target that the server asked for is not answered from it.
+    if (HasMouse() && IsTargetMode())
+        PickSeat();
 }
 
 void CMahjongBoardGump::OpenScoreAmount()

@@ -44,6 +44,8 @@ private:
     /// The board itself, not something on it that passes the mouse on.
     bool HasMouse() const;
     void OpenScoreAmount();
+    /// Runs the seat action that the target cursor is up for, if it is this board's.
+    void PickSeat();
 
     MahjongGame& game_;
     CMahjongPanelGump* panel_;

@@ -45,6 +45,16 @@ void CMahjongTileGump::Refresh()
     Show(kTileBackArt + (showsFace ? tile.value : 0), tile.place.direction);
 }
 
+void CMahjongTileGump::OnRButtonUp(Point)
+{
+    const bool seated = game_.FindLocalPlayer() != nullptr;
+    if (seated && !game_.MayTouchTile(id_))
+        return;
+    if (seated)
+        game_.RotateTile(id_);
+    BringToFront(true);
+}
+
 void CMahjongTileGump::Update()
 {
     if (!glide_)
@@ -87,4 +97,13 @@ CMahjongWallBreakGump::CMahjongWallBreakGump(MahjongGame& game) : CMahjongPieceG
     tooltip = kWallBreakTooltip;
     Show(kWallBreakArt, kMahjongUpright);
     Refresh();
+}
+
+void CMahjongWallBreakGump::OnLButtonDown(Point at)
+{
+    if (!MayMove()) {
+        Window().BringToFront();
+        BringToFront();
+    }
+    CMahjongPieceGump::OnLButtonDown(at);
 }

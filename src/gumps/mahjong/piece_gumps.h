@@ -27,7 +27,8 @@ public:
     /// It glides to its place unless it stands there.
     void Refresh();
 
-    void OnRButtonUp(Point) override { game_.RotateTile(id_); }
+    /// Turns the tile, if the player may touch it; without a seat, it only comes to the front.
+    void OnRButtonUp(Point) override;
     void Update() override;
 
 protected:
@@ -67,6 +68,9 @@ public:
     explicit CMahjongWallBreakGump(MahjongGame& game);
 
     void Refresh() { MoveTo(game_.Table().wallBreak.place.at); }
+    /// Any player's press brings it to the front; only the active player's moves it.
+    void OnLButtonDown(Point at) override;
+    void OnRButtonUp(Point) override { BringToFront(true); }
 
 protected:
     bool MayMove() const override { return game_.IsLocalPlayerActive(); }

@@ -64,10 +64,11 @@ void HandleHouseRevision(PacketReader packet)
     if (const MultiCacheEntry* entry = CMultiCache::Get().Find(serial);
         entry != nullptr && entry->revision == revision) {
         RebuildFromCache(serial);
-        return;
+    } else {
+        CMultiCache::Get().Evict(serial);
+        SendPacket(BeginExtendedPacket(ExtendedCommand::HouseDesignRequest).U32(serial));
     }
-    CMultiCache::Get().Evict(serial);
-    SendPacket(BeginExtendedPacket(ExtendedCommand::HouseDesignRequest).U32(serial));
+    CHouseDesign::Get().OnRevisionAnnounced(serial);
 }
 
 void HandleHouseDesignChange(PacketReader packet)

@@ -156,8 +156,6 @@ void HandleExtendedStatus(PacketReader packet)
     mobile->SetDead(dead);
     if (posed && pose.action != 0)
         mobile->SetPose(pose.action, pose.frame);
-    else if (hasPose && !posed)
-        mobile->ClearPose();
 }
 
 void HandlePose(PacketReader packet)

@@ -247,6 +247,15 @@ void CHouseDesign::OnPlayerMoved()
     HouseDesignUi::Get().RefreshBuilder();
 }
 
+void CHouseDesign::OnRevisionAnnounced(Serial serial)
+{
+    if (!IsActive() || serial != house_)
+        return;
+    ApplyLevelModes();
+    tiles_.UpdateDesignTileVisibility();
+    HouseDesignUi::Get().RefreshBuilder();
+}
+
 void CHouseDesign::Recount()
 {
     const std::vector<MultiComponentRecord> pieces = House()->multi->Records();

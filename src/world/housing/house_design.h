@@ -81,6 +81,8 @@ public:
     /// The house's pieces were replaced as a whole.
     void OnHouseRebuilt(Serial serial);
     void OnPlayerMoved();
+    /// The server told of the house's revision: the house being designed shows its levels again at once.
+    void OnRevisionAnnounced(Serial serial);
 
     /// Whatever is not part of the house must not block the view of the level being edited.
     bool IsHiddenByDesign(const CTileObject& object) const;
