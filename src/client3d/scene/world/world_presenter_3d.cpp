@@ -1,7 +1,5 @@
 #include "client3d/scene/world/world_presenter_3d.h"
 
-#include <utility>
-
 #include "client3d/scene/world/game_view_3d.h"
 #include "world/environment.h"
 #include "world/map/land_tile.h"
@@ -26,27 +24,10 @@ std::unique_ptr<ObjectView> WorldPresenter3D::CreateView(CDrawable& drawable)
     return std::make_unique<CTileObject3D>(static_cast<CTileObject&>(drawable));
 }
 
-void WorldPresenter3D::InvalidateWholeScreen()
-{
-    // Every frame is drawn whole; what must change is the light, which the next frame takes from the world.
-    OnLightLevelChanged();
-}
-
 void WorldPresenter3D::OnPlayerMoved(bool jumped)
 {
     if (jumped)
         EndMovingEffects();
-}
-
-void WorldPresenter3D::InvalidateObjectsCrossingRange(TileRange, TileRange, bool)
-{
-    // Objects grey by the range as they are drawn, so a new range shows in the next frame by itself.
-    OnLightLevelChanged();
-}
-
-void WorldPresenter3D::OnUndergroundEntered()
-{
-    EndMovingEffects();
 }
 
 void WorldPresenter3D::EndMovingEffects()
@@ -105,27 +86,6 @@ void WorldPresenter3D::OnMobileDestroyed(CMobile& mobile)
 {
     if (CGameView3D* view = CGameView3D::Find())
         view->Effects().ForgetMobile(mobile.GetSerial());
-}
-
-bool WorldPresenter3D::BeginSequence()
-{
-    // The 3D program plays no sequences, but keeps the server's bracket so that it can tell a stray end.
-    return !std::exchange(sequenceOpen_, true);
-}
-
-bool WorldPresenter3D::PlaySequence(int)
-{
-    return std::exchange(sequenceOpen_, false);
-}
-
-bool WorldPresenter3D::RecordAction(CMobile&, const ActionAnimation&)
-{
-    return false;
-}
-
-bool WorldPresenter3D::RecordSound(int, TilePos)
-{
-    return false;
 }
 
 void WorldPresenter3D::OnWeatherChanged()

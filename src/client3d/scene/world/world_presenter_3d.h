@@ -11,10 +11,7 @@ class WorldPresenter3D : public WorldPresenter {
 public:
     std::unique_ptr<ObjectView> CreateView(CDrawable& drawable) override;
 
-    void InvalidateWholeScreen() override;
     void OnPlayerMoved(bool jumped) override;
-    void InvalidateObjectsCrossingRange(TileRange before, TileRange after, bool alwaysOutside) override;
-    void OnUndergroundEntered() override;
     void EndMovingEffects() override;
     void OnLightLevelChanged() override;
     void AnimateTiles() override;
@@ -26,11 +23,6 @@ public:
     void LaunchMovingEffect(const EffectRequest& effect) override;
     void OnMobileDestroyed(CMobile& mobile) override;
 
-    bool BeginSequence() override;
-    bool PlaySequence(int repeatCount) override;
-    bool RecordAction(CMobile& mobile, const ActionAnimation& action) override;
-    bool RecordSound(int soundId, TilePos position) override;
-
     void OnWeatherChanged() override;
     void FlashLightning(TilePos position) override;
 
@@ -40,7 +32,4 @@ public:
 
     /// What mobiles are shown with, until the game view exists and hands in its own.
     CharacterModelFactory characterModels;
-
-private:
-    bool sequenceOpen_ = false;
 };
