@@ -7,11 +7,12 @@
 #include "client3d/scene/world/world_textures.h"
 #include "sample_data/catalog.h"
 #include "support/test_world.h"
-#include "support3d/recording_device.h"
+#include "support3d/device_fixture.h"
 
 /// Made before the core, as a program's presenter is.
 struct With3DPresenter {
-    RecordingDevice device{{1024, 768}};
+    DeviceFixture renderer{{1024, 768}};
+    RecordingDevice& device = renderer.device;
     CWorldTextureTables textures{device};
     WorldPresenter3D presenter;
 };
