@@ -1,5 +1,6 @@
 #include "client3d/scene/world/town_3d.h"
 
+#include "client3d/scene/world/world_traits_3d.h"
 #include "net/network.h"
 #include "net/shard_connection.h"
 #include "support/sample_folder.h"
@@ -8,6 +9,7 @@
 
 Town3D::Town3D() : TestCore(SampleDataFolder())
 {
+    ApplyWorldTraits3D(traits);
     if (GetGameShardConnection() == nullptr)
         AddShardRecord(Network::Get().game);
     SetSceneScreenSize({1024, 768});
