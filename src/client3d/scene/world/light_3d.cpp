@@ -20,6 +20,7 @@ constexpr float kSwayCycle = 8.0F;
 constexpr float kOverlayWidth = 28.0F;
 constexpr int kDarkNightLevel = 12;
 constexpr int kDarkNightDarkness = 28;
+constexpr int kNoSound = 0xFFFF;
 
 float Fraction(DeviceColor colour, int shift)
 {
@@ -67,7 +68,8 @@ void Light3D::Update(const ZoomAccess& zoom)
             lightning_ = false;
             if (zoom.set)
                 zoom.set(savedZoom_);
-            StopSoundEffect(thunder_);
+            if (thunder_ != kNoSound)
+                StopSoundEffect(thunder_);
         }
     }
     if (now - lastLightStep_ < kLightStepSeconds)
@@ -95,7 +97,7 @@ void Light3D::StartLightning(int soundId, const LightOptions& options, const Zoo
             savedZoom_ = zoom.get();
     }
     thunder_ = soundId;
-    if (soundId != 0xFFFF)
+    if (soundId != kNoSound)
         PlaySoundEffect(soundId, 0, 0, {.allowDuplicate = true});
 }
 
