@@ -21,6 +21,23 @@ constexpr int kLinkSize = 2;
 constexpr std::int32_t kMostPoolBytes = 0x10000;
 /// The two heads and room for one particle.
 constexpr std::int32_t kFewestRecords = 3;
+/// A file may ask for a pre-roll of years in steps of a millisecond: past this many sub-steps an update gives up the
+/// rest of its time rather than stall the frame.
+constexpr int kMostSubSteps = 10000;
+
+/// Calls `step` (length) in steps of at most `longest` that add up to dt: 2.5 in steps of 1 is 1, 1, 0.5.
+template <class Step>
+void InSubSteps(float dt, float longest, Step step)
+{
+    float remaining = dt;
+    int taken = 0;
+    for (; remaining > longest && taken < kMostSubSteps; ++taken) {
+        step(longest);
+        remaining -= longest;
+    }
+    if (remaining > 0.0F && taken < kMostSubSteps)
+        step(remaining);
+}
 
 float density = 1.0F;
 
@@ -295,26 +312,12 @@ void ParticleSystem::EmitAll(float dt)
 {
     if (!(dt > 0.0F))
         return;
-    const float step = emitter_->GetMaxTimeStep();
-    float remaining = dt;
-    while (remaining > step) {
-        emitter_->Emit(step);
-        remaining -= step;
-    }
-    if (remaining > 0.0F)
-        emitter_->Emit(remaining);
+    InSubSteps(dt, emitter_->GetMaxTimeStep(), [this](float step) { emitter_->Emit(step); });
 }
 
 void ParticleSystem::MoveAll(float dt)
 {
-    const float step = mover_->GetMaxTimeStep();
-    float remaining = dt;
-    while (remaining > step) {
-        mover_->Move(step, First(), End());
-        remaining -= step;
-    }
-    if (remaining > 0.0F)
-        mover_->Move(remaining, First(), End());
+    InSubSteps(dt, mover_->GetMaxTimeStep(), [this](float step) { mover_->Move(step, First(), End()); });
 }
 
 void ParticleSystem::Write(float dt, void* context)
