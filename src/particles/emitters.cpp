@@ -10,7 +10,7 @@ constexpr PsTag kVelocity = PsTagOf("VEL ");
 constexpr int kPointSize = 12;
 /// Bounds the work of one step after a long pause; what is not made stays owed.
 constexpr int kMostPerCall = 101;
-constexpr Point kDefaultVelocity{0.0F, 4.0F, 0.0F};
+constexpr PsPoint kDefaultVelocity{0.0F, 4.0F, 0.0F};
 constexpr float kSmallestStep = 0.001F;
 
 } // namespace
