@@ -3,6 +3,9 @@
 #include <exception>
 #include <numbers>
 
+#include "client3d/device/client_paths.h"
+#include "client3d/device/render_states.h"
+#include "client3d/device/texture_manager.h"
 #include "particles/managers.h"
 #include "platform/clock.h"
 
@@ -29,13 +32,13 @@ PsPoint RowOf(const Matrix4& matrix, int row)
     return {matrix(row, 0), matrix(row, 1), matrix(row, 2)};
 }
 
-void SetParticleStates(SceneContext& context)
+/// Set once for a node's frame, before its first system draws.
+void SetParticleStates(RenderDevice& device)
 {
-    SceneStates& states = context.states;
-    RenderDevice& device = context.Device();
-    states.SetZEnable(true);
-    states.SetLighting(false);
-    states.SetZWriteEnable(false);
+    SetZEnable(true);
+    RenderStateCache::Get().lighting = false;
+    ApplyLightingSetting();
+    SetZWriteEnable(false);
     Material material;
     material.ambient[0] = material.ambient[1] = material.ambient[2] = material.ambient[3] = 0.0F;
     device.SetMaterial(material);
@@ -51,14 +54,23 @@ void SetParticleStates(SceneContext& context)
         device.SetTextureStageState(stage, StageState::ColorOp, op(TextureOp::Disable));
         device.SetTextureStageState(stage, StageState::AlphaOp, op(TextureOp::Disable));
     }
-    states.SetAlphaBlendEnable(true);
+    SetAlphaBlendEnable(true);
 }
 
-void RestoreSceneStates(SceneContext& context)
+void RestoreStates(RenderDevice& device, bool lighting)
 {
-    context.Device().SetMaterial(Material{});
-    context.states.SetLighting(context.options.lighting);
-    context.states.SetZWriteEnable(true);
+    device.SetMaterial(Material{});
+    RenderStateCache::Get().lighting = lighting;
+    ApplyLightingSetting();
+    SetZWriteEnable(true);
+}
+
+void UseTexture(CTexture* texture)
+{
+    if (CTextureManager* manager = CTextureManager::Find())
+        manager->UseTexture(texture);
+    else
+        SetDeviceTexture(nullptr);
 }
 
 } // namespace
@@ -83,7 +95,7 @@ CParticleEffectNode::CParticleEffectNode(ParticleEffectHost& host, int effect, c
 
     std::vector<std::unique_ptr<ParticleSystem>> systems;
     if (ParticleSystemManager* manager = ParticleSystemManager::Instance())
-        manager->LoadAll(systems, host_.ParticlePath(std::to_string(effect) + ".pbg"), 0);
+        manager->LoadAll(systems, MakeClientPath(kFolder + std::to_string(effect) + ".pbg"), 0);
     for (auto& system : systems) {
         system->Start(kBudget, kParticleLimit);
         system->AttachFrame(kEmitFrame, &frame_);
@@ -91,7 +103,13 @@ CParticleEffectNode::CParticleEffectNode(ParticleEffectHost& host, int effect, c
         if (const auto* writer = dynamic_cast<const CParticleWriter*>(system->FindWriter(CParticleWriter::kTag, 0)))
             if (!writer->GetTextures().empty())
                 texture = FileNameOf(writer->GetTextures().front());
-        entries_.push_back({std::move(system), host_.ParticlePath(texture), nullptr});
+        CTexture* made = nullptr;
+        if (CTextureManager* textures = CTextureManager::Find())
+            made = textures->GetTexture(MakeClientPath(kFolder + texture), PixelFormat::Argb4444, true);
+        // The idle sweep must not unload what an effect draws with every frame.
+        if (made != nullptr)
+            made->SetResident(true);
+        entries_.push_back({std::move(system), made});
     }
     if (!entries_.empty())
         RestoreDeviceObjects();
@@ -108,16 +126,11 @@ CParticleEffectNode::~CParticleEffectNode()
 void CParticleEffectNode::ReleaseDeviceObjects()
 {
     vertices_.reset();
-    // Textures are made again with the device.
-    for (Entry& entry : entries_)
-        entry.texture = nullptr;
 }
 
 void CParticleEffectNode::RestoreDeviceObjects()
 {
     vertices_ = std::make_unique<std::vector<ParticleVertex>>(kVertexCapacity);
-    for (Entry& entry : entries_)
-        entry.texture = host_.ParticleTexture(entry.texturePath);
 }
 
 void CParticleEffectNode::FollowTarget()
@@ -134,9 +147,10 @@ void CParticleEffectNode::FollowTarget()
 
 void CParticleEffectNode::Render(SceneContext& context)
 {
-    const float density = EffectiveParticleDensity(host_.DetailLevel(), host_.GetParticleDensity());
+    RenderStateCache& cache = RenderStateCache::Get();
+    const float density = EffectiveParticleDensity(host_.DetailLevel(), cache.particleDensity);
     if (minimumDensity > density)
-        host_.SetParticleDensity(minimumDensity);
+        SetParticleDensity(minimumDensity);
     const float now = clock_.GetSeconds();
     const float dt = now - lastUpdate_;
     lastUpdate_ = now;
@@ -145,6 +159,7 @@ void CParticleEffectNode::Render(SceneContext& context)
     if (!entries_.empty()) {
         context.states.SetTransform(TransformKind::World, Matrix4::Identity());
         const Matrix4 camera = host_.CameraMatrix();
+        const bool lighting = cache.lighting;
         bool drew = false;
         try {
             for (Entry& entry : entries_) {
@@ -160,11 +175,12 @@ void CParticleEffectNode::Render(SceneContext& context)
                 if (entry.system->GetLiveCount() <= 0 || write.written == 0)
                     continue;
                 if (!drew)
-                    SetParticleStates(context);
+                    SetParticleStates(context.Device());
                 drew = true;
                 const ParticleBlend blend = ParticleBlendFactors(write.blendMode);
-                context.states.SetBlend(blend.source, blend.dest);
-                context.states.SetDeviceTexture(entry.texture);
+                SetSourceBlend(blend.source);
+                SetDestBlend(blend.dest);
+                UseTexture(entry.texture);
                 drawn_.resize(write.written);
                 for (std::size_t i = 0; i < write.written; ++i) {
                     const ParticleVertex& v = (*vertices_)[i];
@@ -176,8 +192,11 @@ void CParticleEffectNode::Render(SceneContext& context)
         } catch (const std::exception&) {
             // A system that fails ends this frame's drawing of the node; the next frame tries again.
         }
-        if (drew)
-            RestoreSceneStates(context);
+        if (drew) {
+            RestoreStates(context.Device(), lighting);
+            // The scene's nodes keep a belief of their own about the device, which is out of date now.
+            context.states.Reset();
+        }
     }
-    host_.SetParticleDensity(density);
+    SetParticleDensity(density);
 }

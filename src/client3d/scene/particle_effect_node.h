@@ -1,6 +1,7 @@
 // A scene node that plays one particle effect file: every system of "Particles\<number>.pbg", started once, following
 // a target node or one bone of a model, updated each frame by the node's own clock and drawn as camera-facing quads
-// from a buffer of its own.
+// from a buffer of its own. Its states go through the render-state cache and its textures through the texture
+// manager, which keeps them loaded.
 //
 // A node whose file gives no system has nothing to play: its makers delete it instead of attaching it. Once no system
 // draws anything any more the node's last use stops advancing, and its parent deletes it 30 seconds later.
@@ -10,24 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "client3d/device/textures.h"
 #include "client3d/scene/particle_writer.h"
 #include "client3d/scene/transform_node.h"
 #include "particles/particle_system.h"
 #include "particles/ps_clock.h"
 
-/// What an effect node needs of the program around it.
+/// What an effect node needs of the renderer and the scene around it.
 class ParticleEffectHost {
 public:
     virtual ~ParticleEffectHost() = default;
 
-    /// The path of "Particles\" + `name` in the data folder.
-    virtual std::string ParticlePath(std::string_view name) = 0;
-    /// The texture of a particle picture, kept loaded for good; null when none can be made.
-    virtual DeviceTexture* ParticleTexture(const std::string& path) = 0;
     /// The renderer's detail level, 0 (full) to 10.
     virtual int DetailLevel() = 0;
-    virtual float GetParticleDensity() = 0;
-    virtual void SetParticleDensity(float density) = 0;
     /// The matrix of the main view's camera: its rows 0 and 1 are the right and up of the picture.
     virtual Matrix4 CameraMatrix() = 0;
     /// Where a bone of a model node is in the world; (0, 0, 0) when it has no such bone.
@@ -48,11 +44,12 @@ public:
     static constexpr int kVertexCapacity = 3600;
     static constexpr int kFollowTarget = -1;
     static constexpr const char* kDefaultTexture = "particle.tga";
+    static constexpr const char* kFolder = "Particles\\";
 
     struct Entry {
         std::unique_ptr<ParticleSystem> system;
-        std::string texturePath;
-        DeviceTexture* texture = nullptr; ///< The host's.
+        /// The texture manager's, kept loaded; null where none could be made, and the system draws untextured.
+        CTexture* texture = nullptr;
     };
 
     /// Loads and starts the effect's systems. `target` must outlive the node (it is usually the parent).

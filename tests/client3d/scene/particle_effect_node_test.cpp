@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client3d/device/client_paths.h"
 #include "particle_host.h"
 #include "sample_data/formats/particle_files.h"
 #include "support/temp_folder.h"
@@ -58,8 +59,14 @@ TEST_F(ParticleEffectNodeTest, EverySystemOfTheFileIsStartedAndBoundToTheEffects
     WriteEffect(8000, PfMulti({{"ONE", Steady(3)}, {"TWO", Steady(5, 1, {"fx\\spark.tga"})}, {"TRE", Steady(7, 3)}}));
     CParticleEffectNode node(host_, 8000, &target_);
     ASSERT_EQ(node.Entries().size(), 3U);
-    EXPECT_EQ(node.Entries()[0].texturePath, folder_.Path() + "/Particles/particle.tga");
-    EXPECT_EQ(node.Entries()[1].texturePath, folder_.Path() + "/Particles/spark.tga") << "folders are dropped";
+    const auto particleTexture = [&](const char* name) {
+        return host_.textures.FindTexture(MakeClientPath(std::string("Particles\\") + name));
+    };
+    EXPECT_EQ(node.Entries()[0].texture, particleTexture("particle.tga"));
+    EXPECT_EQ(node.Entries()[1].texture, particleTexture("spark.tga")) << "folders are dropped";
+    EXPECT_EQ(node.Entries()[2].texture, particleTexture("particle.tga"));
+    ASSERT_NE(node.Entries()[1].texture, nullptr);
+    EXPECT_TRUE(node.Entries()[1].texture->IsResident());
     EXPECT_TRUE(host_.renderObjects.contains(&node));
 
     target_.SetPosition({5, 1, 2});
@@ -76,7 +83,6 @@ TEST_F(ParticleEffectNodeTest, EverySystemOfTheFileIsStartedAndBoundToTheEffects
         EXPECT_NEAR(draw.coloredVertices[0].y, 1.1F, 1e-5F);
         EXPECT_EQ(draw.State(RenderState::SourceBlend), static_cast<std::uint32_t>(sources[i])) << i;
         EXPECT_EQ(draw.State(RenderState::DestBlend), static_cast<std::uint32_t>(dests[i])) << i;
-        EXPECT_EQ(draw.textures[0], host_.textures[node.Entries()[i].texturePath].get());
         EXPECT_EQ(draw.State(RenderState::ZWriteEnable), 0U);
         EXPECT_EQ(draw.State(RenderState::Lighting), 0U);
         EXPECT_EQ(draw.State(RenderState::AlphaBlendEnable), 1U);
@@ -137,7 +143,7 @@ TEST_F(ParticleEffectNodeTest, TheDensityIsCappedByTheDetailLevelAndRaisedToTheN
     WriteEffect(8006, Steady(30));
     CParticleEffectNode node(host_, 8006, &target_);
     node.minimumDensity = 0.5F;
-    host_.SetParticleDensity(0.1F);
+    SetParticleDensity(0.1F);
     host_.densitiesSet.clear();
     Frame(node);
     EXPECT_EQ(node.Entries()[0].system->GetLiveCount(), 15) << "the update ran at the node's least";

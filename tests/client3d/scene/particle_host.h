@@ -1,13 +1,14 @@
-// An effect node's surroundings for tests: a data folder, textures made on the recording device, a set detail level
-// and density, a camera looking down the z axis.
+// An effect node's surroundings for tests: a data folder, the render-state cache and the texture manager over the
+// recording device, a set detail level, a camera looking down the z axis, and the particle library started.
 #pragma once
 
-#include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 
+#include "client3d/device/render_states.h"
+#include "client3d/device/texture_manager.h"
 #include "client3d/scene/particle_effect_node.h"
+#include "data/file_manager.h"
 #include "particles/managers.h"
 #include "particles/ps_file.h"
 #include "particles/ps_random.h"
@@ -16,9 +17,15 @@
 
 class TestParticleHost : public ParticleEffectHost {
 public:
-    TestParticleHost(RecordingDevice& device, std::string folder) : device_(device), folder_(std::move(folder))
+    TestParticleHost(RecordingDevice& device, const std::string& folder) : files_(folder)
     {
-        InitParticleLibrary(folder_);
+        cache.device = &device;
+        cache.deviceReady = true;
+        cache.particleDensitySink = [this](float density) {
+            densitiesSet.push_back(density);
+            PsSetParticleDensity(density);
+        };
+        InitParticleLibrary(folder);
         RegisterParticleWriterFactory();
         PsRegisterFileHandler(std::make_unique<PsCrtFileHandler>());
         PsLibraryClock().Start();
@@ -33,26 +40,7 @@ public:
     TestParticleHost(const TestParticleHost&) = delete;
     TestParticleHost& operator=(const TestParticleHost&) = delete;
 
-    std::string ParticlePath(std::string_view name) override
-    {
-        std::string path = folder_ + "/Particles/" + std::string(name);
-        std::replace(path.begin(), path.end(), '\\', '/');
-        return path;
-    }
-    DeviceTexture* ParticleTexture(const std::string& path) override
-    {
-        auto& texture = textures[path];
-        if (!texture)
-            texture = device_.CreateTexture({32, 32}, PixelFormat::Argb8888, false);
-        return texture.get();
-    }
     int DetailLevel() override { return detailLevel; }
-    float GetParticleDensity() override { return PsGetParticleDensity(); }
-    void SetParticleDensity(float density) override
-    {
-        densitiesSet.push_back(density);
-        PsSetParticleDensity(density);
-    }
     Matrix4 CameraMatrix() override { return camera; }
     Vector3 BonePosition(const CSceneNode& model, int bone) override
     {
@@ -61,13 +49,13 @@ public:
     void AddRenderObject(CParticleEffectNode* node) override { renderObjects.insert(node); }
     void RemoveRenderObject(CParticleEffectNode* node) override { renderObjects.erase(node); }
 
+    RenderStateCache cache;
+    CTextureManager textures;
     int detailLevel = 0;
     Matrix4 camera;
-    std::map<std::string, std::unique_ptr<DeviceTexture>> textures;
     std::set<CParticleEffectNode*> renderObjects;
     std::vector<float> densitiesSet;
 
 private:
-    RecordingDevice& device_;
-    std::string folder_;
+    FileManager files_;
 };
