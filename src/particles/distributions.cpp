@@ -204,9 +204,13 @@ void HoldCountFloatDistribution::Load(PsIff& iff, PsLoadContext context)
 
 float HoldCountFloatDistribution::GetValue(float age)
 {
-    if (++counter_ >= count_) {
+    // The counter starts at the count, which a file may give as the largest number there is.
+    const std::int64_t next = std::int64_t{counter_} + 1;
+    if (next >= count_) {
         counter_ = 0;
         value_ = valueSource_->GetValue(age);
+    } else {
+        counter_ = static_cast<std::int32_t>(next);
     }
     return value_;
 }

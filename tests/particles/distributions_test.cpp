@@ -33,6 +33,7 @@ TEST(FloatDistributions, CountingClassesFollowTheirCalls)
         {"blend", PfBlendCount(4, PfRampCount(0, 32, 5)), {2, 4, 6, 8, 10, 12}},
         {"blend of none", PfBlendCount(0, PfConstant(3)), {3, 3}},
         {"hold", PfHoldCount(3, PfRampCount(1, 2, 2)), {1, 1, 1, 2, 2, 2, 1}},
+        {"hold for ever", PfHoldCount(INT32_MAX, PfRampCount(1, 2, 2)), {1, 1, 1}},
         {"ramp inclusive", PfRampCount(0, 1, 3, true), {0, 0.5F, 1, 0, 0.5F}},
         {"ramp short", PfRampCount(0, 1, 3, false), {0, 1.0F / 3, 2.0F / 3, 0}},
         {"multi", PfMultiCount({PfConstant(1), PfConstant(2), PfConstant(3)}), {1, 2, 3, 1}},
