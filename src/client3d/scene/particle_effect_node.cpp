@@ -7,6 +7,7 @@
 #include "client3d/device/render_states.h"
 #include "client3d/device/texture_manager.h"
 #include "particles/managers.h"
+#include "particles/ps_file.h"
 #include "platform/clock.h"
 
 namespace {
@@ -199,4 +200,22 @@ void CParticleEffectNode::Render(SceneContext& context)
         }
     }
     SetParticleDensity(density);
+}
+
+void StartParticleEffects(std::string_view dataFolder)
+{
+    PsRegisterFileHandler(std::make_unique<PsCrtFileHandler>());
+    InitParticleLibrary(dataFolder);
+    RegisterParticleWriterFactory();
+    RenderStateCache& cache = RenderStateCache::Get();
+    cache.particleDensitySink = PsSetParticleDensity;
+    PsSetParticleDensity(cache.particleDensity);
+}
+
+void StopParticleEffects()
+{
+    if (RenderStateCache* cache = RenderStateCache::Find())
+        cache->particleDensitySink = nullptr;
+    ShutdownParticleLibrary();
+    PsRemoveAllFileHandlers();
 }

@@ -90,3 +90,9 @@ private:
     PsClock clock_;
     float lastUpdate_ = 0.0F;
 };
+
+/// The particle side of starting the 3D systems: the system's file handler, the library with the writer of the 3D
+/// program, and the emitters' copy of the density fed by `SetParticleDensity`. Needs the render-state cache.
+void StartParticleEffects(std::string_view dataFolder);
+/// The library's managers and every file handler go.
+void StopParticleEffects();

@@ -21,22 +21,16 @@ public:
     {
         cache.device = &device;
         cache.deviceReady = true;
+        StartParticleEffects(folder);
         cache.particleDensitySink = [this](float density) {
             densitiesSet.push_back(density);
             PsSetParticleDensity(density);
         };
-        InitParticleLibrary(folder);
-        RegisterParticleWriterFactory();
-        PsRegisterFileHandler(std::make_unique<PsCrtFileHandler>());
         PsLibraryClock().Start();
         PsLibraryRandom().Seed(0);
         PsSetParticleDensity(1.0F);
     }
-    ~TestParticleHost() override
-    {
-        PsRemoveAllFileHandlers();
-        ShutdownParticleLibrary();
-    }
+    ~TestParticleHost() override { StopParticleEffects(); }
     TestParticleHost(const TestParticleHost&) = delete;
     TestParticleHost& operator=(const TestParticleHost&) = delete;
 
