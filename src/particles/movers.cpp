@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace ps_loading;
 
@@ -42,26 +43,17 @@ void Mover::ReadInfoExtension(PsIff& iff, PsLoadContext)
 
 float Mover::GetPrerollTime()
 {
-    float longest = timing_.preroll;
-    for (const auto& child : children_)
-        longest = std::max(longest, child->GetPrerollTime());
-    return longest;
+    return OverTree(timing_.preroll, children_, &Mover::GetPrerollTime, std::greater<>());
 }
 
 float Mover::GetUpdateInterval()
 {
-    float longest = timing_.updateInterval;
-    for (const auto& child : children_)
-        longest = std::max(longest, child->GetUpdateInterval());
-    return longest;
+    return OverTree(timing_.updateInterval, children_, &Mover::GetUpdateInterval, std::greater<>());
 }
 
 float Mover::GetMaxTimeStep()
 {
-    float shortest = timing_.maxTimeStep;
-    for (const auto& child : children_)
-        shortest = std::min(shortest, child->GetMaxTimeStep());
-    return shortest;
+    return OverTree(timing_.maxTimeStep, children_, &Mover::GetMaxTimeStep, std::less<>());
 }
 
 void Mover::Move(float dt, ParticleIterator first, ParticleIterator end)
