@@ -36,6 +36,8 @@ PsPoint RowOf(const Matrix4& matrix, int row)
 /// Set once for a node's frame, before its first system draws.
 void SetParticleStates(RenderDevice& device)
 {
+    // The scene's nodes set the device through a belief of their own, so this cache's is out of date.
+    ResetRenderStateCaches();
     SetZEnable(true);
     RenderStateCache::Get().lighting = false;
     ApplyLightingSetting();
@@ -66,12 +68,15 @@ void RestoreStates(RenderDevice& device, bool lighting)
     SetZWriteEnable(true);
 }
 
-void UseTexture(CTexture* texture)
+void UseTexture(RenderDevice& device, CTexture* texture)
 {
-    if (CTextureManager* manager = CTextureManager::Find())
+    CTextureManager* manager = CTextureManager::Find();
+    if (texture != nullptr && manager != nullptr) {
         manager->UseTexture(texture);
-    else
-        SetDeviceTexture(nullptr);
+        return;
+    }
+    device.SetTexture(0, nullptr);
+    RenderStateCache::Get().boundTexture = nullptr;
 }
 
 } // namespace
@@ -181,7 +186,7 @@ void CParticleEffectNode::Render(SceneContext& context)
                 const ParticleBlend blend = ParticleBlendFactors(write.blendMode);
                 SetSourceBlend(blend.source);
                 SetDestBlend(blend.dest);
-                UseTexture(entry.texture);
+                UseTexture(context.Device(), entry.texture);
                 drawn_.resize(write.written);
                 for (std::size_t i = 0; i < write.written; ++i) {
                     const ParticleVertex& v = (*vertices_)[i];
