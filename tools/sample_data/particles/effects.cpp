@@ -51,9 +51,9 @@ ParticleItem Shell(float squaredRadius)
     return PfSphere(kEast, kUp, kSouth, AnyTurn(), AnyTurn(), PfConstant(squaredRadius));
 }
 
-ParticleItem Ring(ParticleItem squaredRadius)
+ParticleItem Ring(const ParticleItem& squaredRadius)
 {
-    return PfCircle(kEast, kSouth, AnyTurn(), std::move(squaredRadius));
+    return PfCircle(kEast, kSouth, AnyTurn(), squaredRadius);
 }
 
 ParticleItem Still()
@@ -61,9 +61,9 @@ ParticleItem Still()
     return PfPointAt({});
 }
 
-ParticleItem Life(ParticleItem seconds)
+ParticleItem Life(const ParticleItem& seconds)
 {
-    return PfLifetime(InWorld(), std::move(seconds));
+    return PfLifetime(InWorld(), seconds);
 }
 
 /// The look of most effects: a hue in turns, fading out over its last `fadeSeconds`.
@@ -84,9 +84,9 @@ PfLook Glow(float hue, float saturation, float size, std::uint8_t blend, float f
     return look;
 }
 
-ParticleItem Writer(PfLook look)
+ParticleItem Writer(const PfLook& look)
 {
-    return PfWriter(InWorld(), std::move(look));
+    return PfWriter(InWorld(), look);
 }
 
 void Add(SampleData& data, int number, const ParticleItem& top)
@@ -325,13 +325,13 @@ ParticleItem Burst()
                     Life(PfConstant(1.2F)));
 }
 
-ParticleItem Wisp(float hue, std::uint8_t blend, ParticleItem from, ParticleItem glow, ParticleItem mover,
-                  ParticleItem terminator)
+ParticleItem Wisp(float hue, std::uint8_t blend, const ParticleItem& from, const ParticleItem& glow,
+                  const ParticleItem& mover, const ParticleItem& terminator)
 {
     PfBase core;
-    core.children = {std::move(glow)};
-    return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.5F), std::move(from), Shell(0.09F)), std::move(mover),
-                    PfWriter(core, Glow(hue, 0.7F, 0.04F, blend, 0.5F)), std::move(terminator));
+    core.children = {glow};
+    return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.5F), from, Shell(0.09F)), mover,
+                    PfWriter(core, Glow(hue, 0.7F, 0.04F, blend, 0.5F)), terminator);
 }
 
 /// The faint halo about a wisp's sparks, written over them as a second quad.
