@@ -118,7 +118,8 @@ void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
 {
     built_ = true;
     const int texture = GetLandTileData(slope_.graphic & kLandGraphicMask).textureId;
-    const AtlasPiece* piece = texture >= kFirstTerrainTexture ? frame.textures.FindTerrainTexture(texture) : nullptr;
+    const AtlasPiece* piece =
+        texture >= kFirstTerrainTexture ? frame.textures.FindLandTexture(slope_.graphic & kLandGraphicMask) : nullptr;
     mesh_.SetTexture(piece != nullptr ? piece->texture : nullptr);
     TextureRect uv;
     if (piece != nullptr) {

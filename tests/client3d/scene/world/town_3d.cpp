@@ -10,6 +10,7 @@
 Town3D::Town3D() : TestCore(SampleDataFolder())
 {
     ApplyWorldTraits3D(traits);
+    plansLoaded = textures.Load(SampleDataFolder());
     if (GetGameShardConnection() == nullptr)
         AddShardRecord(Network::Get().game);
     SetSceneScreenSize({1024, 768});

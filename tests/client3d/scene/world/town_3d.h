@@ -33,4 +33,5 @@ struct Town3D : With3DPresenter, TestCore {
     CGameView3D view{{textures}, {1024, 768}};
     SceneContext context{device};
     Serial lastSerial = 100;
+    bool plansLoaded = false;
 };
