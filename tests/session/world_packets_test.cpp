@@ -310,7 +310,7 @@ TEST_F(WorldPackets, EffectsHangOnlyOnMobilesAndKeepEveryField)
     EXPECT_EQ(std::tuple(effect.source.mobile, effect.target.mobile, effect.source.position.z),
               std::tuple(kPlayer, 0U, -2));
     EXPECT_EQ(
-        std::tuple(effect.speed, effect.explodes, effect.hue, effect.particles.explodeSound, effect.particles.extra[1]),
+        std::tuple(effect.speed, effect.explodes, effect.hue, effect.particles.explodeSound, effect.particles.value),
         std::tuple(7, true, 33U, 0x3333, 6));
 }
 
