@@ -40,7 +40,10 @@ std::array<GltfVec3, 3> AxesOf(const Stance& stance)
     return {ToModelDirection(stance.x.Unit()), ToModelDirection(stance.z.Unit()), ToModelDirection(stance.y.Unit())};
 }
 
-float DotOf(GltfVec3 a, GltfVec3 b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+float DotOf(GltfVec3 a, GltfVec3 b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 Bytes EncodeTga(int side, const std::function<Rgba(int, int)>& colourAt)
 {
@@ -185,7 +188,9 @@ void MeshMaker::Triangle(int bone, Float3 a, Float3 b, Float3 c, PaletteCell cel
 
 MeshMaker& MeshMaker::Box(int bone, Float3 c, Float3 h, PaletteCell cell)
 {
-    const auto corner = [&](float sx, float sy, float sz) { return Float3{c.x + sx * h.x, c.y + sy * h.y, c.z + sz * h.z}; };
+    const auto corner = [&](float sx, float sy, float sz) {
+        return Float3{c.x + sx * h.x, c.y + sy * h.y, c.z + sz * h.z};
+    };
     // Each face wound so that its normal points outwards in sculpture space.
     Quad(bone, corner(1, -1, -1), corner(1, 1, -1), corner(1, 1, 1), corner(1, -1, 1), cell);
     Quad(bone, corner(-1, 1, -1), corner(-1, -1, -1), corner(-1, -1, 1), corner(-1, 1, 1), cell);
@@ -263,8 +268,8 @@ void AddPaletteTexture(SampleData& data, const std::string& name, const Palette&
                  }));
 }
 
-void AddRegionTexture(SampleData& data, const std::string& name, int left, int top, int right, int bottom,
-                      Rgba colour, bool hued)
+void AddRegionTexture(SampleData& data, const std::string& name, int left, int top, int right, int bottom, Rgba colour,
+                      bool hued)
 {
     const auto inside = [=](int x, int y) { return x >= left && x < right && y >= top && y < bottom; };
     data.AddFile("models/maps/" + name + ".tga", EncodeTga(kSkinSide, [&](int x, int y) {
@@ -289,6 +294,12 @@ void AddModelAnimation(SampleData& data, const std::string& folder, const std::s
     data.AddFile("models/" + folder + "/" + name + "_" + animation + ".grn", EncodeAnimationFile(bones, keys));
 }
 
-void AddModelLine(const ModelLine& line) { Lines().push_back(line); }
+void AddModelLine(const ModelLine& line)
+{
+    Lines().push_back(line);
+}
 
-const std::vector<ModelLine>& ModelLines() { return Lines(); }
+const std::vector<ModelLine>& ModelLines()
+{
+    return Lines();
+}

@@ -71,8 +71,8 @@ private:
 /// Writes "models/maps/<name>.tga" and its "_m" mask.
 void AddPaletteTexture(SampleData& data, const std::string& name, const Palette& palette);
 /// A 256 x 256 skin that holds one colour in one rectangle, and its mask.
-void AddRegionTexture(SampleData& data, const std::string& name, int left, int top, int right, int bottom,
-                      Rgba colour, bool hued);
+void AddRegionTexture(SampleData& data, const std::string& name, int left, int top, int right, int bottom, Rgba colour,
+                      bool hued);
 
 /// "models/<folder>/<name>_LOD1.grn" and the same as "_LOD2".
 void AddModel(SampleData& data, const std::string& folder, const std::string& name, const std::vector<RawBone>& bones,
