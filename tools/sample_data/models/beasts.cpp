@@ -32,8 +32,8 @@ struct Build {
     float neck, head;
 };
 
-constexpr Build kHorse{13, 17, 19, 8, 13, 9};
-constexpr Build kWolf{9, 9, 9, 4.5f, 6, 6};
+constexpr Build kHorse{15, 16, 18, 9, 16, 13};
+constexpr Build kWolf{9, 9, 9, 4.5f, 7, 7};
 
 float Wave(float turns)
 {
@@ -55,8 +55,9 @@ BoneStances StancesOf(const Build& b, const BeastPose& pose)
     const Stance middle = Stance().Moved({0, 0, hip + pose.rise}).Rolled(pose.roll).Pitched(-pose.pitch);
     s[kPelvis] = middle.Moved({0, -b.halfLength, 0});
     s[kSpine] = s[kPelvis].Moved({0, 2 * b.halfLength, 0});
-    s[kNeck] = s[kSpine].Moved({0, b.bodyRadius * 0.4f, b.bodyRadius * 0.5f}).Pitched(-pose.neck);
-    s[kHead] = s[kNeck].Moved({0, 0, b.neck}).Pitched(pose.neck + 60);
+    // The neck leans forwards and the head hangs from its end, pointing forwards and down.
+    s[kNeck] = s[kSpine].Moved({0, b.bodyRadius * 0.4f, b.bodyRadius * 0.5f}).Pitched(pose.neck);
+    s[kHead] = s[kNeck].Moved({0, 0, b.neck}).Pitched(100 - pose.neck);
     s[kTail] = s[kPelvis].Moved({0, -b.bodyRadius * 0.8f, b.bodyRadius * 0.5f}).Pitched(-pose.tail - 90);
     s[kSaddle] = s[kPelvis].Moved({0, b.halfLength, b.bodyRadius});
     for (int leg = 0; leg < 4; ++leg) {
@@ -164,8 +165,9 @@ void AddBeasts(SampleData& data)
                 {0, 2 * b.halfLength + b.bodyRadius * 0.4f, 0}, b.bodyRadius, coat, 10);
         m.Ellipsoid(kPelvis, {0, -b.bodyRadius * 0.4f, 0},
                     {b.bodyRadius * 0.9f, b.bodyRadius * 0.5f, b.bodyRadius * 0.9f}, coat);
-        m.Shaft(kNeck, {0, 0, 0}, b.bodyRadius * 0.55f, {0, 0, b.neck}, b.bodyRadius * 0.4f, coat);
-        m.Shaft(kHead, {0, 0, 0}, b.bodyRadius * 0.42f, {0, 0, b.head}, b.bodyRadius * 0.28f, coat);
+        m.Shaft(kNeck, {0, 0, -2}, b.bodyRadius * 0.6f, {0, 0, b.neck}, b.bodyRadius * 0.42f, coat);
+        m.Box(kNeck, {0, -b.bodyRadius * 0.4f, b.neck * 0.5f}, {0.6f, 1.2f, b.neck * 0.5f}, dark);
+        m.Shaft(kHead, {0, 0, -1}, b.bodyRadius * 0.45f, {0, 0, b.head}, b.bodyRadius * 0.3f, coat);
         for (const float side : {-1.f, 1.f}) {
             m.Box(kHead, {b.bodyRadius * 0.36f * side, b.bodyRadius * 0.1f, b.head * 0.3f}, {0.5f, 0.8f, 0.8f}, eye);
             m.Shaft(kHead, {b.bodyRadius * 0.25f * side, -b.bodyRadius * 0.2f, 0}, b.bodyRadius * 0.12f,
@@ -173,8 +175,8 @@ void AddBeasts(SampleData& data)
         }
         m.Shaft(kTail, {0, 0, 0}, b.bodyRadius * 0.2f, {0, 0, b.upperLeg * 0.9f}, b.bodyRadius * 0.1f, dark);
         for (int leg = 0; leg < 4; ++leg) {
-            m.Shaft(Upper(leg), {0, 0, 2}, b.bodyRadius * 0.32f, {0, 0, -b.upperLeg}, b.bodyRadius * 0.2f, coat);
-            m.Shaft(Lower(leg), {0, 0, 0}, b.bodyRadius * 0.2f, {0, 0, -b.lowerLeg}, b.bodyRadius * 0.16f, coat);
+            m.Shaft(Upper(leg), {0, 0, 3}, b.bodyRadius * 0.45f, {0, 0, -b.upperLeg}, b.bodyRadius * 0.26f, coat);
+            m.Shaft(Lower(leg), {0, 0, 0}, b.bodyRadius * 0.24f, {0, 0, -b.lowerLeg}, b.bodyRadius * 0.19f, coat);
             m.Box(Lower(leg), {0, 0.3f, -b.lowerLeg - 0.5f}, {b.bodyRadius * 0.2f, b.bodyRadius * 0.25f, 1}, dark);
         }
         if (beast.id == 200) {

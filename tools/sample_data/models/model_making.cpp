@@ -294,6 +294,26 @@ void AddModelAnimation(SampleData& data, const std::string& folder, const std::s
     data.AddFile("models/" + folder + "/" + name + "_" + animation + ".grn", EncodeAnimationFile(bones, keys));
 }
 
+void AddShadowBlob(SampleData& data)
+{
+    // 24 bits, rows from the bottom; white where the shadow is darkest.
+    constexpr int kSide = 64;
+    ByteWriter out;
+    const int rowBytes = kSide * 3;
+    out.U8('B').U8('M').U32(54 + rowBytes * kSide).U32(0).U32(54);
+    out.U32(40).U32(kSide).U32(kSide).U16(1).U16(24).U32(0).U32(rowBytes * kSide).U32(2835).U32(2835).U32(0).U32(0);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSide * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSide * 2 - 1;
+            const float level = Clamp01(1 - std::sqrt(dx * dx + dy * dy)) * 1.4f;
+            const auto grey = static_cast<std::uint8_t>(Clamp01(level) * 255);
+            out.U8(grey).U8(grey).U8(grey);
+        }
+    }
+    data.AddFile("models/maps/shadow_blob.bmp", out.Data());
+}
+
 void AddModelLine(const ModelLine& line)
 {
     Lines().push_back(line);

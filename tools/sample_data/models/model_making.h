@@ -74,6 +74,8 @@ void AddPaletteTexture(SampleData& data, const std::string& name, const Palette&
 void AddRegionTexture(SampleData& data, const std::string& name, int left, int top, int right, int bottom, Rgba colour,
                       bool hued);
 
+/// "models/maps/shadow_blob.bmp": the soft dark patch under a figure at the lowest shadow quality.
+void AddShadowBlob(SampleData& data);
 /// "models/<folder>/<name>_LOD1.grn" and the same as "_LOD2".
 void AddModel(SampleData& data, const std::string& folder, const std::string& name, const std::vector<RawBone>& bones,
               const std::vector<RawModelMesh>& meshes);

@@ -70,42 +70,42 @@ ver 1
 
 # 440 1440
 covers FEET LOWER_LEGS_BOTTOM
-enddef
+#enddef
 
 # 441
 covers PELVIS UPPER_LEGS_TOP UPPER_LEGS_BOTTOM LOWER_LEGS_TOP
 replace 2009 with 2013
-enddef
+#enddef
 
 # 1441
 covers PELVIS UPPER_LEGS_TOP UPPER_LEGS_BOTTOM LOWER_LEGS_TOP
 replace 3009 with 3013
-enddef
+#enddef
 
 # 442 1442
 covers TORSO UPPER_ARMS_TOP UPPER_ARMS_BOTTOM NECK
-enddef
+#enddef
 
 # 443 1443
 covers HEAD
-enddef
+#enddef
 
 # 444 1444
 covers TORSO NECK
-enddef
+#enddef
 
 # 446 1446
 covers TORSO NECK UPPER_ARMS_TOP UPPER_ARMS_BOTTOM LOWER_ARMS_TOP LOWER_ARMS_BOTTOM PELVIS UPPER_LEGS_TOP UPPER_LEGS_BOTTOM LOWER_LEGS_TOP
 remove 441 1441 442 1442 447 1447
-enddef
+#enddef
 
 # 447 1447
 covers PELVIS UPPER_LEGS_TOP
-enddef
+#enddef
 
 # 700 701 702 1700 1701 1702
 coveredBy HEAD
-enddef
+#enddef
 )";
 
 void AddTables(SampleData& data)
@@ -127,6 +127,7 @@ void AddTables(SampleData& data)
     add("animal.lst", kAnimalList);
     add("sea.lst", kSeaList);
     add("animationspeeds.txt", kSpeeds);
+    AddShadowBlob(data);
     data.AddFile("stitchin.def", AsBytes(kStitching));
 }
 

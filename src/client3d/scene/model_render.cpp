@@ -1,0 +1,332 @@
+// Drawing a character model node with all it carries, and its shadow in the style of the shadow quality: a blob
+// on the ground, the model flattened onto the ground along the light, or that with an offset copy behind walls.
+// Every shadow goes through the fixed buffers below, so that a frame allocates nothing.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "client3d/scene/model_manager.h"
+#include "client3d/scene/model_node.h"
+
+namespace {
+
+constexpr std::size_t kMaxShadowVertices = 8100;
+constexpr std::size_t kMaxOffsetTriangles = 2700;
+constexpr std::size_t kMaxShadowIndices = 3 * 2 * kMaxShadowVertices;
+constexpr float kShearX = -0.35714287F;
+constexpr float kShearZ = 1.4285715F;
+constexpr float kShadowLift = 0.01F;
+constexpr Vector3 kOffset{-20.0F, -16.328F, 20.0F};
+constexpr DeviceColor kShadowGrey = 0x80808080;
+constexpr DeviceColor kLightShadowGrey = 0x40404040;
+constexpr DeviceColor kBlobTint = 0xA0A0A0A0;
+
+std::array<LitVertex, kMaxShadowVertices> gProjected;
+std::array<std::uint16_t, kMaxShadowIndices> gShadowIndices;
+std::array<LitVertex, kMaxOffsetTriangles * 3> gOffsetTriangles;
+std::array<LitVertex, 6> gBlob;
+
+Material MaterialOf(float alpha, DeviceColor emissive)
+{
+    Material m;
+    m.diffuse[3] = alpha;
+    m.emissive[0] = static_cast<float>((emissive >> 16) & 0xFF) / 255.0F;
+    m.emissive[1] = static_cast<float>((emissive >> 8) & 0xFF) / 255.0F;
+    m.emissive[2] = static_cast<float>(emissive & 0xFF) / 255.0F;
+    return m;
+}
+
+/// The state's vertices flattened onto the ground at `groundY`; the count is clipped to the buffer.
+std::size_t Project(const RenderingState& state, const Matrix4& world, float groundY)
+{
+    Matrix4 level = world;
+    level(3, 1) = 0.0F;
+    const std::size_t count = std::min(state.vertices.size(), kMaxShadowVertices);
+    for (std::size_t i = 0; i < count; ++i) {
+        LitVertex v = state.vertices[i];
+        Vector3 p{v.x, v.y, v.z};
+        if (p.y <= -0.15F) {
+            p = {0.002F, 0.0F, 0.002F};
+        }
+        const Vector3 w = level.TransformPoint(p);
+        v.x = w.x + kShearX * w.y;
+        v.y = groundY + kShadowLift;
+        v.z = w.z + kShearZ * w.y;
+        gProjected[i] = v;
+    }
+    return count;
+}
+
+/// The state's triangles that lie wholly within the first `vertices`; those that reach past the cut are dropped.
+std::size_t ClippedIndices(const RenderingState& state, std::size_t vertices)
+{
+    std::size_t out = 0;
+    for (std::size_t i = 0; i + 2 < state.indices.size() && out + 3 <= gShadowIndices.size(); i += 3) {
+        const auto a = state.indices[i];
+        const auto b = state.indices[i + 1];
+        const auto c = state.indices[i + 2];
+        if (a >= vertices || b >= vertices || c >= vertices) {
+            continue;
+        }
+        gShadowIndices[out++] = a;
+        gShadowIndices[out++] = b;
+        gShadowIndices[out++] = c;
+    }
+    return out;
+}
+
+DeviceTexture* TextureOf(const CGrannyModelNode& node, const CModelRecord* record)
+{
+    (void)node;
+    return record != nullptr ? record->texture : nullptr;
+}
+
+} // namespace
+
+void CGrannyModelNode::Render(SceneContext& context)
+{
+    if (!Has(SceneFlag::kVisible) || !sequence_) {
+        return;
+    }
+    const bool forceLighting = opacity < 0.99F;
+    if (forceLighting) {
+        context.states.SetLighting(true);
+    }
+    int drawn = 0;
+    if (context.options.shadows && Has(SceneFlag::kCastsShadow)) {
+        drawn += DrawPass(context, true);
+    }
+    drawn += DrawPass(context, false);
+    (void)drawn;
+    if (forceLighting) {
+        context.states.SetLighting(context.options.lighting);
+    }
+}
+
+int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
+{
+    SceneStates& states = context.states;
+    RenderDevice& device = context.Device();
+    const bool translucent = opacity < 1.0F;
+    device.SetMaterial(MaterialOf(translucent ? opacity : 1.0F, modelBrightness));
+
+    ApplyRenderState(context);
+    states.SetMipFilter(Has(kLinearMipFilter) ? TextureFilter::Linear : TextureFilter::Point);
+    states.EnableLinearFiltering();
+    if (!shadowPass) {
+        states.SetZEnable(true);
+        states.SetZWriteEnable(true);
+        states.SetBlendModeAlpha();
+        states.SetAlphaBlendEnable(true);
+    }
+    states.SetTransform(TransformKind::World, GetRenderMatrix());
+
+    // What the character carries is drawn as it is: as translucent, and in the shadow pass by its shadow.
+    const auto bind = [&](CGrannyModelNode& node) {
+        node.opacity = opacity;
+        DeviceTexture* texture = TextureOf(node, node.record_);
+        if (shadowPass) {
+            return texture == nullptr;
+        }
+        if (texture != nullptr) {
+            states.SetDeviceTexture(texture);
+        }
+        if (node.Has(SceneFlag::kDiffuseTint)) {
+            states.CallDiffuseTintHook(node.color);
+        } else {
+            states.ApplyTextureModulateStates();
+        }
+        if (translucent) {
+            states.ApplyAlphaModulateStates();
+        }
+        return texture == nullptr;
+    };
+
+    int drawn = 0;
+    const bool stitchedBody = modelId_ == 400 || modelId_ == 401 || modelId_ == 605 || modelId_ == 606 ||
+                              (manager_.Access().bodyHasFlag8000 && manager_.Access().bodyHasFlag8000(modelId_));
+    if (!stitchedBody || shadowQuality == ShadowQuality::Blob) {
+        drawn += DrawSequence(context, bind(*this), shadowPass);
+    }
+    if (hasBodyParts_) {
+        for (const auto& part : bodyParts_) {
+            if (part->Has(SceneFlag::kVisible)) {
+                drawn += part->DrawSequence(context, bind(*part), shadowPass);
+            }
+        }
+    }
+    for (CGrannyModelNode* node : attached_) {
+        if (!node->Has(SceneFlag::kVisible)) {
+            continue;
+        }
+        const bool perState = bind(*node);
+        drawn += node->DrawSequence(context, perState, shadowPass);
+        if (!shadowPass && node->trail_ && node->trail_->Has(SceneFlag::kVisible)) {
+            node->trail_->ApplyRenderState(context);
+            node->trail_->Render(context);
+        }
+    }
+    for (CGrannyModelNode* node : worn_) {
+        if (!node->Has(SceneFlag::kVisible)) {
+            continue;
+        }
+        drawn += node->DrawSequence(context, bind(*node), shadowPass);
+    }
+
+    device.SetMaterial(MaterialOf(1.0F, 0));
+    states.DisableMipFilter();
+    return drawn;
+}
+
+int CGrannyModelNode::DrawSequence(SceneContext& context, bool perStateTextures, bool shadowPass)
+{
+    if (!sequence_) {
+        return 0;
+    }
+    SceneStates& states = context.states;
+    RenderDevice& device = context.Device();
+    if (shadowPass) {
+        switch (shadowQuality) {
+        case ShadowQuality::None:
+            return 0;
+        case ShadowQuality::Blob:
+            DrawBlobShadow(context);
+            return 1;
+        case ShadowQuality::Projected:
+            if (!hasBodyParts_) {
+                DrawProjectedShadow(context);
+            }
+            return 1;
+        case ShadowQuality::Offset:
+            if (!hasBodyParts_) {
+                DrawOffsetShadow(context);
+            }
+            return 1;
+        }
+        return 0;
+    }
+    if (specular_) {
+        device.SetRenderState(RenderState::SpecularEnable, 1);
+    }
+    const Matrix4& world = GetRenderMatrix();
+    states.SetTransform(TransformKind::World, world);
+    const auto rendering = sequence_->LockForRendering();
+    for (const RenderingState& state : rendering) {
+        if (perStateTextures && state.texture != nullptr && manager_.Access().loadTexture && !state.texture->empty()) {
+            states.SetDeviceTexture(manager_.Access().loadTexture("models\\maps\\" + *state.texture, 10));
+        }
+        if (trail_ && bladeBase_ < state.vertices.size() && bladeTip_ < state.vertices.size()) {
+            const LitVertex& base = state.vertices[bladeBase_];
+            const LitVertex& tip = state.vertices[bladeTip_];
+            trail_->AddSegment(context, world.TransformPoint({base.x, base.y, base.z}),
+                               world.TransformPoint({tip.x, tip.y, tip.z}));
+        }
+        device.Draw(Primitive::TriangleList, state.vertices, state.indices);
+    }
+    sequence_->UnlockRendering();
+    if (specular_) {
+        device.SetRenderState(RenderState::SpecularEnable, 0);
+    }
+    return static_cast<int>(rendering.size());
+}
+
+void CGrannyModelNode::DrawProjectedShadow(SceneContext& context)
+{
+    SceneStates& states = context.states;
+    RenderDevice& device = context.Device();
+    const DeviceColor grey = opacity < 0.99F ? kLightShadowGrey : kShadowGrey;
+    states.SetDeviceTexture(nullptr);
+    states.SetFlatColorMode(grey);
+    states.SetBlendModeMultiply();
+    states.SetAlphaBlendEnable(true);
+    states.SetZEnable(true);
+    states.SetZWriteEnable(false);
+    const Matrix4 world = GetRenderMatrix();
+    const Matrix4 saved = states.CurrentTransform(TransformKind::World);
+    states.SetTransform(TransformKind::World, Matrix4::Identity());
+    for (const RenderingState& state : sequence_->LockForRendering()) {
+        const std::size_t vertices = Project(state, world, GetPosition().y);
+        const std::size_t indices = ClippedIndices(state, vertices);
+        device.Draw(Primitive::TriangleList, std::span<const LitVertex>(gProjected.data(), vertices),
+                    std::span<const std::uint16_t>(gShadowIndices.data(), indices));
+    }
+    sequence_->UnlockRendering();
+    states.SetTransform(TransformKind::World, saved);
+    states.SetZWriteEnable(true);
+}
+
+void CGrannyModelNode::DrawOffsetShadow(SceneContext& context)
+{
+    DrawProjectedShadow(context);
+    SceneStates& states = context.states;
+    RenderDevice& device = context.Device();
+    // The copy behind: drawn only where something stands nearer than the ground, so a shadow falls on walls too.
+    if (DeviceTexture* texture = TextureOf(*this, record_)) {
+        states.SetDeviceTexture(texture);
+    }
+    states.SetFlatColorMode(kShadowGrey);
+    states.SetBlendModeMultiply();
+    device.SetRenderState(RenderState::ZFunc, static_cast<std::uint32_t>(CompareFunc::Greater));
+    states.SetZEnable(true);
+    states.SetZWriteEnable(true);
+    const Matrix4 world = GetRenderMatrix();
+    const Matrix4 saved = states.CurrentTransform(TransformKind::World);
+    states.SetTransform(TransformKind::World, Matrix4::Identity());
+    for (const RenderingState& state : sequence_->LockForRendering()) {
+        const std::size_t vertices = Project(state, world, GetPosition().y);
+        std::size_t out = 0;
+        for (std::size_t i = 0; i + 2 < state.indices.size() && out / 3 < kMaxOffsetTriangles; i += 3) {
+            const auto a = state.indices[i];
+            const auto b = state.indices[i + 1];
+            const auto c = state.indices[i + 2];
+            if (a >= vertices || b >= vertices || c >= vertices) {
+                continue;
+            }
+            for (const auto index : {a, b, c}) {
+                LitVertex v = gProjected[index];
+                v.x += kOffset.x;
+                v.y += kOffset.y;
+                v.z += kOffset.z;
+                gOffsetTriangles[out++] = v;
+            }
+        }
+        device.Draw(Primitive::TriangleList, std::span<const LitVertex>(gOffsetTriangles.data(), out));
+    }
+    sequence_->UnlockRendering();
+    device.SetRenderState(RenderState::ZFunc, static_cast<std::uint32_t>(CompareFunc::Less));
+    states.SetTransform(TransformKind::World, saved);
+}
+
+void CGrannyModelNode::DrawBlobShadow(SceneContext& context)
+{
+    if (!castsBlobShadow) {
+        return;
+    }
+    SceneStates& states = context.states;
+    RenderDevice& device = context.Device();
+    const bool translucent = opacity < 0.99F;
+    states.SetDeviceTexture(blobTexture);
+    if (blobTexture != nullptr) {
+        states.SetTextureTintMode(translucent ? kLightShadowGrey : kBlobTint);
+    } else {
+        states.SetFlatColorMode(translucent ? kLightShadowGrey : kBlobTint);
+    }
+    states.SetBlend(BlendFactor::Zero, BlendFactor::InvSourceColor);
+    states.SetAlphaBlendEnable(true);
+    states.SetZEnable(false);
+    const Matrix4 saved = states.CurrentTransform(TransformKind::World);
+    states.SetTransform(TransformKind::World, Matrix4::Translation(GetPosition()));
+
+    const SceneBounds bounds = GetBounds();
+    const float e = std::min(std::fabs(bounds.max.z - bounds.min.z) / 2.0F, 0.75F);
+    const float h = std::min(std::fabs(bounds.max.y - bounds.min.y) * 1.1F, 5.0F);
+    const auto corner = [](float x, float z, float u, float v) {
+        return LitVertex{1.5F * x - 0.5F * z, 0.0F, 1.5F * z - 0.5F * x, 0.0F, 1.0F, 0.0F, u, v};
+    };
+    const LitVertex a = corner(-e, h, 0, 0), b = corner(e, h, 1, 0), c = corner(-e, 0, 0, 1), d = corner(e, 0, 1, 1);
+    gBlob = {a, b, c, b, d, c};
+    device.Draw(Primitive::TriangleList, std::span<const LitVertex>(gBlob.data(), gBlob.size()));
+    states.SetTransform(TransformKind::World, saved);
+    states.SetZEnable(true);
+    states.SetLighting(context.options.lighting);
+}
