@@ -12,13 +12,13 @@
 #include "platform/files.h"
 #include "support/sample_folder.h"
 #include "support/temp_folder.h"
+#include "support3d/model_crowd.h"
 #include "support3d/model_pictures.h"
 
 namespace {
 
 constexpr Size kPicture{480, 400};
 constexpr int kMan = 400, kWoman = 401;
-constexpr int kHorseItem = 16031;
 
 /// Layers and the animations of the sample's worn things.
 struct Worn {
@@ -45,27 +45,12 @@ struct ModelsTest : testing::Test {
     SceneContext context{device};
 };
 
-/// A character with its equipment; the nodes go before the body.
-struct Person {
-    Person(CModelManager& models, int bodyId) : manager(models), body(bodyId)
-    {
-        node = manager.CreateCharacterNode(body, 0, 0x1234, false);
-        if (node) {
-            node->flags |= SceneFlag::kVisible;
-        }
-    }
+/// A dressed character, with what the tests ask of it.
+struct Person : DressedFigure {
+    using DressedFigure::DressedFigure;
+    using DressedFigure::Wear;
 
-    void Wear(Worn worn, HueId hue = 0)
-    {
-        EquipmentLayer& slot = layers.layers[static_cast<std::size_t>(worn.layer)];
-        slot.present = true;
-        slot.animation = worn.animation;
-        slot.hue = hue;
-        slot.serial = 0x4000 + worn.layer;
-        slot.graphic = worn.layer == 25 ? kHorseItem : 0;
-    }
-    void TakeOff(int layer) { layers.layers[static_cast<std::size_t>(layer)] = {}; }
-    void Dress() { manager.UpdateEquipment(layers, nodes, node.get(), 0, body == kMan, false, false, false, body, 0); }
+    void Wear(Worn worn, HueId hue = 0) { Wear(worn.layer, worn.animation, hue); }
 
     std::vector<int> PartIds() const
     {
@@ -86,12 +71,6 @@ struct Person {
         return ids;
     }
     Vector3 Bone(const char* name) { return node->GetBoneWorldPosition(node->FindBone(name)); }
-
-    CModelManager& manager;
-    int body;
-    std::unique_ptr<CGrannyModelNode> node;
-    EquipmentLayers layers;
-    EquipmentNodes nodes;
 };
 
 void Advance(CModelManager& manager, double seconds, int frames)
