@@ -304,5 +304,6 @@ std::vector<Reader> MakeRecordReaders()
         {"packet stream", ReadPacketStream, MakeStreamSeeds()},
         {"model file", ReadModelFile, MakeModelSeeds()},
         {"model text", ReadModelText, MakeModelTextSeeds()},
+        MakeParticleReader(),
     };
 }
