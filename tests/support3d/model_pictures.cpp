@@ -101,7 +101,8 @@ std::uint32_t SampleTextures::Sample(const DeviceTexture* texture, float u, floa
 }
 
 SampleModels::SampleModels(RenderDevice& device)
-    : textures(device, SampleDataFolder()),
+    : cache(RenderStateCache::Find() == nullptr ? std::make_unique<RenderStateCache>() : nullptr),
+      textures(device, SampleDataFolder()),
       manager(ModelFileAccess{SampleDataFolder(),
                               [this](const std::string& name, int) { return textures.Load(name); },
                               [this](const std::string& text) { reports.push_back(text); },
@@ -112,6 +113,8 @@ SampleModels::SampleModels(RenderDevice& device)
                               {},
                               {}})
 {
+    RenderStateCache::Get().device = &device;
+    RenderStateCache::Get().deviceReady = true;
     CGrannyModelNode::blobTexture = textures.Load("models\\maps\\shadow_blob.bmp");
 }
 
@@ -137,10 +140,11 @@ std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size s
         const auto dest = static_cast<BlendFactor>(draw.State(RenderState::DestBlend));
         const bool multiply = blend && source == BlendFactor::Zero && dest == BlendFactor::SourceColor;
         const bool inverseMultiply = blend && source == BlendFactor::Zero && dest == BlendFactor::InvSourceColor;
+        const bool darken = blend && source == BlendFactor::Zero && dest == BlendFactor::InvSourceAlpha;
         const bool zTest = draw.State(RenderState::ZEnable) != 0;
-        const bool zWrite = draw.State(RenderState::ZWriteEnable) != 0 && !multiply && !inverseMultiply;
+        const bool zWrite = draw.State(RenderState::ZWriteEnable) != 0 && !multiply && !inverseMultiply && !darken;
         const bool greater = draw.State(RenderState::ZFunc) == static_cast<std::uint32_t>(CompareFunc::Greater);
-        const bool lit = draw.State(RenderState::Lighting) != 0 || !flat;
+        const bool lit = !flat;
 
         std::vector<Clipped> points;
         points.reserve(draw.litVertices.size());
@@ -193,7 +197,10 @@ std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size s
                         src = {texel.r, texel.g, texel.b, texel.a};
                     }
                     Rgb& dst = colour[at];
-                    if (multiply) {
+                    if (darken) {
+                        const float a = (draw.textures[0] != nullptr ? src.a : 1.0F) * factor.a;
+                        dst = {dst.r * (1 - a), dst.g * (1 - a), dst.b * (1 - a), 1};
+                    } else if (multiply) {
                         dst = {dst.r * src.r, dst.g * src.g, dst.b * src.b, 1};
                     } else if (inverseMultiply) {
                         const Rgb tint = flat ? src : Rgb{src.r * factor.r, src.g * factor.g, src.b * factor.b};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client3d/device/render_states.h"
 #include "client3d/scene/model_manager.h"
 #include "support3d/recording_device.h"
 
@@ -36,6 +37,8 @@ private:
 struct SampleModels {
     explicit SampleModels(RenderDevice& device);
 
+    /// Over the device, which is ready; made only where there is none yet.
+    std::unique_ptr<RenderStateCache> cache;
     SampleTextures textures;
     std::vector<std::string> reports;
     CModelManager manager;

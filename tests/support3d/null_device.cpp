@@ -17,6 +17,7 @@ public:
         return {texels_.data(), size_.width * 4, size_, format_};
     }
     void Unlock() override {}
+    void SetFirstMipLevel(int) override {}
 
 private:
     Size size_;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "client3d/device/render_states.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 
@@ -75,10 +76,14 @@ std::size_t ClippedIndices(const RenderingState& state, std::size_t vertices)
     return out;
 }
 
-DeviceTexture* TextureOf(const CGrannyModelNode& node, const CModelRecord* record)
+DeviceTexture* TextureOf(const CModelRecord* record)
 {
-    (void)node;
     return record != nullptr ? record->texture : nullptr;
+}
+
+void SetWorld(SceneContext& context, const Matrix4& world)
+{
+    context.Device().SetTransform(TransformKind::World, world);
 }
 
 } // namespace
@@ -90,7 +95,7 @@ void CGrannyModelNode::Render(SceneContext& context)
     }
     const bool forceLighting = opacity < 0.99F;
     if (forceLighting) {
-        context.states.SetLighting(true);
+        context.Device().SetRenderState(RenderState::Lighting, 1);
     }
     int drawn = 0;
     if (context.options.shadows && Has(SceneFlag::kCastsShadow)) {
@@ -99,45 +104,44 @@ void CGrannyModelNode::Render(SceneContext& context)
     drawn += DrawPass(context, false);
     (void)drawn;
     if (forceLighting) {
-        context.states.SetLighting(context.options.lighting);
+        ApplyLightingSetting();
     }
 }
 
 int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
 {
-    SceneStates& states = context.states;
     RenderDevice& device = context.Device();
     const bool translucent = opacity < 1.0F;
     device.SetMaterial(MaterialOf(translucent ? opacity : 1.0F, modelBrightness));
 
     ApplyRenderState(context);
-    states.SetMipFilter(Has(kLinearMipFilter) ? TextureFilter::Linear : TextureFilter::Point);
-    states.EnableLinearFiltering();
+    SetMipFilter(Has(kLinearMipFilter) ? TextureFilter::Linear : TextureFilter::Point);
+    EnableLinearFiltering();
     if (!shadowPass) {
-        states.SetZEnable(true);
-        states.SetZWriteEnable(true);
-        states.SetBlendModeAlpha();
-        states.SetAlphaBlendEnable(true);
+        SetZEnable(true);
+        SetZWriteEnable(true);
+        SetBlendModeAlpha();
+        SetAlphaBlendEnable(true);
     }
-    states.SetTransform(TransformKind::World, GetRenderMatrix());
+    SetWorld(context, GetRenderMatrix());
 
     // What the character carries is drawn as it is: as translucent, and in the shadow pass by its shadow.
     const auto bind = [&](CGrannyModelNode& node) {
         node.opacity = opacity;
-        DeviceTexture* texture = TextureOf(node, node.record_);
+        DeviceTexture* texture = TextureOf(node.record_);
         if (shadowPass) {
             return texture == nullptr;
         }
         if (texture != nullptr) {
-            states.SetDeviceTexture(texture);
+            SetDeviceTexture(texture);
         }
         if (node.Has(SceneFlag::kDiffuseTint)) {
-            states.CallDiffuseTintHook(node.color);
+            CallDiffuseTintHook(node.color);
         } else {
-            states.ApplyTextureModulateStates();
+            ApplyTextureModulateStates();
         }
         if (translucent) {
-            states.ApplyAlphaModulateStates();
+            ApplyAlphaModulateStates();
         }
         return texture == nullptr;
     };
@@ -174,7 +178,7 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
     }
 
     device.SetMaterial(MaterialOf(1.0F, 0));
-    states.DisableMipFilter();
+    DisableMipFilter();
     return drawn;
 }
 
@@ -183,7 +187,6 @@ int CGrannyModelNode::DrawSequence(SceneContext& context, bool perStateTextures,
     if (!sequence_) {
         return 0;
     }
-    SceneStates& states = context.states;
     RenderDevice& device = context.Device();
     if (shadowPass) {
         switch (shadowQuality) {
@@ -206,14 +209,14 @@ int CGrannyModelNode::DrawSequence(SceneContext& context, bool perStateTextures,
         return 0;
     }
     if (specular_) {
-        device.SetRenderState(RenderState::SpecularEnable, 1);
+        EnableSpecular();
     }
     const Matrix4& world = GetRenderMatrix();
-    states.SetTransform(TransformKind::World, world);
+    SetWorld(context, world);
     const auto rendering = sequence_->LockForRendering();
     for (const RenderingState& state : rendering) {
         if (perStateTextures && state.texture != nullptr && manager_.Access().loadTexture && !state.texture->empty()) {
-            states.SetDeviceTexture(manager_.Access().loadTexture("models\\maps\\" + *state.texture, 10));
+            SetDeviceTexture(manager_.Access().loadTexture("models\\maps\\" + *state.texture, 10));
         }
         if (trail_ && bladeBase_ < state.vertices.size() && bladeTip_ < state.vertices.size()) {
             const LitVertex& base = state.vertices[bladeBase_];
@@ -225,25 +228,21 @@ int CGrannyModelNode::DrawSequence(SceneContext& context, bool perStateTextures,
     }
     sequence_->UnlockRendering();
     if (specular_) {
-        device.SetRenderState(RenderState::SpecularEnable, 0);
+        DisableSpecular();
     }
     return static_cast<int>(rendering.size());
 }
 
 void CGrannyModelNode::DrawProjectedShadow(SceneContext& context)
 {
-    SceneStates& states = context.states;
     RenderDevice& device = context.Device();
     const DeviceColor grey = opacity < 0.99F ? kLightShadowGrey : kShadowGrey;
-    states.SetDeviceTexture(nullptr);
-    states.SetFlatColorMode(grey);
-    states.SetBlendModeMultiply();
-    states.SetAlphaBlendEnable(true);
-    states.SetZEnable(true);
-    states.SetZWriteEnable(false);
+    SetDeviceTexture(nullptr);
+    CallTintHook(grey);
+    SetAlphaBlendEnable(true);
+    SetZWriteEnable(false);
     const Matrix4 world = GetRenderMatrix();
-    const Matrix4 saved = states.CurrentTransform(TransformKind::World);
-    states.SetTransform(TransformKind::World, Matrix4::Identity());
+    SetWorld(context, Matrix4::Identity());
     for (const RenderingState& state : sequence_->LockForRendering()) {
         const std::size_t vertices = Project(state, world, GetPosition().y);
         const std::size_t indices = ClippedIndices(state, vertices);
@@ -251,27 +250,23 @@ void CGrannyModelNode::DrawProjectedShadow(SceneContext& context)
                     std::span<const std::uint16_t>(gShadowIndices.data(), indices));
     }
     sequence_->UnlockRendering();
-    states.SetTransform(TransformKind::World, saved);
-    states.SetZWriteEnable(true);
+    SetZWriteEnable(true);
 }
 
 void CGrannyModelNode::DrawOffsetShadow(SceneContext& context)
 {
     DrawProjectedShadow(context);
-    SceneStates& states = context.states;
     RenderDevice& device = context.Device();
     // The copy behind: drawn only where something stands nearer than the ground, so a shadow falls on walls too.
-    if (DeviceTexture* texture = TextureOf(*this, record_)) {
-        states.SetDeviceTexture(texture);
+    if (DeviceTexture* texture = TextureOf(record_)) {
+        SetDeviceTexture(texture);
     }
-    states.SetFlatColorMode(kShadowGrey);
-    states.SetBlendModeMultiply();
+    CallTintHook(kShadowGrey);
     device.SetRenderState(RenderState::ZFunc, static_cast<std::uint32_t>(CompareFunc::Greater));
-    states.SetZEnable(true);
-    states.SetZWriteEnable(true);
+    SetZEnable(true);
+    SetZWriteEnable(true);
     const Matrix4 world = GetRenderMatrix();
-    const Matrix4 saved = states.CurrentTransform(TransformKind::World);
-    states.SetTransform(TransformKind::World, Matrix4::Identity());
+    SetWorld(context, Matrix4::Identity());
     for (const RenderingState& state : sequence_->LockForRendering()) {
         const std::size_t vertices = Project(state, world, GetPosition().y);
         std::size_t out = 0;
@@ -294,7 +289,6 @@ void CGrannyModelNode::DrawOffsetShadow(SceneContext& context)
     }
     sequence_->UnlockRendering();
     device.SetRenderState(RenderState::ZFunc, static_cast<std::uint32_t>(CompareFunc::Less));
-    states.SetTransform(TransformKind::World, saved);
 }
 
 void CGrannyModelNode::DrawBlobShadow(SceneContext& context)
@@ -302,20 +296,18 @@ void CGrannyModelNode::DrawBlobShadow(SceneContext& context)
     if (!castsBlobShadow) {
         return;
     }
-    SceneStates& states = context.states;
     RenderDevice& device = context.Device();
     const bool translucent = opacity < 0.99F;
-    states.SetDeviceTexture(blobTexture);
+    SetDeviceTexture(blobTexture);
     if (blobTexture != nullptr) {
-        states.SetTextureTintMode(translucent ? kLightShadowGrey : kBlobTint);
+        SetTextureTintMode(translucent ? kLightShadowGrey : kBlobTint);
     } else {
-        states.SetFlatColorMode(translucent ? kLightShadowGrey : kBlobTint);
+        SetFlatColorMode(translucent ? kLightShadowGrey : kBlobTint);
     }
-    states.SetBlend(BlendFactor::Zero, BlendFactor::InvSourceColor);
-    states.SetAlphaBlendEnable(true);
-    states.SetZEnable(false);
-    const Matrix4 saved = states.CurrentTransform(TransformKind::World);
-    states.SetTransform(TransformKind::World, Matrix4::Translation(GetPosition()));
+    SetBlendModeInvMultiply();
+    SetAlphaBlendEnable(true);
+    SetZEnable(false);
+    SetWorld(context, Matrix4::Translation(GetPosition()));
 
     const SceneBounds bounds = GetBounds();
     const float e = std::min(std::fabs(bounds.max.z - bounds.min.z) / 2.0F, 0.75F);
@@ -326,7 +318,6 @@ void CGrannyModelNode::DrawBlobShadow(SceneContext& context)
     const LitVertex a = corner(-e, h, 0, 0), b = corner(e, h, 1, 0), c = corner(-e, 0, 0, 1), d = corner(e, 0, 1, 1);
     gBlob = {a, b, c, b, d, c};
     device.Draw(Primitive::TriangleList, std::span<const LitVertex>(gBlob.data(), gBlob.size()));
-    states.SetTransform(TransformKind::World, saved);
-    states.SetZEnable(true);
-    states.SetLighting(context.options.lighting);
+    SetZEnable(true);
+    ApplyLightingSetting();
 }

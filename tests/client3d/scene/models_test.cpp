@@ -311,7 +311,16 @@ TEST_F(ModelsTest, TheRayPicksTheBoneUnderAPointOfASetPose)
 TEST_F(ModelsTest, ClothesCoverAndReplaceBodyPartsAndHairGoesUnderAHat)
 {
     Person man(manager, kMan);
+    man.node->SwitchAnimation(4, kLoopForever, false);
+    const auto picture = [&](const char* name) {
+        man.node->SetPosition({1.5F, 0, -0.5F});
+        man.node->SetFacing(0.4F);
+        SaveDrawsPicture(std::string("models-dressing-") + name,
+                         DrawScene(context, device, {man.node.get()}, {0.8F, 0.8F, 0}, 3.0F), kPicture,
+                         models.textures);
+    };
     man.Dress();
+    picture("0-bare");
     EXPECT_EQ(man.PartIds(),
               (std::vector<int>{2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2100}));
 
@@ -321,6 +330,7 @@ TEST_F(ModelsTest, ClothesCoverAndReplaceBodyPartsAndHairGoesUnderAHat)
     // Trousers cover the hips and legs down to the shins' lower half, and put the belted torso in place.
     EXPECT_EQ(man.PartIds(), (std::vector<int>{2001, 2002, 2003, 2004, 2005, 2006, 2007, 2010, 2013, 2100}));
     EXPECT_EQ(man.WornIds(), (std::vector<int>{441, 700}));
+    picture("1-trousers-and-hair");
 
     man.Wear(kShirt);
     man.Wear(kBoots);
@@ -328,12 +338,14 @@ TEST_F(ModelsTest, ClothesCoverAndReplaceBodyPartsAndHairGoesUnderAHat)
     man.Dress();
     EXPECT_EQ(man.PartIds(), (std::vector<int>{2001, 2003, 2004, 2100}));
     EXPECT_EQ(man.WornIds(), (std::vector<int>{440, 441, 442, 443})) << "the hat hides the hair";
+    picture("2-shirt-boots-hat");
 
     // A robe takes the place of trousers and shirt.
     man.Wear(kRobe);
     man.Dress();
     EXPECT_EQ(man.WornIds(), (std::vector<int>{440, 443, 446}));
     EXPECT_EQ(man.PartIds(), (std::vector<int>{2001, 2004, 2100}));
+    picture("3-robe");
 
     man.TakeOff(kRobe.layer);
     man.TakeOff(kHat.layer);
@@ -412,9 +424,10 @@ TEST_F(ModelsTest, EachShadowQualityDrawsItsOwnShadow)
         const auto draws = DrawScene(context, device, {man.node.get()}, {}, 4);
         int shadows = 0;
         for (const RecordedDraw& draw : draws) {
-            const bool flat = draw.Stage(0, StageState::ColorArg2) == static_cast<std::uint32_t>(TextureArg::Factor) &&
-                              draw.Stage(0, StageState::ColorOp) == static_cast<std::uint32_t>(TextureOp::SelectArg2);
-            shadows += flat ? 1 : 0;
+            // A shadow darkens the frame: its source counts for nothing.
+            const bool darkens = draw.State(RenderState::AlphaBlendEnable) != 0 &&
+                                 draw.State(RenderState::SourceBlend) == static_cast<std::uint32_t>(BlendFactor::Zero);
+            shadows += darkens ? 1 : 0;
         }
         return std::pair{draws.size(), shadows};
     };
