@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string FileOf(const std::string& folder, std::string name)
-{
-    std::replace(name.begin(), name.end(), '\\', '/');
-    return folder + "/" + name;
-}
-
 struct Rgb {
     float r = 0, g = 0, b = 0, a = 1;
 };
@@ -32,79 +26,43 @@ struct Clipped {
     float u, v;
 };
 
-} // namespace
-
-DeviceTexture* SampleTextures::Load(const std::string& name)
+/// The texel (A8R8G8B8) of a recorded texture at (u, v), wrapped; white for no texture.
+std::uint32_t Sample(const DeviceTexture* texture, float u, float v)
 {
-    const auto found = byName_.find(name);
-    if (found != byName_.end()) {
-        return found->second.texture.get();
-    }
-    Image& image = byName_[name];
-    if (const auto bytes = ReadWholeFile(FileOf(folder_, name));
-        bytes && bytes->size() > 18 && (*bytes)[2] == 2 && (*bytes)[16] == 32) {
-        const auto& b = *bytes;
-        image.width = b[12] | b[13] << 8;
-        image.height = b[14] | b[15] << 8;
-        const bool topDown = (b[17] & 0x20) != 0;
-        const std::size_t start = 18 + b[0];
-        if (b.size() >= start + std::size_t(image.width) * image.height * 4) {
-            image.texels.resize(std::size_t(image.width) * image.height);
-            for (int y = 0; y < image.height; ++y) {
-                for (int x = 0; x < image.width; ++x) {
-                    const std::size_t at = start + (std::size_t(y) * image.width + x) * 4;
-                    const int row = topDown ? y : image.height - 1 - y;
-                    image.texels[std::size_t(row) * image.width + x] = std::uint32_t(b[at + 3]) << 24 |
-                                                                       std::uint32_t(b[at + 2]) << 16 |
-                                                                       std::uint32_t(b[at + 1]) << 8 | b[at];
-                }
-            }
-        }
-    }
-    if (const auto bytes = ReadWholeFile(FileOf(folder_, name));
-        image.texels.empty() && bytes && bytes->size() > 54 && (*bytes)[0] == 'B' && (*bytes)[28] == 24) {
-        const auto& b = *bytes;
-        const auto u32 = [&](std::size_t at) { return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | b[at + 3] << 24; };
-        image.width = u32(18);
-        image.height = u32(22);
-        const std::size_t start = u32(10);
-        const std::size_t rowBytes = (std::size_t(image.width) * 3 + 3) / 4 * 4;
-        if (b.size() >= start + rowBytes * image.height) {
-            image.texels.resize(std::size_t(image.width) * image.height);
-            for (int y = 0; y < image.height; ++y) {
-                for (int x = 0; x < image.width; ++x) {
-                    const std::size_t at = start + rowBytes * y + std::size_t(x) * 3;
-                    image.texels[std::size_t(image.height - 1 - y) * image.width + x] =
-                        0xFF000000 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 1]) << 8 | b[at];
-                }
-            }
-        }
-    }
-    if (image.texels.empty()) {
-        return nullptr;
-    }
-    image.texture = device_.CreateTexture({image.width, image.height}, PixelFormat::Argb8888, false);
-    byTexture_[image.texture.get()] = &image;
-    return image.texture.get();
-}
-
-std::uint32_t SampleTextures::Sample(const DeviceTexture* texture, float u, float v) const
-{
-    const auto found = byTexture_.find(texture);
-    if (found == byTexture_.end()) {
+    const auto* recorded = dynamic_cast<const RecordedTexture*>(texture);
+    if (recorded == nullptr) {
         return 0xFFFFFFFF;
     }
-    const Image& image = *found->second;
-    const int x = ((static_cast<int>(std::floor(u * image.width)) % image.width) + image.width) % image.width;
-    const int y = ((static_cast<int>(std::floor(v * image.height)) % image.height) + image.height) % image.height;
-    return image.texels[std::size_t(y) * image.width + x];
+    const Size size = recorded->GetSize();
+    const int x = ((static_cast<int>(std::floor(u * size.width)) % size.width) + size.width) % size.width;
+    const int y = ((static_cast<int>(std::floor(v * size.height)) % size.height) + size.height) % size.height;
+    const std::uint32_t t = recorded->TexelAt(x, y);
+    const auto widen = [](std::uint32_t value, int bits) { return value * 255 / ((1U << bits) - 1); };
+    std::uint32_t a = 255, r = 0, g = 0, b = 0;
+    switch (recorded->GetFormat()) {
+    case PixelFormat::Argb1555:
+        a = (t & 0x8000) != 0 ? 255 : 0;
+        r = widen((t >> 10) & 31, 5), g = widen((t >> 5) & 31, 5), b = widen(t & 31, 5);
+        break;
+    case PixelFormat::Argb4444:
+        a = widen((t >> 12) & 15, 4), r = widen((t >> 8) & 15, 4), g = widen((t >> 4) & 15, 4), b = widen(t & 15, 4);
+        break;
+    case PixelFormat::Rgb565:
+        r = widen((t >> 11) & 31, 5), g = widen((t >> 5) & 63, 6), b = widen(t & 31, 5);
+        break;
+    default:
+        return t;
+    }
+    return a << 24 | r << 16 | g << 8 | b;
 }
+
+} // namespace
 
 SampleModels::SampleModels(RenderDevice& device)
     : cache(RenderStateCache::Find() == nullptr ? std::make_unique<RenderStateCache>() : nullptr),
-      textures(device, SampleDataFolder()),
+      textures(CTextureManager::Find() == nullptr ? std::make_unique<CTextureManager>() : nullptr),
       manager(ModelFileAccess{SampleDataFolder(),
-                              [this](const std::string& name, int) { return textures.Load(name); },
+                              {},
                               [this](const std::string& text) { reports.push_back(text); },
                               [](HueId) { return DeviceColor{0xFFFFFFFF}; },
                               {},
@@ -115,10 +73,9 @@ SampleModels::SampleModels(RenderDevice& device)
 {
     RenderStateCache::Get().device = &device;
     RenderStateCache::Get().deviceReady = true;
-    CGrannyModelNode::blobTexture = textures.Load("models\\maps\\shadow_blob.bmp");
 }
 
-std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size size, const SampleTextures& textures)
+std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size size)
 {
     const auto count = static_cast<std::size_t>(size.width * size.height);
     std::vector<Rgb> colour(count, Rgb{0.55F, 0.6F, 0.5F, 1});
@@ -192,8 +149,8 @@ std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size s
                     }
                     Rgb src = flat ? factor : Rgb{1, 1, 1, 1};
                     if (!flat && draw.textures[0] != nullptr) {
-                        const Rgb texel = FromArgb(textures.Sample(draw.textures[0], wa * a.u + wb * b.u + wc * c.u,
-                                                                   wa * a.v + wb * b.v + wc * c.v));
+                        const Rgb texel = FromArgb(
+                            Sample(draw.textures[0], wa * a.u + wb * b.u + wc * c.u, wa * a.v + wb * b.v + wc * c.v));
                         src = {texel.r, texel.g, texel.b, texel.a};
                     }
                     Rgb& dst = colour[at];
@@ -227,9 +184,8 @@ std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size s
     return pixels;
 }
 
-void SaveDrawsPicture(const std::string& name, const std::vector<RecordedDraw>& draws, Size size,
-                      const SampleTextures& textures)
+void SaveDrawsPicture(const std::string& name, const std::vector<RecordedDraw>& draws, Size size)
 {
-    std::vector<Pixel> pixels = RasterizeDraws(draws, size, textures);
+    std::vector<Pixel> pixels = RasterizeDraws(draws, size);
     SaveScreenshot(name, Surface(pixels.data(), size.width, {0, 0, size.width, size.height}));
 }

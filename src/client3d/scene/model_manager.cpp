@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "client3d/device/texture_manager.h"
 #include "client3d/scene/model_node.h"
 #include "platform/files.h"
 #include "platform/random.h"
@@ -104,17 +105,22 @@ std::optional<std::string> ResolveDataPath(const std::string& folder, std::strin
     return folder.back() == '/' ? folder + relative : folder + "/" + relative;
 }
 
+CTexture* LoadModelTexture(const ModelFileAccess& access, const std::string& name, PixelFormat format)
+{
+    if (access.loadTexture) {
+        return access.loadTexture(name, format);
+    }
+    CTextureManager* textures = CTextureManager::Find();
+    return textures != nullptr ? textures->GetTexture(name, format) : nullptr;
+}
+
 void CModelRecord::SetTextures(const std::string& name, const std::string& maskFile, const ModelFileAccess& access,
                                bool othersModel)
 {
     textureName = name;
-    maskName = maskFile;
-    texture = nullptr;
-    mask = nullptr;
-    if (access.loadTexture) {
-        texture = access.loadTexture("models\\maps\\" + name, othersModel ? 8 : 10);
-        mask = access.loadTexture("models\\maps\\" + maskFile, 8);
-    }
+    CTexture* colour = LoadModelTexture(access, name, othersModel ? PixelFormat::Argb1555 : PixelFormat::Argb4444);
+    CTexture* mask = LoadModelTexture(access, maskFile, PixelFormat::Argb1555);
+    composite = std::make_unique<CHuedTexture>(256, 256, colour, mask);
 }
 
 CModelManager::CModelManager(ModelFileAccess access) : access_(std::move(access)), models_(kModelIdCount)
@@ -253,6 +259,14 @@ void CModelManager::LoadStitchingDefs(std::string_view text)
     stitching_.Load(text);
 }
 
+CTexture* CModelManager::GetBlobTexture()
+{
+    if (blobTexture_ == nullptr) {
+        blobTexture_ = LoadModelTexture(access_, "shadow_blob.bmp", PixelFormat::Rgb565);
+    }
+    return blobTexture_;
+}
+
 void CModelManager::AdvanceTime(double seconds)
 {
     runtime_.AdvanceTime(seconds);
@@ -306,14 +320,14 @@ void CModelManager::ReleaseModel(const CModelRecord* record)
     }
 }
 
-DeviceTexture* CModelManager::GetModelTexture(int id, int level)
+CHuedTexture* CModelManager::GetModelTexture(int id, int level)
 {
     if (id < 0 || id >= kModelIdCount || (level != 0 && level != 1)) {
         return nullptr;
     }
     const ModelEntry& entry = models_[static_cast<std::size_t>(id)];
-    return entry.lodState[static_cast<std::size_t>(level)] >= 0 ? entry.lods[static_cast<std::size_t>(level)].texture
-                                                                : nullptr;
+    const auto lod = static_cast<std::size_t>(level);
+    return entry.lodState[lod] >= 0 ? entry.lods[lod].composite.get() : nullptr;
 }
 
 void CModelManager::LoadModelTextures(CModelRecord& record, bool use)

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "client3d/device/textures.h"
 #include "client3d/scene/runtime/model_runtime.h"
 #include "client3d/scene/stitching.h"
 #include "platform/render_device.h"
@@ -37,8 +38,8 @@ enum class ModelCategory : int { Monsters = 0, SeaCreatures = 1, Animals = 2, Hu
 struct ModelFileAccess {
     /// The data folder; every file of the models lies inside it.
     std::string dataFolder;
-    /// A texture by file name ("models\maps\" is the usual place), or null; the flags are the texture loader's.
-    std::function<DeviceTexture*(const std::string& name, int loadFlags)> loadTexture;
+    /// A shared texture by file name (under "models\maps\"), or null; the texture manager's when not set.
+    std::function<CTexture*(const std::string& name, PixelFormat format)> loadTexture;
     /// Told of each model or animation that is left out, and why.
     std::function<void(const std::string& text)> report;
     /// The hue's colour as a device colour (alpha 255).
@@ -61,16 +62,18 @@ using EquipmentNodes = std::array<std::unique_ptr<CGrannyModelNode>, kEquipmentS
 /// `name` (with either kind of slash) inside `folder`; nothing for an absolute name, a drive, or a "..".
 std::optional<std::string> ResolveDataPath(const std::string& folder, std::string_view name);
 
+/// A texture of the loader, or null.
+CTexture* LoadModelTexture(const ModelFileAccess& access, const std::string& name, PixelFormat format);
+
 /// One level of detail of one model id.
 class CModelRecord {
 public:
     std::shared_ptr<const Model> model;
     int level = 0;
     int modelId = 0;
-    DeviceTexture* texture = nullptr; ///< Not owned: the loader keeps its textures.
-    DeviceTexture* mask = nullptr;
+    /// The colour texture hued through its mask; the two are the loader's.
+    std::unique_ptr<CHuedTexture> composite;
     std::string textureName;
-    std::string maskName;
 
     void SetTextures(const std::string& textureName, const std::string& maskName, const ModelFileAccess& access,
                      bool othersModel);
@@ -116,7 +119,7 @@ public:
 
     CModelRecord* GetModel(int id, int level);
     void ReleaseModel(const CModelRecord* record);
-    DeviceTexture* GetModelTexture(int id, int level);
+    CHuedTexture* GetModelTexture(int id, int level);
 
     /// The animation, or null; tries "RUN" for a missing "FLY".
     std::shared_ptr<const Animation> GetAnimation(int id, int index);
@@ -170,6 +173,8 @@ public:
     /// The stitching rules and the body-part models of the last update.
     Stitching& Stitches() { return stitching_; }
     const ModelFileAccess& Access() const { return access_; }
+    /// "shadow_blob.bmp", the patch under a model at the lowest shadow quality; null where it cannot be had.
+    CTexture* GetBlobTexture();
     const ModelEntry* Entry(int id) const;
 
 private:
@@ -192,6 +197,7 @@ private:
     int modelsOpened_ = 0;
     std::unordered_map<std::uint32_t, float> speeds_;
     Stitching stitching_;
+    CTexture* blobTexture_ = nullptr;
 };
 
 /// The folder of each category, for the file names.

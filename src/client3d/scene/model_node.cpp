@@ -8,7 +8,6 @@
 
 ShadowQuality CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
 DeviceColor CGrannyModelNode::modelBrightness = 0xFF191919;
-DeviceTexture* CGrannyModelNode::blobTexture = nullptr;
 
 namespace {
 
@@ -32,6 +31,7 @@ CGrannyModelNode::CGrannyModelNode(CModelManager& manager, int modelId, int leve
     flags = SceneFlag::kCastsShadow | kLinearMipFilter;
     record_ = manager_.GetModel(modelId, level);
     if (record_ != nullptr) {
+        modelTexture_ = manager_.GetModelTexture(modelId, level);
         manager_.GetModelScale(record_->modelId, scale_[0], scale_[1], scale_[2]);
         castsBlobShadow = !manager_.IsOthersModel(modelId);
     }
@@ -319,7 +319,15 @@ void CGrannyModelNode::StopCarrying(CGrannyModelNode* node)
 void CGrannyModelNode::SetHue(DeviceColor colour, HueId hue)
 {
     color = colour;
-    hue_ = hue;
+    if (hue != hue_) {
+        hue_ = hue;
+        ownTexture_ = modelTexture_ != nullptr ? modelTexture_->Clone() : nullptr;
+    }
+    // The texture takes the hue where the hue tints textures, and is built again on its next use.
+    if (CHuedTexture* texture = GetTexture()) {
+        texture->SetHue(hue);
+        texture->Unload();
+    }
     const int index = hue & 0x3FFF;
     if (hue != 0 && index >= 1151 && index <= 1176) {
         DisableDiffuseTint();
@@ -363,9 +371,9 @@ void CGrannyModelNode::CreateTrail()
     }
     trail_ = std::make_unique<CTrailNode>();
     trail_->widthScale = width;
-    const auto& access = manager_.Access();
-    if (access.loadTexture) {
-        trail_->SetTexture(access.loadTexture("swoople.tga", 10));
+    if (CTexture* texture = LoadModelTexture(manager_.Access(), "swoople.tga", PixelFormat::Argb4444)) {
+        CTextureSurface* surface = texture->GetLoadedSurface();
+        trail_->SetTexture(surface != nullptr ? surface->GetSingle() : nullptr);
     }
     trail_->flags = (trail_->flags | SceneFlag::kVisible) & ~SceneFlag::kCastsShadow;
     trail_->EnableDiffuseTint();

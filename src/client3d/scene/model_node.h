@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client3d/device/textures.h"
 #include "client3d/scene/runtime/model_runtime.h"
 #include "client3d/scene/trail_node.h"
 #include "client3d/scene/transform_node.h"
@@ -73,6 +74,8 @@ public:
     /// Colours the node for a hue: the texture's own colour is kept, the node colour multiplies it.
     void SetHue(DeviceColor colour, HueId hue);
     HueId GetHue() const { return hue_; }
+    /// The hue-recoloured copy of the model's texture where there is one, else the model's.
+    CHuedTexture* GetTexture() const { return ownTexture_ ? ownTexture_.get() : modelTexture_; }
 
     // The swing trail of a weapon.
     void CreateTrail();
@@ -125,8 +128,6 @@ public:
     static ShadowQuality shadowQuality;
     /// The emissive colour of models, from the brightness option.
     static DeviceColor modelBrightness;
-    /// "shadow_blob.bmp", once the texture loader has given it.
-    static DeviceTexture* blobTexture;
 
 protected:
     void PropagateTransform();
@@ -153,6 +154,8 @@ protected:
     std::vector<std::unique_ptr<CGrannyModelNode>> bodyParts_;
     bool hasBodyParts_ = false;
     HueId hue_ = 0;
+    CHuedTexture* modelTexture_ = nullptr;
+    std::unique_ptr<CHuedTexture> ownTexture_;
     std::uint16_t bladeBase_ = 0;
     std::uint16_t bladeTip_ = 0;
     std::unique_ptr<CTrailNode> trail_;

@@ -76,11 +76,6 @@ std::size_t ClippedIndices(const RenderingState& state, std::size_t vertices)
     return out;
 }
 
-DeviceTexture* TextureOf(const CModelRecord* record)
-{
-    return record != nullptr ? record->texture : nullptr;
-}
-
 void SetWorld(SceneContext& context, const Matrix4& world)
 {
     context.Device().SetTransform(TransformKind::World, world);
@@ -128,12 +123,12 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
     // What the character carries is drawn as it is: as translucent, and in the shadow pass by its shadow.
     const auto bind = [&](CGrannyModelNode& node) {
         node.opacity = opacity;
-        DeviceTexture* texture = TextureOf(node.record_);
+        CHuedTexture* texture = node.GetTexture();
         if (shadowPass) {
             return texture == nullptr;
         }
         if (texture != nullptr) {
-            SetDeviceTexture(texture);
+            texture->Bind();
         }
         if (node.Has(SceneFlag::kDiffuseTint)) {
             CallDiffuseTintHook(node.color);
@@ -215,8 +210,10 @@ int CGrannyModelNode::DrawSequence(SceneContext& context, bool perStateTextures,
     SetWorld(context, world);
     const auto rendering = sequence_->LockForRendering();
     for (const RenderingState& state : rendering) {
-        if (perStateTextures && state.texture != nullptr && manager_.Access().loadTexture && !state.texture->empty()) {
-            SetDeviceTexture(manager_.Access().loadTexture("models\\maps\\" + *state.texture, 10));
+        if (perStateTextures && state.texture != nullptr && !state.texture->empty()) {
+            if (CTexture* texture = LoadModelTexture(manager_.Access(), *state.texture, PixelFormat::Argb4444)) {
+                texture->Bind();
+            }
         }
         if (trail_ && bladeBase_ < state.vertices.size() && bladeTip_ < state.vertices.size()) {
             const LitVertex& base = state.vertices[bladeBase_];
@@ -258,8 +255,8 @@ void CGrannyModelNode::DrawOffsetShadow(SceneContext& context)
     DrawProjectedShadow(context);
     RenderDevice& device = context.Device();
     // The copy behind: drawn only where something stands nearer than the ground, so a shadow falls on walls too.
-    if (DeviceTexture* texture = TextureOf(record_)) {
-        SetDeviceTexture(texture);
+    if (CHuedTexture* texture = GetTexture()) {
+        texture->Bind();
     }
     CallTintHook(kShadowGrey);
     device.SetRenderState(RenderState::ZFunc, static_cast<std::uint32_t>(CompareFunc::Greater));
@@ -298,7 +295,12 @@ void CGrannyModelNode::DrawBlobShadow(SceneContext& context)
     }
     RenderDevice& device = context.Device();
     const bool translucent = opacity < 0.99F;
-    SetDeviceTexture(blobTexture);
+    CTexture* blobTexture = manager_.GetBlobTexture();
+    if (blobTexture != nullptr) {
+        blobTexture->Bind();
+    } else {
+        SetDeviceTexture(nullptr);
+    }
     if (blobTexture != nullptr) {
         SetTextureTintMode(translucent ? kLightShadowGrey : kBlobTint);
     } else {

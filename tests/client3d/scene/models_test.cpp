@@ -10,6 +10,7 @@
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
 #include "platform/files.h"
+#include "sample_data/formats/model_files.h"
 #include "support/sample_folder.h"
 #include "support/temp_folder.h"
 #include "support3d/model_crowd.h"
@@ -316,8 +317,7 @@ TEST_F(ModelsTest, ClothesCoverAndReplaceBodyPartsAndHairGoesUnderAHat)
         man.node->SetPosition({1.5F, 0, -0.5F});
         man.node->SetFacing(0.4F);
         SaveDrawsPicture(std::string("models-dressing-") + name,
-                         DrawScene(context, device, {man.node.get()}, {0.8F, 0.8F, 0}, 3.0F), kPicture,
-                         models.textures);
+                         DrawScene(context, device, {man.node.get()}, {0.8F, 0.8F, 0}, 3.0F), kPicture);
     };
     man.Dress();
     picture("0-bare");
@@ -480,8 +480,7 @@ TEST_F(ModelsTest, PicturesOfCharactersInMotion)
             }
             Advance(manager, motion.once ? 0.45 : 0.3, 10);
             const auto draws = DrawScene(context, device, {man.node.get(), woman.node.get()}, {0.8F, 0.8F, 0}, 3.5F);
-            SaveDrawsPicture(std::string("models-") + motion.name + "-" + std::to_string(facing), draws, kPicture,
-                             models.textures);
+            SaveDrawsPicture(std::string("models-") + motion.name + "-" + std::to_string(facing), draws, kPicture);
         }
     }
 
@@ -494,15 +493,69 @@ TEST_F(ModelsTest, PicturesOfCharactersInMotion)
     rider.node->SwitchAnimation(24, kLoopForever, false);
     rider.nodes[25]->SwitchAnimation(1, kLoopForever, false);
     Advance(manager, 0.2, 4);
-    SaveDrawsPicture("models-rider", DrawScene(context, device, {rider.node.get()}, {0, 1, 0}, 4.5F), kPicture,
-                     models.textures);
+    SaveDrawsPicture("models-rider", DrawScene(context, device, {rider.node.get()}, {0, 1, 0}, 4.5F), kPicture);
 
     for (const ShadowQuality quality :
          {ShadowQuality::None, ShadowQuality::Blob, ShadowQuality::Projected, ShadowQuality::Offset}) {
         CGrannyModelNode::shadowQuality = quality;
         SaveDrawsPicture("models-shadow-" + std::to_string(static_cast<int>(quality)),
                          DrawScene(context, device, {man.node.get(), woman.node.get()}, {0.8F, 0.8F, 0}, 3.5F),
-                         kPicture, models.textures);
+                         kPicture);
     }
+    CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
+}
+
+TEST_F(ModelsTest, HuesTintTheNodeOrRecolourACopyOfItsTexture)
+{
+    Person man(manager, kMan);
+    CHuedTexture* shared = manager.GetModelTexture(kMan, 0);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(man.node->GetTexture(), shared);
+    man.node->SetHue(0xFF336699, 33);
+    EXPECT_NE(man.node->GetTexture(), shared) << "a hued node has a copy of its own";
+    EXPECT_TRUE(man.node->Has(SceneFlag::kDiffuseTint));
+    EXPECT_FALSE(man.node->Has(SceneFlag::kTextureModulate));
+    man.node->SetHue(0xFFFFFFFF, 1160);
+    EXPECT_FALSE(man.node->Has(SceneFlag::kDiffuseTint)) << "a hue that tints textures gives the plain texture state";
+    EXPECT_TRUE(man.node->Has(SceneFlag::kTextureModulate));
+    EXPECT_EQ(shared->GetHue(), 0) << "the model's own texture keeps no hue";
+
+    Person sword(manager, 618);
+    manager.ApplyHue(*sword.node, 618, false, false, 0x4001);
+    EXPECT_FLOAT_EQ(sword.node->opacity, 0.45F);
+    EXPECT_EQ(sword.node->color, manager.GetModelColor(618));
+    manager.ApplyHue(*sword.node, 618, false, false, 90);
+    EXPECT_TRUE(sword.node->Has(SceneFlag::kTint));
+    EXPECT_FALSE(sword.node->Has(SceneFlag::kDiffuseTint));
+}
+
+TEST_F(ModelsTest, AShadowDropsTheTrianglesThatReachPastTheVerticesItHasRoomFor)
+{
+    // A strip of 8,200 vertices: the shadow keeps the first 8,100 and only the triangles among them.
+    TempFolder folder;
+    folder.Write("models/models.txt", "heading\n700 4 0 FFFFFFFF 0 1 1 1 STRIP\n");
+    RawModelMesh mesh;
+    for (int i = 0; i < 8200; ++i) {
+        RawModelVertex vertex;
+        vertex.position = {static_cast<float>(i % 2) * 0.1F, static_cast<float>(i / 2) * 0.001F, 0};
+        mesh.vertices.push_back(vertex);
+        if (i >= 2) {
+            for (const int corner : {i - 2, i - 1, i}) {
+                mesh.indices.push_back(static_cast<std::uint16_t>(corner));
+            }
+        }
+    }
+    folder.Write("models/Others/STRIP_LOD1.grn", EncodeModelFile({{"Bip01", -1, {}}}, {mesh}));
+    CModelManager strips(ModelFileAccess{folder.Path(), {}, {}, {}, {}, {}, {}, {}, {}});
+    auto node = strips.CreateCharacterNode(700, 0, 0, false);
+    ASSERT_NE(node, nullptr);
+    node->flags |= SceneFlag::kVisible;
+    CGrannyModelNode::shadowQuality = ShadowQuality::Projected;
+    const auto draws = DrawScene(context, device, {node.get()}, {}, 4);
+    ASSERT_EQ(draws.size(), 2U);
+    EXPECT_EQ(draws[0].litVertices.size(), 8100U);
+    EXPECT_EQ(draws[0].indices.size(), 3U * 8098);
+    EXPECT_LT(*std::max_element(draws[0].indices.begin(), draws[0].indices.end()), 8100);
+    EXPECT_EQ(draws[1].litVertices.size(), 8200U) << "the model itself is drawn whole";
     CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
 }
