@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client3d/device/hue_fractions.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/scene_view.h"
 
@@ -328,8 +329,7 @@ void CGrannyModelNode::SetHue(DeviceColor colour, HueId hue)
         texture->SetHue(hue);
         texture->Unload();
     }
-    const int index = hue & 0x3FFF;
-    if (hue != 0 && index >= 1151 && index <= 1176) {
+    if (hue != 0 && IsTextureTintHue(hue)) {
         DisableDiffuseTint();
         flags |= SceneFlag::kTextureModulate;
     } else {
