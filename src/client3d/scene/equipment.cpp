@@ -183,9 +183,14 @@ void CModelManager::AttachWornModel(const EquipmentLayer& item, CGrannyModelNode
     if (forInterface) {
         node->flags &= ~(SceneFlag::kCastsShadow | CGrannyModelNode::kLinearMipFilter);
     }
-    node->SetHue(item.hue != 0 && access_.hueColor ? access_.hueColor(item.hue) : GetModelColor(converted), item.hue);
+    const DeviceColor colour =
+        item.hue != 0 && access_.hueColor ? access_.hueColor(item.hue) : GetModelColor(converted);
+    node->SetHue(colour, item.hue);
+    character->PaintLayer(layer, *node, colour, item.hue);
     if (character->WearModel(node.get())) {
         nodes[static_cast<std::size_t>(layer)] = std::move(node);
+    } else {
+        character->ClearLayer(layer, converted);
     }
 }
 
@@ -202,7 +207,9 @@ void CModelManager::AttachLayer22Model(CGrannyModelNode* character, EquipmentNod
             if (forInterface) {
                 node->flags &= ~(SceneFlag::kCastsShadow | CGrannyModelNode::kLinearMipFilter);
             }
-            node->SetHue(access_.hueColor ? access_.hueColor(hue) : 0xFFFFFFFF, hue);
+            const DeviceColor colour = access_.hueColor ? access_.hueColor(hue) : 0xFFFFFFFF;
+            node->SetHue(colour, hue);
+            character->PaintLayer(22, *node, colour, hue);
             if (character->WearModel(node.get())) {
                 slot = std::move(node);
             }
@@ -232,6 +239,7 @@ void CModelManager::DetachLayerModel(CGrannyModelNode* character, EquipmentNodes
         character->StopCarrying(slot.get());
     } else {
         character->StopWearingModel(slot.get());
+        character->ClearLayer(layer, slot->GetModelId());
     }
     slot.reset();
 }

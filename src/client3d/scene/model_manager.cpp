@@ -118,8 +118,8 @@ void CModelRecord::SetTextures(const std::string& name, const std::string& maskF
                                bool othersModel)
 {
     textureName = name;
-    CTexture* colour = LoadModelTexture(access, name, othersModel ? PixelFormat::Argb1555 : PixelFormat::Argb4444);
-    CTexture* mask = LoadModelTexture(access, maskFile, PixelFormat::Argb1555);
+    colour = LoadModelTexture(access, name, othersModel ? PixelFormat::Argb1555 : PixelFormat::Argb4444);
+    mask = LoadModelTexture(access, maskFile, PixelFormat::Argb1555);
     composite = std::make_unique<CHuedTexture>(256, 256, colour, mask);
 }
 

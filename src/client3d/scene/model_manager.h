@@ -73,6 +73,8 @@ public:
     int modelId = 0;
     /// The colour texture hued through its mask; the two are the loader's.
     std::unique_ptr<CHuedTexture> composite;
+    CTexture* colour = nullptr;
+    CTexture* mask = nullptr;
     std::string textureName;
 
     void SetTextures(const std::string& textureName, const std::string& maskName, const ModelFileAccess& access,

@@ -30,6 +30,9 @@ CGrannyModelNode::CGrannyModelNode(CModelManager& manager, int modelId, int leve
     : manager_(manager), modelId_(modelId), level_(level), owner_(owner)
 {
     flags = SceneFlag::kCastsShadow | kLinearMipFilter;
+    if (manager_.IsHumanModel(modelId)) {
+        layered_ = std::make_unique<CLayeredTexture>(256, 256);
+    }
     record_ = manager_.GetModel(modelId, level);
     if (record_ != nullptr) {
         modelTexture_ = manager_.GetModelTexture(modelId, level);
@@ -315,6 +318,57 @@ void CGrannyModelNode::StopCarrying(CGrannyModelNode* node)
         node->host_ = nullptr;
     }
     Erase(attached_, node);
+}
+
+namespace {
+
+int PaintedLayer(int layer, int itemModel)
+{
+    switch (itemModel) {
+    case 529:
+    case 1529:
+    case 2461:
+    case 3436:
+        return 24;
+    case 2260:
+    case 2270:
+    case 2486:
+    case 3274:
+    case 3280:
+    case 3486:
+        return 5;
+    default:
+        return layer;
+    }
+}
+
+} // namespace
+
+bool CGrannyModelNode::PaintLayer(int layer, const CGrannyModelNode& item, DeviceColor colour, HueId hue)
+{
+    if (!layered_ || item.record_ == nullptr || item.record_->colour == nullptr || item.record_->mask == nullptr) {
+        return false;
+    }
+    const auto paint = [&](int into) {
+        layered_->SetLayer(into, item.record_->colour, item.record_->mask);
+        layered_->SetLayerColor(into, colour, hue);
+    };
+    if (item.modelId_ == 990) {
+        for (int into = 0; into < CLayeredTexture::kLayers; ++into) {
+            layered_->ResetLayerSlot(into);
+            paint(into);
+        }
+        return true;
+    }
+    paint(PaintedLayer(layer, item.modelId_));
+    return true;
+}
+
+void CGrannyModelNode::ClearLayer(int layer, int itemModel)
+{
+    if (layered_) {
+        layered_->ResetLayerSlot(PaintedLayer(layer, itemModel));
+    }
 }
 
 void CGrannyModelNode::SetHue(DeviceColor colour, HueId hue)

@@ -71,6 +71,13 @@ public:
     const std::vector<CGrannyModelNode*>& WornList() const { return worn_; }
     const std::vector<CGrannyModelNode*>& AttachedList() const { return attached_; }
 
+    /// Paints the item's texture, in its colour and hue, into that layer of a human's skin; false with nothing to
+    /// paint. Some items go to another layer, and item 990 fills them all.
+    bool PaintLayer(int layer, const CGrannyModelNode& item, DeviceColor colour, HueId hue);
+    void ClearLayer(int layer, int itemModel);
+    /// The skin that worn models are drawn with; null for a node that is not human.
+    CLayeredTexture* GetLayeredTexture() const { return layered_.get(); }
+
     /// Colours the node for a hue: the texture's own colour is kept, the node colour multiplies it.
     void SetHue(DeviceColor colour, HueId hue);
     HueId GetHue() const { return hue_; }
@@ -156,6 +163,7 @@ protected:
     HueId hue_ = 0;
     CHuedTexture* modelTexture_ = nullptr;
     std::unique_ptr<CHuedTexture> ownTexture_;
+    std::unique_ptr<CLayeredTexture> layered_;
     std::uint16_t bladeBase_ = 0;
     std::uint16_t bladeTip_ = 0;
     std::unique_ptr<CTrailNode> trail_;

@@ -165,11 +165,24 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
             node->trail_->Render(context);
         }
     }
+    // Worn models are drawn with the skin that their textures are painted into.
     for (CGrannyModelNode* node : worn_) {
         if (!node->Has(SceneFlag::kVisible)) {
             continue;
         }
-        drawn += node->DrawSequence(context, bind(*node), shadowPass);
+        node->opacity = opacity;
+        if (!shadowPass) {
+            if (layered_) {
+                layered_->Bind();
+            } else if (CHuedTexture* texture = node->GetTexture()) {
+                texture->Bind();
+            }
+            ApplyTextureModulateStates();
+            if (translucent) {
+                ApplyAlphaModulateStates();
+            }
+        }
+        drawn += node->DrawSequence(context, !layered_ && node->GetTexture() == nullptr, shadowPass);
     }
 
     device.SetMaterial(MaterialOf(1.0F, 0));

@@ -188,6 +188,16 @@ Palette SkinPalette(Rgba skin)
     return p;
 }
 
+/// Where each layer's texture lies in the 256 x 256 skin that a character's worn models are drawn with: every worn
+/// model's texture has its colour there and its faces take their texels from there only.
+struct SkinRegion {
+    int left, top, right, bottom;
+};
+constexpr SkinRegion kBootsRegion{94, 162, 136, 256}, kPantsRegion{33, 195, 94, 256}, kShirtRegion{136, 137, 193, 256},
+    kHatRegion{33, 137, 94, 195}, kHairRegion{227, 137, 256, 199}, kBreastplateRegion{0, 0, 94, 137},
+    kBeardRegion{227, 199, 256, 256}, kCloakRegion{94, 0, 150, 63}, kRobeRegion{150, 0, 248, 122},
+    kSkirtRegion{193, 187, 227, 256};
+
 /// A worn thing: its mesh on a figure, and where it belongs.
 struct WornModel {
     int model; ///< The man's; the woman's is 1000 higher.
@@ -195,6 +205,7 @@ struct WornModel {
     Rgba colour;
     bool hued;
     void (*mesh)(MeshMaker&, const Figure&);
+    SkinRegion region;
 };
 
 constexpr PaletteCell kCloth{0, 0}, kTrim{1, 0};
@@ -280,20 +291,20 @@ void LongBeardMesh(MeshMaker& m, const Figure&)
 }
 
 const WornModel kWorn[] = {
-    {440, "BOOTS", {0.36f, 0.24f, 0.16f, 1}, false, BootsMesh},
-    {441, "PANTS", {0.8f, 0.8f, 0.8f, 1}, true, PantsMesh},
-    {442, "SHIRT", {0.9f, 0.9f, 0.9f, 1}, true, ShirtMesh},
-    {443, "HAT", {0.8f, 0.8f, 0.8f, 1}, true, HatMesh},
-    {444, "BREASTPLATE", {0.66f, 0.68f, 0.72f, 1}, false, BreastplateMesh},
-    {445, "CLOAK", {0.8f, 0.8f, 0.8f, 1}, true, CloakMesh},
-    {446, "ROBE", {0.85f, 0.85f, 0.85f, 1}, true, RobeMesh},
-    {447, "SKIRT", {0.8f, 0.8f, 0.8f, 1}, true, SkirtMesh},
-    {700, "HAIR_SHORT", {0.92f, 0.92f, 0.92f, 1}, true, ShortHairMesh},
-    {701, "HAIR_LONG", {0.92f, 0.92f, 0.92f, 1}, true, LongHairMesh},
-    {702, "HAIR_PONYTAIL", {0.92f, 0.92f, 0.92f, 1}, true, PonyTailMesh},
-    {720, "BEARD_TUFT", {0.92f, 0.92f, 0.92f, 1}, true, ChinTuftMesh},
-    {721, "BEARD_LONG", {0.92f, 0.92f, 0.92f, 1}, true, LongBeardMesh},
-    {722, "BEARD_JAW", {0.92f, 0.92f, 0.92f, 1}, true, JawBeardMesh},
+    {440, "BOOTS", {0.36f, 0.24f, 0.16f, 1}, false, BootsMesh, kBootsRegion},
+    {441, "PANTS", {0.8f, 0.8f, 0.8f, 1}, true, PantsMesh, kPantsRegion},
+    {442, "SHIRT", {0.9f, 0.9f, 0.9f, 1}, true, ShirtMesh, kShirtRegion},
+    {443, "HAT", {0.8f, 0.8f, 0.8f, 1}, true, HatMesh, kHatRegion},
+    {444, "BREASTPLATE", {0.66f, 0.68f, 0.72f, 1}, false, BreastplateMesh, kBreastplateRegion},
+    {445, "CLOAK", {0.8f, 0.8f, 0.8f, 1}, true, CloakMesh, kCloakRegion},
+    {446, "ROBE", {0.85f, 0.85f, 0.85f, 1}, true, RobeMesh, kRobeRegion},
+    {447, "SKIRT", {0.8f, 0.8f, 0.8f, 1}, true, SkirtMesh, kSkirtRegion},
+    {700, "HAIR_SHORT", {0.92f, 0.92f, 0.92f, 1}, true, ShortHairMesh, kHairRegion},
+    {701, "HAIR_LONG", {0.92f, 0.92f, 0.92f, 1}, true, LongHairMesh, kHairRegion},
+    {702, "HAIR_PONYTAIL", {0.92f, 0.92f, 0.92f, 1}, true, PonyTailMesh, kHairRegion},
+    {720, "BEARD_TUFT", {0.92f, 0.92f, 0.92f, 1}, true, ChinTuftMesh, kBeardRegion},
+    {721, "BEARD_LONG", {0.92f, 0.92f, 0.92f, 1}, true, LongBeardMesh, kBeardRegion},
+    {722, "BEARD_JAW", {0.92f, 0.92f, 0.92f, 1}, true, JawBeardMesh, kBeardRegion},
 };
 
 /// A figure's motions by animation name; the lists give the numbers.
@@ -410,11 +421,10 @@ void AddPeople(SampleData& data)
 
         for (const WornModel& worn : kWorn) {
             const std::string name = std::string(worn.name) + (male ? "_M" : "_F");
-            Palette palette;
-            palette.colours = {worn.colour, worn.colour * 0.7f};
-            palette.hued = {worn.hued, false};
-            AddPaletteTexture(data, name, palette);
+            const SkinRegion& r = worn.region;
+            AddRegionTexture(data, name, r.left, r.top, r.right, r.bottom, worn.colour, worn.hued);
             MeshMaker m(Rest(f.reach));
+            m.InRegion(r.left, r.top, r.right, r.bottom);
             worn.mesh(m, f);
             AddModel(data, "Others", name, bones, {m.Take(name + ".tga")});
             AddModelLine({worn.model + (male ? 0 : 1000), 4, 0, 0xFFFFFFFF, 0, 1.7f, name});
