@@ -644,8 +644,8 @@ bool CModelManager::ShowsNoHeldModels(int m)
     return std::find(std::begin(kIds), std::end(kIds), m) != std::end(kIds);
 }
 
-std::unique_ptr<CGrannyModelNode> CModelManager::CreateCharacterNode(int id, int level, Serial owner,
-                                                                     bool attachEffects)
+template <class Node>
+std::unique_ptr<Node> CModelManager::MakeModelNode(int& id, int level, Serial owner)
 {
     if (!keepModelIds) {
         if ((id >= 921 && id <= 926) || (id >= 1921 && id <= 1926)) {
@@ -654,7 +654,7 @@ std::unique_ptr<CGrannyModelNode> CModelManager::CreateCharacterNode(int id, int
             id = 3607;
         }
     }
-    auto node = std::make_unique<CGrannyModelNode>(*this, id, level, owner);
+    auto node = std::make_unique<Node>(*this, id, level, owner);
     if (!node->HasModel()) {
         return nullptr;
     }
@@ -664,7 +664,14 @@ std::unique_ptr<CGrannyModelNode> CModelManager::CreateCharacterNode(int id, int
     if (HasSpecular(id)) {
         node->EnableSpecular();
     }
-    if (attachEffects && access_.makeBodyEffect) {
+    return node;
+}
+
+std::unique_ptr<CGrannyModelNode> CModelManager::CreateCharacterNode(int id, int level, Serial owner,
+                                                                     bool attachEffects)
+{
+    auto node = MakeModelNode<CGrannyModelNode>(id, level, owner);
+    if (node && attachEffects && access_.makeBodyEffect) {
         bool inRun = false;
         for (const BodyEffect& row : kBodyEffects) {
             if (row.model != id) {
@@ -686,24 +693,7 @@ std::unique_ptr<CGrannyModelNode> CModelManager::CreateCharacterNode(int id, int
 
 std::unique_ptr<CMeshNode> CModelManager::CreateAttachedModelNode(int id, int level, Serial owner)
 {
-    if (!keepModelIds) {
-        if ((id >= 921 && id <= 926) || (id >= 1921 && id <= 1926)) {
-            id += 1680;
-        } else if (id == 3535) {
-            id = 3607;
-        }
-    }
-    auto node = std::make_unique<CMeshNode>(*this, id, level, owner);
-    if (!node->HasModel()) {
-        return nullptr;
-    }
-    node->ResetModelRotation();
-    node->OpenSequence();
-    node->SetPosition({});
-    if (HasSpecular(id)) {
-        node->EnableSpecular();
-    }
-    return node;
+    return MakeModelNode<CMeshNode>(id, level, owner);
 }
 
 std::unique_ptr<CMeshNode> CModelManager::AttachModelAtBone(Serial owner, CGrannyModelNode* character, int modelId,

@@ -191,6 +191,9 @@ private:
     void AttachLayer22Model(CGrannyModelNode* character, EquipmentNodes& nodes, int& covered, HueId hue,
                             bool forInterface);
     int PaperdollBody(int body, int bodySet) const;
+    /// A node of the model with its skeleton opened, or null; `id` becomes the id that the remapping gives.
+    template <class Node>
+    std::unique_ptr<Node> MakeModelNode(int& id, int level, Serial owner);
 
     ModelFileAccess access_;
     ModelRuntime runtime_;
