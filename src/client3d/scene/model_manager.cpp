@@ -7,6 +7,7 @@
 
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/model_node.h"
+#include "client3d/scene/particle_effect_node.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -103,6 +104,18 @@ std::optional<std::string> ResolveDataPath(const std::string& folder, std::strin
         return relative;
     }
     return folder.back() == '/' ? folder + relative : folder + "/" + relative;
+}
+
+std::function<std::unique_ptr<CSceneNode>(int, CGrannyModelNode&, int)> BodyEffectMaker(ParticleEffectHost& host)
+{
+    return [&host](int effect, CGrannyModelNode& node, int bone) -> std::unique_ptr<CSceneNode> {
+        auto particles = std::make_unique<CParticleEffectNode>(host, effect, &node, bone);
+        if (!particles->HasSystems()) {
+            return nullptr;
+        }
+        particles->minimumDensity = 0.1F;
+        return particles;
+    };
 }
 
 CTexture* LoadModelTexture(const ModelFileAccess& access, const std::string& name, PixelFormat format)

@@ -56,6 +56,10 @@ struct ModelFileAccess {
     std::function<bool(Serial item)> isDragged;
 };
 
+class ParticleEffectHost;
+/// The maker of a body's permanent effects as particle effect nodes of the host, at density 0.1 at the least.
+std::function<std::unique_ptr<CSceneNode>(int, CGrannyModelNode&, int)> BodyEffectMaker(ParticleEffectHost& host);
+
 /// The attached node of each equipment layer of a character, owned by the equipment update.
 using EquipmentNodes = std::array<std::unique_ptr<CGrannyModelNode>, kEquipmentSlots>;
 

@@ -559,3 +559,33 @@ TEST_F(ModelsTest, AShadowDropsTheTrianglesThatReachPastTheVerticesItHasRoomFor)
     EXPECT_EQ(draws[1].litVertices.size(), 8200U) << "the model itself is drawn whole";
     CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
 }
+
+TEST_F(ModelsTest, ABodyGetsTheParticleEffectsOfItsRowsOnTheirBones)
+{
+    TempFolder folder;
+    folder.Write("models/models.txt", "heading\n190 3 0 FFFFFFFF 0 1 1 1 MALE\n13 3 0 FFFFFFFF 0 1 1 1 MALE\n");
+    const auto body = ReadWholeFile(SampleDataFolder() + "/models/Humans/MALE_LOD1.grn");
+    ASSERT_TRUE(body);
+    folder.Write("models/Humans/MALE_LOD1.grn", std::string(body->begin(), body->end()));
+    std::vector<std::pair<int, int>> made;
+    ModelFileAccess access{folder.Path(), {}, {}, {}, {}, {}, {}, {}, {}};
+    access.makeBodyEffect = [&](int effect, CGrannyModelNode&, int bone) -> std::unique_ptr<CSceneNode> {
+        made.emplace_back(effect, bone);
+        return effect == 8000 ? nullptr : std::make_unique<CSceneNode>(); // 8000 loads no system
+    };
+    CModelManager effects(access);
+    auto fiery = effects.CreateCharacterNode(190, 0, 0, true);
+    ASSERT_NE(fiery, nullptr);
+    const auto bone = [&](const char* name) { return fiery->FindBone(name); };
+    EXPECT_EQ(made, (std::vector<std::pair<int, int>>{{8011, bone("Bip01 L Foot")},
+                                                      {8011, bone("Bip01 R Foot")},
+                                                      {8011, bone("Bip01 L Finger0")},
+                                                      {8011, bone("Bip01 R Finger0")}}));
+    EXPECT_EQ(fiery->Children().size(), 4U);
+    EXPECT_EQ(fiery->Children().front()->flags & 0x8000001, 0x8000001U);
+    made.clear();
+    auto burning = effects.CreateCharacterNode(13, 0, 0, true);
+    EXPECT_EQ(made.size(), 3U);
+    EXPECT_EQ(burning->Children().size(), 2U) << "an effect without systems is left out";
+    EXPECT_TRUE(effects.CreateCharacterNode(13, 0, 0, false)->Children().empty());
+}
