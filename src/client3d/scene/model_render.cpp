@@ -148,10 +148,16 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
         drawn += DrawSequence(context, bind(*this), shadowPass);
     }
     if (hasBodyParts_) {
+        // Bodies marked 0x8000 dress their parts, all but the face, in their own skin.
+        const auto& marked = manager_.Access().bodyHasFlag8000;
+        const bool ownSkin = marked && marked(modelId_);
         for (const auto& part : bodyParts_) {
-            if (part->Has(SceneFlag::kVisible)) {
-                drawn += part->DrawSequence(context, bind(*part), shadowPass);
+            if (!part->Has(SceneFlag::kVisible)) {
+                continue;
             }
+            const int id = part->modelId_;
+            const bool face = (id >= 2100 && id <= 2131) || (id >= 3100 && id <= 3131);
+            drawn += part->DrawSequence(context, bind(ownSkin && !face ? *this : *part), shadowPass);
         }
     }
     for (CGrannyModelNode* node : attached_) {
