@@ -1,5 +1,5 @@
 // What the 3D view reads beside the atlas plans: the pictures of its light pools, its night, the death vignette, the
-// weapon trail and the blob shadow; the art variants and the land map with rotations; and a patch file.
+// weapon trail; the art variants and the land map with rotations; and a patch file.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -57,25 +57,6 @@ std::uint32_t Trail(int, int y)
     return Grey(1.0F, across);
 }
 
-/// An uncompressed 24-bit BMP, rows from the bottom.
-Bytes EncodeBmp(Size size, const std::function<std::uint32_t(int x, int y)>& rgbAt)
-{
-    constexpr int kHeaderBytes = 54;
-    const int rowBytes = (size.width * 3 + 3) / 4 * 4;
-    ByteWriter writer;
-    writer.U8('B').U8('M').U32(kHeaderBytes + rowBytes * size.height).U32(0).U32(kHeaderBytes);
-    writer.U32(40).U32(size.width).U32(size.height).U16(1).U16(24).U32(0).U32(rowBytes * size.height);
-    writer.U32(2835).U32(2835).U32(0).U32(0);
-    for (int y = size.height - 1; y >= 0; --y) {
-        for (int x = 0; x < size.width; ++x) {
-            const std::uint32_t rgb = rgbAt(x, y);
-            writer.U8(rgb & 0xFF).U8((rgb >> 8) & 0xFF).U8((rgb >> 16) & 0xFF);
-        }
-        writer.Zeros(static_cast<std::size_t>(rowBytes - size.width * 3));
-    }
-    return writer.Data();
-}
-
 /// A patch file: a group of hues at the end of the table and a group of static tile data past the art, both unused
 /// by the town, so that either program shows the same place with or without it.
 Bytes EncodePatches()
@@ -126,10 +107,6 @@ void AddViewFiles(SampleData& data)
     data.AddFile("models/maps/Death_Vignette.tga",
                  EncodeTga({kVignetteCell.width * kVignetteColumns, kVignetteCell.height * 2}, Vignette));
     data.AddFile("models/maps/swoople.tga", EncodeTga({64, 16}, Trail));
-    data.AddFile("models/maps/shadow_blob.bmp", EncodeBmp({32, 32}, [](int x, int y) {
-                     const float level = Distance(x, y, {32, 32});
-                     return Grey(level) & 0xFFFFFFU;
-                 }));
     data.AddFile("art.def", AsBytes(std::string("# Art shown in place of other art, chosen by the tile.\n")));
     data.AddFile("texterr.def", AsBytes(std::string(
                                     "# Land drawn with another land's texture; the value turns it (-1 at random).\n")));

@@ -39,7 +39,7 @@ constexpr int kDeathMessageFrame = 15;
 constexpr int kDeathFadeFrames = 32;
 constexpr int kDeathMessage = 3000065;
 constexpr HueId kSystemHue = 945;
-constexpr int kSystemFont = 3;
+constexpr SpeechFont kSystemFont{3};
 
 struct LightColorRow {
     std::initializer_list<IdRange> graphics;
@@ -75,7 +75,7 @@ bool IsIn(GraphicId graphic, std::initializer_list<IdRange> ranges)
 /// A lamp under a roof or a floor that stands more than 4 above it, south-east of it, sheds no light outside.
 bool IsShutIn(const CTileObject& holder)
 {
-    for (const CDrawable& other : CellObjects({holder.x + 1, holder.y + 1})) {
+    for (const CDrawable& other : CellObjects(TilePoint{holder.x + 1, holder.y + 1})) {
         if (other.z <= holder.z + kShutInHeight || other.IsMobile() || other.IsDrawSlice() || other.IsCulled())
             continue;
         if (other.IsLand() || !TileFlags{other.GetTileFlags()}.Has(TileFlag::PassesLight))
@@ -151,9 +151,9 @@ void CGameView3D::BuildFrame()
     frame.playerDead = player.IsDead();
 
     const Rect visible = Rect::At(scroll_, size_);
-    const Point start = ScreenGrid::Get().startCell;
+    const GridCell start = ScreenGrid::Get().startCell;
     for (const Point offset : cellOrder_) {
-        for (CDrawable& object : CellObjects(start + offset)) {
+        for (CDrawable& object : CellObjects(start.Moved(offset))) {
             if (object.IsCulled())
                 continue;
             CDrawable3D* picture = ViewOf(object);
@@ -223,11 +223,11 @@ void CGameView3D::Render(SceneContext& context)
 CDrawable* CGameView3D::PickObjectAt(Point point, bool byRectangle) const
 {
     const Point at = point + scroll_;
-    const Point start = ScreenGrid::Get().startCell;
+    const GridCell start = ScreenGrid::Get().startCell;
     CDrawable* land = nullptr;
     for (auto offset = cellOrder_.rbegin(); offset != cellOrder_.rend(); ++offset) {
         CDrawable* last = nullptr;
-        for (CDrawable& object : CellObjects(start + *offset))
+        for (CDrawable& object : CellObjects(start.Moved(*offset)))
             last = &object;
         for (CDrawable* object = last; object != nullptr; object = object->PrevInCell()) {
             CDrawable3D* picture = object->IsCulled() ? nullptr : ViewOf(*object);
@@ -254,7 +254,7 @@ CLandTile* CGameView3D::PickLandTileAt(Point point) const
     CLandTile* nearest = nullptr;
     int least = INT_MAX;
     for (const Point offset : cellOrder_) {
-        for (CDrawable& object : CellObjects(ScreenGrid::Get().startCell + offset)) {
+        for (CDrawable& object : CellObjects(ScreenGrid::Get().startCell.Moved(offset))) {
             CDrawable3D* picture = object.IsLand() ? ViewOf(object) : nullptr;
             if (picture == nullptr || !picture->GetScreenRect().Contains(at))
                 continue;

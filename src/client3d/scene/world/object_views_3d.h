@@ -41,7 +41,7 @@ class CDrawable3D : public ObjectView {
 public:
     ~CDrawable3D() override;
 
-    void OnAddedToGrid(Point) override {}
+    void OnAddedToGrid(GridCell) override {}
     void OnRemovingFromGrid() override {}
     /// A picture made afresh every frame has nothing to repaint.
     void Invalidate() override {}
