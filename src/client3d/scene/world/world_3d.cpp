@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "client3d/scene/model_manager.h"
+#include "client3d/scene/model_node.h"
 #include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/scene/world/world_traits_3d.h"
 #include "session/macros/macro.h"
+#include "world/objects/mobile.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -24,6 +27,16 @@ void World3D::Install(ProgramTraits& traits, Macros& macros)
 std::unique_ptr<WorldPresenter3D> World3D::MakePresenter()
 {
     return std::make_unique<WorldPresenter3D>();
+}
+
+void World3D::UseModels(WorldPresenter3D& presenter, CModelManager& models)
+{
+    presenter.characterModels = [&models](const CMobile& mobile) -> std::unique_ptr<CTransformNode> {
+        auto node = models.CreateCharacterNode(mobile.graphic, 0, mobile.GetSerial(), true);
+        if (!node || !node->HasModel())
+            return nullptr;
+        return node;
+    };
 }
 
 World3D::World3D() = default;

@@ -9,6 +9,7 @@
 #include "client3d/scene/world/world_presenter_3d.h"
 #include "client3d/scene/world/world_textures.h"
 
+class CModelManager;
 struct Macros;
 struct ProgramTraits;
 
@@ -18,6 +19,8 @@ public:
     static void Install(ProgramTraits& traits, Macros& macros);
     /// Before the core: what the core's world talks to.
     static std::unique_ptr<WorldPresenter3D> MakePresenter();
+    /// Mobiles stand as the models that the manager makes for their bodies; until then as their statuettes.
+    static void UseModels(WorldPresenter3D& presenter, CModelManager& models);
 
     World3D();
     ~World3D();

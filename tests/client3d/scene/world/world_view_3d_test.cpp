@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "client3d/scene/world/town_3d.h"
+#include "client3d/scene/world/world_3d.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "support/sent_packets.h"
+#include "support3d/model_pictures.h"
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
+#include "world/objects/mobile_steps.h"
 #include "world/objects/world_objects.h"
 #include "world/walking/walk_queue.h"
 
@@ -140,6 +143,28 @@ TEST_F(World3D, TheSizeOfTheViewAndItsZoomKeepTheirLimits)
     EXPECT_NEAR(view.GetZoom(), full - 0.75F, 0.001F);
     view.SetZoom(1.0F);
     EXPECT_NEAR(view.GetZoom(), CGameView3D::kMinZoom, 0.001F);
+}
+
+} // namespace
+
+namespace {
+
+struct Models3D : World3D {
+    SampleModels models{device};
+};
+
+TEST_F(Models3D, AMobileStandsAsItsBodysModelOnItsTilesSprite)
+{
+    ::World3D::UseModels(presenter, models.manager);
+    CMobile& man = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 1), kSouth);
+    Frame();
+    const auto& picture = static_cast<const CMobile3D&>(man.View());
+    ASSERT_NE(picture.Model(), nullptr);
+    EXPECT_TRUE(picture.Model()->Has(SceneFlag::kVisible));
+    const Vector3 feet = view.View().ProjectToScreen(picture.Model()->GetPosition()).screen;
+    const Point expected = GetMobileAnchor(man) - view.Scroll();
+    EXPECT_NEAR(feet.x, static_cast<float>(expected.x), 0.05F);
+    EXPECT_NEAR(feet.y, static_cast<float>(expected.y), 0.05F);
 }
 
 } // namespace
