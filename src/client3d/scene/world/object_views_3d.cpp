@@ -244,6 +244,8 @@ void CMobile3D::Draw(WorldFrame3D& frame)
     if (!modelTried_ && models_) {
         modelTried_ = true;
         model_ = models_(mobile_);
+        if (model_)
+            model_->flags |= SceneFlag::kVisible;
     }
     if (model_) {
         const Point feet = GetFeet();
