@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client3d/scene/world/town_3d.h"
+#include "support3d/town_3d.h"
 #include "platform/clock.h"
 
 namespace {

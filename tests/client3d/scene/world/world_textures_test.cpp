@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_writer.h"
-#include "client3d/scene/world/town_3d.h"
+#include "support3d/town_3d.h"
 #include "data/records.h"
 #include "data/tile_data.h"
 #include "pixels/art.h"

@@ -1,4 +1,4 @@
-#include "client3d/scene/world/town_3d.h"
+#include "support3d/town_3d.h"
 
 #include "client3d/scene/world/world_traits_3d.h"
 #include "net/network.h"
