@@ -1,0 +1,65 @@
+// What the 3D program keeps around its device: the steps that follow a device's start and precede its stop, the
+// frame's time step, the frame rate and the detail level that follows it, the three light presets and the default
+// material. The window and the device themselves are the frame host's.
+#pragma once
+
+#include <cstdint>
+
+#include "base/ids.h"
+#include "base/singleton.h"
+#include "platform/render_device.h"
+
+class CTexture;
+
+struct RendererState : Singleton<RendererState> {
+    static constexpr Ticks kMeasureInterval = 1000;
+    static constexpr int kMaxDetailLevel = 10;
+    static constexpr DeviceColor kAmbientA = 0xFF808080;
+    static constexpr DeviceColor kAmbientB = 0xFFA0A0A0;
+
+    RendererState();
+
+    /// Seconds since the program started, at the previous frame; doubles, so that days of uptime keep their steps.
+    double previousFrameTime = 0.0;
+    /// The time step of the frame, which world objects and controllers read.
+    float frameDuration = 0.0F;
+    std::uint32_t frameCounter = 0;
+    Ticks lastMeasurement = 0;
+    float framesPerSecond = 0.0F;
+    /// 0 is full detail; higher means that the frame rate is below the target.
+    int detailLevel = 0;
+    /// The setting FPSCountermeasureThreshold.
+    int targetFrameRate = 6;
+    /// 3, or 1 under the option LowQualityShadows.
+    int shadowQuality = 3;
+    Material material;
+    CTexture* whiteTexture = nullptr;
+};
+
+/// Once a device exists: the caches say "unknown", the texture manager resumes, the state blocks are recorded, the
+/// white texture is fetched, and the default states are set with each tint hook tried once.
+void OnDeviceStarted();
+/// Before the device goes: the state blocks go and every texture surface is released.
+void OnDeviceStopping();
+
+/// The frame's time step, from the last call to this one.
+void BeginFrameTiming();
+/// Counts the frame; once a second the rate is measured, and the detail level moves one step when it is below the
+/// target or more than 3 above it.
+void MeasureFrameRate(Ticks now);
+/// The shadow quality after the frame rate's degradation.
+int GetEffectiveDetailLevel();
+/// After each present: the texture manager's idle sweep.
+void AfterPresent();
+
+void SetDefaultRenderStates();
+void SetLightingDefault();
+void SetLightingMirrored();
+void SetLightingFront();
+void ApplyDefaultMaterial();
+void SetMaterialAlpha(float alpha);
+void SetMaterialEmissive(float value);
+void SetMaterialEmissiveColor(DeviceColor color);
+
+/// Whether the rectangle lies inside a target of that size; all unsigned, as the interface's numbers are.
+bool RectFitsScreen(unsigned x, unsigned y, unsigned width, unsigned height, Size screen);
