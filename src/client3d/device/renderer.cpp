@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "client3d/device/render_states.h"
 #include "client3d/device/texture_manager.h"
@@ -14,6 +15,7 @@ constexpr char kWhiteTexture[] = "white.tga";
 constexpr DeviceColor kMirroredAmbient = 0x80808080;
 constexpr DeviceColor kNeutralTint = 0xFFFFFF;
 constexpr int kDeadBand = 3;
+constexpr Size kNoDeviceScreen{640, 480};
 
 template <class T>
 std::uint32_t Value(T value)
@@ -99,6 +101,8 @@ void OnDeviceStarted()
     SetDeviceDefaults(*device);
     if (CTextureManager* manager = CTextureManager::Find())
         manager->Resume();
+    for (DeviceObjectOwner* owner : RendererState::Get().deviceObjectOwners)
+        owner->RestoreDeviceObjects();
     RecordTextureModulateBlock();
     RecordAlphaModulateBlock();
     Stage(*device, 0, StageState::MinFilter, TextureFilter::Point);
@@ -128,6 +132,8 @@ void OnDeviceStopping()
     if (cache == nullptr || !cache->deviceReady)
         return;
     DeleteStateBlocks();
+    for (DeviceObjectOwner* owner : RendererState::Get().deviceObjectOwners)
+        owner->ReleaseDeviceObjects();
     if (CTextureManager* manager = CTextureManager::Find())
         manager->ReleaseAll();
     if (RenderDevice* device = CurrentDevice()) {
@@ -136,6 +142,17 @@ void OnDeviceStopping()
     }
     ResetRenderStateCaches();
     cache->deviceReady = false;
+    RendererState::Get().sceneBegun = false;
+}
+
+void RegisterDeviceObjectOwner(DeviceObjectOwner& owner)
+{
+    RendererState::Get().deviceObjectOwners.push_back(&owner);
+}
+
+void UnregisterDeviceObjectOwner(DeviceObjectOwner& owner)
+{
+    std::erase(RendererState::Get().deviceObjectOwners, &owner);
 }
 
 void BeginFrameTiming()
@@ -251,6 +268,34 @@ void SetMaterialEmissiveColor(DeviceColor color)
     material.emissive[0] = static_cast<float>(color >> 16 & 255) / 255.0F;
     material.emissive[1] = static_cast<float>(color >> 8 & 255) / 255.0F;
     material.emissive[2] = static_cast<float>(color & 255) / 255.0F;
+}
+
+Size GetScreenSize()
+{
+    const RenderStateCache* cache = RenderStateCache::Find();
+    RenderDevice* device = CurrentDevice();
+    if (cache == nullptr || !cache->deviceReady || device == nullptr)
+        return kNoDeviceScreen;
+    return device->GetTargetSize();
+}
+
+void BeginSceneOnce()
+{
+    RendererState& renderer = RendererState::Get();
+    RenderDevice* device = CurrentDevice();
+    if (renderer.sceneBegun || device == nullptr)
+        return;
+    // A scene that cannot begin is tried once more, as a lost surface may have come back meanwhile.
+    renderer.sceneBegun = device->BeginScene() || device->BeginScene();
+}
+
+void EndSceneIfBegun()
+{
+    RendererState& renderer = RendererState::Get();
+    if (!std::exchange(renderer.sceneBegun, false))
+        return;
+    if (RenderDevice* device = CurrentDevice())
+        device->EndScene();
 }
 
 bool RectFitsScreen(unsigned x, unsigned y, unsigned width, unsigned height, Size screen)

@@ -4,12 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/ids.h"
 #include "base/singleton.h"
 #include "platform/render_device.h"
 
 class CTexture;
+
+/// Something outside the texture manager that holds device objects, such as a particle effect's buffers: it lets
+/// them go before the device does and makes them again on the next one.
+class DeviceObjectOwner {
+public:
+    virtual void ReleaseDeviceObjects() = 0;
+    virtual void RestoreDeviceObjects() = 0;
+
+protected:
+    ~DeviceObjectOwner() = default;
+};
 
 struct RendererState : Singleton<RendererState> {
     static constexpr Ticks kMeasureInterval = 1000;
@@ -34,12 +46,20 @@ struct RendererState : Singleton<RendererState> {
     int shadowQuality = 3;
     Material material;
     CTexture* whiteTexture = nullptr;
+    /// Told in the order of their registration; an owner takes itself out before it goes.
+    std::vector<DeviceObjectOwner*> deviceObjectOwners;
+    bool sceneBegun = false;
 };
 
-/// Once a device exists: the caches say "unknown", the texture manager resumes, the state blocks are recorded, the
-/// white texture is fetched, and the default states are set with each tint hook tried once.
+void RegisterDeviceObjectOwner(DeviceObjectOwner& owner);
+void UnregisterDeviceObjectOwner(DeviceObjectOwner& owner);
+
+/// Once a device exists: the caches say "unknown", the texture manager and the device-object owners resume, the
+/// state blocks are recorded, the white texture is fetched, and the default states are set with each tint hook tried
+/// once.
 void OnDeviceStarted();
-/// Before the device goes: the state blocks go and every texture surface is released.
+/// Before the device goes: the state blocks go, the device-object owners let go, and every texture surface is
+/// released.
 void OnDeviceStopping();
 
 /// The frame's time step, from the last call to this one.
@@ -60,6 +80,12 @@ void ApplyDefaultMaterial();
 void SetMaterialAlpha(float alpha);
 void SetMaterialEmissive(float value);
 void SetMaterialEmissiveColor(DeviceColor color);
+
+/// The size that the interface lays itself out in: 640 x 480 while there is no device.
+Size GetScreenSize();
+/// A scene bracket that may be opened outside the frame's own; only one is open at a time.
+void BeginSceneOnce();
+void EndSceneIfBegun();
 
 /// Whether the rectangle lies inside a target of that size; all unsigned, as the interface's numbers are.
 bool RectFitsScreen(unsigned x, unsigned y, unsigned width, unsigned height, Size screen);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "client3d/device/texture_manager.h"
 #include "device_fixture.h"
@@ -52,6 +54,38 @@ TEST_F(Renderer, ARebuiltDeviceHasTheSameTexturesAgain)
     EXPECT_EQ(device->LiveTextureCount(), before);
     EXPECT_EQ(manager.GetTexture("a.tga", PixelFormat::Argb1555), used[0]) << "the same objects, new surfaces";
     EXPECT_NE(device->Stage(0, StageState::MipFilter), 0U) << "the default states are set on the new device";
+}
+
+TEST_F(Renderer, OwnersOfDeviceObjectsLetGoBeforeTheDeviceAndMakeThemAgainAfter)
+{
+    struct Owner : DeviceObjectOwner {
+        RecordingDevice** device;
+        std::vector<std::string> log;
+        explicit Owner(RecordingDevice** d) : device(d) {}
+        void ReleaseDeviceObjects() override
+        {
+            log.push_back("release " + std::to_string((*device)->GetTargetSize().width));
+        }
+        void RestoreDeviceObjects() override
+        {
+            log.push_back("restore " + std::to_string((*device)->GetTargetSize().width));
+        }
+    };
+    RecordingDevice* current = device.get();
+    Owner owner(&current);
+    RegisterDeviceObjectOwner(owner);
+    EXPECT_EQ(GetScreenSize(), (Size{640, 480}));
+
+    OnDeviceStopping();
+    EXPECT_EQ(GetScreenSize(), (Size{640, 480})) << "no device";
+    device = std::make_unique<RecordingDevice>(Size{1024, 768});
+    current = device.get();
+    cache.device = device.get();
+    OnDeviceStarted();
+    EXPECT_EQ(GetScreenSize(), (Size{1024, 768}));
+    UnregisterDeviceObjectOwner(owner);
+    OnDeviceStopping();
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"release 640", "restore 1024"}));
 }
 
 TEST_F(Renderer, TheDetailLevelFollowsTheFrameRateWithADeadBand)
