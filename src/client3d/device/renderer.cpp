@@ -115,12 +115,7 @@ void OnDeviceStarted()
     CallQuadTintHook(kNeutralTint);
     CallTintHook(kNeutralTint);
     SetDefaultRenderStates();
-    Stage(*device, 0, StageState::ColorArg1, TextureArg::Texture);
-    Stage(*device, 0, StageState::ColorOp, TextureOp::SelectArg1);
-    Stage(*device, 0, StageState::AlphaArg1, TextureArg::Texture);
-    Stage(*device, 0, StageState::AlphaOp, TextureOp::SelectArg1);
-    Stage(*device, 1, StageState::ColorOp, TextureOp::Disable);
-    Stage(*device, 1, StageState::AlphaOp, TextureOp::Disable);
+    SetTextureOnlyMode();
     if (cache.boundTexture != nullptr)
         SetDeviceTexture(nullptr);
     device->SetTexture(1, nullptr);
@@ -209,12 +204,7 @@ void SetDefaultRenderStates()
     Stage(*device, 0, StageState::MipFilter, TextureFilter::Point);
     if (cache.pointFilter)
         EnableLinearFiltering();
-    Stage(*device, 0, StageState::ColorArg1, TextureArg::Texture);
-    Stage(*device, 0, StageState::ColorOp, TextureOp::SelectArg1);
-    Stage(*device, 0, StageState::AlphaArg1, TextureArg::Texture);
-    Stage(*device, 0, StageState::AlphaOp, TextureOp::SelectArg1);
-    Stage(*device, 1, StageState::ColorOp, TextureOp::Disable);
-    Stage(*device, 1, StageState::AlphaOp, TextureOp::Disable);
+    SetTextureOnlyMode();
     device->SetRenderState(RenderState::ZEnable, 1);
     if (cache.alphaBlend)
         SetAlphaBlendEnable(false);
