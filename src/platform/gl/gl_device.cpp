@@ -521,7 +521,9 @@ private:
         const auto attribute = [](GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
                                   std::size_t offset) {
             glEnableVertexAttribArray(index);
-            glVertexAttribPointer(index, size, type, normalized, stride, reinterpret_cast<const void*>(offset));
+            // The buffer's offsets are given where a pointer would be: that is how GL takes them.
+            glVertexAttribPointer(index, size, type, normalized, stride,
+                                  reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
         };
         glBindVertexArray(vertexArrays_[0]);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -624,7 +626,7 @@ private:
         std::array<GLint, 3 * kShaderStages> color{};
         std::array<GLint, 3 * kShaderStages> alpha{};
         for (int stage = 0; stage < kShaderStages; ++stage) {
-            const auto at = static_cast<std::size_t>(stage * 3);
+            const auto at = static_cast<std::size_t>(stage) * 3;
             color[at] = static_cast<GLint>(Stage(stage, StageState::ColorOp));
             color[at + 1] = static_cast<GLint>(Stage(stage, StageState::ColorArg1));
             color[at + 2] = static_cast<GLint>(Stage(stage, StageState::ColorArg2));

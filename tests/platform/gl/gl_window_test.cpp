@@ -21,7 +21,8 @@ std::vector<std::uint32_t> TestPicture()
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             constexpr std::uint32_t kBands[] = {0xFFE04020, 0xFF20A040, 0xFF2040E0, 0xFFF0F0F0};
-            texels[static_cast<std::size_t>(y * 64 + x)] = x == y ? 0xFF000000 : kBands[y / 16];
+            texels[static_cast<std::size_t>(y) * 64 + static_cast<std::size_t>(x)] =
+                x == y ? 0xFF000000 : kBands[y / 16];
         }
     }
     return texels;
@@ -95,7 +96,9 @@ TEST_F(GlWindow, AKnownPictureIsDrawnAndSurvivesFullScreenAndResizing)
 {
     const std::vector<std::uint16_t> before = DrawAndRead();
     const auto at = [&](int x, int y) {
-        return UnpackTexel(before[static_cast<std::size_t>(y * 320 + x)], PixelFormat::Rgb565) & 0xFFFFFF;
+        return UnpackTexel(before[static_cast<std::size_t>(y) * 320 + static_cast<std::size_t>(x)],
+                           PixelFormat::Rgb565) &
+               0xFFFFFF;
     };
     EXPECT_EQ(at(100, 10), UnpackTexel(PackTexel(0xFFE04020, PixelFormat::Rgb565), PixelFormat::Rgb565) & 0xFFFFFF);
     EXPECT_EQ(at(100, 230), UnpackTexel(PackTexel(0xFFF0F0F0, PixelFormat::Rgb565), PixelFormat::Rgb565) & 0xFFFFFF);
