@@ -150,6 +150,30 @@ void UnregisterDeviceObjectOwner(DeviceObjectOwner& owner)
     std::erase(RendererState::Get().deviceObjectOwners, &owner);
 }
 
+bool StartRenderer(FrameHost& host, Size size, bool fullScreen)
+{
+    if (host.GetDevice() != nullptr)
+        return true;
+    if (!host.StartRenderer(size, fullScreen))
+        return false;
+    RenderStateCache::Get().device = host.GetDevice();
+    OnDeviceStarted();
+    return true;
+}
+
+void StopRenderer(FrameHost& host)
+{
+    OnDeviceStopping();
+    RenderStateCache::Get().device = nullptr;
+    host.StopRenderer();
+}
+
+void PresentFrame(FrameHost& host)
+{
+    host.PresentFrame();
+    AfterPresent();
+}
+
 void BeginFrameTiming()
 {
     RendererState& renderer = RendererState::Get();

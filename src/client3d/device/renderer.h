@@ -8,6 +8,7 @@
 
 #include "base/ids.h"
 #include "base/singleton.h"
+#include "platform/frame_host.h"
 #include "platform/render_device.h"
 
 class CTexture;
@@ -61,6 +62,15 @@ void OnDeviceStarted();
 /// Before the device goes: the state blocks go, the device-object owners let go, and every texture surface is
 /// released.
 void OnDeviceStopping();
+
+/// The renderer's start on the host: the device, then the steps of `OnDeviceStarted` on it. True at once when one
+/// is running; false, with the host's reason, when none could be made.
+bool StartRenderer(FrameHost& host, Size size, bool fullScreen);
+/// The steps of `OnDeviceStopping`, then the device goes. A switch to or from full screen, or a resize, is a stop
+/// and a start: every texture loads again on its next use and every device-object owner is restored.
+void StopRenderer(FrameHost& host);
+/// Shows the frame, then sweeps the idle textures.
+void PresentFrame(FrameHost& host);
 
 /// The frame's time step, from the last call to this one.
 void BeginFrameTiming();

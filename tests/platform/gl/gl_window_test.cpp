@@ -49,25 +49,19 @@ struct GlWindow : ::testing::Test {
 
     void TearDown() override
     {
-        if (host) {
-            OnDeviceStopping();
-            host->StopRenderer();
-        }
+        if (host)
+            StopRenderer(*host);
     }
 
     void Start(Size size, bool fullScreen)
     {
-        ASSERT_TRUE(host->StartRenderer(size, fullScreen)) << host->GetFailure();
-        cache.device = host->GetDevice();
-        OnDeviceStarted();
+        ASSERT_TRUE(StartRenderer(*host, size, fullScreen)) << host->GetFailure();
     }
 
     /// What the program does for a switch to or from full screen, or a resize.
     void Rebuild(Size size, bool fullScreen)
     {
-        OnDeviceStopping();
-        host->StopRenderer();
-        cache.device = nullptr;
+        StopRenderer(*host);
         Start(size, fullScreen);
     }
 
@@ -87,7 +81,7 @@ struct GlWindow : ::testing::Test {
             picture.insert(picture.end(), row, row + kPicture.width);
         }
         device.UnlockBackBuffer();
-        host->PresentFrame();
+        PresentFrame(*host);
         return picture;
     }
 };
