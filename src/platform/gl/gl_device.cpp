@@ -300,11 +300,8 @@ public:
     {
         if (Recorded(viewport))
             return;
-        const Rect area = viewport.area.Intersect(Rect::At({}, target_));
-        viewport_ = {area, viewport.minZ, viewport.maxZ};
-        glViewport(area.left, target_.height - area.bottom, area.Width(), area.Height());
-        depthKind_ = -1;
-        dirty_ = true;
+        viewport_ = {viewport.area.Intersect(Rect::At({}, target_)), viewport.minZ, viewport.maxZ};
+        ApplyViewport();
     }
 
     void SetLight(const DirectionalLight& light) override
@@ -449,8 +446,7 @@ public:
         glUseProgram(copyProgram_);
         glBindVertexArray(emptyArray_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        SetViewport(viewport_);
-        dirty_ = true;
+        ApplyViewport();
     }
 
     void Present() override
@@ -481,6 +477,15 @@ private:
     void Replay(const DirectionalLight& c) { SetLight(c); }
     void Replay(const LightSwitch& c) { EnableLight(c.on); }
     void Replay(const Material& c) { SetMaterial(c); }
+
+    /// GL counts rows from the bottom.
+    void ApplyViewport()
+    {
+        const Rect& area = viewport_.area;
+        glViewport(area.left, target_.height - area.bottom, area.Width(), area.Height());
+        depthKind_ = -1;
+        dirty_ = true;
+    }
 
     void SetDefaults()
     {
