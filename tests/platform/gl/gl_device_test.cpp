@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <numbers>
 
 #include "platform/gl/gl_fixture.h"
 
@@ -153,6 +154,19 @@ TEST_F(OffscreenGl, TransformedVerticesAndTheLightLandWhereTheMatricesSay)
     device->SetRenderState(RenderState::Lighting, 0);
     device->Draw(Primitive::TriangleFan, std::span<const LitVertex>(lit));
     EXPECT_TRUE(Near(PixelAt(*device, 16, 48), 0xFFFFFF)) << "unlit, a vertex without colour is white";
+
+    // In perspective, 5 units ahead, a square of 2 units fills a fifth of a view of 90 degrees.
+    device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+    device->SetTransform(TransformKind::View, Matrix4::LookAt({0, 0, 0}, {0, 0, 1}, {0, 1, 0}));
+    device->SetTransform(TransformKind::Projection, Matrix4::Perspective(std::numbers::pi_v<float> / 2, 1, 1, 100));
+    const ColoredVertex ahead[] = {{-1, -1, 5, 0xFF0000FF, 0, 0},
+                                   {1, -1, 5, 0xFF0000FF, 0, 0},
+                                   {1, 1, 5, 0xFF0000FF, 0, 0},
+                                   {-1, 1, 5, 0xFF0000FF, 0, 0}};
+    device->Draw(Primitive::TriangleFan, std::span<const ColoredVertex>(ahead));
+    EXPECT_TRUE(Near(PixelAt(*device, 32, 32), 0x0000FF));
+    EXPECT_TRUE(Near(PixelAt(*device, 37, 27), 0x0000FF));
+    EXPECT_TRUE(Near(PixelAt(*device, 40, 24), 0x000000));
 }
 
 TEST_F(OffscreenGl, StateBlocksClearRectanglesAndTheBackBuffer)
