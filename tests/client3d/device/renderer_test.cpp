@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client3d/device/texture_manager.h"
-#include "device_fixture.h"
+#include "support3d/device_fixture.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <vector>
 
-#include "client3d/device/device_fixture.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "platform/gl/gl_fixture.h"
 #include "platform/gl/gl_frame_host.h"
+#include "support3d/device_fixture.h"
 
 namespace {
 
