@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "client3d/device/renderer.h"
@@ -58,11 +60,19 @@ struct GlWindow : ::testing::Test {
         ASSERT_TRUE(StartRenderer(*host, size, fullScreen)) << host->GetFailure();
     }
 
-    /// What the program does for a switch to or from full screen, or a resize.
+    /// What the program does for a switch to or from full screen, or a resize. Without a window manager the display
+    /// may resize the window a little later than asked, and the program rebuilds again when that resize arrives.
     void Rebuild(Size size, bool fullScreen)
     {
         StopRenderer(*host);
         Start(size, fullScreen);
+        for (int tries = 0; !fullScreen && host->GetDevice()->GetTargetSize() != size && tries < 100; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            while (host->PollEvent()) {
+            }
+            StopRenderer(*host);
+            Start(size, fullScreen);
+        }
     }
 
     /// Draws the texture over the top left 320 x 240 and gives what was drawn there, before it is shown.
