@@ -254,7 +254,7 @@ void ParticleSystem::Start(std::int32_t budget, std::int32_t particleLimit)
     // All the room the pool may take, at once: particles are reached by pointer while it grows.
     pool_.clear();
     pool_.reserve(static_cast<std::size_t>(poolByteLimit_));
-    pool_.resize(static_cast<std::size_t>(2 * recordSize_), 0);
+    pool_.resize(2 * static_cast<std::size_t>(recordSize_), 0);
 
     const std::size_t slots = static_cast<std::size_t>(recordSize_ / 4);
     storageFrames_.assign(slots, &ownFrame_);

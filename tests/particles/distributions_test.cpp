@@ -9,6 +9,7 @@ namespace {
 std::vector<float> Values(FloatDistribution& distribution, int count)
 {
     std::vector<float> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         values.push_back(distribution.GetValue(0.0F));
     return values;

@@ -20,7 +20,7 @@ protected:
 
     std::string Write(const std::string& name, const ParticleItem& top)
     {
-        const std::string path = folder_ + "/" + name;
+        std::string path = folder_ + "/" + name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         const Bytes bytes = EncodeParticleFile(top);
         std::ofstream(path, std::ios::binary)
@@ -28,9 +28,9 @@ protected:
         return path;
     }
 
-    static ParticleItem System(ParticleItem emitter)
+    static ParticleItem System(const ParticleItem& emitter)
     {
-        return PfSystem(std::move(emitter), PfDrag({}, 0.5F), PfUnknown("D3DL"), PfLifetime({}, PfConstant(1)));
+        return PfSystem(emitter, PfDrag({}, 0.5F), PfUnknown("D3DL"), PfLifetime({}, PfConstant(1)));
     }
 
     // Tests run side by side, so each has a folder of its own.

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr PsTag kPosition = PsTagOf("POS ");
-constexpr PsTag kVelocity = PsTagOf("VEL ");
 constexpr PsTag kLife = PsTagOf("LIFE");
 
 /// A mover that only widens the particle record.

@@ -51,9 +51,9 @@ ParticleItem Shell(float squaredRadius)
     return PfSphere(kEast, kUp, kSouth, AnyTurn(), AnyTurn(), PfConstant(squaredRadius));
 }
 
-ParticleItem Ring(ParticleItem squaredRadius)
+ParticleItem Ring(const ParticleItem& squaredRadius)
 {
-    return PfCircle(kEast, kSouth, AnyTurn(), std::move(squaredRadius));
+    return PfCircle(kEast, kSouth, AnyTurn(), squaredRadius);
 }
 
 ParticleItem Still()
@@ -61,9 +61,9 @@ ParticleItem Still()
     return PfPointAt({});
 }
 
-ParticleItem Life(ParticleItem seconds)
+ParticleItem Life(const ParticleItem& seconds)
 {
-    return PfLifetime(InWorld(), std::move(seconds));
+    return PfLifetime(InWorld(), seconds);
 }
 
 /// The look of most effects: a hue in turns, fading out over its last `fadeSeconds`.
@@ -84,9 +84,9 @@ PfLook Glow(float hue, float saturation, float size, std::uint8_t blend, float f
     return look;
 }
 
-ParticleItem Writer(PfLook look)
+ParticleItem Writer(const PfLook& look)
 {
-    return PfWriter(InWorld(), std::move(look));
+    return PfWriter(InWorld(), look);
 }
 
 void Add(SampleData& data, int number, const ParticleItem& top)
@@ -96,7 +96,7 @@ void Add(SampleData& data, int number, const ParticleItem& top)
 
 ParticleItem Air()
 {
-    PfLook look = Glow(0.55F, 0.2F, 0.06F, 0, 1.5F);
+    PfLook look = Glow(0.55F, 0.2F, 0.15F, 0, 1.5F);
     look.alpha = PfConstant(0.6F);
     return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.5F), Ring(PfConstant(0.25F)), PfPointAt({0, 0.6F, 0})),
                     PfVortex(AtEffect(), 0.7F, 0, 0, kEast, kSouth), Writer(look), Life(Uniform(1.0F, 1.5F)));
@@ -104,25 +104,26 @@ ParticleItem Air()
 
 ParticleItem AirFromHands()
 {
-    PfLook look = Glow(0.55F, 0.1F, 0.05F, 0, 0);
+    PfLook look = Glow(0.55F, 0.1F, 0.125F, 0, 0);
     look.version = 2;
     look.a = 0.8F;
     look.c = 0.8F;
     look.targetSize = 0.2F;
-    return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.3F), Ball(0.01F), PfLine(kUp, PfGaussian(0.3F, 0.1F))),
+    return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.3F), Ball(0.04F), PfLine(kUp, PfGaussian(0.5F, 0.15F))),
                     PfDrag(InWorld(), 0.5F), Writer(look), Life(PfConstant(0.8F)));
 }
 
 ParticleItem Fire()
 {
-    PfLook look = Glow(0, 1, 0.07F, 3, 1.0F);
+    PfLook look = Glow(0, 1, 0.175F, 3, 1.0F);
     look.hue = Uniform(0, 0.1F);
-    look.size = Uniform(0.05F, 0.09F);
+    look.size = Uniform(0.12F, 0.22F);
+    look.value = PfConstant(0.45F);
     look.fadeMode = 1;
     look.fadeColor = true;
     look.targetColor = 0x00401000;
     look.sizeMode = 2;
-    look.targetSize = 0.02F;
+    look.targetSize = 0.05F;
     const ParticleItem rate = PfHoldTime(Uniform(9, 11), PfConstant(0.5F));
     const ParticleItem body = PfCylinder(kEast, kUp, kSouth, AnyTurn(), Uniform(-0.3F, 0.3F), Uniform(0, 0.09F));
     const ParticleItem rising =
@@ -133,7 +134,7 @@ ParticleItem Fire()
 
 ParticleItem FireOnHands()
 {
-    PfLook look = Glow(0.06F, 1, 0.05F, 0, 0);
+    PfLook look = Glow(0.06F, 1, 0.125F, 0, 0);
     look.version = 1;
     look.c = 0.7F;
     const ParticleItem wavering = PfBilinear({0.2F, 0, 0}, kUp, PfSine(2, 0, 1), PfConstant(0.6F));
@@ -143,7 +144,7 @@ ParticleItem FireOnHands()
 
 ParticleItem Water()
 {
-    PfLook look = Glow(0.58F, 0.6F, 0.04F, 1, 1.0F);
+    PfLook look = Glow(0.58F, 0.6F, 0.1F, 1, 1.0F);
     look.value = PfHoldCount(3, Uniform(0.7F, 1));
     look.normalMode = 3;
     PfBase falling = InWorld();
@@ -157,13 +158,13 @@ ParticleItem Drips()
     PfBase underTheHand = AtEffect();
     underTheHand.children = {Life(PfConstant(1))};
     return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.3F), Still(), PfLine(kUp, Uniform(-0.5F, -0.2F))),
-                    PfNewtonian(InWorld(), {0, -4, 0}, 0.8F), Writer(Glow(0.58F, 0.7F, 0.03F, 1, 0.3F)),
+                    PfNewtonian(InWorld(), {0, -4, 0}, 0.8F), Writer(Glow(0.58F, 0.7F, 0.075F, 1, 0.3F)),
                     PfPlane(underTheHand, kUp, 1.5F));
 }
 
 ParticleItem Energy()
 {
-    PfLook look = Glow(0.78F, 0.7F, 0.05F, 0, 0.2F);
+    PfLook look = Glow(0.78F, 0.7F, 0.125F, 0, 0.2F);
     look.hue = PfBlendCount(20, Uniform(0.7F, 0.85F));
     look.fadeMode = 7;
     PfBase wrapped = AtEffect();
@@ -177,7 +178,7 @@ ParticleItem Sparks()
     PfBase held = AtEffect();
     held.children = {Life(PfConstant(0.7F))};
     const ParticleItem rate = PfMultiCount({PfConstant(0.2F), PfConstant(0.6F), PfConstant(0.4F)});
-    PfLook look = Glow(0.75F, 0.4F, 0.03F, 3, 0.3F);
+    PfLook look = Glow(0.75F, 0.4F, 0.075F, 3, 0.3F);
     look.textures = {"fx\\spark.tga"};
     return PfSystem(PfRateEmitter(AtEffect(), rate, Still(), Shell(1)), PfAttract(AtEffect(), 3, 2, 0.05F),
                     Writer(look), PfDistance(held, 0.5F));
@@ -189,19 +190,19 @@ ParticleItem Blood()
     dying.children = {PfPlane(AtEffect(), kUp, kPelvisHeight)};
     const ParticleItem body = PfCylinder(kEast, kUp, kSouth, AnyTurn(), Uniform(0, 0.5F), PfConstant(0.04F));
     return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.2F), body, Still()), PfNewtonian(InWorld(), {0, -2, 0}, 0),
-                    Writer(Glow(0, 0.9F, 0.04F, 1, 0.5F)), PfLifetime(dying, PfConstant(2)));
+                    Writer(Glow(0, 0.9F, 0.1F, 1, 0.5F)), PfLifetime(dying, PfConstant(2)));
 }
 
 ParticleItem BloodFromHands()
 {
     return PfSystem(PfRateEmitter(AtEffect(), PfRampCount(0.1F, 0.3F, 3), Still(), PfLine(kUp, PfConstant(-0.1F))),
-                    PfNewtonian(InWorld(), {0, -3, 0}, 0), Writer(Glow(0.99F, 0.9F, 0.03F, 1, 0.3F)),
+                    PfNewtonian(InWorld(), {0, -3, 0}, 0), Writer(Glow(0.99F, 0.9F, 0.075F, 1, 0.3F)),
                     Life(PfConstant(0.8F)));
 }
 
 ParticleItem Poison()
 {
-    PfLook look = Glow(0.3F, 0.8F, 0.04F, 1, 2.0F);
+    PfLook look = Glow(0.3F, 0.8F, 0.1F, 1, 2.0F);
     look.fadeMode = 5;
     look.targetColor = 0x4C000000;
     look.sizeMode = 1;
@@ -215,7 +216,7 @@ ParticleItem Poison()
 
 ParticleItem PoisonFromHands()
 {
-    PfLook look = Glow(0.3F, 0.9F, 0.03F, 1, 1.0F);
+    PfLook look = Glow(0.3F, 0.9F, 0.075F, 1, 1.0F);
     look.fadeMode = 8;
     look.fadeColor = true;
     look.fadeAlpha = false;
@@ -226,12 +227,12 @@ ParticleItem PoisonFromHands()
 
 ParticleItem Smoke()
 {
-    PfLook look = Glow(0, 0, 0.08F, 1, 0.5F);
-    look.value = Uniform(0.3F, 0.5F);
-    look.alpha = PfConstant(0.5F);
+    PfLook look = Glow(0, 0, 0.2F, 1, 0.5F);
+    look.value = Uniform(0.55F, 0.75F);
+    look.alpha = PfConstant(0.6F);
     look.fadeMode = 2;
     look.sizeMode = 2;
-    look.targetSize = 0.3F;
+    look.targetSize = 0.6F;
     PfBase boxed = AtEffect();
     boxed.children = {PfDrag(InWorld(), 0.3F)};
     return PfSystem(
@@ -241,7 +242,7 @@ ParticleItem Smoke()
 
 ParticleItem Snow()
 {
-    PfLook look = Glow(0.6F, 0.15F, 0.03F, 0, 0.5F);
+    PfLook look = Glow(0.6F, 0.15F, 0.075F, 0, 0.5F);
     look.normalMode = 4;
     PfBase cold = AtEffect();
     cold.children = {PfNewtonian(InWorld(), {0, -0.5F, 0}, 0.2F)};
@@ -254,12 +255,12 @@ ParticleItem Snow()
 ParticleItem Frost()
 {
     return PfSystem(PfRateEmitter(AtEffect(), PfHoldCount(10, Uniform(0.2F, 0.4F)), Ball(0.01F), Ball(0.01F)),
-                    PfDrag(InWorld(), 0.9F), Writer(Glow(0.55F, 0.3F, 0.03F, 0, 0.4F)), Life(PfGaussian(1, 0.1F)));
+                    PfDrag(InWorld(), 0.9F), Writer(Glow(0.55F, 0.3F, 0.075F, 0, 0.4F)), Life(PfGaussian(1, 0.1F)));
 }
 
 ParticleItem Sand()
 {
-    PfLook look = Glow(0.09F, 0.6F, 0.04F, 0, 0);
+    PfLook look = Glow(0.09F, 0.6F, 0.1F, 0, 0);
     look.version = 1;
     look.value = PfConstant(0.7F);
     look.a = 1.2F;
@@ -275,12 +276,12 @@ ParticleItem SandFromHands()
 {
     return PfSystem(
         PfRateEmitter(AtEffect(), PfConstant(0.2F), Still(), PfLine(kUp, PfRampTime(0.1F, 0.4F, PfConstant(1.5F)))),
-        PfDrag(InWorld(), 0.6F), Writer(Glow(0.09F, 0.6F, 0.03F, 1, 0.5F)), Life(PfConstant(1)));
+        PfDrag(InWorld(), 0.6F), Writer(Glow(0.09F, 0.6F, 0.075F, 1, 0.5F)), Life(PfConstant(1)));
 }
 
 ParticleItem Shadow()
 {
-    PfLook look = Glow(0, 0, 0.1F, 2, 1.0F);
+    PfLook look = Glow(0, 0, 0.25F, 2, 1.0F);
     look.value = PfConstant(0.6F);
     look.fadeMode = 10;
     look.fadeColor = true;
@@ -292,7 +293,7 @@ ParticleItem Shadow()
 
 ParticleItem ShadowFromHands()
 {
-    PfLook look = Glow(0.8F, 0.5F, 0.05F, 4, 1.0F);
+    PfLook look = Glow(0.8F, 0.5F, 0.125F, 4, 1.0F);
     look.value = PfConstant(0.4F);
     look.fadeMode = 9;
     const ParticleItem rate = PfMultiTime({1.0F, 0.5F}, {PfConstant(0.3F), PfConstant(0.05F)});
@@ -307,7 +308,7 @@ ParticleItem Glitter()
     look.hue = PfConstant(0.15F);
     look.saturation = PfConstant(0.3F);
     look.value = PfConstant(1);
-    look.size = PfConstant(0.04F);
+    look.size = PfConstant(0.1F);
     look.alpha = PfConstant(1);
     look.textures = {"fx\\spark.tga"};
     return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.3F), Ball(0.36F), Still()), PfDrag(InWorld(), 0),
@@ -318,26 +319,26 @@ ParticleItem Burst()
 {
     PfBase once = AtEffect();
     once.children = {PfRestoreEmitter(AtEffect(2), Ball(0.04F), Shell(1))};
-    PfLook look = Glow(0.15F, 0.5F, 0.04F, 0, 1.0F);
+    PfLook look = Glow(0.15F, 0.5F, 0.1F, 0, 1.0F);
     look.fadeMode = 4;
     look.textures = {"fx\\spark.tga"};
     return PfSystem(PfOneShotEmitter(once), PfNewtonian(InWorld(), {0, -1, 0}, 0.5F), Writer(look),
                     Life(PfConstant(1.2F)));
 }
 
-ParticleItem Wisp(float hue, std::uint8_t blend, ParticleItem from, ParticleItem glow, ParticleItem mover,
-                  ParticleItem terminator)
+ParticleItem Wisp(float hue, std::uint8_t blend, const ParticleItem& from, const ParticleItem& glow,
+                  const ParticleItem& mover, const ParticleItem& terminator)
 {
     PfBase core;
-    core.children = {std::move(glow)};
-    return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.5F), std::move(from), Shell(0.09F)), std::move(mover),
-                    PfWriter(core, Glow(hue, 0.7F, 0.04F, blend, 0.5F)), std::move(terminator));
+    core.children = {glow};
+    return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.5F), from, Shell(0.09F)), mover,
+                    PfWriter(core, Glow(hue, 0.7F, 0.1F, blend, 0.5F)), terminator);
 }
 
 /// The faint halo about a wisp's sparks, written over them as a second quad.
 ParticleItem WispGlow(float hue)
 {
-    PfLook look = Glow(hue, 0.5F, 0.15F, 0, 0.5F);
+    PfLook look = Glow(hue, 0.5F, 0.375F, 0, 0.5F);
     look.alpha = PfConstant(0.2F);
     return Writer(look);
 }
@@ -361,7 +362,7 @@ ParticleItem OrangeWisp()
 
 ParticleItem Ring()
 {
-    PfLook look = Glow(0.13F, 0.8F, 0.05F, 0, 0.4F);
+    PfLook look = Glow(0.13F, 0.8F, 0.125F, 0, 0.4F);
     return PfSystem(PfRateEmitter(AtEffect(), PfConstant(0.6F), Ring(PfConstant(0.25F)), Still()),
                     PfVortex(AtEffect(), 0.7F, 0, 0, kEast, kSouth), Writer(look), Life(PfConstant(1)));
 }
@@ -373,16 +374,23 @@ ParticleItem Flare()
     PfBase spent = InWorld();
     spent.children = {Life(PfConstant(0.8F))};
     return PfSystem(PfTimedEmitter(flaring, PfConstant(2)), PfDrag(InWorld(), 0.7F),
-                    Writer(Glow(0.14F, 0.4F, 0.06F, 3, 0.8F)), PfSystemLifetime(spent, PfConstant(4)));
+                    Writer(Glow(0.14F, 0.4F, 0.15F, 3, 0.8F)), PfSystemLifetime(spent, PfConstant(4)));
 }
 
-/// A soft round dot, white, its alpha falling off to the edge.
+/// Grey as bright as it is opaque, so that blends that add the colour and blends that weigh it by alpha both fade out.
+std::uint32_t Glowing(float level)
+{
+    const auto byte = static_cast<std::uint32_t>(std::clamp(level, 0.0F, 1.0F) * 255);
+    return byte << 24 | byte << 16 | byte << 8 | byte;
+}
+
+/// A soft round dot, its light falling off to the edge.
 std::uint32_t Dot(int x, int y)
 {
     const float half = kTextureSide / 2.0F;
     const float out = std::hypot(x + 0.5F - half, y + 0.5F - half) / half;
-    const float alpha = std::clamp(1 - out, 0.0F, 1.0F);
-    return static_cast<std::uint32_t>(alpha * alpha * 255) << 24 | 0xFFFFFF;
+    const float level = std::clamp(1 - out, 0.0F, 1.0F);
+    return Glowing(level * level);
 }
 
 /// A four-pointed star.
@@ -393,8 +401,7 @@ std::uint32_t Star(int x, int y)
     const float dy = std::abs(y + 0.5F - half) / half;
     const float ray = std::max(1 - dx - 6 * dy, 1 - dy - 6 * dx);
     const float core = 1 - 2.5F * std::hypot(dx, dy);
-    const float alpha = std::clamp(std::max(ray, core), 0.0F, 1.0F);
-    return static_cast<std::uint32_t>(alpha * 255) << 24 | 0xFFFFFF;
+    return Glowing(std::max(ray, core));
 }
 
 void AddParticleEffects(SampleData& data)
