@@ -1,6 +1,10 @@
-// The 3D view at its busiest: the town at night with 50 people on the move, and the player walking through it. The
-// frames are drawn through the recording device, which measures what the program does to make a frame.
+// The 3D view at its busiest, offscreen on OpenGL: the town at night with 50 people on the move, and the player walking
+// through it, at 800 x 600.
 #include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/gl/gl_frame_host.h"
 
 #include "support3d/town_3d.h"
 #include "world/direction.h"
@@ -11,7 +15,7 @@
 namespace {
 
 struct BusyTown3D : Town3D {
-    BusyTown3D()
+    explicit BusyTown3D(RenderDevice& device) : Town3D(&device)
     {
         SetGlobalLight(22);
         view.Light().SetCurrentLevel(22);
@@ -37,25 +41,52 @@ struct BusyTown3D : Town3D {
     int steps = 0;
 };
 
+constexpr Size kScreen{800, 600};
+
+/// Null, with the benchmark skipped, where the system gives no OpenGL context.
+std::unique_ptr<FrameHost> OpenHost(benchmark::State& state)
+{
+    std::string failure;
+    std::unique_ptr<FrameHost> host = OpenOffscreenGlHost(kScreen, failure);
+    if (!host || !host->StartRenderer(kScreen, false)) {
+        state.SkipWithError(("No OpenGL context: " + (host ? host->GetFailure() : failure)).c_str());
+        return nullptr;
+    }
+    return host;
+}
+
+void DrawFrame(FrameHost& host, BusyTown3D& town)
+{
+    RenderDevice& device = *host.GetDevice();
+    device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
+    device.BeginScene();
+    town.Frame();
+    device.EndScene();
+    host.PresentFrame();
+}
+
 void TownFrame3D(benchmark::State& state)
 {
-    BusyTown3D town;
-    for (auto _ : state) {
-        town.Frame();
-        town.device.draws.clear();
-    }
+    const auto host = OpenHost(state);
+    if (!host)
+        return;
+    BusyTown3D town(*host->GetDevice());
+    for (auto _ : state)
+        DrawFrame(*host, town);
 }
-BENCHMARK(TownFrame3D);
+BENCHMARK(TownFrame3D)->Unit(benchmark::kMillisecond);
 
 void WalkingFrame3D(benchmark::State& state)
 {
-    BusyTown3D town;
+    const auto host = OpenHost(state);
+    if (!host)
+        return;
+    BusyTown3D town(*host->GetDevice());
     for (auto _ : state) {
         town.Walk();
-        town.Frame();
-        town.device.draws.clear();
+        DrawFrame(*host, town);
     }
 }
-BENCHMARK(WalkingFrame3D);
+BENCHMARK(WalkingFrame3D)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "world/objects/world_objects.h"
 #include "world/world_update.h"
 
-Town3D::Town3D() : TestCore(SampleDataFolder())
+Town3D::Town3D(RenderDevice* drawOn) : With3DPresenter(drawOn), TestCore(SampleDataFolder())
 {
     ApplyWorldTraits3D(traits);
     plansLoaded = textures.Load(SampleDataFolder());

@@ -9,17 +9,24 @@
 #include "support/test_world.h"
 #include "support3d/device_fixture.h"
 
-/// Made before the core, as a program's presenter is.
+/// Made before the core, as a program's presenter is. The world is drawn through the recording device unless another
+/// is given.
 struct With3DPresenter {
+    explicit With3DPresenter(RenderDevice* drawOn) : target(drawOn != nullptr ? *drawOn : renderer.device)
+    {
+        renderer.cache.device = &target;
+    }
+
     DeviceFixture renderer{{1024, 768}};
     RecordingDevice& device = renderer.device;
-    CWorldTextureTables textures{device};
+    RenderDevice& target;
+    CWorldTextureTables textures{target};
     WorldPresenter3D presenter;
 };
 
 /// The player on the square, by day, in an 800 x 600 view.
 struct Town3D : With3DPresenter, TestCore {
-    Town3D();
+    explicit Town3D(RenderDevice* drawOn = nullptr);
 
     CItem& Drop(GraphicId graphic, TilePos position, std::uint16_t amount = 1);
     CMobile& Spawn(BodyId body, TilePos position, int direction);
@@ -31,7 +38,7 @@ struct Town3D : With3DPresenter, TestCore {
     Point ViewPointOf(CDrawable& object) const;
 
     CGameView3D view{{textures}, {1024, 768}};
-    SceneContext context{device};
+    SceneContext context{target};
     Serial lastSerial = 100;
     bool plansLoaded = false;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support3d/town_3d.h"
 #include "platform/clock.h"
+#include "support3d/town_3d.h"
 
 namespace {
 

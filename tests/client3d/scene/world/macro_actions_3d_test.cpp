@@ -2,9 +2,9 @@
 
 #include "chat/chat_module.h"
 #include "client3d/scene/world/macro_actions_3d.h"
-#include "support3d/town_3d.h"
 #include "session/macros/macro_runner.h"
 #include "support/sent_packets.h"
+#include "support3d/town_3d.h"
 
 namespace {
 

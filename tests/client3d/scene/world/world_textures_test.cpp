@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_writer.h"
-#include "support3d/town_3d.h"
 #include "data/records.h"
 #include "data/tile_data.h"
 #include "pixels/art.h"
 #include "support/sample_folder.h"
+#include "support3d/town_3d.h"
 
 namespace {
 

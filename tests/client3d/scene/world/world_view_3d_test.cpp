@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support3d/town_3d.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "support/sent_packets.h"
 #include "support3d/model_pictures.h"
+#include "support3d/town_3d.h"
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
