@@ -3,6 +3,7 @@
 
 #include "client3d/scene/scene_context.h"
 #include "client3d/scene/world/game_view_3d.h"
+#include "client3d/scene/world/world_3d.h"
 #include "client3d/scene/world/world_presenter_3d.h"
 #include "client3d/scene/world/world_textures.h"
 #include "sample_data/catalog.h"
@@ -37,7 +38,9 @@ struct Town3D : With3DPresenter, TestCore {
     /// A point of the view on which the object's picture stands.
     Point ViewPointOf(CDrawable& object) const;
 
-    CGameView3D view{{textures}, {1024, 768}};
+    /// What the night multiplies the picture with.
+    std::unique_ptr<DeviceTexture> white = MakeWhiteTexture(target);
+    CGameView3D view{{textures, white.get()}, {1024, 768}};
     SceneContext context{target};
     Serial lastSerial = 100;
     bool plansLoaded = false;

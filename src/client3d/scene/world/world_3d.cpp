@@ -17,6 +17,18 @@ constexpr Size kWhiteSize{32, 24};
 
 } // namespace
 
+std::unique_ptr<DeviceTexture> MakeWhiteTexture(RenderDevice& device)
+{
+    auto texture = device.CreateTexture(kWhiteSize, PixelFormat::Argb1555, false);
+    if (!texture)
+        return nullptr;
+    const LockedPixels pixels = texture->Lock();
+    for (int row = 0; pixels.bits != nullptr && row < kWhiteSize.height; ++row)
+        std::memset(static_cast<std::uint8_t*>(pixels.bits) + row * pixels.pitch, 0xFF, kWhiteSize.width * 2);
+    texture->Unlock();
+    return texture;
+}
+
 void World3D::Install(ProgramTraits& traits, Macros& macros)
 {
     ApplyWorldTraits3D(traits);
@@ -47,13 +59,7 @@ void World3D::StartTextures(RenderDevice& device)
 {
     device_ = &device;
     textures_ = std::make_unique<CWorldTextureTables>(device);
-    white_ = device.CreateTexture(kWhiteSize, PixelFormat::Argb1555, false);
-    if (white_) {
-        const LockedPixels pixels = white_->Lock();
-        for (int row = 0; pixels.bits != nullptr && row < kWhiteSize.height; ++row)
-            std::memset(static_cast<std::uint8_t*>(pixels.bits) + row * pixels.pitch, 0xFF, kWhiteSize.width * 2);
-        white_->Unlock();
-    }
+    white_ = MakeWhiteTexture(device);
 }
 
 void World3D::StopTextures()

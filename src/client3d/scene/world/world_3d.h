@@ -13,6 +13,9 @@ class CModelManager;
 struct Macros;
 struct ProgramTraits;
 
+/// The white texture that the night overlay multiplies with; null when the device makes none.
+std::unique_ptr<DeviceTexture> MakeWhiteTexture(RenderDevice& device);
+
 class World3D {
 public:
     /// The traits and the macro table with which the shared world runs under the 3D view.
