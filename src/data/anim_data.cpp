@@ -63,3 +63,8 @@ std::optional<int> AdvanceTileAnimation(int graphic)
     }
     return record.frames[record.current];
 }
+
+AnimData ReadAnimDataRecord(ByteReader& reader)
+{
+    return ReadAnimData(reader);
+}

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/byte_reader.h"
 #include "base/ids.h"
 #include "base/singleton.h"
 
@@ -34,3 +35,6 @@ const AnimData& GetAnimData(int graphic);
 void BeginTileAnimationTick();
 /// The graphic's new frame offset, or none when it is not due. Objects of one graphic stay in step with each other.
 std::optional<int> AdvanceTileAnimation(int graphic);
+
+/// One record as the file lays it out, for patches that replace groups of records.
+AnimData ReadAnimDataRecord(ByteReader& reader);

@@ -48,3 +48,8 @@ const Hue& GetHue(int hue)
     const int number = hue & kHueNumberMask;
     return HueTable::Get().entries[number >= 1 && number <= kHueCount ? number - 1 : 0];
 }
+
+Hue ReadHueRecord(ByteReader& reader)
+{
+    return ReadHue(reader);
+}

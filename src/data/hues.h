@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_reader.h"
 #include "base/ids.h"
 #include "base/singleton.h"
 
@@ -31,3 +32,6 @@ void LoadHues();
 
 /// Hues count from 1 and their flag bits are ignored. Hue 0, and any beyond the table, gives the colours of hue 1.
 const Hue& GetHue(int hue);
+
+/// One record as the file lays it out, for patches that replace groups of hues.
+Hue ReadHueRecord(ByteReader& reader);

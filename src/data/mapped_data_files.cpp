@@ -13,14 +13,6 @@ namespace {
 /// More than the largest map has blocks. A server's wild number must not grow an index to gigabytes.
 constexpr int kMaxWrittenRecords = 0x100000;
 
-/// Empty unless the stretch lies wholly inside the file.
-ByteSpan Slice(ByteSpan file, std::int64_t offset, std::int64_t length)
-{
-    if (offset < 0 || length < 0 || offset + length > std::ssize(file))
-        return {};
-    return file.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
-}
-
 void Put(ByteWriter& writer, const MulIndexEntry& entry)
 {
     writer.U32(entry.offset).U32(entry.length).U32(entry.extra);
@@ -35,6 +27,17 @@ bool WriteIndexEntry(const CMappedFile& index, int number, const MulIndexEntry& 
         Put(entries, {});
     Put(entries, entry);
     return WriteFileAt(index.Path(), static_cast<std::uint64_t>(first) * MulIndexEntry::kSize, entries.Data());
+}
+
+/// Overwrites the old record when the new one fits there, else appends. Gives the offset.
+std::optional<std::int32_t> WriteData(const CMappedFile& file, const MulRecord& old, ByteSpan bytes)
+{
+    const auto offset =
+        bytes.size() <= old.data.size() ? old.data.data() - file.Data().data() : GetFileSize(file.Path());
+    constexpr std::uint64_t kMaxEnd = std::numeric_limits<std::int32_t>::max();
+    if (!offset || *offset + bytes.size() > kMaxEnd || !WriteFileAt(file.Path(), *offset, bytes))
+        return std::nullopt;
+    return static_cast<std::int32_t>(*offset);
 }
 
 class MappedDataFiles : public DataFileStore {
@@ -57,8 +60,7 @@ public:
     {
         if (!IsPresent(data) || number < 0)
             return {};
-        const auto entry = MulIndexEntry::Parse(ReadFixedRecord(index, static_cast<std::uint32_t>(number)));
-        return {Slice(File(data).Data(), entry.offset, entry.length), entry.extra};
+        return ReadIndexedRecord(ReadFixedRecord(index, static_cast<std::uint32_t>(number)), File(data).Data());
     }
 
     ByteSpan ReadFixedRecord(DataFile file, std::uint32_t number) override
@@ -66,21 +68,14 @@ public:
         if (!IsPresent(file))
             return {};
         const std::int64_t size = GetDataFileInfo(file).recordSize;
-        return Slice(File(file).Data(), number * size, size);
+        return SliceMappedFile(File(file).Data(), number * size, size);
     }
 
     bool WriteRecord(DataFile index, DataFile data, int number, const MulRecord& record) override
     {
-        if (!IsPresent(index) || !IsPresent(data) || number < 0 || number >= kMaxWrittenRecords)
+        if (!IsPresent(index) || !IsPresent(data))
             return false;
-
-        // The bytes go first, so that the index never points at any that were not written.
-        const auto offset = record ? WriteData(File(data), ReadRecord(index, data, number), record.data) : -1;
-        const auto length = static_cast<std::int32_t>(record.data.size());
-        const bool written = offset && WriteIndexEntry(File(index), number, {*offset, length, record.extra});
-        File(index).Map(written);
-        File(data).Map(written && record);
-        return written;
+        return WriteIndexedRecord(File(index), File(data), GetDataFileInfo(index).recordSize, number, record);
     }
 
 private:
@@ -94,28 +89,13 @@ private:
         const std::string name(GetDataFileInfo(file).name);
         const std::string path = GetDataFilePath(name);
         const bool present = FileManager::openPath(path, "rb") != nullptr;
-        if (!present && IsRequired(file)) {
-            ReportFatal("Failed to open '%s' from HD using a maximum install. Either this file is not readable, your "
-                        "system needs to be rebooted, or the file does not exist and you either need to reinstall or "
-                        "switch to a non-maximum install.\n",
-                        name.c_str());
-        }
+        if (!present && IsRequired(file))
+            ReportMissingDataFile(name);
         rows_.push_back({CMappedFile(path), present});
         File(file).Map(IsRequired(file));
     }
 
     CMappedFile& File(DataFile file) { return rows_[static_cast<std::size_t>(file)].file; }
-
-    /// Overwrites the old record when the new one fits there, else appends. Gives the offset.
-    static std::optional<std::int32_t> WriteData(const CMappedFile& file, const MulRecord& old, ByteSpan bytes)
-    {
-        const auto offset =
-            bytes.size() <= old.data.size() ? old.data.data() - file.Data().data() : GetFileSize(file.Path());
-        constexpr std::uint64_t kMaxEnd = std::numeric_limits<std::int32_t>::max();
-        if (!offset || *offset + bytes.size() > kMaxEnd || !WriteFileAt(file.Path(), *offset, bytes))
-            return std::nullopt;
-        return static_cast<std::int32_t>(*offset);
-    }
 
     std::vector<Row> rows_;
     /// We keep no block cache, but a crash of `kretd` may have left one behind.
@@ -123,6 +103,41 @@ private:
 };
 
 } // namespace
+
+void ReportMissingDataFile(const std::string& name)
+{
+    ReportFatal("Failed to open '%s' from HD using a maximum install. Either this file is not readable, your system "
+                "needs to be rebooted, or the file does not exist and you either need to reinstall or switch to a "
+                "non-maximum install.\n",
+                name.c_str());
+}
+
+ByteSpan SliceMappedFile(ByteSpan file, std::int64_t offset, std::int64_t length)
+{
+    if (offset < 0 || length < 0 || offset + length > std::ssize(file))
+        return {};
+    return file.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
+}
+
+MulRecord ReadIndexedRecord(ByteSpan entryBytes, ByteSpan data)
+{
+    const auto entry = MulIndexEntry::Parse(entryBytes);
+    return {SliceMappedFile(data, entry.offset, entry.length), entry.extra};
+}
+
+bool WriteIndexedRecord(CMappedFile& index, CMappedFile& data, int entrySize, int number, const MulRecord& record)
+{
+    if (number < 0 || number >= kMaxWrittenRecords)
+        return false;
+    const ByteSpan entry = SliceMappedFile(index.Data(), std::int64_t{number} * entrySize, entrySize);
+    // The bytes go first, so that the index never points at any that were not written.
+    const auto offset = record ? WriteData(data, ReadIndexedRecord(entry, data.Data()), record.data) : -1;
+    const auto length = static_cast<std::int32_t>(record.data.size());
+    const bool written = offset && WriteIndexEntry(index, number, {*offset, length, record.extra});
+    index.Map(written);
+    data.Map(written && record);
+    return written;
+}
 
 std::unique_ptr<DataFileStore> OpenDataFiles()
 {

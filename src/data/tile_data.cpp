@@ -142,3 +142,13 @@ std::optional<TileGroupChanges> WriteStaticTileGroup(int group, ByteSpan data, s
     return WriteGroup(TileData::Get().statics, kLandSectionSize, group - kFirstStaticTileGroup, ByteReader(data, order),
                       ReadStatic);
 }
+
+LandTileData ReadLandTileRecord(ByteReader& reader)
+{
+    return ReadLand(reader);
+}
+
+StaticTileData ReadStaticTileRecord(ByteReader& reader)
+{
+    return ReadStatic(reader);
+}

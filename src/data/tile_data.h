@@ -92,3 +92,7 @@ struct TileGroupChanges {
 /// the table; gives none, and leaves the table alone, for a bad group, short data or a file that cannot be written.
 [[nodiscard]] std::optional<TileGroupChanges> WriteLandTileGroup(int group, ByteSpan data, std::endian order);
 [[nodiscard]] std::optional<TileGroupChanges> WriteStaticTileGroup(int group, ByteSpan data, std::endian order);
+
+/// One record of each section as the file lays it out, for patches that replace whole groups of them.
+LandTileData ReadLandTileRecord(ByteReader& reader);
+StaticTileData ReadStaticTileRecord(ByteReader& reader);

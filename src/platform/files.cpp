@@ -151,3 +151,30 @@ FileMapping::~FileMapping()
     if (!bytes_.empty())
         munmap(const_cast<std::uint8_t*>(bytes_.data()), bytes_.size());
 }
+
+std::optional<ScratchFileMapping> ScratchFileMapping::Create(std::string_view path, std::size_t size)
+{
+    if (size == 0)
+        return std::nullopt;
+    RemoveFile(path);
+    const FileDescriptor file = OpenFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, kOwnerOnlyMode);
+    if (!file.IsOpen())
+        return std::nullopt;
+    ScratchFileMapping mapping;
+    mapping.path_ = std::string(path);
+    if (ftruncate(file.Number(), static_cast<off_t>(size)) != 0)
+        return std::nullopt; // the destructor of `mapping` removes the file
+    void* start = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, file.Number(), 0);
+    if (start == MAP_FAILED)
+        return std::nullopt;
+    mapping.bytes_ = {static_cast<std::uint8_t*>(start), size};
+    return mapping;
+}
+
+ScratchFileMapping::~ScratchFileMapping()
+{
+    if (!bytes_.empty())
+        munmap(bytes_.data(), bytes_.size());
+    if (!path_.empty())
+        RemoveFile(path_);
+}

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string>
 
 #include "base/byte_reader.h"
 #include "platform/paths.h"
@@ -57,4 +59,33 @@ public:
 
 private:
     ByteSpan bytes_;
+};
+
+/// A new file of a fixed size, mapped for reading and writing, for scratch data that lives as long as the program.
+/// Whatever had the name is removed first, and the file is made anew, never through a link that stands in its way.
+class ScratchFileMapping {
+public:
+    /// Nothing when the file cannot be made or mapped. The file is removed again when the mapping ends.
+    static std::optional<ScratchFileMapping> Create(std::string_view path, std::size_t size);
+
+    ScratchFileMapping() = default;
+    ScratchFileMapping(ScratchFileMapping&& other) noexcept { Swap(other); }
+    ScratchFileMapping& operator=(ScratchFileMapping&& other) noexcept
+    {
+        Swap(other);
+        return *this;
+    }
+    ~ScratchFileMapping();
+
+    std::span<std::uint8_t> Data() const { return bytes_; }
+
+private:
+    void Swap(ScratchFileMapping& other) noexcept
+    {
+        std::swap(bytes_, other.bytes_);
+        std::swap(path_, other.path_);
+    }
+
+    std::span<std::uint8_t> bytes_;
+    std::string path_;
 };

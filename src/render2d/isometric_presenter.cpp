@@ -15,6 +15,7 @@
 #include "world/map/land_tile.h"
 #include "world/objects/world_objects.h"
 #include "world/weather.h"
+#include "world/world_update.h"
 
 std::unique_ptr<ObjectView> IsometricPresenter::CreateView(CDrawable& drawable)
 {
@@ -68,16 +69,7 @@ void IsometricPresenter::InvalidateObjectsCrossingRange(TileRange before, TileRa
 
 void IsometricPresenter::AnimateTiles()
 {
-    BeginTileAnimationTick();
-    for (CTileObject& object : WorldObjects::Get().animatedTiles) {
-        if (object.IsCulled())
-            continue;
-        if (const std::optional<int> offset = AdvanceTileAnimation(object.graphic)) {
-            object.RemoveFromGrid();
-            object.increment = static_cast<std::int8_t>(*offset);
-            object.AddToGrid();
-        }
-    }
+    AdvanceAnimatedTiles();
 }
 
 CDrawable* IsometricPresenter::PickObjectAtPoint(Point point, bool nearest)

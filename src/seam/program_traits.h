@@ -14,6 +14,14 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     bool bordersEdgeLand = true;
     /// Whether a step that is barred still turns the player.
     bool turnsIntoBarredSteps = true;
+    /// Where edge land is not bordered: the land shown for a cell that has none (graphic 1); 0 shows it as it is.
+    std::uint16_t emptyLandGraphic = 0;
+    /// Whether a step that would land at the lowest height there is, -128, is refused.
+    bool refusesLowestLanding = false;
+    /// Whether every human body chooses its way over the ground as the staff body does.
+    bool humansStepAsStaff = false;
+    /// The localized message that tells that a follow found no path; 0 says it in English.
+    std::uint32_t followFailureMessage = 0;
 
     std::uint16_t designMessageHue = 946;
     /// After the login confirmation, send 0xBB when the messenger is enabled.

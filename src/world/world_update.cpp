@@ -1,5 +1,7 @@
 #include "world/world_update.h"
 
+#include "data/anim_data.h"
+
 #include <utility>
 
 #include "net/session_state.h"
@@ -190,4 +192,18 @@ void ResetWorldView()
     GetPlayer().RemoveFromWorld();
     ReleaseLandAndStatics();
     ResetWalkQueue();
+}
+
+void AdvanceAnimatedTiles()
+{
+    BeginTileAnimationTick();
+    for (CTileObject& object : WorldObjects::Get().animatedTiles) {
+        if (object.IsCulled())
+            continue;
+        if (const std::optional<int> offset = AdvanceTileAnimation(object.graphic)) {
+            object.RemoveFromGrid();
+            object.increment = static_cast<std::int8_t>(*offset);
+            object.AddToGrid();
+        }
+    }
 }

@@ -42,3 +42,6 @@ void ReleaseWorldObjects();
 /// For a change of facet or season: resets the light, takes the player out of the world and forgets land, statics and
 /// steps. Items and mobiles stay.
 void ResetWorldView();
+
+/// Steps the art of the objects on the animated-tile list that are in view. What a program's `AnimateTiles` does.
+void AdvanceAnimatedTiles();

@@ -1,7 +1,7 @@
 #include "client_support/drawn_town.h"
 
 #include "net/network.h"
-#include "render2d/projection.h"
+#include "world/grid/projection.h"
 #include "settings/game_window.h"
 #include "support/sample_folder.h"
 #include "world/direction.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "render2d/picking.h"
-#include "render2d/projection.h"
+#include "world/grid/projection.h"
 #include "settings/game_window.h"
 #include "shell/client.h"
 #include "shell/client_shell_ui.h"

@@ -1,5 +1,7 @@
 #include "sample_data/sample_data.h"
 
+#include "sample_data/formats/atlas_plans.h"
+
 #include <cstdio>
 #include <numeric>
 
@@ -149,6 +151,37 @@ void SampleData::AddFile(const std::string& name, ByteSpan bytes)
     ExpectNew(files_.emplace(name, Bytes(bytes.begin(), bytes.end())).second, "file", name);
 }
 
+void SampleData::WriteAtlasPlans(const std::string& folder) const
+{
+    constexpr std::uint32_t kPartialHueFlag = 0x40000;
+    constexpr std::size_t kArtSizeOffset = 4;
+    std::map<int, StaticArtPiece> pieces;
+    for (const auto& [number, record] : art_.Records()) {
+        if (number < kStaticArtRecordBase || record.data.size() < kArtSizeOffset + 4)
+            continue;
+        ByteReader reader(ByteSpan(record.data).subspan(kArtSizeOffset));
+        const int graphic = number - kStaticArtRecordBase;
+        const Size size{reader.U16(), reader.U16()};
+        const auto tile = staticTiles_.find(graphic);
+        pieces[graphic] = {size, tile != staticTiles_.end() && (tile->second.flags & kPartialHueFlag) != 0};
+    }
+    std::map<int, int> terrain;
+    for (const auto& [graphic, tile] : landTiles_) {
+        const auto texture = textures_.Records().find(tile.texture);
+        if (texture != textures_.Records().end())
+            terrain[graphic] = texture->second.extra == 0 ? 64 : 128;
+    }
+    std::map<int, Size> frames;
+    for (const auto& [group, record] : animations_.Records())
+        frames[group] = GetFirstAnimationFrameSize(record.data);
+    const AnimationPlan animation = EncodeAnimationPlan(frames);
+    const auto path = [&](const std::string& name) { return folder + '/' + name; };
+    WriteOutputFile(path("blueprints.tbp"), EncodeStaticArtPlan(pieces));
+    WriteOutputFile(path("tile256.txt"), AsBytes(EncodeTerrainPlan(terrain)));
+    WriteOutputFile(path("antx256.bin"), animation.atlases);
+    WriteOutputFile(path("anim256.bin"), animation.frames);
+}
+
 void SampleData::Write(const std::string& folder) const
 {
     constexpr int kLightCount = 100;
@@ -165,6 +198,7 @@ void SampleData::Write(const std::string& folder) const
     WriteOutputFile(path("tiledata.mul"), EncodeTileData(landTiles_, staticTiles_));
     WriteOutputFile(path("animdata.mul"), EncodeAnimData(tileAnimations_));
     WriteOutputFile(path("radarcol.mul"), EncodeRadarColours(radarColours_));
+    WriteAtlasPlans(folder);
     WriteOutputFile(path("cliloc.enu"), EncodeMessages(messages_));
     for (const auto& [name, bytes] : files_)
         WriteOutputFile(path(name), bytes);

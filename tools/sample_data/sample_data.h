@@ -44,6 +44,9 @@ public:
     void Write(const std::string& folder) const;
 
 private:
+    /// How the 3D program packs the art, land textures and animation frames into atlases.
+    void WriteAtlasPlans(const std::string& folder) const;
+
     IndexedFileWriter art_, gumps_, textures_, animations_, lights_, multis_, sounds_, skills_;
     std::map<int, RawLandTile> landTiles_;
     std::map<int, RawStaticTile> staticTiles_;

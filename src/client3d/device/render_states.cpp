@@ -465,3 +465,38 @@ DeviceColor ScaleColor(DeviceColor color, float factor)
     };
     return (color & 0xFF000000U) | scale(color >> 16 & 255) << 16 | scale(color >> 8 & 255) << 8 | scale(color & 255);
 }
+
+void SetLightingEnabled(bool on)
+{
+    State(RenderState::Lighting, on ? 1 : 0);
+}
+
+void SetDeviceViewport(const Viewport& viewport)
+{
+    if (RenderDevice* device = CurrentDevice())
+        device->SetViewport(viewport);
+    if (RenderStateCache* cache = Cache())
+        cache->viewport = viewport;
+}
+
+const Viewport& GetDeviceViewport()
+{
+    static const Viewport kNone{{0, 0, 640, 480}};
+    const RenderStateCache* cache = Cache();
+    return cache != nullptr ? cache->viewport : kNone;
+}
+
+void SetDeviceTransform(TransformKind kind, const Matrix4& matrix)
+{
+    if (RenderDevice* device = CurrentDevice())
+        device->SetTransform(kind, matrix);
+    if (RenderStateCache* cache = Cache())
+        cache->transforms[static_cast<std::size_t>(kind)] = matrix;
+}
+
+const Matrix4& GetDeviceTransform(TransformKind kind)
+{
+    static const Matrix4 kIdentity;
+    const RenderStateCache* cache = Cache();
+    return cache != nullptr ? cache->transforms[static_cast<std::size_t>(kind)] : kIdentity;
+}

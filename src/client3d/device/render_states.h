@@ -4,6 +4,7 @@
 // Every function here draws through the device of the renderer, and does nothing while there is none.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "base/singleton.h"
@@ -43,6 +44,10 @@ struct RenderStateCache : Singleton<RenderStateCache> {
     std::function<void(float)> particleDensitySink;
     /// The zoom of the scene view that is being drawn; sprites read it.
     float viewZoom = 1.0F;
+
+    /// What was last set through `SetDeviceViewport` and `SetDeviceTransform`, since the device has no getters.
+    Viewport viewport{{0, 0, 640, 480}};
+    std::array<Matrix4, 3> transforms{};
 };
 
 /// The device of the renderer, or null.
@@ -78,6 +83,14 @@ void SetStage1Texture(DeviceTexture* texture);
 void SetMipFilter(TextureFilter filter);
 void DisableMipFilter();
 void ApplyLightingSetting();
+/// The device's Lighting state for a node that draws unlit; `ApplyLightingSetting` puts the option's back.
+void SetLightingEnabled(bool on);
+
+/// The viewport and the transforms, set so that a view that changes them can put back what was there.
+void SetDeviceViewport(const Viewport& viewport);
+const Viewport& GetDeviceViewport();
+void SetDeviceTransform(TransformKind kind, const Matrix4& matrix);
+const Matrix4& GetDeviceTransform(TransformKind kind);
 void EnableSpecular();
 void DisableSpecular();
 

@@ -36,7 +36,7 @@ PsPoint RowOf(const Matrix4& matrix, int row)
 /// Set once for a node's frame, before its first system draws.
 void SetParticleStates(RenderDevice& device)
 {
-    // The scene's nodes set the device through a belief of their own, so this cache's is out of date.
+    // The particles set stage states and textures on the device itself, so the cache starts afresh.
     ResetRenderStateCaches();
     SetZEnable(true);
     RenderStateCache::Get().lighting = false;
@@ -163,7 +163,7 @@ void CParticleEffectNode::Render(SceneContext& context)
     FollowTarget();
 
     if (!entries_.empty()) {
-        context.states.SetTransform(TransformKind::World, Matrix4::Identity());
+        SetDeviceTransform(TransformKind::World, Matrix4::Identity());
         const Matrix4 camera = host_.CameraMatrix();
         const bool lighting = cache.lighting;
         bool drew = false;
@@ -200,8 +200,9 @@ void CParticleEffectNode::Render(SceneContext& context)
         }
         if (drew) {
             RestoreStates(context.Device(), lighting);
-            // The scene's nodes keep a belief of their own about the device, which is out of date now.
-            context.states.Reset();
+            // The states were set on the device itself, so what the cache believes is out of date now.
+            if (RenderStateCache::Find() != nullptr)
+                ResetRenderStateCaches();
         }
     }
     SetParticleDensity(density);

@@ -1,4 +1,4 @@
-// What a frame of the scene is drawn with: the device and its states, the clocks and the options that nodes read.
+// What a frame of the scene is drawn with: the device, the clocks and the options that nodes read.
 // The renderer makes one per frame and hands it to the main view.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "base/ids.h"
-#include "client3d/scene/scene_states.h"
+#include "client3d/device/render_states.h"
 
 struct SceneOptions {
     bool shadows = false;      ///< Sprites and models flagged for it cast a shadow.
@@ -15,12 +15,17 @@ struct SceneOptions {
     bool lighting = true;      ///< Whether lit geometry is lit; put back after nodes that turn lighting off.
 };
 
+/// Light presets of a view (`CSceneView::lightMode`).
+enum class SceneLightMode : int { Default = 0, Mirrored = 1, Front = 2 };
+
+/// The device's states are set through the render-state cache, which must hold the same device.
 struct SceneContext {
-    explicit SceneContext(RenderDevice& device) : states(device) {}
+    explicit SceneContext(RenderDevice& device) : device_(device) {}
 
-    RenderDevice& Device() { return states.Device(); }
+    RenderDevice& Device() { return device_; }
 
-    SceneStates states;
+    /// The light preset that the view being drawn has set.
+    SceneLightMode lightMode = SceneLightMode::Default;
     /// Seconds since the program started; sprites step their frames by it.
     double time = 0.0;
     /// The model clock, in seconds.
@@ -36,4 +41,7 @@ struct SceneContext {
     std::function<float(std::uint16_t phase)> swayValue;
     /// A value of the shared random generator, for sprites that pick a random frame.
     std::function<std::uint32_t()> random;
+
+private:
+    RenderDevice& device_;
 };

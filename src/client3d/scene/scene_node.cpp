@@ -29,43 +29,42 @@ CSceneNode::~CSceneNode()
 void CSceneNode::ApplyRenderState(SceneContext& context)
 {
     using namespace SceneFlag;
-    auto& states = context.states;
     if (Has(kTextureModulate))
-        states.ApplyTextureModulateStates();
+        ApplyTextureModulateStates();
     if (Has(kAddColor))
-        states.SetTextureAddColorMode(color);
+        SetTextureAddColorMode(color);
     if (Has(kTint))
-        states.SetTextureTintMode(color);
+        SetTextureTintMode(color);
     if (Has(kTintAlphaDiffuse))
-        states.SetTextureTintAlphaDiffuseMode(color);
+        SetTextureTintAlphaDiffuseMode(color);
     if (Has(kDiffuseTint))
-        states.CallDiffuseTintHook(color);
+        CallDiffuseTintHook(color);
     if (Has(kQuadTint))
-        states.CallQuadTintHook(color);
+        CallQuadTintHook(color);
     if (Has(kOwnViewport)) {
-        savedViewport = NodeViewport::FromDevice(states.CurrentViewport());
-        states.SetViewport(ownViewport.ToDevice());
+        savedViewport = NodeViewport::FromDevice(GetDeviceViewport());
+        SetDeviceViewport(ownViewport.ToDevice());
     }
 
     if (Has(kBlendAlpha)) {
-        states.SetBlendModeAlpha();
+        SetBlendModeAlpha();
     } else if (Has(kBlendMultiplyFlat)) {
-        states.SetFlatColorMode(color);
-        states.SetBlendModeMultiply();
+        SetFlatColorMode(color);
+        SetBlendModeMultiply();
     } else if (Has(kBlendBrighten)) {
-        states.SetTextureTintMode(color);
-        states.SetBlendModeBrighten();
+        SetTextureTintMode(color);
+        SetBlendModeBrighten();
     } else if (Has(kBlendDarken)) {
-        states.SetBlendModeDarken();
+        SetBlendModeDarken();
     } else if (Has(kBlendAddColor)) {
-        states.SetTextureTintMode(color);
-        states.SetBlendModeAddColor();
+        SetTextureTintMode(color);
+        SetBlendModeAddColor();
     }
 }
 
 void CSceneNode::RestoreSavedViewport(SceneContext& context) const
 {
-    context.states.SetViewport(savedViewport.ToDevice());
+    SetDeviceViewport(savedViewport.ToDevice());
 }
 
 void CSceneNode::UpdateControllers(SceneContext& context)

@@ -5,6 +5,39 @@
 
 namespace {
 
+constexpr DeviceColor kAmbientDefault = 0xFF808080;
+constexpr DeviceColor kAmbientMirrored = 0x80808080;
+constexpr DeviceColor kAmbientFront = 0xFFA0A0A0;
+
+void ApplySceneLightMode(SceneContext& context, SceneLightMode mode)
+{
+    DirectionalLight light;
+    DeviceColor ambient = kAmbientDefault;
+    switch (mode) {
+    case SceneLightMode::Mirrored:
+        light.direction[0] = 0.6124F;
+        light.direction[1] = -0.5F;
+        light.direction[2] = -0.6124F;
+        ambient = kAmbientMirrored;
+        break;
+    case SceneLightMode::Front:
+        light.direction[0] = 0.0F;
+        light.direction[1] = -100.3F;
+        light.direction[2] = -600.0F;
+        ambient = kAmbientFront;
+        break;
+    case SceneLightMode::Default:
+        light.direction[0] = 0.6124F;
+        light.direction[1] = -0.5F;
+        light.direction[2] = 0.6124F;
+        break;
+    }
+    context.Device().SetLight(light);
+    context.Device().EnableLight(true);
+    context.Device().SetRenderState(RenderState::Ambient, ambient);
+    context.lightMode = mode;
+}
+
 Size screenSize{640, 480};
 
 constexpr float kFrontBaseHeight = 7.0F;
@@ -54,21 +87,20 @@ Rect CSceneView::GetViewportRect() const
 
 void CSceneView::Render(SceneContext& context)
 {
-    auto& states = context.states;
     RenderDevice& device = context.Device();
-    const Viewport saved = states.CurrentViewport();
-    states.SetViewport(viewport_.ToDevice());
+    const Viewport saved = GetDeviceViewport();
+    SetDeviceViewport(viewport_.ToDevice());
     const Rect area = GetViewportRect();
     device.Clear({&area, 1}, kClearDepth, 0, 1.0F);
     if (Has(SceneFlag::kClearToBackground))
         device.Clear({&area, 1}, kClearTarget, background, 1.0F);
 
-    const SceneLightMode savedLight = states.LightMode();
-    states.ApplyLightMode(lightMode);
-    const Matrix4 savedProjection = states.CurrentTransform(TransformKind::Projection);
-    const Matrix4 savedView = states.CurrentTransform(TransformKind::View);
-    states.SetTransform(TransformKind::Projection, camera_.GetProjection());
-    states.SetTransform(TransformKind::View, camera_.GetInverse());
+    const SceneLightMode savedLight = context.lightMode;
+    ApplySceneLightMode(context, lightMode);
+    const Matrix4 savedProjection = GetDeviceTransform(TransformKind::Projection);
+    const Matrix4 savedView = GetDeviceTransform(TransformKind::View);
+    SetDeviceTransform(TransformKind::Projection, camera_.GetProjection());
+    SetDeviceTransform(TransformKind::View, camera_.GetInverse());
     const float savedZoom = context.viewZoom;
     context.viewZoom = zoom_;
 
@@ -78,10 +110,10 @@ void CSceneView::Render(SceneContext& context)
         if (node == nullptr || node->ownerView_ == nullptr)
             continue;
         if ((main_ || node->IsVisibleIn(*this)) && node->Has(SceneFlag::kVisible)) {
-            states.SetZEnable(false);
-            states.SetAlphaBlendEnable(true);
-            states.SetTextureOnlyMode();
-            states.ApplyAlphaModulateStates();
+            SetZEnable(false);
+            SetAlphaBlendEnable(true);
+            SetTextureOnlyMode();
+            ApplyAlphaModulateStates();
             node->ApplyRenderState(context);
             node->Render(context);
             if (node->Has(SceneFlag::kOwnViewport))
@@ -92,14 +124,14 @@ void CSceneView::Render(SceneContext& context)
 
     if (!main_) {
         // Later nodes of the enclosing view must not be hidden by this view's depths.
-        states.ApplyLightMode(savedLight);
-        states.SetTransform(TransformKind::Projection, savedProjection);
-        states.SetTransform(TransformKind::View, savedView);
+        ApplySceneLightMode(context, savedLight);
+        SetDeviceTransform(TransformKind::Projection, savedProjection);
+        SetDeviceTransform(TransformKind::View, savedView);
         device.Clear({&area, 1}, kClearDepth, 0, 1.0F);
     }
     context.viewZoom = savedZoom;
     DetachAll();
-    states.SetViewport(saved);
+    SetDeviceViewport(saved);
 }
 
 void CSceneView::DetachObject(CSceneNode* node)

@@ -122,7 +122,6 @@ CTexturedQuadNode::Corners CTexturedQuadNode::Upright(float x, float y, float s)
 void CTexturedQuadNode::Render(SceneContext& context)
 {
     CSceneView* view = OwnerView();
-    auto& states = context.states;
     float s = context.viewZoom * scale;
     if (sway)
         s *= kSwayGrowth;
@@ -137,15 +136,15 @@ void CTexturedQuadNode::Render(SceneContext& context)
     y += static_cast<float>(corner.y);
 
     if (Has(SceneFlag::kLinearFilter))
-        states.EnableLinearFiltering();
+        EnableLinearFiltering();
     else
-        states.SetPointFiltering();
-    states.SetDeviceTexture(texture_);
+        SetPointFiltering();
+    SetDeviceTexture(texture_);
     const float swayBy = sway && context.swayValue ? context.swayValue(swayPhase) : 0.0F;
 
     if (context.options.shadows && Has(SceneFlag::kCastsShadow)) {
-        states.EnableLinearFiltering();
-        states.SetBlendModeDarken();
+        EnableLinearFiltering();
+        SetBlendModeDarken();
         Corners shadow = Upright(x, y, s);
         const float lean = s * static_cast<float>(frameHeight_) * kShadowLean + swayBy;
         const float topY = y - s * halfHeight_ + s * static_cast<float>(frameHeight_) * kShadowDrop;
@@ -153,11 +152,11 @@ void CTexturedQuadNode::Render(SceneContext& context)
         shadow.x[1] += lean;
         shadow.y[0] = shadow.y[1] = topY;
         DrawCorners(context, shadow, source_, kShadowAlpha);
-        states.SetBlendModeAlpha();
+        SetBlendModeAlpha();
         if (Has(SceneFlag::kPointAfterShadow))
-            states.SetPointFiltering();
+            SetPointFiltering();
         else
-            states.EnableLinearFiltering();
+            EnableLinearFiltering();
     }
 
     if (Has(SceneFlag::kBlendBrighten)) {
@@ -166,7 +165,7 @@ void CTexturedQuadNode::Render(SceneContext& context)
             DrawSprite(context, x, y, s, source_);
         const float fraction = repeatCount - static_cast<float>(whole);
         if (fraction > 0.0F) {
-            states.SetTextureTintMode(ScaleColor(color, fraction));
+            SetTextureTintMode(ScaleColor(color, fraction));
             DrawSprite(context, x, y, s, source_);
         }
     } else if (sway && context.options.swayingTrees) {
@@ -179,7 +178,7 @@ void CTexturedQuadNode::Render(SceneContext& context)
     }
 
     if (Has(SceneFlag::kNextCellOverlay)) {
-        states.SetTextureTintMode(secondColor);
+        SetTextureTintMode(secondColor);
         TexelRect next = source_;
         next.left += frameWidth_;
         next.right += frameWidth_;

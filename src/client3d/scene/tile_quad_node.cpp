@@ -32,22 +32,21 @@ void CTileQuadNode::SetCorners(const std::array<TileCorner, 4>& corners, const T
 
 void CTileQuadNode::Render(SceneContext& context)
 {
-    auto& states = context.states;
-    states.SetZEnable(true);
-    states.EnableLinearFiltering();
-    states.SetMipFilter(TextureFilter::Linear);
-    states.SetAlphaBlendEnable(false);
-    states.SetTransform(TransformKind::World, Matrix4::Identity());
+    SetZEnable(true);
+    EnableLinearFiltering();
+    SetMipFilter(TextureFilter::Linear);
+    SetAlphaBlendEnable(false);
+    SetDeviceTransform(TransformKind::World, Matrix4::Identity());
     if (texture_ != nullptr) {
-        states.SetDeviceTexture(texture_);
+        SetDeviceTexture(texture_);
     } else {
-        states.SetFlatColorMode(0xFF000000);
-        states.SetDeviceTexture(nullptr);
-        states.SetLighting(false);
-        states.SetBlendModeKeep();
-        states.SetAlphaBlendEnable(true);
+        SetFlatColorMode(0xFF000000);
+        SetDeviceTexture(nullptr);
+        SetLightingEnabled(false);
+        SetBlendModeKeep();
+        SetAlphaBlendEnable(true);
     }
     context.Device().Draw(Primitive::TriangleList, std::span<const LitVertex>(vertices_));
-    states.DisableMipFilter();
-    states.SetLighting(context.options.lighting);
+    DisableMipFilter();
+    SetLightingEnabled(context.options.lighting);
 }

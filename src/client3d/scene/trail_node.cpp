@@ -92,23 +92,22 @@ void CTrailNode::Render(SceneContext& context)
 {
     if (!Has(SceneFlag::kVisible) || count_ < 3)
         return;
-    auto& states = context.states;
     RenderDevice& device = context.Device();
-    states.SetLighting(false);
-    states.DisableMipFilter();
-    states.EnableLinearFiltering();
-    states.SetZEnable(true);
-    states.SetBlendModeAlpha();
-    states.SetDeviceTexture(texture_);
-    states.SetTextureTintAlphaTintMode(color);
-    states.SetZWriteEnable(false);
+    SetLightingEnabled(false);
+    DisableMipFilter();
+    EnableLinearFiltering();
+    SetZEnable(true);
+    SetBlendModeAlpha();
+    SetDeviceTexture(texture_);
+    SetTextureTintAlphaTintMode(color);
+    SetZWriteEnable(false);
     device.SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
     device.Draw(Primitive::TriangleStrip,
                 std::span<const LitVertex>(vertices_.data(), static_cast<std::size_t>(count_)));
-    states.SetZWriteEnable(true);
+    SetZWriteEnable(true);
     device.SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::CounterClockwise));
-    states.DisableMipFilter();
-    states.SetLighting(context.options.lighting);
+    DisableMipFilter();
+    SetLightingEnabled(context.options.lighting);
 }
 
 void CTrailFadeController::Start(double modelClock)

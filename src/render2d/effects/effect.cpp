@@ -5,7 +5,7 @@
 #include "pixels/blend_table.h"
 #include "pixels/gump_art.h"
 #include "render2d/effects/rotated_art.h"
-#include "render2d/projection.h"
+#include "world/grid/projection.h"
 #include "render2d/views/mobile_view.h"
 
 namespace {

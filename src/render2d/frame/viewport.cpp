@@ -1,6 +1,6 @@
 #include "render2d/frame/viewport.h"
 
-#include "render2d/projection.h"
+#include "world/grid/projection.h"
 #include "settings/game_window.h"
 #include "world/objects/world_objects.h"
 

@@ -4,7 +4,7 @@
 #include "data/tile_data.h"
 #include "render2d/frame/scene_look.h"
 #include "render2d/frame/viewport.h"
-#include "render2d/projection.h"
+#include "world/grid/projection.h"
 #include "render2d/views/mobile_figure.h"
 #include "world/grid/screen_grid.h"
 #include "world/objects/graphic_sets.h"

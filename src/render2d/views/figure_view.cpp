@@ -1,7 +1,7 @@
 #include "render2d/views/figure_view.h"
 
 #include "render2d/frame/viewport.h"
-#include "render2d/projection.h"
+#include "world/grid/projection.h"
 #include "render2d/views/figure.h"
 
 class CDrawSlice::SliceView : public DrawableView {

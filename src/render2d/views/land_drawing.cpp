@@ -2,7 +2,7 @@
 
 #include "data/records.h"
 #include "pixels/colour.h"
-#include "render2d/projection.h"
+#include "world/grid/projection.h"
 
 namespace {
 

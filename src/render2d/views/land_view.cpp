@@ -3,7 +3,7 @@
 #include "data/def_tables.h"
 #include "data/tile_data.h"
 #include "render2d/frame/scene_look.h"
-#include "render2d/projection.h"
+#include "world/grid/projection.h"
 #include "render2d/views/land_drawing.h"
 
 namespace {

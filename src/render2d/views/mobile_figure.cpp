@@ -6,12 +6,12 @@
 #include "data/tile_data.h"
 #include "net/shard_connection.h"
 #include "render2d/frame/scene_look.h"
-#include "render2d/projection.h"
 #include "world/animation/anim_group.h"
 #include "world/animation/default_action.h"
 #include "world/appearance/mounts.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/telling_hues.h"
+#include "world/grid/projection.h"
 #include "world/objects/corpse.h"
 #include "world/objects/graphic_sets.h"
 
@@ -116,12 +116,6 @@ void AddMount(Figure& figure, CMobile& rider, const CItem& item, HueId forcedHue
 }
 
 } // namespace
-
-Point GetMobileAnchor(const CMobile& mobile)
-{
-    return GetFootPoint({mobile.x, mobile.y, mobile.drawZ}) +
-           (mobile.IsPlayer() ? mobile.stepOffset : -mobile.stepOffset);
-}
 
 Figure BuildMobileFigure(CMobile& mobile, const SceneLook& look)
 {

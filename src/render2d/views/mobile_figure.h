@@ -1,14 +1,13 @@
 // Puts together the figure of a mobile or a corpse: frames, layers and hues.
 #pragma once
 
+#include "world/objects/mobile_steps.h"
+
 #include "render2d/views/figure.h"
 
 class CCorpse;
 class CMobile;
 struct SceneLook;
-
-/// Where the mobile's feet are at this moment of its step, in world pixels.
-Point GetMobileAnchor(const CMobile& mobile);
 
 /// Around the upright figure and its mount, without the body's shadow.
 Rect ComputeAnimBounds(CMobile& mobile);

@@ -4,7 +4,7 @@
 #include "render2d/effects/effect_sequences.h"
 #include "render2d/effects/effects.h"
 #include "render2d/frame/scene_look.h"
-#include "render2d/projection.h"
+#include "world/grid/projection.h"
 #include "render2d/views/mobile_figure.h"
 #include "render2d/views/seated_composite.h"
 #include "world/appearance/mounts.h"

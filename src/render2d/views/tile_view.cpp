@@ -3,7 +3,7 @@
 #include "data/hues.h"
 #include "data/tile_data.h"
 #include "render2d/frame/scene_look.h"
-#include "render2d/projection.h"
+#include "world/grid/projection.h"
 #include "render2d/views/land_drawing.h"
 #include "settings/world_view_settings.h"
 #include "world/appearance/telling_hues.h"

@@ -72,6 +72,15 @@ enum class MacroActionType {
     ToggleBuffIconWindow,
     BandageSelf,
     BandageTarget,
+    // Only in the 3D program.
+    PrevCommand,
+    NextCommand,
+    ZoomIn,
+    ZoomOut,
+    ToggleZoomLock,
+    EchoCameraDistance,
+    DefaultCameraDistance,
+    SetCameraDistance,
 };
 
 struct MacroAction {

@@ -14,6 +14,8 @@ namespace {
 
 /// What surrounds the part of a facet that does not wrap.
 constexpr GraphicId kVoidLand = 580;
+/// What the map holds where it has no land.
+constexpr GraphicId kEmptyLand = 1;
 constexpr int kFacingAwayRise = 11;
 constexpr int kDarkestCorner = 15;
 
@@ -82,7 +84,11 @@ LandSource FindLandSource(Point tile)
         return {tile, inside ? GetLandGraphic(tile.x, tile.y) : kVoidLand};
     }
     const Point cell = WrapTile(tile, map.wrap);
-    return {cell, ProgramTraits::Get().bordersEdgeLand ? GetBorderedLandGraphic(cell) : GetLandGraphic(cell.x, cell.y)};
+    const ProgramTraits& traits = ProgramTraits::Get();
+    if (traits.bordersEdgeLand)
+        return {cell, GetBorderedLandGraphic(cell)};
+    const GraphicId graphic = GetLandGraphic(cell.x, cell.y);
+    return {cell, graphic == kEmptyLand && traits.emptyLandGraphic != 0 ? traits.emptyLandGraphic : graphic};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "world/objects/mobile_steps.h"
 
+#include "world/grid/projection.h"
+
 #include "net/session_state.h"
 #include "net/tick_clock.h"
 #include "seam/overhead_text_ui.h"
@@ -151,4 +153,10 @@ void StepMobile(CMobile& mobile)
     if (mobile.IsPlayer() && mobile.warMode)
         FaceWarTarget();
     OverheadTextUi::Get().FollowMobile(mobile, walking);
+}
+
+Point GetMobileAnchor(const CMobile& mobile)
+{
+    return GetFootPoint({mobile.x, mobile.y, mobile.drawZ}) +
+           (mobile.IsPlayer() ? mobile.stepOffset : -mobile.stepOffset);
 }

@@ -1,6 +1,8 @@
 #include "world/walking/movement_rules.h"
 
+#include "data/mob_types.h"
 #include "data/tile_data.h"
+#include "seam/program_traits.h"
 #include "world/direction.h"
 #include "world/grid/screen_grid.h"
 #include "world/housing/house_design.h"
@@ -43,7 +45,9 @@ struct SurfaceEntry {
 
 MovementMode GetMovementMode(const CMobile& player)
 {
-    if (player.IsDead() || player.graphic == kStaffBody)
+    const bool stepsAsStaff = player.graphic == kStaffBody ||
+                              (ProgramTraits::Get().humansStepAsStaff && CMobTypeTable::IsHuman(player.graphic));
+    if (player.IsDead() || stepsAsStaff)
         return MovementMode::Ghost;
     const CItem* mount = player.GetEquipment(kLayerMount);
     return mount != nullptr && mount->graphic == kSwimmingMount ? MovementMode::Swimming : MovementMode::Normal;
@@ -167,6 +171,8 @@ std::optional<int> FindLanding(std::vector<SurfaceEntry> entries, StartZRange st
         }
         highestTop = std::max(highestTop, ceiling.top);
     }
+    if (landed && landing == kLowestZ && ProgramTraits::Get().refusesLowestLanding)
+        return std::nullopt;
     return landed ? std::optional(landing) : std::nullopt;
 }
 

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "base/text.h"
+#include "data/cliloc.h"
 #include "data/journal.h"
+#include "seam/program_traits.h"
 #include "settings/play_settings.h"
 #include "world/direction.h"
 #include "world/objects/world_objects.h"
@@ -91,6 +93,10 @@ void FollowMobileUpdate(const CMobile& mobile)
     const Serial followed = GetPlayer().followSerial;
     if (followed == 0 || mobile.GetSerial() != followed || mobile.IsWithinRangeOfCenter(kFollowDistance))
         return;
-    if (!StartPath(mobile.GetDestination(), kFollowNodeLimit, 1))
+    if (StartPath(mobile.GetDestination(), kFollowNodeLimit, 1))
+        return;
+    if (const MessageId message = ProgramTraits::Get().followFailureMessage; message != 0)
+        ShowUnicodeSystemMessage(0, kSystemFont, GetClilocString(message));
+    else
         ShowSystemMessage(0, kSystemFont, "Can't get there (follow)");
 }

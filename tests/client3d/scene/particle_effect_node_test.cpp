@@ -70,10 +70,11 @@ TEST_F(ParticleEffectNodeTest, EverySystemOfTheFileIsStartedAndBoundToTheEffects
     EXPECT_TRUE(host_.renderObjects.contains(&node));
 
     target_.SetPosition({5, 1, 2});
-    // What the scene's own nodes set last, unknown to the render-state cache.
+    // What was set on the device behind the render-state cache's back.
     SetSourceBlend(BlendFactor::SourceAlpha);
     SetDestBlend(BlendFactor::One);
-    context_.states.SetBlend(BlendFactor::Zero, BlendFactor::Zero);
+    device_.SetRenderState(RenderState::SourceBlend, static_cast<std::uint32_t>(BlendFactor::Zero));
+    device_.SetRenderState(RenderState::DestBlend, static_cast<std::uint32_t>(BlendFactor::Zero));
     Frame(node);
     ASSERT_EQ(device_.draws.size(), 3U);
     const int counts[3] = {3, 5, 7};

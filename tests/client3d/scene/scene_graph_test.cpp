@@ -4,7 +4,7 @@
 
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/textured_quad_node.h"
-#include "support3d/recording_device.h"
+#include "support3d/device_fixture.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ std::vector<float> DrawnMarks(const RecordingDevice& device)
 
 struct SceneFixture : testing::Test {
     SceneFixture() { SetSceneScreenSize({800, 600}); }
-    RecordingDevice device{{800, 600}};
+    DeviceFixture renderer{{800, 600}};
+    RecordingDevice& device = renderer.device;
     SceneContext context{device};
 };
 
@@ -277,26 +278,4 @@ TEST_F(SceneFixture, SpriteDrawsItsCellCentredOnItsPointWithTheZoomAndItsFlags)
     EXPECT_EQ(device.draws[0].textures[0], texture.get());
     EXPECT_EQ(device.draws[0].State(RenderState::SourceBlend), static_cast<std::uint32_t>(BlendFactor::SourceAlpha));
     EXPECT_FLOAT_EQ(device.draws[1].screenVertices[0].x - quad[0].x, 10.0F); // 5 view pixels at zoom 2
-}
-
-TEST(SceneStates, CachedStatesAreSentOnceAndTheTintHooksProbeOnce)
-{
-    RecordingDevice device;
-    SceneStates states(device);
-    states.SetBlendModeAlpha();
-    states.SetBlendModeAlpha();
-    EXPECT_EQ(device.Count("SetRenderState", static_cast<int>(RenderState::SourceBlend),
-                           static_cast<int>(BlendFactor::SourceAlpha)),
-              1);
-    EXPECT_EQ(device.Count("SetRenderState", static_cast<int>(RenderState::AlphaBlendEnable), 1), 1);
-
-    device.validateAnswers = {false};
-    states.CallQuadTintHook(0xFF102030);
-    EXPECT_EQ(device.Stage(0, StageState::ColorOp), static_cast<std::uint32_t>(TextureOp::Modulate));
-    states.CallQuadTintHook(0xFF102030);
-    EXPECT_EQ(device.Stage(0, StageState::ColorOp), static_cast<std::uint32_t>(TextureOp::Modulate));
-    EXPECT_TRUE(device.validateAnswers.empty());
-
-    EXPECT_EQ(ScaleColor(0x80804020, 2.0F), 0x80FF8040U);
-    EXPECT_EQ(ScaleColor(0x80804020, 0.0F), 0x80000000U);
 }

@@ -4,11 +4,12 @@
 #include "client3d/scene/tile_quad_node.h"
 #include "client3d/scene/trail_node.h"
 #include "support/test_world.h"
-#include "support3d/recording_device.h"
+#include "support3d/device_fixture.h"
 
 TEST(MoveController, EachSpeedModeMovesTheNodeAndSnapsOnArrival)
 {
-    RecordingDevice device;
+    DeviceFixture renderer;
+    RecordingDevice& device = renderer.device;
     SceneContext context(device);
     context.timeStep = 0.1F;
     struct Case {
@@ -46,7 +47,8 @@ TEST(MoveController, EachSpeedModeMovesTheNodeAndSnapsOnArrival)
 TEST(SoundEventController, DiesAfterItsOneShotsButNotWithARepeatingEvent)
 {
     TestWorld world; // no player: the sounds are placed at nothing, and there is no sound device
-    RecordingDevice device;
+    DeviceFixture renderer;
+    RecordingDevice& device = renderer.device;
     SceneContext context(device);
     CSceneNode node;
     auto once = std::make_unique<CSoundEventController>(10.0, 0, false);
@@ -71,7 +73,8 @@ TEST(SoundEventController, DiesAfterItsOneShotsButNotWithARepeatingEvent)
 
 TEST(TrailNode, SegmentsCloserThanAFrameAreDroppedAndGapsAreSmoothed)
 {
-    RecordingDevice device;
+    DeviceFixture renderer;
+    RecordingDevice& device = renderer.device;
     SceneContext context(device);
     CTrailNode trail;
     trail.Begin();
@@ -97,7 +100,8 @@ TEST(TrailNode, SegmentsCloserThanAFrameAreDroppedAndGapsAreSmoothed)
 
 TEST(TileQuadNode, TheRotationTurnsTheTextureAndWithoutTextureOnlyDepthIsWritten)
 {
-    RecordingDevice device;
+    DeviceFixture renderer;
+    RecordingDevice& device = renderer.device;
     SceneContext context(device);
     CTileQuadNode quad;
     const std::array<TileCorner, 4> corners{{{{0, 0, 0}}, {{1, 0, 0}}, {{0, 0, 1}}, {{1, 0, 1}}}};

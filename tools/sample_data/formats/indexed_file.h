@@ -16,6 +16,8 @@ public:
     /// False, and nothing changes, when the number is taken.
     bool Add(int number, IndexedRecord record) { return records_.emplace(number, std::move(record)).second; }
 
+    const std::map<int, IndexedRecord>& Records() const { return records_; }
+
     /// The index ends with the last record, or has `minimumEntries` if that is more. Equal records are stored once.
     void Write(const std::string& indexPath, const std::string& dataPath, int minimumEntries = 1) const;
 

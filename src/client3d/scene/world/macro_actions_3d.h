@@ -1,0 +1,25 @@
+// `kretd`'s macro actions: the table that the shared macro runner runs when the 3D program owns it, and the routing of
+// a typed command line by its first character.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "base/singleton.h"
+#include "session/macros/macro.h"
+
+/// What the 3D macro actions keep and what they ask of the interface.
+struct MacroActions3D : Singleton<MacroActions3D> {
+    /// Puts a line of the history into the command line.
+    std::function<void(std::u16string_view line)> showCommandLine;
+    /// Handles what follows a grave accent on a command line.
+    std::function<void(std::u16string_view command)> chatCommand;
+    bool zoomLocksUpdateRange = false;
+};
+
+/// The 58 actions, in the order in which the 3D macro file numbers them.
+std::span<const MacroActionInfo> KretdMacroActions();
+
+/// The first character chooses the kind of speech and is never sent; an empty line sends nothing.
+void SendSpeechLine3D(std::u16string_view text);

@@ -1,0 +1,142 @@
+// The 3D pictures of the world's objects. Land, statics and items are screen quads cut from the art atlases;
+// slopes are the land's own triangles; mobiles are character models standing on their tiles. The world stays the
+// core's: these are the views that the 3D presenter makes for its objects, and they keep only what they draw with.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "client3d/scene/textured_quad_node.h"
+#include "client3d/scene/tile_quad_node.h"
+#include "seam/object_view.h"
+#include "world/grid/drawable.h"
+
+class CLandTile;
+class CStretchedLandTile;
+class CTileObject;
+class CMobile;
+class CSceneView;
+class CWorldTextureTables;
+
+/// What one frame of the world is drawn with.
+struct WorldFrame3D {
+    CSceneView& view;
+    CWorldTextureTables& textures;
+    Point scroll; ///< The world pixel at the view's top left corner.
+    Serial highlightedItem = 0;
+    Serial highlightedMobile = 0;
+    bool showHiddenTiles = false;
+    bool playerDead = false;
+};
+
+/// Grey, for what lies outside the update range or is hidden.
+constexpr DeviceColor kGreyedColor = 0xFF787878;
+/// The movable item under the mouse, added to the picture.
+constexpr DeviceColor kHighlightColor = 0xFF4B4B07;
+
+/// The colour of a hue as a tint: its brightest shade, or white for no hue.
+DeviceColor GetHueColor(HueId hue);
+
+class CDrawable3D : public ObjectView {
+public:
+    ~CDrawable3D() override;
+
+    void OnAddedToGrid(GridCell) override {}
+    void OnRemovingFromGrid() override {}
+    /// A picture made afresh every frame has nothing to repaint.
+    void Invalidate() override {}
+    Rect GetScreenRect() const override { return rect_; }
+    Point GetTextAnchor() const override { return {rect_.Center().x, rect_.top}; }
+
+    /// Attaches what shows the object to the frame's view.
+    virtual void Draw(WorldFrame3D& frame) = 0;
+    /// Asked for a point in world pixels inside the screen rectangle: whether the picture covers it.
+    virtual bool HitTest(Point point) const = 0;
+    /// Whether the view belongs to land, which picking treats apart.
+    virtual bool IsLandView() const { return false; }
+
+    const CTexturedQuadNode* Quad() const { return quad_.get(); }
+
+protected:
+    /// Places the quad of an art id at the screen rectangle, building it when the art changed.
+    CTexturedQuadNode* PlaceQuad(WorldFrame3D& frame, int artId, Point offset = {});
+
+    Rect rect_;
+    std::unique_ptr<CTexturedQuadNode> quad_;
+    int quadArt_ = -1;
+};
+
+class CLandTile3D : public CDrawable3D {
+public:
+    explicit CLandTile3D(const CLandTile& land) : land_(land) {}
+
+    void UpdateScreenRect() override;
+    void Draw(WorldFrame3D& frame) override;
+    bool HitTest(Point point) const override;
+    bool IsLandView() const override { return true; }
+
+protected:
+    const CLandTile& land_;
+};
+
+/// A slope: two triangles over the corner heights, textured with the land's terrain texture.
+class CStretchedLandTile3D : public CLandTile3D {
+public:
+    explicit CStretchedLandTile3D(const CStretchedLandTile& land);
+
+    void UpdateScreenRect() override;
+    void Draw(WorldFrame3D& frame) override;
+
+    const CTileQuadNode& Mesh() const { return mesh_; }
+
+private:
+    void BuildMesh(WorldFrame3D& frame);
+
+    const CStretchedLandTile& slope_;
+    CTileQuadNode mesh_;
+    bool built_ = false;
+};
+
+/// Statics, items, containers, corpses without a model and the pieces of multis.
+class CTileObject3D : public CDrawable3D {
+public:
+    explicit CTileObject3D(const CTileObject& object) : object_(object) {}
+
+    void UpdateScreenRect() override;
+    void OnChanged(ObjectChange change) override;
+    void Draw(WorldFrame3D& frame) override;
+    bool HitTest(Point point) const override;
+    Point GetTextAnchor() const override { return rect_.Center(); }
+
+    /// The art that is drawn: stack pictures, animation frames and substitutions included.
+    int GetArtId() const;
+
+private:
+    const CTileObject& object_;
+};
+
+/// Makes the character model of a mobile; null when there is none for its body.
+using CharacterModelFactory = std::function<std::unique_ptr<CTransformNode>(const CMobile& mobile)>;
+
+class CMobile3D : public CDrawable3D {
+public:
+    CMobile3D(const CMobile& mobile, const CharacterModelFactory& models);
+
+    void UpdateScreenRect() override;
+    void OnChanged(ObjectChange change) override;
+    void Draw(WorldFrame3D& frame) override;
+    bool HitTest(Point point) const override;
+    Point GetTextAnchor() const override;
+
+    /// The facing in radians about the up axis: direction 0 (north) looks up the screen.
+    static float FacingAngle(int direction);
+    /// Where the feet stand at this moment of the step, in world pixels.
+    Point GetFeet() const;
+    const CTransformNode* Model() const { return model_.get(); }
+
+private:
+    const CMobile& mobile_;
+    const CharacterModelFactory& models_;
+    std::unique_ptr<CTransformNode> model_;
+    bool modelTried_ = false;
+};

@@ -1,0 +1,99 @@
+#include "client3d/scene/world/world_3d.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "client3d/scene/model_manager.h"
+#include "client3d/scene/model_node.h"
+#include "client3d/scene/world/macro_actions_3d.h"
+#include "client3d/scene/world/world_traits_3d.h"
+#include "session/macros/macro.h"
+#include "world/objects/mobile.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+constexpr Size kWhiteSize{32, 24};
+
+} // namespace
+
+void World3D::Install(ProgramTraits& traits, Macros& macros)
+{
+    ApplyWorldTraits3D(traits);
+    macros.actions = KretdMacroActions();
+    macros.fileName = "macros3d.txt";
+}
+
+std::unique_ptr<WorldPresenter3D> World3D::MakePresenter()
+{
+    return std::make_unique<WorldPresenter3D>();
+}
+
+void World3D::UseModels(WorldPresenter3D& presenter, CModelManager& models)
+{
+    presenter.characterModels = [&models](const CMobile& mobile) -> std::unique_ptr<CTransformNode> {
+        auto node = models.CreateCharacterNode(mobile.graphic, 0, mobile.GetSerial(), true);
+        if (!node || !node->HasModel())
+            return nullptr;
+        return node;
+    };
+}
+
+World3D::World3D() = default;
+
+World3D::~World3D() = default;
+
+void World3D::StartTextures(RenderDevice& device)
+{
+    device_ = &device;
+    textures_ = std::make_unique<CWorldTextureTables>(device);
+    white_ = device.CreateTexture(kWhiteSize, PixelFormat::Argb1555, false);
+    if (white_) {
+        const LockedPixels pixels = white_->Lock();
+        for (int row = 0; pixels.bits != nullptr && row < kWhiteSize.height; ++row)
+            std::memset(static_cast<std::uint8_t*>(pixels.bits) + row * pixels.pitch, 0xFF, kWhiteSize.width * 2);
+        white_->Unlock();
+    }
+}
+
+void World3D::StopTextures()
+{
+    view_.reset();
+    white_.reset();
+    textures_.reset();
+    device_ = nullptr;
+}
+
+void World3D::OpenGameView(Size screen, int viewWidth)
+{
+    if (!textures_)
+        return;
+    view_.reset();
+    view_ = std::make_unique<CGameView3D>(CGameView3D::Textures{*textures_, white_.get()}, screen);
+    view_->SetGameViewSize(viewWidth);
+}
+
+void World3D::CloseGameView()
+{
+    view_.reset();
+}
+
+void World3D::RunLogicGroup()
+{
+    if (view_ && WorldObjects::Find() != nullptr && WorldObjects::Get().player)
+        view_->UpdateLight();
+}
+
+void World3D::RunEffectsGroup()
+{
+    if (view_)
+        view_->Effects().Step();
+}
+
+void World3D::Draw(SceneContext& context)
+{
+    if (!view_)
+        return;
+    view_->BuildFrame();
+    view_->Render(context);
+}

@@ -1,0 +1,48 @@
+// What the shell of `kretd` makes, ticks and draws of the world's picture. Make the presenter before the game's core;
+// start the textures once a device exists and stop them before it goes; open the game view when play begins.
+#pragma once
+
+#include <memory>
+
+#include "client3d/scene/scene_context.h"
+#include "client3d/scene/world/game_view_3d.h"
+#include "client3d/scene/world/world_presenter_3d.h"
+#include "client3d/scene/world/world_textures.h"
+
+class CModelManager;
+struct Macros;
+struct ProgramTraits;
+
+class World3D {
+public:
+    /// The traits and the macro table with which the shared world runs under the 3D view.
+    static void Install(ProgramTraits& traits, Macros& macros);
+    /// Before the core: what the core's world talks to.
+    static std::unique_ptr<WorldPresenter3D> MakePresenter();
+    /// Mobiles stand as the models that the manager makes for their bodies; until then as their statuettes.
+    static void UseModels(WorldPresenter3D& presenter, CModelManager& models);
+
+    World3D();
+    ~World3D();
+
+    /// The atlases and the small textures of the view live on the device.
+    void StartTextures(RenderDevice& device);
+    void StopTextures();
+    /// The view of the given size on a screen of that size; replaces one that is open.
+    void OpenGameView(Size screen, int viewWidth);
+    void CloseGameView();
+    CGameView3D* GameView() { return view_.get(); }
+
+    /// The 76 ms logic group: light, lightning and the trees' sway.
+    void RunLogicGroup();
+    /// The 33 ms group: effects.
+    void RunEffectsGroup();
+    /// Each frame: the world is attached to the view and drawn.
+    void Draw(SceneContext& context);
+
+private:
+    RenderDevice* device_ = nullptr;
+    std::unique_ptr<CWorldTextureTables> textures_;
+    std::unique_ptr<DeviceTexture> white_;
+    std::unique_ptr<CGameView3D> view_;
+};

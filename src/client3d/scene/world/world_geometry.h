@@ -1,0 +1,16 @@
+// Where the world's pixels and tiles lie in the scene. A map point (x, y) at height z is the top corner of tile
+// (x, y)'s diamond in the flat picture, and `WorldToScene` puts it where the isometric camera shows that corner.
+#pragma once
+
+#include <array>
+
+#include "client3d/scene/tile_quad_node.h"
+#include "client3d/scene/transform_node.h"
+
+class CStretchedLandTile;
+
+/// The scene point that shows at a world pixel of the flat picture for something at height z.
+Vector3 PixelToScene(Point pixel, int z);
+
+/// The four corners of a slope at their heights, ordered for the split that the land's own diagonal makes.
+std::array<TileCorner, 4> BuildLandCorners(const CStretchedLandTile& land);

@@ -1,0 +1,378 @@
+#include "client3d/scene/world/world_textures.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "data/records.h"
+#include "data/tile_data.h"
+#include "pixels/art.h"
+#include "platform/files.h"
+#include <cstdio>
+
+namespace {
+
+constexpr int kLandSide = 44;
+constexpr int kLandPixels = 1012;
+constexpr std::uint16_t kOpaque = 0x8000;
+constexpr int kTerrainIdCount = 0x4000;
+constexpr int kSmallTerrainSide = 64;
+constexpr int kLargeTerrainSide = 128;
+/// Pieces stand one texel apart, so that filtering never reaches a neighbour.
+constexpr int kGap = 1;
+
+/// Row r of the diamond holds 2 x min(r + 1, 44 - r) pixels, centred.
+constexpr int LandRowWidth(int row)
+{
+    return 2 * std::min(row + 1, kLandSide - row);
+}
+
+std::uint16_t Opaque(std::uint16_t pixel)
+{
+    return pixel == 0 ? 0 : static_cast<std::uint16_t>(pixel | kOpaque);
+}
+
+bool IsGreyPixel(std::uint16_t pixel)
+{
+    const int red = (pixel >> 10) & 31;
+    return red == ((pixel >> 5) & 31) && red == (pixel & 31);
+}
+
+void UploadTexels(DeviceTexture& texture, const std::vector<std::uint16_t>& texels, Size size)
+{
+    const LockedPixels locked = texture.Lock();
+    for (int row = 0; locked.bits != nullptr && row < size.height; ++row)
+        std::memcpy(static_cast<std::uint8_t*>(locked.bits) + static_cast<std::ptrdiff_t>(row) * locked.pitch,
+                    texels.data() + static_cast<std::ptrdiff_t>(row) * size.width,
+                    static_cast<std::size_t>(size.width) * 2);
+    texture.Unlock();
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint16_t>> DecodeLandArt(int graphic)
+{
+    if (graphic < 0 || graphic >= CWorldTextureTables::kFirstStaticArt)
+        return std::nullopt;
+    const PixelRun pixels(GetLandArt(graphic).data);
+    if (pixels.Count() < kLandPixels)
+        return std::nullopt;
+    std::vector<std::uint16_t> texels(kLandSide * kLandSide);
+    for (int row = 0, stored = 0; row < kLandSide; ++row) {
+        const int width = LandRowWidth(row);
+        const int left = kLandSide / 2 - width / 2;
+        for (int i = 0; i < width; ++i)
+            texels[static_cast<std::size_t>(row * kLandSide + left + i)] = Opaque(pixels[stored + i]);
+        stored += width;
+    }
+    return texels;
+}
+
+CWorldTextureTables::CWorldTextureTables(RenderDevice& device) : device_(device) {}
+
+CWorldTextureTables::~CWorldTextureTables() = default;
+
+const AtlasPiece* CWorldTextureTables::FindArt(int artId)
+{
+    if (artId < 0 || artId >= kArtIdCount)
+        return nullptr;
+    if (staticPlan_ && artId >= kFirstStaticArt)
+        return FindPlannedArt(artId - kFirstStaticArt);
+    if (const auto known = art_.find(artId); known != art_.end())
+        return known->second ? &*known->second : nullptr;
+
+    std::optional<Image> image;
+    if (artId < kFirstStaticArt) {
+        if (auto texels = DecodeLandArt(artId))
+            image = Image{{kLandSide, kLandSide}, std::move(*texels)};
+    } else if (const ArtImage art = GetArtImage(artId - kFirstStaticArt)) {
+        Image decoded{art.GetSize(),
+                      std::vector<std::uint16_t>(static_cast<std::size_t>(art.GetSize().width * art.GetSize().height))};
+        for (int row = 0; row < art.GetSize().height; ++row) {
+            art.ForEachRun(row, [&](int column, PixelRun run) {
+                for (int i = 0; i < run.Count() && column + i < art.GetSize().width; ++i)
+                    decoded.texels[static_cast<std::size_t>(row * art.GetSize().width + column + i)] = Opaque(run[i]);
+                return true;
+            });
+        }
+        image = std::move(decoded);
+    }
+    return Remember(art_, artId, image);
+}
+
+const AtlasPiece* CWorldTextureTables::FindLandTexture(int landId)
+{
+    if (landId < 0 || landId >= kFirstStaticArt)
+        landId = kFallbackLand;
+    auto tile = terrainTiles_.find(landId);
+    if (tile == terrainTiles_.end())
+        tile = terrainTiles_.find(kFallbackLand);
+    if (tile == terrainTiles_.end() || tile->second.texture < 0 || !tile->second.at)
+        return nullptr;
+    if (const auto known = terrain_.find(tile->first); known != terrain_.end())
+        return known->second ? &*known->second : nullptr;
+    std::optional<AtlasPiece>& slot = terrain_[tile->first];
+    TerrainTexture& texture = terrainTextures_[static_cast<std::size_t>(tile->second.texture)];
+    if (DeviceTexture* built = BuildTerrainTexture(texture)) {
+        const Point at = *tile->second.at;
+        const int side = tile->second.side;
+        slot = AtlasPiece{
+            built, {at.x, at.y, at.x + side - 1, at.y + side - 1}, {side, side}, {kTerrainSide, kTerrainSide}};
+    }
+    return slot ? &*slot : nullptr;
+}
+
+bool CWorldTextureTables::HasPixelAt(int artId, Point at)
+{
+    if (artId < 0 || artId >= kArtIdCount || at.x < 0 || at.y < 0)
+        return false;
+    if (artId >= kFirstStaticArt)
+        return GetArtPixel(GetArtImage(artId - kFirstStaticArt), at) != 0;
+    if (at.y >= kLandSide)
+        return false;
+    const int width = LandRowWidth(at.y);
+    const int left = kLandSide / 2 - width / 2;
+    return at.x >= left && at.x < left + width;
+}
+
+const AtlasPiece* CWorldTextureTables::Remember(std::unordered_map<int, std::optional<AtlasPiece>>& table, int id,
+                                                const std::optional<Image>& image)
+{
+    std::optional<AtlasPiece>& slot = table[id];
+    if (image)
+        slot = Pack(*image);
+    return slot ? &*slot : nullptr;
+}
+
+std::optional<AtlasPiece> CWorldTextureTables::Pack(const Image& image)
+{
+    const Size size = image.size;
+    if (size.width <= 0 || size.height <= 0 || size.width > kPageSize || size.height > kPageSize)
+        return std::nullopt;
+    // Shelves: a piece goes to the right of the last one on the current shelf, or starts a new shelf below it.
+    const auto fits = [&](Page& page) {
+        if (page.shelfLeft + size.width > kPageSize) {
+            page.shelfTop += page.shelfHeight + kGap;
+            page.shelfLeft = 0;
+            page.shelfHeight = 0;
+        }
+        return page.shelfTop + size.height <= kPageSize;
+    };
+    if (pages_.empty() || !fits(pages_.back())) {
+        auto texture = device_.CreateTexture({kPageSize, kPageSize}, PixelFormat::Argb1555, false);
+        if (!texture)
+            return std::nullopt;
+        pages_.push_back({std::move(texture), std::vector<std::uint16_t>(kPageSize * kPageSize)});
+    }
+    Page& page = pages_.back();
+    const Point at{page.shelfLeft, page.shelfTop};
+    page.shelfLeft += size.width + kGap;
+    page.shelfHeight = std::max(page.shelfHeight, size.height);
+    for (int row = 0; row < size.height; ++row) {
+        std::copy_n(image.texels.begin() + static_cast<std::ptrdiff_t>(row) * size.width, size.width,
+                    page.texels.begin() + static_cast<std::ptrdiff_t>(at.y + row) * kPageSize + at.x);
+    }
+    page.changed = true;
+    return AtlasPiece{page.texture.get(), {at.x, at.y, at.x + size.width - 1, at.y + size.height - 1}, size};
+}
+
+void CWorldTextureTables::Upload()
+{
+    for (Page& page : pages_) {
+        if (!page.changed)
+            continue;
+        page.changed = false;
+        const LockedPixels locked = page.texture->Lock();
+        if (locked.bits != nullptr) {
+            for (int row = 0; row < kPageSize; ++row)
+                std::memcpy(static_cast<std::uint8_t*>(locked.bits) + static_cast<std::ptrdiff_t>(row) * locked.pitch,
+                            page.texels.data() + static_cast<std::ptrdiff_t>(row) * kPageSize, kPageSize * 2);
+        }
+        page.texture->Unlock();
+    }
+}
+
+bool CWorldTextureTables::Load(const std::string& folder)
+{
+    if (const auto terrain = FileMapping::Open(folder + "/tile256.txt"))
+        LoadTerrainPlan(
+            std::string_view(reinterpret_cast<const char*>(terrain->Data().data()), terrain->Data().size()));
+    if (const auto plan = FileMapping::Open(folder + "/blueprints.tbp"))
+        LoadStaticArtPlan(plan->Data());
+    return FileExists(folder + "/anim256.bin") && FileExists(folder + "/antx256.bin");
+}
+
+void CWorldTextureTables::LoadTerrainPlan(std::string_view text)
+{
+    constexpr int kSmallSide = 64;
+    constexpr int kLargeSide = 128;
+    terrainTextures_.resize(kTerrainTextureCount);
+    // Line by line: a line that is not two numbers is skipped, never read again and again.
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string line(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        int id = 0;
+        int number = 0;
+        if (std::sscanf(line.c_str(), "%d %d", &id, &number) != 2 || id < 0 || id >= kFirstStaticArt || number < 0 ||
+            number >= kTerrainTextureCount || terrainTiles_.contains(id))
+            continue;
+        const MulRecord map = GetMulRecord(DataFile::TextureIndex, DataFile::Texture, GetLandTileData(id).textureId);
+        const int side = map.extra == 0 && map.data.size() == 0x2000   ? kSmallSide
+                         : map.extra == 1 && map.data.size() == 0x8000 ? kLargeSide
+                                                                       : 0;
+        if (side == 0) {
+            terrainTiles_[id] = {};
+            continue;
+        }
+        TerrainTexture& texture = terrainTextures_[static_cast<std::size_t>(number)];
+        const std::optional<Point> at = PlaceTerrainTile(texture, side);
+        terrainTiles_[id] = {number, side, at};
+        if (at)
+            texture.tiles.emplace_back(GetLandTileData(id).textureId, *at);
+    }
+}
+
+std::optional<Point> CWorldTextureTables::PlaceTerrainTile(TerrainTexture& texture, int side)
+{
+    constexpr int kBlock = 128;
+    constexpr int kBlocksAcross = kTerrainSide / kBlock;
+    const auto block = [](Point at) { return at.y / kBlock * kBlocksAcross + at.x / kBlock; };
+    if (side == kBlock) {
+        const int small = block(texture.smallCursor) - (texture.smallCounter == 0 ? 1 : 0);
+        if (small >= block(texture.largeCursor) || texture.largeCursor.y < 0)
+            return std::nullopt;
+        const Point at = texture.largeCursor;
+        texture.largeCursor.x -= kBlock;
+        if (texture.largeCursor.x < 0)
+            texture.largeCursor = {kTerrainSide - kBlock, texture.largeCursor.y - kBlock};
+        return at;
+    }
+    if (block(texture.smallCursor) >= block(texture.largeCursor) + 1 || texture.smallCursor.y >= kTerrainSide)
+        return std::nullopt;
+    constexpr Point kSteps[] = {{64, 0}, {-64, 64}, {64, 0}, {64, -64}};
+    const Point at = texture.smallCursor;
+    texture.smallCursor = texture.smallCursor + kSteps[texture.smallCounter];
+    texture.smallCounter = (texture.smallCounter + 1) % 4;
+    if (texture.smallCursor.x >= kTerrainSide)
+        texture.smallCursor = {0, texture.smallCursor.y + kBlock};
+    return at;
+}
+
+DeviceTexture* CWorldTextureTables::BuildTerrainTexture(TerrainTexture& texture)
+{
+    if (texture.built)
+        return texture.texture.get();
+    texture.built = true;
+    texture.texture = device_.CreateTexture({kTerrainSide, kTerrainSide}, PixelFormat::Argb1555, false);
+    if (!texture.texture)
+        return nullptr;
+    std::vector<std::uint16_t> texels(kTerrainSide * kTerrainSide);
+    for (const auto& [record, at] : texture.tiles) {
+        const MulRecord map = GetMulRecord(DataFile::TextureIndex, DataFile::Texture, record);
+        const int side = map.extra == 0 ? kSmallTerrainSide : kLargeTerrainSide;
+        const PixelRun pixels(map.data);
+        for (int y = 0; y < side && y * side < pixels.Count(); ++y) {
+            for (int x = 0; x < side && at.x + x < kTerrainSide && at.y + y < kTerrainSide; ++x)
+                texels[static_cast<std::size_t>((at.y + y) * kTerrainSide + at.x + x)] =
+                    static_cast<std::uint16_t>(pixels[y * side + x] | kOpaque);
+        }
+    }
+    UploadTexels(*texture.texture, texels, {kTerrainSide, kTerrainSide});
+    return texture.texture.get();
+}
+
+void CWorldTextureTables::LoadStaticArtPlan(ByteSpan plan)
+{
+    ByteReader reader(plan);
+    const int version = reader.U8();
+    if (version == 2) {
+        reader.Skip(reader.U8());
+        reader.Skip(2);
+    } else if (version != 1) {
+        return;
+    }
+    const int atlasCount = reader.I16();
+    if (atlasCount <= 0 || atlasCount > kMaxStaticAtlases)
+        return;
+    staticPlan_ = true;
+    placements_.assign(kFirstStaticArt, std::nullopt);
+    plannedArt_.assign(kFirstStaticArt, std::nullopt);
+    for (int index = 0; index < atlasCount && reader.Ok(); ++index) {
+        if (version == 2)
+            reader.Skip(2);
+        const Size size{reader.I16(), reader.I16()};
+        const int pieces = reader.U8();
+        StaticAtlas atlas{size};
+        const bool usable = size.width > 0 && size.height > 0 && size.width <= device_.GetMaxTextureSize().width &&
+                            size.height <= device_.GetMaxTextureSize().height;
+        for (int i = 0; i < pieces && reader.Ok(); ++i) {
+            const int number = reader.I16();
+            const Point at{reader.I16(), reader.I16()};
+            if (!usable || number < 0 || number >= kFirstStaticArt || placements_[static_cast<std::size_t>(number)])
+                continue;
+            const ArtImage art = GetArtImage(number);
+            const bool partialHue = TileFlags{GetStaticTileData(number).flags}.Has(TileFlag::PartialHue);
+            const Size piece = art.GetSize();
+            const int width = piece.width * (partialHue ? 2 : 1);
+            // A piece, or its grey copy, that would reach outside its atlas is left out.
+            if (!art || at.x < 0 || at.y < 0 || at.x + width > size.width || at.y + piece.height > size.height)
+                continue;
+            placements_[static_cast<std::size_t>(number)] = Placement{index, at, piece};
+            atlas.pieces.push_back(number);
+        }
+        staticAtlases_.push_back(std::move(atlas));
+    }
+}
+
+const AtlasPiece* CWorldTextureTables::FindPlannedArt(int number)
+{
+    if (!placements_[static_cast<std::size_t>(number)])
+        number = 0; // art without a place draws art 0, and nothing when that has none either
+    std::optional<AtlasPiece>& known = plannedArt_[static_cast<std::size_t>(number)];
+    if (known)
+        return &*known;
+    const std::optional<Placement>& placement = placements_[static_cast<std::size_t>(number)];
+    if (!placement)
+        return nullptr;
+    StaticAtlas& atlas = staticAtlases_[static_cast<std::size_t>(placement->atlas)];
+    DeviceTexture* texture = BuildStaticAtlas(atlas);
+    if (texture == nullptr)
+        return nullptr;
+    known = AtlasPiece{texture,
+                       {placement->at.x, placement->at.y, placement->at.x + placement->size.width - 1,
+                        placement->at.y + placement->size.height - 1},
+                       placement->size,
+                       atlas.size};
+    return &*known;
+}
+
+DeviceTexture* CWorldTextureTables::BuildStaticAtlas(StaticAtlas& atlas)
+{
+    if (atlas.built)
+        return atlas.texture.get();
+    atlas.built = true;
+    atlas.texture = device_.CreateTexture(atlas.size, PixelFormat::Argb1555, false);
+    if (!atlas.texture)
+        return nullptr;
+    std::vector<std::uint16_t> texels(static_cast<std::size_t>(atlas.size.width * atlas.size.height));
+    for (const int number : atlas.pieces) {
+        const Placement& placement = *placements_[static_cast<std::size_t>(number)];
+        const ArtImage art = GetArtImage(number);
+        const bool partialHue = TileFlags{GetStaticTileData(number).flags}.Has(TileFlag::PartialHue);
+        for (int row = 0; row < placement.size.height; ++row) {
+            art.ForEachRun(row, [&](int column, PixelRun run) {
+                for (int i = 0; i < run.Count() && column + i < placement.size.width; ++i) {
+                    const auto at = static_cast<std::size_t>((placement.at.y + row) * atlas.size.width +
+                                                             placement.at.x + column + i);
+                    texels[at] = Opaque(run[i]);
+                    // The copy to the right keeps only the grey pixels, which a partial hue tints.
+                    if (partialHue && IsGreyPixel(run[i]))
+                        texels[at + static_cast<std::size_t>(placement.size.width)] = Opaque(run[i]);
+                }
+                return true;
+            });
+        }
+    }
+    UploadTexels(*atlas.texture, texels, atlas.size);
+    return atlas.texture.get();
+}

@@ -1,0 +1,118 @@
+// The world's art as the scene draws it: land art, static art and the terrain textures of slopes, packed into
+// atlas pages on the card the first time that each is asked for. A piece is found by its art id: land art below
+// 0x4000, static art from 0x4000 on, as the flat picture numbers them.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/byte_reader.h"
+#include "base/geometry.h"
+#include "base/singleton.h"
+#include "client3d/scene/textured_quad_node.h"
+#include "platform/render_device.h"
+
+struct AtlasPiece {
+    DeviceTexture* texture = nullptr;
+    TexelRect rect; ///< Right and bottom included.
+    Size size;
+    Size textureSize{1024, 1024};
+};
+
+class CWorldTextureTables : public Singleton<CWorldTextureTables> {
+public:
+    static constexpr int kPageSize = 1024;
+    static constexpr int kFirstStaticArt = 0x4000;
+    static constexpr int kArtIdCount = 0x8000;
+
+    static constexpr int kTerrainTextureCount = 170;
+    static constexpr int kTerrainSide = 256;
+    static constexpr int kMaxStaticAtlases = 4000;
+    static constexpr int kFallbackLand = 500;
+
+    explicit CWorldTextureTables(RenderDevice& device);
+    ~CWorldTextureTables();
+
+    /// Reads the plans of the folder: "tile256.txt" and "blueprints.tbp" when they are there. False when
+    /// "anim256.bin" or "antx256.bin" is missing, which the program does not start without. Without a static-art
+    /// plan the art is packed as it is first asked for.
+    bool Load(const std::string& folder);
+    void LoadTerrainPlan(std::string_view text);
+    void LoadStaticArtPlan(ByteSpan plan);
+
+    /// Null for an id outside the art, or art that the data does not hold.
+    const AtlasPiece* FindArt(int artId);
+    /// The terrain texture of the land tile, or of tile 500 when it has none; null when neither has one.
+    const AtlasPiece* FindLandTexture(int landId);
+    /// Whether the art is opaque at the point, counted from its top left corner: what the atlas piece shows there.
+    static bool HasPixelAt(int artId, Point at);
+
+    /// Sends the pages that gained pieces to the card. Before each frame is drawn.
+    void Upload();
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+
+private:
+    struct Page {
+        std::unique_ptr<DeviceTexture> texture;
+        std::vector<std::uint16_t> texels;
+        bool changed = false;
+        int shelfTop = 0;
+        int shelfHeight = 0;
+        int shelfLeft = 0;
+    };
+    struct Image {
+        Size size;
+        std::vector<std::uint16_t> texels; ///< 1-5-5-5, the top bit set where the art is opaque.
+    };
+
+    struct Placement {
+        int atlas = 0;
+        Point at;
+        Size size;
+    };
+    struct StaticAtlas {
+        Size size;
+        std::vector<int> pieces; ///< Static art numbers.
+        std::unique_ptr<DeviceTexture> texture;
+        bool built = false;
+    };
+    struct TerrainTexture {
+        std::vector<std::pair<int, Point>> tiles; ///< Texture-map records and where they stand.
+        Point smallCursor;
+        int smallCounter = 0;
+        Point largeCursor{kTerrainSide - 128, kTerrainSide - 128};
+        std::unique_ptr<DeviceTexture> texture;
+        bool built = false;
+    };
+
+    std::optional<AtlasPiece> Pack(const Image& image);
+    const AtlasPiece* FindPlannedArt(int number);
+    DeviceTexture* BuildStaticAtlas(StaticAtlas& atlas);
+    DeviceTexture* BuildTerrainTexture(TerrainTexture& texture);
+    std::optional<Point> PlaceTerrainTile(TerrainTexture& texture, int side);
+    const AtlasPiece* Remember(std::unordered_map<int, std::optional<AtlasPiece>>& table, int id,
+                               const std::optional<Image>& image);
+
+    RenderDevice& device_;
+    std::vector<Page> pages_;
+    std::unordered_map<int, std::optional<AtlasPiece>> art_;
+    std::unordered_map<int, std::optional<AtlasPiece>> terrain_;
+    bool staticPlan_ = false;
+    std::vector<std::optional<Placement>> placements_;
+    std::vector<StaticAtlas> staticAtlases_;
+    std::vector<std::optional<AtlasPiece>> plannedArt_;
+    std::vector<TerrainTexture> terrainTextures_;
+    struct TerrainTile {
+        int texture = -1;
+        int side = 0;
+        std::optional<Point> at;
+    };
+    std::unordered_map<int, TerrainTile> terrainTiles_;
+};
+
+/// The land art's diamond, 44 x 44, or none.
+std::optional<std::vector<std::uint16_t>> DecodeLandArt(int graphic);

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "support3d/town_3d.h"
+#include "platform/clock.h"
+
+namespace {
+
+struct Light3DTest : testing::Test {
+    ManualClock clock;
+    Light3D light{nullptr};
+};
+
+TEST_F(Light3DTest, LevelsAreClampedAndTheShownLevelClimbsSlowlyUnlessFarOff)
+{
+    light.SetLightLevel(-5);
+    EXPECT_EQ(light.TargetLevel(), 0);
+    light.SetLightLevel(40);
+    EXPECT_EQ(light.TargetLevel(), 31);
+
+    light.SetLightLevel(5);
+    int steps = 0;
+    for (; light.CurrentLevel() < 5.0F && steps < 100; ++steps) {
+        clock.Advance(76);
+        light.Update({});
+    }
+    EXPECT_NEAR(steps * 0.076, 4.0, 0.3) << "1.25 levels a second";
+    light.SetLightLevel(25);
+    clock.Advance(76);
+    light.Update({});
+    EXPECT_EQ(light.CurrentLevel(), 25.0F) << "more than 8 away: at once";
+}
+
+TEST_F(Light3DTest, DarknessTakesThePersonalLightTheDarkNightsAndDeathIntoAccount)
+{
+    CSceneView view(10);
+    light.SetCurrentLevel(20);
+    struct Case {
+        int personal;
+        bool darkNights;
+        bool dead;
+        int darkness;
+    };
+    for (const Case c : {Case{0, false, false, 20}, Case{0, true, false, 28}, Case{10, true, false, 10},
+                         Case{0, false, true, 0}, Case{30, false, false, 0}})
+        EXPECT_EQ(light.Apply(&view, c.personal, c.dead, {.darkNights = c.darkNights}), c.darkness);
+    EXPECT_EQ(light.Apply(nullptr, 0, false, {}), 31);
+    EXPECT_EQ(Light3D::OverlayColor(0), 0xFFFFFFFFU);
+    EXPECT_EQ(Light3D::OverlayColor(31), Light3D::kDarkColor);
+}
+
+TEST_F(Light3DTest, LightningShakesTheZoomForLittleMoreThanASecondAndThenPutsItBack)
+{
+    float zoom = 10.0F;
+    int changes = 0;
+    const ZoomAccess access{[&] { return zoom; },
+                            [&](float value) {
+                                zoom = value;
+                                ++changes;
+                            }};
+    light.StartLightning(0xFFFF, {}, access);
+    EXPECT_TRUE(light.IsLightningActive());
+    light.StartLightning(0xFFFF, {}, access); // ignored while it runs
+    for (int tick = 0; tick < 20 && light.IsLightningActive(); ++tick) {
+        clock.Advance(76);
+        light.Update(access);
+        EXPECT_NEAR(zoom, 10.0F, 1.0F);
+    }
+    EXPECT_FALSE(light.IsLightningActive());
+    EXPECT_EQ(zoom, 10.0F);
+    EXPECT_GE(changes, 16);
+
+    light.StartLightning(0xFFFF, {.screenShake = false}, access);
+    EXPECT_FALSE(light.IsLightningActive());
+}
+
+TEST_F(Light3DTest, TheSwayTableSettlesAndWrapsItsPhase)
+{
+    for (int tick = 0; tick < 20; ++tick) {
+        clock.Advance(76);
+        light.Update({});
+    }
+    EXPECT_FLOAT_EQ(light.SwayStrength(), 1.1F);
+    EXPECT_GT(light.GetSwayValue(250), light.GetSwayValue(750));
+    EXPECT_EQ(light.GetSwayValue(1000), light.GetSwayValue(0));
+}
+
+struct Effects3DTest : testing::Test, Town3D {
+    EffectRequest Flight(TilePos from, TilePos to, GraphicId graphic = SampleArt::kApple)
+    {
+        return {.kind = EffectKind::Moving, .source = {0, from}, .target = {0, to}, .graphic = graphic, .speed = 10};
+    }
+};
+
+TEST_F(Effects3DTest, AShortFlightArrivesAtOnceAndOneWithoutPictureEnds)
+{
+    Effects3D& effects = view.Effects();
+    effects.Create(Flight(SamplePlace::kStart, SamplePlace::kStart));
+    ASSERT_EQ(effects.List().size(), 1U);
+    EXPECT_EQ(effects.List()[0].steps, 1);
+    effects.Step();
+    EXPECT_TRUE(effects.List().empty());
+
+    effects.Create({.kind = EffectKind::Fixed, .target = {0, SamplePlace::kStart}, .graphic = 0, .duration = 0});
+    effects.Step();
+    EXPECT_TRUE(effects.List().empty()) << "nothing to show never ends otherwise";
+
+    const TilePos far{SamplePlace::kStart.x + 6, SamplePlace::kStart.y, 0};
+    effects.Create(Flight(SamplePlace::kStart, far));
+    const int steps = effects.List()[0].steps;
+    EXPECT_GT(steps, 1);
+    Frame();
+    const float start = effects.List()[0].quad->position.x;
+    effects.Step();
+    Frame();
+    EXPECT_GT(effects.List()[0].quad->position.x, start);
+    view.Effects().EndMoving();
+    EXPECT_TRUE(effects.List().empty());
+}
+
+TEST_F(Effects3DTest, EffectsOnAMobileEndWithIt)
+{
+    CMobile& wolf = Spawn(SampleBody::kWolf, {SamplePlace::kStart.x + 2, SamplePlace::kStart.y, 0}, 0);
+    view.Effects().Create(
+        {.kind = EffectKind::Attached, .target = {wolf.GetSerial(), wolf.Position()}, .graphic = SampleArt::kApple});
+    view.Effects().Create(Flight(SamplePlace::kStart, SamplePlace::kStart));
+    presenter.OnMobileDestroyed(wolf);
+    EXPECT_EQ(view.Effects().List().size(), 1U);
+}
+
+} // namespace

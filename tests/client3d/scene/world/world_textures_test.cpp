@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "base/byte_writer.h"
+#include "support3d/town_3d.h"
+#include "data/records.h"
+#include "data/tile_data.h"
+#include "pixels/art.h"
+#include "support/sample_folder.h"
+
+namespace {
+
+/// The sample data with no presenter of the 3D program, so that a test can make tables of its own.
+struct Plans : testing::Test, TestWorld {
+    Plans() : TestWorld(SampleDataFolder()) {}
+
+    DeviceFixture renderer;
+    RecordingDevice& device = renderer.device;
+};
+
+struct Atlases : testing::Test, Town3D {};
+
+struct TerrainPlans : Plans {
+    /// Land of the town whose texture map is 64 x 64, in the order of their ids.
+    std::vector<int> SmallTextureLands() const
+    {
+        std::vector<int> lands;
+        for (int id = 1; id < 0x4000 && lands.size() < 8; ++id) {
+            const MulRecord map =
+                GetMulRecord(DataFile::TextureIndex, DataFile::Texture, GetLandTileData(id).textureId);
+            if (id != CWorldTextureTables::kFallbackLand && GetLandTileData(id).textureId != 0 && map.extra == 0 &&
+                map.data.size() == 0x2000)
+                lands.push_back(id);
+        }
+        return lands;
+    }
+};
+
+TEST_F(Atlases, TheSamplePlansPlaceTheTownsArtWithArtZeroToFallBackOn)
+{
+    ASSERT_TRUE(plansLoaded);
+    const AtlasPiece* apple = textures.FindArt(0x4000 + SampleArt::kApple);
+    ASSERT_NE(apple, nullptr);
+    EXPECT_EQ(apple->size, GetArtImage(SampleArt::kApple).GetSize());
+    EXPECT_EQ(apple->textureSize, (Size{512, 512}));
+    EXPECT_EQ(textures.FindArt(0x4000 + 0x3FF0), textures.FindArt(0x4000)) << "art without a place draws art 0";
+    EXPECT_NE(textures.FindArt(0x4000), nullptr);
+    EXPECT_NE(textures.FindLandTexture(0x4000), nullptr) << "an id past the land is tile 500";
+    EXPECT_EQ(textures.FindLandTexture(0x4000), textures.FindLandTexture(500));
+}
+
+TEST_F(TerrainPlans, TerrainTexturesFillSmallMapsFromTheTopLeftAndLargeOnesFromTheBottomRight)
+{
+    const std::vector<int> lands = SmallTextureLands();
+    ASSERT_GE(lands.size(), 6U);
+    CWorldTextureTables tables(device);
+    std::string plan;
+    for (std::size_t i = 0; i < 5; ++i)
+        plan += std::to_string(lands[i]) + " 7\n";
+    plan += "oops\n" + std::to_string(lands[5]) + " 170\n-3 7\n";
+    tables.LoadTerrainPlan(plan);
+    const auto at = [&](int land) {
+        const AtlasPiece* piece = tables.FindLandTexture(land);
+        return piece != nullptr ? Point{piece->rect.left, piece->rect.top} : Point{-1, -1};
+    };
+    EXPECT_EQ(at(lands[0]), (Point{0, 0}));
+    EXPECT_EQ(at(lands[1]), (Point{64, 0}));
+    EXPECT_EQ(at(lands[2]), (Point{0, 64}));
+    EXPECT_EQ(at(lands[3]), (Point{64, 64}));
+    EXPECT_EQ(at(lands[4]), (Point{128, 0})) << "the fifth starts the second block of the top row";
+    EXPECT_EQ(tables.FindLandTexture(lands[5]), nullptr) << "texture 170 does not exist, and nor does tile 500 here";
+}
+
+TEST_F(Plans, AStaticArtPlanKeepsOnlyWhatFitsItsAtlas)
+{
+    CWorldTextureTables tables(device);
+    const Size apple = GetArtImage(SampleArt::kApple).GetSize();
+    ByteWriter plan;
+    plan.U8(1).U16(2);
+    plan.U16(64).U16(64).U8(3);
+    plan.U16(SampleArt::kApple).U16(0).U16(0);
+    plan.U16(SampleArt::kBread).U16(64 - 1).U16(0); // reaches out of the atlas
+    plan.U16(0xFFFF).U16(0).U16(0);                 // no art number
+    plan.U16(0).U16(0).U16(100).U8(1);              // an atlas without size
+    plan.U16(0).U16(0).U16(0);
+    tables.LoadStaticArtPlan(plan.Data());
+    const AtlasPiece* piece = tables.FindArt(0x4000 + SampleArt::kApple);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->rect, (TexelRect{0, 0, apple.width - 1, apple.height - 1}));
+    EXPECT_EQ(tables.FindArt(0x4000 + SampleArt::kBread), nullptr) << "neither it nor art 0 has a place";
+}
+
+} // namespace

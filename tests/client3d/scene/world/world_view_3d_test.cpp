@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "support3d/town_3d.h"
+#include "client3d/scene/world/world_3d.h"
+#include "client3d/scene/world/world_geometry.h"
+#include "support/sent_packets.h"
+#include "support3d/model_pictures.h"
+#include "world/direction.h"
+#include "world/environment.h"
+#include "world/grid/projection.h"
+#include "world/objects/mobile_steps.h"
+#include "world/objects/world_objects.h"
+#include "world/walking/walk_queue.h"
+
+namespace {
+
+struct World3D : testing::Test, Town3D {
+    static TilePos Beside(TilePos tile, int dx, int dy, int dz = 0) { return {tile.x + dx, tile.y + dy, tile.z + dz}; }
+};
+
+TEST_F(World3D, TheTownIsDrawnWithTheArtOfItsObjectsPackedIntoAtlases)
+{
+    const int attached = Frame();
+    EXPECT_GT(attached, 500) << "land, statics and the player";
+    EXPECT_GE(textures.PageCount(), 1);
+    EXPECT_FALSE(device.draws.empty());
+    // Every page that gained pieces was sent to the card before the draw.
+    EXPECT_EQ(Frame(), attached);
+}
+
+TEST_F(World3D, ObjectsStandWhereTheFlatPictureDrawsThemAndModelsOnTheirTilesSprite)
+{
+    CItem& west = Drop(SampleArt::kApple, Beside(SamplePlace::kStart, 2, 0));
+    CItem& east = Drop(SampleArt::kApple, Beside(SamplePlace::kStart, 3, 0));
+    CItem& high = Drop(SampleArt::kApple, Beside(SamplePlace::kStart, 3, 0, 10));
+    Frame();
+    ASSERT_NE(QuadOf(west), nullptr);
+    EXPECT_FLOAT_EQ(QuadOf(east)->position.x - QuadOf(west)->position.x, 22.0F);
+    EXPECT_FLOAT_EQ(QuadOf(east)->position.y - QuadOf(west)->position.y, 22.0F);
+    EXPECT_FLOAT_EQ(QuadOf(high)->position.y - QuadOf(east)->position.y, -40.0F);
+
+    // A scene point made from a world pixel shows at that pixel of the view, at any height.
+    for (const int z : {0, 10, -20}) {
+        const Point pixel = GetTileTop(Beside(SamplePlace::kStart, 2, -3, z));
+        const Vector3 screen = view.View().ProjectToScreen(PixelToScene(pixel, z)).screen;
+        EXPECT_NEAR(screen.x, static_cast<float>(pixel.x - view.Scroll().x), 0.05F) << z;
+        EXPECT_NEAR(screen.y, static_cast<float>(pixel.y - view.Scroll().y), 0.05F) << z;
+    }
+    EXPECT_FLOAT_EQ(PixelToScene({0, -4}, 1).y - PixelToScene({0, 0}, 0).y, 0.1485F);
+}
+
+TEST_F(World3D, ClicksDoubleClicksAndDragsReachTheWorldsActions)
+{
+    CItem& gold = Drop(SampleArt::kGold, Beside(SamplePlace::kStart, 1, 1), 40);
+    Frame();
+    TakeSentPackets();
+    const Point on = ViewPointOf(gold);
+    EXPECT_EQ(view.PickObjectAt(on), &gold);
+
+    view.OnLeftDoubleClick(on);
+    EXPECT_EQ(TakeSentPackets(), Packets{Hex("06 40000065")});
+    view.OnLeftDrag(on);
+    const Packets picked = TakeSentPackets();
+    ASSERT_FALSE(picked.empty());
+    EXPECT_EQ(picked.front(), Hex("07 40000065 0028")) << "the 3D view takes the whole stack";
+}
+
+TEST_F(World3D, PickingFollowsThePixelsAndPrefersWhatStandsInFront)
+{
+    CItem& apple = Drop(SampleArt::kApple, Beside(SamplePlace::kStart, 2, 2));
+    Frame();
+    const Point on = ViewPointOf(apple);
+    EXPECT_EQ(view.PickObjectAt(on), &apple);
+    const Rect rect = apple.View().GetScreenRect().Moved(-view.Scroll());
+    // The corner of the rectangle is transparent in the art: the land beneath is found instead.
+    CDrawable* corner = view.PickObjectAt({rect.left, rect.top});
+    EXPECT_NE(corner, &apple);
+    EXPECT_EQ(view.PickObjectAt({rect.left, rect.top}, true), &apple);
+    CItem& front = Drop(SampleArt::kApple, Beside(SamplePlace::kStart, 3, 3));
+    front.MoveTo(apple.Position());
+    Frame();
+    EXPECT_EQ(view.PickObjectAt(on), &front) << "the later of two on one tile is drawn, and picked, first";
+    EXPECT_NE(view.PickLandTileAt(on), nullptr);
+}
+
+TEST_F(World3D, TheMouseWalksBySectorsClockwiseFromTheTop)
+{
+    const Point centre{400, 300};
+    struct Case {
+        Point offset;
+        int sector;
+    };
+    for (const Case c : {Case{{0, -100}, 0}, Case{{100, -100}, 1}, Case{{100, 0}, 2}, Case{{100, 100}, 3},
+                         Case{{0, 100}, 4}, Case{{-100, 100}, 5}, Case{{-100, 0}, 6}, Case{{-100, -100}, 7}})
+        EXPECT_EQ(view.GetWalkSector(centre + c.offset), c.sector) << c.offset.x << "," << c.offset.y;
+}
+
+/// The player's step offset after each of six logic ticks of a step east, drawn so many frames a tick.
+std::vector<Point> WalkEast(Town3D& town, int framesPerLogicTick)
+{
+    town.Advance(1000);
+    RestartWalking(SamplePlace::kStart);
+    GetPlayer().direction = kEast; // so the request is a step, not a turn
+    town.RunLogic();
+    RequestWalkStep(OctantOfDirection(kEast), Pace::Walk);
+    ConfirmWalkStep(town.world.walk.queue.back().sequence);
+    std::vector<Point> offsets;
+    for (int tick = 0; tick < 6; ++tick) {
+        for (int frame = 0; frame < framesPerLogicTick; ++frame)
+            town.Frame();
+        town.RunLogic();
+        offsets.push_back(GetPlayer().stepOffset);
+    }
+    return offsets;
+}
+
+// 76 ms a logic tick: 30 frames a second give 2 to a tick, 300 give 23. The step is the same in both.
+const std::vector<Point> kStepEast{{5, 5}, {11, 11}, {16, 16}, {0, 0}, {0, 0}, {0, 0}};
+
+TEST_F(World3D, AStepAtThirtyFramesASecond)
+{
+    EXPECT_EQ(WalkEast(*this, 2), kStepEast);
+}
+
+TEST_F(World3D, AStepAtThreeHundredFramesASecond)
+{
+    EXPECT_EQ(WalkEast(*this, 23), kStepEast);
+}
+
+TEST_F(World3D, TheSizeOfTheViewAndItsZoomKeepTheirLimits)
+{
+    view.SetGameViewSize(150);
+    EXPECT_EQ(view.GetViewSize(), (Size{200, 150}));
+    view.SetGameViewSize(2000);
+    EXPECT_EQ(view.GetViewSize(), (Size{1024, 768}));
+    EXPECT_NEAR(view.GetMaxZoom(), 800 * CSceneView::kBaseHeightPerPixel, 0.01F);
+    view.SetGameViewSize(800);
+    view.ResetZoom();
+    const float full = view.GetZoom();
+    view.OnWheel(30);
+    EXPECT_NEAR(view.GetZoom(), full - 0.25F, 0.001F);
+    view.OnWheel(240);
+    EXPECT_NEAR(view.GetZoom(), full - 0.75F, 0.001F);
+    view.SetZoom(1.0F);
+    EXPECT_NEAR(view.GetZoom(), CGameView3D::kMinZoom, 0.001F);
+}
+
+} // namespace
+
+namespace {
+
+struct Models3D : World3D {
+    SampleModels models{device};
+};
+
+TEST_F(Models3D, AMobileStandsAsItsBodysModelOnItsTilesSprite)
+{
+    ::World3D::UseModels(presenter, models.manager);
+    CMobile& man = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 1), kSouth);
+    Frame();
+    const auto& picture = static_cast<const CMobile3D&>(man.View());
+    ASSERT_NE(picture.Model(), nullptr);
+    EXPECT_TRUE(picture.Model()->Has(SceneFlag::kVisible));
+    const Vector3 feet = view.View().ProjectToScreen(picture.Model()->GetPosition()).screen;
+    const Point expected = GetMobileAnchor(man) - view.Scroll();
+    EXPECT_NEAR(feet.x, static_cast<float>(expected.x), 0.05F);
+    EXPECT_NEAR(feet.y, static_cast<float>(expected.y), 0.05F);
+}
+
+} // namespace
