@@ -60,7 +60,7 @@ struct CachedStore3D : Store3D {
         MakeFolders(install);
         WriteRegistryValue("InstCDPath", installRoot.Path());
         RemoveFile(folder / "map0.mul");
-        EXPECT_TRUE(WritePlayerFile(install + "/map0.mul", MapBlocks(4100)));
+        EXPECT_TRUE(WritePlayerFile(InFolderOf(install + "/map0.mul"), MapBlocks(4100)));
         OpenData();
     }
     TempFolder installRoot;
