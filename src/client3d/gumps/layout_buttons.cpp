@@ -369,8 +369,11 @@ bool CInterfaceScrollBarGump::Notify(CElement* sender, const CElementValue& mess
             return true;
         }
     }
-    if (sender != nullptr && sender == slider.Get())
+    // The bar's container hears the slider's moves from the bar, which it knows.
+    if (sender != nullptr && sender == slider.Get()) {
         SetValue(message.value);
+        return CElement::Notify(this, message, from);
+    }
     return CElement::Notify(sender, message, from);
 }
 
