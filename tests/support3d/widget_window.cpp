@@ -28,6 +28,9 @@ constexpr std::u16string_view kDefinition[] = {
     u"textarea 212 206 165 168 18 49",
     u"interfacebutton 207 16 210 80 22 cool1 cool2 cool3 Interface",
     u"layoutbutton 208 110 210 80 22 cool1 cool2 cool3 Layout",
+    u"fontcolor 32767",
+    u"text 16 246 380 70 0 "
+    u"<BASEFONT_COLOR=#FFE080><B>Rich</B>_<I>text</I>_<U>in</U>_a_read-only_area_wraps_at_its_edge.",
 };
 
 } // namespace
@@ -40,7 +43,7 @@ CInterfaceGump* WidgetWindow::Open()
     BuildFromInterfaceDef(window, u"widgetwindow", 0, BuildFlag::kNoAttach);
     if (auto* list = static_cast<CBaseList*>(window->FindChildById(kList))) {
         for (int row = 0; row < kRows; ++row) {
-            auto* text = new CSimpleText(100 + row, 0, 0, 150, 18, 0x7FFF, 0);
+            auto* text = new CSimpleText(100 + row, 0, 0, 150, 18, 1, 0);
             text->SetDisplayText(UniStrFromAscii("Row " + std::to_string(row + 1)));
             list->AddItem(text, row + 1 == kRows);
         }
@@ -48,7 +51,7 @@ CInterfaceGump* WidgetWindow::Open()
     if (CElement* title = window->FindChildById(kTitle))
         title->SetDisplayText(u"One of each");
     if (CElement* area = window->FindChildById(kTextArea))
-        area->SetDisplayText(u"Rich <B>text</B> wraps at the edge of its area, and scrolls.");
+        area->SetDisplayText(u"Editable text wraps at the edge of its area, and scrolls when it is longer.");
     window->SetContainer(nullptr);
     return window;
 }

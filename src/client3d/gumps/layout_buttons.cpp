@@ -49,8 +49,11 @@ std::size_t LookOf(const CButtonBase& button)
 void RenderTexts(CElement& element)
 {
     for (CElement* child : element.Children()) {
-        if (child->IsText())
+        if (child->IsText()) {
+            if (child->Buffer().IsEmpty())
+                child->CreateBuffer();
             static_cast<CTextElement*>(child)->Render();
+        }
         RenderTexts(*child);
     }
 }

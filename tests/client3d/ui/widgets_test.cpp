@@ -4,6 +4,7 @@
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/text_elements.h"
+#include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "support3d/widget_window.h"
 
@@ -59,6 +60,28 @@ TEST_F(Widgets, TheWindowHoldsOneOfEachAndDrawsAsOneQuadPerPicture)
     EXPECT_EQ(display.frame.size(), shown);
     for (const auto& quad : display.frame)
         EXPECT_FALSE(quad.changed) << "nothing changed, so nothing is loaded again";
+}
+
+TEST_F(Widgets, TheWindowComposesItsPartsOverItsFrame)
+{
+    Child<CHSlider>(WidgetWindow::kHSlider)->SetRange(0, 30, 100);
+    Child<CVSlider>(WidgetWindow::kVSlider)->SetRange(0, 70, 100);
+    Child<CToggle>(WidgetWindow::kToggle)->SetValue(1);
+    Child<CTextArea>(WidgetWindow::kEntry)->SetText(u"An entry field");
+    Click(Child<CElement>(WidgetWindow::kList)->ScreenPosition() + Point{10, 18 + 4});
+    MoveTo(Child<CElement>(WidgetWindow::kLayoutButton)->ScreenPosition() + Point{10, 10});
+    Frame();
+    const PixelBuffer picture({window->width, window->height});
+    window->BlitTreeInto(picture.View(), {});
+    SaveScreenshot("widget-window", picture.View());
+    const auto at = [&](int id, Point inside) {
+        const CElement* child = window->FindDescendantById(id);
+        return picture.View().Get(child->ScreenPosition() - window->ScreenPosition() + inside);
+    };
+    // The OK button's art covers the frame under it, and the frame shows where no widget is.
+    EXPECT_NE(at(WidgetWindow::kButton, {32, 11}), picture.View().Get({8, 300}));
+    EXPECT_NE(picture.View().Get({8, 300}), 0);
+    EXPECT_NE(at(WidgetWindow::kButton, {32, 11}), 0);
 }
 
 TEST_F(Widgets, AListSelectsByClickAndScrollsByItsBarsArrowsAndTheWheel)
