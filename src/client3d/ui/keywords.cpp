@@ -673,6 +673,7 @@ void RegisterToolkitKeywords(InterfaceRegistry& registry)
         {u"hscrollbar", ScrollBar<false>},
         {u"vlist", MakeList<CVList>},
         {u"vgrowinglist", MakeList<CVGrowingList>},
+        {u"vgcategorizedlist", MakeList<CVGCategorizedList>},
         {u"hlist", MakeList<CHList>},
         {u"combolist", ComboList},
         {u"table", Table},

@@ -648,3 +648,55 @@ CElement* CTableList::ItemAtPoint(Point local) const
     }
     return nullptr;
 }
+
+CVGCategorizedList::CVGCategorizedList(int elementId, int atX, int atY, int w, int h, std::uint32_t flags,
+                                       std::u16string_view verticalBarName, std::u16string_view horizontalBarName,
+                                       UiCallback selection, UiCallback /*drag*/)
+    : CVList(elementId, atX, atY, w, h, flags, verticalBarName, horizontalBarName, selection, nullptr)
+{
+    description = "element vg categorized list";
+}
+
+void CVGCategorizedList::ApplyHeader(CElement* header, bool expanded)
+{
+    header->AsCategoryHeader()->SetExpanded(expanded);
+    const std::vector<CElement*> items = Items();
+    auto at = std::find(items.begin(), items.end(), header);
+    if (at == items.end())
+        return;
+    for (++at; at != items.end() && (*at)->AsCategoryHeader() == nullptr; ++at) {
+        if (expanded)
+            (*at)->Show();
+        else
+            (*at)->Hide();
+    }
+}
+
+void CVGCategorizedList::Layout()
+{
+    for (CElement* item : Items())
+        if (CategoryHeader* header = item->AsCategoryHeader())
+            ApplyHeader(item, header->IsExpanded());
+    CVList::Layout();
+}
+
+bool CVGCategorizedList::Notify(CElement* sender, const CElementValue& message, CElement* from)
+{
+    if (sender != nullptr && sender->id == kHeaderToggleId && from != nullptr && from->AsCategoryHeader() != nullptr) {
+        const std::vector<CElement*> items = Items();
+        const int firstY = items.empty() ? 0 : items.front()->y;
+        ApplyHeader(from, message.value == 0);
+        int total = 0;
+        for (CElement* item : Items())
+            total += item->GetHeight();
+        const int room = total - GetViewRect().bottom;
+        const int place = room > 0 ? firstY * 100 / room : 0;
+        if (CElement* bar = verticalBar.Get()) {
+            bar->SetValue(1);
+            bar->SetValue(place + 100);
+        }
+        Layout();
+        return true;
+    }
+    return CVList::Notify(sender, message, from);
+}
