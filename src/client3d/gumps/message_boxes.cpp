@@ -296,3 +296,17 @@ void SubmitMessageBox(CElement* element)
     value.kind = CElementValue::kSubmitted;
     box->target->Notify(box, value, nullptr);
 }
+
+namespace {
+
+void ShowNotCompleteBox(CElement* /*element*/)
+{
+    (new CInterfaceOkBox(u"This feature not yet complete!", CloseRootGump, u"MessageBoxOk"))->MakeModal();
+}
+
+} // namespace
+
+void RegisterMessageBoxCallbacks(InterfaceRegistry& registry)
+{
+    registry.AddCallback(10027, CallbackKind::kButton, ShowNotCompleteBox);
+}

@@ -27,8 +27,11 @@ public:
     virtual int Setting(std::string_view /*name*/, int fallback) const { return fallback; }
     /// The texts of the operating system's own message box; the interface never blocks on one.
     virtual void ReportProblem(std::u16string_view /*text*/) {}
-    /// Through the one opener of the platform: http and https only, as a single argument.
+    /// Through the one opener of the platform: http and https only, as a single argument. The shell leaves full
+    /// screen first.
     virtual void OpenWebPage(std::string_view address);
+    /// Ends the program at once.
+    virtual void Quit() {}
 };
 
 /// The mouse and keys as the input layer last saw them.
