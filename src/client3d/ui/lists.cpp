@@ -13,6 +13,9 @@ constexpr Pixel kSelectedBox = 0xFFFF;
 constexpr Pixel kHoveredBox = 0xFF00;
 
 /// scale x part / whole, 0 when the whole is 0 (a bar with an empty range scrolls nothing).
+/// A column or a row takes at least a pixel of a buffer, which is at most this wide.
+constexpr int kMaxTableSide = ElementBuffer::kMaxSide;
+
 int Scaled(int scale, int part, int whole)
 {
     return whole == 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(scale) * part / whole);
@@ -555,22 +558,22 @@ CTableList::CTableList(int elementId, int atX, int atY, int w, int h, int tableC
                        std::uint32_t flags, std::u16string_view verticalBarName, std::u16string_view horizontalBarName,
                        UiCallback selection, UiCallback drag)
     : CBaseList(elementId, atX, atY, w, h, flags, verticalBarName, horizontalBarName, selection, drag),
-      columns(std::max(tableColumns, 0)), rows(std::max(tableRows, 0)), columnWidths(static_cast<std::size_t>(columns)),
-      rowHeights(static_cast<std::size_t>(rows))
+      columns(std::clamp(tableColumns, 0, kMaxTableSide)), rows(std::clamp(tableRows, 0, kMaxTableSide)),
+      columnWidths(static_cast<std::size_t>(columns)), rowHeights(static_cast<std::size_t>(rows))
 {
     description = "element: table list";
 }
 
 void CTableList::SetColumns(int n)
 {
-    columns = std::max(n, 0);
+    columns = std::clamp(n, 0, kMaxTableSide);
     columnWidths.assign(static_cast<std::size_t>(columns), 0);
     Layout();
 }
 
 void CTableList::SetRows(int n)
 {
-    rows = std::max(n, 0);
+    rows = std::clamp(n, 0, kMaxTableSide);
     rowHeights.assign(static_cast<std::size_t>(rows), 0);
     Layout();
 }

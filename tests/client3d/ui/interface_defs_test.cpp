@@ -207,3 +207,20 @@ TEST_F(DefinitionReader, AFixedIdBuildRaisesTheLockedGumpOfThatSerialAndNeverFin
     EXPECT_TRUE(BuildFromInterfaceDef(first, u"journal", 0x10, 0));
     EXPECT_FALSE(first->IsClosed());
 }
+
+TEST_F(DefinitionReader, HugeAndMissingPiecesOfArtDrawOnlyWhatReachesTheBuffer)
+{
+    Read("#far\n"
+         "rect 0 0 99999 99999\n"
+         "sizablebackground -2000000000 -2000000000 2100000000 2100000000 9274 9274 9274 9274 9274 9274 9274 9274 9274 "
+         "1\n"
+         "background 9274 -2000000000 -2000000000 1 0\n"
+         "sizablebackground 0 0 50 50 1 1 1 1 1 1 1 1 1 1\n"
+         "background 1 0 0 1 0\n"
+         "#enddef\n");
+    CInterfaceGump* gump = Build(u"far");
+    ASSERT_TRUE(built);
+    EXPECT_EQ(gump->width, ElementBuffer::kMaxSide) << "the buffer's sides are capped";
+    EXPECT_NE(gump->Buffer().At({100, 100}), 0);
+    CloseElement(gump);
+}

@@ -263,3 +263,24 @@ TEST_F(Widgets, LookButtonsTakeTheMouseForTheirTextAndShowTheLookOfTheirState)
     input.ButtonUp(MouseButton::Left, CentreOf(layout));
     (void)pressed;
 }
+
+TEST_F(Widgets, TablesAndListsWithoutRoomDivideByNothing)
+{
+    for (const auto& [columns, rows] : {std::pair{0, 0}, {0, 3}, {3, 0}, {-5, 2}, {2000000000, 2000000000}, {2, 2}}) {
+        auto* table =
+            new CTableList(300, 10, 10, 100, 60, columns, rows, 0, u"vscrollbar", u"hscrollbar", nullptr, nullptr);
+        table->SetContainer(window);
+        for (int i = 0; i < 5; ++i)
+            table->AddItem(new CSimpleText(0, 0, 0, 30, 18, 1, 0), i == 4);
+        EXPECT_LE(table->columns, ElementBuffer::kMaxSide);
+        table->ScrollVertical(0, 0, 0);
+        table->ScrollHorizontal(5, 5, 5);
+        table->ItemAtPoint({5, 5});
+        CloseElement(table);
+    }
+    auto* list = Child<CVList>(WidgetWindow::kList);
+    list->ScrollVertical(0, 0, 0);
+    list->ScrollHorizontal(3, 3, 3);
+    list->SetRange(0, 0, 0);
+    Frame();
+}
