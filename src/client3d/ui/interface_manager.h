@@ -131,6 +131,8 @@ void OnNewTopElement(CElement* element);
 void OnTopElementRemoved(CElement* element);
 void BroadcastValue(CElement* element, const CElementValue& value);
 Point GetMousePosition();
+/// The screen position of the element that shows the 3D world; (0, 0) without one.
+Point GetGameWindowScreenPos();
 
 // --- Closing ---
 void DeleteAllTopLevel();

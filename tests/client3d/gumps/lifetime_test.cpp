@@ -212,3 +212,31 @@ TEST_F(Lifetime, AModalBoxClosedByItsActionInsideItsOwnNotificationIsNotTouchedA
     input.ButtonUp(MouseButton::Left, {0, 0});
     Frame();
 }
+
+TEST_F(Lifetime, TheCloseSweepsKeepWhatTheyMustAndTheLoginMenuAlways)
+{
+    const auto open = [&](int id) {
+        auto* gump = new CInterfaceGump();
+        gump->id = id;
+        gump->SetContainer(nullptr);
+        return WeakHandle<CElement>(gump);
+    };
+    const auto journal = open(60014), other = open(5), status = open(60002), shop = open(140003);
+    CloseGumpsKeepPersistent();
+    Frame();
+    EXPECT_TRUE(journal);
+    EXPECT_TRUE(status);
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(shop);
+    const auto shop2 = open(140003), kept = open(60014);
+    CloseGumpsForHouseCustomization();
+    Frame();
+    EXPECT_FALSE(status);
+    EXPECT_FALSE(shop2);
+    EXPECT_TRUE(journal);
+    DeleteClosableElements();
+    Frame();
+    EXPECT_FALSE(journal);
+    ASSERT_NE(state.topFront, nullptr);
+    EXPECT_FALSE(state.topFront->closable) << "the login menu stays";
+}
