@@ -37,7 +37,12 @@ struct InterfaceGumps : InterfaceFixture, testing::Test {
         state.definitions.Store(u"locked", {u"rect 10 10 100 100", CUnicodeString(frame), u"locked", u"noclose"});
         state.definitions.Store(u"fading", {u"rect 10 10 100 100", CUnicodeString(frame), u"fadeininterface 400 50"});
     }
-    ~InterfaceGumps() override { state.host = nullptr; }
+    ~InterfaceGumps() override
+    {
+        // The windows play their close sounds on the host of this test, so they go while it exists.
+        ShutdownInterfaceManager();
+        state.host = nullptr;
+    }
 
     CInterfaceGump* Open(std::u16string_view name)
     {
