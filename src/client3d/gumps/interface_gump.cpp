@@ -394,24 +394,9 @@ bool CMinimizedGump::OnRightClick(int /*px*/, int /*py*/)
 
 namespace {
 
-/// Closes the closable top-level elements that the test picks, starting again at the front after each.
-template <class Test>
-void CloseTopLevelWhere(Test test)
+bool IsGumpOfKind(const CElement& element, bool (CInterfaceGump::*kind)() const)
 {
-    for (bool again = true; again;) {
-        again = false;
-        for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-            if (e->closable && test(*e)) {
-                CloseElement(e);
-                again = true;
-                break;
-            }
-    }
-}
-
-bool IsGumpOfKind(CElement& element, bool (CInterfaceGump::*kind)() const)
-{
-    return element.IsInterfaceGump() && (static_cast<CInterfaceGump&>(element).*kind)();
+    return element.IsInterfaceGump() && (static_cast<const CInterfaceGump&>(element).*kind)();
 }
 
 } // namespace
@@ -419,7 +404,7 @@ bool IsGumpOfKind(CElement& element, bool (CInterfaceGump::*kind)() const)
 void CloseGumpsKeepPersistent()
 {
     constexpr int kKept[] = {60002, 60006, 60007, 60014, 60015, 60017, 1605000, 1605005};
-    CloseTopLevelWhere([&](CElement& e) {
+    DeleteTopLevelWhere([&](const CElement& e) {
         return std::find(std::begin(kKept), std::end(kKept), e.id) == std::end(kKept) &&
                !IsGumpOfKind(e, &CInterfaceGump::IsRadarGump);
     });
@@ -431,7 +416,7 @@ void CloseGumpsForHouseCustomization()
                                60015, 60021, 60022, 1605980, 1605990, 1606000, 1606010, 1606020, 1606030};
     // The shop family's windows carry the ids of its block.
     constexpr int kFirstShopId = 140001, kLastShopId = 140014;
-    CloseTopLevelWhere([&](CElement& e) {
+    DeleteTopLevelWhere([&](const CElement& e) {
         return std::find(std::begin(kClosed), std::end(kClosed), e.id) != std::end(kClosed) ||
                (e.IsInterfaceGump() && e.id >= kFirstShopId && e.id <= kLastShopId) ||
                IsGumpOfKind(e, &CInterfaceGump::IsGenericGump) || IsGumpOfKind(e, &CInterfaceGump::IsContainerGump) ||

@@ -86,6 +86,16 @@ void CButtonBase::Register()
     RegisterReference(0);
 }
 
+void CButtonBase::TakeSizeOfArt(GumpArtId art)
+{
+    const Size size = GetGumpArtSize(art);
+    width = size.width;
+    height = size.height;
+    CreateBuffer();
+    Refresh();
+    Register();
+}
+
 bool CButtonBase::IsLit() const
 {
     return suppressed == 0 && (IsUnderMouse(this) || IsFlashLit());
@@ -159,12 +169,7 @@ CSimpleButton::CSimpleButton(int elementId, int atX, int atY, GumpArtId normal, 
     : CButtonBase(elementId, atX, atY, buttonCallback, buttonLabel), arts{normal, pressed, hover, extra1, extra2}
 {
     description = "element: simple button";
-    const Size size = GetGumpArtSize(normal);
-    width = size.width;
-    height = size.height;
-    CreateBuffer();
-    Refresh();
-    Register();
+    TakeSizeOfArt(normal);
 }
 
 void CSimpleButton::Refresh()
@@ -222,12 +227,7 @@ CToggle::CToggle(int elementId, int atX, int atY, int state, const std::array<Gu
                                                                                      looks[4], looks[5]}
 {
     description = "element: toggle";
-    const Size size = GetGumpArtSize(looks[0]);
-    width = size.width;
-    height = size.height;
-    CreateBuffer();
-    Refresh();
-    Register();
+    TakeSizeOfArt(looks[0]);
 }
 
 void CToggle::Refresh()
@@ -375,12 +375,7 @@ CRadioButton::CRadioButton(int elementId, int radioGroup, int radio, int atX, in
     : CRadioBase(elementId, radioGroup, radio, atX, atY, selected, buttonCallback, offText, onText), arts(looks)
 {
     description = "element: radio button";
-    const Size size = GetGumpArtSize(looks[0]);
-    width = size.width;
-    height = size.height;
-    CreateBuffer();
-    Refresh();
-    Register();
+    TakeSizeOfArt(looks[0]);
 }
 
 void CRadioButton::Refresh()

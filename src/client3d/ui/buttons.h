@@ -43,6 +43,8 @@ public:
     bool IsLit() const;
     bool IsFlashLit() const { return flashPhaseStart < 0; }
     void Register();
+    /// For a constructor: the size of the art, a buffer, the first look and the registration.
+    void TakeSizeOfArt(GumpArtId art);
 
     int flashNormalTime = 0;
     int flashLitTime = 0;

@@ -383,9 +383,7 @@ void DeleteAllTopLevel()
         CloseElement(Interface().topFront);
 }
 
-namespace {
-
-void DeleteTopLevelWhere(bool (*test)(const CElement&))
+void DeleteTopLevelWhere(const std::function<bool(const CElement&)>& test)
 {
     for (bool again = true; again;) {
         again = false;
@@ -397,8 +395,6 @@ void DeleteTopLevelWhere(bool (*test)(const CElement&))
             }
     }
 }
-
-} // namespace
 
 void DeleteClosableElements()
 {

@@ -136,6 +136,8 @@ Point GetGameWindowScreenPos();
 
 // --- Closing ---
 void DeleteAllTopLevel();
+/// Closes the closable top-level elements that the test picks, starting again at the front after each.
+void DeleteTopLevelWhere(const std::function<bool(const CElement&)>& test);
 void DeleteClosableElements();
 void DeleteClosedGumps();
 /// A new interface gump for the serial, built from the definition; none when the build fails.
