@@ -210,6 +210,7 @@ std::vector<Reader> MakeRecordReaders()
          TakeFiles({"mdaridop.rle"})},
         {"rich text", ReadRichText, MakeRichTextSeeds()},
         {"packet stream", ReadPacketStream, MakeStreamSeeds()},
+        MakeParticleReader(),
         MakeInterfaceDefinitionReader(),
     };
 }
