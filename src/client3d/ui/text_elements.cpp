@@ -947,8 +947,10 @@ bool CKeyTextArea::OnKey(int code)
 {
     if (!IsEditable())
         return false;
-    int key = code >= kSpecialKey ? code - kSpecialKey : code;
-    if (key >= 'a' && key <= 'z')
+    const bool special = code >= kSpecialKey;
+    int key = special ? code - kSpecialKey : code;
+    // A typed letter is its key; the function keys' codes are those of small letters, and stay as they are.
+    if (!special && key >= 'a' && key <= 'z')
         key -= 32;
     virtualKey = static_cast<std::uint16_t>(key & 0xFF);
     keyData = static_cast<std::uint32_t>(GetScanCodeOfKey(static_cast<Key>(virtualKey))) << 16;

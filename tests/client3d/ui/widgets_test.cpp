@@ -284,3 +284,17 @@ TEST_F(Widgets, TablesAndListsWithoutRoomDivideByNothing)
     list->SetRange(0, 0, 0);
     Frame();
 }
+
+TEST_F(Widgets, AKeyFieldTakesOneKeyByTheTableOfBothPrograms)
+{
+    auto* field = new CKeyTextArea(300, 10, 240, 100, 18, 0x7FFF, TextFlag::kEditable);
+    field->SetContainer(window);
+    SetKeyboardFocus(field);
+    Key(CElement::kSpecialKey + static_cast<int>(::Key::F1) + 4);
+    EXPECT_EQ(field->virtualKey, 0x74);
+    EXPECT_EQ(field->text, u"F5");
+    Key('q');
+    EXPECT_EQ(field->virtualKey, 'Q');
+    EXPECT_EQ(field->text, u"Q");
+    EXPECT_NE(field->keyData, 0U) << "with its scan code, as the macro files keep it";
+}
