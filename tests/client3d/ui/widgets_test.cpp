@@ -48,7 +48,7 @@ struct Widgets : InterfaceFixture, testing::Test {
 
 TEST_F(Widgets, TheWindowHoldsOneOfEachAndDrawsAsOneQuadPerPicture)
 {
-    for (const int id : {WidgetWindow::kButton, WidgetWindow::kToggle, WidgetWindow::kRadioA, WidgetWindow::kHSlider,
+    for (const int id : {WidgetWindow::kButton, WidgetWindow::kToggle, WidgetWindow::kRadio, WidgetWindow::kHSlider,
                          WidgetWindow::kVSlider, WidgetWindow::kList, WidgetWindow::kTextArea, WidgetWindow::kEntry,
                          WidgetWindow::kInterfaceButton, WidgetWindow::kLayoutButton})
         EXPECT_NE(window->FindChildById(id), nullptr) << id;
@@ -297,4 +297,45 @@ TEST_F(Widgets, AKeyFieldTakesOneKeyByTheTableOfBothPrograms)
     EXPECT_EQ(field->virtualKey, 'Q');
     EXPECT_EQ(field->text, u"Q");
     EXPECT_NE(field->keyData, 0U) << "with its scan code, as the macro files keep it";
+}
+
+TEST_F(Widgets, TogglesFlipRadioButtonsOfAGroupExcludeEachOtherAndAKnobTurnsWithItsValue)
+{
+    auto* toggle = Child<CToggle>(WidgetWindow::kToggle);
+    const int before = toggle->GetValue();
+    Click(CentreOf(toggle));
+    EXPECT_NE(toggle->GetValue(), before);
+    Click(CentreOf(toggle));
+    EXPECT_EQ(toggle->GetValue(), before);
+
+    auto* a = Child<CRadioButton>(WidgetWindow::kRadio);
+    auto* b = static_cast<CRadioButton*>(window->FindChildById(a, {WidgetWindow::kRadio}));
+    ASSERT_NE(b, nullptr);
+    Click(CentreOf(a));
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    Click(CentreOf(b));
+    EXPECT_TRUE(b->IsSelected());
+    EXPECT_FALSE(a->IsSelected()) << "the group's value went to the other button";
+
+    auto* three = new CThreeWayToggle(301, 300, 280, 0, {210, 210, 210, 211, 211, 211, 210, 210, 210}, 0, 0, nullptr,
+                                      u"off", u"on", u"third");
+    three->SetContainer(window);
+    for (const int expected : {1, 2, 0}) {
+        Click(CentreOf(three));
+        EXPECT_EQ(three->GetValue(), expected);
+    }
+
+    auto* knob = new CSimpleKnob(302, 300, 250, 2360, 0, 180, true, nullptr);
+    knob->SetContainer(window);
+    knob->SetRange(0, 0, 100);
+    knob->SetValue(50);
+    EXPECT_EQ(knob->Angle(), 90);
+    knob->SetRange(5, 5, 5);
+    knob->SetValue(5);
+    EXPECT_EQ(knob->Angle(), 180) << "an empty range turns it to its end";
+    // A knob whose art is missing has no size to divide by.
+    auto* blind = new CSimpleKnob(303, 0, 0, 1, 0, 90, false, nullptr);
+    blind->SetContainer(window);
+    blind->OnLeftDrag(0, 0, 5, 5);
 }
