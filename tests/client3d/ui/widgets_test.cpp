@@ -339,3 +339,37 @@ TEST_F(Widgets, TogglesFlipRadioButtonsOfAGroupExcludeEachOtherAndAKnobTurnsWith
     blind->SetContainer(window);
     blind->OnLeftDrag(0, 0, 5, 5);
 }
+
+namespace {
+
+Point dropPoint;
+
+void RememberDrop(CElement* copy)
+{
+    dropPoint = copy->ScreenPosition();
+}
+
+} // namespace
+
+TEST_F(Widgets, ADraggerLiftsACopyThatFollowsTheMouseAndIsGoneAfterTheDrop)
+{
+    dropPoint = {};
+    auto* dragger = new CDragger(300, 280, 1153, 1153, RememberDrop, nullptr);
+    dragger->SetContainer(window);
+    const Point from = CentreOf(dragger);
+    input.ButtonDown(MouseButton::Left, from);
+    input.MouseMove(from + Point{10, 0});
+    Frame();
+    CDragger* copy = dragger->floating.Get();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(state.topFront, copy);
+    input.MouseMove({100, 400});
+    Frame();
+    EXPECT_EQ(CentreOf(copy), (Point{100, 400}));
+    const Point expected{100 - copy->width / 2, 400 - copy->height / 2};
+    input.ButtonUp(MouseButton::Left, {100, 400});
+    Frame();
+    EXPECT_EQ(dropPoint, expected);
+    EXPECT_FALSE(dragger->floating);
+    EXPECT_EQ(dragger->Parent(), window) << "the dragger itself stays";
+}
