@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/ui/small_widgets.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -138,4 +139,44 @@ TEST_F(InterfaceGumps, AFadingGumpRisesToItsOpacityOverItsTime)
     Wait(400);
     Frame();
     EXPECT_NEAR(opacity(), 0.5F, 0.01F);
+}
+
+TEST_F(InterfaceGumps, DockersSnapOnOppositeSidesAttachAtTheDropAndMoveTogetherWithShift)
+{
+    const std::u16string_view frame = u"sizablebackground 0 0 R B 3600 3601 3602 3603 3604 3605 3606 3607 3608 1";
+    // A docker on the right edge (side 1) and one on the left edge (side 3).
+    state.definitions.Store(u"left",
+                            {u"rect 10 10 100 60", CUnicodeString(frame), u"docker R-10 20 10 10 20 1 254 254"});
+    state.definitions.Store(u"right", {u"rect 300 10 100 60", CUnicodeString(frame), u"docker 0 20 0 10 20 3 254 254"});
+    state.definitions.Store(u"same",
+                            {u"rect 300 200 100 60", CUnicodeString(frame), u"docker R-10 20 10 10 20 1 254 254"});
+    CInterfaceGump* left = Open(u"left");
+    CInterfaceGump* right = Open(u"right");
+    CInterfaceGump* same = Open(u"same");
+    const auto dockerOf = [](CElement* gump) { return static_cast<CDocker*>(gump->FindChildById(ElementId::kJoiner)); };
+    ASSERT_NE(dockerOf(left), nullptr);
+
+    // Dragged to within 20 pixels of the other's docking point, the window jumps to it and attaches at the drop.
+    Drag({320, 50}, {320 - 300 + 110 + 12, 55});
+    EXPECT_EQ(right->x, left->x + left->width) << "the docking points meet";
+    EXPECT_EQ(right->y, left->y);
+    EXPECT_EQ(dockerOf(right)->partner.Get(), dockerOf(left));
+    EXPECT_EQ(dockerOf(left)->partner.Get(), dockerOf(right));
+
+    // With Shift the attached window follows; without it, the drag detaches them.
+    input.SetModifiers(false, true, false);
+    Drag({30, 50}, {60, 80});
+    input.SetModifiers(false, false, false);
+    EXPECT_EQ(left->x, 40);
+    EXPECT_EQ(right->x, left->x + left->width);
+    EXPECT_EQ(right->y, left->y);
+    Drag({60, 80}, {60, 300});
+    EXPECT_EQ(dockerOf(left)->partner.Get(), nullptr);
+    EXPECT_EQ(right->y, 40) << "left behind";
+
+    // Two dockers on the same side never snap.
+    const Point before{same->x, same->y};
+    Drag({320, 230}, {right->x + 105, right->y + 45});
+    EXPECT_EQ(dockerOf(same)->partner.Get(), nullptr);
+    EXPECT_NE(same->x, before.x);
 }
