@@ -252,7 +252,7 @@ void CColorPicker::UpdateFrame()
     frame->Invalidate();
 }
 
-CPointer::CPointer(Point tile, int arrowKind) : target(tile), kind(arrowKind)
+CPointer::CPointer(TilePoint tile, int arrowKind) : target(tile), kind(arrowKind)
 {
     description = "element : pointer";
     // Every kind has the one set of arrows.
@@ -302,7 +302,7 @@ void CPointer::Draw(const std::optional<Rect>& clip)
     CElement::Draw(clip);
 }
 
-void ShowPointer(Point tile, int kind)
+void ShowPointer(TilePoint tile, int kind)
 {
     for (CElement* e = Interface().topFront; e != nullptr;) {
         CElement* next = e->NextSibling();

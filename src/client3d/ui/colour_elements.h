@@ -83,18 +83,18 @@ class CPointer : public CElement {
 public:
     static constexpr GumpArtId kArrowArt = 4500;
 
-    CPointer(Point tile, int arrowKind);
+    CPointer(TilePoint tile, int arrowKind);
     void Refresh() override;
     void OnLeftClick(int px, int py) override;
     bool OnRightClick(int px, int py) override;
     void Draw(const std::optional<Rect>& clip) override;
     bool IsPointer() const override { return true; }
 
-    Point target;
+    TilePoint target;
     int kind = 0;
     bool blinking = true;
     int blinkCounter = 0;
 };
 
 /// Closes every pointer at the top, and opens one for the place unless `kind` is 0.
-void ShowPointer(Point tile, int kind);
+void ShowPointer(TilePoint tile, int kind);

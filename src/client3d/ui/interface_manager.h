@@ -21,7 +21,7 @@ public:
     virtual Size ScreenSize() const { return {640, 480}; }
     virtual Size GameViewSize() const { return {0, 0}; }
     /// Where a tile of the map lies in the game view, when there is one.
-    virtual std::optional<Point> TileToScreen(Point /*tile*/) const { return std::nullopt; }
+    virtual std::optional<Point> TileToScreen(TilePoint /*tile*/) const { return std::nullopt; }
     virtual void PlaySound(int /*sound*/) {}
     /// A setting of the 3D program by its name ("InterfaceFadeScale", "ToolTipDelay", ...), or `fallback`.
     virtual int Setting(std::string_view /*name*/, int fallback) const { return fallback; }
