@@ -216,6 +216,15 @@ TEST_F(Widgets, PastingAndTypingStopAtTheLengthAndAnEmptyClipboardPastesNothing)
     EXPECT_EQ(entry->PlainText(), u"abcdefab");
     Type(u"z");
     EXPECT_EQ(entry->PlainText(), u"abcdefab");
+    // Enter in a full area adds no line.
+    auto* full = new CTextArea(45, 0, 0, 100, 60, 1, TextFlag::kEditable | TextFlag::kPlainText);
+    full->SetContainer(window);
+    full->SetMaxLength(3);
+    SetKeyboardFocus(full);
+    Type(u"abcd");
+    Key(TextKey::kEnter);
+    EXPECT_EQ(full->PlainText(), u"abc");
+
     // Enter in a single-line field submits it, with its text up to date.
     auto* listener = new Listener();
     listener->SetContainer(nullptr);
