@@ -96,7 +96,7 @@ void CButtonBase::TakeSizeOfArt(GumpArtId art)
     Register();
 }
 
-bool CButtonBase::IsLit() const
+bool CButtonBase::LooksLit() const
 {
     return suppressed == 0 && (IsUnderMouse(this) || IsFlashLit());
 }
@@ -174,7 +174,7 @@ CSimpleButton::CSimpleButton(int elementId, int atX, int atY, GumpArtId normal, 
 
 void CSimpleButton::Refresh()
 {
-    DrawArt(*this, arts[static_cast<std::size_t>(ButtonLook(IsLit()))]);
+    DrawArt(*this, arts[static_cast<std::size_t>(ButtonLook(LooksLit()))]);
     DrawCentredLabel(*this, label, kButtonLabelColour);
     Finish(*this);
 }
@@ -232,7 +232,7 @@ CToggle::CToggle(int elementId, int atX, int atY, int state, const std::array<Gu
 
 void CToggle::Refresh()
 {
-    const int look = ButtonLook(IsLit());
+    const int look = ButtonLook(LooksLit());
     DrawArt(*this, arts[static_cast<std::size_t>(2 + (value != 0 ? 3 : 0) + look)]);
     DrawCentredLabel(*this, LabelForState(), kToggleLabelColour);
     Finish(*this);
@@ -311,7 +311,7 @@ CInterfaceToggle::CInterfaceToggle(int elementId, int atX, int atY, int w, int h
 
 void CInterfaceToggle::Refresh()
 {
-    const int look = ButtonLook(IsLit());
+    const int look = ButtonLook(LooksLit());
     RebuildLook(*this, definitions[static_cast<std::size_t>((value != 0 ? 3 : 0) + look)]);
     if (CElement* child = labelChild.Get())
         child->SetDisplayText(LabelForState());
@@ -380,7 +380,7 @@ CRadioButton::CRadioButton(int elementId, int radioGroup, int radio, int atX, in
 
 void CRadioButton::Refresh()
 {
-    const int look = ButtonLook(IsLit());
+    const int look = ButtonLook(LooksLit());
     DrawArt(*this, arts[static_cast<std::size_t>((IsSelected() ? 3 : 0) + look)]);
     DrawCentredLabel(*this, IsSelected() ? onLabel : label, kToggleLabelColour);
     Finish(*this);
@@ -409,7 +409,7 @@ CInterfaceRadioButton::CInterfaceRadioButton(int elementId, int radioGroup, int 
 
 void CInterfaceRadioButton::Refresh()
 {
-    RebuildLook(*this, definitions[static_cast<std::size_t>((IsSelected() ? 3 : 0) + ButtonLook(IsLit()))]);
+    RebuildLook(*this, definitions[static_cast<std::size_t>((IsSelected() ? 3 : 0) + ButtonLook(LooksLit()))]);
 }
 
 void CInterfaceRadioButton::OnChildAdded(CElement* child)

@@ -73,7 +73,8 @@ void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
     const float h = static_cast<float>(area.Height());
     // The quad's corners about its centre, and the part of the texture that each shows.
     // The centre is the integer half that the elements count, so the corners land on whole pixels.
-    const float originX = -static_cast<float>(area.Width() / 2), originY = -static_cast<float>(area.Height() / 2);
+    const int halfWidth = area.Width() / 2, halfHeight = area.Height() / 2;
+    const float originX = -static_cast<float>(halfWidth), originY = -static_cast<float>(halfHeight);
     float left = originX, top = originY, right = originX + w, bottom = originY + h;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (shown.clip && shown.rotation == 0.0F) {
