@@ -372,10 +372,11 @@ bool CInterfaceScrollBarGump::Notify(CElement* sender, const CElementValue& mess
     // The bar's container hears the slider's moves from the bar, which it knows.
     if (sender != nullptr && sender == slider.Get()) {
         SetValue(message.value);
-        return CElement::Notify(this, message,
-                                from); // NOLINT(bugprone-parent-virtual-call): the gump's sizing is not for it
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the gump's sizing is not for it
+        return CElement::Notify(this, message, from);
     }
-    return CElement::Notify(sender, message, from); // NOLINT(bugprone-parent-virtual-call)
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
+    return CElement::Notify(sender, message, from);
 }
 
 namespace {

@@ -50,6 +50,17 @@ void RebuildLook(CElement& element, const CUnicodeString& definition)
 
 } // namespace
 
+namespace {
+
+/// The look of a state: an int index into a table of looks.
+template <class Looks>
+auto& At(Looks& looks, int index)
+{
+    return looks[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
 int ButtonLook(bool lit)
 {
     if (!lit)
@@ -174,7 +185,7 @@ CSimpleButton::CSimpleButton(int elementId, int atX, int atY, GumpArtId normal, 
 
 void CSimpleButton::Refresh()
 {
-    DrawArt(*this, arts[static_cast<std::size_t>(ButtonLook(LooksLit()))]);
+    DrawArt(*this, At(arts, ButtonLook(LooksLit())));
     DrawCentredLabel(*this, label, kButtonLabelColour);
     Finish(*this);
 }
@@ -233,7 +244,7 @@ CToggle::CToggle(int elementId, int atX, int atY, int state, const std::array<Gu
 void CToggle::Refresh()
 {
     const int look = ButtonLook(LooksLit());
-    DrawArt(*this, arts[static_cast<std::size_t>(2 + (value != 0 ? 3 : 0) + look)]);
+    DrawArt(*this, At(arts, 2 + (value != 0 ? 3 : 0) + look));
     DrawCentredLabel(*this, LabelForState(), kToggleLabelColour);
     Finish(*this);
 }
@@ -267,8 +278,8 @@ void CThreeWayToggle::Refresh()
     const bool lit = suppressed == 0 && (HitTest(px, py, false) || IsFlashLit());
     const int look = ButtonLook(lit);
     const GumpArtId art = value == 2   ? thirdArts[static_cast<std::size_t>(look)]
-                          : value == 1 ? arts[static_cast<std::size_t>(5 + look)]
-                                       : arts[static_cast<std::size_t>(2 + look)];
+                          : value == 1 ? At(arts, 5 + look)
+                                       : At(arts, 2 + look);
     DrawArt(*this, art);
     // The on-text at 1, the third text at 0 and at 2.
     DrawCentredLabel(*this, value == 1 ? onLabel : thirdLabel, kToggleLabelColour);
@@ -312,7 +323,7 @@ CInterfaceToggle::CInterfaceToggle(int elementId, int atX, int atY, int w, int h
 void CInterfaceToggle::Refresh()
 {
     const int look = ButtonLook(LooksLit());
-    RebuildLook(*this, definitions[static_cast<std::size_t>((value != 0 ? 3 : 0) + look)]);
+    RebuildLook(*this, At(definitions, (value != 0 ? 3 : 0) + look));
     if (CElement* child = labelChild.Get())
         child->SetDisplayText(LabelForState());
 }
@@ -381,7 +392,7 @@ CRadioButton::CRadioButton(int elementId, int radioGroup, int radio, int atX, in
 void CRadioButton::Refresh()
 {
     const int look = ButtonLook(LooksLit());
-    DrawArt(*this, arts[static_cast<std::size_t>((IsSelected() ? 3 : 0) + look)]);
+    DrawArt(*this, At(arts, (IsSelected() ? 3 : 0) + look));
     DrawCentredLabel(*this, IsSelected() ? onLabel : label, kToggleLabelColour);
     Finish(*this);
 }
@@ -409,7 +420,7 @@ CInterfaceRadioButton::CInterfaceRadioButton(int elementId, int radioGroup, int 
 
 void CInterfaceRadioButton::Refresh()
 {
-    RebuildLook(*this, definitions[static_cast<std::size_t>((IsSelected() ? 3 : 0) + ButtonLook(LooksLit()))]);
+    RebuildLook(*this, At(definitions, (IsSelected() ? 3 : 0) + ButtonLook(LooksLit())));
 }
 
 void CInterfaceRadioButton::OnChildAdded(CElement* child)
