@@ -12,7 +12,12 @@ struct DeviceDisplay : InterfaceFixture, testing::Test {
         cache.device = &device;
         state.display = &shown;
     }
-    ~DeviceDisplay() { shown.ReleaseTextures(); }
+    ~DeviceDisplay() override
+    {
+        // The windows go while the display that shows them exists.
+        ShutdownInterfaceManager();
+        state.display = nullptr;
+    }
 
     void Draw()
     {
