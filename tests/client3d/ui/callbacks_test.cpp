@@ -44,10 +44,10 @@ TEST_F(UiCallbacks, AKnownIdDoesItsActionAndAnUnknownOneReportsThePressToItsWind
     TakeSentPackets();
 
     struct Window : CElement {
-        bool Notify(CElement* sender, const CElementValue& value, CElement*) override
+        bool Notify(CElement* sender, const CElementValue& pressed, CElement*) override
         {
             heard = sender->id;
-            kind = value.kind;
+            kind = pressed.kind;
             return true;
         }
         int heard = 0;
