@@ -209,6 +209,24 @@ struct SettingValues {
     std::string translationServerSystranNfwMarker;
     std::string translationServerSystranTopicalGlossaries; ///< At most one character.
     std::string translationServerSystranDocumentType;      ///< At most one character.
+
+    // Only `kretd` reads these.
+    int fpsCountermeasureThreshold = 6;
+    bool forceModulate = false;
+    int interfaceFadeScale = 100; ///< 0 to 400.
+    bool lockPaperdollAnim = false;
+    bool logErrors = false;
+    bool lowQualityShadows = false;
+    bool lowQualityTextures = false;
+    bool mipMapping = true;
+    int modelBrightness = 3;
+    int particleDensity = 1;
+    bool retroContainers = false;
+    bool screenShakeEffects = true;
+    bool shadows = true;
+    bool smallShopItems = false;
+    bool swayingTrees = true;
+    std::string textureSizes;
 };
 
 /// The values, and what follows from them or goes with them without being a key.

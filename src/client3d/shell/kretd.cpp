@@ -1,0 +1,351 @@
+#include "client3d/shell/kretd.h"
+
+#include <cstdio>
+#include <new>
+
+#include "audio/audio_module.h"
+#include "audio/sound/sound_effects.h"
+#include "base/report.h"
+#include "base/text.h"
+#include "chat/translation.h"
+#include "client3d/shell/kretd_traits.h"
+#include "data/client_features.h"
+#include "data/def_tables.h"
+#include "data/file_manager.h"
+#include "data/language.h"
+#include "net/network.h"
+#include "net/session_state.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/window.h"
+#include "session/game_core.h"
+#include "session/game_tick.h"
+#include "session/startup/patch_hand_off.h"
+#include "world/objects/action_animation.h"
+#include "world/world_update.h"
+
+namespace {
+
+constexpr int kMinimumColourDepth = 16;
+/// The title is converted into at most this many characters.
+constexpr std::size_t kMaxTitleLength = 500;
+constexpr DeviceColor kBlack = 0xFF000000;
+/// The name by which a second copy of this program finds the first.
+constexpr std::string_view kWindowClass = "Kestral Online Ember Tide";
+
+KretdRefusal AlreadyRunning()
+{
+    return {"Another instance of KR is already running.", "ERROR"};
+}
+
+/// Every report, in the order in which it came, for the player to send to us.
+class ReportLogFile : public ReportSink {
+public:
+    explicit ReportLogFile(const std::string& path) : file_(std::fopen(path.c_str(), "w")) {}
+    ~ReportLogFile() override
+    {
+        if (file_ != nullptr)
+            std::fclose(file_);
+    }
+    ReportLogFile(const ReportLogFile&) = delete;
+    ReportLogFile& operator=(const ReportLogFile&) = delete;
+
+    void Write(const std::string& text) override
+    {
+        if (file_ == nullptr)
+            return;
+        std::fputs(text.c_str(), file_);
+        std::fflush(file_);
+    }
+
+private:
+    std::FILE* file_;
+};
+
+void Call(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+} // namespace
+
+Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(std::move(platform))
+{
+    UseKretdTraits(traits_);
+    try {
+        OpenReportLog(dataFolder);
+        CheckFirstInstance();
+
+        Step("game core");
+        if (platform_.makeWorldPresenter)
+            worldPresenter_ = platform_.makeWorldPresenter();
+        core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
+        atExit_.Register("game core", [this] { core_.reset(); });
+
+        Step("art substitution table");
+        artTable_ = std::make_unique<CDefTable>();
+        artTable_->Load("arttable.cfg");
+        atExit_.Register("art substitution table", [this] { artTable_.reset(); });
+
+        Step("cursor system");
+        Call(platform_.hooks.initCursorSystem);
+        cursorSystemStarted_ = true;
+        Step("3D systems");
+        Call(platform_.hooks.init3DSystems);
+        atExit_.Register("3D systems", [this] { Call(platform_.hooks.shutdown3DSystems); });
+
+        CheckSecondInstance();
+        CreateMainWindow();
+        ShowStartScreens();
+
+        Step("sound");
+        core_->audio.Start(platform_.openMixer ? platform_.openMixer() : nullptr);
+        Step("interface manager");
+        Call(platform_.hooks.startInterfaceManager);
+        SeedRandom(GetTimeMs());
+        pacer_ = std::make_unique<FramePacer>(GetTimeMs());
+    } catch (...) {
+        // What was never made is skipped by each step of the shutdown.
+        Shutdown();
+        atExit_.RunAll();
+        throw;
+    }
+}
+
+Kretd::~Kretd()
+{
+    Shutdown();
+    atExit_.RunAll();
+}
+
+void Kretd::Step(std::string name)
+{
+    ReportMessage("kretd: %s.\n", name.c_str());
+    steps_.push_back(std::move(name));
+}
+
+void Kretd::OpenReportLog(std::string_view dataFolder)
+{
+    Step("report log");
+    // The second copy on a machine writes a log of its own, so that neither overwrites the other's.
+    reportLock_.emplace("report");
+    const int instance = reportLock_->GetState() == InstanceLock::State::Taken ? 0 : 1;
+    const std::string name = Format("KRReport%d.log", instance);
+    reportLog_ = std::make_unique<ReportLogFile>(dataFolder.empty() ? name : JoinPath(dataFolder, name));
+    SetReportSink(reportLog_.get());
+    atExit_.Register("report log", [this] {
+        SetReportSink(nullptr);
+        reportLog_.reset();
+    });
+}
+
+void Kretd::CheckFirstInstance()
+{
+    Step("first instance check");
+    windowLock_.emplace(kWindowClass);
+    if (windowLock_->GetState() == InstanceLock::State::HeldElsewhere)
+        throw KretdRefusal{"Another copy of KR is already running!", "", 0};
+}
+
+void Kretd::CheckSecondInstance()
+{
+    Step("second instance check");
+    gameLock_.emplace("RuRezeroVid");
+    if (gameLock_->GetState() == InstanceLock::State::Failed)
+        throw KretdRefusal{"Another instance of KR may already be running.", "ERROR"};
+    if (gameLock_->GetState() == InstanceLock::State::HeldElsewhere)
+        throw AlreadyRunning();
+    if (InstanceLock::IsHeld("KrPatchApp"))
+        throw KretdRefusal{"An instance of KR Patch is already running.", "ERROR"};
+    if (platform_.bitsPerPixel < kMinimumColourDepth) {
+        throw KretdRefusal{"ERROR: Kestral Online requires that Windows be in 16-bit color mode in order to run.\n\n"
+                           "Please go to the Windows Display Settings in the Control Panel and change the color "
+                           "setting before attempting to run KR.",
+                           "Error: Color Mode"};
+    }
+}
+
+void Kretd::CreateMainWindow()
+{
+    Step("main window");
+    const Settings& settings = Settings::Get();
+    ClampWindowSize(placement_, placement_.clientSize, platform_.host->GetScreenSize());
+    const Size size = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+    rendererStarted_ = platform_.host->StartRenderer(size, settings.fullScreen);
+    if (!rendererStarted_)
+        throw KretdRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
+    SetWindowTitle(
+        settings.acctId.empty() || settings.acctLastName.empty() ? "" : settings.acctId + " " + settings.acctLastName);
+}
+
+void Kretd::ShowStartScreens()
+{
+    Step("opening splash");
+    const Size screen = platform_.host->GetDevice()->GetTargetSize();
+    if (platform_.textures != nullptr) {
+        splash_ = std::make_unique<OpeningSplash>(*platform_.textures, overlays_, [this] { RenderAndPresent(); });
+        splash_->Show(platform_.splashTime, screen, ChooseSplashImage(GetLanguageCode(), GetClientFeatureMask()));
+    }
+    Step("cursor images");
+    Call(platform_.hooks.initCursorImages);
+
+    Step("world texture tables");
+    const auto advance = [this](int stage) {
+        if (splash_ == nullptr)
+            return;
+        splash_->SetLoadingStage(stage);
+        splash_->ShowLoadingScreen();
+    };
+    if (platform_.hooks.loadWorldTextureTables) {
+        platform_.hooks.loadWorldTextureTables(advance);
+    } else {
+        for (int stage = 1; stage <= 3; ++stage)
+            advance(stage);
+    }
+    Step("end of splash");
+    if (splash_ != nullptr)
+        splash_->End();
+}
+
+void Kretd::Shutdown()
+{
+    if (exiting_)
+        return;
+    exiting_ = true;
+    Step("shutdown");
+    if (core_ != nullptr) {
+        SessionState::Get().shuttingDown = true;
+        ShutdownNetwork();
+        ReleaseWorldObjects();
+    }
+    if (cursorSystemStarted_)
+        Call(platform_.hooks.shutdownCursorSystem);
+    splash_.reset();
+    if (rendererStarted_)
+        platform_.host->StopRenderer();
+}
+
+int Kretd::Run()
+{
+    atExit_.Register("mark exiting", [this] { exiting_ = true; });
+    while (RunPass()) {
+    }
+    return exitCode_.value_or(0);
+}
+
+bool Kretd::RunPass()
+{
+    while (const std::optional<InputEvent> event = platform_.host->PollEvent()) {
+        HandleEvent(*event); // NOLINT(bugprone-unchecked-optional-access): the loop's condition checked it.
+        if (exitCode_)
+            return false;
+    }
+    PumpNetwork();
+    PumpAudio();
+    UpdateSoundFade();
+    GameTick(false);
+    if (exitCode_)
+        return false;
+    SleepMs(pacer_->NextWait(GetTimeMs()));
+    return true;
+}
+
+void Kretd::HandleEvent(const InputEvent& event)
+{
+    core_->input.Apply(event);
+    if (std::holds_alternative<CloseEvent>(event)) {
+        // In the world, a close is a quit request, and the quit ends the program once the server has let go.
+        if (IsInWorld())
+            closing_ = true;
+        RequestExit();
+    }
+    UpdateSoundFade();
+    PollTranslationServer();
+}
+
+void Kretd::RenderAndPresent()
+{
+    RenderDevice* device = platform_.host->GetDevice();
+    if (device == nullptr)
+        return;
+    device->Clear({}, kClearTarget | kClearDepth, kBlack, 1.0F);
+    if (device->BeginScene()) {
+        Call(platform_.hooks.renderSceneViews);
+        overlays_.Draw(*device);
+        device->EndScene();
+    }
+    platform_.host->PresentFrame();
+}
+
+void Kretd::AdvanceAnimations()
+{
+    StepAnimations();
+}
+
+void Kretd::ProcessMouse()
+{
+    Call(platform_.hooks.processMouse);
+}
+
+void Kretd::UpdateGumps()
+{
+    Call(platform_.hooks.updateInterface);
+}
+
+void Kretd::DrawFrame()
+{
+    if (platform_.hooks.drawInterface) {
+        const Size screen =
+            platform_.host->GetDevice() != nullptr ? platform_.host->GetDevice()->GetTargetSize() : Size{};
+        platform_.hooks.drawInterface({0, 0, screen.width, screen.height});
+    }
+    RenderAndPresent();
+}
+
+void Kretd::PresentVideo()
+{
+    // Every tick draws a whole frame already, and a video is an element of the interface.
+}
+
+void Kretd::SetWindowTitle(std::string_view text)
+{
+    if (Settings::Get().fullScreen)
+        return;
+    std::string title(traits_.windowTitle);
+    if (!text.empty())
+        title += " - " + std::string(text);
+    platform_.host->SetTitle(UniStrFromAscii(title.substr(0, kMaxTitleLength)));
+}
+
+void Kretd::OnTargetModeChanged(bool) {}
+
+void Kretd::OnPlayerPlaced() {}
+
+void Kretd::OpenGameView() {}
+
+void Kretd::SaveDesktop() {}
+
+void Kretd::RequestExit()
+{
+    exitCode_ = 0;
+}
+
+int RunKretd(const std::vector<std::string>& arguments, const std::function<KretdPlatform()>& makePlatform)
+{
+    if (IsPatchHandOffPending() && RunPatchHandOff())
+        return 0;
+    // By the time a box shows, the window has gone, so the box is never hidden behind a full screen.
+    try {
+        return std::make_unique<Kretd>(FindDataFolderArgument(arguments), makePlatform())->Run();
+    } catch (const KretdRefusal& refusal) {
+        ShowMessageBox(refusal.text, refusal.caption);
+        return refusal.exitCode;
+    } catch (const FatalError& error) {
+        ShowMessageBox(error.text, "fatal: ");
+    } catch (const std::bad_alloc&) {
+        ShowMessageBox("There is not enough memory to continue execution.", "Out of memory");
+    }
+    return 1;
+}

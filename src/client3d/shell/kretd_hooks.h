@@ -1,0 +1,26 @@
+// What the shell calls of the 3D systems that other parts of the program build: the scene, the world texture
+// tables, the cursor and the interface manager. An empty hook does nothing; each is called in its place.
+#pragma once
+
+#include <functional>
+
+#include "base/geometry.h"
+
+struct KretdHooks {
+    /// The model manager, the texture manager, the particle library and the main view.
+    std::function<void()> init3DSystems;
+    std::function<void()> shutdown3DSystems;
+    /// Its state and locks, before anything draws; its pictures once the device exists.
+    std::function<void()> initCursorSystem;
+    std::function<void()> initCursorImages;
+    std::function<void()> shutdownCursorSystem;
+    /// Loads the art, animation and terrain atlases; calls `advance` as each stage of loading is reached (1 to 3).
+    std::function<void(const std::function<void(int stage)>& advance)> loadWorldTextureTables;
+    std::function<void()> startInterfaceManager;
+    /// The interface's per-frame update and its drawing into the element buffers.
+    std::function<void()> updateInterface;
+    std::function<void(Rect clip)> drawInterface;
+    /// The scene: the model clock and the main view, drawn before the overlays.
+    std::function<void()> renderSceneViews;
+    std::function<void()> processMouse;
+};
