@@ -22,6 +22,7 @@
 #include "session/game_core.h"
 #include "session/game_tick.h"
 #include "session/startup/patch_hand_off.h"
+#include "settings/config_file.h"
 #include "world/objects/action_animation.h"
 #include "world/world_update.h"
 
@@ -172,12 +173,40 @@ void Kretd::CreateMainWindow()
     Step("main window");
     const Settings& settings = Settings::Get();
     ClampWindowSize(placement_, placement_.clientSize, platform_.host->GetScreenSize());
-    const Size size = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
-    rendererStarted_ = platform_.host->StartRenderer(size, settings.fullScreen);
+    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+    rendererStarted_ = platform_.host->StartRenderer(renderSize_, settings.fullScreen);
     if (!rendererStarted_)
         throw KretdRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
     SetWindowTitle(
         settings.acctId.empty() || settings.acctLastName.empty() ? "" : settings.acctId + " " + settings.acctLastName);
+    if (platform_.hooks.applyRenderOptions)
+        platform_.hooks.applyRenderOptions(settings.coloredLighting, static_cast<float>(settings.particleDensity));
+}
+
+void Kretd::ApplyDisplayMode()
+{
+    const Settings& settings = Settings::Get();
+    const Size before = renderSize_;
+    Call(platform_.hooks.releaseDeviceObjects);
+    platform_.host->StopRenderer();
+    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+    rendererStarted_ = platform_.host->StartRenderer(renderSize_, settings.fullScreen);
+    if (!rendererStarted_)
+        throw KretdRefusal{"The 3D renderer could not start again: " + platform_.host->GetFailure(), "Renderer Error"};
+    Call(platform_.hooks.restoreDeviceObjects);
+    if (platform_.hooks.resizeInterface) {
+        platform_.hooks.resizeInterface(renderSize_,
+                                        {renderSize_.width - before.width, renderSize_.height - before.height});
+    }
+}
+
+void Kretd::ToggleFullScreen()
+{
+    if (!rendererStarted_)
+        return;
+    Settings::Get().fullScreen = !Settings::Get().fullScreen;
+    SaveOptions();
+    ApplyDisplayMode();
 }
 
 void Kretd::ShowStartScreens()
@@ -255,6 +284,12 @@ bool Kretd::RunPass()
 void Kretd::HandleEvent(const InputEvent& event)
 {
     core_->input.Apply(event);
+    if (const auto* key = std::get_if<KeyEvent>(&event); key != nullptr && key->down && !key->repeat) {
+        if (key->key == Key::Enter && key->modifiers == KeyModifiers{.alt = true})
+            ToggleFullScreen();
+        else if (key->key == Key{'F'} && key->modifiers == KeyModifiers{.ctrl = true, .shift = true})
+            Settings::Get().footsteps = !Settings::Get().footsteps;
+    }
     if (std::holds_alternative<CloseEvent>(event)) {
         // In the world, a close is a quit request, and the quit ends the program once the server has let go.
         if (IsInWorld())
@@ -296,6 +331,7 @@ void Kretd::UpdateGumps()
 
 void Kretd::DrawFrame()
 {
+    StepReopenQueue(desktop_, GetTickTimeSeconds());
     if (platform_.hooks.drawInterface) {
         const Size screen =
             platform_.host->GetDevice() != nullptr ? platform_.host->GetDevice()->GetTargetSize() : Size{};
@@ -323,9 +359,28 @@ void Kretd::OnTargetModeChanged(bool) {}
 
 void Kretd::OnPlayerPlaced() {}
 
-void Kretd::OpenGameView() {}
+void Kretd::OpenGameView()
+{
+    // The first reading takes only the window's place, so that the windows open into a window of the right size.
+    desktop_.characterEntered = true;
+    const Size screen = platform_.host->GetScreenSize();
+    desktop_.placement.reset();
+    LoadDesktopFile3D(desktop_, true, false, false, placement_, renderSize_, screen);
+    placement_.fullScreenSize = ParseFullScreenResolution(Settings::Get().fullScreenRes);
+    if (desktop_.placement) {
+        placement_.position = desktop_.placement->position;
+        placement_.clientSize = desktop_.placement->clientSize;
+        placement_.maximized = desktop_.placement->maximized;
+    }
+    ApplyDisplayMode();
+    LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
+    RenderAndPresent();
+}
 
-void Kretd::SaveDesktop() {}
+void Kretd::SaveDesktop()
+{
+    SaveDesktopFile3D(desktop_, placement_);
+}
 
 void Kretd::RequestExit()
 {

@@ -10,6 +10,7 @@
 #include "client3d/shell/exit_handlers.h"
 #include "client3d/shell/frame_pacer.h"
 #include "client3d/shell/image_textures.h"
+#include "client3d/shell/kretd_desktop.h"
 #include "client3d/shell/kretd_hooks.h"
 #include "client3d/shell/kretd_settings.h"
 #include "client3d/shell/opening_splash.h"
@@ -67,6 +68,14 @@ public:
     /// Renders the scene and its overlays and presents the frame.
     void RenderAndPresent();
 
+    /// Starts the renderer again for the window's size or the full screen, as the option `FullScreen` says. Every
+    /// device object is let go first and made again after.
+    void ApplyDisplayMode();
+    /// Switches between the window and the full screen; nothing while the renderer has not started.
+    void ToggleFullScreen();
+    KretdDesktop& Desktop() { return desktop_; }
+    bool IsClosing() const { return closing_; }
+
     // ShellUi
     void AdvanceAnimations() override;
     void ProcessMouse() override;
@@ -101,6 +110,8 @@ private:
     std::unique_ptr<GameCore> core_;
     std::unique_ptr<CDefTable> artTable_;
     WindowPlacement placement_;
+    KretdDesktop desktop_;
+    Size renderSize_;
     ScreenOverlays overlays_;
     std::unique_ptr<OpeningSplash> splash_;
     std::unique_ptr<FramePacer> pacer_;

@@ -23,4 +23,12 @@ struct KretdHooks {
     /// The scene: the model clock and the main view, drawn before the overlays.
     std::function<void()> renderSceneViews;
     std::function<void()> processMouse;
+    /// Around a new device: what holds device objects lets them go before the old one goes, and makes them again
+    /// on the new one.
+    std::function<void()> releaseDeviceObjects;
+    std::function<void()> restoreDeviceObjects;
+    /// The interface places its windows for a new render size; `change` is new minus old.
+    std::function<void(Size size, Size change)> resizeInterface;
+    /// The colour of the lights and the share of particles drawn, from the options.
+    std::function<void(bool coloredLighting, float particleDensity)> applyRenderOptions;
 };

@@ -77,6 +77,11 @@ KretdPlatform KretdFixture::MakePlatform()
     hooks.initCursorImages = [this] { log.Log("InitCursorImages"); };
     hooks.shutdownCursorSystem = [this] { log.Log("ShutdownCursorSystem"); };
     hooks.startInterfaceManager = [this] { log.Log("StartInterfaceManager"); };
+    hooks.releaseDeviceObjects = [this] { log.Log("ReleaseDeviceObjects"); };
+    hooks.restoreDeviceObjects = [this] { log.Log("RestoreDeviceObjects"); };
+    hooks.resizeInterface = [this](Size size, Size change) {
+        log.Log("ResizeInterface", size.width, size.height, change.width, change.height);
+    };
     return platform;
 }
 

@@ -5,6 +5,7 @@
 #include "client3d/shell/kretd_fixture.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -180,4 +181,24 @@ TEST(KretdLoop, EveryPassRendersAFrameAndWaitsOutTheRestOfASixtiethOfASecond)
 
     fixture.host->events.emplace_back(CloseEvent{});
     EXPECT_FALSE(kretd.RunPass());
+}
+
+TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEveryDeviceObjectMadeAgain)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    Settings::Get().fullScreenRes = "1024x768";
+    kretd.OpenGameView();
+    fixture.log.calls.clear();
+
+    const KeyEvent altEnter{Key::Enter, {.alt = true}};
+    fixture.host->events = {altEnter, KeyEvent{Key::Enter, {.alt = true}, false}, altEnter};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(fixture.log.calls,
+              (std::vector<std::string>{"ReleaseDeviceObjects", "StopRenderer", "StartRenderer 1024 768 1",
+                                        "RestoreDeviceObjects", "ResizeInterface 1024 768 384 288",
+                                        "ReleaseDeviceObjects", "StopRenderer", "StartRenderer 640 480 0",
+                                        "RestoreDeviceObjects", "ResizeInterface 640 480 -384 -288"}));
+    EXPECT_FALSE(Settings::Get().fullScreen);
 }
