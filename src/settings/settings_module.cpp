@@ -5,18 +5,20 @@
 #include "pixels/text_options.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
+#include "settings/server_settings.h"
+#include "settings/speech_settings.h"
 
 namespace {
 
 void ConfigureJournalLog()
 {
-    Journal::Get().logOptions = {Settings::Get().journalSaveFile, Settings::Get().journalSaveUnicode};
+    Journal::Get().logOptions = {SpeechSettings::Get().journalSaveFile, SpeechSettings::Get().journalSaveUnicode};
 }
 
 void ConfigureFonts()
 {
     if (TextOptions* options = TextOptions::Find())
-        options->shadedFonts = Settings::Get().shadedFonts;
+        options->shadedFonts = SpeechSettings::Get().shadedFonts;
 }
 
 } // namespace
@@ -31,7 +33,7 @@ SettingsModule::SettingsModule(const SettingsSchema& schema)
 void InitGameGlobals()
 {
     LoadConfigFile(kConfigFileName, true);
-    const std::string serverFile = Settings::Get().loginServerFile;
+    const std::string serverFile = ServerSettings::Get().loginServerFile;
     LoadConfigFile(serverFile.empty() ? "login.cfg" : serverFile, false);
     LoadCharacterData();
     LoadSpeechKeywords();

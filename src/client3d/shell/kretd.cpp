@@ -15,6 +15,7 @@
 #include "data/language.h"
 #include "net/network.h"
 #include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/random.h"

@@ -8,6 +8,7 @@
 #include "net/packet_buffer.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "seam/desktop_ui.h"

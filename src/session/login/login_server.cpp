@@ -5,10 +5,11 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "settings/server_address.h"
+#include "settings/settings.h"
 
 std::optional<Endpoint> ResolveServerAddress(const LoginServerList& list)
 {
-    ServerAddress address = Settings::Get().editServer;
+    ServerAddress address = ServerSettings::Get().editServer;
     if (!Settings::Get().HasEditServer() && list.current >= 0 && list.current < std::ssize(list.entries)) {
         const LoginServerEntry& entry = list.entries[list.current];
         address = entry.host.empty() ? entry.address : ResolveHostWithPort(entry.host);
@@ -20,7 +21,7 @@ std::optional<Endpoint> ResolveServerAddress(const LoginServerList& list)
 
 std::shared_ptr<PacketManager> OpenLoginConnection()
 {
-    LoginServerList& list = Settings::Get().loginServers;
+    LoginServerList& list = ServerSettings::Get().loginServers;
     const int count = static_cast<int>(list.entries.size());
     SeedRandom(GetTimeMs());
     list.current = RandomInt(count);

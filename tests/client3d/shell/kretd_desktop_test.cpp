@@ -3,6 +3,7 @@
 #include "base/byte_writer.h"
 #include "client3d/shell/kretd_desktop.h"
 #include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "platform/files.h"
 #include "settings/player_files.h"
 #include "support/fake_desktop_ui.h"
