@@ -8,6 +8,7 @@
 #include "base/report.h"
 #include "base/text.h"
 #include "chat/translation.h"
+#include "client3d/gumps/interface_gump.h"
 #include "client3d/shell/kretd_traits.h"
 #include "data/client_features.h"
 #include "data/def_tables.h"
@@ -104,8 +105,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
 
         Step("sound");
         core_->audio.Start(platform_.openMixer ? platform_.openMixer() : nullptr);
-        Step("interface manager");
-        Call(platform_.hooks.startInterfaceManager);
+        StartInterface();
         SeedRandom(GetTimeMs());
         pacer_ = std::make_unique<FramePacer>(GetTimeMs());
     } catch (...) {
@@ -189,6 +189,9 @@ void Kretd::ApplyDisplayMode()
     const Settings& settings = Settings::Get();
     const Size before = renderSize_;
     Call(platform_.hooks.releaseDeviceObjects);
+    if (interface_ != nullptr)
+        interface_->display = nullptr;
+    interfaceDisplay_.reset();
     platform_.host->StopRenderer();
     renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
     rendererStarted_ = platform_.host->StartRenderer(renderSize_, settings.fullScreen);
@@ -239,6 +242,35 @@ void Kretd::ShowStartScreens()
         splash_->End();
 }
 
+void Kretd::StartInterface()
+{
+    Step("interface manager");
+    interface_ = std::make_unique<InterfaceState>();
+    interface_->host = &interfaceSide_;
+    RegisterInterfaceGumps(interface_->registry);
+    InitInterfaceManager();
+    atExit_.Register("interface definitions", [this] {
+        if (interface_ == nullptr)
+            return;
+        ShutdownInterfaceManager();
+        interface_->display = nullptr;
+        interface_.reset();
+        interfaceDisplay_.reset();
+    });
+    Call(platform_.hooks.startInterfaceManager);
+}
+
+void Kretd::DrawInterfaceOn(RenderDevice& device)
+{
+    if (interface_ == nullptr)
+        return;
+    if (interfaceDisplay_ == nullptr) {
+        interfaceDisplay_ = std::make_unique<DeviceInterfaceDisplay>(device);
+        interface_->display = interfaceDisplay_.get();
+    }
+    DrawInterface();
+}
+
 void Kretd::Shutdown()
 {
     if (exiting_)
@@ -253,6 +285,10 @@ void Kretd::Shutdown()
     if (cursorSystemStarted_)
         Call(platform_.hooks.shutdownCursorSystem);
     splash_.reset();
+    // The display's textures go with the device they were made on; the interface itself goes at exit.
+    if (interface_ != nullptr)
+        interface_->display = nullptr;
+    interfaceDisplay_.reset();
     if (rendererStarted_)
         platform_.host->StopRenderer();
 }
@@ -309,6 +345,7 @@ void Kretd::RenderAndPresent()
     device->Clear({}, kClearTarget | kClearDepth, kBlack, 1.0F);
     if (device->BeginScene()) {
         Call(platform_.hooks.renderSceneViews);
+        DrawInterfaceOn(*device);
         overlays_.Draw(*device);
         device->EndScene();
     }
@@ -327,17 +364,13 @@ void Kretd::ProcessMouse()
 
 void Kretd::UpdateGumps()
 {
-    Call(platform_.hooks.updateInterface);
+    if (interface_ != nullptr)
+        TickInterface();
 }
 
 void Kretd::DrawFrame()
 {
     StepReopenQueue(desktop_, GetTickTimeSeconds());
-    if (platform_.hooks.drawInterface) {
-        const Size screen =
-            platform_.host->GetDevice() != nullptr ? platform_.host->GetDevice()->GetTargetSize() : Size{};
-        platform_.hooks.drawInterface({0, 0, screen.width, screen.height});
-    }
     RenderAndPresent();
 }
 

@@ -15,6 +15,8 @@
 #include "client3d/shell/kretd_settings.h"
 #include "client3d/shell/opening_splash.h"
 #include "client3d/shell/screen_overlays.h"
+#include "client3d/ui/device_display.h"
+#include "client3d/ui/interface_manager.h"
 #include "platform/frame_host.h"
 #include "platform/instance_lock.h"
 #include "platform/media/mixer.h"
@@ -96,6 +98,8 @@ private:
     void CheckSecondInstance();
     void CreateMainWindow();
     void ShowStartScreens();
+    void StartInterface();
+    void DrawInterfaceOn(RenderDevice& device);
     void HandleEvent(const InputEvent& event);
     void Shutdown();
 
@@ -114,6 +118,19 @@ private:
     Size renderSize_;
     ScreenOverlays overlays_;
     std::unique_ptr<OpeningSplash> splash_;
+    /// What the interface asks of the program.
+    class InterfaceSide : public InterfaceHost {
+    public:
+        explicit InterfaceSide(const Size& screen) : screen_(screen) {}
+        Size ScreenSize() const override { return screen_; }
+
+    private:
+        const Size& screen_;
+    };
+    InterfaceSide interfaceSide_{renderSize_};
+    std::unique_ptr<InterfaceState> interface_;
+    /// Made on the device that it draws on, and made again with the next one.
+    std::unique_ptr<DeviceInterfaceDisplay> interfaceDisplay_;
     std::unique_ptr<FramePacer> pacer_;
     std::optional<int> exitCode_;
     bool exiting_ = false;

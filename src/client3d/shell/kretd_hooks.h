@@ -16,10 +16,8 @@ struct KretdHooks {
     std::function<void()> shutdownCursorSystem;
     /// Loads the art, animation and terrain atlases; calls `advance` as each stage of loading is reached (1 to 3).
     std::function<void(const std::function<void(int stage)>& advance)> loadWorldTextureTables;
+    /// The first window, once the interface manager has read its definitions.
     std::function<void()> startInterfaceManager;
-    /// The interface's per-frame update and its drawing into the element buffers.
-    std::function<void()> updateInterface;
-    std::function<void(Rect clip)> drawInterface;
     /// The scene: the model clock and the main view, drawn before the overlays.
     std::function<void()> renderSceneViews;
     std::function<void()> processMouse;
@@ -27,7 +25,7 @@ struct KretdHooks {
     /// on the new one.
     std::function<void()> releaseDeviceObjects;
     std::function<void()> restoreDeviceObjects;
-    /// The interface places its windows for a new render size; `change` is new minus old.
+    /// Beside the interface, which places its windows for the new render size; `change` is new minus old.
     std::function<void(Size size, Size change)> resizeInterface;
     /// The colour of the lights and the share of particles drawn, from the options.
     std::function<void(bool coloredLighting, float particleDensity)> applyRenderOptions;

@@ -46,8 +46,9 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
             // One that registers while they run is still run, once.
             kretd.AtExit().Register("late", [&exitHandlers] { exitHandlers.emplace_back("late"); });
         });
-        EXPECT_EQ(kretd.AtExit().Names(), (std::vector<std::string>{"report log", "game core", "art substitution table",
-                                                                    "3D systems", "last", "second"}));
+        EXPECT_EQ(kretd.AtExit().Names(),
+                  (std::vector<std::string>{"report log", "game core", "art substitution table", "3D systems",
+                                            "interface definitions", "last", "second"}));
         fixture.log.calls.clear();
     }
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
