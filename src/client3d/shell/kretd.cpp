@@ -8,6 +8,8 @@
 #include "base/report.h"
 #include "base/text.h"
 #include "chat/translation.h"
+#include "client3d/device/render_states.h"
+#include "client3d/device/texture_manager.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/shell/kretd_traits.h"
 #include "data/client_features.h"
@@ -96,8 +98,14 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         Call(platform_.hooks.initCursorSystem);
         cursorSystemStarted_ = true;
         Step("3D systems");
+        renderStates_ = std::make_unique<RenderStateCache>();
+        textureManager_ = std::make_unique<CTextureManager>();
         Call(platform_.hooks.init3DSystems);
-        atExit_.Register("3D systems", [this] { Call(platform_.hooks.shutdown3DSystems); });
+        atExit_.Register("3D systems", [this] {
+            Call(platform_.hooks.shutdown3DSystems);
+            textureManager_.reset();
+            renderStates_.reset();
+        });
 
         CheckSecondInstance();
         CreateMainWindow();
@@ -175,8 +183,7 @@ void Kretd::CreateMainWindow()
     const Settings& settings = Settings::Get();
     ClampWindowSize(placement_, placement_.clientSize, platform_.host->GetScreenSize());
     renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
-    rendererStarted_ = platform_.host->StartRenderer(renderSize_, settings.fullScreen);
-    if (!rendererStarted_)
+    if (!StartDevice(settings.fullScreen))
         throw KretdRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
     SetWindowTitle(
         settings.acctId.empty() || settings.acctLastName.empty() ? "" : settings.acctId + " " + settings.acctLastName);
@@ -188,20 +195,41 @@ void Kretd::ApplyDisplayMode()
 {
     const Settings& settings = Settings::Get();
     const Size before = renderSize_;
+    StopDevice();
+    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+    if (!StartDevice(settings.fullScreen))
+        throw KretdRefusal{"The 3D renderer could not start again: " + platform_.host->GetFailure(), "Renderer Error"};
+    const Size change{renderSize_.width - before.width, renderSize_.height - before.height};
+    if (interface_ != nullptr)
+        OnScreenResized(renderSize_.width, change.width, renderSize_.height, change.height);
+    if (platform_.hooks.resizeInterface)
+        platform_.hooks.resizeInterface(renderSize_, change);
+}
+
+bool Kretd::StartDevice(bool fullScreen)
+{
+    rendererStarted_ = platform_.host->StartRenderer(renderSize_, fullScreen);
+    if (!rendererStarted_)
+        return false;
+    renderStates_->device = platform_.host->GetDevice();
+    ResetRenderStateCaches();
+    Call(platform_.hooks.restoreDeviceObjects);
+    return true;
+}
+
+void Kretd::StopDevice()
+{
+    if (!rendererStarted_)
+        return;
     Call(platform_.hooks.releaseDeviceObjects);
+    // What was made on this device goes with it: the interface's pictures, and every texture's surface.
     if (interface_ != nullptr)
         interface_->display = nullptr;
     interfaceDisplay_.reset();
+    textureManager_->ReleaseAll();
+    renderStates_->device = nullptr;
     platform_.host->StopRenderer();
-    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
-    rendererStarted_ = platform_.host->StartRenderer(renderSize_, settings.fullScreen);
-    if (!rendererStarted_)
-        throw KretdRefusal{"The 3D renderer could not start again: " + platform_.host->GetFailure(), "Renderer Error"};
-    Call(platform_.hooks.restoreDeviceObjects);
-    if (platform_.hooks.resizeInterface) {
-        platform_.hooks.resizeInterface(renderSize_,
-                                        {renderSize_.width - before.width, renderSize_.height - before.height});
-    }
+    rendererStarted_ = false;
 }
 
 void Kretd::ToggleFullScreen()
@@ -217,8 +245,9 @@ void Kretd::ShowStartScreens()
 {
     Step("opening splash");
     const Size screen = platform_.host->GetDevice()->GetTargetSize();
-    if (platform_.textures != nullptr) {
-        splash_ = std::make_unique<OpeningSplash>(*platform_.textures, overlays_, [this] { RenderAndPresent(); });
+    {
+        ImageTextures& images = platform_.textures != nullptr ? *platform_.textures : managedImages_;
+        splash_ = std::make_unique<OpeningSplash>(images, overlays_, [this] { RenderAndPresent(); });
         splash_->Show(platform_.splashTime, screen, ChooseSplashImage(GetLanguageCode(), GetClientFeatureMask()));
     }
     Step("cursor images");
@@ -285,12 +314,8 @@ void Kretd::Shutdown()
     if (cursorSystemStarted_)
         Call(platform_.hooks.shutdownCursorSystem);
     splash_.reset();
-    // The display's textures go with the device they were made on; the interface itself goes at exit.
-    if (interface_ != nullptr)
-        interface_->display = nullptr;
-    interfaceDisplay_.reset();
-    if (rendererStarted_)
-        platform_.host->StopRenderer();
+    // The interface itself goes at exit.
+    StopDevice();
 }
 
 int Kretd::Run()
@@ -350,6 +375,7 @@ void Kretd::RenderAndPresent()
         device->EndScene();
     }
     platform_.host->PresentFrame();
+    textureManager_->UnloadIdle();
 }
 
 void Kretd::AdvanceAnimations()

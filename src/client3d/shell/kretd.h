@@ -13,6 +13,7 @@
 #include "client3d/shell/kretd_desktop.h"
 #include "client3d/shell/kretd_hooks.h"
 #include "client3d/shell/kretd_settings.h"
+#include "client3d/shell/managed_image_textures.h"
 #include "client3d/shell/opening_splash.h"
 #include "client3d/shell/screen_overlays.h"
 #include "client3d/ui/device_display.h"
@@ -25,6 +26,8 @@
 #include "seam/world_presenter.h"
 
 struct GameCore;
+struct RenderStateCache;
+class CTextureManager;
 class CDefTable;
 
 /// Why the program will not start: shown in a box, and on standard error.
@@ -37,6 +40,7 @@ struct KretdRefusal {
 /// What the program's entry hands in.
 struct KretdPlatform {
     std::unique_ptr<FrameHost> host;
+    /// Null takes them from the texture manager.
     ImageTextures* textures = nullptr;
     std::function<std::shared_ptr<Mixer>()> openMixer;
     int bitsPerPixel = 24;
@@ -98,6 +102,9 @@ private:
     void CheckSecondInstance();
     void CreateMainWindow();
     void ShowStartScreens();
+    /// The renderer for `renderSize_`, and the render-state cache on its device.
+    bool StartDevice(bool fullScreen);
+    void StopDevice();
     void StartInterface();
     void DrawInterfaceOn(RenderDevice& device);
     void HandleEvent(const InputEvent& event);
@@ -113,10 +120,13 @@ private:
     std::unique_ptr<WorldPresenter> worldPresenter_;
     std::unique_ptr<GameCore> core_;
     std::unique_ptr<CDefTable> artTable_;
+    std::unique_ptr<RenderStateCache> renderStates_;
+    std::unique_ptr<CTextureManager> textureManager_;
     WindowPlacement placement_;
     KretdDesktop desktop_;
     Size renderSize_;
     ScreenOverlays overlays_;
+    ManagedImageTextures managedImages_;
     std::unique_ptr<OpeningSplash> splash_;
     /// What the interface asks of the program.
     class InterfaceSide : public InterfaceHost {

@@ -67,7 +67,7 @@ KretdPlatform KretdFixture::MakePlatform()
     textures = std::make_unique<FakeImageTextures>(*host);
     KretdPlatform platform;
     platform.host = std::move(recording);
-    platform.textures = textures.get();
+    platform.textures = managedTextures ? nullptr : textures.get();
     platform.splashTime = 5000;
     platform.makeWorldPresenter = [] { return std::make_unique<FakeWorldPresenter>(); };
     KretdHooks& hooks = platform.hooks;

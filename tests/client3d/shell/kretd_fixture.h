@@ -61,6 +61,8 @@ struct KretdFixture {
     RecordingHost* host = nullptr;
     std::unique_ptr<FakeImageTextures> textures;
     bool startFails = false;
+    /// The pictures come from the texture manager, not from the fake.
+    bool managedTextures = false;
 };
 
 /// A BMP file of that size in one colour.

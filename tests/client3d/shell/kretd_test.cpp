@@ -2,6 +2,8 @@
 
 #include "base/report.h"
 #include "base/text.h"
+#include "client3d/device/client_paths.h"
+#include "client3d/device/texture_manager.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
@@ -39,7 +41,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
                                             "sound", "interface manager"}));
         EXPECT_EQ(fixture.log.calls,
                   (std::vector<std::string>{"InitCursorSystem", "Init3DSystems", "StartRenderer 640 480 0",
-                                            "InitCursorImages", "StartInterfaceManager"}));
+                                            "RestoreDeviceObjects", "InitCursorImages", "StartInterfaceManager"}));
         kretd.AtExit().Register("last", [&exitHandlers] { exitHandlers.emplace_back("last"); });
         kretd.AtExit().Register("second", [&exitHandlers, &kretd] {
             exitHandlers.emplace_back("second");
@@ -53,8 +55,8 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
     }
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
     // The renderer goes in the shutdown, before the 3D systems go at exit.
-    EXPECT_EQ(fixture.log.calls,
-              (std::vector<std::string>{"ShutdownCursorSystem", "StopRenderer", "Shutdown3DSystems"}));
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"ShutdownCursorSystem", "ReleaseDeviceObjects",
+                                                           "StopRenderer", "Shutdown3DSystems"}));
 }
 
 TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWasMade)
@@ -141,6 +143,24 @@ TEST(KretdSplash, ShowsTheSplashWithEachLoadingScreenThenWaitsOutItsTime)
                                         "models\\maps\\Loading4.bmp"}));
     EXPECT_TRUE(fixture.textures->held.empty()) << "every picture was let go";
     EXPECT_GE(GetTimeMs() - start, 5000U);
+}
+
+TEST(KretdSplash, ThePicturesComeFromTheTextureManagerAtTheirFilesSizeAndTheirSurfacesGoAfter)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    fixture.managedTextures = true;
+    WriteStartScreens(fixture.folder);
+    const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    ASSERT_EQ(fixture.host->frames.size(), 4U);
+    const RecordedDraw& splash = fixture.host->frames[0][0];
+    ASSERT_NE(splash.textures[0], nullptr);
+    // The loading picture of 40 x 8 is scaled into its texture of 64 x 8, and drawn at the texture's size.
+    const RecordedDraw& loadingQuad = fixture.host->frames[3][1];
+    EXPECT_EQ(loadingQuad.screenVertices[1].x - loadingQuad.screenVertices[0].x, 64.0F);
+    const CTexture* loading = CTextureManager::Get().FindTexture(MakeClientPath("models\\maps\\Loading4.bmp"));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->HasSurface());
 }
 
 TEST(KretdSplash, WithoutItsPictureNeitherScreenShowsButTheTimeIsWaited)
