@@ -101,8 +101,10 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         renderStates_ = std::make_unique<RenderStateCache>();
         textureManager_ = std::make_unique<CTextureManager>();
         Call(platform_.hooks.init3DSystems);
+        WatchOptions();
         atExit_.Register("3D systems", [this] {
             Call(platform_.hooks.shutdown3DSystems);
+            optionWatches_.clear();
             textureManager_.reset();
             renderStates_.reset();
         });
@@ -187,8 +189,7 @@ void Kretd::CreateMainWindow()
         throw KretdRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
     SetWindowTitle(
         settings.acctId.empty() || settings.acctLastName.empty() ? "" : settings.acctId + " " + settings.acctLastName);
-    if (platform_.hooks.applyRenderOptions)
-        platform_.hooks.applyRenderOptions(settings.coloredLighting, static_cast<float>(settings.particleDensity));
+    ApplyRenderOptions();
 }
 
 void Kretd::ApplyDisplayMode()
@@ -211,6 +212,7 @@ bool Kretd::StartDevice(bool fullScreen)
     rendererStarted_ = platform_.host->StartRenderer(renderSize_, fullScreen);
     if (!rendererStarted_)
         return false;
+    fullScreenActive_ = fullScreen;
     renderStates_->device = platform_.host->GetDevice();
     ResetRenderStateCaches();
     Call(platform_.hooks.restoreDeviceObjects);
@@ -230,6 +232,57 @@ void Kretd::StopDevice()
     renderStates_->device = nullptr;
     platform_.host->StopRenderer();
     rendererStarted_ = false;
+}
+
+void Kretd::WatchOptions()
+{
+    const auto watch = [this](ConfigKey key, std::function<void()> action) {
+        optionWatches_.push_back(std::make_unique<SettingWatch>(key, std::move(action)));
+    };
+    const auto renderOptions = [this] { ApplyRenderOptions(); };
+    watch(ConfigKey::ColoredLighting, renderOptions);
+    watch(ConfigKey::ParticleDensity, renderOptions);
+    watch(ConfigKey::FullScreen, [this] {
+        if (rendererStarted_ && Settings::Get().fullScreen != fullScreenActive_)
+            ApplyDisplayMode();
+    });
+    watch(ConfigKey::MipMapping, [this] {
+        renderStates_->mipMapping = Settings::Get().mipMapping;
+        ReloadTextures();
+    });
+    watch(ConfigKey::LowQualityTextures, [this] {
+        renderStates_->lowQualityTextures = Settings::Get().lowQualityTextures;
+        if (renderStates_->mipMapping)
+            ReloadTextures();
+    });
+    for (const ConfigKey key : {ConfigKey::Shadows, ConfigKey::LowQualityShadows, ConfigKey::MouseThread,
+                                ConfigKey::ModelBrightness, ConfigKey::ItemPropsIcon}) {
+        watch(key, [this, key] {
+            if (platform_.hooks.optionChanged)
+                platform_.hooks.optionChanged(key);
+        });
+    }
+    renderStates_->mipMapping = Settings::Get().mipMapping;
+    renderStates_->lowQualityTextures = Settings::Get().lowQualityTextures;
+}
+
+void Kretd::ApplyRenderOptions()
+{
+    const Settings& settings = Settings::Get();
+    renderStates_->lighting = settings.coloredLighting;
+    renderStates_->particleDensity = static_cast<float>(settings.particleDensity);
+    if (renderStates_->particleDensitySink)
+        renderStates_->particleDensitySink(renderStates_->particleDensity);
+    if (platform_.hooks.applyRenderOptions)
+        platform_.hooks.applyRenderOptions(settings.coloredLighting, renderStates_->particleDensity);
+}
+
+void Kretd::ReloadTextures()
+{
+    if (!rendererStarted_)
+        return;
+    textureManager_->ReleaseAll();
+    textureManager_->Resume();
 }
 
 void Kretd::ToggleFullScreen()

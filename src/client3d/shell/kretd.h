@@ -24,6 +24,7 @@
 #include "seam/program_traits.h"
 #include "seam/shell_ui.h"
 #include "seam/world_presenter.h"
+#include "settings/setting_watch.h"
 
 struct GameCore;
 struct RenderStateCache;
@@ -106,6 +107,11 @@ private:
     bool StartDevice(bool fullScreen);
     void StopDevice();
     void StartInterface();
+    /// What an option's change does at once in `kretd`, beside what the core does for it.
+    void WatchOptions();
+    void ReloadTextures();
+    /// The colour of the lights and the share of particles, into the renderer.
+    void ApplyRenderOptions();
     void DrawInterfaceOn(RenderDevice& device);
     void HandleEvent(const InputEvent& event);
     void Shutdown();
@@ -142,6 +148,9 @@ private:
     /// Made on the device that it draws on, and made again with the next one.
     std::unique_ptr<DeviceInterfaceDisplay> interfaceDisplay_;
     std::unique_ptr<FramePacer> pacer_;
+    std::vector<std::unique_ptr<SettingWatch>> optionWatches_;
+    /// Whether the renderer runs on the full screen now, which the option may not say yet.
+    bool fullScreenActive_ = false;
     std::optional<int> exitCode_;
     bool exiting_ = false;
     bool cursorSystemStarted_ = false;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/geometry.h"
+#include "settings/config_key.h"
 
 struct KretdHooks {
     /// The model manager, the texture manager, the particle library and the main view.
@@ -29,4 +30,7 @@ struct KretdHooks {
     std::function<void(Size size, Size change)> resizeInterface;
     /// The colour of the lights and the share of particles drawn, from the options.
     std::function<void(bool coloredLighting, float particleDensity)> applyRenderOptions;
+    /// An option of the systems above has changed: Shadows, LowQualityShadows, MouseThread, ModelBrightness or
+    /// ItemPropsIcon. Its new value is in the settings.
+    std::function<void(ConfigKey key)> optionChanged;
 };

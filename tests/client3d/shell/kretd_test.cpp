@@ -3,10 +3,12 @@
 #include "base/report.h"
 #include "base/text.h"
 #include "client3d/device/client_paths.h"
+#include "client3d/device/render_states.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
+#include "settings/options.h"
 #include "settings/settings.h"
 
 namespace {
@@ -222,4 +224,28 @@ TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEvery
                                         "ReleaseDeviceObjects", "StopRenderer", "StartRenderer 640 480 0",
                                         "RestoreDeviceObjects", "ResizeInterface 640 480 -384 -288"}));
     EXPECT_FALSE(Settings::Get().fullScreen);
+}
+
+TEST(KretdOptions, AChangedOptionActsAtOnce)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    WriteStartScreens(fixture.folder);
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    CTexture* texture =
+        CTextureManager::Get().GetTexture(MakeClientPath("models\\maps\\Splash.bmp"), PixelFormat::Argb1555, true);
+    ASSERT_NE(texture->GetLoadedSurface(), nullptr);
+    fixture.log.calls.clear();
+
+    SetOnOffOption("MipMapping", false);
+    EXPECT_FALSE(RenderStateCache::Get().mipMapping);
+    EXPECT_FALSE(texture->HasSurface()) << "every texture is loaded again, on its next use";
+    SetOnOffOption("Shadows", false);
+    SetOnOffOption("FullScreen", true);
+    EXPECT_EQ(fixture.log.calls,
+              (std::vector<std::string>{"OptionChanged " + std::to_string(static_cast<int>(ConfigKey::Shadows)),
+                                        "ReleaseDeviceObjects", "StopRenderer", "StartRenderer 640 480 1",
+                                        "RestoreDeviceObjects", "ResizeInterface 640 480 0 0"}));
+    SetIntOption("ParticleDensity", 0);
+    EXPECT_EQ(RenderStateCache::Get().particleDensity, 0.0F);
 }
