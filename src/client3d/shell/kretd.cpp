@@ -87,6 +87,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         if (platform_.makeWorldPresenter)
             worldPresenter_ = platform_.makeWorldPresenter();
         core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
+        RemoveUnusedHandlers(PacketDispatcher::Get());
         atExit_.Register("game core", [this] { core_.reset(); });
 
         Step("art substitution table");

@@ -21,3 +21,11 @@ void UseKretdTraits(ProgramTraits& traits)
     traits.animationPeriod = 76;
     traits.drawsEveryTick = true;
 }
+
+void RemoveUnusedHandlers(PacketDispatcher& dispatcher)
+{
+    // Among them the shop's purchase list, the weather, sequences and signs, which the 3D program does not show.
+    constexpr std::uint8_t kUnused[] = {0x3B, 0x65, 0x7B, 0x8B, 0xC3, 0xC6, 0xC9, 0xCA, 0xCB, 0xDE, 0xDF};
+    for (const std::uint8_t id : kUnused)
+        dispatcher.Register(static_cast<PacketId>(id), {});
+}
