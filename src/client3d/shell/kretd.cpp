@@ -12,6 +12,7 @@
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/shell/kretd_traits.h"
+#include "client3d/shell/unseen_world.h"
 #include "data/client_features.h"
 #include "data/def_tables.h"
 #include "data/file_manager.h"
@@ -84,8 +85,8 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         CheckFirstInstance();
 
         Step("game core");
-        if (platform_.makeWorldPresenter)
-            worldPresenter_ = platform_.makeWorldPresenter();
+        worldPresenter_ = platform_.makeWorldPresenter ? platform_.makeWorldPresenter()
+                                                       : std::make_unique<UnseenWorld>(kSmallestClientSize);
         core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
         RemoveUnusedHandlers(PacketDispatcher::Get());
         atExit_.Register("game core", [this] { core_.reset(); });

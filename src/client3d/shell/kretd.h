@@ -46,7 +46,7 @@ struct KretdPlatform {
     std::function<std::shared_ptr<Mixer>()> openMixer;
     int bitsPerPixel = 24;
     KretdHooks hooks;
-    /// The program's picture of the world, which the core's world talks to.
+    /// The program's picture of the world, which the core's world talks to; none gives a world that is not seen.
     std::function<std::unique_ptr<WorldPresenter>()> makeWorldPresenter;
     /// How long the opening splash stands at least.
     Ticks splashTime = 5000;

@@ -13,10 +13,25 @@ DeviceTexture* ManagedImageTextures::Acquire(std::string_view name)
         return nullptr;
     CTexture* texture = manager->GetTexture(MakeClientPath(std::string(name)), PixelFormat::Argb1555, true);
     CTextureSurface* surface = texture->GetLoadedSurface();
-    DeviceTexture* device = surface != nullptr ? surface->GetSingle() : nullptr;
+    DeviceTexture* device = nullptr;
+    if (surface != nullptr)
+        device = surface->IsTiled() ? surface->GetTile(0, 0) : surface->GetSingle();
     if (device != nullptr)
         held_[device] = texture;
     return device;
+}
+
+ImageTextures::Layout ManagedImageTextures::LayoutOf(DeviceTexture& texture) const
+{
+    const auto found = held_.find(&texture);
+    const CTextureSurface* surface = found != held_.end() ? found->second->GetSurface() : nullptr;
+    if (surface == nullptr || !surface->IsTiled())
+        return ImageTextures::LayoutOf(texture);
+    Layout layout{{}, surface->TilesAcross(), {surface->GetWidth(), surface->GetHeight()}};
+    for (int row = 0; row < surface->TilesDown(); ++row)
+        for (int column = 0; column < surface->TilesAcross(); ++column)
+            layout.tiles.push_back(surface->GetTile(column, row));
+    return layout;
 }
 
 void ManagedImageTextures::Release(DeviceTexture* texture)

@@ -11,6 +11,7 @@ class CTexture;
 class ManagedImageTextures : public ImageTextures {
 public:
     DeviceTexture* Acquire(std::string_view name) override;
+    Layout LayoutOf(DeviceTexture& texture) const override;
     /// The manager keeps the texture for the next that asks; only its surface goes.
     void Release(DeviceTexture* texture) override;
 

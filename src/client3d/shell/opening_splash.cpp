@@ -72,7 +72,8 @@ void OpeningSplash::Show(Ticks duration, Size screen, const std::string& image)
     splash_.texture = textures_.Acquire(image);
     if (splash_.texture == nullptr)
         return;
-    splash_.quad = {splash_.texture, kSplashSize, {screen.width / 2, screen.height / 2}};
+    splash_.quad = {
+        splash_.texture, kSplashSize, {screen.width / 2, screen.height / 2}, textures_.LayoutOf(*splash_.texture)};
     overlays_.Attach(splash_.quad);
     ShowLoadingScreen();
 }
@@ -86,8 +87,9 @@ void OpeningSplash::ShowLoadingScreen()
     loading_.texture = textures_.Acquire(name);
     if (loading_.texture == nullptr)
         return;
+    ImageTextures::Layout layout = textures_.LayoutOf(*loading_.texture);
     loading_.quad = {
-        loading_.texture, loading_.texture->GetSize(), {screen_.width / 2, screen_.height - kLoadingScreenRise}};
+        loading_.texture, layout.size, {screen_.width / 2, screen_.height - kLoadingScreenRise}, std::move(layout)};
     if (splash_.texture != nullptr)
         overlays_.Attach(splash_.quad);
     overlays_.Attach(loading_.quad);

@@ -47,19 +47,25 @@ void ScreenOverlays::Draw(RenderDevice& device) const
         return;
     SetOverlayStates(device);
     for (const OverlayQuad& quad : quads_) {
+        const int across = std::max(quad.layout.across, 1);
+        const int down = std::max(static_cast<int>(quad.layout.tiles.size()) / across, 1);
         // Pixel edges fall between texel centres when the corners are moved by half a pixel.
         const float left = static_cast<float>(quad.centre.x - quad.size.width / 2) - 0.5F;
         const float top = static_cast<float>(quad.centre.y - quad.size.height / 2) - 0.5F;
-        const float right = left + static_cast<float>(quad.size.width);
-        const float bottom = top + static_cast<float>(quad.size.height);
-        const std::array<ScreenVertex, 4> corners{{
-            {left, top, 0.0F, 1.0F, kFullColour, 0.0F, 0.0F},
-            {right, top, 0.0F, 1.0F, kFullColour, 1.0F, 0.0F},
-            {left, bottom, 0.0F, 1.0F, kFullColour, 0.0F, 1.0F},
-            {right, bottom, 0.0F, 1.0F, kFullColour, 1.0F, 1.0F},
-        }};
-        device.SetTexture(0, quad.texture);
-        device.Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(corners));
+        const float width = static_cast<float>(quad.size.width) / static_cast<float>(across);
+        const float height = static_cast<float>(quad.size.height) / static_cast<float>(down);
+        for (std::size_t tile = 0; tile < quad.layout.tiles.size(); ++tile) {
+            const float x = left + width * static_cast<float>(static_cast<int>(tile) % across);
+            const float y = top + height * static_cast<float>(static_cast<int>(tile) / across);
+            const std::array<ScreenVertex, 4> corners{{
+                {x, y, 0.0F, 1.0F, kFullColour, 0.0F, 0.0F},
+                {x + width, y, 0.0F, 1.0F, kFullColour, 1.0F, 0.0F},
+                {x, y + height, 0.0F, 1.0F, kFullColour, 0.0F, 1.0F},
+                {x + width, y + height, 0.0F, 1.0F, kFullColour, 1.0F, 1.0F},
+            }};
+            device.SetTexture(0, quad.layout.tiles[tile]);
+            device.Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(corners));
+        }
     }
     device.SetTexture(0, nullptr);
 }

@@ -3,12 +3,14 @@
 
 #include <vector>
 
+#include "client3d/shell/image_textures.h"
 #include "platform/render_device.h"
 
 struct OverlayQuad {
-    DeviceTexture* texture = nullptr;
+    DeviceTexture* texture = nullptr; ///< Names the quad; the picture is in `layout`.
     Size size;
     Point centre; ///< In pixels of the target.
+    ImageTextures::Layout layout;
 };
 
 /// Drawn in the order in which they were attached, after the scene.

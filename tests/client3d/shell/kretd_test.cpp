@@ -147,19 +147,25 @@ TEST(KretdSplash, ShowsTheSplashWithEachLoadingScreenThenWaitsOutItsTime)
     EXPECT_GE(GetTimeMs() - start, 5000U);
 }
 
-TEST(KretdSplash, ThePicturesComeFromTheTextureManagerAtTheirFilesSizeAndTheirSurfacesGoAfter)
+TEST(KretdSplash, ThePicturesComeFromTheTextureManagerInTheirTilesAndTheirSurfacesGoAfter)
 {
     const ManualClock clock;
     KretdFixture fixture;
     fixture.managedTextures = true;
     WriteStartScreens(fixture.folder);
+    fixture.folder.Write("models/maps/Loading4.bmp", MakeBmp({400, 8}, 0x405060));
     const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
     ASSERT_EQ(fixture.host->frames.size(), 4U);
     const RecordedDraw& splash = fixture.host->frames[0][0];
     ASSERT_NE(splash.textures[0], nullptr);
     // The loading picture of 40 x 8 is scaled into its texture of 64 x 8, and drawn at the texture's size.
-    const RecordedDraw& loadingQuad = fixture.host->frames[3][1];
+    const RecordedDraw& loadingQuad = fixture.host->frames[2][1];
     EXPECT_EQ(loadingQuad.screenVertices[1].x - loadingQuad.screenVertices[0].x, 64.0F);
+    // One of 400 x 8 goes into two tiles of 256 side by side.
+    ASSERT_EQ(fixture.host->frames[3].size(), 3U);
+    EXPECT_EQ(fixture.host->frames[3][1].screenVertices[0].x, 320 - 256 - 0.5F);
+    EXPECT_EQ(fixture.host->frames[3][2].screenVertices[0].x, 320 - 0.5F);
+    EXPECT_NE(fixture.host->frames[3][1].textures[0], fixture.host->frames[3][2].textures[0]);
     const CTexture* loading = CTextureManager::Get().FindTexture(MakeClientPath("models\\maps\\Loading4.bmp"));
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->HasSurface());
