@@ -28,6 +28,11 @@ void SetOverlayStates(RenderDevice& device)
     device.SetTextureStageState(1, StageState::AlphaOp, static_cast<std::uint32_t>(TextureOp::Disable));
 }
 
+float TexelShare(int used, int whole)
+{
+    return whole > 0 && used > 0 && used < whole ? static_cast<float>(used) / static_cast<float>(whole) : 1.0F;
+}
+
 } // namespace
 
 void ScreenOverlays::Attach(const OverlayQuad& quad)
@@ -57,11 +62,15 @@ void ScreenOverlays::Draw(RenderDevice& device) const
         for (std::size_t tile = 0; tile < quad.layout.tiles.size(); ++tile) {
             const float x = left + width * static_cast<float>(static_cast<int>(tile) % across);
             const float y = top + height * static_cast<float>(static_cast<int>(tile) / across);
+            // A tile may be larger than its share of a picture that is narrow or low.
+            const Size texels = quad.layout.tiles[tile]->GetSize();
+            const float u = TexelShare(quad.layout.size.width / across, texels.width);
+            const float v = TexelShare(quad.layout.size.height / down, texels.height);
             const std::array<ScreenVertex, 4> corners{{
                 {x, y, 0.0F, 1.0F, kFullColour, 0.0F, 0.0F},
-                {x + width, y, 0.0F, 1.0F, kFullColour, 1.0F, 0.0F},
-                {x, y + height, 0.0F, 1.0F, kFullColour, 0.0F, 1.0F},
-                {x + width, y + height, 0.0F, 1.0F, kFullColour, 1.0F, 1.0F},
+                {x + width, y, 0.0F, 1.0F, kFullColour, u, 0.0F},
+                {x, y + height, 0.0F, 1.0F, kFullColour, 0.0F, v},
+                {x + width, y + height, 0.0F, 1.0F, kFullColour, u, v},
             }};
             device.SetTexture(0, quad.layout.tiles[tile]);
             device.Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(corners));

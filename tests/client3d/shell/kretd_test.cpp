@@ -166,6 +166,7 @@ TEST(KretdSplash, ThePicturesComeFromTheTextureManagerInTheirTilesAndTheirSurfac
     EXPECT_EQ(fixture.host->frames[3][1].screenVertices[0].x, 320 - 256 - 0.5F);
     EXPECT_EQ(fixture.host->frames[3][2].screenVertices[0].x, 320 - 0.5F);
     EXPECT_NE(fixture.host->frames[3][1].textures[0], fixture.host->frames[3][2].textures[0]);
+    EXPECT_EQ(fixture.host->frames[3][2].screenVertices[3].v, 8.0F / 256) << "only the tile's rows that hold it";
     const CTexture* loading = CTextureManager::Get().FindTexture(MakeClientPath("models\\maps\\Loading4.bmp"));
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->HasSurface());
