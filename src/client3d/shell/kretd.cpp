@@ -1,7 +1,9 @@
 #include "client3d/shell/kretd.h"
 
+#include <cctype>
 #include <cstdio>
 #include <new>
+#include <utility>
 
 #include "audio/audio_module.h"
 #include "audio/sound/sound_effects.h"
@@ -26,9 +28,12 @@
 #include "platform/window.h"
 #include "session/game_core.h"
 #include "session/game_tick.h"
+#include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
 #include "settings/config_file.h"
 #include "world/objects/action_animation.h"
+#include "world/objects/world_objects.h"
+#include "world/war_mode.h"
 #include "world/world_update.h"
 
 namespace {
@@ -401,12 +406,10 @@ bool Kretd::RunPass()
 void Kretd::HandleEvent(const InputEvent& event)
 {
     core_->input.Apply(event);
-    if (const auto* key = std::get_if<KeyEvent>(&event); key != nullptr && key->down && !key->repeat) {
-        if (key->key == Key::Enter && key->modifiers == KeyModifiers{.alt = true})
-            ToggleFullScreen();
-        else if (key->key == Key{'F'} && key->modifiers == KeyModifiers{.ctrl = true, .shift = true})
-            Settings::Get().footsteps = !Settings::Get().footsteps;
-    }
+    if (const auto* key = std::get_if<KeyEvent>(&event))
+        key->down ? OnKeyDown(*key) : OnKeyUp(*key);
+    else if (const auto* typed = std::get_if<CharEvent>(&event))
+        OnChar(typed->unit);
     if (std::holds_alternative<CloseEvent>(event)) {
         // In the world, a close is a quit request, and the quit ends the program once the server has let go.
         if (IsInWorld())
@@ -415,6 +418,53 @@ void Kretd::HandleEvent(const InputEvent& event)
     }
     UpdateSoundFade();
     PollTranslationServer();
+}
+
+void Kretd::OnKeyDown(const KeyEvent& key)
+{
+    macroCharacter_.reset();
+    if (!key.repeat) {
+        if (key.key == Key::Enter && key.modifiers == KeyModifiers{.alt = true})
+            return ToggleFullScreen();
+        if (key.key == Key{'F'} && key.modifiers == KeyModifiers{.ctrl = true, .shift = true}) {
+            Settings::Get().footsteps = !Settings::Get().footsteps;
+            return;
+        }
+    }
+    if (key.key == Key::Tab && IsInWorld()) {
+        const bool atWar = WarMode::Get().requested.value_or(GetPlayer().warMode);
+        if (Settings::Get().holdTabForCombat && !atWar)
+            ToggleWarMode(true);
+        else if (!Settings::Get().holdTabForCombat && !key.repeat)
+            ToggleWarMode();
+    }
+    if (StartMacroForKey(key.key, key.modifiers)) {
+        // Only the character of this key is kept from the line; any other input still comes through.
+        const auto code = static_cast<char16_t>(key.key);
+        if (key.modifiers.alt && std::isalnum(code) != 0)
+            macroCharacter_ = code;
+        return;
+    }
+    const bool focusKey = (key.key >= Key::PageUp && key.key <= Key::Down) || key.key == Key::Insert ||
+                          key.key == Key::Delete || (key.key >= Key::F1 && key.key <= Key{0x7B});
+    if (focusKey && interface_ != nullptr && interface_->keyboardFocus != nullptr && platform_.hooks.keyInput)
+        platform_.hooks.keyInput(static_cast<char16_t>(0xE000 + static_cast<int>(key.key)));
+}
+
+void Kretd::OnKeyUp(const KeyEvent& key)
+{
+    if (key.key == Key::Tab && Settings::Get().holdTabForCombat && IsInWorld() &&
+        WarMode::Get().requested.value_or(GetPlayer().warMode))
+        ToggleWarMode(false);
+}
+
+void Kretd::OnChar(char16_t unit)
+{
+    const std::optional<char16_t> dropped = std::exchange(macroCharacter_, std::nullopt);
+    if (dropped && (unit == *dropped || unit == static_cast<char16_t>(std::tolower(*dropped))))
+        return;
+    if (platform_.hooks.keyInput)
+        platform_.hooks.keyInput(unit);
 }
 
 void Kretd::RenderAndPresent()

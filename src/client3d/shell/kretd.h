@@ -114,6 +114,9 @@ private:
     void ApplyRenderOptions();
     void DrawInterfaceOn(RenderDevice& device);
     void HandleEvent(const InputEvent& event);
+    void OnKeyDown(const KeyEvent& key);
+    void OnKeyUp(const KeyEvent& key);
+    void OnChar(char16_t unit);
     void Shutdown();
 
     // Destroyed last, so that the at-exit handlers run after everything else has gone.
@@ -151,6 +154,8 @@ private:
     std::vector<std::unique_ptr<SettingWatch>> optionWatches_;
     /// Whether the renderer runs on the full screen now, which the option may not say yet.
     bool fullScreenActive_ = false;
+    /// The character that a key which started a macro with Alt down types next; it is not typed.
+    std::optional<char16_t> macroCharacter_;
     std::optional<int> exitCode_;
     bool exiting_ = false;
     bool cursorSystemStarted_ = false;

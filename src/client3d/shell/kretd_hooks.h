@@ -22,6 +22,8 @@ struct KretdHooks {
     /// The scene: the model clock and the main view, drawn before the overlays.
     std::function<void()> renderSceneViews;
     std::function<void()> processMouse;
+    /// A typed character, or a key that an element with the keyboard focus takes as 0xE000 + the key.
+    std::function<void(char16_t unit)> keyInput;
     /// Around a new device: what holds device objects lets them go before the old one goes, and makes them again
     /// on the new one.
     std::function<void()> releaseDeviceObjects;

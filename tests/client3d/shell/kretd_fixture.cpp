@@ -77,6 +77,7 @@ KretdPlatform KretdFixture::MakePlatform()
     hooks.initCursorImages = [this] { log.Log("InitCursorImages"); };
     hooks.shutdownCursorSystem = [this] { log.Log("ShutdownCursorSystem"); };
     hooks.startInterfaceManager = [this] { log.Log("StartInterfaceManager"); };
+    hooks.keyInput = [this](char16_t unit) { log.Log("KeyInput", static_cast<int>(unit)); };
     hooks.optionChanged = [this](ConfigKey key) { log.Log("OptionChanged", static_cast<int>(key)); };
     hooks.releaseDeviceObjects = [this] { log.Log("ReleaseDeviceObjects"); };
     hooks.restoreDeviceObjects = [this] { log.Log("RestoreDeviceObjects"); };

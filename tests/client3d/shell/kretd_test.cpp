@@ -8,6 +8,7 @@
 #include "client3d/shell/kretd_fixture.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
+#include "session/macros/macro.h"
 #include "settings/options.h"
 #include "settings/settings.h"
 
@@ -255,4 +256,18 @@ TEST(KretdOptions, AChangedOptionActsAtOnce)
                                         "RestoreDeviceObjects", "ResizeInterface 640 480 0 0"}));
     SetIntOption("ParticleDensity", 0);
     EXPECT_EQ(RenderStateCache::Get().particleDensity, 0.0F);
+}
+
+TEST(KretdKeys, AMacroWithAltKeepsOnlyItsKeysCharacterFromTheLine)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    Macros::Get().list = {{Key{'K'}, {.alt = true}, {}}};
+    fixture.log.calls.clear();
+    fixture.host->events = {KeyEvent{Key{'K'}, {.alt = true}}, CharEvent{u'x'}, KeyEvent{Key{'K'}, {.alt = true}},
+                            CharEvent{u'k'}, CharEvent{u'k'}};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"KeyInput 120", "KeyInput 107"}))
+        << "another character comes through, and the key's own only after the one that it typed";
 }
