@@ -28,6 +28,7 @@
 
 struct GameCore;
 struct RenderStateCache;
+struct RendererState;
 class CTextureManager;
 class CDefTable;
 
@@ -130,6 +131,7 @@ private:
     std::unique_ptr<GameCore> core_;
     std::unique_ptr<CDefTable> artTable_;
     std::unique_ptr<RenderStateCache> renderStates_;
+    std::unique_ptr<RendererState> renderer_;
     std::unique_ptr<CTextureManager> textureManager_;
     WindowPlacement placement_;
     KretdDesktop desktop_;
