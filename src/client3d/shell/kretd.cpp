@@ -235,6 +235,7 @@ void Kretd::StopDevice()
     // The interface's pictures go with this device; the renderer lets go of every texture's surface.
     if (interface_ != nullptr)
         interface_->display = nullptr;
+    visibleBuffers_.reset();
     interfaceDisplay_.reset();
     StopRenderer(*platform_.host);
     rendererStarted_ = false;
@@ -343,6 +344,7 @@ void Kretd::StartInterface()
         ShutdownInterfaceManager();
         interface_->display = nullptr;
         interface_.reset();
+        visibleBuffers_.reset();
         interfaceDisplay_.reset();
     });
     Call(platform_.hooks.startInterfaceManager);
@@ -354,7 +356,8 @@ void Kretd::DrawInterfaceOn(RenderDevice& device)
         return;
     if (interfaceDisplay_ == nullptr) {
         interfaceDisplay_ = std::make_unique<DeviceInterfaceDisplay>(device);
-        interface_->display = interfaceDisplay_.get();
+        visibleBuffers_ = std::make_unique<VisibleBuffersOnly>(*interfaceDisplay_);
+        interface_->display = visibleBuffers_.get();
     }
     DrawInterface();
 }

@@ -16,6 +16,7 @@
 #include "client3d/shell/managed_image_textures.h"
 #include "client3d/shell/opening_splash.h"
 #include "client3d/shell/screen_overlays.h"
+#include "client3d/shell/visible_buffers.h"
 #include "client3d/ui/device_display.h"
 #include "client3d/ui/interface_manager.h"
 #include "platform/frame_host.h"
@@ -152,6 +153,7 @@ private:
     std::unique_ptr<InterfaceState> interface_;
     /// Made on the device that it draws on, and made again with the next one.
     std::unique_ptr<DeviceInterfaceDisplay> interfaceDisplay_;
+    std::unique_ptr<VisibleBuffersOnly> visibleBuffers_;
     std::unique_ptr<FramePacer> pacer_;
     std::vector<std::unique_ptr<SettingWatch>> optionWatches_;
     /// Whether the renderer runs on the full screen now, which the option may not say yet.
