@@ -350,12 +350,12 @@ void Kretd::StartInterface()
     Call(platform_.hooks.startInterfaceManager);
 }
 
-void Kretd::DrawInterfaceOn(RenderDevice& device)
+void Kretd::DrawInterface3D()
 {
     if (interface_ == nullptr)
         return;
     if (interfaceDisplay_ == nullptr) {
-        interfaceDisplay_ = std::make_unique<DeviceInterfaceDisplay>(device);
+        interfaceDisplay_ = std::make_unique<DeviceInterfaceDisplay>();
         visibleBuffers_ = std::make_unique<VisibleBuffersOnly>(*interfaceDisplay_);
         interface_->display = visibleBuffers_.get();
     }
@@ -477,7 +477,7 @@ void Kretd::RenderAndPresent()
     device->Clear({}, kClearTarget | kClearDepth, kBlack, 1.0F);
     if (device->BeginScene()) {
         Call(platform_.hooks.renderSceneViews);
-        DrawInterfaceOn(*device);
+        DrawInterface3D();
         overlays_.Draw(*device);
         device->EndScene();
     }

@@ -114,7 +114,7 @@ private:
     void ReloadTextures();
     /// The colour of the lights and the share of particles, into the renderer.
     void ApplyRenderOptions();
-    void DrawInterfaceOn(RenderDevice& device);
+    void DrawInterface3D();
     void HandleEvent(const InputEvent& event);
     void OnKeyDown(const KeyEvent& key);
     void OnKeyUp(const KeyEvent& key);
