@@ -26,7 +26,7 @@ CSceneNode::~CSceneNode()
         ownerView_->DetachObject(this);
 }
 
-void CSceneNode::ApplyRenderState(SceneContext& context)
+void CSceneNode::ApplyRenderState(SceneContext& /*context*/)
 {
     using namespace SceneFlag;
     if (Has(kTextureModulate))
@@ -62,7 +62,7 @@ void CSceneNode::ApplyRenderState(SceneContext& context)
     }
 }
 
-void CSceneNode::RestoreSavedViewport(SceneContext& context) const
+void CSceneNode::RestoreSavedViewport(SceneContext& /*context*/) const
 {
     SetDeviceViewport(savedViewport.ToDevice());
 }
