@@ -15,7 +15,7 @@
 namespace {
 
 struct BusyTown3D : Town3D {
-    explicit BusyTown3D(RenderDevice& device) : Town3D(&device)
+    explicit BusyTown3D(RenderDevice& drawOn) : Town3D(&drawOn)
     {
         SetGlobalLight(22);
         view.Light().SetCurrentLevel(22);

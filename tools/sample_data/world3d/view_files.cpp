@@ -103,7 +103,6 @@ void AddViewFiles(SampleData& data)
     AddFallbacks(data);
     data.AddFile("models/maps/LightPool_wNoise1.tga",
                  EncodeTga({kLightCell.width * kLightColumns, kLightCell.height * 4}, LightPool));
-    data.AddFile("models/maps/white.tga", EncodeTga({32, 24}, [](int, int) { return 0xFFFFFFFFU; }));
     data.AddFile("models/maps/Death_Vignette.tga",
                  EncodeTga({kVignetteCell.width * kVignetteColumns, kVignetteCell.height * 2}, Vignette));
     data.AddFile("models/maps/swoople.tga", EncodeTga({64, 16}, Trail));
