@@ -312,7 +312,11 @@ void CGenericGump::OnChar(char16_t code)
 
 void GumpServerGumpUi::OpenServerGump(const ServerGump& gump)
 {
-    OpenGump<CGenericGump>(gump);
+    opened_.MakeRoom([](CGenericGump& oldest) {
+        oldest.SendReply(0);
+        oldest.Close();
+    });
+    opened_.Add(OpenGump<CGenericGump>(gump));
 }
 
 void GumpServerGumpUi::CloseGenericGumpsById(std::uint32_t gumpId)

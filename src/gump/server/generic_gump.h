@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gump/gump.h"
+#include "gump/opened_windows.h"
 #include "gump/server/generic_element.h"
 #include "seam/server_gump_ui.h"
 
@@ -60,8 +61,14 @@ private:
     Element virtueLabel_{Element::Kind::Label};
 };
 
+/// Past `kMaxOpen` windows, a new one closes the oldest, which answers as if closed by the player.
 class GumpServerGumpUi final : public ServerGumpUi {
 public:
+    static constexpr std::size_t kMaxOpen = 50;
+
     void OpenServerGump(const ServerGump& gump) override;
     void CloseGenericGumpsById(std::uint32_t gumpId) override;
+
+private:
+    OpenedWindows<CGenericGump> opened_{kMaxOpen};
 };
