@@ -1,0 +1,543 @@
+// Reading binary glTF into models and animations. Every count, offset and index of the file is checked before it
+// is used, and a file that names anything outside itself (buffers or images by address) is read without them.
+#define TINYGLTF_IMPLEMENTATION
+#include "client3d/scene/runtime/gltf_library.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "client3d/scene/runtime/model_runtime.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr std::size_t kMaxVertices = 65535;
+constexpr std::size_t kMaxBones = 256;
+
+bool RefuseFileExists(const std::string&, void*)
+{
+    return false;
+}
+std::string KeepPath(const std::string& path, void*)
+{
+    return path;
+}
+bool RefuseRead(std::vector<unsigned char>*, std::string* error, const std::string&, void*)
+{
+    if (error != nullptr) {
+        *error += "a model file holds its own data\n";
+    }
+    return false;
+}
+bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*)
+{
+    return false;
+}
+bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*)
+{
+    return true;
+}
+
+struct Reading {
+    tinygltf::Model gltf;
+    std::string error;
+};
+
+bool Parse(ByteSpan bytes, Reading& reading)
+{
+    if (bytes.size() > std::numeric_limits<unsigned int>::max()) {
+        reading.error = "too large";
+        return false;
+    }
+    tinygltf::TinyGLTF loader;
+    loader.SetFsCallbacks({&RefuseFileExists, &KeepPath, &RefuseRead, &RefuseWrite, nullptr});
+    loader.SetImageLoader(&IgnoreImage, nullptr);
+    std::string warning;
+    if (!loader.LoadBinaryFromMemory(&reading.gltf, &reading.error, &warning, bytes.data(),
+                                     static_cast<unsigned int>(bytes.size()))) {
+        if (reading.error.empty()) {
+            reading.error = "not binary glTF";
+        }
+        return false;
+    }
+    return true;
+}
+
+/// The elements of an accessor as floats (or integers widened to floats), `width` to an element; empty and an
+/// error when the accessor does not fit its buffer or has another shape.
+class AccessorReader {
+public:
+    explicit AccessorReader(const tinygltf::Model& gltf) : gltf_(gltf) {}
+
+    bool Read(int index, int type, std::vector<float>& out, bool allowIntegers)
+    {
+        out.clear();
+        if (index < 0 || static_cast<std::size_t>(index) >= gltf_.accessors.size()) {
+            return Fail("an accessor that does not exist");
+        }
+        const auto& accessor = gltf_.accessors[static_cast<std::size_t>(index)];
+        if (accessor.type != type || accessor.sparse.isSparse) {
+            return Fail("an accessor of another shape");
+        }
+        const int componentSize = ComponentSize(accessor.componentType, allowIntegers);
+        if (componentSize == 0) {
+            return Fail("an accessor of another component type");
+        }
+        const auto width = static_cast<std::size_t>(tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(type)));
+        if (accessor.count == 0) {
+            return true;
+        }
+        if (accessor.bufferView < 0 || static_cast<std::size_t>(accessor.bufferView) >= gltf_.bufferViews.size()) {
+            return Fail("an accessor without data");
+        }
+        const auto& view = gltf_.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
+        if (view.buffer < 0 || static_cast<std::size_t>(view.buffer) >= gltf_.buffers.size()) {
+            return Fail("a view of a buffer that does not exist");
+        }
+        const auto& buffer = gltf_.buffers[static_cast<std::size_t>(view.buffer)].data;
+        const std::uint64_t elementSize = width * static_cast<std::uint64_t>(componentSize);
+        const std::uint64_t stride = view.byteStride != 0 ? view.byteStride : elementSize;
+        const std::uint64_t viewEnd = std::uint64_t{view.byteOffset} + view.byteLength;
+        const std::uint64_t first = std::uint64_t{view.byteOffset} + accessor.byteOffset;
+        const std::uint64_t last = first + stride * (accessor.count - 1) + elementSize;
+        if (stride < elementSize || viewEnd > buffer.size() || last > viewEnd || accessor.count > (1U << 24)) {
+            return Fail("an accessor outside its buffer");
+        }
+        out.resize(accessor.count * width);
+        for (std::size_t element = 0; element < accessor.count; ++element) {
+            const unsigned char* at = buffer.data() + first + stride * element;
+            for (std::size_t c = 0; c < width; ++c) {
+                out[element * width + c] = Component(at + c * static_cast<std::size_t>(componentSize),
+                                                     accessor.componentType, accessor.normalized);
+            }
+        }
+        return true;
+    }
+
+    std::string error;
+
+private:
+    static int ComponentSize(int componentType, bool allowIntegers)
+    {
+        switch (componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return 4;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return allowIntegers ? 1 : 0;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return allowIntegers ? 2 : 0;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return allowIntegers ? 4 : 0;
+        default:
+            return 0;
+        }
+    }
+
+    static float Component(const unsigned char* at, int componentType, bool normalized)
+    {
+        switch (componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: {
+            float value = 0.0F;
+            std::memcpy(&value, at, 4);
+            return std::isfinite(value) ? value : 0.0F;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return normalized ? static_cast<float>(at[0]) / 255.0F : at[0];
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+            std::uint16_t value = 0;
+            std::memcpy(&value, at, 2);
+            return normalized ? static_cast<float>(value) / 65535.0F : static_cast<float>(value);
+        }
+        default: {
+            std::uint32_t value = 0;
+            std::memcpy(&value, at, 4);
+            return static_cast<float>(value);
+        }
+        }
+    }
+
+    bool Fail(const char* why)
+    {
+        error = why;
+        return false;
+    }
+
+    const tinygltf::Model& gltf_;
+};
+
+Quaternion Normalized(Quaternion q)
+{
+    const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (!(length > 1e-6F)) {
+        return {};
+    }
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
+BoneTransform NodeTransform(const tinygltf::Node& node)
+{
+    BoneTransform transform;
+    if (node.matrix.size() == 16) {
+        // A plain matrix is taken for its translation only; the files that we write never use one.
+        transform.translation = {static_cast<float>(node.matrix[12]), static_cast<float>(node.matrix[13]),
+                                 static_cast<float>(node.matrix[14])};
+        return transform;
+    }
+    if (node.translation.size() == 3) {
+        transform.translation = {static_cast<float>(node.translation[0]), static_cast<float>(node.translation[1]),
+                                 static_cast<float>(node.translation[2])};
+    }
+    if (node.rotation.size() == 4) {
+        transform.rotation = Normalized({static_cast<float>(node.rotation[0]), static_cast<float>(node.rotation[1]),
+                                         static_cast<float>(node.rotation[2]), static_cast<float>(node.rotation[3])});
+    }
+    if (node.scale.size() == 3) {
+        transform.scale = {static_cast<float>(node.scale[0]), static_cast<float>(node.scale[1]),
+                           static_cast<float>(node.scale[2])};
+    }
+    return transform;
+}
+
+/// The skin's joints as bones, parents first; `jointOrder[j]` is the bone of joint j.
+bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& jointOrder, std::string& error)
+{
+    std::vector<int> parentOfNode(gltf.nodes.size(), -1);
+    for (std::size_t n = 0; n < gltf.nodes.size(); ++n) {
+        for (const int child : gltf.nodes[n].children) {
+            if (child >= 0 && static_cast<std::size_t>(child) < gltf.nodes.size()) {
+                parentOfNode[static_cast<std::size_t>(child)] = static_cast<int>(n);
+            }
+        }
+    }
+    if (gltf.skins.empty()) {
+        // A model without a skin is one rigid piece on one bone.
+        model.bones.push_back({"root", -1, {}, Matrix4::Identity()});
+        jointOrder.assign(1, 0);
+        return true;
+    }
+    const auto& skin = gltf.skins.front();
+    const auto& joints = skin.joints;
+    if (joints.empty() || joints.size() > kMaxBones) {
+        error = "a skin without joints or with too many";
+        return false;
+    }
+    std::map<int, int> jointOfNode;
+    for (std::size_t j = 0; j < joints.size(); ++j) {
+        if (joints[j] < 0 || static_cast<std::size_t>(joints[j]) >= gltf.nodes.size() ||
+            !jointOfNode.emplace(joints[j], static_cast<int>(j)).second) {
+            error = "a joint that is not a node, or twice";
+            return false;
+        }
+    }
+    std::vector<float> inverseBinds;
+    if (skin.inverseBindMatrices >= 0) {
+        AccessorReader reader(gltf);
+        if (!reader.Read(skin.inverseBindMatrices, TINYGLTF_TYPE_MAT4, inverseBinds, false) ||
+            inverseBinds.size() != joints.size() * 16) {
+            error = "inverse bind matrices that do not fit the joints";
+            return false;
+        }
+    }
+    // The joint's parent joint: the nearest joint above it among the nodes.
+    std::vector<int> parentJoint(joints.size(), -1);
+    for (std::size_t j = 0; j < joints.size(); ++j) {
+        int node = parentOfNode[static_cast<std::size_t>(joints[j])];
+        for (std::size_t guard = 0; node >= 0 && guard < gltf.nodes.size(); ++guard) {
+            if (const auto found = jointOfNode.find(node); found != jointOfNode.end()) {
+                parentJoint[j] = found->second;
+                break;
+            }
+            node = parentOfNode[static_cast<std::size_t>(node)];
+        }
+    }
+    jointOrder.assign(joints.size(), -1);
+    std::vector<int> order;
+    order.reserve(joints.size());
+    for (std::size_t pass = 0; pass < joints.size() && order.size() < joints.size(); ++pass) {
+        for (std::size_t j = 0; j < joints.size(); ++j) {
+            const int parent = parentJoint[j];
+            if (jointOrder[j] < 0 && (parent < 0 || jointOrder[static_cast<std::size_t>(parent)] >= 0)) {
+                jointOrder[j] = static_cast<int>(order.size());
+                order.push_back(static_cast<int>(j));
+            }
+        }
+    }
+    if (order.size() != joints.size()) {
+        error = "joints in a loop";
+        return false;
+    }
+    for (const int j : order) {
+        const auto& node = gltf.nodes[static_cast<std::size_t>(joints[static_cast<std::size_t>(j)])];
+        Bone bone;
+        bone.name = node.name;
+        const int parent = parentJoint[static_cast<std::size_t>(j)];
+        bone.parent = parent < 0 ? -1 : jointOrder[static_cast<std::size_t>(parent)];
+        bone.rest = NodeTransform(node);
+        if (!inverseBinds.empty()) {
+            // glTF stores column-vector matrices by columns: read row by row, that is our row-vector matrix.
+            std::copy_n(inverseBinds.begin() + static_cast<std::ptrdiff_t>(j) * 16, 16, bone.inverseBind.m.begin());
+        }
+        model.bones.push_back(std::move(bone));
+    }
+    return true;
+}
+
+std::string TextureOf(const tinygltf::Model& gltf, int material)
+{
+    if (material < 0 || static_cast<std::size_t>(material) >= gltf.materials.size()) {
+        return {};
+    }
+    const int texture = gltf.materials[static_cast<std::size_t>(material)].pbrMetallicRoughness.baseColorTexture.index;
+    if (texture < 0 || static_cast<std::size_t>(texture) >= gltf.textures.size()) {
+        return {};
+    }
+    const int image = gltf.textures[static_cast<std::size_t>(texture)].source;
+    if (image < 0 || static_cast<std::size_t>(image) >= gltf.images.size()) {
+        return {};
+    }
+    const auto& source = gltf.images[static_cast<std::size_t>(image)];
+    return source.uri.empty() || source.uri.starts_with("data:") ? source.name : source.uri;
+}
+
+bool ReadPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive,
+                   const std::vector<int>& jointOrder, ModelMesh& mesh, std::string& error)
+{
+    if (primitive.mode != TINYGLTF_MODE_TRIANGLES) {
+        return true; // Only triangle lists are drawn; other kinds are left out.
+    }
+    AccessorReader reader(gltf);
+    const auto attribute = [&](const char* name) {
+        const auto found = primitive.attributes.find(name);
+        return found == primitive.attributes.end() ? -1 : found->second;
+    };
+    std::vector<float> values;
+    if (!reader.Read(attribute("POSITION"), TINYGLTF_TYPE_VEC3, values, false)) {
+        error = "positions: " + reader.error;
+        return false;
+    }
+    const std::size_t count = values.size() / 3;
+    if (count == 0 || count > kMaxVertices) {
+        error = "a mesh without vertices or with too many";
+        return false;
+    }
+    mesh.positions.resize(count);
+    for (std::size_t v = 0; v < count; ++v) {
+        mesh.positions[v] = {values[v * 3], values[v * 3 + 1], values[v * 3 + 2]};
+    }
+    mesh.normals.assign(count, Vector3{0.0F, 1.0F, 0.0F});
+    if (attribute("NORMAL") >= 0) {
+        if (!reader.Read(attribute("NORMAL"), TINYGLTF_TYPE_VEC3, values, false) || values.size() != count * 3) {
+            error = "normals that do not fit the positions";
+            return false;
+        }
+        for (std::size_t v = 0; v < count; ++v) {
+            mesh.normals[v] = Normalize({values[v * 3], values[v * 3 + 1], values[v * 3 + 2]});
+        }
+    }
+    mesh.uvs.assign(count, {0.0F, 0.0F});
+    if (attribute("TEXCOORD_0") >= 0) {
+        if (!reader.Read(attribute("TEXCOORD_0"), TINYGLTF_TYPE_VEC2, values, true) || values.size() != count * 2) {
+            error = "texture coordinates that do not fit the positions";
+            return false;
+        }
+        for (std::size_t v = 0; v < count; ++v) {
+            mesh.uvs[v] = {values[v * 2], values[v * 2 + 1]};
+        }
+    }
+    mesh.joints.assign(count, {0, 0, 0, 0});
+    mesh.weights.assign(count, {1.0F, 0.0F, 0.0F, 0.0F});
+    if (attribute("JOINTS_0") >= 0 && attribute("WEIGHTS_0") >= 0) {
+        std::vector<float> weights;
+        if (!reader.Read(attribute("JOINTS_0"), TINYGLTF_TYPE_VEC4, values, true) || values.size() != count * 4 ||
+            !reader.Read(attribute("WEIGHTS_0"), TINYGLTF_TYPE_VEC4, weights, true) || weights.size() != count * 4) {
+            error = "joints or weights that do not fit the positions";
+            return false;
+        }
+        for (std::size_t v = 0; v < count; ++v) {
+            float sum = 0.0F;
+            for (std::size_t i = 0; i < 4; ++i) {
+                const auto joint = static_cast<std::size_t>(values[v * 4 + i]);
+                const bool known = joint < jointOrder.size();
+                mesh.joints[v][i] = known ? static_cast<std::uint8_t>(jointOrder[joint]) : 0;
+                mesh.weights[v][i] = known ? std::max(weights[v * 4 + i], 0.0F) : 0.0F;
+                sum += mesh.weights[v][i];
+            }
+            if (sum > 1e-6F) {
+                for (auto& weight : mesh.weights[v]) {
+                    weight /= sum;
+                }
+            } else {
+                mesh.weights[v] = {1.0F, 0.0F, 0.0F, 0.0F};
+            }
+        }
+    }
+    if (primitive.indices >= 0) {
+        if (!reader.Read(primitive.indices, TINYGLTF_TYPE_SCALAR, values, true)) {
+            error = "indices: " + reader.error;
+            return false;
+        }
+    } else {
+        values.resize(count);
+        for (std::size_t v = 0; v < count; ++v) {
+            values[v] = static_cast<float>(v);
+        }
+    }
+    // A triangle that names a vertex the mesh lacks is dropped.
+    for (std::size_t t = 0; t + 2 < values.size(); t += 3) {
+        if (values[t] < static_cast<float>(count) && values[t + 1] < static_cast<float>(count) &&
+            values[t + 2] < static_cast<float>(count)) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                mesh.indices.push_back(static_cast<std::uint16_t>(values[t + i]));
+            }
+        }
+    }
+    mesh.texture = TextureOf(gltf, primitive.material);
+    return true;
+}
+
+template <class Key>
+bool ReadKeys(AccessorReader& reader, const tinygltf::AnimationSampler& sampler, int type, std::vector<float>& times,
+              std::vector<Key>& keys)
+{
+    std::vector<float> values;
+    if (!reader.Read(sampler.input, TINYGLTF_TYPE_SCALAR, times, false) ||
+        !reader.Read(sampler.output, type, values, false)) {
+        return false;
+    }
+    const std::size_t width = type == TINYGLTF_TYPE_VEC4 ? 4 : 3;
+    // Cubic keys hold a tangent on each side of the value; the value is the middle one.
+    const bool cubic = sampler.interpolation == "CUBICSPLINE";
+    const std::size_t perKey = cubic ? 3 : 1;
+    if (values.size() != times.size() * width * perKey) {
+        return false;
+    }
+    for (std::size_t k = 1; k < times.size(); ++k) {
+        if (times[k] < times[k - 1]) {
+            return false;
+        }
+    }
+    keys.resize(times.size());
+    for (std::size_t k = 0; k < times.size(); ++k) {
+        const float* at = values.data() + (k * perKey + (cubic ? 1 : 0)) * width;
+        if constexpr (std::is_same_v<Key, Quaternion>) {
+            keys[k] = Normalized({at[0], at[1], at[2], at[3]});
+        } else {
+            keys[k] = {at[0], at[1], at[2]};
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Opened<Model> OpenModel(ByteSpan fileBytes)
+{
+    Reading reading;
+    if (!Parse(fileBytes, reading)) {
+        return {nullptr, reading.error};
+    }
+    auto model = std::make_unique<Model>();
+    std::vector<int> jointOrder;
+    if (!ReadSkeleton(reading.gltf, *model, jointOrder, reading.error)) {
+        return {nullptr, reading.error};
+    }
+    for (const auto& mesh : reading.gltf.meshes) {
+        for (const auto& primitive : mesh.primitives) {
+            ModelMesh read;
+            if (!ReadPrimitive(reading.gltf, primitive, jointOrder, read, reading.error)) {
+                return {nullptr, reading.error};
+            }
+            if (!read.indices.empty()) {
+                model->meshes.push_back(std::move(read));
+            }
+        }
+    }
+    return {std::move(model), {}};
+}
+
+Opened<Animation> OpenAnimation(ByteSpan fileBytes)
+{
+    Reading reading;
+    if (!Parse(fileBytes, reading)) {
+        return {nullptr, reading.error};
+    }
+    if (reading.gltf.animations.empty()) {
+        return {nullptr, "no animation"};
+    }
+    const auto& source = reading.gltf.animations.front();
+    auto animation = std::make_unique<Animation>();
+    std::map<int, std::size_t> trackOfNode;
+    AccessorReader reader(reading.gltf);
+    for (const auto& channel : source.channels) {
+        const int node = channel.target_node;
+        if (node < 0 || static_cast<std::size_t>(node) >= reading.gltf.nodes.size() || channel.sampler < 0 ||
+            static_cast<std::size_t>(channel.sampler) >= source.samplers.size()) {
+            return {nullptr, "a channel of nothing"};
+        }
+        auto [found, isNew] = trackOfNode.emplace(node, animation->tracks.size());
+        if (isNew) {
+            animation->tracks.push_back({});
+            animation->tracks.back().bone = reading.gltf.nodes[static_cast<std::size_t>(node)].name;
+        }
+        auto& track = animation->tracks[found->second];
+        const auto& sampler = source.samplers[static_cast<std::size_t>(channel.sampler)];
+        bool read = true;
+        if (channel.target_path == "translation") {
+            read = ReadKeys(reader, sampler, TINYGLTF_TYPE_VEC3, track.translationTimes, track.translations);
+        } else if (channel.target_path == "rotation") {
+            read = ReadKeys(reader, sampler, TINYGLTF_TYPE_VEC4, track.rotationTimes, track.rotations);
+        } else if (channel.target_path == "scale") {
+            read = ReadKeys(reader, sampler, TINYGLTF_TYPE_VEC3, track.scaleTimes, track.scales);
+        }
+        if (!read) {
+            return {nullptr, "keys that do not fit their times"};
+        }
+        for (const auto* times : {&track.translationTimes, &track.rotationTimes, &track.scaleTimes}) {
+            if (!times->empty()) {
+                animation->duration = std::max(animation->duration, times->back());
+            }
+        }
+    }
+    return {std::move(animation), {}};
+}
+
+Opened<Model> OpenModelFile(const std::string& path)
+{
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        return {nullptr, "cannot be read"};
+    }
+    return OpenModel(*bytes);
+}
+
+Opened<Animation> OpenAnimationFile(const std::string& path)
+{
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        return {nullptr, "cannot be read"};
+    }
+    return OpenAnimation(*bytes);
+}
+
+std::vector<std::string> Model::GetTextureNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& mesh : meshes) {
+        if (!mesh.texture.empty() && std::find(names.begin(), names.end(), mesh.texture) == names.end()) {
+            names.push_back(mesh.texture);
+        }
+    }
+    return names;
+}
+
+int Model::FindBone(std::string_view name) const
+{
+    for (std::size_t b = 0; b < bones.size(); ++b) {
+        if (bones[b].name == name) {
+            return static_cast<int>(b);
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,249 @@
+// The skeletal model runtime: model and animation files, posed instances of a model (sequences), the animations
+// that play on them, and the processor skinning that turns a pose into vertices to draw.
+//
+// Files are binary glTF 2.0. A model file holds one skin (its joints are the bones, in the skin's order) and the
+// meshes drawn with it; an animation file holds nodes named like the bones and one animation of them. The file's
+// axes are the scene's: y up, and a model faces +z. Nothing here knows the game.
+//
+// The calls, in the order in which a user makes them:
+// 1. `ModelRuntime`: the library, with the model clock.
+// 2. `OpenModel`, `Model::GetTextureNames`.
+// 3. `OpenSequence`; `Sequence::GetBoneCount`, `GetBoneState`, `SetSequencePosition`.
+// 4. `OpenAnimation`; `Sequence::AddControlledAnimation`, `SetAnimationParameter`, `GetAnimationParameter`,
+//    `SetSequenceAccumulating`, `HasControlExpired`, `ReleaseControlledAnimation`.
+// 5. `ModelRuntime::AdvanceTime`, `GetCurrentTime`.
+// 6. `Sequence::LockForRendering` and `UnlockRendering`.
+// 7. `Sequence::WearSequence`, `StopWearingSequence`, `AttachSequence`, `DetachSequence`.
+// 8. `Sequence::GetBoneBounds`, `IntersectRay`.
+// Closing is the destruction of the objects; a sequence outlives neither its model nor the runtime, and a control
+// keeps its animation open until it is gone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/byte_reader.h"
+#include "platform/matrix.h"
+#include "platform/render_device.h"
+
+struct Quaternion {
+    float x = 0.0F;
+    float y = 0.0F;
+    float z = 0.0F;
+    float w = 1.0F;
+};
+
+/// A bone's place relative to its parent: scaled, then turned, then moved.
+struct BoneTransform {
+    Vector3 translation;
+    Quaternion rotation;
+    Vector3 scale{1.0F, 1.0F, 1.0F};
+
+    Matrix4 ToMatrix() const;
+};
+
+struct Bone {
+    std::string name;
+    int parent = -1; ///< Always a lower index: parents come first.
+    BoneTransform rest;
+    Matrix4 inverseBind; ///< From the model's space into the bone's, in the rest pose.
+};
+
+/// One part of a model that is drawn with one texture.
+struct ModelMesh {
+    std::string texture; ///< The file name that the material names; empty for none.
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<std::array<float, 2>> uvs;
+    std::vector<std::array<std::uint8_t, 4>> joints;
+    std::vector<std::array<float, 4>> weights; ///< Sum 1 for every vertex.
+    std::vector<std::uint16_t> indices;        ///< A triangle list.
+};
+
+class Model {
+public:
+    std::vector<Bone> bones;
+    std::vector<ModelMesh> meshes;
+
+    /// Every texture that the meshes name, each once, in the order of first use.
+    std::vector<std::string> GetTextureNames() const;
+    int FindBone(std::string_view name) const;
+};
+
+/// One bone's keys; an empty list leaves that part of the bone to the rest pose.
+struct BoneTrack {
+    std::string bone;
+    std::vector<float> translationTimes, rotationTimes, scaleTimes;
+    std::vector<Vector3> translations, scales;
+    std::vector<Quaternion> rotations;
+};
+
+class Animation {
+public:
+    std::vector<BoneTrack> tracks;
+    float duration = 0.0F; ///< Seconds; the last key of any track.
+
+    /// The track's transform at `time` (clamped to the keys), starting from `rest`.
+    BoneTransform Sample(const BoneTrack& track, float time, const BoneTransform& rest) const;
+};
+
+/// What `OpenModel` and `OpenAnimation` give: the object, or the reason that the file was refused.
+template <class T>
+struct Opened {
+    std::unique_ptr<T> object;
+    std::string error;
+};
+
+Opened<Model> OpenModel(ByteSpan fileBytes);
+Opened<Model> OpenModelFile(const std::string& path);
+Opened<Animation> OpenAnimation(ByteSpan fileBytes);
+Opened<Animation> OpenAnimationFile(const std::string& path);
+
+enum class AnimationParameter : std::uint8_t {
+    StartTime,   ///< Model clock seconds; the time of `AddControlledAnimation` at first.
+    EndTime,     ///< Model clock seconds; endless at first.
+    Speed,       ///< 1 at first.
+    LoopCount,   ///< 1 at first; `kEndlessLoops` for ever.
+    Weight,      ///< 1 at first.
+    StartWeight, ///< The weight factor at the start time, which grows to 1 over `StartBlendSeconds`.
+    StartBlendSeconds,
+    EndWeight, ///< The weight factor reached at the end time, from 1 at `EndBlendSeconds` before it.
+    EndBlendSeconds,
+};
+constexpr double kEndlessLoops = std::numeric_limits<float>::max();
+
+/// A control of a sequence; it stays valid until released, and a stale one refers to nothing.
+struct ControlId {
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0; ///< 0 is no control.
+    explicit operator bool() const { return generation != 0; }
+    bool operator==(const ControlId&) const = default;
+};
+
+/// One mesh of a posed model, skinned: the vertices in the model's space and the triangles to draw them with.
+struct RenderingState {
+    const std::string* texture = nullptr;
+    std::span<const LitVertex> vertices;
+    std::span<const std::uint16_t> indices;
+};
+
+struct BoneState {
+    std::string_view name;
+    Vector3 position; ///< In the model's space, as posed now.
+};
+
+struct RayHit {
+    int bone = 0;
+    float distance = 0.0F; ///< Along the ray, in units of its direction's length.
+};
+
+class ModelRuntime;
+
+class Sequence {
+public:
+    Sequence(ModelRuntime& runtime, const Model& model);
+    ~Sequence();
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+
+    const Model& GetModel() const { return model_; }
+    int GetBoneCount() const { return static_cast<int>(model_.bones.size()); }
+    /// The name and posed position of a bone; an unknown bone gives an empty name at the origin.
+    BoneState GetBoneState(int bone);
+    /// Where the skeleton's roots are placed, in the model's space.
+    void SetSequencePosition(Vector3 position);
+
+    /// Starts the animation now, endless weight 1; bones are matched by name. No control when all slots are taken.
+    ControlId AddControlledAnimation(std::shared_ptr<const Animation> animation);
+    void SetAnimationParameter(ControlId control, AnimationParameter parameter, double value);
+    /// 0 for a control that is gone.
+    double GetAnimationParameter(ControlId control, AnimationParameter parameter) const;
+    /// While on, the roots' movement goes on from loop to loop instead of starting over.
+    void SetSequenceAccumulating(bool on);
+    /// True once the control's loops or its end time are past, and for a control that is gone.
+    bool HasControlExpired(ControlId control) const;
+    /// The control plays on (a fade goes on fading) and is dropped once it expires.
+    void ReleaseControlledAnimation(ControlId control);
+
+    /// The meshes posed at the model clock's time, valid until the next lock.
+    std::span<const RenderingState> LockForRendering();
+    void UnlockRendering() {}
+
+    /// This sequence's bones follow the bones of `skeleton` that have their names; false when none has.
+    bool WearSequence(Sequence& skeleton);
+    void StopWearingSequence();
+    /// Places this sequence so that its bone `ownBone` lies on the host's bone `hostBone`; false for a bad bone.
+    bool AttachSequence(int ownBone, Sequence& host, int hostBone);
+    void DetachSequence();
+
+    struct Bounds {
+        Vector3 min, max;
+    };
+    /// The box of the posed bones, in the model's space.
+    Bounds GetBoneBounds();
+    /// The bones under the ray, nearest first, by the posed triangles they move most; in the model's space.
+    std::vector<RayHit> IntersectRay(Vector3 start, Vector3 direction);
+
+    /// The bones' places in the model's space, as posed at the model clock's time.
+    std::span<const Matrix4> GetPose();
+
+private:
+    struct Control {
+        std::shared_ptr<const Animation> animation;
+        std::vector<int> tracks; ///< By bone: the animation's track, or -1.
+        std::uint32_t generation = 0;
+        double parameters[9] = {};
+        bool released = false;
+    };
+
+    Control* Find(ControlId id);
+    const Control* Find(ControlId id) const;
+    double ExpiryTime(const Control& control) const;
+    double EffectiveWeight(const Control& control, double now) const;
+    void DropExpiredControls(double now);
+    void Pose(double now);
+    void Unlink(Sequence* dependent);
+
+    ModelRuntime& runtime_;
+    const Model& model_;
+    static constexpr std::size_t kControlSlots = 8;
+    std::array<Control, kControlSlots> controls_{};
+    std::uint32_t nextGeneration_ = 1;
+    bool accumulating_ = false;
+    Vector3 position_;
+
+    Sequence* skeleton_ = nullptr;   ///< The sequence that this one wears.
+    std::vector<int> skeletonBones_; ///< By own bone: the skeleton's bone of its name, or -1.
+    Sequence* host_ = nullptr;       ///< The sequence that this one is attached to.
+    int ownBone_ = 0, hostBone_ = 0;
+    std::vector<Sequence*> dependents_; ///< Those that wear or are attached to this one.
+
+    double posedAt_ = -1.0;
+    bool poseDirty_ = true;
+    std::vector<BoneTransform> locals_;
+    std::vector<float> weightSums_;
+    std::vector<Matrix4> world_;
+    std::vector<Matrix4> skin_;
+    std::vector<std::vector<LitVertex>> skinned_;
+    std::vector<RenderingState> states_;
+};
+
+/// The library: opens sequences and keeps the model clock that every animation plays by.
+class ModelRuntime {
+public:
+    /// The sequence lives no longer than the model and this runtime.
+    std::unique_ptr<Sequence> OpenSequence(const Model& model) { return std::make_unique<Sequence>(*this, model); }
+
+    /// Moves the clock on; negative or non-finite steps are ignored.
+    void AdvanceTime(double seconds);
+    double GetCurrentTime() const { return now_; }
+
+private:
+    double now_ = 0.0;
+};

@@ -1,0 +1,594 @@
+// Posing a sequence: its controls blended by weight, the bones of a worn or attached sequence taken from its host,
+// and the meshes skinned into buffers that were made with the sequence, so that a frame allocates nothing.
+#include <algorithm>
+#include <cmath>
+
+#include "client3d/scene/runtime/model_runtime.h"
+
+namespace {
+
+float DotQ(const Quaternion& a, const Quaternion& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+
+Quaternion Slerp(Quaternion a, Quaternion b, float f)
+{
+    float cosine = DotQ(a, b);
+    if (cosine < 0.0F) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        cosine = -cosine;
+    }
+    float wa = 1.0F - f;
+    float wb = f;
+    if (cosine < 0.9995F) {
+        const float angle = std::acos(cosine);
+        const float sine = std::sin(angle);
+        wa = std::sin((1.0F - f) * angle) / sine;
+        wb = std::sin(f * angle) / sine;
+    }
+    Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+    const float length = std::sqrt(DotQ(q, q));
+    return length > 1e-6F ? Quaternion{q.x / length, q.y / length, q.z / length, q.w / length} : Quaternion{};
+}
+
+Vector3 Lerp(Vector3 a, Vector3 b, float f)
+{
+    return a + (b - a) * f;
+}
+
+/// The two keys around `time` and how far it lies between them.
+struct KeySpan {
+    std::size_t first = 0, second = 0;
+    float fraction = 0.0F;
+};
+
+KeySpan FindKeys(const std::vector<float>& times, float time)
+{
+    if (times.size() < 2 || time <= times.front()) {
+        return {};
+    }
+    if (time >= times.back()) {
+        return {times.size() - 1, times.size() - 1, 0.0F};
+    }
+    const auto after = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+    const std::size_t before = after - 1;
+    const float length = times[after] - times[before];
+    return {before, after, length > 0.0F ? (time - times[before]) / length : 0.0F};
+}
+
+Vector3 RowOf(const Matrix4& m, int row)
+{
+    return {m(row, 0), m(row, 1), m(row, 2)};
+}
+
+/// Möller and Trumbore's test; the distance along the ray, or a negative number for a miss.
+float RayTriangle(Vector3 start, Vector3 direction, Vector3 a, Vector3 b, Vector3 c, float& u, float& v)
+{
+    const Vector3 ab = b - a;
+    const Vector3 ac = c - a;
+    const Vector3 p = Cross(direction, ac);
+    const float determinant = Dot(ab, p);
+    if (std::fabs(determinant) < 1e-9F) {
+        return -1.0F;
+    }
+    const float inverse = 1.0F / determinant;
+    const Vector3 s = start - a;
+    u = Dot(s, p) * inverse;
+    if (u < 0.0F || u > 1.0F) {
+        return -1.0F;
+    }
+    const Vector3 q = Cross(s, ab);
+    v = Dot(direction, q) * inverse;
+    if (v < 0.0F || u + v > 1.0F) {
+        return -1.0F;
+    }
+    return Dot(ac, q) * inverse;
+}
+
+} // namespace
+
+Matrix4 BoneTransform::ToMatrix() const
+{
+    const auto [x, y, z, w] = rotation;
+    Matrix4 m;
+    m(0, 0) = (1 - 2 * (y * y + z * z)) * scale.x;
+    m(0, 1) = 2 * (x * y + z * w) * scale.x;
+    m(0, 2) = 2 * (x * z - y * w) * scale.x;
+    m(1, 0) = 2 * (x * y - z * w) * scale.y;
+    m(1, 1) = (1 - 2 * (x * x + z * z)) * scale.y;
+    m(1, 2) = 2 * (y * z + x * w) * scale.y;
+    m(2, 0) = 2 * (x * z + y * w) * scale.z;
+    m(2, 1) = 2 * (y * z - x * w) * scale.z;
+    m(2, 2) = (1 - 2 * (x * x + y * y)) * scale.z;
+    m(3, 0) = translation.x;
+    m(3, 1) = translation.y;
+    m(3, 2) = translation.z;
+    return m;
+}
+
+BoneTransform Animation::Sample(const BoneTrack& track, float time, const BoneTransform& rest) const
+{
+    BoneTransform out = rest;
+    if (!track.translations.empty()) {
+        const auto keys = FindKeys(track.translationTimes, time);
+        out.translation = Lerp(track.translations[keys.first], track.translations[keys.second], keys.fraction);
+    }
+    if (!track.rotations.empty()) {
+        const auto keys = FindKeys(track.rotationTimes, time);
+        out.rotation = Slerp(track.rotations[keys.first], track.rotations[keys.second], keys.fraction);
+    }
+    if (!track.scales.empty()) {
+        const auto keys = FindKeys(track.scaleTimes, time);
+        out.scale = Lerp(track.scales[keys.first], track.scales[keys.second], keys.fraction);
+    }
+    return out;
+}
+
+void ModelRuntime::AdvanceTime(double seconds)
+{
+    if (std::isfinite(seconds) && seconds > 0.0) {
+        now_ += seconds;
+    }
+}
+
+Sequence::Sequence(ModelRuntime& runtime, const Model& model) : runtime_(runtime), model_(model)
+{
+    const std::size_t bones = model.bones.size();
+    locals_.resize(bones);
+    weightSums_.resize(bones);
+    world_.resize(bones);
+    skin_.resize(bones);
+    for (auto& control : controls_) {
+        control.tracks.reserve(bones);
+    }
+    skinned_.resize(model.meshes.size());
+    states_.resize(model.meshes.size());
+    for (std::size_t m = 0; m < model.meshes.size(); ++m) {
+        skinned_[m].resize(model.meshes[m].positions.size());
+        states_[m] = {&model.meshes[m].texture, skinned_[m], model.meshes[m].indices};
+    }
+}
+
+Sequence::~Sequence()
+{
+    StopWearingSequence();
+    DetachSequence();
+    for (Sequence* dependent : dependents_) {
+        if (dependent->skeleton_ == this) {
+            dependent->skeleton_ = nullptr;
+        }
+        if (dependent->host_ == this) {
+            dependent->host_ = nullptr;
+        }
+        dependent->poseDirty_ = true;
+    }
+}
+
+BoneState Sequence::GetBoneState(int bone)
+{
+    if (bone < 0 || bone >= GetBoneCount()) {
+        return {};
+    }
+    const auto pose = GetPose();
+    return {model_.bones[static_cast<std::size_t>(bone)].name, RowOf(pose[static_cast<std::size_t>(bone)], 3)};
+}
+
+void Sequence::SetSequencePosition(Vector3 position)
+{
+    position_ = position;
+    poseDirty_ = true;
+}
+
+Sequence::Control* Sequence::Find(ControlId id)
+{
+    if (!id || id.slot >= kControlSlots || controls_[id.slot].generation != id.generation) {
+        return nullptr;
+    }
+    return &controls_[id.slot];
+}
+
+const Sequence::Control* Sequence::Find(ControlId id) const
+{
+    return const_cast<Sequence*>(this)->Find(id);
+}
+
+ControlId Sequence::AddControlledAnimation(std::shared_ptr<const Animation> animation)
+{
+    if (!animation) {
+        return {};
+    }
+    DropExpiredControls(runtime_.GetCurrentTime());
+    for (std::uint32_t slot = 0; slot < kControlSlots; ++slot) {
+        auto& control = controls_[slot];
+        if (control.generation != 0) {
+            continue;
+        }
+        control.tracks.assign(model_.bones.size(), -1);
+        for (std::size_t t = 0; t < animation->tracks.size(); ++t) {
+            const int bone = model_.FindBone(animation->tracks[t].bone);
+            if (bone >= 0) {
+                control.tracks[static_cast<std::size_t>(bone)] = static_cast<int>(t);
+            }
+        }
+        control.animation = std::move(animation);
+        control.generation = nextGeneration_++;
+        if (nextGeneration_ == 0) {
+            nextGeneration_ = 1;
+        }
+        control.released = false;
+        const double now = runtime_.GetCurrentTime();
+        control.parameters[static_cast<int>(AnimationParameter::StartTime)] = now;
+        control.parameters[static_cast<int>(AnimationParameter::EndTime)] = std::numeric_limits<double>::infinity();
+        control.parameters[static_cast<int>(AnimationParameter::Speed)] = 1.0;
+        control.parameters[static_cast<int>(AnimationParameter::LoopCount)] = 1.0;
+        control.parameters[static_cast<int>(AnimationParameter::Weight)] = 1.0;
+        control.parameters[static_cast<int>(AnimationParameter::StartWeight)] = 1.0;
+        control.parameters[static_cast<int>(AnimationParameter::StartBlendSeconds)] = 0.0;
+        control.parameters[static_cast<int>(AnimationParameter::EndWeight)] = 1.0;
+        control.parameters[static_cast<int>(AnimationParameter::EndBlendSeconds)] = 0.0;
+        poseDirty_ = true;
+        return {slot, control.generation};
+    }
+    return {};
+}
+
+void Sequence::SetAnimationParameter(ControlId id, AnimationParameter parameter, double value)
+{
+    const auto index = static_cast<std::size_t>(parameter);
+    if (Control* control = Find(id);
+        control != nullptr && index < std::size(control->parameters) && !std::isnan(value)) {
+        control->parameters[index] = value;
+        poseDirty_ = true;
+    }
+}
+
+double Sequence::GetAnimationParameter(ControlId id, AnimationParameter parameter) const
+{
+    const auto index = static_cast<std::size_t>(parameter);
+    const Control* control = Find(id);
+    return control != nullptr && index < std::size(control->parameters) ? control->parameters[index] : 0.0;
+}
+
+void Sequence::SetSequenceAccumulating(bool on)
+{
+    accumulating_ = on;
+    poseDirty_ = true;
+}
+
+double Sequence::ExpiryTime(const Control& control) const
+{
+    const double* p = control.parameters;
+    const double start = p[static_cast<int>(AnimationParameter::StartTime)];
+    double end = p[static_cast<int>(AnimationParameter::EndTime)];
+    const double speed = p[static_cast<int>(AnimationParameter::Speed)];
+    const double loops = p[static_cast<int>(AnimationParameter::LoopCount)];
+    if (loops < kEndlessLoops && speed > 0.0) {
+        end = std::min(end, start + control.animation->duration * std::max(loops, 0.0) / speed);
+    }
+    return end;
+}
+
+bool Sequence::HasControlExpired(ControlId id) const
+{
+    const Control* control = Find(id);
+    return control == nullptr || runtime_.GetCurrentTime() >= ExpiryTime(*control);
+}
+
+void Sequence::ReleaseControlledAnimation(ControlId id)
+{
+    if (Control* control = Find(id)) {
+        control->released = true;
+        poseDirty_ = true;
+    }
+}
+
+void Sequence::DropExpiredControls(double now)
+{
+    for (auto& control : controls_) {
+        if (control.generation != 0 && control.released && now >= ExpiryTime(control)) {
+            control.animation.reset();
+            control.generation = 0;
+            poseDirty_ = true;
+        }
+    }
+}
+
+double Sequence::EffectiveWeight(const Control& control, double now) const
+{
+    const double* p = control.parameters;
+    const double start = p[static_cast<int>(AnimationParameter::StartTime)];
+    if (now < start) {
+        return 0.0;
+    }
+    double weight = p[static_cast<int>(AnimationParameter::Weight)];
+    const double inSeconds = p[static_cast<int>(AnimationParameter::StartBlendSeconds)];
+    if (inSeconds > 0.0) {
+        const double from = p[static_cast<int>(AnimationParameter::StartWeight)];
+        weight *= from + (1.0 - from) * std::clamp((now - start) / inSeconds, 0.0, 1.0);
+    }
+    const double end = p[static_cast<int>(AnimationParameter::EndTime)];
+    if (std::isfinite(end)) {
+        const double to = p[static_cast<int>(AnimationParameter::EndWeight)];
+        const double outSeconds = p[static_cast<int>(AnimationParameter::EndBlendSeconds)];
+        if (now >= end) {
+            weight *= to;
+        } else if (outSeconds > 0.0 && now > end - outSeconds) {
+            weight *= 1.0 + (to - 1.0) * std::clamp((now - (end - outSeconds)) / outSeconds, 0.0, 1.0);
+        }
+    }
+    return std::max(weight, 0.0);
+}
+
+void Sequence::Pose(double now)
+{
+    DropExpiredControls(now);
+    std::fill(weightSums_.begin(), weightSums_.end(), 0.0F);
+    for (auto& local : locals_) {
+        local = {{}, {0, 0, 0, 0}, {0, 0, 0}};
+    }
+    for (const auto& control : controls_) {
+        if (control.generation == 0) {
+            continue;
+        }
+        const auto weight = static_cast<float>(EffectiveWeight(control, now));
+        if (weight <= 0.0F) {
+            continue;
+        }
+        const double* p = control.parameters;
+        const double duration = control.animation->duration;
+        const double elapsed =
+            (now - p[static_cast<int>(AnimationParameter::StartTime)]) * p[static_cast<int>(AnimationParameter::Speed)];
+        const double loops = std::max(p[static_cast<int>(AnimationParameter::LoopCount)], 1.0);
+        double time = 0.0;
+        double loop = 0.0;
+        if (duration > 0.0 && elapsed > 0.0) {
+            if (loops < kEndlessLoops && elapsed >= duration * loops) {
+                loop = std::floor(loops) - 1.0;
+                time = duration;
+            } else {
+                loop = std::floor(elapsed / duration);
+                time = elapsed - loop * duration;
+            }
+        }
+        for (std::size_t b = 0; b < locals_.size(); ++b) {
+            const int track = control.tracks[b];
+            const auto& rest = model_.bones[b].rest;
+            BoneTransform sampled = rest;
+            if (track >= 0) {
+                const auto& keys = control.animation->tracks[static_cast<std::size_t>(track)];
+                sampled = control.animation->Sample(keys, static_cast<float>(time), rest);
+                if (accumulating_ && model_.bones[b].parent < 0 && loop > 0.0 && keys.translations.size() > 1) {
+                    sampled.translation = sampled.translation + (keys.translations.back() - keys.translations.front()) *
+                                                                    static_cast<float>(loop);
+                }
+            }
+            auto& sum = locals_[b];
+            sum.translation = sum.translation + sampled.translation * weight;
+            sum.scale = sum.scale + sampled.scale * weight;
+            Quaternion q = sampled.rotation;
+            if (DotQ(sum.rotation, q) < 0.0F) {
+                q = {-q.x, -q.y, -q.z, -q.w};
+            }
+            sum.rotation = {sum.rotation.x + q.x * weight, sum.rotation.y + q.y * weight, sum.rotation.z + q.z * weight,
+                            sum.rotation.w + q.w * weight};
+            weightSums_[b] += weight;
+        }
+    }
+    for (std::size_t b = 0; b < locals_.size(); ++b) {
+        const auto& rest = model_.bones[b].rest;
+        auto& local = locals_[b];
+        const float sum = weightSums_[b];
+        if (sum <= 0.0F) {
+            local = rest;
+            continue;
+        }
+        if (sum < 1.0F) {
+            // Weight that no animation claims stays with the rest pose.
+            const float left = 1.0F - sum;
+            local.translation = local.translation + rest.translation * left;
+            local.scale = local.scale + rest.scale * left;
+            Quaternion q = rest.rotation;
+            if (DotQ(local.rotation, q) < 0.0F) {
+                q = {-q.x, -q.y, -q.z, -q.w};
+            }
+            local.rotation = {local.rotation.x + q.x * left, local.rotation.y + q.y * left,
+                              local.rotation.z + q.z * left, local.rotation.w + q.w * left};
+        } else {
+            local.translation = local.translation * (1.0F / sum);
+            local.scale = local.scale * (1.0F / sum);
+        }
+        const float length = std::sqrt(DotQ(local.rotation, local.rotation));
+        local.rotation = length > 1e-6F ? Quaternion{local.rotation.x / length, local.rotation.y / length,
+                                                     local.rotation.z / length, local.rotation.w / length}
+                                        : rest.rotation;
+    }
+
+    std::span<const Matrix4> skeletonPose;
+    if (skeleton_ != nullptr) {
+        skeletonPose = skeleton_->GetPose();
+    }
+    const Matrix4 placed = Matrix4::Translation(position_);
+    for (std::size_t b = 0; b < world_.size(); ++b) {
+        const int parent = model_.bones[b].parent;
+        if (!skeletonPose.empty() && skeletonBones_[b] >= 0) {
+            world_[b] = skeletonPose[static_cast<std::size_t>(skeletonBones_[b])];
+        } else {
+            world_[b] = locals_[b].ToMatrix() * (parent < 0 ? placed : world_[static_cast<std::size_t>(parent)]);
+        }
+    }
+    if (host_ != nullptr) {
+        const auto hostPose = host_->GetPose();
+        const Matrix4 onto =
+            world_[static_cast<std::size_t>(ownBone_)].Inverse() * hostPose[static_cast<std::size_t>(hostBone_)];
+        for (auto& matrix : world_) {
+            matrix = matrix * onto;
+        }
+    }
+    posedAt_ = now;
+    poseDirty_ = false;
+}
+
+std::span<const Matrix4> Sequence::GetPose()
+{
+    // A worn or attached sequence follows its host, which may have moved since.
+    const double now = runtime_.GetCurrentTime();
+    if (poseDirty_ || now != posedAt_ || skeleton_ != nullptr || host_ != nullptr) {
+        Pose(now);
+    }
+    return world_;
+}
+
+std::span<const RenderingState> Sequence::LockForRendering()
+{
+    const auto pose = GetPose();
+    for (std::size_t b = 0; b < skin_.size(); ++b) {
+        skin_[b] = model_.bones[b].inverseBind * pose[b];
+    }
+    for (std::size_t m = 0; m < model_.meshes.size(); ++m) {
+        const auto& mesh = model_.meshes[m];
+        auto& out = skinned_[m];
+        for (std::size_t v = 0; v < out.size(); ++v) {
+            float blend[12] = {};
+            for (std::size_t i = 0; i < 4; ++i) {
+                const float weight = mesh.weights[v][i];
+                if (weight == 0.0F) {
+                    continue;
+                }
+                const Matrix4& matrix = skin_[mesh.joints[v][i]];
+                for (int row = 0; row < 4; ++row) {
+                    for (int column = 0; column < 3; ++column) {
+                        blend[row * 3 + column] += matrix(row, column) * weight;
+                    }
+                }
+            }
+            const Vector3 p = mesh.positions[v];
+            const Vector3 n = mesh.normals[v];
+            const Vector3 position{p.x * blend[0] + p.y * blend[3] + p.z * blend[6] + blend[9],
+                                   p.x * blend[1] + p.y * blend[4] + p.z * blend[7] + blend[10],
+                                   p.x * blend[2] + p.y * blend[5] + p.z * blend[8] + blend[11]};
+            const Vector3 normal = Normalize({n.x * blend[0] + n.y * blend[3] + n.z * blend[6],
+                                              n.x * blend[1] + n.y * blend[4] + n.z * blend[7],
+                                              n.x * blend[2] + n.y * blend[5] + n.z * blend[8]});
+            out[v] = {position.x, position.y, position.z, normal.x, normal.y, normal.z, mesh.uvs[v][0], mesh.uvs[v][1]};
+        }
+    }
+    return states_;
+}
+
+bool Sequence::WearSequence(Sequence& skeleton)
+{
+    for (const Sequence* above = &skeleton; above != nullptr;
+         above = above->skeleton_ ? above->skeleton_ : above->host_) {
+        if (above == this) {
+            return false;
+        }
+    }
+    std::vector<int> bones(model_.bones.size(), -1);
+    bool any = false;
+    for (std::size_t b = 0; b < bones.size(); ++b) {
+        bones[b] = skeleton.model_.FindBone(model_.bones[b].name);
+        any = any || bones[b] >= 0;
+    }
+    if (!any) {
+        return false;
+    }
+    StopWearingSequence();
+    DetachSequence();
+    skeletonBones_ = std::move(bones);
+    skeleton_ = &skeleton;
+    skeleton.dependents_.push_back(this);
+    poseDirty_ = true;
+    return true;
+}
+
+void Sequence::Unlink(Sequence* dependent)
+{
+    std::erase(dependents_, dependent);
+}
+
+void Sequence::StopWearingSequence()
+{
+    if (skeleton_ != nullptr) {
+        skeleton_->Unlink(this);
+        skeleton_ = nullptr;
+        poseDirty_ = true;
+    }
+}
+
+bool Sequence::AttachSequence(int ownBone, Sequence& host, int hostBone)
+{
+    if (ownBone < 0 || ownBone >= GetBoneCount() || hostBone < 0 || hostBone >= host.GetBoneCount()) {
+        return false;
+    }
+    for (const Sequence* above = &host; above != nullptr; above = above->skeleton_ ? above->skeleton_ : above->host_) {
+        if (above == this) {
+            return false;
+        }
+    }
+    StopWearingSequence();
+    DetachSequence();
+    host_ = &host;
+    ownBone_ = ownBone;
+    hostBone_ = hostBone;
+    host.dependents_.push_back(this);
+    poseDirty_ = true;
+    return true;
+}
+
+void Sequence::DetachSequence()
+{
+    if (host_ != nullptr) {
+        host_->Unlink(this);
+        host_ = nullptr;
+        poseDirty_ = true;
+    }
+}
+
+Sequence::Bounds Sequence::GetBoneBounds()
+{
+    const auto pose = GetPose();
+    if (pose.empty()) {
+        return {};
+    }
+    Bounds bounds{RowOf(pose[0], 3), RowOf(pose[0], 3)};
+    for (const auto& matrix : pose) {
+        const Vector3 at = RowOf(matrix, 3);
+        bounds.min = {std::min(bounds.min.x, at.x), std::min(bounds.min.y, at.y), std::min(bounds.min.z, at.z)};
+        bounds.max = {std::max(bounds.max.x, at.x), std::max(bounds.max.y, at.y), std::max(bounds.max.z, at.z)};
+    }
+    return bounds;
+}
+
+std::vector<RayHit> Sequence::IntersectRay(Vector3 start, Vector3 direction)
+{
+    std::vector<RayHit> hits;
+    const auto states = LockForRendering();
+    for (std::size_t m = 0; m < states.size(); ++m) {
+        const auto& mesh = model_.meshes[m];
+        const auto vertices = states[m].vertices;
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const std::uint16_t corner[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
+            const auto at = [&](int i) {
+                const auto& v = vertices[corner[i]];
+                return Vector3{v.x, v.y, v.z};
+            };
+            float u = 0.0F;
+            float v = 0.0F;
+            const float distance = RayTriangle(start, direction, at(0), at(1), at(2), u, v);
+            if (distance < 0.0F) {
+                continue;
+            }
+            // The corner nearest the hit decides, and of its bones the one that moves it most.
+            const float nearness[3] = {1.0F - u - v, u, v};
+            const int nearest = static_cast<int>(std::max_element(nearness, nearness + 3) - nearness);
+            const auto& weights = mesh.weights[corner[nearest]];
+            const auto strongest =
+                static_cast<std::size_t>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+            hits.push_back({mesh.joints[corner[nearest]][strongest], distance});
+        }
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    return hits;
+}

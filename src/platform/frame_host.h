@@ -1,0 +1,34 @@
+// The window of `kretd` and the renderer that draws into it, as the program sees them. The program's entry hands in
+// the one on OpenGL; a test hands in one that records.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/input.h"
+#include "platform/render_device.h"
+
+class FrameHost {
+public:
+    virtual ~FrameHost() = default;
+
+    virtual std::optional<InputEvent> PollEvent() = 0;
+
+    /// Makes the device for the window's inside at this size. False, with the reason in `GetFailure`, when the
+    /// system gives none. A switch to or from full screen, or a resize that needs a new context, is a stop and a
+    /// start: every texture made on the old device is gone, and its owner makes it again.
+    virtual bool StartRenderer(Size size, bool fullScreen) = 0;
+    /// Releases the device; nothing when none was made.
+    virtual void StopRenderer() = 0;
+    /// Null while the renderer is stopped.
+    virtual RenderDevice* GetDevice() = 0;
+    virtual std::string GetFailure() const = 0;
+
+    /// Shows the frame, with the display's swap interval where the driver gives one.
+    virtual void PresentFrame() = 0;
+
+    virtual void SetTitle(std::u16string_view title) = 0;
+    /// The size of the screen that the window opens on.
+    virtual Size GetScreenSize() const = 0;
+};
