@@ -6,6 +6,7 @@
 #include "net/network.h"
 #include "net/session_state.h"
 #include "pixels/unicode_font.h"
+#include "platform/clock.h"
 #include "seam/login_ui.h"
 #include "seam/shell_ui.h"
 #include "seam/world_presenter.h"
@@ -35,6 +36,7 @@ void SendGameServerLogin(PacketManager& connection)
     const Settings& settings = Settings::Get();
     connection.SetGameMode(true);
     connection.QueuePacket(BuildGameServerLoginPacket(Network::Get().seed, settings.acctId, settings.acctPassword));
+    connection.AwaitAnswer(GetTimeMs());
 }
 
 bool ReconnectToGameServer(PacketManager& connection, Endpoint server, int attempts)
@@ -109,6 +111,7 @@ void StartAccountLogin(std::string_view account, std::string_view password, std:
 {
     LoginUi::Get().ShowWaiting("Verifying Account... ");
     SendAccountLoginPacket(GetGameConnection(), account, password, nextLoginKey);
+    GetGameConnection().AwaitAnswer(GetTimeMs());
 }
 
 void ConnectToGameServer(Endpoint server)
@@ -140,6 +143,7 @@ void EnterWorld(std::string_view characterName, int slot)
 {
     LoginUi::Get().ShowWaiting("Entering Avendor...");
     SendPacket(BuildSelectCharacterPacket(characterName, MakeLoginBlock(), slot, GetLocalIPAddress()));
+    GetGameConnection().AwaitAnswer(GetTimeMs());
     Settings::Get().allowWindowResize = true;
 }
 
@@ -151,6 +155,7 @@ void CreateCharacter(const NewCharacter& character)
     LoginBlock block = MakeLoginBlock();
     block.profession = character.profession;
     SendPacket(BuildCreateCharacterPacket(character, block, GetLocalIPAddress()));
+    GetGameConnection().AwaitAnswer(GetTimeMs());
 }
 
 void EnterGameWorld()
