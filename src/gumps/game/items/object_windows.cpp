@@ -104,7 +104,7 @@ void ObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
         open->SetDetails(paperdoll);
         open->OnReopened();
     } else {
-        OpenGump<CPaperdollGump>(paperdoll);
+        OpenGump<CPaperdollGump>(paperdoll).KeepBelowMenuBar();
     }
 }
 
