@@ -5,7 +5,13 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Wshadow -Werror -ffunction-sections)
+add_compile_options(-Wall -Wextra -Wshadow -ffunction-sections)
+# A player's build only warns, so that a newer compiler's new warning does not keep the game from building; ./check and
+# .ci/run turn this on.
+option(KESTRAL_WERROR "Treat warnings as errors" OFF)
+if(KESTRAL_WERROR)
+  add_compile_options(-Werror)
+endif()
 add_link_options(-Wl,--gc-sections)
 
 # Leaving fields out of a designated initializer is how we ask for their defaults.
@@ -29,9 +35,28 @@ if(KESTRAL_FUZZING)
   add_compile_options(-Wno-error -Wno-macro-redefined)
 endif()
 
+# The standard headers that nearly every file includes, compiled once for all the libraries and tests of a folder (see
+# folders.cmake). The fuzzers' build has its own, since its libraries differ in their options.
+option(KESTRAL_PCH "Precompile the standard headers" ON)
+if(KESTRAL_FUZZING)
+  set(KESTRAL_PCH OFF)
+endif()
+if(KESTRAL_PCH)
+  add_library(precompiled_headers STATIC ${CMAKE_CURRENT_LIST_DIR}/precompiled_headers.cpp)
+  target_precompile_headers(precompiled_headers PRIVATE <algorithm> <array> <cstdint> <deque> <functional> <map>
+                            <memory> <optional> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Through a precompiled header, g++ 12 reports the string copies of GCC bug 105329 against the standard library's
+    # own lines too.
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow)
+  endif()
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  # A precompiled header's macros and time stamps would otherwise make ccache compile every file that uses it.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+                                  ${CCACHE})
 endif()
 
 find_program(MOLD mold)

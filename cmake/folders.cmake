@@ -34,6 +34,17 @@ function(add_folder_library folder)
   endif()
   target_include_directories(${name} ${scope} ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} ${scope} ${ARGN})
+  if(sources)
+    use_precompiled_headers(${name})
+  endif()
+endfunction()
+
+# Lets the target use the standard headers that compiler.cmake precompiles, when it does. base is compiled without the
+# platform's definitions, so it cannot.
+function(use_precompiled_headers target)
+  if(KESTRAL_PCH AND NOT target STREQUAL "base")
+    target_precompile_headers(${target} REUSE_FROM precompiled_headers)
+  endif()
 endfunction()
 
 # Makes the test program `name`_tests of the folder `folder`. The remaining arguments are the libraries under test.
@@ -43,6 +54,7 @@ function(add_folder_tests folder)
   if(sources)
     add_executable(${name}_tests ${sources})
     target_link_libraries(${name}_tests PRIVATE ${ARGN} support GTest::gtest_main)
+    use_precompiled_headers(${name}_tests)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
 endfunction()

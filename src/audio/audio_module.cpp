@@ -4,10 +4,10 @@
 #include "settings/settings.h"
 
 AudioModule::AudioModule()
-    : watches_{{ConfigKey::Sound, [] { SetSoundEnabled(Settings::Get().sound); }},
-               {ConfigKey::SoundVol, [] { SetSoundVolume(Settings::Get().soundVol); }},
-               {ConfigKey::Music, [] { SetMusicEnabled(Settings::Get().music); }},
-               {ConfigKey::MusicVol, [] { SetMusicVolume(Settings::Get().musicVol); }}}
+    : watches_{{ConfigKey::Sound, [] { SetSoundEnabled(SoundSettings::Get().sound); }},
+               {ConfigKey::SoundVol, [] { SetSoundVolume(SoundSettings::Get().soundVol); }},
+               {ConfigKey::Music, [] { SetMusicEnabled(SoundSettings::Get().music); }},
+               {ConfigKey::MusicVol, [] { SetMusicVolume(SoundSettings::Get().musicVol); }}}
 {
 }
 

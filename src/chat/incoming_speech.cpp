@@ -102,7 +102,7 @@ void RouteUnicodeSpeech(const SpeechHeader& header, const std::string& name, std
 CUnicodeString FilterObscenities(std::u16string_view text)
 {
     CUnicodeString filtered(text);
-    if (Settings::Get().obscenityFilter)
+    if (SpeechSettings::Get().obscenityFilter)
         MaskObscenities(filtered);
     return filtered;
 }

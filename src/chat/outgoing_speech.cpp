@@ -70,7 +70,7 @@ void Say(std::u16string_view text, SpeechType type)
 {
     // 8-bit speech of a type beyond the spell words is shown to nobody.
     const bool needsWide = type > kSpellWords || std::ranges::any_of(text, [](char16_t unit) { return unit > 0xFF; });
-    if (needsWide || Settings::Get().unicodeSpeech)
+    if (needsWide || SpeechSettings::Get().unicodeSpeech)
         SayUnicode(text, type);
     else
         SayAscii(UniStrToAscii(text), type);

@@ -7,7 +7,7 @@
 #include "data/language.h"
 #include "net/requests/text_requests.h"
 #include "platform/clock.h"
-#include "settings/settings.h"
+#include "settings/speech_settings.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kMsPerSecond = 1000;
 /// A limit of 0 would hold every line back for good.
 int GetSpamLimit()
 {
-    return std::max(Settings::Get().spamLimit, 1);
+    return std::max(SpeechSettings::Get().spamLimit, 1);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "data/strings.h"
 #include "net/staff_chat_socket.h"
 #include "seam/chat_ui.h"
-#include "settings/settings.h"
+#include "settings/chat_settings.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void HandleGMChatLine(std::u16string_view line)
 void DeliverMessengerMail(std::u16string_view address, std::u16string_view name, std::u16string_view subject,
                           std::u16string_view body)
 {
-    if (Settings::Get().enableMessenger)
+    if (ChatSettings::Get().enableMessenger)
         SendGMChatCommand(StaffCommand::Mail,
                           AsField(address) + u'\t' + AsField(name) + u'\t' + AsField(subject) + u'\t' + AsField(body));
 }

@@ -15,7 +15,7 @@ void LanguageTranslationServer::install()
 {
     if (std::exchange(installed_, true))
         return;
-    const ServerAddress server = Settings::Get().translationServerIpAddress;
+    const ServerAddress server = TranslationSettings::Get().translationServerIpAddress;
     ConnectTranslationSocket(connection, {server.ip, server.port});
 }
 

@@ -4,6 +4,7 @@
 #include "pixels/gump_art.h"
 #include "platform/input.h"
 #include "settings/game_window.h"
+#include "settings/world_view_settings.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -77,7 +78,7 @@ void LoadCursorArt()
     Cursor& cursor = Cursor::Get();
     for (int type = 0; type < kCursorTypeCount; ++type) {
         cursor.war[type] = LoadImage(kFirstWarArt + GetArtOffset(type));
-        if (const int colour = Settings::Get().combatHueColor; colour != 0)
+        if (const int colour = WorldViewSettings::Get().combatHueColor; colour != 0)
             Dye(cursor.war[type].pixels.View(), static_cast<Pixel>(colour));
         cursor.peace[type] = LoadImage(kFirstPeaceArt + GetArtOffset(type));
     }

@@ -4,9 +4,10 @@
 #include "gump/name_bars.h"
 #include "gump/object_gumps.h"
 #include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "platform/clock.h"
 #include "platform/input.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
 #include "world/properties/item_props.h"
 
 namespace {
@@ -48,7 +49,7 @@ bool LetsThrough(const CGump& window, BarkHits barks)
 bool AreNameBarsWanted()
 {
     const KeyModifiers& held = Input::Get().modifiers;
-    return Settings::Get().objectHandles && IsInWorld() && held.ctrl && held.shift;
+    return PlaySettings::Get().objectHandles && IsInWorld() && held.ctrl && held.shift;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "gump/gump_manager.h"
 #include "net/session_state.h"
 #include "settings/game_window.h"
+#include "settings/window_settings.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void CGump::Minimize()
         return;
     minimizedSize_ = minimizedArt != kNoGumpArt ? GetGumpArtSize(minimizedArt) : size_;
     if (!minimizedPosition_)
-        minimizedPosition_ = Settings::Get().autoArrangeMinimized ? FindFreeSlot(minimizedSize_) : firstPosition_;
+        minimizedPosition_ = WindowSettings::Get().autoArrangeMinimized ? FindFreeSlot(minimizedSize_) : firstPosition_;
     restoredPosition_ = position_;
     // A hidden field must not go on swallowing what the player types.
     if (const CGump* focus = GumpManager::Get().focus.Get(); focus != nullptr && focus->IsWithin(*this))

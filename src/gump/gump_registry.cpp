@@ -5,7 +5,7 @@
 #include "gump/window_gump.h"
 #include "platform/input.h"
 #include "platform/window.h"
-#include "settings/settings.h"
+#include "settings/window_settings.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ CGump* OpenOptions(CGump* parent)
 Point NextContainerPlace(Size size)
 {
     const Size screen = GumpManager::Get().screenSize;
-    if (!Settings::Get().offsetGumps)
+    if (!WindowSettings::Get().offsetGumps)
         return {screen.width - size.width - kContainerMargin, kContainerMargin};
     const auto step = [](int at, int length, int room) {
         return at + kCascadeStep + length >= room - kCascadeStep ? kCascadeStep : at + kCascadeStep;

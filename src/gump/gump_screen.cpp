@@ -7,6 +7,8 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "settings/game_window.h"
+#include "settings/help_settings.h"
+#include "settings/window_settings.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ constexpr int kWidestCursor = 250;
 void KeepMenuBar()
 {
     CGump* bar = FindGumpOfKind(GumpKind::MenuBar);
-    if (Settings::Get().disableMenubar) {
+    if (WindowSettings::Get().disableMenubar) {
         if (bar != nullptr)
             bar->Close();
     } else if (bar != nullptr) {
@@ -42,13 +44,13 @@ bool TrackTooltip(GumpScreen& screen, Point mouse)
         screen.tooltip.reset();
         return false;
     }
-    return !text.empty() && GetTimeMs() - screen.tooltipSince > static_cast<Ticks>(Settings::Get().toolTipPreDelay);
+    return !text.empty() && GetTimeMs() - screen.tooltipSince > static_cast<Ticks>(HelpSettings::Get().toolTipPreDelay);
 }
 
 void DrawTooltip(GumpScreen& screen)
 {
     const Point mouse = Input::Get().mouse;
-    if (!Settings::Get().useToolTips || !TrackTooltip(screen, mouse))
+    if (!HelpSettings::Get().useToolTips || !TrackTooltip(screen, mouse))
         return;
     if (!screen.tooltip)
         screen.tooltip = std::make_unique<TooltipGump>(Point{}, screen.tooltipText);

@@ -10,6 +10,7 @@
 #include "seam/program_traits.h"
 #include "settings/config_file.h"
 #include "settings/game_window.h"
+#include "settings/settings.h"
 #include "settings/verbose.h"
 
 namespace {
@@ -20,7 +21,8 @@ constexpr std::size_t kMaxTitleLength = 500;
 Size GetFullScreenResolution()
 {
     Size size;
-    if (!IsInWorld() || std::sscanf(Settings::Get().fullScreenRes.c_str(), "%4dx%4d", &size.width, &size.height) != 2)
+    if (!IsInWorld() ||
+        std::sscanf(DisplaySettings::Get().fullScreenRes.c_str(), "%4dx%4d", &size.width, &size.height) != 2)
         return GumpManager::kLoginScreen;
     return size;
 }
@@ -34,7 +36,7 @@ int RoundUpToFour(int length)
 
 MainWindow::MainWindow(Size display)
     : display_(display), windowedSize_(GumpManager::kLoginScreen),
-      fullScreenOption_(ConfigKey::FullScreen, [] { SetFullScreenMode(Settings::Get().fullScreen); }),
+      fullScreenOption_(ConfigKey::FullScreen, [] { SetFullScreenMode(DisplaySettings::Get().fullScreen); }),
       sizeOption_(ConfigKey::GamePlayWindowSize, [this] { ApplyDisplayMode(); }),
       resolutionOption_(ConfigKey::FullScreenRes, [this] { ApplyDisplayMode(); })
 {
@@ -63,7 +65,7 @@ void MainWindow::SwitchToWindowed()
 
 void MainWindow::SetFullScreen(bool on)
 {
-    fullScreen_ = Settings::Get().fullScreen = on;
+    fullScreen_ = DisplaySettings::Get().fullScreen = on;
     Window::Get().SetFullScreen(on);
     SetGameWindowOffset({});
     ApplyDisplayMode();
@@ -99,7 +101,7 @@ void MainWindow::Resize(Size wanted)
         return;
     }
     OnResized(wanted);
-    Window::Get().SetResizable(Settings::Get().allowWindowResize, GetMinimumSize());
+    Window::Get().SetResizable(DisplaySettings::Get().allowWindowResize, GetMinimumSize());
     Window::Get().SetSize(clientSize_);
 }
 
@@ -107,7 +109,7 @@ void MainWindow::OnResized(Size size)
 {
     if (fullScreen_ || size.IsEmpty())
         return;
-    windowedSize_ = Settings::Get().allowWindowResize ? FitSize(size) : GetMinimumSize();
+    windowedSize_ = DisplaySettings::Get().allowWindowResize ? FitSize(size) : GetMinimumSize();
     SetClientSize(windowedSize_);
 }
 
@@ -145,7 +147,8 @@ void MainWindow::PresentBackBuffer()
 
 void MainWindow::RunCursorTimer()
 {
-    if (!Settings::Get().mouseThread || GetTimeMs() - lastCursorTimer_ < kCursorTimerPeriod || IsCursorTimerLocked())
+    if (!DisplaySettings::Get().mouseThread || GetTimeMs() - lastCursorTimer_ < kCursorTimerPeriod ||
+        IsCursorTimerLocked())
         return;
     lastCursorTimer_ = GetTimeMs();
     if (GetCursorPosition() != cursorShownAt_ || &GetCursorImage() != cursorShown_)

@@ -2,6 +2,7 @@
 
 #include "gump/gump_manager.h"
 #include "net/requests/world_requests.h"
+#include "settings/settings.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
 

@@ -5,6 +5,7 @@
 #include "net/requests/login_requests.h"
 #include "net/session_state.h"
 #include "net/staff_chat_socket.h"
+#include "net/tick_clock.h"
 #include "platform/clock.h"
 #include "settings/settings.h"
 

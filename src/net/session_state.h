@@ -1,4 +1,4 @@
-// How far the player has come on the way into the world, and the time of the current tick.
+// How far the player has come on the way into the world. The time of the current tick is in tick_clock.h.
 #pragma once
 
 #include "base/ids.h"
@@ -12,10 +12,6 @@ struct SessionState : Singleton<SessionState> {
     bool shuttingDown = false; ///< The program is closing, so a closed socket is no news.
 
     Serial playerSerial = 0;
-
-    // Sampled once at the start of each game tick.
-    Ticks tickTimeMs = 0;
-    std::int64_t tickTimeSeconds = 0;
 };
 
 inline bool IsLoggedIn()
@@ -31,21 +27,4 @@ inline bool IsInWorld()
 inline Serial GetPlayerSerial()
 {
     return SessionState::Get().playerSerial;
-}
-
-inline Ticks GetTickTimeMs()
-{
-    return SessionState::Get().tickTimeMs;
-}
-
-/// Calendar time, in seconds since 1970.
-inline std::int64_t GetTickTimeSeconds()
-{
-    return SessionState::Get().tickTimeSeconds;
-}
-
-/// Right across the wrap of the counter too.
-constexpr Ticks GetElapsedTicks(Ticks later, Ticks earlier)
-{
-    return later - earlier;
 }

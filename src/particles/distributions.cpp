@@ -20,9 +20,9 @@ float Now(float age)
     return PsLibraryClock().GetSeconds() - age;
 }
 
-Point ReadPoint(PsIff& iff)
+PsPoint ReadPoint(PsIff& iff)
 {
-    Point point;
+    PsPoint point;
     point.x = iff.readFloat();
     point.y = iff.readFloat();
     point.z = iff.readFloat();
@@ -93,7 +93,7 @@ FloatSource ConstantFloat(float value)
     return std::make_unique<PointFloatDistribution>(value);
 }
 
-PointSource ConstantPoint(Point point)
+PointSource ConstantPoint(PsPoint point)
 {
     return std::make_unique<PointPointDistribution>(point);
 }
@@ -204,9 +204,13 @@ void HoldCountFloatDistribution::Load(PsIff& iff, PsLoadContext context)
 
 float HoldCountFloatDistribution::GetValue(float age)
 {
-    if (++counter_ >= count_) {
+    // The counter starts at the count, which a file may give as the largest number there is.
+    const std::int64_t next = std::int64_t{counter_} + 1;
+    if (next >= count_) {
         counter_ = 0;
         value_ = valueSource_->GetValue(age);
+    } else {
+        counter_ = static_cast<std::int32_t>(next);
     }
     return value_;
 }
@@ -404,7 +408,7 @@ void PointPointDistribution::Load(PsIff& iff, PsLoadContext)
     ReadVersion0(iff, kTag, [&] { ReadInfo(iff, [&] { point_ = ReadPoint(iff); }); });
 }
 
-Point& PointPointDistribution::GetValue(Point& out, float)
+PsPoint& PointPointDistribution::GetValue(PsPoint& out, float)
 {
     out = point_;
     return out;
@@ -419,7 +423,7 @@ void LinearPointDistribution::Load(PsIff& iff, PsLoadContext context)
     OrDefault(coefficient_, 0.0F);
 }
 
-Point& LinearPointDistribution::GetValue(Point& out, float age)
+PsPoint& LinearPointDistribution::GetValue(PsPoint& out, float age)
 {
     out = direction_ * coefficient_->GetValue(age);
     return out;
@@ -438,7 +442,7 @@ void BilinearPointDistribution::Load(PsIff& iff, PsLoadContext context)
     OrDefault(coefficientB_, 0.0F);
 }
 
-Point& BilinearPointDistribution::GetValue(Point& out, float age)
+PsPoint& BilinearPointDistribution::GetValue(PsPoint& out, float age)
 {
     const float b = coefficientB_->GetValue(age);
     const float a = coefficientA_->GetValue(age);
@@ -461,7 +465,7 @@ void TrilinearPointDistribution::Load(PsIff& iff, PsLoadContext context)
     OrDefault(coefficientC_, 0.0F);
 }
 
-Point& TrilinearPointDistribution::GetValue(Point& out, float age)
+PsPoint& TrilinearPointDistribution::GetValue(PsPoint& out, float age)
 {
     const float c = coefficientC_->GetValue(age);
     const float b = coefficientB_->GetValue(age);
@@ -483,7 +487,7 @@ void CirclePointDistribution::Load(PsIff& iff, PsLoadContext context)
     OrDefault(squaredRadius_, 0.0F);
 }
 
-Point& CirclePointDistribution::GetValue(Point& out, float age)
+PsPoint& CirclePointDistribution::GetValue(PsPoint& out, float age)
 {
     const float angle = angle_->GetValue(age);
     const float r = std::sqrt(std::fabs(squaredRadius_->GetValue(age)));
@@ -507,7 +511,7 @@ void CylinderPointDistribution::Load(PsIff& iff, PsLoadContext context)
     OrDefault(squaredRadius_, 0.0F);
 }
 
-Point& CylinderPointDistribution::GetValue(Point& out, float age)
+PsPoint& CylinderPointDistribution::GetValue(PsPoint& out, float age)
 {
     const float angle = angle_->GetValue(age);
     const float h = height_->GetValue(age);
@@ -532,7 +536,7 @@ void SpherePointDistribution::Load(PsIff& iff, PsLoadContext context)
     OrDefault(squaredRadius_, 0.0F);
 }
 
-Point& SpherePointDistribution::GetValue(Point& out, float age)
+PsPoint& SpherePointDistribution::GetValue(PsPoint& out, float age)
 {
     const float phi = azimuth_->GetValue(age) * kTurn;
     const float b = polar_->GetValue(age);

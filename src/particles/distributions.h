@@ -28,10 +28,10 @@ public:
 };
 
 template <>
-class Distribution<Point> {
+class Distribution<PsPoint> {
 public:
     virtual ~Distribution() = default;
-    virtual Point& GetValue(Point& out, float age) = 0;
+    virtual PsPoint& GetValue(PsPoint& out, float age) = 0;
 };
 
 class FloatDistribution : public Distribution<float> {
@@ -45,14 +45,14 @@ private:
     PsTag classTag_;
 };
 
-class PointDistribution : public Distribution<Point> {
+class PointDistribution : public Distribution<PsPoint> {
 public:
     explicit PointDistribution(PsTag classTag) : classTag_(classTag) {}
     PsTag GetClassTag() const { return classTag_; }
     virtual void Load(PsIff& iff, PsLoadContext context) = 0;
-    Point GetPoint(float age)
+    PsPoint GetPoint(float age)
     {
-        Point out;
+        PsPoint out;
         return GetValue(out, age);
     }
 
@@ -248,26 +248,26 @@ private:
 class PointPointDistribution : public PointDistribution {
 public:
     static constexpr PsTag kTag = PsTagOf("PPPD");
-    explicit PointPointDistribution(Point point = {}) : PointDistribution(kTag), point_(point) {}
+    explicit PointPointDistribution(PsPoint point = {}) : PointDistribution(kTag), point_(point) {}
     void Load(PsIff& iff, PsLoadContext context) override;
-    Point& GetValue(Point& out, float age) override;
+    PsPoint& GetValue(PsPoint& out, float age) override;
 
 private:
-    Point point_;
+    PsPoint point_;
 };
 
-PointSource ConstantPoint(Point point);
+PointSource ConstantPoint(PsPoint point);
 
 class LinearPointDistribution : public PointDistribution {
 public:
     static constexpr PsTag kTag = PsTagOf("LIPD");
     LinearPointDistribution() : PointDistribution(kTag) {}
     void Load(PsIff& iff, PsLoadContext context) override;
-    Point& GetValue(Point& out, float age) override;
+    PsPoint& GetValue(PsPoint& out, float age) override;
 
 private:
     FloatSource coefficient_;
-    Point direction_{1, 0, 0};
+    PsPoint direction_{1, 0, 0};
 };
 
 class BilinearPointDistribution : public PointDistribution {
@@ -275,11 +275,11 @@ public:
     static constexpr PsTag kTag = PsTagOf("BIPD");
     BilinearPointDistribution() : PointDistribution(kTag) {}
     void Load(PsIff& iff, PsLoadContext context) override;
-    Point& GetValue(Point& out, float age) override;
+    PsPoint& GetValue(PsPoint& out, float age) override;
 
 private:
-    Point a_{1, 0, 0};
-    Point b_{0, 0, 1};
+    PsPoint a_{1, 0, 0};
+    PsPoint b_{0, 0, 1};
     FloatSource coefficientA_;
     FloatSource coefficientB_;
 };
@@ -289,12 +289,12 @@ public:
     static constexpr PsTag kTag = PsTagOf("TRPD");
     TrilinearPointDistribution() : PointDistribution(kTag) {}
     void Load(PsIff& iff, PsLoadContext context) override;
-    Point& GetValue(Point& out, float age) override;
+    PsPoint& GetValue(PsPoint& out, float age) override;
 
 private:
-    Point a_{1, 0, 0};
-    Point b_{0, 1, 0};
-    Point c_{0, 0, 1};
+    PsPoint a_{1, 0, 0};
+    PsPoint b_{0, 1, 0};
+    PsPoint c_{0, 0, 1};
     FloatSource coefficientA_;
     FloatSource coefficientB_;
     FloatSource coefficientC_;
@@ -305,13 +305,13 @@ public:
     static constexpr PsTag kTag = PsTagOf("CIPD");
     CirclePointDistribution() : PointDistribution(kTag) {}
     void Load(PsIff& iff, PsLoadContext context) override;
-    Point& GetValue(Point& out, float age) override;
+    PsPoint& GetValue(PsPoint& out, float age) override;
 
 private:
     FloatSource squaredRadius_;
     FloatSource angle_;
-    Point u_{1, 0, 0};
-    Point v_{0, 0, 1};
+    PsPoint u_{1, 0, 0};
+    PsPoint v_{0, 0, 1};
 };
 
 class CylinderPointDistribution : public PointDistribution {
@@ -319,15 +319,15 @@ public:
     static constexpr PsTag kTag = PsTagOf("CYPD");
     CylinderPointDistribution() : PointDistribution(kTag) {}
     void Load(PsIff& iff, PsLoadContext context) override;
-    Point& GetValue(Point& out, float age) override;
+    PsPoint& GetValue(PsPoint& out, float age) override;
 
 private:
     FloatSource squaredRadius_;
     FloatSource angle_;
     FloatSource height_;
-    Point u_{1, 0, 0};
-    Point w_{0, 1, 0};
-    Point v_{0, 0, 1};
+    PsPoint u_{1, 0, 0};
+    PsPoint w_{0, 1, 0};
+    PsPoint v_{0, 0, 1};
 };
 
 class SpherePointDistribution : public PointDistribution {
@@ -335,13 +335,13 @@ public:
     static constexpr PsTag kTag = PsTagOf("SPPD");
     SpherePointDistribution() : PointDistribution(kTag) {}
     void Load(PsIff& iff, PsLoadContext context) override;
-    Point& GetValue(Point& out, float age) override;
+    PsPoint& GetValue(PsPoint& out, float age) override;
 
 private:
     FloatSource squaredRadius_;
     FloatSource azimuth_;
     FloatSource polar_;
-    Point u_{1, 0, 0};
-    Point w_{0, 1, 0};
-    Point v_{0, 0, 1};
+    PsPoint u_{1, 0, 0};
+    PsPoint w_{0, 1, 0};
+    PsPoint v_{0, 0, 1};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr PsTag kVelocity = PsTagOf("VEL ");
 constexpr int kPointSize = 12;
 /// Bounds the work of one step after a long pause; what is not made stays owed.
 constexpr int kMostPerCall = 101;
-constexpr Point kDefaultVelocity{0.0F, 4.0F, 0.0F};
+constexpr PsPoint kDefaultVelocity{0.0F, 4.0F, 0.0F};
 constexpr float kSmallestStep = 0.001F;
 
 } // namespace
@@ -33,26 +34,17 @@ void Emitter::ReadInfoExtension(PsIff& iff, PsLoadContext)
 
 float Emitter::GetPrerollTime()
 {
-    float longest = timing_.preroll;
-    for (const auto& child : children_)
-        longest = std::max(longest, child->GetPrerollTime());
-    return longest;
+    return OverTree(timing_.preroll, children_, &Emitter::GetPrerollTime, std::greater<>());
 }
 
 float Emitter::GetUpdateInterval()
 {
-    float longest = timing_.updateInterval;
-    for (const auto& child : children_)
-        longest = std::max(longest, child->GetUpdateInterval());
-    return longest;
+    return OverTree(timing_.updateInterval, children_, &Emitter::GetUpdateInterval, std::greater<>());
 }
 
 float Emitter::GetMaxTimeStep()
 {
-    float shortest = timing_.maxTimeStep;
-    for (const auto& child : children_)
-        shortest = std::min(shortest, child->GetMaxTimeStep());
-    return shortest;
+    return OverTree(timing_.maxTimeStep, children_, &Emitter::GetMaxTimeStep, std::less<>());
 }
 
 void Emitter::SetParticleBudget(std::int32_t budget)

@@ -96,6 +96,18 @@ protected:
     float scale_ = 0.0F;
 };
 
+/// A timing value of a tree: the functor's own, or that of a descendant that `better` prefers (on a tie, its own).
+template <class T, class Better>
+float OverTree(float own, const std::vector<std::unique_ptr<T>>& children, float (T::*ask)(), Better better)
+{
+    for (const auto& child : children) {
+        const float theirs = ((*child).*ask)();
+        if (better(theirs, own))
+            own = theirs;
+    }
+    return own;
+}
+
 /// The timing that emitters and movers share, and aggregate over their trees.
 struct PsTiming {
     float preroll = 0.0F;

@@ -162,6 +162,15 @@ std::size_t ParticleSystemManager::LoadAll(std::vector<std::unique_ptr<ParticleS
     if (!bytes)
         return 0;
     PsIff reader(bytes);
+    LoadAllFrom(list, reader, context);
+    if (!list.empty() && !cached)
+        Keep(path, std::move(bytes));
+    return list.size();
+}
+
+void ParticleSystemManager::LoadAllFrom(std::vector<std::unique_ptr<ParticleSystem>>& list, PsIff& reader,
+                                        PsLoadContext context)
+{
     if (reader.enterForm(kMult, true)) {
         while (!reader.atEnd()) {
             if (!reader.isCurrentForm() || !reader.enterForm(0, false)) {
@@ -177,9 +186,6 @@ std::size_t ParticleSystemManager::LoadAll(std::vector<std::unique_ptr<ParticleS
     } else if (auto system = CreateOrSkip(reader, context)) {
         list.push_back(std::move(system));
     }
-    if (!list.empty() && !cached)
-        Keep(path, std::move(bytes));
-    return list.size();
 }
 
 template class IffResourceManager<ParticleSystem>;

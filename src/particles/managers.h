@@ -90,6 +90,8 @@ public:
     /// Every system of a file (each entry of a FORM "MULT", or the one system of a plain file), into a cleared list.
     std::size_t LoadAll(std::vector<std::unique_ptr<ParticleSystem>>& list, std::string_view name,
                         PsLoadContext context);
+    /// The same from a file in memory, appended to the list.
+    void LoadAllFrom(std::vector<std::unique_ptr<ParticleSystem>>& list, PsIff& reader, PsLoadContext context);
 };
 
 /// The factory of a class that builds itself with `Load`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace ps_loading;
 
@@ -11,9 +12,9 @@ constexpr PsTag kPosition = PsTagOf("POS ");
 constexpr PsTag kVelocity = PsTagOf("VEL ");
 constexpr int kPointSize = 12;
 
-Point ReadPoint(PsIff& iff)
+PsPoint ReadPoint(PsIff& iff)
 {
-    Point point;
+    PsPoint point;
     point.x = iff.readFloat();
     point.y = iff.readFloat();
     point.z = iff.readFloat();
@@ -42,26 +43,17 @@ void Mover::ReadInfoExtension(PsIff& iff, PsLoadContext)
 
 float Mover::GetPrerollTime()
 {
-    float longest = timing_.preroll;
-    for (const auto& child : children_)
-        longest = std::max(longest, child->GetPrerollTime());
-    return longest;
+    return OverTree(timing_.preroll, children_, &Mover::GetPrerollTime, std::greater<>());
 }
 
 float Mover::GetUpdateInterval()
 {
-    float longest = timing_.updateInterval;
-    for (const auto& child : children_)
-        longest = std::max(longest, child->GetUpdateInterval());
-    return longest;
+    return OverTree(timing_.updateInterval, children_, &Mover::GetUpdateInterval, std::greater<>());
 }
 
 float Mover::GetMaxTimeStep()
 {
-    float shortest = timing_.maxTimeStep;
-    for (const auto& child : children_)
-        shortest = std::min(shortest, child->GetMaxTimeStep());
-    return shortest;
+    return OverTree(timing_.maxTimeStep, children_, &Mover::GetMaxTimeStep, std::less<>());
 }
 
 void Mover::Move(float dt, ParticleIterator first, ParticleIterator end)
@@ -129,7 +121,7 @@ void CubeVolumeMover::SetSystem(ParticleSystem* system)
 void CubeVolumeMover::Move(float dt, ParticleIterator first, ParticleIterator end)
 {
     system_->ExpressAttributeInFrame(position_, frameTag_);
-    const Point size = maximum_ - minimum_;
+    const PsPoint size = maximum_ - minimum_;
     const auto wrap = [](float value, float low, float high, float span) {
         if (value < low)
             value += span;
@@ -138,7 +130,7 @@ void CubeVolumeMover::Move(float dt, ParticleIterator first, ParticleIterator en
         return value;
     };
     ForEach(first, end, [&](const ParticleIterator& particle) {
-        Point p = particle.GetPoint(position_);
+        PsPoint p = particle.GetPoint(position_);
         p = {wrap(p.x, minimum_.x, maximum_.x, size.x), wrap(p.y, minimum_.y, maximum_.y, size.y),
              wrap(p.z, minimum_.z, maximum_.z, size.z)};
         particle.WritePoint(position_, p);
@@ -167,8 +159,8 @@ void DragFieldMover::Move(float dt, ParticleIterator first, ParticleIterator end
         system_->PrepareAttributeConversion(position_, frameTag_);
         const float pull = 1.0F - Kept(drag_, dt);
         ForEach(first, end, [&](const ParticleIterator& particle) {
-            const Point v = particle.GetVector(velocity_);
-            const Point w = field_->GetVelocity(particle.GetPoint(position_));
+            const PsPoint v = particle.GetVector(velocity_);
+            const PsPoint w = field_->GetVelocity(particle.GetPoint(position_));
             particle.WriteVector(velocity_, v + (w - v) * pull);
         });
     }
@@ -218,8 +210,8 @@ void NewtonianMover::Move(float dt, ParticleIterator first, ParticleIterator end
     system_->ExpressAttributeInFrame(velocity_, frameTag_);
     const float k = damping_ != 0.0F ? Kept(damping_, dt) : 1.0F;
     ForEach(first, end, [&](const ParticleIterator& particle) {
-        const Point v = particle.GetVector(velocity_);
-        const Point w = (v + acceleration_ * dt) * k;
+        const PsPoint v = particle.GetVector(velocity_);
+        const PsPoint w = (v + acceleration_ * dt) * k;
         particle.WritePoint(position_, particle.GetPoint(position_) + (v + w) * (0.5F * dt));
         particle.WriteVector(velocity_, w);
     });
@@ -230,7 +222,7 @@ void NewtonianMover::InitParticles(float dt, ParticleIterator first, ParticleIte
     Mover::InitParticles(dt, first, end);
     system_->PrepareAttributeConversion(velocity_, frameTag_);
     PsFrame* const conversion = system_->GetPreparedConversion(velocity_);
-    const Point frameVelocity = conversion != nullptr ? conversion->velocity : Point{};
+    const PsPoint frameVelocity = conversion != nullptr ? conversion->velocity : PsPoint{};
     system_->ExpressAttributeInFrame(position_, frameTag_);
     system_->ExpressAttributeInFrame(velocity_, frameTag_);
     int count = 0;
@@ -240,10 +232,10 @@ void NewtonianMover::InitParticles(float dt, ParticleIterator first, ParticleIte
     const float step = dt / static_cast<float>(count);
     float age = dt - step;
     ForEach(first, end, [&](const ParticleIterator& particle) {
-        const Point u = particle.GetVector(velocity_) - frameVelocity;
+        const PsPoint u = particle.GetVector(velocity_) - frameVelocity;
         const float k = damping_ != 0.0F ? Kept(damping_, age) : 1.0F;
-        const Point w = (u + acceleration_ * age) * k;
-        const Point p = particle.GetPoint(position_) + (u + w) * (0.5F * age) - frameVelocity * age;
+        const PsPoint w = (u + acceleration_ * age) * k;
+        const PsPoint p = particle.GetPoint(position_) + (u + w) * (0.5F * age) - frameVelocity * age;
         particle.WritePoint(position_, p);
         particle.WriteVector(velocity_, w);
         age -= step;
@@ -253,7 +245,7 @@ void NewtonianMover::InitParticles(float dt, ParticleIterator first, ParticleIte
 void SphereVolumeMover::Load(PsIff& iff, PsLoadContext context)
 {
     LoadForm(iff, context, {kVersion0}, [&](PsTag) {
-        const Point radii = ReadPoint(iff);
+        const PsPoint radii = ReadPoint(iff);
         reciprocalRadii_ = {1.0F / radii.x, 1.0F / radii.y, 1.0F / radii.z};
     });
 }
@@ -268,8 +260,8 @@ void SphereVolumeMover::Move(float dt, ParticleIterator first, ParticleIterator 
 {
     system_->ExpressAttributeInFrame(position_, frameTag_);
     ForEach(first, end, [&](const ParticleIterator& particle) {
-        const Point p = particle.GetPoint(position_);
-        const Point s{p.x * reciprocalRadii_.x, p.y * reciprocalRadii_.y, p.z * reciprocalRadii_.z};
+        const PsPoint p = particle.GetPoint(position_);
+        const PsPoint s{p.x * reciprocalRadii_.x, p.y * reciprocalRadii_.y, p.z * reciprocalRadii_.z};
         particle.WritePoint(position_, s.SquaredLength() > 1.0F ? -p : p);
     });
     MoveChildren(dt, first, end);
@@ -298,8 +290,8 @@ void AttractMover::Move(float dt, ParticleIterator first, ParticleIterator end)
     system_->PrepareAttributeConversion(position_, frameTag_);
     const double power = -(static_cast<double>(exponent_) + 1.0) / 2.0;
     ForEach(first, end, [&](const ParticleIterator& particle) {
-        const Point p = particle.GetPoint(position_);
-        Point v = particle.GetVector(velocity_);
+        const PsPoint p = particle.GetPoint(position_);
+        PsPoint v = particle.GetVector(velocity_);
         const float d = p.SquaredLength() - signedSquaredRadius_;
         if (d > 0.0F)
             v = v + p * (-strength_ * static_cast<float>(std::pow(static_cast<double>(d), power)) * dt);
@@ -329,8 +321,8 @@ void BounceMover::Move(float dt, ParticleIterator first, ParticleIterator end)
     system_->ExpressAttributeInFrame(position_, frameTag_);
     system_->ExpressAttributeInFrame(velocity_, frameTag_);
     ForEach(first, end, [&](const ParticleIterator& particle) {
-        Point p = particle.GetPoint(position_);
-        Point v = particle.GetVector(velocity_);
+        PsPoint p = particle.GetPoint(position_);
+        PsPoint v = particle.GetVector(velocity_);
         const float d = normal_.Dot(p) + offset_;
         const float vn = normal_.Dot(v);
         if (d < 0.0F) {
@@ -365,10 +357,10 @@ void SphereBounceMover::Move(float dt, ParticleIterator first, ParticleIterator 
     system_->ExpressAttributeInFrame(velocity_, frameTag_);
     const float squaredRadius = radius_ * radius_;
     ForEach(first, end, [&](const ParticleIterator& particle) {
-        Point p = particle.GetPoint(position_);
-        Point v = particle.GetVector(velocity_);
+        PsPoint p = particle.GetPoint(position_);
+        PsPoint v = particle.GetVector(velocity_);
         if (p.SquaredLength() > squaredRadius) {
-            const Point n = p * (-1.0F / p.Length());
+            const PsPoint n = p * (-1.0F / p.Length());
             const float a = p.Dot(n) + radius_;
             const float c = v.Dot(n);
             p = p - n * (2.0F * a);
@@ -406,11 +398,11 @@ void VortexMover::Move(float dt, ParticleIterator first, ParticleIterator end)
     const float pull = 1.0F - Kept(blend_, dt);
     const double power = -(static_cast<double>(exponent_) - 1.0) / 2.0;
     ForEach(first, end, [&](const ParticleIterator& particle) {
-        const Point p = particle.GetPoint(position_);
-        const Point v = particle.GetVector(velocity_);
+        const PsPoint p = particle.GetPoint(position_);
+        const PsPoint v = particle.GetVector(velocity_);
         const float a = u_.Dot(p);
         const float b = v_.Dot(p);
-        Point target = v_ * a - u_ * b;
+        PsPoint target = v_ * a - u_ * b;
         if (strength_ != 0.0F) {
             const auto g = static_cast<float>(-strength_ * std::pow(static_cast<double>(a * a + b * b), power));
             target = target + (u_ * a + v_ * b) * g;

@@ -36,8 +36,8 @@ public:
     void Move(float dt, ParticleIterator first, ParticleIterator end) override;
 
 private:
-    Point minimum_{-1, -1, -1};
-    Point maximum_{1, 1, 1};
+    PsPoint minimum_{-1, -1, -1};
+    PsPoint maximum_{1, 1, 1};
     int position_ = 0;
 };
 
@@ -46,7 +46,7 @@ class PsDragField {
 public:
     virtual ~PsDragField() = default;
     /// The field's velocity at a position in the mover's frame.
-    virtual Point GetVelocity(Point position) = 0;
+    virtual PsPoint GetVelocity(PsPoint position) = 0;
 };
 
 class DragFieldMover : public Mover {
@@ -89,7 +89,7 @@ public:
     void InitParticles(float dt, ParticleIterator first, ParticleIterator end) override;
 
 private:
-    Point acceleration_{0.0F, -9.8F, 0.0F};
+    PsPoint acceleration_{0.0F, -9.8F, 0.0F};
     int position_ = 0;
     int velocity_ = 0;
     float damping_ = 0.8F;
@@ -104,7 +104,7 @@ public:
     void Move(float dt, ParticleIterator first, ParticleIterator end) override;
 
 private:
-    Point reciprocalRadii_{1, 1, 1};
+    PsPoint reciprocalRadii_{1, 1, 1};
     int position_ = 0;
 };
 
@@ -134,7 +134,7 @@ public:
 
 private:
     float restitution_ = 0.7F;
-    Point normal_{0, 1, 0};
+    PsPoint normal_{0, 1, 0};
     float offset_ = 0.0F;
     int position_ = 0;
     int velocity_ = 0;
@@ -169,6 +169,6 @@ private:
     float exponent_ = 0.0F;
     int velocity_ = 0;
     int position_ = 0;
-    Point u_{1, 0, 0};
-    Point v_{0, 0, 1};
+    PsPoint u_{1, 0, 0};
+    PsPoint v_{0, 0, 1};
 };

@@ -21,18 +21,35 @@ constexpr int kLinkSize = 2;
 constexpr std::int32_t kMostPoolBytes = 0x10000;
 /// The two heads and room for one particle.
 constexpr std::int32_t kFewestRecords = 3;
+/// A file may ask for a pre-roll of years in steps of a millisecond: past this many sub-steps an update gives up the
+/// rest of its time rather than stall the frame.
+constexpr int kMostSubSteps = 10000;
+
+/// Calls `step` (length) in steps of at most `longest` that add up to dt: 2.5 in steps of 1 is 1, 1, 0.5.
+template <class Step>
+void InSubSteps(float dt, float longest, Step step)
+{
+    float remaining = dt;
+    int taken = 0;
+    for (; remaining > longest && taken < kMostSubSteps; ++taken) {
+        step(longest);
+        remaining -= longest;
+    }
+    if (remaining > 0.0F && taken < kMostSubSteps)
+        step(remaining);
+}
 
 float density = 1.0F;
 
 } // namespace
 
-Point PsTransformPoint(const PsMatrix& m, Point p)
+PsPoint PsTransformPoint(const PsMatrix& m, PsPoint p)
 {
     return {p.x * m.m[0] + p.y * m.m[4] + p.z * m.m[8] + m.m[12], p.x * m.m[1] + p.y * m.m[5] + p.z * m.m[9] + m.m[13],
             p.x * m.m[2] + p.y * m.m[6] + p.z * m.m[10] + m.m[14]};
 }
 
-Point PsRotateVector(const PsMatrix& m, Point v)
+PsPoint PsRotateVector(const PsMatrix& m, PsPoint v)
 {
     return {v.x * m.m[0] + v.y * m.m[4] + v.z * m.m[8], v.x * m.m[1] + v.y * m.m[5] + v.z * m.m[9],
             v.x * m.m[2] + v.y * m.m[6] + v.z * m.m[10]};
@@ -74,14 +91,14 @@ ParticleIterator ParticleIterator::Older() const
     return {system_, system_->Link(offset_, kNextAt), false};
 }
 
-Point ParticleIterator::GetRaw(int attribute) const
+PsPoint ParticleIterator::GetRaw(int attribute) const
 {
-    Point value;
+    PsPoint value;
     std::memcpy(&value, Bytes(attribute), sizeof value);
     return value;
 }
 
-void ParticleIterator::SetRaw(int attribute, Point value) const
+void ParticleIterator::SetRaw(int attribute, PsPoint value) const
 {
     std::memcpy(Bytes(attribute), &value, sizeof value);
 }
@@ -110,34 +127,34 @@ void ParticleIterator::SetUint(int attribute, std::uint32_t value) const
     std::memcpy(Bytes(attribute), &value, sizeof value);
 }
 
-Point ParticleIterator::GetPoint(int attribute) const
+PsPoint ParticleIterator::GetPoint(int attribute) const
 {
     const PsFrame* conversion = system_->GetPreparedConversion(attribute);
-    const Point stored = GetRaw(attribute);
+    const PsPoint stored = GetRaw(attribute);
     return conversion != nullptr ? PsTransformPoint(conversion->matrix, stored) : stored;
 }
 
-Point ParticleIterator::GetVector(int attribute) const
+PsPoint ParticleIterator::GetVector(int attribute) const
 {
     const PsFrame* conversion = system_->GetPreparedConversion(attribute);
-    const Point stored = GetRaw(attribute);
+    const PsPoint stored = GetRaw(attribute);
     return conversion != nullptr ? PsRotateVector(conversion->matrix, stored + conversion->velocity) : stored;
 }
 
-void ParticleIterator::SetPoint(int attribute, Point point) const
+void ParticleIterator::SetPoint(int attribute, PsPoint point) const
 {
     PsFrame* conversion = system_->GetPreparedConversion(attribute);
     SetRaw(attribute, conversion != nullptr ? PsTransformPoint(conversion->GetInverse(), point) : point);
 }
 
-void ParticleIterator::SetVector(int attribute, Point vector) const
+void ParticleIterator::SetVector(int attribute, PsPoint vector) const
 {
     PsFrame* conversion = system_->GetPreparedConversion(attribute);
     SetRaw(attribute,
            conversion != nullptr ? PsRotateVector(conversion->GetInverse(), vector) - conversion->velocity : vector);
 }
 
-void ParticleIterator::WritePoint(int attribute, Point point) const
+void ParticleIterator::WritePoint(int attribute, PsPoint point) const
 {
     if (convert_)
         SetPoint(attribute, point);
@@ -145,7 +162,7 @@ void ParticleIterator::WritePoint(int attribute, Point point) const
         SetRaw(attribute, point);
 }
 
-void ParticleIterator::WriteVector(int attribute, Point vector) const
+void ParticleIterator::WriteVector(int attribute, PsPoint vector) const
 {
     if (convert_)
         SetVector(attribute, vector);
@@ -237,7 +254,7 @@ void ParticleSystem::Start(std::int32_t budget, std::int32_t particleLimit)
     // All the room the pool may take, at once: particles are reached by pointer while it grows.
     pool_.clear();
     pool_.reserve(static_cast<std::size_t>(poolByteLimit_));
-    pool_.resize(static_cast<std::size_t>(2 * recordSize_), 0);
+    pool_.resize(2 * static_cast<std::size_t>(recordSize_), 0);
 
     const std::size_t slots = static_cast<std::size_t>(recordSize_ / 4);
     storageFrames_.assign(slots, &ownFrame_);
@@ -295,26 +312,12 @@ void ParticleSystem::EmitAll(float dt)
 {
     if (!(dt > 0.0F))
         return;
-    const float step = emitter_->GetMaxTimeStep();
-    float remaining = dt;
-    while (remaining > step) {
-        emitter_->Emit(step);
-        remaining -= step;
-    }
-    if (remaining > 0.0F)
-        emitter_->Emit(remaining);
+    InSubSteps(dt, emitter_->GetMaxTimeStep(), [this](float step) { emitter_->Emit(step); });
 }
 
 void ParticleSystem::MoveAll(float dt)
 {
-    const float step = mover_->GetMaxTimeStep();
-    float remaining = dt;
-    while (remaining > step) {
-        mover_->Move(step, First(), End());
-        remaining -= step;
-    }
-    if (remaining > 0.0F)
-        mover_->Move(remaining, First(), End());
+    InSubSteps(dt, mover_->GetMaxTimeStep(), [this](float step) { mover_->Move(step, First(), End()); });
 }
 
 void ParticleSystem::Write(float dt, void* context)

@@ -25,16 +25,16 @@ class Writer;
 using PsMatrix = Matrix4;
 
 /// p x M for a row vector, the translation in the fourth row.
-Point PsTransformPoint(const PsMatrix& matrix, Point point);
+PsPoint PsTransformPoint(const PsMatrix& matrix, PsPoint point);
 /// The upper 3 x 3 part only.
-Point PsRotateVector(const PsMatrix& matrix, Point vector);
+PsPoint PsRotateVector(const PsMatrix& matrix, PsPoint vector);
 
 /// A coordinate frame: its matrix maps its own coordinates to the world's. Whoever changes the matrix clears
 /// `inverseValid`.
 struct PsFrame {
     PsMatrix matrix;
     PsMatrix inverse;
-    Point velocity;
+    PsPoint velocity;
     bool inverseValid = false;
 
     const PsMatrix& GetInverse();
@@ -58,17 +58,17 @@ public:
     ParticleIterator Older() const;
 
     /// Converted from the frame the attribute is held in by the conversion prepared for it.
-    Point GetPoint(int attribute) const;
-    Point GetVector(int attribute) const;
+    PsPoint GetPoint(int attribute) const;
+    PsPoint GetVector(int attribute) const;
     /// Converted back into the frame the attribute is held in.
-    void SetPoint(int attribute, Point point) const;
-    void SetVector(int attribute, Point vector) const;
+    void SetPoint(int attribute, PsPoint point) const;
+    void SetVector(int attribute, PsPoint vector) const;
     /// Through the conversion when this iterator converts (a new particle), else as given.
-    void WritePoint(int attribute, Point point) const;
-    void WriteVector(int attribute, Point vector) const;
+    void WritePoint(int attribute, PsPoint point) const;
+    void WriteVector(int attribute, PsPoint vector) const;
 
-    Point GetRaw(int attribute) const;
-    void SetRaw(int attribute, Point value) const;
+    PsPoint GetRaw(int attribute) const;
+    void SetRaw(int attribute, PsPoint value) const;
     float GetFloat(int attribute) const;
     void SetFloat(int attribute, float value) const;
     std::uint32_t GetUint(int attribute) const;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float kSecondsPerTick = 0.001F;
+constexpr float kSecondsPerTick = 1e-6F;
 
 } // namespace
 
@@ -15,14 +15,12 @@ float PsCalibrateClock()
 
 void PsClock::Start()
 {
-    start_ = GetTimeMs();
+    start_ = GetSecondsSinceStart();
 }
 
 float PsClock::GetSeconds() const
 {
-    // Ticks wrap, so the difference is taken in their own width.
-    const std::uint32_t elapsed = GetTimeMs() - start_;
-    return static_cast<float>(static_cast<double>(elapsed) * kSecondsPerTick);
+    return static_cast<float>(GetSecondsSinceStart() - start_);
 }
 
 PsClock& PsLibraryClock()

@@ -1,4 +1,5 @@
-// The particle clock: seconds since it was started, read from the program's clock (which a test can set).
+// The particle clock: seconds since it was started, to the microsecond, read from the program's clock (which a test
+// can set).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@ public:
     float GetSeconds() const;
 
 private:
-    std::uint32_t start_ = 0;
+    double start_ = 0.0;
 };
 
 /// The library's clock, started when the program starts; the time-based distributions read it.

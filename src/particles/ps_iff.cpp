@@ -55,7 +55,10 @@ bool PsIff::open(std::string_view path)
 
 void PsIff::openBytes(std::shared_ptr<const Bytes> data)
 {
-    data_ = data ? std::move(data) : NoBytes();
+    if (data)
+        data_ = std::move(data);
+    else
+        data_ = NoBytes();
     inChunk_ = false;
     rewind();
 }

@@ -49,7 +49,7 @@ public:
 
 private:
     int position_ = 0;
-    Point normal_{0, 1, 0};
+    PsPoint normal_{0, 1, 0};
     float offset_ = 0.0F;
 };
 

@@ -52,6 +52,15 @@ int GetTimeZoneMinutes()
     return static_cast<int>(-timezone / 60);
 }
 
+double GetSecondsSinceStart()
+{
+    static const auto start = std::chrono::steady_clock::now();
+    const std::int64_t manual = manualTime;
+    if (manual != kNoManualClock)
+        return static_cast<double>(manual) / 1000.0;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void SleepMs(Ticks duration)
 {
     if (ManualClock::IsActive())

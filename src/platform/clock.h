@@ -19,6 +19,9 @@ std::int64_t GetWallTimeSeconds();
 /// How far local time is ahead of UTC, daylight saving left out.
 int GetTimeZoneMinutes();
 
+/// Seconds since the program started, to the microsecond; it never wraps. Under a `ManualClock`, its milliseconds.
+double GetSecondsSinceStart();
+
 void SleepMs(Ticks duration);
 
 /// While one exists both clocks stand still until it is advanced, and `SleepMs` advances it instead of waiting.

@@ -52,6 +52,10 @@ public:
     /// levels of a mip-mapped texture are made again from level 0 then.
     virtual LockedPixels Lock() = 0;
     virtual void Unlock() = 0;
+
+    /// Draws from level `first` on, leaving out the larger ones; 0 uses them all. A texture without smaller levels
+    /// keeps level 0.
+    virtual void SetFirstMipLevel(int first) = 0;
 };
 
 enum class RenderState : std::uint8_t {

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 
-class IsometricPresenter : public WorldPresenter {
+class IsometricPresenter : public WorldPresenter, public WorldPresenter2D {
 public:
     std::unique_ptr<ObjectView> CreateView(CDrawable& drawable) override;
 

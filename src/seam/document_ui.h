@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "base/ids.h"
 #include "base/singleton.h"
@@ -11,10 +12,6 @@ struct BoardMessage;
 struct BoardSummary;
 struct BookHeader;
 struct CourseDetails;
-
-/// A tip comes broken into lines for this ASCII font and this width.
-constexpr int kTipFont = 6;
-constexpr int kTipWidth = 214;
 
 struct SignText {
     Serial sign = 0;
@@ -47,8 +44,9 @@ public:
 
     /// Does nothing while that sign is being shown.
     virtual void ShowSign(const SignText& text) = 0;
-    /// With `browsable` the player can ask for the tip before and the one after.
-    virtual void ShowTip(std::span<const std::string> lines, bool browsable) = 0;
+    /// The text as the server sent it, with its line ends. With `browsable` the player can ask for the tip before and
+    /// the one after.
+    virtual void ShowTip(std::string_view text, bool browsable) = 0;
     virtual void ShowObjectHelp(std::u16string_view text) = 0;
     virtual void ShowWebPage(std::string_view address) = 0;
 };

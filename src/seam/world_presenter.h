@@ -1,4 +1,5 @@
-// What the world asks of the program that shows it.
+// What the world asks of the program that shows it. What only a program that repaints changed parts of a flat
+// picture needs to hear is in world_presenter_2d.h.
 #pragma once
 
 #include <memory>
@@ -46,12 +47,6 @@ struct EffectRequest {
     ParticleRequest particles;
 };
 
-/// The square of tiles around a centre.
-struct TileRange {
-    Point center;
-    int range = 0;
-};
-
 class WorldPresenter : public Singleton<WorldPresenter> {
 public:
     virtual ~WorldPresenter() = default;
@@ -59,13 +54,8 @@ public:
     /// Called once the drawable is fully built, so its type questions answer truly.
     virtual std::unique_ptr<ObjectView> CreateView(CDrawable& drawable) = 0;
 
-    virtual void InvalidateWholeScreen() = 0;
     /// The player's tile, step offset or drawing height has changed, and the view follows. The player is off the grid.
     virtual void OnPlayerMoved(bool jumped) = 0;
-    /// Redraws what is in one range but not in the other; with `alwaysOutside`, also all that is not in the second.
-    virtual void InvalidateObjectsCrossingRange(TileRange before, TileRange after, bool alwaysOutside) = 0;
-    /// The land has closed over the player's head: what was drawn above must not show through.
-    virtual void OnUndergroundEntered() = 0;
     /// The view has jumped, so whatever was flying has lost its way.
     virtual void EndMovingEffects() = 0;
     /// The global or the personal light level is another one now.
@@ -78,20 +68,12 @@ public:
     virtual CDrawable* PickLandTileAtPoint(Point point) = 0;
     virtual Size GetViewSize() const = 0;
 
-    /// Shows the effect, or records it while a sequence is open.
+    /// Shows the effect, or records it while a sequence of the 2D part is open.
     virtual void CreateEffect(const EffectRequest& effect) = 0;
     /// Shows a dragged item flying. Never recorded.
     virtual void LaunchMovingEffect(const EffectRequest& effect) = 0;
     /// The mobile is going: end every effect that sits on it or homes in on it.
     virtual void OnMobileDestroyed(CMobile& mobile) = 0;
-
-    /// Opens a sequence of effects, actions and sounds. False when one is open already.
-    virtual bool BeginSequence() = 0;
-    /// Closes the open sequence and plays it so many times. False when none is open.
-    virtual bool PlaySequence(int repeatCount) = 0;
-    /// True when an open sequence took the request, which then must not be carried out now.
-    virtual bool RecordAction(CMobile& mobile, const ActionAnimation& action) = 0;
-    virtual bool RecordSound(int soundId, TilePos position) = 0;
 
     /// The particles of `Weather` have moved, come or gone.
     virtual void OnWeatherChanged() = 0;

@@ -4,12 +4,12 @@
 #include "audio/sound/sound_effects.h"
 #include "chat/speech_queue.h"
 #include "net/network.h"
-#include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "platform/clock.h"
 #include "seam/shell_ui.h"
 #include "session/desktop/desktop.h"
 #include "session/macros/macro_runner.h"
-#include "settings/settings.h"
+#include "settings/display_settings.h"
 #include "world/combat/target_cycling.h"
 #include "world/combat/weapon_abilities.h"
 #include "world/game_clock.h"
@@ -73,12 +73,12 @@ void RunFrameGroup(TickSchedule& schedule)
 
 void GameTick(bool skipDrawing)
 {
-    SessionState::Get().tickTimeMs = GetTimeMs();
-    SessionState::Get().tickTimeSeconds = GetWallTimeSeconds();
+    TickClock::Get().tickTimeMs = GetTimeMs();
+    TickClock::Get().tickTimeSeconds = GetWallTimeSeconds();
 
     TickSchedule& schedule = TickSchedule::Get();
     ShellUi& shell = ShellUi::Get();
-    const bool drawWithLogic = Settings::Get().reduceFramerate;
+    const bool drawWithLogic = DisplaySettings::Get().reduceFramerate;
 
     if (IsDue(schedule.timers, kTimerPeriod))
         CTimerManager::Get().CheckTimers(GetTickTimeSeconds());

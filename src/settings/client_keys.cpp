@@ -4,6 +4,7 @@
 #include "data/file_manager.h"
 #include "settings/options.h"
 #include "settings/server_address.h"
+#include "settings/settings.h"
 #include "settings/settings_tables.h"
 #include "settings/value_forms.h"
 

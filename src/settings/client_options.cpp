@@ -1,4 +1,5 @@
 // The options of `client`. The order matters: a name also matches the first row that it is the beginning of.
+#include "settings/settings.h"
 #include "settings/settings_tables.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "settings/options.h"
 #include "settings/player_files.h"
 #include "settings/setting_watch.h"
+#include "settings/settings.h"
 #include "settings/settings_tables.h"
 
 namespace {

@@ -88,7 +88,7 @@ void SaveIgnoreList(FilterList list)
 
 bool IsFilterPassword(std::string_view typed)
 {
-    return !Settings::Get().filterPwOn || typed == Settings::Get().filterPassword;
+    return !SpeechSettings::Get().filterPwOn || typed == SpeechSettings::Get().filterPassword;
 }
 
 void SaveFilterSettings()

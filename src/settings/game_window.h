@@ -1,28 +1,28 @@
 // The game window: the part of the program's window that shows the world.
 #pragma once
 
-#include "settings/settings.h"
+#include "settings/display_settings.h"
 
 inline Size GetGameWindowSize()
 {
-    return Settings::Get().gameWindowSize;
+    return GameWindowPlacement::Get().gameWindowSize;
 }
 
 /// Anything but 800 x 600 gives 640 x 480. The world view follows at its next frame.
 inline void SetGameWindowSize(Size size)
 {
-    Settings::Get().gameWindowSize = size == kLargeGameWindow ? kLargeGameWindow : kSmallGameWindow;
+    GameWindowPlacement::Get().gameWindowSize = size == kLargeGameWindow ? kLargeGameWindow : kSmallGameWindow;
 }
 
 /// Where its top left corner lies in the program's window.
 inline Point GetGameWindowOffset()
 {
-    return Settings::Get().gameWindowOffset;
+    return GameWindowPlacement::Get().gameWindowOffset;
 }
 
 inline void SetGameWindowOffset(Point offset)
 {
-    Settings::Get().gameWindowOffset = offset;
+    GameWindowPlacement::Get().gameWindowOffset = offset;
 }
 
 inline Rect GetGameWindowRect()

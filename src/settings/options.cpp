@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "settings/config_text.h"
 #include "settings/setting_watch.h"
+#include "settings/settings.h"
 #include "settings/settings_tables.h"
 
 namespace {

@@ -18,7 +18,7 @@ std::string GetDesktopFolder()
 
 bool IsCharacterChosen()
 {
-    return !Settings::Get().shardName.empty() && !Settings::Get().playerName.empty();
+    return !Settings::Get().shardName.empty() && !AccountSettings::Get().playerName.empty();
 }
 
 std::string GetCommonFolder()

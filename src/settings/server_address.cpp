@@ -2,6 +2,7 @@
 
 #include "platform/socket.h"
 #include "settings/config_text.h"
+#include "settings/settings.h"
 
 namespace {
 

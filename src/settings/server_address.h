@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 
 /// The strict form: four groups of 1 to 3 digits, a comma and a port of 4 or 5 digits.
 std::optional<ServerAddress> ParseAddressWithPort(std::string_view text);

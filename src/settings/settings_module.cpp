@@ -5,18 +5,20 @@
 #include "pixels/text_options.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
+#include "settings/server_settings.h"
+#include "settings/speech_settings.h"
 
 namespace {
 
 void ConfigureJournalLog()
 {
-    Journal::Get().logOptions = {Settings::Get().journalSaveFile, Settings::Get().journalSaveUnicode};
+    Journal::Get().logOptions = {SpeechSettings::Get().journalSaveFile, SpeechSettings::Get().journalSaveUnicode};
 }
 
 void ConfigureFonts()
 {
     if (TextOptions* options = TextOptions::Find())
-        options->shadedFonts = Settings::Get().shadedFonts;
+        options->shadedFonts = SpeechSettings::Get().shadedFonts;
 }
 
 } // namespace
@@ -38,6 +40,6 @@ void InitGameGlobals()
 
 std::string GetLoginServerFileName()
 {
-    const std::string& file = Settings::Get().loginServerFile;
+    const std::string& file = ServerSettings::Get().loginServerFile;
     return file.empty() ? "login.cfg" : file;
 }

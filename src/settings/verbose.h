@@ -2,11 +2,11 @@
 #pragma once
 
 #include "data/journal.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 
 inline void ShowVerboseMessage(std::string_view text)
 {
     constexpr HueId kHue = 33;
-    if (Settings::Get().runtimeDebugMsg)
+    if (ServerSettings::Get().runtimeDebugMsg)
         ShowSystemMessage(kHue, kSystemFont, text);
 }

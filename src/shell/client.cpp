@@ -11,6 +11,7 @@
 #include "session/game_tick.h"
 #include "session/help/help.h"
 #include "session/startup/system_survey.h"
+#include "settings/display_settings.h"
 #include "shell/commands.h"
 #include "shell/first_screens.h"
 #include "shell/keyboard.h"
@@ -110,7 +111,7 @@ void Client::HandleEvent(const InputEvent& event)
 void Client::RunTickIfDue()
 {
     const TickPacer::Due due = pacer_.Advance(GetTimeMs());
-    if (due == TickPacer::Due::LateTick && Settings::Get().frameSkipping)
+    if (due == TickPacer::Due::LateTick && DisplaySettings::Get().frameSkipping)
         GameTick(true);
     if (due != TickPacer::Due::Nothing)
         GameTick(false);

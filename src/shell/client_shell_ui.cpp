@@ -16,8 +16,10 @@
 #include "render2d/frame/viewport.h"
 #include "render2d/world_picture.h"
 #include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "session/desktop/desktop.h"
 #include "settings/game_window.h"
+#include "settings/settings.h"
 #include "settings/verbose.h"
 #include "shell/mouse.h"
 #include "world/map/roof_clip.h"
@@ -118,7 +120,7 @@ void ClientShellUi::OnTargetModeChanged(bool on)
 void ClientShellUi::OnPlayerPlaced()
 {
     ComputeRoofClipZ();
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
 }
 
 void ClientShellUi::OpenGameView()
@@ -131,7 +133,7 @@ void ClientShellUi::OpenGameView()
     LoadDesktopFile();
     settings.circleTransPos = Rect::At({}, GetGameWindowSize()).Center() + kCircleAboveFeet;
     ShowVerboseMessage(MainWindow::Get().IsFullScreen() ? "Using Full Screen Mode..." : "Using Windowed Mode...");
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
     OpenItemProperties();
 }
 

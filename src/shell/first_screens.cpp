@@ -9,6 +9,7 @@
 #include "seam/login_ui.h"
 #include "settings/config_file.h"
 #include "settings/options.h"
+#include "settings/settings.h"
 
 namespace {
 

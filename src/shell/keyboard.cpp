@@ -9,7 +9,7 @@
 #include "net/session_state.h"
 #include "platform/window.h"
 #include "session/macros/macro_runner.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
 #include "shell/commands.h"
 #include "world/combat/target_cycling.h"
 #include "world/housing/design_tools.h"
@@ -37,9 +37,9 @@ void OnTabDown(const KeyEvent& event)
 {
     if (!IsInWorld())
         return;
-    if (!Settings::Get().holdTabForCombat && !event.repeat)
+    if (!PlaySettings::Get().holdTabForCombat && !event.repeat)
         ToggleWarMode();
-    else if (Settings::Get().holdTabForCombat && !IsAtWar())
+    else if (PlaySettings::Get().holdTabForCombat && !IsAtWar())
         ToggleWarMode(true);
 }
 
@@ -87,7 +87,7 @@ void OnKeyDown(const KeyEvent& event)
 
 void OnKeyUp(const KeyEvent& event)
 {
-    if (event.key == Key::Tab && Settings::Get().holdTabForCombat && IsInWorld() && IsAtWar())
+    if (event.key == Key::Tab && PlaySettings::Get().holdTabForCombat && IsInWorld() && IsAtWar())
         ToggleWarMode(false);
 }
 

@@ -4,13 +4,13 @@
 #include "pixels/surface.h"
 #include "platform/input.h"
 #include "seam/hud_ui.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/property_lists.h"
 
 void OfferContextMenu(Serial object)
 {
-    if (ArePropertyListsInUse() && Input::Get().shiftAtRelease == Settings::Get().shiftForContext)
+    if (ArePropertyListsInUse() && Input::Get().shiftAtRelease == PlaySettings::Get().shiftForContext)
         RequestContextMenu(object);
 }
 

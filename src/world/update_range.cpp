@@ -5,9 +5,11 @@
 #include "data/journal.h"
 #include "net/requests/login_requests.h"
 #include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "platform/clock.h"
-#include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "settings/game_window.h"
+#include "settings/world_view_settings.h"
 #include "world/map/map_state.h"
 #include "world/objects/world_objects.h"
 #include "world/world_update.h"
@@ -34,7 +36,7 @@ void WishForRange(int wanted)
 void RedrawShadedArea()
 {
     MapState::Get().shadedCenter.reset();
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
 }
 
 } // namespace
@@ -128,12 +130,12 @@ void ShowUpdateRange()
 
 bool IsColorOutOfRangeOn()
 {
-    return Settings::Get().colorOutOfRange;
+    return WorldViewSettings::Get().colorOutOfRange;
 }
 
 void SetColorOutOfRange(bool on)
 {
-    if (std::exchange(Settings::Get().colorOutOfRange, on) != on)
+    if (std::exchange(WorldViewSettings::Get().colorOutOfRange, on) != on)
         RedrawShadedArea();
 }
 

@@ -7,7 +7,7 @@
 #include "data/journal.h"
 #include "platform/random.h"
 #include "seam/world_presenter.h"
-#include "settings/settings.h"
+#include "settings/world_view_settings.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ void MoveParticles(Weather& weather)
 
 void SetWeather(WeatherType type, int count)
 {
-    if (Settings::Get().filterWeather)
+    if (WorldViewSettings::Get().filterWeather)
         return;
     Weather& weather = Weather::Get();
     weather.ticksSinceEasing = 0;

@@ -4,7 +4,7 @@
 #include "net/requests/world_requests.h"
 #include "platform/input.h"
 #include "seam/world_action_ui.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
 #include "world/context_menu.h"
 #include "world/map/map_state.h"
 #include "world/object_actions.h"
@@ -135,7 +135,7 @@ void OnWorldObjectDoubleClick(CDrawable* object)
 void AttackMobile(const CMobile& mobile)
 {
     const auto attack = [serial = mobile.GetSerial()] { SendPacket(BuildAttackRequest(serial)); };
-    if (WarnsOfCrime() && Settings::Get().notorietyQuery && mobile.GetNotoriety() == kInnocent)
+    if (WarnsOfCrime() && PlaySettings::Get().notorietyQuery && mobile.GetNotoriety() == kInnocent)
         ConfirmCriminalAction(attack);
     else
         attack();

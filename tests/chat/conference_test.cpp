@@ -3,7 +3,7 @@
 #include "chat/translation.h"
 #include "data/language.h"
 #include "platform/socket.h"
-#include "settings/settings.h"
+#include "settings/translation_settings.h"
 #include "support/sample_folder.h"
 #include "support/test_session.h"
 
@@ -104,8 +104,8 @@ TEST_F(Conference, TheTranslationClientNeverConnectsAndRefusesEveryRequest)
 {
     Socket translator = Socket::Listen({kLoopbackAddress, 0});
     ASSERT_TRUE(translator.IsOpen());
-    Settings::Get().translationServer = true;
-    Settings::Get().translationServerIpAddress = {kLoopbackAddress, translator.LocalEndpoint().port};
+    TranslationSettings::Get().translationServer = true;
+    TranslationSettings::Get().translationServerIpAddress = {kLoopbackAddress, translator.LocalEndpoint().port};
 
     LanguageTranslationServer& client = session.chat.translation;
     InitLanguageTranslation();

@@ -3,6 +3,7 @@
 #include "chat/bark_rules.h"
 #include "chat/outgoing_speech.h"
 #include "data/language.h"
+#include "settings/settings.h"
 #include "support/sample_folder.h"
 #include "support/test_session.h"
 
@@ -19,7 +20,7 @@ struct Speech : WithFolder, TestSession, testing::Test {
     {
         InitLocalization("enu");
         EnterAt({1060, 1060, 0});
-        Settings::Get().spamLimit = 10'000;
+        SpeechSettings::Get().spamLimit = 10'000;
         TakeSentPackets();
     }
 
@@ -70,7 +71,7 @@ TEST_F(Speech, TheFirstCharacterChoosesTheKindOfSpeech)
 TEST_F(Speech, WideSpeechCarriesItsKeywords)
 {
     SpeechKeywords::Get().idByText = {{"*bank*", 2}, {"i*", 7}, {"sell", 3}, {"*nk", 1}};
-    Settings::Get().unicodeSpeech = true;
+    SpeechSettings::Get().unicodeSpeech = true;
     EXPECT_EQ(Enter(u"BANK"), Packets{Hex("AD 001A 00 0034 0003 'enu' 00 0042 0041 004E 004B 0000 0001 0002")});
     EXPECT_EQ(FindSpeechKeywords(u"I sell"), std::vector<std::uint16_t>{7});
 }
@@ -108,10 +109,10 @@ TEST_F(Speech, WhatIsHeardObeysTheFilters)
 
     Hear(kFriend, kGuildSpeech, u"hi");
     EXPECT_EQ(textUi.LastMessage(), "[Guild][Bo]: hi");
-    EXPECT_EQ(textUi.messages.back().hue, Settings::Get().guildChatColor);
+    EXPECT_EQ(textUi.messages.back().hue, SpeechSettings::Get().guildChatColor);
 
     textUi.messages.clear();
-    Settings::Get().ignoreGuildChat = true;
+    SpeechSettings::Get().ignoreGuildChat = true;
     SetIgnoredPlayers({{"Bo", kStranger}});
     Hear(kFriend, kGuildSpeech, u"hi");
     Hear(kStranger, kAllianceSpeech, u"hi");
@@ -125,11 +126,11 @@ TEST_F(Speech, BarksLastByTheirLengthAndTheWholeHundredsOfTheModifier)
     EXPECT_EQ(GetBarkDuration(1), 2000u);
     for (const auto& [percent, time] :
          {std::pair{100, 4000u}, {150, 4000u}, {250, 8000u}, {50, 2000u}, {-300, 2000u}}) {
-        Settings::Get().barkTimeModifier = percent;
+        SpeechSettings::Get().barkTimeModifier = percent;
         EXPECT_EQ(GetBarkDuration(20), time) << percent;
     }
-    Settings::Get().barkTimeModifier = 100;
-    Settings::Get().scaleBarkTimes = false;
+    SpeechSettings::Get().barkTimeModifier = 100;
+    SpeechSettings::Get().scaleBarkTimes = false;
     EXPECT_EQ(GetBarkDuration(200), 3000u);
 }
 

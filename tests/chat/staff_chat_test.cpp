@@ -2,7 +2,7 @@
 
 #include "chat/staff_chat.h"
 #include "net/staff_chat_socket.h"
-#include "settings/settings.h"
+#include "settings/chat_settings.h"
 #include "support/test_session.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST_F(StaffConnection, MailIsQueuedOnAConnectionThatNeverOpens)
     EXPECT_EQ(queued.WideText(std::endian::little), u"12 warden@keep\tWarden\tYour house\tIt leaks.");
     EXPECT_TRUE(queued.AtEnd());
 
-    Settings::Get().enableMessenger = false;
+    ChatSettings::Get().enableMessenger = false;
     ReceiveMail("Again");
     EXPECT_EQ(connection.PendingOutput().size(), queued.Offset());
 

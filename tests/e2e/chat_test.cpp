@@ -20,7 +20,9 @@
 #include "net/requests/world_requests.h"
 #include "sample_data/catalog.h"
 #include "seam/macro_ui.h"
+#include "settings/display_settings.h"
 #include "settings/game_window.h"
+#include "settings/speech_settings.h"
 #include "test_server/scene/features.h"
 #include "world/party/party.h"
 #include "world/target_mode.h"
@@ -31,7 +33,7 @@ struct Chat : testing::Test, PlayedClient {
     Chat()
     {
         LogIn();
-        Settings::Get().spamLimit = 1000;
+        SpeechSettings::Get().spamLimit = 1000;
     }
 
     static CUnicodeString NewestJournalLine() { return Journal::Get().entries.back().text; }
@@ -77,7 +79,7 @@ TEST_F(Chat, WhatIsSaidShowsOverheadAndInTheJournal)
     GetScene().Say(Named("Maren"),
                    "A fine day for it, though the gulls say that it will rain before the evening tide.");
     OpenGumpByArt(0, kJournalGumpArt);
-    Settings::Get().frameCounter = true;
+    DisplaySettings::Get().frameCounter = true;
     Type(u";psst");
     Wait(1100);
     Screenshot("speech");

@@ -21,6 +21,7 @@
 #include "seam/macro_ui.h"
 #include "session/macros/macro.h"
 #include "settings/options.h"
+#include "settings/play_settings.h"
 #include "test_server/scene/vitals.h"
 #include "world/combat/target_cycling.h"
 #include "world/combat/weapon_abilities.h"
@@ -321,7 +322,7 @@ TEST_F(Combat, MacrosSelectBandageAndCastAtTheTarget)
     RunMacro(Action::BandageTarget);
     EXPECT_TRUE(ServerGot(BuildUseItemOnTargetPacket(Named("bandages").serial, pet.serial)));
 
-    Settings::Get().autoCastSpellTarget = true;
+    PlaySettings::Get().autoCastSpellTarget = true;
     RunMacro(Action::CastSpell, kHeal);
     const auto cursor = TargetMode::Get().cursorId;
     EXPECT_TRUE(ServerGot(BuildTargetResponse({0, cursor, 2, pet.serial, pet.position, pet.graphic})));

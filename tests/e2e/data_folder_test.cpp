@@ -8,6 +8,7 @@
 #include "session/login/logout.h"
 #include "settings/game_window.h"
 #include "settings/options.h"
+#include "settings/settings.h"
 #include "support/damaged_folder.h"
 
 namespace {

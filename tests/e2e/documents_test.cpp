@@ -11,6 +11,7 @@
 #include "gumps/game/questions/hue_gump.h"
 #include "gumps/game/questions/picker_gumps.h"
 #include "gumps/game/questions/string_query_gump.h"
+#include "pixels/ascii_text.h"
 
 namespace {
 
@@ -169,6 +170,17 @@ TEST_F(InTheSquare, HuePickerAndTextQueryAnswerOrCancel)
     Type(u"\r");
     Press(Ask<CStringQueryGump>(u".boat"), kCancelButtonArts);
     ExpectSent(PacketId::TextEntryReply, {"@ 0007 01 000D 'Flying Herri' 00", "@ 0007 00 0001 00"});
+}
+
+TEST_F(InTheSquare, TipsAreBrokenToFitTheirWindowAndBounded)
+{
+    constexpr int kTipFont = 6;
+    constexpr int kTipWidth = 214;
+    const std::vector<std::string> lines = BreakTipLines("one\r\rtwo\r" + std::string(9000, 'i'));
+    ASSERT_EQ(lines.size(), 100U);
+    EXPECT_EQ(lines[0] + "/" + lines[1] + "/" + lines[2], "one//two");
+    EXPECT_LE(lines[3].size(), 79U);
+    EXPECT_LE(GetAsciiTextWidth(kTipFont, lines[3]), kTipWidth);
 }
 
 TEST_F(InTheSquare, SignOpensOnceAndTipsTurn)

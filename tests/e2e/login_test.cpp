@@ -26,6 +26,7 @@
 #include "session/login/shard_switching.h"
 #include "session/startup/system_survey.h"
 #include "settings/config_file.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ TEST_F(Login, ThePasswordAndThreeEntersLeadIntoTheTownAndClosingTheWindowLeavesI
     EXPECT_EQ(server.NewestScene(), nullptr);
 
     StartAtLogin();
-    EXPECT_EQ(Settings::Get().acctId, "tester");
-    EXPECT_EQ(Settings::Get().acctPassword, "");
+    EXPECT_EQ(AccountSettings::Get().acctId, "tester");
+    EXPECT_EQ(AccountSettings::Get().acctPassword, "");
 }
 
 TEST_F(Login, AWrongPasswordCanBeCorrected)
@@ -117,12 +118,12 @@ TEST_F(Login, AWrongPasswordCanBeCorrected)
 TEST_F(Login, AServerThatIsDownIsReportedAndThePlayerCanQuit)
 {
     StartAtLogin();
-    Settings::Get().loginServers.entries = {{.address = {0x7F000001, 1}}};
+    ServerSettings::Get().loginServers.entries = {{.address = {0x7F000001, 1}}};
     testing::internal::CaptureStderr();
     Submit(u"kestral");
     EXPECT_TRUE(DismissMessage("login_server_down").starts_with("Couldn't connect to Kestral Online."));
     folder.Remove("login.cfg");
-    Settings::Get().loginServers.entries.clear();
+    ServerSettings::Get().loginServers.entries.clear();
     Submit(u"kestral");
     EXPECT_TRUE(DismissMessage().starts_with("Couldn't connect to Kestral Online."));
     const std::string said = testing::internal::GetCapturedStderr();
@@ -198,7 +199,7 @@ TEST_F(Login, AClickedShardIsPreselectedNextTime)
     EXPECT_EQ(Settings::Get().shardName, "Highwater");
 
     Start();
-    EXPECT_EQ(Settings::Get().lastServerId, 1);
+    EXPECT_EQ(AccountSettings::Get().lastServerId, 1);
 }
 
 TEST_F(Login, TheShardListMeasuresEachShardAndSortsByTheMeasure)
@@ -272,7 +273,7 @@ TEST_F(Login, DeletingAsksFirstAndClosesTheGap)
     EXPECT_EQ(server.characters[2].name, "");
     PressKey(Key::Enter);
     ASSERT_TRUE(WaitUntil(IsInWorld));
-    EXPECT_EQ(Settings::Get().playerName, "Cedar");
+    EXPECT_EQ(AccountSettings::Get().playerName, "Cedar");
     EXPECT_EQ(ReadConfigValue(ConfigKey::DefaultChar), "1");
 }
 

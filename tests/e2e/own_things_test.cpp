@@ -92,7 +92,7 @@ struct OwnThings : testing::Test, PlayedClient {
 
     void ExpectEverythingBack()
     {
-        EXPECT_TRUE(Settings::Get().alwaysRun);
+        EXPECT_TRUE(PlaySettings::Get().alwaysRun);
         EXPECT_TRUE(IsIgnoredSerial(kPest));
         EXPECT_TRUE(Macros::Get().list == std::vector{kGreeting});
         for (const auto& [window, kind] : kWindows) {
@@ -214,7 +214,7 @@ TEST_F(OwnThings, EveryOtherKindOfPlaceComesBackToo)
     LogIn();
     // The buff icons open by themselves at the first login.
     ASSERT_NE(FindDesktopWindow(BuffIcons), nullptr);
-    Settings::Get().currentStatusGump = true;
+    WindowSettings::Get().currentStatusGump = true;
     Run({{ToggleTargetSystem}, {SelectNearest, kMobiles}});
     Run(Open, MacroWindow::Configuration);
     Run(Open, MacroWindow::Chat);
@@ -318,7 +318,7 @@ TEST_F(OwnThings, MacrosReachTheServer)
         {{{Open, static_cast<int>(MacroWindow::Chat)}}, 0xB5},
     };
     LogIn();
-    Settings::Get().currentStatusGump = true;
+    WindowSettings::Get().currentStatusGump = true;
     constexpr int kRightHandLayer = 1;
     constexpr std::uint8_t kEnemy = 5;
     GetScene().Wear(GetScene().Player(), kRightHandLayer, {.name = "a sword", .graphic = SampleArt::kSword});

@@ -5,7 +5,7 @@
 #include "gump/gump_screen.h"
 #include "gump/html/html_view.h"
 #include "gump/server/generic_gump.h"
-#include "settings/settings.h"
+#include "settings/help_settings.h"
 #include "support/sent_packets.h"
 
 namespace {
@@ -52,7 +52,7 @@ TEST_F(ServerGumpsInPlay, AFormIsDraggedScrolledPastedIntoAndAnswered)
     GetWindow().clipboard = u" \u0416\r\nnot for\r\nthe town's ears\r\n";
     PressKey(Key{'V'}, {.ctrl = true});
     MoveMouse(moved + kOkayButton);
-    Wait(Settings::Get().toolTipPreDelay + kAnswer);
+    Wait(HelpSettings::Get().toolTipPreDelay + kAnswer);
     EXPECT_NE(GumpScreen::Get().tooltip, nullptr);
     Screenshot("server_gump_in_play_1");
     Click(moved + kSecondPageButton);

@@ -7,7 +7,7 @@
 #include "render2d/world_picture.h"
 #include "sample_data/catalog.h"
 #include "settings/game_window.h"
-#include "settings/settings.h"
+#include "settings/help_settings.h"
 #include "test_server/scene/features.h"
 #include "world/objects/world_objects.h"
 
@@ -158,10 +158,10 @@ TEST_F(Sights, RestingOnAThingAsksForHelpOnce)
 {
     const TilePos at = SamplePlace::kStart + TilePos{5, 0, 0};
     const Serial apple = GetScene().AddItem({.name = "an apple", .graphic = SampleArt::kApple, .position = at}).serial;
-    Settings::Get().popupHelpEnabled = true;
+    HelpSettings::Get().popupHelpEnabled = true;
     Wait(200);
     MoveMouse(PointOn(apple));
-    Wait(Settings::Get().popupHelpPreDelay - 100);
+    Wait(HelpSettings::Get().popupHelpPreDelay - 100);
     EXPECT_TRUE(server.Received(PacketId::PopupHelpRequest).empty());
     Wait(5000);
     EXPECT_EQ(server.Received(PacketId::PopupHelpRequest).size(), 1u);

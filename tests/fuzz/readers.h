@@ -20,5 +20,7 @@ struct Reader {
 
 /// Those that take their bytes from memory, where the sanitizer sees a read one byte too far.
 std::vector<Reader> MakeRecordReaders();
+/// The particle files of the 3D program, built and run in memory.
+Reader MakeParticleReader();
 /// Those that open a file in the player's folder. Make them before the program maps its files.
 std::vector<Reader> MakeFileReaders(const SampleFolderCopy& folder);

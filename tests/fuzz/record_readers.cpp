@@ -210,5 +210,6 @@ std::vector<Reader> MakeRecordReaders()
          TakeFiles({"mdaridop.rle"})},
         {"rich text", ReadRichText, MakeRichTextSeeds()},
         {"packet stream", ReadPacketStream, MakeStreamSeeds()},
+        MakeParticleReader(),
     };
 }

@@ -4,7 +4,7 @@
 #include "net/network.h"
 #include "net/packet_table.h"
 #include "net/requests/world_requests.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ void PlayStep(PlayedClient& player, const Step& step)
         player.RunPass(0);
         break;
     case Step::Kind::Edit:
-        Settings::Get().editServer.ip = kLoopbackAddress;
+        ServerSettings::Get().editServer.ip = kLoopbackAddress;
         break;
     case Step::Kind::StopLogin:
     case Step::Kind::Count:

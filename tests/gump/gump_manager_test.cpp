@@ -9,6 +9,7 @@
 #include "gump/pieces/pictures.h"
 #include "gump/window_gump.h"
 #include "sample_data/catalog.h"
+#include "settings/settings.h"
 
 namespace {
 

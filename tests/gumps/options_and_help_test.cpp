@@ -10,6 +10,7 @@
 #include "gumps/options/options_gump.h"
 #include "session/macros/macro_file.h"
 #include "session/session_module.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(PlayerWindows, AColourRowTakesItsColourFromTheHuePicker)
     Click(picker->Children()[1]->LocalToScreen({2, 2}));
     Click(ChildWithArt(*picker, kOkayButtonArts.up));
     Push(kApply);
-    EXPECT_EQ(Settings::Get().chatColorSelfName, GetHue(202).colours[0]);
+    EXPECT_EQ(ChatSettings::Get().chatColorSelfName, GetHue(202).colours[0]);
 }
 
 TEST_F(PlayerWindows, RowsCountOnlyOnceTheyAreApplied)
@@ -92,14 +93,14 @@ TEST_F(PlayerWindows, RowsCountOnlyOnceTheyAreApplied)
     const int sliderTop = 104 + GetOptionRowHeight(LoadOptionsScript("options").rows[0]);
     Click(At(75, 110));
     Drag(At(150, sliderTop + 5), At(0, 300));
-    EXPECT_TRUE(Settings::Get().sound);
+    EXPECT_TRUE(SoundSettings::Get().sound);
     Push(kApply);
-    EXPECT_FALSE(Settings::Get().sound);
-    EXPECT_EQ(Settings::Get().soundVol, 0);
+    EXPECT_FALSE(SoundSettings::Get().sound);
+    EXPECT_EQ(SoundSettings::Get().soundVol, 0);
 
     Push(kDefaults);
     Push(kCancel);
-    EXPECT_FALSE(options || Settings::Get().sound);
+    EXPECT_FALSE(options || SoundSettings::Get().sound);
 
     OpenOptions(0);
     Wheel(At(300, 200), -20);
@@ -139,8 +140,8 @@ TEST_F(PlayerWindows, MacroIsRecordedAndSaved)
 
 TEST_F(PlayerWindows, PasswordGuardsTheFilterAndItsWords)
 {
-    Settings::Get().filterPwOn = true;
-    Settings::Get().filterPassword = "key";
+    SpeechSettings::Get().filterPwOn = true;
+    SpeechSettings::Get().filterPassword = "key";
     SetObsceneWords({u"darn"});
     OpenOptions(FilterPage::kPage);
     for (const Point guarded : {At(138, 120), At(150, 170), Middle(ChildWithArt(*options, kDefaults))}) {
@@ -160,8 +161,8 @@ TEST_F(PlayerWindows, PasswordGuardsTheFilterAndItsWords)
     DismissMessage(u"Passwords did not match!");
     Screenshot("options_password");
     Push(kOkay);
-    EXPECT_TRUE(Settings::Get().obscenityFilter);
-    EXPECT_EQ(Settings::Get().filterPassword, "key");
+    EXPECT_TRUE(SpeechSettings::Get().obscenityFilter);
+    EXPECT_EQ(SpeechSettings::Get().filterPassword, "key");
     EXPECT_TRUE(data.obsceneWords.words == (std::vector<CUnicodeString>{u"darn", u"heck"}));
 }
 

@@ -134,7 +134,7 @@ TEST_F(Wire, LastWordsBeforeAResetAreHeard)
 TEST_F(Wire, KeepAliveGoesOutAfterMoreThanAMinuteInTheGame)
 {
     const auto sentAt = [&](int seconds) {
-        net.session.tickTimeSeconds = seconds;
+        net.tickClock.tickTimeSeconds = seconds;
         SendKeepAlive();
         return TakeSentPackets();
     };

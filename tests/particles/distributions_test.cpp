@@ -9,6 +9,7 @@ namespace {
 std::vector<float> Values(FloatDistribution& distribution, int count)
 {
     std::vector<float> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         values.push_back(distribution.GetValue(0.0F));
     return values;
@@ -33,6 +34,7 @@ TEST(FloatDistributions, CountingClassesFollowTheirCalls)
         {"blend", PfBlendCount(4, PfRampCount(0, 32, 5)), {2, 4, 6, 8, 10, 12}},
         {"blend of none", PfBlendCount(0, PfConstant(3)), {3, 3}},
         {"hold", PfHoldCount(3, PfRampCount(1, 2, 2)), {1, 1, 1, 2, 2, 2, 1}},
+        {"hold for ever", PfHoldCount(INT32_MAX, PfRampCount(1, 2, 2)), {1, 1, 1}},
         {"ramp inclusive", PfRampCount(0, 1, 3, true), {0, 0.5F, 1, 0, 0.5F}},
         {"ramp short", PfRampCount(0, 1, 3, false), {0, 1.0F / 3, 2.0F / 3, 0}},
         {"multi", PfMultiCount({PfConstant(1), PfConstant(2), PfConstant(3)}), {1, 2, 3, 1}},
@@ -125,21 +127,21 @@ TEST(PointDistributions, PlacePointsOnTheirShapes)
         PfTrilinear({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, PfConstant(1), PfConstant(2), PfConstant(3)));
     auto line = Build<PointDistribution>(PfLine({0, 2, 0}, PfConstant(3)));
     for (int i = 0; i < 50; ++i) {
-        const Point c = circle->GetPoint(0);
+        const PsPoint c = circle->GetPoint(0);
         EXPECT_NEAR(c.Length(), 2.0F, 1e-4);
         EXPECT_EQ(c.y, 0.0F);
-        const Point r = ring->GetPoint(0);
+        const PsPoint r = ring->GetPoint(0);
         EXPECT_NEAR(r.y, 0.0F, 1e-6);
         EXPECT_NEAR(r.Length(), 1.0F, 1e-4);
-        const Point t = tube->GetPoint(0);
+        const PsPoint t = tube->GetPoint(0);
         EXPECT_NEAR(std::hypot(t.x, t.z), 3.0F, 1e-4);
         EXPECT_EQ(t.y, 3.0F);
     }
-    const Point p = pole->GetPoint(0);
+    const PsPoint p = pole->GetPoint(0);
     EXPECT_NEAR(p.y, -1.0F, 1e-6);
-    EXPECT_EQ(plane->GetPoint(0), (Point{2, 0, 3}));
-    EXPECT_EQ(box->GetPoint(0), (Point{1, 2, 3}));
-    EXPECT_EQ(line->GetPoint(0), (Point{0, 6, 0}));
+    EXPECT_EQ(plane->GetPoint(0), (PsPoint{2, 0, 3}));
+    EXPECT_EQ(box->GetPoint(0), (PsPoint{1, 2, 3}));
+    EXPECT_EQ(line->GetPoint(0), (PsPoint{0, 6, 0}));
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 
 namespace {
 
-ParticleItem Rate(float rate, PfBase base = {})
+ParticleItem Rate(float rate, const PfBase& base = {})
 {
-    return PfRateEmitter(std::move(base), PfConstant(rate), PfPointAt({}), PfPointAt({}));
+    return PfRateEmitter(base, PfConstant(rate), PfPointAt({}), PfPointAt({}));
 }
 
 std::unique_ptr<ParticleSystem> SystemOf(const ParticleItem& emitter, int budget)

@@ -5,25 +5,22 @@
 
 #include "particle_fixture.h"
 #include "particles/ps_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 class ParticleFiles : public testing::Test {
 protected:
-    ParticleFiles() : folder_(testing::TempDir() + "particle_files/data"), library_(folder_)
+    ParticleFiles() : folder_(temp_ / "data"), library_(folder_)
     {
         std::filesystem::create_directories(folder_);
         PsRegisterFileHandler(std::make_unique<PsCrtFileHandler>());
     }
-    ~ParticleFiles() override
-    {
-        PsRemoveAllFileHandlers();
-        std::filesystem::remove_all(std::filesystem::path(folder_).parent_path());
-    }
+    ~ParticleFiles() override { PsRemoveAllFileHandlers(); }
 
     std::string Write(const std::string& name, const ParticleItem& top)
     {
-        const std::string path = folder_ + "/" + name;
+        std::string path = folder_ + "/" + name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         const Bytes bytes = EncodeParticleFile(top);
         std::ofstream(path, std::ios::binary)
@@ -31,11 +28,13 @@ protected:
         return path;
     }
 
-    static ParticleItem System(ParticleItem emitter)
+    static ParticleItem System(const ParticleItem& emitter)
     {
-        return PfSystem(std::move(emitter), PfDrag({}, 0.5F), PfUnknown("D3DL"), PfLifetime({}, PfConstant(1)));
+        return PfSystem(emitter, PfDrag({}, 0.5F), PfUnknown("D3DL"), PfLifetime({}, PfConstant(1)));
     }
 
+    // Tests run side by side, so each has a folder of its own.
+    TempFolder temp_;
     std::string folder_;
     ParticleLibraryTest library_;
 };

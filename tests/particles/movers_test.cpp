@@ -8,8 +8,8 @@ constexpr PsTag kPosition = PsTagOf("POS ");
 constexpr PsTag kVelocity = PsTagOf("VEL ");
 
 struct Motion {
-    Point position;
-    Point velocity;
+    PsPoint position;
+    PsPoint velocity;
 };
 
 /// One particle moved by the mover for the steps given.
@@ -30,7 +30,7 @@ Motion MoveOne(const ParticleItem& mover, Motion start, const std::vector<float>
     return {particle.GetRaw(position), particle.GetRaw(velocity)};
 }
 
-void ExpectNear(Point actual, Point expected, const std::string& what)
+void ExpectNear(PsPoint actual, PsPoint expected, const std::string& what)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-4) << what;
     EXPECT_NEAR(actual.y, expected.y, 1e-4) << what;

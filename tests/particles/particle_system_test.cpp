@@ -5,7 +5,6 @@
 namespace {
 
 constexpr PsTag kPosition = PsTagOf("POS ");
-constexpr PsTag kVelocity = PsTagOf("VEL ");
 constexpr PsTag kLife = PsTagOf("LIFE");
 
 /// A mover that only widens the particle record.
@@ -121,6 +120,18 @@ TEST(ParticleSystemUpdate, ASystemWithoutTreesRunsEmpty)
     EXPECT_EQ(system.GetLiveCount(), 0);
     EXPECT_EQ(system.FindWriter(PsTagOf("D3DL"), 0), nullptr);
     EXPECT_EQ(system.RequestAttribute(kLife, 4, true), 0);
+}
+
+TEST(ParticleSystemUpdate, APrerollTooLongForItsStepsEndsAfterABoundedRun)
+{
+    ParticleLibraryTest library;
+    ParticleSystem system;
+    // 1e30 minus a step of 1 is 1e30 again: a step count that only the remaining time ends would never end.
+    system.SetEmitter(Build<Emitter>(PfRateEmitter(Timed(1.0F, 1e30F), PfConstant(1), PfPointAt({}), PfPointAt({}))));
+    system.SetMover(Build<Mover>(PfDrag(Timed(0.001F, 1e30F), 0.5F)));
+    system.Start(30, 600);
+    EXPECT_EQ(system.GetLiveCount(), 600);
+    EXPECT_EQ(system.GetUpdateCounter(), 1);
 }
 
 TEST(ParticleSystemUpdate, EveryParticleOfAStepIsInitialisedThoughTheNewestBeforeWasRecycled)

@@ -8,14 +8,14 @@ constexpr PsTag kPosition = PsTagOf("POS ");
 constexpr PsTag kLife = PsTagOf("LIFE");
 
 /// Which of the particles placed at `points` the terminator keeps through one update.
-std::vector<bool> Survivors(const ParticleItem& terminator, std::initializer_list<Point> points)
+std::vector<bool> Survivors(const ParticleItem& terminator, std::initializer_list<PsPoint> points)
 {
     ParticleSystem system;
     system.SetTerminator(Build<Terminator>(terminator));
     system.Start(1, 600);
     const int position = system.RequestAttribute(kPosition, 12);
     std::vector<std::uint16_t> made;
-    for (const Point& point : points) {
+    for (const PsPoint& point : points) {
         const ParticleIterator particle = system.NewParticle();
         particle.SetRaw(position, point);
         made.push_back(particle.Offset());

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "session/macros/macro_file.h"
 #include "settings/config_file.h"
+#include "settings/settings.h"
 #include "support/fake_desktop_ui.h"
 #include "support/test_session.h"
 
@@ -101,9 +102,9 @@ TEST(ServerKeptFiles, EverythingButPasswordsReachesTheNextComputer)
     for (const Bytes& packet : uploads)
         PacketDispatcher::Get().Dispatch(packet);
     LoadDesktopFile();
-    EXPECT_EQ(Settings::Get().soundVol, 17);
+    EXPECT_EQ(SoundSettings::Get().soundVol, 17);
     EXPECT_EQ(Settings::Get().speechHue, 77);
-    EXPECT_EQ(Settings::Get().password, "");
+    EXPECT_EQ(AccountSettings::Get().password, "");
     EXPECT_TRUE(IsIgnoredSerial(9));
     EXPECT_TRUE(second.session.macros.list == macros);
     EXPECT_EQ(second.ui.restored.at(0), radar);

@@ -4,9 +4,11 @@
 
 #include "data/records.h"
 #include "net/requests/text_requests.h"
-#include "pixels/ascii_text.h"
 #include "pixels/pixels_module.h"
 #include "platform/files.h"
+#include "settings/server_settings.h"
+#include "settings/window_settings.h"
+#include "settings/world_view_settings.h"
 #include "support/sample_folder.h"
 #include "support/test_world.h"
 #include "world/objects/course_map.h"
@@ -91,7 +93,7 @@ TEST_F(DocumentPackets, SeasonsFollowTheSettingAndTheSoundFlag)
                  {"03 00", true, kDesolation},
                  {"03 01", true, kWinter}};
     for (const auto& [body, desolationOn, season] : steps) {
-        Settings::Get().desolation = desolationOn;
+        WorldViewSettings::Get().desolation = desolationOn;
         Receive(PacketId::Season, body);
         EXPECT_EQ(GetSeason(), season) << body;
         EXPECT_TRUE(GetPlayer().IsInWorld() && GetPlayer().Position() == kHome);
@@ -179,19 +181,14 @@ struct SamplePackets : WithOwnFolder, TestWorld, testing::Test {
     PixelsModule pixels;
 };
 
-TEST_F(SamplePackets, TipsAreWrappedAndBoundedAndNoticesOnlyRemembered)
+TEST_F(SamplePackets, TipsAreShownAndNoticesOnlyRemembered)
 {
     const std::string text = "one\r\rtwo\r" + std::string(9000, 'i');
     for (const int kind : {0, 1})
         ReceivePacket(BeginPacket(PacketId::TipNotice).U8(kind).U32(7 + kind).U16(text.size()).Append(AsBytes(text)));
-    EXPECT_EQ(Settings::Get().lastTip, 7);
-    EXPECT_EQ(Settings::Get().currentVer, 8);
-    ASSERT_EQ(documents.tips.size(), 1U);
-    const std::vector<std::string>& lines = documents.tips[0];
-    ASSERT_EQ(lines.size(), 100U);
-    EXPECT_EQ(lines[0] + "/" + lines[1] + "/" + lines[2], "one//two");
-    EXPECT_LE(lines[3].size(), 79U);
-    EXPECT_LE(GetAsciiTextWidth(kTipFont, lines[3]), kTipWidth);
+    EXPECT_EQ(WindowSettings::Get().lastTip, 7);
+    EXPECT_EQ(WindowSettings::Get().currentVer, 8);
+    EXPECT_EQ(documents.tips, std::vector{text});
 }
 
 TEST_F(SamplePackets, OnlyAnEditServerPatchesTheFilesAndOnlyWithWholeRecords)
@@ -213,7 +210,7 @@ TEST_F(SamplePackets, OnlyAnEditServerPatchesTheFilesAndOnlyWithWholeRecords)
     EXPECT_TRUE(multi(0x300).empty());
     EXPECT_TRUE(GetStaticArt(0xE75));
 
-    Settings::Get().editServer.ip = 1;
+    ServerSettings::Get().editServer.ip = 1;
     patch();
     EXPECT_TRUE(lamp.IsLightSource());
     EXPECT_TRUE(std::ranges::equal(multi(0x300), Hex("0201 0000 0000 0000 01000000")));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/display_settings.h"
+#include "settings/speech_settings.h"
 #include "support/test_session.h"
 
 namespace {
@@ -25,7 +27,7 @@ TEST_F(Tick, GroupsRunWhenTheirPeriodHasPassed)
     EXPECT_EQ(After(1), (Calls{"PresentVideo", "ProcessMouse", "UpdateGumps", "DrawFrame"}));
     EXPECT_EQ(After(43, true), (Calls{"AdvanceAnimations", "ProcessMouse", "UpdateGumps"}));
 
-    Settings::Get().reduceFramerate = true;
+    DisplaySettings::Get().reduceFramerate = true;
     EXPECT_EQ(After(50), (Calls{"PresentVideo", "ProcessMouse", "UpdateGumps"}));
     EXPECT_EQ(After(50), (Calls{"DrawFrame", "AdvanceAnimations", "ProcessMouse", "UpdateGumps"}));
 }
@@ -44,7 +46,7 @@ TEST_F(Tick, TwentySecondsEndTheLastMinuteOfTheDay)
 
 TEST_F(Tick, FloodedSpeechWaitsItsTurn)
 {
-    Settings::Get().spamLimit = 10;
+    SpeechSettings::Get().spamLimit = 10;
     After(0);
     CountSpokenText(25);
     QueueAsciiSpeech("a long first line", 0, 52);
@@ -62,7 +64,7 @@ TEST_F(Tick, FloodedSpeechWaitsItsTurn)
     After(2000);
     EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("AD 0010 02 0034 0003 'enu'00 0062 0000")});
 
-    Settings::Get().spamLimit = 0;
+    SpeechSettings::Get().spamLimit = 0;
     ShowSpamWarning();
     After(5000);
     EXPECT_TRUE(CanSpeakNow());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "session/options/options_script.h"
+#include "settings/settings.h"
 #include "support/fake_desktop_ui.h"
 #include "support/test_session.h"
 

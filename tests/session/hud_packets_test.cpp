@@ -3,6 +3,7 @@
 #include "data/diff_lists.h"
 #include "data/journal.h"
 #include "settings/options.h"
+#include "settings/settings.h"
 #include "support/test_session.h"
 #include "world/quest_arrow.h"
 #include "world/status/damage.h"
@@ -133,7 +134,7 @@ TEST_F(Hud, OnlyTheContextMenuThatWasAskedForOpens)
 {
     const std::string entries = "03  0007 0001 00E6 1111 2222 03E0  0008 0002 0021 7C00  0009 00";
     Extended("0014 0001 00000002" + entries);
-    Settings::Get().shiftForContext = true;
+    PlaySettings::Get().shiftForContext = true;
     OfferContextMenu(kGuard);
     EXPECT_TRUE(TakeSentPackets().empty());
 

@@ -6,6 +6,7 @@
 #include "sample_data/catalog.h"
 #include "session/login/login_steps.h"
 #include "session/login/shard_switching.h"
+#include "settings/settings.h"
 #include "support/test_session.h"
 #include "test_server/test_server.h"
 #include "world/map/map_state.h"
@@ -15,8 +16,8 @@ namespace {
 struct Online : TestSession, testing::Test {
     Online()
     {
-        Settings::Get().acctId = kTestAccount;
-        Settings::Get().acctPassword = kTestPassword;
+        AccountSettings::Get().acctId = kTestAccount;
+        AccountSettings::Get().acctPassword = kTestPassword;
         net.network.pingPorts.local = 0;
         StartServer(true);
     }
@@ -25,8 +26,8 @@ struct Online : TestSession, testing::Test {
     {
         server.emplace(0, ciphered);
         const ServerAddress address{kLoopbackAddress, server->Port()};
-        Settings::Get().loginServers.entries = {{.address = address}};
-        Settings::Get().editServer = ciphered ? ServerAddress() : address;
+        ServerSettings::Get().loginServers.entries = {{.address = address}};
+        ServerSettings::Get().editServer = ciphered ? ServerAddress() : address;
     }
 
     /// Until both sides have nothing more to say.
@@ -41,7 +42,7 @@ struct Online : TestSession, testing::Test {
     void ReachShardList()
     {
         ASSERT_TRUE(ConnectToLoginServer());
-        StartAccountLogin(Settings::Get().acctId, Settings::Get().acctPassword, 0);
+        StartAccountLogin(AccountSettings::Get().acctId, AccountSettings::Get().acctPassword, 0);
         Exchange();
     }
 
@@ -82,7 +83,7 @@ TEST_P(EveryForm, LeadsIntoTheWorld)
         GTEST_SKIP() << "this computer's name has no address";
     StartServer(GetParam().ciphered);
     server->relayAddress = GetParam().sameSocket ? GetLocalIPAddress() : kSecondLoopbackAddress;
-    Settings::Get().gamePlayWindowSize = "800x600";
+    DisplaySettings::Get().gamePlayWindowSize = "800x600";
     LogIn();
 
     EXPECT_EQ(server->AcceptedCount(), GetParam().sameSocket ? 1 : 2);
@@ -92,7 +93,7 @@ TEST_P(EveryForm, LeadsIntoTheWorld)
     EXPECT_NE(GetPlayer().GetEquipment(kLayerBackpack), nullptr);
     EXPECT_TRUE(textUi.HasShown("Login confirm on Saltmere"));
     EXPECT_EQ(shell.Count("OpenGameView"), 1);
-    EXPECT_EQ(Settings::Get().clientLogin, 1);
+    EXPECT_EQ(AccountSettings::Get().clientLogin, 1);
 
     const auto select = std::ranges::find(server->received, 0x5D, [](const Bytes& packet) { return packet[0]; });
     ASSERT_GE(server->received.end() - select, 7);
@@ -114,12 +115,12 @@ TEST_F(Online, ServerThatClosesRightAfterTheRelayIsNoLoss)
 
 TEST_F(Online, WrongPasswordEndsTheSessionAndASecondTryWorks)
 {
-    Settings::Get().acctPassword = "guess";
+    AccountSettings::Get().acctPassword = "guess";
     ReachShardList();
     EXPECT_EQ(loginUi.messages, (std::vector<LoginMessage>{{3000036, "", LoginScreen::AccountLogin}}));
     EXPECT_FALSE(IsGameConnectionOpen());
 
-    Settings::Get().acctPassword = kTestPassword;
+    AccountSettings::Get().acctPassword = kTestPassword;
     ChooseShard();
     CloseGameConnection(); // Back from the characters to the shards, with no pump in between.
     LogIn();
@@ -128,7 +129,7 @@ TEST_F(Online, WrongPasswordEndsTheSessionAndASecondTryWorks)
 
 TEST_F(Online, LoginServersAreTriedInTurn)
 {
-    std::vector<LoginServerEntry>& entries = Settings::Get().loginServers.entries;
+    std::vector<LoginServerEntry>& entries = ServerSettings::Get().loginServers.entries;
     const LoginServerEntry working{.host = "127.0.0.1," + std::to_string(server->Port())};
     const LoginServerEntry refusing{.address = {kLoopbackAddress, RefusingPort()}};
 
@@ -276,7 +277,7 @@ TEST_F(Online, FurtherShardThatFailsLeavesTheGameAlone)
     Exchange();
     EXPECT_EQ(textUi.LastMessage(), "You have no characters on Highwater!");
 
-    Settings::Get().acctPassword = "stale";
+    AccountSettings::Get().acctPassword = "stale";
     AddShardConnection("Highwater", true);
     Exchange();
     EXPECT_EQ(loginUi.messages.size(), 1U);
@@ -309,7 +310,7 @@ TEST_F(LoginPackets, ShardListDropsWhatHasNoNameOrIsCutOffAndAnEmptyOneStopsTheP
     EXPECT_EQ(std::tie(shard.id, shard.name, shard.percentFull, shard.timeZone),
               std::tuple(2, "A name of twent", 40, -3));
     EXPECT_EQ(GetShardPinger()->GetHost(0)->address, 0x7F000006U);
-    EXPECT_EQ(Settings::Get().nextLoginKey, 9);
+    EXPECT_EQ(AccountSettings::Get().nextLoginKey, 9);
 
     net.session.active = true;
     Receive("A8 0006 00 00FF");
@@ -355,8 +356,8 @@ TEST_F(LoginPackets, CombinedListOffersShardsOrOnADirectConnectionCharacters)
     EXPECT_EQ(loginUi.Count("ShowShardChoice"), 20);
     EXPECT_FALSE(loginUi.selectionOpen);
 
-    Settings::Get().editServer = {kLoopbackAddress, 1};
-    Settings::Get().autoLogIn = true;
+    ServerSettings::Get().editServer = {kLoopbackAddress, 1};
+    AccountSettings::Get().autoLogIn = true;
     ReceivePacket(packet);
     EXPECT_EQ(loginUi.Count("PlaySelectedCharacter"), 1);
 }

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "session/startup/patch_hand_off.h"
+#include "settings/server_settings.h"
 #include "support/test_session.h"
 
 namespace {
@@ -114,7 +115,7 @@ TEST_F(Survey, UnfinishedOneIsNotTriedAgain)
 TEST_F(Survey, SwitchedOffItLeavesNoTrace)
 {
     WriteRegistryValue("HarvestStageNew", "0");
-    Settings::Get().collectMetrics = false;
+    ServerSettings::Get().collectMetrics = false;
     RunSystemSurvey();
     EXPECT_TRUE(Send().empty());
     EXPECT_FALSE(FileExists(smallFolder / "metrics.txt"));

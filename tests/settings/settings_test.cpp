@@ -8,6 +8,7 @@
 #include "settings/config_file.h"
 #include "settings/desktop_file.h"
 #include "settings/player_files.h"
+#include "settings/settings.h"
 #include "settings/settings_module.h"
 #include "support/small_data.h"
 

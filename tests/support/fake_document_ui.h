@@ -28,7 +28,7 @@ struct FakeDocumentUi : DocumentUi, CallLog {
     void SetCourseEditable(Serial map, bool editable) override { Log("SetCourseEditable", map, editable); }
 
     void ShowSign(const SignText& text) override { Log("ShowSign", text.sign); }
-    void ShowTip(std::span<const std::string> lines, bool) override { tips.emplace_back(lines.begin(), lines.end()); }
+    void ShowTip(std::string_view text, bool) override { tips.emplace_back(text); }
     void ShowObjectHelp(std::u16string_view text) override { objectHelp = text; }
     void ShowWebPage(std::string_view address) override { webPage = address; }
 
@@ -37,7 +37,7 @@ struct FakeDocumentUi : DocumentUi, CallLog {
     std::vector<BoardSummary> summaries;
     std::vector<BoardMessage> messages;
     std::map<Serial, CourseDetails> maps;
-    std::vector<std::vector<std::string>> tips;
+    std::vector<std::string> tips;
     std::u16string objectHelp;
     std::string webPage;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "support/call_log.h"
 
 struct FakeObjectView : ObjectView {
@@ -19,7 +20,7 @@ struct FakeObjectView : ObjectView {
     int actionsEnded = 0;
 };
 
-struct FakeWorldPresenter : WorldPresenter, CallLog {
+struct FakeWorldPresenter : WorldPresenter, WorldPresenter2D, CallLog {
     std::unique_ptr<ObjectView> CreateView(CDrawable&) override { return std::make_unique<FakeObjectView>(); }
     void InvalidateWholeScreen() override { Log("InvalidateWholeScreen"); }
     void OnLightLevelChanged() override { Log("OnLightLevelChanged"); }

@@ -45,8 +45,8 @@ CMobile& TestCore::AddMobile(Serial serial, TilePos position, BodyId body)
 void TestCore::Advance(Ticks duration)
 {
     clock.Advance(duration);
-    net.session.tickTimeMs = GetTimeMs();
-    net.session.tickTimeSeconds = GetWallTimeSeconds();
+    net.tickClock.tickTimeMs = GetTimeMs();
+    net.tickClock.tickTimeSeconds = GetWallTimeSeconds();
 }
 
 void TestCore::RunLogic(int ticks)

@@ -20,6 +20,9 @@ public:
     int GetMipLevels() const override { return mipLevels_; }
     LockedPixels Lock() override;
     void Unlock() override;
+    void SetFirstMipLevel(int first) override { firstMipLevel = first; }
+
+    int firstMipLevel = 0;
 
     /// The texel at (x, y), in the texture's own format.
     std::uint32_t TexelAt(int x, int y) const;

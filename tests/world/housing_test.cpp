@@ -3,6 +3,7 @@
 
 #include "data/client_features.h"
 #include "sample_data/multi_plans.h"
+#include "settings/server_settings.h"
 #include "support/sample_folder.h"
 #include "support/test_world.h"
 #include "world/direction.h"
@@ -209,7 +210,7 @@ TEST_F(Houses, ADesignSurvivesARestartUntilItsRevisionOrPlaceChanges)
 
 TEST_F(Houses, AFullCacheDropsTheOldestOfTheLeastUsed)
 {
-    Settings::Get().houseCacheSize = 3;
+    ServerSettings::Get().houseCacheSize = 3;
     Serial serial = 10;
     for (const int usage : {9, 2, 2, 0})
         cache.Add({.serial = serial++, .usageCount = usage});

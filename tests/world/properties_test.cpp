@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "settings/settings.h"
 #include "support/test_world.h"
 #include "world/properties/property_text.h"
 

@@ -2,6 +2,7 @@
 
 #include "pixels/colour.h"
 #include "sample_data/catalog.h"
+#include "settings/world_view_settings.h"
 #include "support/sample_folder.h"
 #include "support/test_world.h"
 #include "world/map/map_blocks.h"
@@ -62,6 +63,6 @@ TEST_F(Radar, TreesLoseTheirCanopiesInWinter)
     const std::vector<Pixel> summer = paint();
     SetCurrentSeason(kWinter);
     EXPECT_NE(paint(), summer);
-    Settings::Get().treeCanopies = true;
+    WorldViewSettings::Get().treeCanopies = true;
     EXPECT_EQ(paint(), summer);
 }

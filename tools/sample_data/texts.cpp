@@ -9,13 +9,11 @@
 #include "sample_data/catalog.h"
 #include "sample_data/formats/text_files.h"
 #include "sample_data/sample_data.h"
+#include "sample_data/source_folders.h"
 
 namespace {
 
 using Path = std::filesystem::path;
-
-/// Below the installation's prefix; the build installs the texts there.
-constexpr const char* kInstalledTextFolder = "share/kestral-online/sample-text";
 
 std::set<Path> FilesUnder(const Path& folder)
 {
@@ -126,18 +124,9 @@ void AddSkillsAndKeywords(SampleData& data, const Path& folder)
     data.AddFile("speech.mul", EncodeSpeechKeywords(keywords));
 }
 
-/// An installed program reads the texts that were installed with it; one in the build reads them from the sources.
-Path FindTextFolder()
-{
-    std::error_code error;
-    const Path installed =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path().parent_path() / kInstalledTextFolder;
-    return !error && std::filesystem::is_directory(installed) ? installed : Path(SAMPLE_TEXT_FOLDER);
-}
-
 void AddTexts(SampleData& data)
 {
-    const Path folder = FindTextFolder();
+    const Path folder = FindSourceFolder("sample-text", SAMPLE_TEXT_FOLDER);
     AddMessages(data, folder / "messages");
     AddStringTables(data, folder / "tables");
     AddSkillsAndKeywords(data, folder);

@@ -12,7 +12,7 @@
 #include "platform/media/midi_player.h"
 #include "platform/random.h"
 #include "seam/program_traits.h"
-#include "settings/settings.h"
+#include "settings/sound_settings.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ int PickBackgroundSong()
 int StartSong(MusicState& state, int song)
 {
     if (state.digital && state.digital->Play(song)) {
-        SetMusicVolume(Settings::Get().musicVol);
+        SetMusicVolume(SoundSettings::Get().musicVol);
         return song;
     }
     if (song == 0 && state.stack.Top().kind != MusicRequest::Kind::OneOff)
@@ -76,12 +76,12 @@ std::string GetMidiFileName(int song)
 void InitMusic(Mixer* mixer)
 {
     MusicState& state = MusicState::Get();
-    state.enabled = Settings::Get().music;
+    state.enabled = SoundSettings::Get().music;
     if (mixer) {
         state.midi = std::make_unique<MidiPlayer>(*mixer);
         state.digital = StartMusicPlayer(*mixer);
     }
-    SetMusicVolume(Settings::Get().musicVol);
+    SetMusicVolume(SoundSettings::Get().musicVol);
     if (ProgramTraits::Get().playsMusicAtStart)
         PlayMusic(0);
 }
@@ -112,7 +112,7 @@ bool PlayMusic(int song, bool force)
     if (state.currentSong == kNoSong)
         return false;
     if (!std::exchange(state.volumeApplied, true))
-        SetMusicVolume(Settings::Get().musicVol);
+        SetMusicVolume(SoundSettings::Get().musicVol);
     state.lastStart = GetTimeMs();
     return true;
 }

@@ -5,7 +5,7 @@
 #include "audio/music/music.h"
 #include "platform/random.h"
 #include "seam/program_traits.h"
-#include "settings/settings.h"
+#include "settings/sound_settings.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void RequestOneOff(int song)
 
 bool WantsCombatMusic(const AudioListener& player)
 {
-    return player.IsInWarMode() && (Settings::Get().combatMusic || !ProgramTraits::Get().hasCombatMusicOption);
+    return player.IsInWarMode() && (SoundSettings::Get().combatMusic || !ProgramTraits::Get().hasCombatMusicOption);
 }
 
 int PickCombatSong(const AudioListener& player)

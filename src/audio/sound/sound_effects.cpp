@@ -5,7 +5,7 @@
 #include "data/def_tables.h"
 #include "platform/random.h"
 #include "seam/program_traits.h"
-#include "settings/settings.h"
+#include "settings/sound_settings.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ SoundState::~SoundState() = default;
 
 void InitSoundState()
 {
-    SetSoundVolume(Settings::Get().soundVol);
-    SoundState::Get().enabled = Settings::Get().sound;
+    SetSoundVolume(SoundSettings::Get().soundVol);
+    SoundState::Get().enabled = SoundSettings::Get().sound;
 }
 
 void InitDirectSound(Mixer& mixer)
@@ -126,7 +126,7 @@ int PlaySoundAt(int id, TilePos position, float scale, SoundOptions options)
     // On the screen x runs to the right and y to the left, half a tile's width each.
     const int halfTilesRight = (position.x - position.y) - (ear.x - ear.y);
     const int pan = std::clamp(halfTilesRight * kWidestPan / (2 * kHearingRange), -kWidestPan, kWidestPan);
-    return PlaySoundEffect(id, Settings::Get().reverseSpeakers ? -pan : pan, attenuation, options);
+    return PlaySoundEffect(id, SoundSettings::Get().reverseSpeakers ? -pan : pan, attenuation, options);
 }
 
 int PlaySoundAtListener(int id)

@@ -1,7 +1,7 @@
 #include "gump/controls/list_control.h"
 
 #include "pixels/gump_background.h"
-#include "settings/settings.h"
+#include "settings/chat_settings.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ CListControl::CListControl(Point at, std::span<const CUnicodeString> labels, int
 {
     int widest = 0;
     for (const CUnicodeString& label : labels) {
-        Log().AddLine({label, static_cast<Pixel>(Settings::Get().chatColorMenuOption)});
+        Log().AddLine({label, static_cast<Pixel>(ChatSettings::Get().chatColorMenuOption)});
         widest = std::max(widest, Log().GetTextWidth());
     }
     Log().onLineClicked = [this](const CUnicodeString& label) { Notify(onChosen, label); };

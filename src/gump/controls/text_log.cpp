@@ -349,5 +349,5 @@ void AppendChatTranslationLine(CTextLogControl* log, std::u16string_view name, s
     CUnicodeString line(name);
     line.append(name.empty() ? u"" : u": ").append(text);
     log->AddLine(
-        {.text = line, .colour = static_cast<Pixel>(Settings::Get().chatColorText), .tag = std::string(language)});
+        {.text = line, .colour = static_cast<Pixel>(ChatSettings::Get().chatColorText), .tag = std::string(language)});
 }

@@ -2,7 +2,7 @@
 
 #include "gump/controls/list_control.h"
 #include "pixels/gump_background.h"
-#include "settings/settings.h"
+#include "settings/chat_settings.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ CTextLogControl& CFramedWindow::AddText(Point at, CUnicodeString text, Pixel col
 {
     auto& log = Add<CTextLogControl>(
         at, Size{kWidth - GetBorderThickness().width - at.x, kRowHeight},
-        TextLogOptions{.wrap = true, .lineLimit = 1, .background = Settings::Get().chatColorDialogBackground});
+        TextLogOptions{.wrap = true, .lineLimit = 1, .background = ChatSettings::Get().chatColorDialogBackground});
     log.AddLine({std::move(text), colour});
     return log;
 }

@@ -12,10 +12,10 @@ constexpr Size kPopupHelpSize{160, 100};
 } // namespace
 
 CBorderedTextWindow::CBorderedTextWindow(Point at, Size size, CUnicodeString text)
-    : CBorderedLog(Settings::Get().popupHelpSticky ? PopupHelp::Get().lastDraggedTo : at,
+    : CBorderedLog(HelpSettings::Get().popupHelpSticky ? PopupHelp::Get().lastDraggedTo : at,
                    {.wrap = true, .lineLimit = 1, .popupHelpFont = true})
 {
-    Log().AddLine({std::move(text), static_cast<Pixel>(Settings::Get().popupHelpTextColor)});
+    Log().AddLine({std::move(text), static_cast<Pixel>(HelpSettings::Get().popupHelpTextColor)});
     Resize(size);
 }
 

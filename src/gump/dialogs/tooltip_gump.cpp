@@ -1,6 +1,6 @@
 #include "gump/dialogs/tooltip_gump.h"
 
-#include "settings/settings.h"
+#include "settings/help_settings.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ constexpr Pixel kBackground = Rgb555(2, 2, 3);
 
 TooltipGump::TooltipGump(Point at, CUnicodeString text)
     : CGump(at), text_(std::move(text)),
-      font_(GumpFont::Unicode(Settings::Get().toolTipFont, static_cast<Pixel>(Settings::Get().toolTipTextColor)))
+      font_(
+          GumpFont::Unicode(HelpSettings::Get().toolTipFont, static_cast<Pixel>(HelpSettings::Get().toolTipTextColor)))
 {
     opaque = true;
     hitShape = HitShape::None;

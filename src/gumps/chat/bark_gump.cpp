@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "render2d/frame/viewport.h"
 #include "settings/game_window.h"
+#include "settings/speech_settings.h"
 #include "world/objects/item.h"
 #include "world/target_mode.h"
 #include "world/world_actions.h"
@@ -243,6 +244,6 @@ void Barks::FollowMobile(CTileObject& mobile, bool moved)
 
 GumpFont GetWideTextFont(HueId hue)
 {
-    const int font = Settings::Get().barkFontNumber;
+    const int font = SpeechSettings::Get().barkFontNumber;
     return (hue & kHueNumberMask) == 0 ? GumpFont::Unicode(font) : GumpFont::UnicodeHued(font, NormalizeHue(hue));
 }

@@ -1,14 +1,14 @@
 #include "gumps/chat/chat_input.h"
 
 #include "gump/controls/list_control.h"
-#include "settings/settings.h"
+#include "settings/chat_settings.h"
 
 CChatInput::CChatInput(std::function<void(const CUnicodeString&)> send)
     : line_(Add<CTextLogControl>(
           {}, Size{},
-          TextLogOptions{.wrap = true, .lineLimit = 1, .background = Settings::Get().chatColorInputBackground}))
+          TextLogOptions{.wrap = true, .lineLimit = 1, .background = ChatSettings::Get().chatColorInputBackground}))
 {
-    line_.AddLine({.colour = static_cast<Pixel>(Settings::Get().chatColorInput)});
+    line_.AddLine({.colour = static_cast<Pixel>(ChatSettings::Get().chatColorInput)});
     line_.onTextEntered = [send = std::move(send)](const CUnicodeString& text) {
         if (!text.empty())
             send(text);

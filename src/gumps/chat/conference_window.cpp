@@ -10,7 +10,7 @@
 #include "gump/pieces/pictures.h"
 #include "gumps/chat/chat_input.h"
 #include "platform/input.h"
-#include "settings/settings.h"
+#include "settings/chat_settings.h"
 
 namespace {
 
@@ -34,10 +34,10 @@ CChatWindow::CChatWindow()
     : CRememberedWindow(DesktopKind::Chat, u"Conference chat", {320, 220}, kConferenceIcon),
       conferenceButton_(AddButton(*this, {}, kWideButtonArts, u"Conferences", [this] { ToggleConferenceMenu(); })),
       conferenceName_(Add<CLabelGump>({}, u"", GumpFont::Unicode(1), LabelLayout{.width = 185, .cut = true})),
-      output_(
-          Add<CBorderedLog>({}, TextLogOptions{.wrap = true, .background = Settings::Get().chatColorTextBackground})),
+      output_(Add<CBorderedLog>(
+          {}, TextLogOptions{.wrap = true, .background = ChatSettings::Get().chatColorTextBackground})),
       persons_(Add<CBorderedLog>(
-          {}, TextLogOptions{.listMode = true, .background = Settings::Get().chatColorUserListBackground})),
+          {}, TextLogOptions{.listMode = true, .background = ChatSettings::Get().chatColorUserListBackground})),
       input_(Add<CChatInput>(SendChatText))
 {
     kind = GumpKind::ConferenceChat;
@@ -120,7 +120,7 @@ void CChatWindow::ToggleConferenceMenu()
         labels.push_back(conference.name);
 
     const Point at = conferenceButton_.ToParent({0, conferenceButton_.Height()});
-    CListControl& menu = OpenMenu(at, labels, Settings::Get().chatColorConferenceMenuBackground);
+    CListControl& menu = OpenMenu(at, labels, ChatSettings::Get().chatColorConferenceMenuBackground);
     menu.onChosen = [this, conferences](const CUnicodeString& label) {
         ClosePopup();
         const auto chosen = std::ranges::find(conferences, label, &ConferenceEntry::name);
@@ -141,7 +141,7 @@ void CChatWindow::OpenCommandMenu(const CUnicodeString& personLabel)
         labels.push_back(command.word);
 
     const Point at{persons_.Position().x, ScreenToLocal(Input::Get().mouse).y + CTextLogControl::kLineHeight / 2};
-    CListControl& menu = OpenMenu(at, labels, Settings::Get().chatColorCommandMenuBackground);
+    CListControl& menu = OpenMenu(at, labels, ChatSettings::Get().chatColorCommandMenuBackground);
     menu.onChosen = [this, commands, name = person->name](const CUnicodeString& word) {
         ClosePopup();
         const PersonCommand::Use use = std::ranges::find(commands, word, &PersonCommand::word)->use;

@@ -7,7 +7,9 @@
 #include "gump/gump_manager.h"
 #include "gumps/chat/bark_gump.h"
 #include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "platform/clock.h"
+#include "settings/display_settings.h"
 #include "settings/game_window.h"
 #include "world/walking/walk_queue.h"
 
@@ -53,7 +55,7 @@ void CSystemTextGump::CountFrameRate()
         return;
     const Ticks rate = (static_cast<Ticks>(std::exchange(frames_, 0)) * kSecond + elapsed / 2) / elapsed;
     countingSince_ += elapsed;
-    frameRate_ = Settings::Get().frameCounter ? UniStrFromAscii(Format("%u fps", rate)) : u"";
+    frameRate_ = DisplaySettings::Get().frameCounter ? UniStrFromAscii(Format("%u fps", rate)) : u"";
     Redraw();
 }
 

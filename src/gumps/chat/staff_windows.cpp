@@ -5,7 +5,7 @@
 #include "gump/gump_manager.h"
 #include "gump/html/html_view.h"
 #include "gumps/chat/chat_input.h"
-#include "settings/settings.h"
+#include "settings/chat_settings.h"
 
 namespace {
 
@@ -13,12 +13,12 @@ constexpr Size kSmallest{260, 160};
 
 TextLogOptions GetLogOptions()
 {
-    return {.wrap = true, .background = Settings::Get().chatColorTextBackground};
+    return {.wrap = true, .background = ChatSettings::Get().chatColorTextBackground};
 }
 
 void AddPlainLine(CBorderedLog& log, CUnicodeString text)
 {
-    log.Log().AddLine({std::move(text), static_cast<Pixel>(Settings::Get().chatColorText)});
+    log.Log().AddLine({std::move(text), static_cast<Pixel>(ChatSettings::Get().chatColorText)});
 }
 
 } // namespace
@@ -93,7 +93,7 @@ CGMChatWindow* OpenGMChatWindow()
 
 void OpenMessengerPageWindow()
 {
-    if (!Settings::Get().enableMessenger)
+    if (!ChatSettings::Get().enableMessenger)
         return;
     if (FindGump<CMessengerWindow>() == nullptr)
         SendGMChatCommand(StaffCommand::StartPage);
@@ -102,7 +102,7 @@ void OpenMessengerPageWindow()
 
 void OpenMessengerListWindow()
 {
-    if (!Settings::Get().enableMessenger)
+    if (!ChatSettings::Get().enableMessenger)
         return;
     SendGMChatCommand(StaffCommand::ListMessages);
     RaiseOrOpenGump<CMessageListWindow>();

@@ -11,7 +11,7 @@
 #include "gumps/game/magic/icons.h"
 #include "gumps/game/status/buff_bar.h"
 #include "net/session_state.h"
-#include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "settings/game_window.h"
 
 namespace {
@@ -118,5 +118,5 @@ void CloseTransientGumps()
         if (!window.permanent)
             window.Close();
     });
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
 }

@@ -14,6 +14,7 @@
 #include "session/desktop/server_config_files.h"
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
+#include "settings/settings.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
 #include "session/login/logout.h"
+#include "settings/account_settings.h"
+#include "settings/display_settings.h"
 #include "settings/game_window.h"
 
 namespace {
@@ -63,7 +65,7 @@ CAcctLoginGump::CAcctLoginGump()
     arrow_ = &AddNextArrow([this] { SubmitAccountLogin(); }, 100008);
     AddLoginScreenButtons(*this, true);
 
-    const Settings& settings = Settings::Get();
+    const AccountSettings& settings = AccountSettings::Get();
     account_->SetText(settings.acctId);
     if (settings.rememberAcctPw)
         password_->SetText(settings.acctPassword);

@@ -4,7 +4,7 @@
 #include "gump/dialogs/waiting_gump.h"
 #include "gump/pieces/pictures.h"
 #include "settings/filter_lists.h"
-#include "settings/settings.h"
+#include "settings/speech_settings.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ FilterPage::FilterPage(CGump& window, const OptionsScript& script) : page_{windo
     page_.AddCaptions(labels, {{162, 115}, {312, 115}, {162, 247}, {332, 247}});
     password_ = &AddPasswordField(page_, {132, 270});
     BuildLists();
-    BuildSwitch({128, 110}, Settings::Get().obscenityFilter);
-    BuildSwitch({128, 242}, Settings::Get().filterPwOn);
+    BuildSwitch({128, 110}, SpeechSettings::Get().obscenityFilter);
+    BuildSwitch({128, 242}, SpeechSettings::Get().filterPwOn);
     BuildPasswordChange(std::span(labels).subspan(std::min(labels.size(), kMainCaptions)));
 }
 
@@ -116,7 +116,7 @@ void FilterPage::FinishPasswordChange()
         OpenWaitingGump("Passwords did not match!");
         return;
     }
-    Settings::Get().filterPassword = newPassword_->Text();
+    SpeechSettings::Get().filterPassword = newPassword_->Text();
     page_.window.shownPage = kPage;
 }
 

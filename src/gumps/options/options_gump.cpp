@@ -7,7 +7,7 @@
 #include "gumps/game/questions/hue_gump.h"
 #include "gumps/options/option_rows.h"
 #include "pixels/gump_background.h"
-#include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "settings/options.h"
 
 namespace {
@@ -228,7 +228,7 @@ void OptionsGump::ApplyAll()
     macroPage_.Apply();
     filterPage_.Apply();
     SaveDesktopFile();
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
     if (PendingOptions::Get().restartNeeded)
         OpenWaitingGump(script_.restartNotice);
 }

@@ -46,6 +46,8 @@ class CHtmlText {
 public:
     /// `flags` are `HtmlFlag`s.
     CHtmlText(std::u16string_view text, unsigned flags, Pixel textColour);
+    /// A document that was parsed and then adjusted by its owner.
+    explicit CHtmlText(HtmlDocument document) : document_(std::move(document)) {}
 
     const HtmlDocument& Document() const { return document_; }
     void SetLinkColour(Pixel colour) { document_.linkColour = colour; }

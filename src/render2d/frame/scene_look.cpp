@@ -3,6 +3,7 @@
 #include "render2d/frame/viewport.h"
 #include "render2d/light/light_pass.h"
 #include "settings/game_window.h"
+#include "settings/settings.h"
 #include "world/housing/house_design.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"

@@ -5,7 +5,7 @@
 #include "render2d/frame/scene_look.h"
 #include "render2d/projection.h"
 #include "render2d/views/land_drawing.h"
-#include "settings/settings.h"
+#include "settings/world_view_settings.h"
 #include "world/appearance/telling_hues.h"
 #include "world/housing/design_tools.h"
 #include "world/objects/graphic_sets.h"
@@ -158,7 +158,7 @@ bool TileView::HitTest(Point point, const SceneLook&) const
 
 ArtImage TileView::GetImage() const
 {
-    if (Settings::Get().censorFlesh && object_.IsFlesh())
+    if (WorldViewSettings::Get().censorFlesh && object_.IsFlesh())
         return GetArtImage(kCensoredFleshGraphic);
     const std::optional<GraphicId> graphic = object_.GetArtGraphic();
     return graphic ? GetArtImage(*graphic) : ArtImage();

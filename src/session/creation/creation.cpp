@@ -7,6 +7,7 @@
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
 #include "settings/character_names.h"
+#include "settings/settings.h"
 
 namespace {
 

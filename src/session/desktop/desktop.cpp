@@ -18,6 +18,7 @@
 #include "settings/options.h"
 #include "settings/player_files.h"
 #include "settings/setting_watch.h"
+#include "settings/settings.h"
 #include "world/housing/multi_cache.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skill_groups.h"
@@ -211,16 +212,16 @@ void LoadDesktopFile()
     const bool beginner =
         !file || (CServerConfigFiles::IsServerConfigMode() && CServerConfigFiles::Get().GetCharacterUsesServerConfig());
     if (beginner) {
-        Settings::Get().newbieDesktop = true;
-        if (Settings::Get().fullScreen)
+        WindowSettings::Get().newbieDesktop = true;
+        if (DisplaySettings::Get().fullScreen)
             SetOnOffOption("FullScreen", false);
     }
     if (!file)
         file = FileManager::readWholeFile(kBeginnerFileName);
     RestoreDesktopGumps(file.value_or(Bytes{}), beginner);
 
-    if (Settings::Get().showBuffIconsGumpAtStartup > 0) {
-        Settings::Get().showBuffIconsGumpAtStartup = 0;
+    if (WindowSettings::Get().showBuffIconsGumpAtStartup > 0) {
+        WindowSettings::Get().showBuffIconsGumpAtStartup = 0;
         GetRememberedWindow(BuffIcons).open = true;
         DesktopUi::Get().RestoreWindow(DesktopRecord(GetRememberedWindow(BuffIcons)));
     }

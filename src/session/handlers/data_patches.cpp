@@ -2,7 +2,7 @@
 #include "base/report.h"
 #include "data/records.h"
 #include "data/tile_data.h"
-#include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "session/handlers/handlers.h"
 #include "settings/settings.h"
 #include "world/grid/screen_grid.h"
@@ -24,7 +24,7 @@ bool HandleTileDataPatchPacket(PacketReader packet)
         for (CTileObject& object : WorldObjects::Get().onGround)
             object.RefreshTileLists();
     }
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
     return true;
 }
 
@@ -40,7 +40,7 @@ bool HandleArtPatchPacket(PacketReader packet)
     else
         InvalidateLandTilesById(artId);
     // Land that borrows the picture through a substitution changes too.
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
     return true;
 }
 

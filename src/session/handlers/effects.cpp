@@ -5,6 +5,7 @@
 #include "seam/login_ui.h"
 #include "seam/program_traits.h"
 #include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "session/handlers/handlers.h"
 #include "session/handlers/packet_fields.h"
 #include "world/environment.h"
@@ -101,9 +102,13 @@ void HandleAnimationPacket(PacketReader packet)
 void HandleSequencePacket(PacketReader packet)
 {
     const int repeatCount = packet.U8();
-    if (repeatCount == 0 && !WorldPresenter::Get().BeginSequence())
+    // A program that draws no sequences shows each effect as it comes.
+    WorldPresenter2D* sequences = WorldPresenter2D::Find();
+    if (!sequences)
+        return;
+    if (repeatCount == 0 && !sequences->BeginSequence())
         LoginUi::Get().ShowMessage({.text = "already sequencing!"});
-    else if (repeatCount != 0 && !WorldPresenter::Get().PlaySequence(repeatCount))
+    else if (repeatCount != 0 && !sequences->PlaySequence(repeatCount))
         LoginUi::Get().ShowMessage({.text = "not sequencing!"});
 }
 
@@ -120,7 +125,8 @@ void HandleSoundPacket(PacketReader packet)
     }
 
     const int sound = CDefTables::Get().sound.Resolve(requested);
-    if (sound > kLastSound || WorldPresenter::Get().RecordSound(sound, position))
+    WorldPresenter2D* sequences = WorldPresenter2D::Find();
+    if (sound > kLastSound || (sequences && sequences->RecordSound(sound, position)))
         return;
     PlaySoundAt(sound, position);
 }

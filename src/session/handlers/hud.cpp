@@ -4,7 +4,7 @@
 #include "net/requests/fields.h"
 #include "seam/hud_ui.h"
 #include "session/handlers/handlers.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 #include "world/context_menu.h"
 #include "world/properties/equipment_info.h"
 #include "world/properties/property_lists.h"
@@ -35,7 +35,7 @@ void HandlePropertyListPacket(PacketReader packet)
         std::u16string arguments = ReadPropertyArguments(packet);
         if (!packet.Ok())
             break;
-        if (Settings::Get().runtimeDebugMsg)
+        if (ServerSettings::Get().runtimeDebugMsg)
             AddUnicodeSystemMessage(GetFormattedCliloc(message, arguments), kDebugHue);
         StorePropertyList(serial, revision, message, std::move(arguments));
     }

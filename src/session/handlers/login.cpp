@@ -19,6 +19,7 @@
 #include "session/handlers/handlers.h"
 #include "session/login/login_steps.h"
 #include "session/login/shard_switching.h"
+#include "settings/settings.h"
 #include "settings/verbose.h"
 #include "world/combat/target_cycling.h"
 #include "world/combat/weapon_abilities.h"
@@ -89,7 +90,7 @@ Size ReadWindowSizeSetting()
 {
     Size size;
     const bool valid =
-        std::sscanf(Settings::Get().gamePlayWindowSize.c_str(), "%4dx%4d", &size.width, &size.height) == 2;
+        std::sscanf(DisplaySettings::Get().gamePlayWindowSize.c_str(), "%4dx%4d", &size.width, &size.height) == 2;
     return valid ? size : kSmallGameWindow;
 }
 
@@ -110,7 +111,7 @@ void SendIntroduction()
 void HandleLoginConfirmPacket(PacketReader packet)
 {
     const LoginConfirm confirm = ReadLoginConfirm(packet);
-    ShellUi::Get().SetWindowTitle(Settings::Get().playerName + " (" + Settings::Get().shardName + ")");
+    ShellUi::Get().SetWindowTitle(AccountSettings::Get().playerName + " (" + Settings::Get().shardName + ")");
     if (ShardConnection* shard = GetCurrentShardConnection())
         RecordConfirmedLogin(*shard, confirm);
     if (!IsPacketFromGameConnection())

@@ -18,6 +18,7 @@
 #include "session/startup/system_survey.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void SetAccountTitle()
 
 void StoreNextLoginKey(int key)
 {
-    Settings::Get().nextLoginKey = key;
+    AccountSettings::Get().nextLoginKey = key;
     WriteConfigValue(ConfigKey::NextLoginKey, std::to_string(key));
 }
 
@@ -170,10 +171,10 @@ void SelectFirstCharacter(ShardConnection& joining, const CharacterSlots& charac
 
     const auto slot = static_cast<int>(first - characters.begin());
     SelectCharacterSlot(slot);
-    Settings::Get().playerName = first->name;
+    AccountSettings::Get().playerName = first->name;
     joining.characterName = first->name;
-    SendReply(BuildSelectCharacterPacket(Settings::Get().acctId, {.mapPresenceMask = GetMapFilePresenceMask()}, slot,
-                                         GetLocalIPAddress()));
+    SendReply(BuildSelectCharacterPacket(AccountSettings::Get().acctId, {.mapPresenceMask = GetMapFilePresenceMask()},
+                                         slot, GetLocalIPAddress()));
     if (!IsGameConnectionOpen())
         Network::Get().game = joining.connection;
     ShowSystemMessage(0, kSystemFont,
@@ -248,7 +249,7 @@ void HandleCombinedLoginListPacket(PacketReader packet)
     if (fromGameServer || Settings::Get().HasEditServer()) {
         login.characters = characters;
         ui.ShowCharacterSelection(login);
-        if (Settings::Get().autoLogIn && ui.IsCharacterSelectionOpen())
+        if (AccountSettings::Get().autoLogIn && ui.IsCharacterSelectionOpen())
             ui.PlaySelectedCharacter();
     } else if (shards.empty()) {
         ReportServersDown();

@@ -4,10 +4,10 @@
 #include "net/session_state.h"
 #include "seam/object_windows_ui.h"
 #include "seam/status_ui.h"
-#include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "session/handlers/handlers.h"
 #include "session/handlers/packet_fields.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
 #include "world/combat/target_cycling.h"
 #include "world/direction.h"
 #include "world/map/map_state.h"
@@ -163,7 +163,7 @@ void HandleMobileIncomingPacket(PacketReader packet)
     // A window that kept showing the mobile while it was out of sight wants its status anew.
     if (isNew && StatusUi::Get().IsStatusShown(serial))
         SendPacket(BuildMobileQueryPacket(MobileQuery::Status, serial));
-    if (isNew && Settings::Get().showIncomingNames && !mobile->IsHidden() && mobile->graphic != 0)
+    if (isNew && PlaySettings::Get().showIncomingNames && !mobile->IsHidden() && mobile->graphic != 0)
         SendPacket(BuildSingleClickPacket(serial));
 }
 
@@ -220,7 +220,7 @@ void HandlePathfindPacket(PacketReader packet)
 
 void HandleServerChangePacket(PacketReader)
 {
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
     SessionState::Get().loggedIn = true;
 }
 

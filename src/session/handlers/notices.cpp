@@ -1,18 +1,14 @@
 // Texts that are only read: signs, tips, popup help and web pages.
 #include "base/text.h"
-#include "pixels/ascii_text.h"
 #include "seam/document_ui.h"
 #include "session/handlers/handlers.h"
 #include "settings/config_file.h"
-#include "settings/settings.h"
+#include "settings/window_settings.h"
 #include "world/objects/world_objects.h"
 
 namespace {
 
 enum NoticeKind { kTip, kVersionNotice };
-
-constexpr std::size_t kMaxTipLines = 100;
-constexpr std::size_t kMaxTipLineLength = 79;
 
 void HandleSignPacket(PacketReader packet)
 {
@@ -26,20 +22,6 @@ void HandleSignPacket(PacketReader packet)
         DocumentUi::Get().ShowSign(text);
 }
 
-/// Takes the next line off `text`, with the blank or the line end at which it breaks.
-std::string_view TakeTipLine(std::string_view& text)
-{
-    std::string_view line = text.substr(0, std::min(text.find_first_of("\r\n"), kMaxTipLineLength));
-    if (const int last = FindAsciiLineBreak(kTipFont, line, kTipWidth); last >= 0)
-        line = line.substr(0, last + 1);
-    text.remove_prefix(line.size());
-    for (const char dropped : {' ', '\r', '\n'}) {
-        if (text.starts_with(dropped))
-            text.remove_prefix(1);
-    }
-    return line;
-}
-
 void HandleTipNoticePacket(PacketReader packet)
 {
     const int kind = packet.U8();
@@ -49,17 +31,14 @@ void HandleTipNoticePacket(PacketReader packet)
         return;
 
     if (kind == kVersionNotice) {
-        Settings::Get().currentVer = number;
+        WindowSettings::Get().currentVer = number;
         return WriteConfigValue(ConfigKey::CurrentVer, std::to_string(number));
     }
     if (kind == kTip) {
-        Settings::Get().lastTip = number;
+        WindowSettings::Get().lastTip = number;
         WriteConfigValue(ConfigKey::LastTip, std::to_string(number));
     }
-    std::vector<std::string> lines;
-    for (std::string_view rest = text; !rest.empty() && lines.size() < kMaxTipLines;)
-        lines.emplace_back(TakeTipLine(rest));
-    DocumentUi::Get().ShowTip(lines, kind == kTip);
+    DocumentUi::Get().ShowTip(text, kind == kTip);
 }
 
 void HandlePopupHelpTextPacket(PacketReader packet)

@@ -8,7 +8,7 @@
 #include "seam/program_traits.h"
 #include "seam/status_ui.h"
 #include "session/handlers/handlers.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
 #include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
@@ -71,7 +71,7 @@ void ReportStatChanges(const PlayerStats& before, const PlayerStats& after)
 {
     constexpr const char* kNames[] = {"strength", "dexterity", "intelligence"};
     constexpr HueId kReportHue = 368;
-    if (!Settings::Get().statReport || !ProgramTraits::Get().reportsStatChanges)
+    if (!PlaySettings::Get().statReport || !ProgramTraits::Get().reportsStatChanges)
         return;
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (after[i] != before[i])

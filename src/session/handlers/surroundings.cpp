@@ -3,7 +3,7 @@
 #include "net/session_state.h"
 #include "net/shard_connection.h"
 #include "session/handlers/handlers.h"
-#include "settings/settings.h"
+#include "settings/world_view_settings.h"
 #include "world/map/map_state.h"
 #include "world/map/roof_clip.h"
 #include "world/objects/world_objects.h"
@@ -18,7 +18,7 @@ constexpr int kDesolationSound = 581;
 
 int ChooseSeason(int asked)
 {
-    if (asked == kDesolation && !Settings::Get().desolation)
+    if (asked == kDesolation && !WorldViewSettings::Get().desolation)
         return GetSeason();
     return asked <= kDesolation ? asked : kSpring;
 }

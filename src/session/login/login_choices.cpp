@@ -14,6 +14,7 @@
 #include "session/login/login_steps.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void LogInWithAccount()
 
 void ForgetStoredPassword()
 {
-    Settings::Get().rememberAcctPw = false;
+    AccountSettings::Get().rememberAcctPw = false;
     Settings::Get().forgetPassword = true;
     WriteGlobalConfigValue(ConfigKey::RememberAcctPW, "no");
     WriteGlobalConfigValue(ConfigKey::AcctPassword, "");
@@ -95,7 +96,7 @@ std::vector<int> SortShards(ShardSort sort)
 const ShardEntry& GetPreselectedShard()
 {
     const std::vector<ShardEntry>& shards = LoginData::Get().shards;
-    const auto last = std::ranges::find(shards, Settings::Get().lastServerId, &ShardEntry::id);
+    const auto last = std::ranges::find(shards, AccountSettings::Get().lastServerId, &ShardEntry::id);
     return last != shards.end() ? *last : shards.front();
 }
 
@@ -115,8 +116,8 @@ void SelectShard(const ShardEntry& shard)
 void RememberCharacter(std::string_view name, int slot, int row)
 {
     // First, because the name decides whose files are read and written.
-    Settings::Get().playerName = name;
-    WriteBothConfigValues(ConfigKey::PlayerName, Settings::Get().playerName);
+    AccountSettings::Get().playerName = name;
+    WriteBothConfigValues(ConfigKey::PlayerName, AccountSettings::Get().playerName);
     WriteBothConfigValues(ConfigKey::DefaultChar, std::to_string(row));
     LoadCharacterData();
     SelectCharacterSlot(slot);

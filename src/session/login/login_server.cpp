@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "settings/player_files.h"
 #include "settings/server_address.h"
+#include "settings/settings.h"
 #include "settings/settings_module.h"
 
 namespace {
@@ -25,7 +26,7 @@ void ReportLoginServerFailure(const LoginServerList& list)
     const std::string file = GetSharedFilePath(GetLoginServerFileName());
     if (Settings::Get().HasEditServer()) {
         ReportToConsole("The login server %s that EditServer names did not answer.",
-                        FormatAddress(Settings::Get().editServer).c_str());
+                        FormatAddress(ServerSettings::Get().editServer).c_str());
     } else if (list.entries.empty()) {
         ReportToConsole("No login server is named: '%s' %s.", file.c_str(),
                         ReadWholeFile(file) ? "has no LoginServer line" : "is missing");
@@ -40,7 +41,7 @@ void ReportLoginServerFailure(const LoginServerList& list)
 
 std::optional<Endpoint> ResolveServerAddress(const LoginServerList& list)
 {
-    ServerAddress address = Settings::Get().editServer;
+    ServerAddress address = ServerSettings::Get().editServer;
     if (!Settings::Get().HasEditServer() && list.current >= 0 && list.current < std::ssize(list.entries)) {
         const LoginServerEntry& entry = list.entries[list.current];
         address = entry.host.empty() ? entry.address : ResolveHostWithPort(entry.host);
@@ -52,7 +53,7 @@ std::optional<Endpoint> ResolveServerAddress(const LoginServerList& list)
 
 std::shared_ptr<PacketManager> OpenLoginConnection()
 {
-    LoginServerList& list = Settings::Get().loginServers;
+    LoginServerList& list = ServerSettings::Get().loginServers;
     const int count = static_cast<int>(list.entries.size());
     SeedRandom(GetTimeMs());
     list.current = RandomInt(count);

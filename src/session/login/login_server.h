@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "net/connection/packet_manager.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 
 /// The edit server when there is one, else the list's current entry. Nothing when that is missing or has no address.
 std::optional<Endpoint> ResolveServerAddress(const LoginServerList& list);

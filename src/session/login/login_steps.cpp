@@ -10,11 +10,13 @@
 #include "seam/login_ui.h"
 #include "seam/shell_ui.h"
 #include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "session/desktop/server_config_files.h"
 #include "session/login/login_server.h"
 #include "session/macros/macro_file.h"
 #include "session/startup/system_survey.h"
 #include "settings/config_file.h"
+#include "settings/settings.h"
 #include "world/housing/house_design.h"
 #include "world/housing/multi_placement.h"
 #include "world/map/map_state.h"
@@ -33,7 +35,7 @@ constexpr MessageId kPartialInstallationQuestion = 1062552;
 
 void SendGameServerLogin(PacketManager& connection)
 {
-    const Settings& settings = Settings::Get();
+    const AccountSettings& settings = AccountSettings::Get();
     connection.SetGameMode(true);
     connection.QueuePacket(BuildGameServerLoginPacket(Network::Get().seed, settings.acctId, settings.acctPassword));
     connection.AwaitAnswer(GetTimeMs());
@@ -80,9 +82,9 @@ void ResetUnicodeFont()
 /// Counts one more login.
 LoginBlock MakeLoginBlock()
 {
-    const auto loginCount = static_cast<std::uint32_t>(Settings::Get().clientLogin) + 1;
-    Settings::Get().clientLogin = static_cast<int>(loginCount);
-    WriteConfigValue(ConfigKey::ClientLogin, std::to_string(Settings::Get().clientLogin));
+    const auto loginCount = static_cast<std::uint32_t>(AccountSettings::Get().clientLogin) + 1;
+    AccountSettings::Get().clientLogin = static_cast<int>(loginCount);
+    WriteConfigValue(ConfigKey::ClientLogin, std::to_string(AccountSettings::Get().clientLogin));
     return {GetMapFilePresenceMask(), CServerConfigFiles::Get().GetCharacterUsesServerConfig(), loginCount};
 }
 
@@ -144,7 +146,7 @@ void EnterWorld(std::string_view characterName, int slot)
     LoginUi::Get().ShowWaiting("Entering Avendor...");
     SendPacket(BuildSelectCharacterPacket(characterName, MakeLoginBlock(), slot, GetLocalIPAddress()));
     GetGameConnection().AwaitAnswer(GetTimeMs());
-    Settings::Get().allowWindowResize = true;
+    DisplaySettings::Get().allowWindowResize = true;
 }
 
 void CreateCharacter(const NewCharacter& character)
@@ -161,16 +163,16 @@ void CreateCharacter(const NewCharacter& character)
 void EnterGameWorld()
 {
     ResetUnicodeFont();
-    Settings::Get().gamePlayWindowSize = SettingValues().gamePlayWindowSize;
+    DisplaySettings::Get().gamePlayWindowSize = SettingValues().gamePlayWindowSize;
     LoadConfigFile(kConfigFileName, true);
     ApplyAudioSettings();
     LoadMacros();
 
-    Settings::Get().allowWindowResize = true;
+    DisplaySettings::Get().allowWindowResize = true;
     SessionState::Get().inWorld = true;
     ShellUi::Get().OpenGameView();
     GetPlayer().drawZ = GetPlayer().ComputeDrawZ();
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
 
     if (HasSurveyFlag(kSurveyPartialInstall))
         LoginUi::Get().ShowPartialInstallation(kPartialInstallationQuestion);

@@ -82,5 +82,5 @@ void ReturnToFirstScreen()
     LoginUi::Get().ShowMainMenu();
     SessionState::Get().inWorld = false;
     Settings::Get().shardName.clear();
-    Settings::Get().playerName.clear();
+    AccountSettings::Get().playerName.clear();
 }

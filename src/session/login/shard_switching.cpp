@@ -9,6 +9,7 @@
 #include "seam/shell_ui.h"
 #include "session/login/login_server.h"
 #include "session/login/login_steps.h"
+#include "settings/settings.h"
 #include "world/map/map_state.h"
 #include "world/objects/world_objects.h"
 #include "world/season.h"
@@ -59,7 +60,7 @@ void AddShardConnection(const std::string& shardName, bool switchToIt)
     shard.shardName = shardName;
     shard.switchWhenConfirmed = switchToIt;
 
-    const Settings& settings = Settings::Get();
+    const AccountSettings& settings = AccountSettings::Get();
     SendAccountLoginPacket(*connection, settings.acctId, settings.acctPassword,
                            static_cast<std::uint8_t>(settings.nextLoginKey));
 }
@@ -97,7 +98,7 @@ void SwitchToShardConnection(ShardConnection& shard)
     const TilePos at = shard.player.position;
     SendSpeech({.text = UniStrFromAscii(Format("=tp (%d %d %d)", at.x, at.y, at.z)),
                 .hue = static_cast<HueId>(Settings::Get().speechHue)});
-    ShellUi::Get().SetWindowTitle(Format("%s (%s)", Settings::Get().acctId.c_str(), shard.shardName.c_str()));
+    ShellUi::Get().SetWindowTitle(Format("%s (%s)", AccountSettings::Get().acctId.c_str(), shard.shardName.c_str()));
 }
 
 void SaveShardPlayerState()

@@ -6,12 +6,13 @@
 #include "net/requests/typed_command.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
-#include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "session/desktop/desktop.h"
 #include "session/macros/macro_actions.h"
 #include "session/macros/macro_runner.h"
 #include "session/macros/target_actions.h"
 #include "settings/options.h"
+#include "settings/settings.h"
 #include "world/combat/weapon_abilities.h"
 #include "world/magic/spellbook.h"
 #include "world/object_actions.h"
@@ -49,7 +50,7 @@ bool Do(Action action)
 template <auto Operation>
 bool DoWithTargetSystem(Action action)
 {
-    return Settings::Get().currentStatusGump || Do<Operation>(action);
+    return WindowSettings::Get().currentStatusGump || Do<Operation>(action);
 }
 
 template <void (*Operation)(int)>
@@ -167,14 +168,14 @@ void Delay(int steps)
 
 void ToggleCircle()
 {
-    SetOnOffOption("UseCircleTrans", !Settings::Get().useCircleTrans);
-    WorldPresenter::Get().InvalidateWholeScreen();
+    SetOnOffOption("UseCircleTrans", !WorldViewSettings::Get().useCircleTrans);
+    InvalidateWorldView();
 }
 
 void ToggleAlwaysRun()
 {
-    SetOnOffOption("AlwaysRun", !Settings::Get().alwaysRun);
-    ShowMacroMessage(Settings::Get().alwaysRun ? "Always Run is now on." : "Always Run is now off.");
+    SetOnOffOption("AlwaysRun", !PlaySettings::Get().alwaysRun);
+    ShowMacroMessage(PlaySettings::Get().alwaysRun ? "Always Run is now on." : "Always Run is now off.");
 }
 
 void SaveDesktop()
@@ -206,7 +207,7 @@ void EquipLastWeapon()
 
 void ToggleTargetSystem()
 {
-    SetCurrentStatusGump(!Settings::Get().currentStatusGump, true);
+    SetCurrentStatusGump(!WindowSettings::Get().currentStatusGump, true);
 }
 
 constexpr MacroActionInfo kActions[] = {

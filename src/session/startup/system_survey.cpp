@@ -11,7 +11,7 @@
 #include "platform/registry.h"
 #include "platform/window.h"
 #include "seam/program_traits.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ PacketBuffer BuildSystemSurveyPacket(const SurveyRecord& r)
 
 void RunSystemSurvey()
 {
-    if (!Settings::Get().collectMetrics)
+    if (!ServerSettings::Get().collectMetrics)
         return;
     SystemSurvey::Get().record = CollectSystemSurvey();
     WriteMetricsFile(SystemSurvey::Get().record);
@@ -162,7 +162,7 @@ void RunSystemSurvey()
 void SendSystemSurveyIfDue()
 {
     // Without a registry that can be written there would be no way to keep to the hour.
-    if (!Settings::Get().collectMetrics || !ReadNumber(kStageValue))
+    if (!ServerSettings::Get().collectMetrics || !ReadNumber(kStageValue))
         return;
     const auto lastSent = ReadNumber(kLastSentValue);
     if (lastSent && static_cast<std::uint32_t>(GetWallTimeSeconds() - *lastSent) < kSecondsBetweenReports)

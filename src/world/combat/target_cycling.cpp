@@ -5,7 +5,8 @@
 #include "data/cliloc.h"
 #include "data/journal.h"
 #include "seam/status_ui.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
+#include "settings/window_settings.h"
 #include "world/appearance/mounts.h"
 #include "world/appearance/telling_hues.h"
 #include "world/environment.h"
@@ -88,7 +89,7 @@ int TilesFromPlayer(const CItem* object)
 
 bool IsTargetSystemOn()
 {
-    return !Settings::Get().currentStatusGump;
+    return !WindowSettings::Get().currentStatusGump;
 }
 
 bool IsTargetingBlocked()
@@ -235,7 +236,7 @@ void TargetSelectedObject()
 
 void AimNextCursorAtTarget()
 {
-    if (Settings::Get().autoCastSpellTarget && IsTargetSystemOn() && GetCurrentTarget() != nullptr)
+    if (PlaySettings::Get().autoCastSpellTarget && IsTargetSystemOn() && GetCurrentTarget() != nullptr)
         TargetCycling::Get().autoAimSteps = kAutoAimSteps;
 }
 

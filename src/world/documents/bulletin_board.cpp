@@ -5,7 +5,7 @@
 
 #include "base/text.h"
 #include "net/requests/window_requests.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
 
 void BulletinBoard::AddMessageLine(const BoardSummary& summary)
 {
@@ -44,7 +44,7 @@ void BulletinBoard::RequestMessage(Serial message)
 
 BoardHeading MakePostHeading(std::u16string subject)
 {
-    return {UniStrFromAscii(Settings::Get().playerName), std::move(subject), u"Date/Time"};
+    return {UniStrFromAscii(AccountSettings::Get().playerName), std::move(subject), u"Date/Time"};
 }
 
 BoardHeading MakeReplyHeading(const BoardHeading& answered)

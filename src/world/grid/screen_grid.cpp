@@ -1,7 +1,7 @@
 #include "world/grid/screen_grid.h"
 
 #include "data/tile_data.h"
-#include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "world/map/land_tile.h"
 #include "world/map/map_state.h"
 #include "world/objects/item.h"
@@ -79,7 +79,7 @@ void PurgeScreenGridCell(int cellX, int cellY)
             object->Release();
     }
     if (player != nullptr) {
-        WorldPresenter::Get().InvalidateWholeScreen();
+        InvalidateWorldView();
         player->AddToGrid();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "net/session_state.h"
 #include "seam/house_design_ui.h"
-#include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/multi_cache.h"
 #include "world/housing/multi_pieces.h"
@@ -84,7 +84,7 @@ void CHouseDesign::Begin(Serial house)
         grid_.emplace(*area_, GetFloorCount(), suppInfo_);
     OnHouseRebuilt(house_);
     HouseDesignUi::Get().OpenBuilder();
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
 }
 
 void CHouseDesign::End()
@@ -102,7 +102,7 @@ void CHouseDesign::End()
     tiles_.Clear();
     pieceCount_ = fixtureCount_ = 0;
     HouseDesignUi::Get().CloseBuilder();
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
 }
 
 void CHouseDesign::EndAndQuit()

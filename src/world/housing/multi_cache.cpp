@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "platform/files.h"
 #include "settings/player_files.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 #include "world/housing/multi_pieces.h"
 #include "world/housing/number_lines.h"
 #include "world/objects/world_objects.h"
@@ -112,7 +112,7 @@ void CMultiCache::Evict(Serial serial)
 /// Spares the most recently used tenth; of the rest the least used goes first, and of equals the oldest.
 void CMultiCache::Trim()
 {
-    int& limit = Settings::Get().houseCacheSize;
+    int& limit = ServerSettings::Get().houseCacheSize;
     limit = std::max(limit, 1);
     const int spared = std::max(limit / 10, 1);
     while (std::ssize(entries_) > limit) {

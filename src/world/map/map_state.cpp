@@ -3,7 +3,8 @@
 #include "data/facets.h"
 #include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
-#include "settings/settings.h"
+#include "seam/world_presenter_2d.h"
+#include "settings/world_view_settings.h"
 #include "world/grid/screen_grid.h"
 #include "world/map/land_tile.h"
 #include "world/objects/world_objects.h"
@@ -24,7 +25,7 @@ void Shift(TilePos& position, Point by)
 /// Keeps the world in one piece when the view centre crosses the edge of the facet.
 void ShiftWorldObjects(Point by)
 {
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
     const std::vector<CDrawable*> objects = ListGridObjects();
     for (CDrawable* object : objects)
         object->RemoveFromGrid();
@@ -57,20 +58,22 @@ void UpdateUndergroundClip(MapState& map)
     const std::optional<int> clip = headZ < (land != nullptr ? land->z : 0) ? std::optional(headZ) : std::nullopt;
     if (clip == map.undergroundClipZ)
         return;
-    if (!map.undergroundClipZ)
-        WorldPresenter::Get().OnUndergroundEntered();
+    WorldPresenter2D* presenter = WorldPresenter2D::Find();
+    if (!map.undergroundClipZ && presenter)
+        presenter->OnUndergroundEntered();
     map.undergroundClipZ = clip;
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
 }
 
 void RefreshOutOfRangeShading(MapState& map)
 {
     const Point center{map.center.x, map.center.y};
-    if (!Settings::Get().colorOutOfRange || map.shadedCenter == center)
+    if (!WorldViewSettings::Get().colorOutOfRange || map.shadedCenter == center)
         return;
     const int range = GetPlayer().GetUpdateRange();
-    WorldPresenter::Get().InvalidateObjectsCrossingRange({map.shadedCenter.value_or(Point{-1, -1}), range},
-                                                         {center, range}, !map.shadedCenter);
+    if (WorldPresenter2D* presenter = WorldPresenter2D::Find())
+        presenter->InvalidateObjectsCrossingRange({map.shadedCenter.value_or(Point{-1, -1}), range}, {center, range},
+                                                  !map.shadedCenter);
     map.shadedCenter = center;
 }
 
@@ -96,7 +99,7 @@ void ResetLoadedBlocks()
 
 void SetMapCenter(TilePos center)
 {
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
     MapState::Get().center = center;
     if (!GetPlayer().IsInWorld())
         return;

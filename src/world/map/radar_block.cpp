@@ -7,7 +7,7 @@
 #include "data/hues.h"
 #include "data/tile_data.h"
 #include "pixels/colour.h"
-#include "settings/settings.h"
+#include "settings/world_view_settings.h"
 #include "world/environment.h"
 #include "world/map/map_blocks.h"
 #include "world/map/map_state.h"
@@ -225,7 +225,7 @@ RadarConditions RadarConditions::Now()
     return {.facet = map.facet,
             .beyondWrap = GetViewCenter().x >= map.wrap.width,
             .darkness = GetPlayer().IsDead() ? 0 : std::clamp(light.globalLight - light.personalLight, 0, kMaxDarkness),
-            .canopies = GetCurrentSeason() < kWinter || Settings::Get().treeCanopies};
+            .canopies = GetCurrentSeason() < kWinter || WorldViewSettings::Get().treeCanopies};
 }
 
 Point GetRadarCell(GraphicId graphic, Point tile)

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "data/tile_data.h"
-#include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "world/grid/screen_grid.h"
 #include "world/map/map_state.h"
 #include "world/objects/graphic_sets.h"
@@ -112,5 +112,5 @@ void ComputeRoofClipZ()
     const int before = clipZ;
     clipZ = std::max(FindCeilingZ(player.Position()), player.z + kLeastHeadroom);
     if (clipZ != before)
-        WorldPresenter::Get().InvalidateWholeScreen();
+        InvalidateWorldView();
 }

@@ -3,10 +3,11 @@
 #include "data/anim_files.h"
 #include "data/mob_types.h"
 #include "data/tile_data.h"
-#include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "platform/random.h"
 #include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
+#include "seam/world_presenter_2d.h"
 #include "world/direction.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/movement_action.h"
@@ -138,7 +139,8 @@ void CMobile::BeginDeath(Serial corpse, bool fallsForward)
 
 void CMobile::PlayAnimation(const ActionAnimation& animation)
 {
-    if (!GetParent() && !WorldPresenter::Get().RecordAction(*this, animation))
+    WorldPresenter2D* presenter = WorldPresenter2D::Find();
+    if (!GetParent() && !(presenter && presenter->RecordAction(*this, animation)))
         StartAnimation(animation);
 }
 

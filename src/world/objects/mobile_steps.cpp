@@ -1,6 +1,7 @@
 #include "world/objects/mobile_steps.h"
 
 #include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "seam/overhead_text_ui.h"
 #include "world/direction.h"
 #include "world/objects/graphic_sets.h"

@@ -3,9 +3,9 @@
 #include "audio/sound/sound_effects.h"
 #include "data/def_tables.h"
 #include "data/mob_types.h"
-#include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "platform/random.h"
-#include "settings/settings.h"
+#include "settings/sound_settings.h"
 #include "world/housing/house_design.h"
 #include "world/housing/multi_placement.h"
 #include "world/objects/world_objects.h"
@@ -99,7 +99,7 @@ std::optional<int> GetFootstepSound(const CMobile& mobile)
 
 void PlayFootsteps(const CMobile& mobile)
 {
-    if (const auto sound = Settings::Get().footsteps ? GetFootstepSound(mobile) : std::nullopt) {
+    if (const auto sound = SoundSettings::Get().footsteps ? GetFootstepSound(mobile) : std::nullopt) {
         if (mobile.IsPlayer())
             PlaySoundAtListener(*sound);
         else

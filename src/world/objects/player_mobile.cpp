@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/objects/world_objects.h"

@@ -6,7 +6,7 @@
 #include "data/def_tables.h"
 #include "data/tile_data.h"
 #include "seam/overhead_text_ui.h"
-#include "settings/settings.h"
+#include "settings/world_view_settings.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
 #include "world/season.h"
@@ -63,7 +63,7 @@ void CTileObject::PlaceAt(TilePos position)
 bool CTileObject::IsBareThisSeason() const
 {
     const int season = GetCurrentSeason();
-    return (season == kWinter || season == kDesolation) && !Settings::Get().treeCanopies &&
+    return (season == kWinter || season == kDesolation) && !WorldViewSettings::Get().treeCanopies &&
            !IsInRanges(graphic, kEvergreenGraphics);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "seam/hud_ui.h"
 #include "settings/options.h"
+#include "settings/settings.h"
 #include "world/objects/item.h"
 #include "world/properties/property_lists.h"
 

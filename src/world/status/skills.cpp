@@ -5,7 +5,7 @@
 #include "base/text.h"
 #include "data/journal.h"
 #include "net/requests/world_requests.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
 #include "world/status/status_record.h"
 
 void SetOpenSkillsOnUpdate(bool open)
@@ -28,7 +28,7 @@ void ReportSkillChange(int skill, int newValue)
 
     int& change = Skills::Get().unreportedChange[skill];
     change += newValue - Skills::Get().player[skill].value;
-    if (change == 0 || std::abs(change) < Settings::Get().skillReportDiff)
+    if (change == 0 || std::abs(change) < PlaySettings::Get().skillReportDiff)
         return;
     ShowSystemMessage(kReportHue, 3,
                       Format("Your skill in %s has %s by %.1f%%.  It is now %.1f%%.", GetSkillEntry(skill).name.c_str(),

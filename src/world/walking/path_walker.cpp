@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "data/journal.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
 #include "world/direction.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
@@ -33,7 +33,7 @@ bool StartPath(TilePos goal, int nodeLimit, int tolerance)
 
 void PathfindTo(TilePos goal)
 {
-    if (!Settings::Get().allowPathfind || WalkState::Get().blocked)
+    if (!PlaySettings::Get().allowPathfind || WalkState::Get().blocked)
         return;
     const bool found = StartPath(goal, kPathNodeLimit, 0) || StartPath(goal, kPathNodeLimit, 1);
     ShowOverheadText(GetPlayer(), found ? "Pathfinding!" : "Can't get there");

@@ -1,7 +1,7 @@
 #include "world/walking/walk_driver.h"
 
 #include "audio/sound/sound_effects.h"
-#include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "platform/random.h"
 #include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"

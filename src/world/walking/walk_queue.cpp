@@ -2,10 +2,11 @@
 
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
+#include "net/tick_clock.h"
 #include "seam/object_windows_ui.h"
 #include "seam/program_traits.h"
-#include "seam/world_presenter.h"
-#include "settings/settings.h"
+#include "seam/world_presenter_2d.h"
+#include "settings/play_settings.h"
 #include "world/direction.h"
 #include "world/housing/house_design.h"
 #include "world/map/map_state.h"
@@ -26,7 +27,8 @@ bool WantsToRun(Pace pace)
     const CPlayerMobile& player = GetPlayer();
     if ((player.movementFlags & kCannotRunFlag) != 0 || (!player.IsDead() && player.stamina.current <= 1))
         return false;
-    return Settings::Get().alwaysRun || pace == Pace::Run || (pace == Pace::ByCursor && WalkState::Get().cursorIsFar);
+    return PlaySettings::Get().alwaysRun || pace == Pace::Run ||
+           (pace == Pace::ByCursor && WalkState::Get().cursorIsFar);
 }
 
 /// Notes that the player tried to walk, and tells whether a step could be queued now.
@@ -197,7 +199,7 @@ void RestartWalking(std::optional<TilePos> position)
     if (position)
         SetMapCenter(*position);
     SettlePlayerInView();
-    WorldPresenter::Get().InvalidateWholeScreen();
+    InvalidateWorldView();
     ComputeRoofClipZ();
     // The server may have taken the player to another level of the house being customized.
     CHouseDesign::Get().OnPlayerMoved();

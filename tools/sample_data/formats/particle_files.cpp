@@ -24,7 +24,7 @@ void Point(IffWriter& out, PfPoint point)
 
 /// A class FORM holding a version FORM.
 template <class Body>
-ParticleItem Versioned(std::string type, std::string version, Body body)
+ParticleItem Versioned(const std::string& type, const std::string& version, Body body)
 {
     return [type, version, body](IffWriter& out) {
         out.BeginForm(type);
@@ -73,7 +73,7 @@ void Base(IffWriter& out, const PfBase& base)
 }
 
 template <class Fields>
-ParticleItem Mover(std::string tag, std::string version, PfBase base, Fields fields)
+ParticleItem Mover(const std::string& tag, const std::string& version, const PfBase& base, Fields fields)
 {
     return Versioned(tag, version, [base, fields](IffWriter& out) {
         Base(out, base);
@@ -198,7 +198,7 @@ ParticleItem PfUniform(float minimum, float maximum)
     });
 }
 
-ParticleItem PfBlendCount(std::int32_t count, ParticleItem target)
+ParticleItem PfBlendCount(std::int32_t count, const ParticleItem& target)
 {
     return Versioned("BCFD", "0000", [=](IffWriter& out) {
         Info(out, [&] { out.Int32(count); });
@@ -206,12 +206,12 @@ ParticleItem PfBlendCount(std::int32_t count, ParticleItem target)
     });
 }
 
-ParticleItem PfBlendTime(ParticleItem target, ParticleItem period)
+ParticleItem PfBlendTime(const ParticleItem& target, const ParticleItem& period)
 {
     return Versioned("BTFD", "0000", [=](IffWriter& out) { Children(out, {target, period}); });
 }
 
-ParticleItem PfHoldCount(std::int32_t count, ParticleItem value)
+ParticleItem PfHoldCount(std::int32_t count, const ParticleItem& value)
 {
     return Versioned("HCFD", "0000", [=](IffWriter& out) {
         Info(out, [&] { out.Int32(count); });
@@ -219,12 +219,12 @@ ParticleItem PfHoldCount(std::int32_t count, ParticleItem value)
     });
 }
 
-ParticleItem PfHoldTime(ParticleItem value, ParticleItem period)
+ParticleItem PfHoldTime(const ParticleItem& value, const ParticleItem& period)
 {
     return Versioned("HTFD", "0000", [=](IffWriter& out) { Children(out, {value, period}); });
 }
 
-ParticleItem PfMultiCount(std::vector<ParticleItem> children)
+ParticleItem PfMultiCount(const std::vector<ParticleItem>& children)
 {
     return Versioned("MCFD", "0000", [=](IffWriter& out) {
         Info(out, [&] { out.Int32(static_cast<std::int32_t>(children.size())); });
@@ -233,7 +233,7 @@ ParticleItem PfMultiCount(std::vector<ParticleItem> children)
     });
 }
 
-ParticleItem PfMultiTime(std::vector<float> durations, std::vector<ParticleItem> children)
+ParticleItem PfMultiTime(const std::vector<float>& durations, const std::vector<ParticleItem>& children)
 {
     return Versioned("MTFD", "0000", [=](IffWriter& out) {
         Info(out, [&] { out.Int32(static_cast<std::int32_t>(children.size())); });
@@ -259,7 +259,7 @@ ParticleItem PfRampCount(float start, float end, std::int32_t count, bool inclus
     return inclusive ? Versioned("RCFD", "0001", body) : Versioned("RCFD", "0000", body);
 }
 
-ParticleItem PfRampTime(float start, float end, ParticleItem period)
+ParticleItem PfRampTime(float start, float end, const ParticleItem& period)
 {
     return Versioned("RTFD", "0000", [=](IffWriter& out) {
         Info(out, [&] {
@@ -286,7 +286,7 @@ ParticleItem PfPointAt(PfPoint point)
     return Versioned("PPPD", "0000", [=](IffWriter& out) { Info(out, [&] { Point(out, point); }); });
 }
 
-ParticleItem PfLine(PfPoint direction, ParticleItem coefficient)
+ParticleItem PfLine(PfPoint direction, const ParticleItem& coefficient)
 {
     return Versioned("LIPD", "0000", [=](IffWriter& out) {
         Info(out, [&] { Point(out, direction); });
@@ -294,7 +294,7 @@ ParticleItem PfLine(PfPoint direction, ParticleItem coefficient)
     });
 }
 
-ParticleItem PfBilinear(PfPoint a, PfPoint b, ParticleItem ofA, ParticleItem ofB)
+ParticleItem PfBilinear(PfPoint a, PfPoint b, const ParticleItem& ofA, const ParticleItem& ofB)
 {
     return Versioned("BIPD", "0000", [=](IffWriter& out) {
         Info(out, [&] {
@@ -305,7 +305,8 @@ ParticleItem PfBilinear(PfPoint a, PfPoint b, ParticleItem ofA, ParticleItem ofB
     });
 }
 
-ParticleItem PfTrilinear(PfPoint a, PfPoint b, PfPoint c, ParticleItem ofA, ParticleItem ofB, ParticleItem ofC)
+ParticleItem PfTrilinear(PfPoint a, PfPoint b, PfPoint c, const ParticleItem& ofA, const ParticleItem& ofB,
+                         const ParticleItem& ofC)
 {
     return Versioned("TRPD", "0000", [=](IffWriter& out) {
         Info(out, [&] {
@@ -317,7 +318,7 @@ ParticleItem PfTrilinear(PfPoint a, PfPoint b, PfPoint c, ParticleItem ofA, Part
     });
 }
 
-ParticleItem PfCircle(PfPoint u, PfPoint v, ParticleItem angle, ParticleItem squaredRadius)
+ParticleItem PfCircle(PfPoint u, PfPoint v, const ParticleItem& angle, const ParticleItem& squaredRadius)
 {
     return Versioned("CIPD", "0000", [=](IffWriter& out) {
         Info(out, [&] {
@@ -328,8 +329,8 @@ ParticleItem PfCircle(PfPoint u, PfPoint v, ParticleItem angle, ParticleItem squ
     });
 }
 
-ParticleItem PfCylinder(PfPoint u, PfPoint w, PfPoint v, ParticleItem angle, ParticleItem height,
-                        ParticleItem squaredRadius)
+ParticleItem PfCylinder(PfPoint u, PfPoint w, PfPoint v, const ParticleItem& angle, const ParticleItem& height,
+                        const ParticleItem& squaredRadius)
 {
     return Versioned("CYPD", "0000", [=](IffWriter& out) {
         Info(out, [&] {
@@ -341,8 +342,8 @@ ParticleItem PfCylinder(PfPoint u, PfPoint w, PfPoint v, ParticleItem angle, Par
     });
 }
 
-ParticleItem PfSphere(PfPoint u, PfPoint w, PfPoint v, ParticleItem azimuth, ParticleItem polar,
-                      ParticleItem squaredRadius)
+ParticleItem PfSphere(PfPoint u, PfPoint w, PfPoint v, const ParticleItem& azimuth, const ParticleItem& polar,
+                      const ParticleItem& squaredRadius)
 {
     return Versioned("SPPD", "0000", [=](IffWriter& out) {
         Info(out, [&] {
@@ -354,7 +355,8 @@ ParticleItem PfSphere(PfPoint u, PfPoint w, PfPoint v, ParticleItem azimuth, Par
     });
 }
 
-ParticleItem PfRateEmitter(PfBase base, ParticleItem rate, ParticleItem position, ParticleItem velocity)
+ParticleItem PfRateEmitter(const PfBase& base, const ParticleItem& rate, const ParticleItem& position,
+                           const ParticleItem& velocity)
 {
     return Versioned("ERAT", "0000", [=](IffWriter& out) {
         Base(out, base);
@@ -362,7 +364,7 @@ ParticleItem PfRateEmitter(PfBase base, ParticleItem rate, ParticleItem position
     });
 }
 
-ParticleItem PfRestoreEmitter(PfBase base, ParticleItem position, ParticleItem velocity)
+ParticleItem PfRestoreEmitter(const PfBase& base, const ParticleItem& position, const ParticleItem& velocity)
 {
     return Versioned("ERES", "0000", [=](IffWriter& out) {
         Base(out, base);
@@ -370,12 +372,12 @@ ParticleItem PfRestoreEmitter(PfBase base, ParticleItem position, ParticleItem v
     });
 }
 
-ParticleItem PfOneShotEmitter(PfBase base)
+ParticleItem PfOneShotEmitter(const PfBase& base)
 {
     return Versioned("EONE", "0000", [=](IffWriter& out) { Base(out, base); });
 }
 
-ParticleItem PfTimedEmitter(PfBase base, ParticleItem duration)
+ParticleItem PfTimedEmitter(const PfBase& base, const ParticleItem& duration)
 {
     return Versioned("ETIM", "0000", [=](IffWriter& out) {
         Base(out, base);
@@ -383,7 +385,7 @@ ParticleItem PfTimedEmitter(PfBase base, ParticleItem duration)
     });
 }
 
-ParticleItem PfCubeVolume(PfBase base, PfPoint minimum, PfPoint maximum)
+ParticleItem PfCubeVolume(const PfBase& base, PfPoint minimum, PfPoint maximum)
 {
     return Mover("MCUB", "0000", base, [=](IffWriter& out) {
         Point(out, minimum);
@@ -391,17 +393,17 @@ ParticleItem PfCubeVolume(PfBase base, PfPoint minimum, PfPoint maximum)
     });
 }
 
-ParticleItem PfDragField(PfBase base, float drag)
+ParticleItem PfDragField(const PfBase& base, float drag)
 {
     return Mover("MDFL", "0000", base, [=](IffWriter& out) { out.Float(drag); });
 }
 
-ParticleItem PfDrag(PfBase base, float drag)
+ParticleItem PfDrag(const PfBase& base, float drag)
 {
     return Mover("MDRG", "0000", base, [=](IffWriter& out) { out.Float(drag); });
 }
 
-ParticleItem PfNewtonian(PfBase base, PfPoint acceleration, float damping)
+ParticleItem PfNewtonian(const PfBase& base, PfPoint acceleration, float damping)
 {
     return Mover("MNWT", "0001", base, [=](IffWriter& out) {
         Point(out, acceleration);
@@ -409,17 +411,17 @@ ParticleItem PfNewtonian(PfBase base, PfPoint acceleration, float damping)
     });
 }
 
-ParticleItem PfNewtonianUndamped(PfBase base, PfPoint acceleration)
+ParticleItem PfNewtonianUndamped(const PfBase& base, PfPoint acceleration)
 {
     return Mover("MNWT", "0000", base, [=](IffWriter& out) { Point(out, acceleration); });
 }
 
-ParticleItem PfSphereVolume(PfBase base, PfPoint radii)
+ParticleItem PfSphereVolume(const PfBase& base, PfPoint radii)
 {
     return Mover("MSPH", "0000", base, [=](IffWriter& out) { Point(out, radii); });
 }
 
-ParticleItem PfAttract(PfBase base, float strength, float exponent, float radius)
+ParticleItem PfAttract(const PfBase& base, float strength, float exponent, float radius)
 {
     return Mover("MATR", "0000", base, [=](IffWriter& out) {
         out.Float(strength);
@@ -428,7 +430,7 @@ ParticleItem PfAttract(PfBase base, float strength, float exponent, float radius
     });
 }
 
-ParticleItem PfBounce(PfBase base, float restitution, PfPoint normal, float offset)
+ParticleItem PfBounce(const PfBase& base, float restitution, PfPoint normal, float offset)
 {
     return Mover("MBOU", "0000", base, [=](IffWriter& out) {
         out.Float(restitution);
@@ -437,7 +439,7 @@ ParticleItem PfBounce(PfBase base, float restitution, PfPoint normal, float offs
     });
 }
 
-ParticleItem PfSphereBounce(PfBase base, float restitution, float radius)
+ParticleItem PfSphereBounce(const PfBase& base, float restitution, float radius)
 {
     return Mover("MSBO", "0000", base, [=](IffWriter& out) {
         out.Float(restitution);
@@ -445,7 +447,7 @@ ParticleItem PfSphereBounce(PfBase base, float restitution, float radius)
     });
 }
 
-ParticleItem PfVortex(PfBase base, float blend, float strength, float exponent, PfPoint u, PfPoint v)
+ParticleItem PfVortex(const PfBase& base, float blend, float strength, float exponent, PfPoint u, PfPoint v)
 {
     return Mover("MVOR", "0000", base, [=](IffWriter& out) {
         out.Float(blend);
@@ -456,7 +458,7 @@ ParticleItem PfVortex(PfBase base, float blend, float strength, float exponent, 
     });
 }
 
-ParticleItem PfDistance(PfBase base, float distance)
+ParticleItem PfDistance(const PfBase& base, float distance)
 {
     return Versioned("TDST", "0000", [=](IffWriter& out) {
         Base(out, base);
@@ -464,7 +466,7 @@ ParticleItem PfDistance(PfBase base, float distance)
     });
 }
 
-ParticleItem PfPlane(PfBase base, PfPoint normal, float offset)
+ParticleItem PfPlane(const PfBase& base, PfPoint normal, float offset)
 {
     return Versioned("TPLN", "0000", [=](IffWriter& out) {
         Base(out, base);
@@ -475,7 +477,7 @@ ParticleItem PfPlane(PfBase base, PfPoint normal, float offset)
     });
 }
 
-ParticleItem PfLifetime(PfBase base, ParticleItem lifetime)
+ParticleItem PfLifetime(const PfBase& base, const ParticleItem& lifetime)
 {
     return Versioned("TTIM", "0000", [=](IffWriter& out) {
         Base(out, base);
@@ -483,7 +485,7 @@ ParticleItem PfLifetime(PfBase base, ParticleItem lifetime)
     });
 }
 
-ParticleItem PfSystemLifetime(PfBase base, ParticleItem lifetime)
+ParticleItem PfSystemLifetime(const PfBase& base, const ParticleItem& lifetime)
 {
     return Versioned("TSYS", "0000", [=](IffWriter& out) {
         Base(out, base);
@@ -491,7 +493,7 @@ ParticleItem PfSystemLifetime(PfBase base, ParticleItem lifetime)
     });
 }
 
-ParticleItem PfWriter(PfBase base, PfLook look)
+ParticleItem PfWriter(const PfBase& base, const PfLook& look)
 {
     return [base, look](IffWriter& out) {
         static constexpr std::string_view kVersions[4] = {"0000", "0001", "0002", "0003"};
@@ -535,8 +537,8 @@ ParticleItem PfWriter(PfBase base, PfLook look)
     };
 }
 
-ParticleItem PfSystem(ParticleItem emitter, ParticleItem mover, ParticleItem writer, ParticleItem terminator,
-                      bool withInfo, float information)
+ParticleItem PfSystem(const ParticleItem& emitter, const ParticleItem& mover, const ParticleItem& writer,
+                      const ParticleItem& terminator, bool withInfo, float information)
 {
     return [=](IffWriter& out) {
         out.BeginForm("PSYS");
@@ -549,7 +551,7 @@ ParticleItem PfSystem(ParticleItem emitter, ParticleItem mover, ParticleItem wri
     };
 }
 
-ParticleItem PfMulti(std::vector<PfEntry> entries)
+ParticleItem PfMulti(const std::vector<PfEntry>& entries)
 {
     return [entries](IffWriter& out) {
         out.BeginForm("MULT");

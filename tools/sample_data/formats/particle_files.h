@@ -52,27 +52,28 @@ ParticleItem PfUnknown(const std::string& tag);
 ParticleItem PfConstant(float value);
 ParticleItem PfGaussian(float mean, float deviation);
 ParticleItem PfUniform(float minimum, float maximum);
-ParticleItem PfBlendCount(std::int32_t count, ParticleItem target);
-ParticleItem PfBlendTime(ParticleItem target, ParticleItem period);
-ParticleItem PfHoldCount(std::int32_t count, ParticleItem value);
-ParticleItem PfHoldTime(ParticleItem value, ParticleItem period);
-ParticleItem PfMultiCount(std::vector<ParticleItem> children);
-ParticleItem PfMultiTime(std::vector<float> durations, std::vector<ParticleItem> children);
+ParticleItem PfBlendCount(std::int32_t count, const ParticleItem& target);
+ParticleItem PfBlendTime(const ParticleItem& target, const ParticleItem& period);
+ParticleItem PfHoldCount(std::int32_t count, const ParticleItem& value);
+ParticleItem PfHoldTime(const ParticleItem& value, const ParticleItem& period);
+ParticleItem PfMultiCount(const std::vector<ParticleItem>& children);
+ParticleItem PfMultiTime(const std::vector<float>& durations, const std::vector<ParticleItem>& children);
 /// Version "0001" runs from start to end inclusive; "0000" stops a step short of end.
 ParticleItem PfRampCount(float start, float end, std::int32_t count, bool inclusive = true);
-ParticleItem PfRampTime(float start, float end, ParticleItem period);
+ParticleItem PfRampTime(float start, float end, const ParticleItem& period);
 ParticleItem PfSine(float frequency, float offset, float amplitude);
 
 // Point distributions. Angles are in turns; radii are squared.
 ParticleItem PfPointAt(PfPoint point);
-ParticleItem PfLine(PfPoint direction, ParticleItem coefficient);
-ParticleItem PfBilinear(PfPoint a, PfPoint b, ParticleItem ofA, ParticleItem ofB);
-ParticleItem PfTrilinear(PfPoint a, PfPoint b, PfPoint c, ParticleItem ofA, ParticleItem ofB, ParticleItem ofC);
-ParticleItem PfCircle(PfPoint u, PfPoint v, ParticleItem angle, ParticleItem squaredRadius);
-ParticleItem PfCylinder(PfPoint u, PfPoint w, PfPoint v, ParticleItem angle, ParticleItem height,
-                        ParticleItem squaredRadius);
-ParticleItem PfSphere(PfPoint u, PfPoint w, PfPoint v, ParticleItem azimuth, ParticleItem polar,
-                      ParticleItem squaredRadius);
+ParticleItem PfLine(PfPoint direction, const ParticleItem& coefficient);
+ParticleItem PfBilinear(PfPoint a, PfPoint b, const ParticleItem& ofA, const ParticleItem& ofB);
+ParticleItem PfTrilinear(PfPoint a, PfPoint b, PfPoint c, const ParticleItem& ofA, const ParticleItem& ofB,
+                         const ParticleItem& ofC);
+ParticleItem PfCircle(PfPoint u, PfPoint v, const ParticleItem& angle, const ParticleItem& squaredRadius);
+ParticleItem PfCylinder(PfPoint u, PfPoint w, PfPoint v, const ParticleItem& angle, const ParticleItem& height,
+                        const ParticleItem& squaredRadius);
+ParticleItem PfSphere(PfPoint u, PfPoint w, PfPoint v, const ParticleItem& azimuth, const ParticleItem& polar,
+                      const ParticleItem& squaredRadius);
 
 /// The base of every functor. With `timed`, version "0001" with the three timing values (emitters and movers).
 struct PfBase {
@@ -87,29 +88,30 @@ struct PfBase {
 };
 
 // Emitters.
-ParticleItem PfRateEmitter(PfBase base, ParticleItem rate, ParticleItem position, ParticleItem velocity);
-ParticleItem PfRestoreEmitter(PfBase base, ParticleItem position, ParticleItem velocity);
-ParticleItem PfOneShotEmitter(PfBase base);
-ParticleItem PfTimedEmitter(PfBase base, ParticleItem duration);
+ParticleItem PfRateEmitter(const PfBase& base, const ParticleItem& rate, const ParticleItem& position,
+                           const ParticleItem& velocity);
+ParticleItem PfRestoreEmitter(const PfBase& base, const ParticleItem& position, const ParticleItem& velocity);
+ParticleItem PfOneShotEmitter(const PfBase& base);
+ParticleItem PfTimedEmitter(const PfBase& base, const ParticleItem& duration);
 
 // Movers.
-ParticleItem PfCubeVolume(PfBase base, PfPoint minimum, PfPoint maximum);
-ParticleItem PfDragField(PfBase base, float drag);
-ParticleItem PfDrag(PfBase base, float drag);
+ParticleItem PfCubeVolume(const PfBase& base, PfPoint minimum, PfPoint maximum);
+ParticleItem PfDragField(const PfBase& base, float drag);
+ParticleItem PfDrag(const PfBase& base, float drag);
 /// Version "0001" with damping; without, version "0000", which has none.
-ParticleItem PfNewtonian(PfBase base, PfPoint acceleration, float damping);
-ParticleItem PfNewtonianUndamped(PfBase base, PfPoint acceleration);
-ParticleItem PfSphereVolume(PfBase base, PfPoint radii);
-ParticleItem PfAttract(PfBase base, float strength, float exponent, float radius);
-ParticleItem PfBounce(PfBase base, float restitution, PfPoint normal, float offset);
-ParticleItem PfSphereBounce(PfBase base, float restitution, float radius);
-ParticleItem PfVortex(PfBase base, float blend, float strength, float exponent, PfPoint u, PfPoint v);
+ParticleItem PfNewtonian(const PfBase& base, PfPoint acceleration, float damping);
+ParticleItem PfNewtonianUndamped(const PfBase& base, PfPoint acceleration);
+ParticleItem PfSphereVolume(const PfBase& base, PfPoint radii);
+ParticleItem PfAttract(const PfBase& base, float strength, float exponent, float radius);
+ParticleItem PfBounce(const PfBase& base, float restitution, PfPoint normal, float offset);
+ParticleItem PfSphereBounce(const PfBase& base, float restitution, float radius);
+ParticleItem PfVortex(const PfBase& base, float blend, float strength, float exponent, PfPoint u, PfPoint v);
 
 // Terminators.
-ParticleItem PfDistance(PfBase base, float distance);
-ParticleItem PfPlane(PfBase base, PfPoint normal, float offset);
-ParticleItem PfLifetime(PfBase base, ParticleItem lifetime);
-ParticleItem PfSystemLifetime(PfBase base, ParticleItem lifetime);
+ParticleItem PfDistance(const PfBase& base, float distance);
+ParticleItem PfPlane(const PfBase& base, PfPoint normal, float offset);
+ParticleItem PfLifetime(const PfBase& base, const ParticleItem& lifetime);
+ParticleItem PfSystemLifetime(const PfBase& base, const ParticleItem& lifetime);
 
 /// What the renderer's writer stores, by the version that stores it.
 struct PfLook {
@@ -130,17 +132,17 @@ struct PfLook {
     /// Versions 1 and 2: the fade lengths and the target alpha.
     float a = 0.0F, c = 0.0F, alphaTarget = 0.0F;
 };
-ParticleItem PfWriter(PfBase base, PfLook look);
+ParticleItem PfWriter(const PfBase& base, const PfLook& look);
 
 /// A system of version "0001" (with its information value) or "0000".
-ParticleItem PfSystem(ParticleItem emitter, ParticleItem mover, ParticleItem writer, ParticleItem terminator,
-                      bool withInfo = true, float information = 0.0F);
+ParticleItem PfSystem(const ParticleItem& emitter, const ParticleItem& mover, const ParticleItem& writer,
+                      const ParticleItem& terminator, bool withInfo = true, float information = 0.0F);
 
 struct PfEntry {
     std::string tag;
     ParticleItem resource;
 };
 /// A multi-resource file: each entry a FORM typed with its tag, holding its resource.
-ParticleItem PfMulti(std::vector<PfEntry> entries);
+ParticleItem PfMulti(const std::vector<PfEntry>& entries);
 
 Bytes EncodeParticleFile(const ParticleItem& top);

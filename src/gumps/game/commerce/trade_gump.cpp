@@ -4,7 +4,7 @@
 #include "gump/controls/toggle.h"
 #include "gump/pieces/pictures.h"
 #include "net/requests/window_requests.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -23,7 +23,7 @@ CTradeGump::CTradeGump(const Trade& trade)
       trade_(trade), own_{trade.ownContainer, kOwnArea, kOwnArea.Origin()}, partner_{trade.partnerContainer,
                                                                                      kPartnerArea,
                                                                                      kPartnerArea.Origin()},
-      ownBox_(&AddSide(own_, kOwnOfferMessage, Settings::Get().playerName)),
+      ownBox_(&AddSide(own_, kOwnOfferMessage, AccountSettings::Get().playerName)),
       partnerBox_(&AddSide(partner_, kPartnerOfferMessage, trade.partnerName))
 {
     kind = GumpKind::Trade;

@@ -78,9 +78,9 @@ void DocumentWindows::ShowSign(const SignText& text)
         OpenGump<CSignGump>(text);
 }
 
-void DocumentWindows::ShowTip(std::span<const std::string> lines, bool browsable)
+void DocumentWindows::ShowTip(std::string_view text, bool browsable)
 {
-    OpenGump<CTipsGump>(lines, browsable);
+    OpenGump<CTipsGump>(text, browsable);
 }
 
 void DocumentWindows::ShowObjectHelp(std::u16string_view text)

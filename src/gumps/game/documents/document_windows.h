@@ -19,7 +19,7 @@ public:
     void SetCourseEditable(Serial map, bool editable) override;
 
     void ShowSign(const SignText& text) override;
-    void ShowTip(std::span<const std::string> lines, bool browsable) override;
+    void ShowTip(std::string_view text, bool browsable) override;
     void ShowObjectHelp(std::u16string_view text) override;
     void ShowWebPage(std::string_view address) override;
 };

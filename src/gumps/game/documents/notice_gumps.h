@@ -1,6 +1,10 @@
 // Signs and tips.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "gumps/game/documents/parchment_window.h"
 #include "seam/document_ui.h"
 
@@ -13,9 +17,12 @@ public:
     explicit CSignGump(const SignText& text);
 };
 
+/// A tip's text in the lines that its window shows: at most 100, broken at blanks to fit, and at line ends.
+std::vector<std::string> BreakTipLines(std::string_view text);
+
 class CTipsGump : public CParchmentWindow {
 public:
-    CTipsGump(std::span<const std::string> lines, bool browsable);
+    CTipsGump(std::string_view text, bool browsable);
 
 private:
     void Browse(bool next);

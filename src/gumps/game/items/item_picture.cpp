@@ -4,7 +4,7 @@
 #include "data/tile_data.h"
 #include "pixels/art.h"
 #include "pixels/gump_art.h"
-#include "settings/settings.h"
+#include "settings/world_view_settings.h"
 #include "world/items/container_rules.h"
 #include "world/objects/tile_object.h"
 
@@ -18,7 +18,7 @@ ItemPicture::ItemPicture(const CTileObject& item)
     : pieceArt_(GetGamePieceArt(item.graphic)), hue_(GetHueInWindow(item)),
       secondCopy_(item.IsDrawnDoubled() ? kStackOffset : Point{})
 {
-    if (Settings::Get().censorFlesh && item.IsFlesh())
+    if (WorldViewSettings::Get().censorFlesh && item.IsFlesh())
         graphic_ = kCensoredFleshGraphic;
     else if (const std::optional<GraphicId> art = item.GetArtGraphic())
         graphic_ = *art;

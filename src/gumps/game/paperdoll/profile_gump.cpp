@@ -4,7 +4,7 @@
 #include "gump/html/html_view.h"
 #include "gump/pieces/pictures.h"
 #include "net/requests/text_requests.h"
-#include "settings/settings.h"
+#include "settings/window_settings.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -26,12 +26,12 @@ CProfileGump::CProfileGump(const CharacterProfile& profile)
 {
     kind = GumpKind::Profile;
     owner = profile.mobile;
-    const Pixel headingInk = ToInk(Settings::Get().profileColor1);
+    const Pixel headingInk = ToInk(WindowSettings::Get().profileColor1);
 
     Add<CLabelGump>({kLeft, 34}, profile.title, GumpFont::Unicode(0, headingInk),
                     LabelLayout{.width = kTextWidth, .cut = true});
     text_ = &Add<CHtmlView>({kLeft, 62}, Size{kTextWidth, 160}, editable_ ? kPlain : kPlain | HtmlFlag::ReadOnly);
-    text_->SetText(profile.text, ToInk(Settings::Get().profileColor2));
+    text_->SetText(profile.text, ToInk(WindowSettings::Get().profileColor2));
     text_->placeholder = false;
     // The server's own lines are few, but their scroll bar needs its room.
     Add<CHtmlView>({kLeft, 234}, Size{kTextWidth, CScrollBarControl::MinimumHeight()}, kPlain | HtmlFlag::ReadOnly)

@@ -3,7 +3,7 @@
 #include "data/cliloc.h"
 #include "gump/gump_manager.h"
 #include "settings/config_file.h"
-#include "settings/settings.h"
+#include "settings/window_settings.h"
 #include "world/status/timers.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr GumpArtId kFirstHandleArt = 41030;
 
 int GetOrientation()
 {
-    return std::clamp(Settings::Get().buffIconsGumpOrientation, 0, kOrientationCount - 1);
+    return std::clamp(WindowSettings::Get().buffIconsGumpOrientation, 0, kOrientationCount - 1);
 }
 
 CUnicodeString DescribeBuff(const BuffIconInfo& icon)
@@ -75,7 +75,7 @@ Rect CBuffIconsGump::CellOf(int icon) const
 void CBuffIconsGump::Arrange()
 {
     const Rect bounds = CellOf(-1).Union(CellOf(static_cast<int>(icons_.size()) - 1));
-    const int thinnest = Settings::Get().buffIconsGumpMinMinorAxisSize;
+    const int thinnest = WindowSettings::Get().buffIconsGumpMinMinorAxisSize;
     const bool across = kSteps[GetOrientation()].y == 0;
     handle_ -= bounds.Origin();
     MoveBy(bounds.Origin());
@@ -102,7 +102,7 @@ void CBuffIconsGump::OnClick(Point at)
 {
     if (!CellOf(-1).Contains(at))
         return;
-    Settings::Get().buffIconsGumpOrientation = (GetOrientation() + 1) % kOrientationCount;
+    WindowSettings::Get().buffIconsGumpOrientation = (GetOrientation() + 1) % kOrientationCount;
     WriteConfigValue(ConfigKey::BuffIconsGumpOrientation, std::to_string(GetOrientation()), true);
     Arrange();
 }

@@ -3,6 +3,7 @@
 #include "gump/gump_manager.h"
 #include "net/session_state.h"
 #include "pixels/gump_background.h"
+#include "settings/display_settings.h"
 #include "settings/game_window.h"
 
 namespace {
@@ -40,7 +41,7 @@ Rect CGameAreaEdgeGump::GetPlace() const
 
 void CGameAreaEdgeGump::Update()
 {
-    visible = IsInWorld() && Settings::Get().allowWindowResize;
+    visible = IsInWorld() && DisplaySettings::Get().allowWindowResize;
     if (const Rect place = GetPlace(); place != ScreenRect()) {
         MoveTo(place.Origin());
         SetSize(place.GetSize());

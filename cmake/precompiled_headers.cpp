@@ -1,0 +1,1 @@
+// The precompiled standard headers are compiled with this file.

@@ -1,0 +1,53 @@
+#include "client3d/device/arithmetic.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+
+namespace {
+
+constexpr float kTwoPi = 6.2831855F;
+
+constexpr std::array<std::uint32_t, 256> kPowersOfTwo = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < table.size(); ++i)
+        table[i] = i <= 1 ? 1 : std::bit_ceil(i);
+    return table;
+}();
+
+} // namespace
+
+std::uint32_t CountBits(std::uint32_t value)
+{
+    return static_cast<std::uint32_t>(std::popcount(value));
+}
+
+std::uint32_t NextPowerOfTwo(std::uint32_t n)
+{
+    if (n < kPowersOfTwo.size())
+        return kPowersOfTwo[n];
+    return static_cast<std::uint32_t>(std::exp2(std::ceil(std::log2(static_cast<double>(n)))));
+}
+
+float WrapAngle(float radians)
+{
+    float wrapped = radians - std::trunc(radians / kTwoPi) * kTwoPi;
+    if (wrapped < 0)
+        wrapped += kTwoPi;
+    return wrapped;
+}
+
+bool RectsIntersect(const EdgeRect& a, const EdgeRect& b)
+{
+    return b.left < a.right && a.left < b.right && b.top < a.bottom && a.top < b.bottom;
+}
+
+EdgeRect IntersectRects(const EdgeRect& a, const EdgeRect& b)
+{
+    EdgeRect out;
+    out.left = b.left <= a.left && a.left < b.right ? a.left : b.left;
+    out.right = b.left < a.right && a.right <= b.right ? a.right : b.right;
+    out.top = b.top <= a.top && a.top < b.bottom ? a.top : b.top;
+    out.bottom = b.top < a.bottom && a.bottom <= b.bottom ? a.bottom : b.bottom;
+    return out;
+}

@@ -1,0 +1,117 @@
+#include "client3d/ui/device_display.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint16_t kOpaque = 0x8000;
+
+void Upload(DeviceTexture& texture, Surface pixels)
+{
+    const LockedPixels locked = texture.Lock();
+    if (locked.bits == nullptr)
+        return;
+    const Rect area = pixels.Clip();
+    for (int row = 0; row < area.Height() && row < locked.size.height; ++row) {
+        auto* out = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(locked.bits) + row * locked.pitch);
+        const Pixel* in = pixels.Address({area.left, area.top + row});
+        for (int column = 0; column < area.Width() && column < locked.size.width; ++column)
+            out[column] = in[column] == 0 ? 0 : static_cast<std::uint16_t>(in[column] | kOpaque);
+    }
+    texture.Unlock();
+}
+
+} // namespace
+
+void DeviceInterfaceDisplay::BeginFrame()
+{
+    device_.SetRenderState(RenderState::ZEnable, 0);
+    device_.SetRenderState(RenderState::ZWriteEnable, 0);
+    device_.SetRenderState(RenderState::Lighting, 0);
+    device_.SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+    device_.SetRenderState(RenderState::AlphaBlendEnable, 1);
+    device_.SetRenderState(RenderState::SourceBlend, static_cast<std::uint32_t>(BlendFactor::SourceAlpha));
+    device_.SetRenderState(RenderState::DestBlend, static_cast<std::uint32_t>(BlendFactor::InvSourceAlpha));
+    device_.SetTextureStageState(0, StageState::ColorOp, static_cast<std::uint32_t>(TextureOp::SelectArg1));
+    device_.SetTextureStageState(0, StageState::ColorArg1, static_cast<std::uint32_t>(TextureArg::Texture));
+    device_.SetTextureStageState(0, StageState::AlphaOp, static_cast<std::uint32_t>(TextureOp::Modulate));
+    device_.SetTextureStageState(0, StageState::AlphaArg1, static_cast<std::uint32_t>(TextureArg::Texture));
+    device_.SetTextureStageState(0, StageState::AlphaArg2, static_cast<std::uint32_t>(TextureArg::Diffuse));
+    device_.SetTextureStageState(0, StageState::MinFilter, static_cast<std::uint32_t>(TextureFilter::Point));
+    device_.SetTextureStageState(0, StageState::MagFilter, static_cast<std::uint32_t>(TextureFilter::Point));
+    device_.SetTextureStageState(0, StageState::MipFilter, static_cast<std::uint32_t>(TextureFilter::None));
+    device_.SetTextureStageState(0, StageState::Address, static_cast<std::uint32_t>(TextureAddress::Clamp));
+    device_.SetTextureStageState(1, StageState::ColorOp, static_cast<std::uint32_t>(TextureOp::Disable));
+}
+
+DeviceTexture* DeviceInterfaceDisplay::TextureFor(const ShownBuffer& shown)
+{
+    const Size size{shown.pixels.Clip().Width(), shown.pixels.Clip().Height()};
+    auto& texture = textures_[shown.owner];
+    const bool fresh = texture == nullptr || texture->GetSize() != size;
+    if (fresh)
+        texture = device_.CreateTexture(size, PixelFormat::Argb1555, false);
+    if (texture != nullptr && (fresh || shown.changed))
+        Upload(*texture, shown.pixels);
+    return texture.get();
+}
+
+void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
+{
+    const Rect area = shown.pixels.Clip();
+    if (area.IsEmpty() || shown.owner == nullptr)
+        return;
+    DeviceTexture* texture = TextureFor(shown);
+    if (texture == nullptr)
+        return;
+    const float w = static_cast<float>(area.Width());
+    const float h = static_cast<float>(area.Height());
+    // The quad's corners about its centre, and the part of the texture that each shows.
+    // The centre is the integer half that the elements count, so the corners land on whole pixels.
+    const float originX = -static_cast<float>(area.Width() / 2), originY = -static_cast<float>(area.Height() / 2);
+    float left = originX, top = originY, right = originX + w, bottom = originY + h;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (shown.clip && shown.rotation == 0.0F) {
+        const float cx = static_cast<float>(shown.centre.x), cy = static_cast<float>(shown.centre.y);
+        const float clipLeft = static_cast<float>(shown.clip->left) - cx;
+        const float clipTop = static_cast<float>(shown.clip->top) - cy;
+        const float clipRight = static_cast<float>(shown.clip->right) - cx;
+        const float clipBottom = static_cast<float>(shown.clip->bottom) - cy;
+        if (clipLeft >= right || clipTop >= bottom || clipRight <= left || clipBottom <= top)
+            return;
+        const auto cut = [](float& edge, float& texel, float limit, float origin, float size, bool low) {
+            if ((low && limit > edge) || (!low && limit < edge)) {
+                edge = limit;
+                texel = (limit - origin) / size;
+            }
+        };
+        cut(left, u0, clipLeft, originX, w, true);
+        cut(top, v0, clipTop, originY, h, true);
+        cut(right, u1, clipRight, originX, w, false);
+        cut(bottom, v1, clipBottom, originY, h, false);
+    }
+    const float c = std::cos(shown.rotation), s = std::sin(shown.rotation);
+    const auto alpha = static_cast<DeviceColor>(std::lround(std::clamp(shown.opacity, 0.0F, 1.0F) * 255.0F));
+    const DeviceColor colour = (alpha << 24) | 0xFFFFFF;
+    const auto corner = [&](float px, float py, float u, float v) {
+        return ScreenVertex{static_cast<float>(shown.centre.x) + px * c - py * s,
+                            static_cast<float>(shown.centre.y) + px * s + py * c,
+                            0.0F,
+                            1.0F,
+                            colour,
+                            u,
+                            v};
+    };
+    const std::array<ScreenVertex, 4> quad{corner(left, top, u0, v0), corner(right, top, u1, v0),
+                                           corner(left, bottom, u0, v1), corner(right, bottom, u1, v1)};
+    device_.SetTexture(0, texture);
+    device_.Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(quad));
+}
+
+void DeviceInterfaceDisplay::Forget(const CElement& owner)
+{
+    textures_.erase(&owner);
+}

@@ -1,0 +1,373 @@
+// The base of every object of the 3D interface: a rectangle in a tree, with its own 16-bit picture, a numeric id,
+// a value, and the ways elements talk to their containers and keep linked values in step.
+//
+// Lifetime: `CloseElement` unlinks an element and its subtree at once, makes every role of the manager forget them
+// and runs their closing work (sounds, packets) in order; the memory is freed after the event or frame, so a walk
+// that is under way never reads freed bytes. Walks over children or lists take a snapshot and skip closed entries.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+#include "base/ids.h"
+#include "base/text.h"
+#include "base/weak_handle.h"
+#include "pixels/surface.h"
+
+class CElement;
+
+/// What a widget calls when it is used. It finds its context through the element.
+using UiCallback = void (*)(CElement* element);
+
+/// The value passed from an element to the elements linked with it, and to a container's `Notify`.
+struct CElementValue {
+    /// Kinds set before sending: a single value, a range, a text; and the notification kinds of the callbacks.
+    enum Kind : int {
+        kChanged = 1,
+        kSubmitted = 2,
+        kTab = 4,
+        kRadioSelect = 5,
+        kRadioSelectOther = 6,
+        kSingle = 'd',
+        kRange = 'e',
+        kText = 'f',
+    };
+
+    static CElementValue FromText(std::u16string_view text);
+    static CElementValue Range(int min, int value, int max) { return {min, value, max, 0, {}}; }
+    static CElementValue Single(int value) { return {0, value, 1, 0, {}}; }
+
+    int min = 0;
+    int value = 0;
+    int max = 1;
+    int kind = 0;
+    CUnicodeString text;
+};
+
+/// Which kinds of input and registration an element takes (`AcceptsEvent`).
+enum class ElementEvent : int {
+    kReference = 1,
+    kUpdate = 2,
+    kReferenceToo = 3,
+    kLeftDoubleClick = 7,
+    kLeftDrag = 8,
+    kLeftHold = 10,
+    kMiddleDoubleClick = 14,
+    kRightDoubleClick = 21,
+    kWheel = 25,
+};
+
+/// Ids of the standard definitions that carry meaning everywhere.
+namespace ElementId {
+constexpr int kDocker = 1000005;
+constexpr int kJoiner = 1000006;
+constexpr int kInputLine = 30009;
+constexpr int kLabelText = 30008;
+constexpr int kDetachedOne = 10073;
+constexpr int kToolTipBox = 152260;
+constexpr int kResizeGrip = 10067;
+constexpr int kMinimize = 10074;
+constexpr int kRestore = 10075;
+constexpr int kOk = 10013;
+constexpr int kCancel = 10014;
+constexpr int kYes = 10011;
+constexpr int kNo = 10012;
+} // namespace ElementId
+
+/// An id list ends with this.
+constexpr int kEndOfIds = -1;
+
+/// A picture of 1-5-5-5 pixels; 0 is transparent and no hit. Its sides are capped, so no size overflows.
+class ElementBuffer {
+public:
+    static constexpr int kMaxSide = 4096;
+
+    void Reset(Size size);
+    void Clear();
+    bool IsEmpty() const { return pixels_.empty(); }
+    Size GetSize() const { return size_; }
+    Surface View() const { return {const_cast<Pixel*>(pixels_.data()), size_.width, Rect::At({}, size_)}; }
+    Pixel At(Point p) const { return Rect::At({}, size_).Contains(p) ? pixels_[p.y * size_.width + p.x] : 0; }
+
+private:
+    Size size_;
+    std::vector<Pixel> pixels_;
+};
+
+/// The window properties that the definition language sets on an interface gump. Gumps hold one and hand it out
+/// through `CElement::GetGumpProperties`, so that the toolkit never needs to know the gump classes.
+struct GumpProperties {
+    enum Flag : std::uint32_t {
+        kLocked = 0x02,
+        kFixed = 0x04,
+        kNoClose = 0x08,
+        kKeepOpen = 0x10,
+        kModal = 0x20,
+        kNoMoveToFront = 0x40,
+    };
+
+    std::uint32_t flags = 0;
+    std::vector<CUnicodeString> altLayouts;
+    int currentAltLayout = -1;
+    int minWidth = 0;
+    int minHeight = 0;
+    CUnicodeString minimizedLayout;
+    int openSound = -1;
+    int closeSound = -1;
+    int fadeInTime = 0;
+    float fadeInOpacity = -1.0F;
+    std::optional<Ticks> fadeStart;
+    bool collapseMode = false;
+
+    void AddAltLayout(std::u16string_view name);
+};
+
+class CElement : public Tagged {
+public:
+    CElement();
+    virtual ~CElement();
+
+    // --- Tree ---
+    CElement* Parent() const { return parent_; }
+    CElement* FirstChild() const { return firstChild_; }
+    CElement* LastChild() const { return lastChild_; }
+    CElement* NextSibling() const { return nextSibling_; }
+    CElement* PreviousSibling() const { return previousSibling_; }
+    /// The children front to back, as they stand now; for walks during which children may close.
+    std::vector<CElement*> Children() const;
+    bool IsClosed() const { return closed_; }
+
+    CElement* GetRoot();
+    /// True when `element` is a proper ancestor of this one.
+    bool IsDescendantOf(const CElement* element) const;
+    bool IsSelfOrAncestor(const CElement* element) const;
+    /// Front-most child, or the front of the top-level list without a parent.
+    void SetContainer(CElement* parent);
+    void BringToFront();
+    void SendToBack();
+    void ClampToScreen();
+    void ClampToParent();
+    void NotifyDockers(const char* text = "moved");
+    /// The next child after `after` (from the first when none) whose id is in the list.
+    CElement* FindChildById(CElement* after, std::initializer_list<int> ids) const;
+    CElement* FindChildById(int wanted) const { return FindChildById(nullptr, {wanted}); }
+    /// Anywhere in the subtree, depth first.
+    CElement* FindDescendantById(int id) const;
+
+    // --- Geometry ---
+    int GetWidth() const { return visible ? width : 0; }
+    int GetHeight() const { return visible ? height : 0; }
+    Point ScreenPosition() const;
+    void LocalToScreen(int& px, int& py) const;
+    void ScreenToLocal(int& px, int& py) const;
+
+    // --- Pixels ---
+    const ElementBuffer& Buffer() const { return buffer_; }
+    Surface Pixels() const { return buffer_.View(); }
+    CElement* GetOwningGump();
+    void Invalidate();
+    void InvalidateSubtree();
+    void DrawGumpArt(GumpArtId art, int atX, int atY, bool tiled, HueId hue, HueId partialHue, int rotation);
+    void DrawItemArt(int atX, int atY, int itemId, HueId hue);
+    /// The nine pieces: top-left, top, top-right, left, centre, right, bottom-left, bottom, bottom-right.
+    void DrawSizableBackground(int atX, int atY, int w, int h, const int (&art)[9], bool opaque, HueId hue,
+                               HueId partialHue);
+    /// Composites this element's picture and its subtree's into `target` at `at`.
+    void BlitTreeInto(Surface target, Point at);
+
+    // --- State ---
+    void SetDisabledState(int state);
+    int GetDisabledState() const { return disabledState; }
+    void SetDetached(bool on);
+    bool IsDetached() const { return detached; }
+    void RegisterReference(Serial serial = 0);
+    void UnregisterReferences();
+    /// The serial this element is bound to in the element-reference list, 0 for none.
+    Serial BoundSerial() const;
+    CElement* CreateVerticalScrollBar(int barId, std::u16string_view definition, int atX, int atY, int w, int h,
+                                      UiCallback callback);
+    CElement* CreateHorizontalScrollBar(int barId, std::u16string_view definition, int atX, int atY, int w, int h,
+                                        UiCallback callback);
+    void DeleteIfClosable();
+
+    // --- Virtual operations, with the base behaviour ---
+    virtual void SetName(std::u16string_view newName) { name = newName; }
+    void SetNameA(std::string_view newName) { SetName(UniStrFromAscii(newName)); }
+    virtual bool Matches(const CElement* other) const;
+    virtual bool ForwardsValueTo(const CElement* /*child*/) const { return true; }
+    virtual void ClearBuffer();
+    virtual void MoveBy(int dx, int dy);
+    virtual CElement* FindDeepestAt(int px, int py, const CElement* exclude, bool skipBarks, bool force);
+    virtual void CreateBuffer();
+    virtual void SetDisplayText(std::u16string_view /*text*/) {}
+    virtual CUnicodeString GetText() const { return {}; }
+    virtual int GetTextLength() const { return 0; }
+    virtual int GetMin() const { return 0; }
+    virtual int GetValue() const { return 0; }
+    virtual int GetMax() const { return 0; }
+    void SetAll(int newMin, int newValue, int newMax);
+    virtual void SetMin(int /*v*/) {}
+    virtual void SetValue(int /*v*/) {}
+    virtual void SetMax(int /*v*/) {}
+    virtual void Refresh();
+    virtual void SetValueClamped(int /*v*/) {}
+    virtual void SetRange(int /*newMin*/, int /*newValue*/, int /*newMax*/) {}
+    virtual void SetValueFromText(std::u16string_view /*text*/) {}
+    virtual void Tick() {}
+    virtual void OnLeftDown(int /*px*/, int /*py*/) {}
+    virtual void OnLeftUp(int /*px*/, int /*py*/) {}
+    virtual void OnLeftClick(int /*px*/, int /*py*/) {}
+    virtual void OnLeftDoubleClick(int /*px*/, int /*py*/) {}
+    virtual void OnLeftDrag(int /*grabX*/, int /*grabY*/, int /*dx*/, int /*dy*/) {}
+    virtual void OnLeftDragEnd() {}
+    virtual void OnLeftHold(int /*px*/, int /*py*/) {}
+    virtual void OnMiddleDown(int /*px*/, int /*py*/) {}
+    virtual void OnMiddleUp(int /*px*/, int /*py*/) {}
+    virtual void OnMiddleClick(int /*px*/, int /*py*/) {}
+    virtual void OnMiddleDoubleClick(int /*px*/, int /*py*/) {}
+    virtual void OnRightDown(int /*px*/, int /*py*/) {}
+    virtual void OnRightUp(int /*px*/, int /*py*/) {}
+    /// Climbs to the parent, translated; the result tells whether somebody took it.
+    virtual bool OnRightClick(int px, int py);
+    virtual void OnRightDoubleClick(int /*px*/, int /*py*/) {}
+    virtual void OnWheel(int /*delta*/) {}
+    virtual void ShowToolTip();
+    virtual CUnicodeString GetToolTipText() const;
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseLeave() {}
+    virtual void OnMouseMove(int /*px*/, int /*py*/, int /*dx*/, int /*dy*/) {}
+    virtual void OnMouseHover() {}
+    /// A UTF-16 character, or `kSpecialKey` plus a virtual-key code.
+    virtual bool OnKey(int /*code*/) { return false; }
+    virtual void OnChildAdded(CElement* child);
+    virtual void OnChildRemoved(CElement* child);
+    virtual void OnFocusGained() {}
+    virtual void OnFocusLost() {}
+    /// `sender` plays the part of the sender; see the routing rule in the .cpp.
+    virtual bool Notify(CElement* sender, const CElementValue& value, CElement* from);
+    virtual bool RouteMessage(CElement* sender, std::string_view text, CElement* from);
+    virtual void OnValueMessage(CElement* source, const CElementValue& value);
+    bool IsAncestorOf(const CElement* element) const { return element && element->IsDescendantOf(this); }
+    void PostToParent(std::string_view text, CElement* target = nullptr);
+    virtual void Hide();
+    virtual void Show();
+    void Detach();
+    virtual std::optional<CElementValue> CreateValue() const { return std::nullopt; }
+    /// Empty when the element has no message; see the value operations.
+    virtual std::string FormatValueMessage() const { return {}; }
+    virtual bool AcceptsEvent(ElementEvent /*event*/) const { return false; }
+    virtual void Animate();
+    /// `clip` is in screen coordinates.
+    virtual void Draw(const std::optional<Rect>& clip);
+    virtual bool HitTest(int px, int py, bool force);
+
+    // Type tests.
+    virtual bool IsIcon() const { return false; }
+    virtual bool IsSlider() const { return false; }
+    virtual bool IsList() const { return false; }
+    virtual bool IsDocker() const { return false; }
+    virtual bool IsInterfaceGump() const { return false; }
+    virtual bool IsBarkGump() const { return false; }
+    virtual bool IsItemPropertyGump() const { return false; }
+    virtual bool IsButton() const { return false; }
+    virtual bool IsText() const { return false; }
+    virtual bool IsEditableText() const { return false; }
+    virtual bool IsDecoration() const { return false; }
+    virtual bool IsColorPicker() const { return false; }
+    virtual bool IsPointer() const { return false; }
+    virtual bool IsMap3D() const { return false; }
+
+    // Gump hooks, answered by interface gumps; the element base has none.
+    virtual GumpProperties* GetGumpProperties() { return nullptr; }
+    virtual bool IsBuffered() const { return false; }
+    virtual void InvalidateChildRect(const Rect& /*rect*/) {}
+    virtual bool DirtyListIntersects(const Rect& /*rect*/) const { return false; }
+    virtual bool ResizeTo(int /*w*/, int /*h*/) { return false; }
+    virtual void Minimize() {}
+    virtual void Restore() {}
+    /// The definition a gump builds its minimized stand-in from, and the gump's own `minimized` restore.
+    virtual bool IsMinimizedGumpOf(const CElement* /*owner*/) const { return false; }
+
+    /// Runs once, when the element is closed: the place for sounds, packets and saves, which happen then, in order.
+    virtual void OnClosing() {}
+
+    // --- Fields ---
+    bool collapsible = true;
+    const char* description = "element";
+    CUnicodeString definitionName;
+    int initialWidth = 0;
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+    int textChildMark = 0;
+    CUnicodeString name;
+    bool minimized = false;
+    bool visible = true;
+    bool closable = false;
+    int suppressed = 0;
+    bool inputLocked = false;
+    int disabledState = 0;
+    int id = 0;
+    int min = 0;
+    int value = 0;
+    int max = 100;
+    CUnicodeString text;
+    int toolTipNumber = kAskParent;
+    bool drawn = false;
+    bool detached = false;
+
+    static constexpr int kAskParent = -123;
+    static constexpr int kSpecialKey = 0xE000;
+
+    // The screen quad that shows a buffer that no gump collects; the display makes the texture and the quad.
+    struct Quad {
+        bool exists = false;
+        float opacity = 0.0F;
+        float rotation = 0.0F; ///< Radians.
+    };
+    Quad quad;
+    bool hasTexture = false;
+
+protected:
+    /// The element's own picture: into its owning gump, or as its own quad.
+    void DrawSelf(const std::optional<Rect>& clip);
+    /// Draws the children from the back to the front with the same clip.
+    void DrawChildren(const std::optional<Rect>& clip);
+    void ApplyFade();
+
+    ElementBuffer buffer_;
+
+private:
+    friend void CloseElement(CElement* element);
+    void Unlink();
+
+    CElement* nextSibling_ = nullptr;
+    CElement* previousSibling_ = nullptr;
+    CElement* firstChild_ = nullptr;
+    CElement* parent_ = nullptr;
+    CElement* lastChild_ = nullptr;
+    bool topLevel_ = false;
+    bool closed_ = false;
+};
+
+/// Closes the element and its subtree now and frees them after the event or frame (see the header comment).
+void CloseElement(CElement* element);
+
+/// The value operations that value widgets share (sliders, buttons and the like). `Clamp` is the class's own step.
+struct ValueOps {
+    static void SetMin(CElement& e, int m);
+    static void SetMax(CElement& e, int m);
+    static void SetValue(CElement& e, int v);
+    static void ClampAndBroadcast(CElement& e);
+    static void SetValueClamped(CElement& e, int v);
+    static void SetRange(CElement& e, int newMin, int v, int newMax);
+    static void SetValueFromText(CElement& e, std::u16string_view t);
+    static std::string FormatValueMessage(const CElement& e);
+};
+
+/// The decimal value of the leading number of a wide text, 0 when there is none.
+int UniStrToInt(std::u16string_view text);

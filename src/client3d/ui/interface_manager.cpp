@@ -1,0 +1,449 @@
+#include "client3d/ui/interface_manager.h"
+
+#include <algorithm>
+
+#include "client3d/ui/text_elements.h"
+#include "platform/process.h"
+
+void InterfaceHost::OpenWebPage(std::string_view address)
+{
+    OpenUrlInBrowser(address);
+}
+
+InterfaceState::InterfaceState()
+{
+    host = &defaultHost_;
+    RegisterToolkitKeywords(registry);
+}
+
+InterfaceState::~InterfaceState()
+{
+    // Whatever is still up goes now, while the state that its closing work reads still exists.
+    while (topFront != nullptr)
+        CloseElement(topFront);
+    closed.clear();
+}
+
+InterfaceState& Interface()
+{
+    return InterfaceState::Get();
+}
+
+InterfaceHost& Host()
+{
+    return *Interface().host;
+}
+
+void FreeClosedElements()
+{
+    // Freeing may close nothing further, but take the list first so that a destructor cannot touch it mid-walk.
+    while (!Interface().closed.empty()) {
+        auto batch = std::move(Interface().closed);
+        Interface().closed.clear();
+        batch.clear();
+    }
+}
+
+void InitInterfaceManager()
+{
+    InterfaceState& state = Interface();
+    state.modalGump = state.keyboardFocus = state.keyboardFocusRoot = state.defaultKeyboardFocus = nullptr;
+    state.draggedElement = state.gameViewElement = state.exclusiveDrawElement = state.resizingGump = nullptr;
+    state.cascadeX = state.cascadeY = 16;
+    ReadAllInterfaceDefs("intrface.def");
+    if (state.registry.makeInterfaceGump) {
+        CElement* menu = state.registry.makeInterfaceGump(0);
+        if (BuildFromInterfaceDef(menu, u"loginmenu", 0, 0))
+            menu->closable = false;
+        else
+            CloseElement(menu);
+    }
+}
+
+void ShutdownInterfaceManager()
+{
+    DeleteAllTopLevel();
+    Interface().definitions.Clear();
+    Interface().updateList.clear();
+    Interface().elementRefList.clear();
+    FreeClosedElements();
+}
+
+void TickInterface()
+{
+    InterfaceState& state = Interface();
+    if (state.handlesShown && !state.pointer.ctrl)
+        state.handlesShown = false;
+    // The list may change under the walk: an element can close itself or others in its tick.
+    const std::vector<CElement*> list = state.updateList;
+    for (CElement* element : list)
+        if (!element->IsClosed() &&
+            std::find(state.updateList.begin(), state.updateList.end(), element) != state.updateList.end())
+            element->Tick();
+    FreeClosedElements();
+}
+
+namespace {
+
+std::vector<CElement*> TopLevelBackToFront()
+{
+    std::vector<CElement*> all;
+    for (CElement* e = Interface().topBack; e != nullptr; e = e->PreviousSibling())
+        all.push_back(e);
+    return all;
+}
+
+bool IsTopLevel(const CElement* element)
+{
+    return element != nullptr && !element->IsClosed() && element->Parent() == nullptr && IsInInterface(element);
+}
+
+} // namespace
+
+void DrawInterface()
+{
+    InterfaceState& state = Interface();
+    const Size screen = Host().ScreenSize();
+    const std::optional<Rect> clip = Rect{0, 0, screen.width, screen.height};
+    if (state.display)
+        state.display->BeginFrame();
+    if (CElement* only = state.exclusiveDrawElement) {
+        only->Animate();
+        if (!only->IsClosed())
+            only->Draw(clip);
+    } else {
+        for (CElement* e : TopLevelBackToFront())
+            if (IsTopLevel(e))
+                e->Animate();
+        for (CElement* e : TopLevelBackToFront())
+            if (IsTopLevel(e))
+                e->Draw(clip);
+    }
+    if (state.display)
+        state.display->EndFrame();
+    FreeClosedElements();
+}
+
+CElement* HitTestInterface(int sx, int sy, const CElement* exclude, bool skipBarks, bool force)
+{
+    InterfaceState& state = Interface();
+    const auto search = [&](CElement* e, bool forced) -> CElement* {
+        int px = sx;
+        int py = sy;
+        e->ScreenToLocal(px, py);
+        if (e == exclude || !e->visible || !e->HitTest(px, py, forced))
+            return nullptr;
+        if (e->IsBarkGump() && !e->IsItemPropertyGump()) {
+            if (skipBarks)
+                return nullptr;
+            return e->FindDeepestAt(px, py, exclude, false, force);
+        }
+        return e->FindDeepestAt(px, py, exclude, skipBarks, force);
+    };
+    if (state.modalGump != nullptr)
+        return search(state.modalGump, false);
+    for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
+        if (CElement* found = search(e, force))
+            return found;
+    return nullptr;
+}
+
+CElement* FindTopLevelGumpById(CElement* after, std::initializer_list<int> ids)
+{
+    if (after != nullptr && !IsTopLevel(after))
+        return nullptr;
+    for (CElement* e = after ? after->NextSibling() : Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (e->IsInterfaceGump() && std::find(ids.begin(), ids.end(), e->id) != ids.end())
+            return e;
+    return nullptr;
+}
+
+bool IsInInterface(const CElement* element, const CElement* first)
+{
+    if (element == nullptr)
+        return false;
+    for (const CElement* e = first ? first : Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (e == element || (e->FirstChild() && IsInInterface(element, e->FirstChild())))
+            return true;
+    return false;
+}
+
+Serial GetElementSerial(const CElement* element)
+{
+    for (const auto& entry : Interface().elementRefList)
+        if (entry.element == element)
+            return entry.serial;
+    return 0;
+}
+
+namespace {
+
+template <class Test>
+CElement* NextReference(CElement* after, Test test)
+{
+    auto& list = Interface().elementRefList;
+    auto at = list.begin();
+    if (after != nullptr) {
+        at = std::find_if(list.begin(), list.end(), [after](const auto& entry) { return entry.element == after; });
+        if (at == list.end())
+            return nullptr;
+        ++at;
+    }
+    for (; at != list.end(); ++at)
+        if (!at->element->IsClosed() && test(*at))
+            return at->element;
+    return nullptr;
+}
+
+} // namespace
+
+CElement* FindBoundElement(CElement* after, std::initializer_list<Serial> serials)
+{
+    return NextReference(after, [&](const InterfaceState::Reference& entry) {
+        return std::find(serials.begin(), serials.end(), entry.serial) != serials.end();
+    });
+}
+
+CElement* FindRegisteredElementById(CElement* after, int wanted)
+{
+    return NextReference(after, [&](const InterfaceState::Reference& entry) { return entry.element->id == wanted; });
+}
+
+void RefreshRegisteredElements(int wanted)
+{
+    std::vector<CElement*> found;
+    for (const auto& entry : Interface().elementRefList)
+        if (entry.element->id == wanted)
+            found.push_back(entry.element);
+    for (CElement* element : found)
+        if (!element->IsClosed())
+            element->Refresh();
+}
+
+void ElementRefList::Add(CElement* element, Serial serial)
+{
+    Remove(element);
+    Interface().elementRefList.push_back({element, serial});
+}
+
+void ElementRefList::Remove(CElement* element)
+{
+    std::erase_if(Interface().elementRefList, [element](const auto& entry) { return entry.element == element; });
+}
+
+void UpdateList::Add(CElement* element)
+{
+    Remove(element);
+    Interface().updateList.push_back(element);
+}
+
+void UpdateList::Remove(CElement* element)
+{
+    std::erase(Interface().updateList, element);
+}
+
+void SetKeyboardFocus(CElement* element)
+{
+    InterfaceState& state = Interface();
+    if (state.keyboardFocus == element)
+        return;
+    CElement* old = state.keyboardFocus;
+    state.keyboardFocus = element;
+    CElement* root = element ? element->GetRoot() : nullptr;
+    state.keyboardFocusRoot = root && root->IsInterfaceGump() ? root : nullptr;
+    if (old != nullptr && !old->IsClosed())
+        old->OnFocusLost();
+    if (element != nullptr && state.keyboardFocus == element)
+        element->OnFocusGained();
+}
+
+void ReleaseKeyboardFocus(CElement* element)
+{
+    InterfaceState& state = Interface();
+    if (element == nullptr || state.keyboardFocus != element)
+        return;
+    state.keyboardFocusRoot = nullptr;
+    state.keyboardFocus = state.defaultKeyboardFocus;
+    element->OnFocusLost();
+    if (state.keyboardFocus != nullptr && state.keyboardFocus != element)
+        state.keyboardFocus->OnFocusGained();
+}
+
+Point GetMousePosition()
+{
+    return Interface().pointer.mouse;
+}
+
+void BeginElementDrag(CElement* element)
+{
+    InterfaceState& state = Interface();
+    const Point mouse = GetMousePosition();
+    state.dragLastMouse = mouse;
+    int px = mouse.x;
+    int py = mouse.y;
+    if (element != nullptr)
+        element->ScreenToLocal(px, py);
+    state.dragGrab = {px, py};
+    state.draggedElement = element;
+}
+
+void SetExclusiveDrawElement(CElement* element)
+{
+    Interface().exclusiveDrawElement = element;
+}
+
+void ForgetElement(CElement* element)
+{
+    InterfaceState& state = Interface();
+    const auto clear = [element](CElement*& role) {
+        if (role == element)
+            role = nullptr;
+    };
+    clear(state.modalGump);
+    clear(state.draggedElement);
+    clear(state.defaultKeyboardFocus);
+    if (state.keyboardFocus != nullptr && state.keyboardFocus->IsSelfOrAncestor(element))
+        state.keyboardFocus = state.defaultKeyboardFocus;
+    clear(state.keyboardFocusRoot);
+    clear(state.resizingGump);
+    clear(state.gameViewElement);
+    if (element->minimized)
+        for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
+            if (e->IsMinimizedGumpOf(element)) {
+                CloseElement(e);
+                break;
+            }
+    clear(state.exclusiveDrawElement);
+}
+
+void OnNewTopElement(CElement* element)
+{
+    InterfaceState& state = Interface();
+    if (state.defaultKeyboardFocus == nullptr && element->id == ElementId::kInputLine && element->IsEditableText() &&
+        static_cast<CTextArea*>(element)->CanTakeDefaultFocus()) {
+        state.defaultKeyboardFocus = element;
+        SetKeyboardFocus(element);
+    }
+}
+
+void OnTopElementRemoved(CElement* element)
+{
+    if (Interface().defaultKeyboardFocus == element)
+        Interface().defaultKeyboardFocus = nullptr;
+}
+
+void BroadcastValue(CElement* element, const CElementValue& message)
+{
+    if (element == nullptr || element->detached || element->id == 0)
+        return;
+    CElement* root = element->GetRoot();
+    bool rootReached = false;
+    for (CElement* e : [] {
+             std::vector<CElement*> all;
+             for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
+                 all.push_back(top);
+             return all;
+         }()) {
+        if (e->IsClosed())
+            continue;
+        rootReached = rootReached || e == root;
+        e->OnValueMessage(element, message);
+    }
+    if (!rootReached && !root->IsClosed())
+        root->OnValueMessage(element, message);
+}
+
+void DeleteAllTopLevel()
+{
+    while (Interface().topFront != nullptr)
+        CloseElement(Interface().topFront);
+}
+
+namespace {
+
+void DeleteTopLevelWhere(bool (*test)(const CElement&))
+{
+    for (bool again = true; again;) {
+        again = false;
+        for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+            if (e->closable && test(*e)) {
+                CloseElement(e);
+                again = true;
+                break;
+            }
+    }
+}
+
+} // namespace
+
+void DeleteClosableElements()
+{
+    DeleteTopLevelWhere([](const CElement&) { return true; });
+}
+
+void DeleteClosedGumps()
+{
+    DeleteTopLevelWhere([](const CElement& e) { return e.IsInterfaceGump(); });
+}
+
+CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags)
+{
+    const auto& factory = Interface().registry.makeInterfaceGump;
+    if (!factory)
+        return nullptr;
+    WeakHandle<CElement> gump = factory(serial);
+    if (!BuildFromInterfaceDef(gump.Get(), definition, serial, pendingFlags)) {
+        CloseElement(gump.Get());
+        return nullptr;
+    }
+    return gump.Get();
+}
+
+void OnScreenResized(int newWidth, int widthChange, int newHeight, int heightChange)
+{
+    if (newWidth == 0 || newHeight == 0)
+        return;
+    const auto pull = [](int& position, int extent, int newSize, int change) {
+        const int edge = position + extent;
+        const int oldSize = newSize - change;
+        if (change < 0 && edge > oldSize)
+            position += change;
+        else if (edge <= oldSize && edge > newSize)
+            position = newSize - extent;
+    };
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling()) {
+        pull(e->x, e->GetWidth(), newWidth, widthChange);
+        pull(e->y, e->GetHeight(), newHeight, heightChange);
+    }
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        FitChildrenToScreen(e, Rect{0, 0, newWidth, newHeight});
+}
+
+void FitChildrenToScreen(CElement* gump, const std::optional<Rect>& area)
+{
+    if (gump == nullptr)
+        return;
+    Rect box{gump->width - 40, gump->height - 40, 40, 40};
+    for (CElement* child = gump->FirstChild(); child != nullptr; child = child->NextSibling())
+        if (child->IsMap3D()) {
+            box.left = std::min(box.left, child->x);
+            box.top = std::min(box.top, child->y);
+            box.right = std::max(box.right, child->x + child->width);
+            box.bottom = std::max(box.bottom, child->y + child->height);
+        }
+    const Size screen = Host().ScreenSize();
+    const Rect within = area.value_or(Rect{0, 0, screen.width, screen.height});
+    const auto fit = [](int position, int low, int high) {
+        if (position < low)
+            return low;
+        if (position > high)
+            return high;
+        return position;
+    };
+    const int nx = fit(gump->x, within.left - box.left, within.right - box.right);
+    const int ny = fit(gump->y, within.top - box.top, within.bottom - box.bottom);
+    if (nx != gump->x || ny != gump->y) {
+        gump->MoveBy(nx - gump->x, ny - gump->y);
+        gump->NotifyDockers();
+    }
+}

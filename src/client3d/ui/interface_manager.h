@@ -1,0 +1,139 @@
+// The single owner of the interface's state: the top-level list, the modal gump, the keyboard focus, the dragged
+// element, the update list and the element-reference list, the definition cache and the registries that the
+// windows fill. Whoever owns an `InterfaceState` (the shell, or a test) owns the whole interface.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/singleton.h"
+#include "client3d/ui/element.h"
+#include "client3d/ui/interface_defs.h"
+#include "client3d/ui/interface_display.h"
+
+/// What the interface asks of the program around it. The defaults suit a test; the shell overrides them.
+class InterfaceHost {
+public:
+    virtual ~InterfaceHost() = default;
+    virtual Size ScreenSize() const { return {640, 480}; }
+    virtual Size GameViewSize() const { return {0, 0}; }
+    virtual void PlaySound(int /*sound*/) {}
+    /// A setting of the 3D program by its name ("InterfaceFadeScale", "ToolTipDelay", ...), or `fallback`.
+    virtual int Setting(std::string_view /*name*/, int fallback) const { return fallback; }
+    /// The texts of the operating system's own message box; the interface never blocks on one.
+    virtual void ReportProblem(std::u16string_view /*text*/) {}
+    /// Through the one opener of the platform: http and https only, as a single argument.
+    virtual void OpenWebPage(std::string_view address);
+};
+
+/// The mouse and keys as the input layer last saw them.
+struct PointerState {
+    Point mouse;
+    bool leftDown = false;
+    bool middleDown = false;
+    bool rightDown = false;
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    bool targeting = false; ///< A target cursor is up.
+};
+
+struct InterfaceState : Singleton<InterfaceState> {
+    InterfaceState();
+    ~InterfaceState();
+
+    // The top-level list, linked through the elements' siblings. The front is drawn last and hit first.
+    CElement* topFront = nullptr;
+    CElement* topBack = nullptr;
+    CElement* modalGump = nullptr;
+    CElement* keyboardFocus = nullptr;
+    CElement* keyboardFocusRoot = nullptr;
+    CElement* defaultKeyboardFocus = nullptr;
+    CElement* draggedElement = nullptr;
+    CElement* gameViewElement = nullptr;
+    CElement* exclusiveDrawElement = nullptr;
+    CElement* resizingGump = nullptr;
+    bool handlesShown = false;
+    int cascadeX = 16;
+    int cascadeY = 16;
+    /// The drag's grab point (local) and last mouse position, shared with the input layer.
+    Point dragGrab;
+    Point dragLastMouse;
+
+    /// Packed: removing keeps the order of the others.
+    std::vector<CElement*> updateList;
+    struct Reference {
+        CElement* element;
+        Serial serial;
+    };
+    std::vector<Reference> elementRefList;
+
+    PointerState pointer;
+    InterfaceHost* host = nullptr;
+    InterfaceDisplay* display = nullptr;
+    InterfaceDefinitions definitions;
+    InterfaceRegistry registry;
+
+    /// Closed elements wait here until the event or frame that closed them is over.
+    std::vector<std::unique_ptr<CElement>> closed;
+
+private:
+    InterfaceHost defaultHost_;
+};
+
+InterfaceState& Interface();
+InterfaceHost& Host();
+
+/// Frees what was closed; the input layer and the frame call it when they are done.
+void FreeClosedElements();
+
+// --- Start and end ---
+/// Builds the kept "loginmenu" gump and reads "intrface.def"; the opening screen is the windows' business.
+void InitInterfaceManager();
+void ShutdownInterfaceManager();
+
+// --- Per frame ---
+void TickInterface();
+void DrawInterface();
+
+// --- Lookup and hit testing ---
+CElement* HitTestInterface(int sx, int sy, const CElement* exclude, bool skipBarks, bool force);
+CElement* FindTopLevelGumpById(CElement* after, std::initializer_list<int> ids);
+bool IsInInterface(const CElement* element, const CElement* first = nullptr);
+Serial GetElementSerial(const CElement* element);
+CElement* FindBoundElement(CElement* after, std::initializer_list<Serial> serials);
+CElement* FindRegisteredElementById(CElement* after, int id);
+void RefreshRegisteredElements(int id);
+namespace ElementRefList {
+void Add(CElement* element, Serial serial);
+void Remove(CElement* element);
+} // namespace ElementRefList
+namespace UpdateList {
+void Add(CElement* element);
+void Remove(CElement* element);
+} // namespace UpdateList
+
+// --- Focus, capture and roles ---
+void SetKeyboardFocus(CElement* element);
+void ReleaseKeyboardFocus(CElement* element);
+void BeginElementDrag(CElement* element);
+void SetExclusiveDrawElement(CElement* element);
+void ForgetElement(CElement* element);
+void OnNewTopElement(CElement* element);
+void OnTopElementRemoved(CElement* element);
+void BroadcastValue(CElement* element, const CElementValue& value);
+Point GetMousePosition();
+
+// --- Closing ---
+void DeleteAllTopLevel();
+void DeleteClosableElements();
+void DeleteClosedGumps();
+/// A new interface gump for the serial, built from the definition; none when the build fails.
+CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags);
+
+// --- Screen changes ---
+void OnScreenResized(int newWidth, int widthChange, int newHeight, int heightChange);
+void FitChildrenToScreen(CElement* gump, const std::optional<Rect>& area);

@@ -1,0 +1,203 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "client3d/device/arithmetic.h"
+#include "client3d/device/art_ids.h"
+#include "client3d/device/client_paths.h"
+#include "client3d/device/surface_pixels.h"
+#include "client3d/device/writable_mapped_file.h"
+#include "device_fixture.h"
+#include "platform/files.h"
+
+namespace {
+
+const RecordedTexture& Recorded(const DeviceTexture& texture)
+{
+    return dynamic_cast<const RecordedTexture&>(texture);
+}
+
+void Fill(DeviceTexture& texture, Pixel value)
+{
+    const LockedPixels texels = texture.Lock();
+    for (int y = 0; y < texels.size.height; ++y)
+        for (int x = 0; x < texels.size.width; ++x)
+            static_cast<Pixel*>(texels.bits)[y * texels.pitch / 2 + x] = value;
+    texture.Unlock();
+}
+
+TEST(ClientPaths, TheDataFolderGetsOneSeparator)
+{
+    struct Case {
+        const char* folder;
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"data/", "a.tga", "data/a.tga"},
+        {"data\\", "a.tga", "data\\a.tga"},
+        {"data", "a.tga", "data\\a.tga"},
+        {"", "a.tga", "a.tga"},
+        {"", "", "./"},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(JoinClientFolder(test.folder, test.name), test.path) << test.folder;
+    const TempFolder folder;
+    const FileManager files(folder.Path());
+    EXPECT_EQ(MakeClientPath("models\\maps\\white.tga"), FileManager::getRootDir() + "models\\maps\\white.tga");
+    EXPECT_EQ(SplitFileName("models\\maps/white.tga").name, "white");
+    EXPECT_EQ(SplitFileName("models\\maps/white.tga").extension, ".tga");
+    EXPECT_EQ(SplitFileName("readme").extension, "");
+}
+
+TEST(Arithmetic, PowersOfTwoAnglesAndRectangles)
+{
+    const std::pair<std::uint32_t, std::uint32_t> powers[] = {{0, 1},     {1, 1},     {2, 2},     {3, 4},
+                                                              {255, 256}, {256, 256}, {257, 512}, {5000, 8192}};
+    for (const auto& [n, power] : powers)
+        EXPECT_EQ(NextPowerOfTwo(n), power) << n;
+    EXPECT_EQ(CountBits(0xF00F0001), 9U);
+    EXPECT_NEAR(WrapAngle(-1.0F), 6.2831855F - 1.0F, 1e-5F);
+    EXPECT_NEAR(WrapAngle(6.2831855F), 0.0F, 1e-5F);
+
+    const EdgeRect a{0, 0, 10, 10};
+    EXPECT_FALSE(RectsIntersect(a, {10, 0, 20, 10})) << "touching is not intersecting";
+    EXPECT_TRUE(RectsIntersect(a, {5, 5, 20, 20}));
+    EXPECT_EQ(IntersectRects(a, {5, -5, 20, 8}), (EdgeRect{5, 0, 10, 8}));
+}
+
+TEST(ArtIds, RemapsAndPairs)
+{
+    const std::tuple<std::uint32_t, std::uint32_t, bool> remaps[] = {
+        {171, 6042, true}, {310, 6039, true}, {312, 312, false}, {16371, 6042, true}, {16368, 6039, true}};
+    for (const auto& [from, to, remapped] : remaps) {
+        std::uint32_t id = from;
+        EXPECT_EQ(RemapArtId(id), remapped) << from;
+        EXPECT_EQ(id, to) << from;
+    }
+    EXPECT_TRUE(IsArtIdInSpecialRange(6038));
+    EXPECT_FALSE(IsArtIdInSpecialRange(6067));
+
+    const std::tuple<std::uint32_t, int, std::uint32_t, std::uint32_t> pairs[] = {
+        {468, 38, 2501, 2501}, {468, 3, 2500, 2500}, {468, 4, 468, 0}, {500, 0, 500, 0}, {1759, 39, 3505, 3505}};
+    for (const auto& [id, action, result, stored] : pairs) {
+        PairedArtRecord record{1234};
+        EXPECT_EQ(LookupPairedArtId(record, id, action), result);
+        EXPECT_EQ(record.pairedId, stored);
+    }
+}
+
+TEST(SurfacePixels, BmpFileSizesAndSavedTexture)
+{
+    DeviceFixture fixture;
+    const TempFolder folder;
+    const std::vector<std::uint8_t> rows(24, 0x7F);
+    ASSERT_TRUE(WriteBmpFile(folder / "small.bmp", rows.data(), 3, 2));
+    const std::string file = folder.Read("small.bmp");
+    ASSERT_EQ(file.size(), 78U);
+    EXPECT_EQ(static_cast<std::uint8_t>(file[2]), 78);
+    EXPECT_EQ(static_cast<std::uint8_t>(file[34]), 24) << "image size";
+
+    auto texture = fixture.device.CreateTexture({2, 1}, PixelFormat::Rgb565, false);
+    Fill(*texture, 0xF800);
+    ASSERT_TRUE(SaveSurfaceToBmp(folder / "red.bmp", texture.get()));
+    const std::string red = folder.Read("red.bmp");
+    ASSERT_EQ(red.size(), 54U + 8U);
+    EXPECT_EQ(static_cast<std::uint8_t>(red[54]), 0);   // blue
+    EXPECT_EQ(static_cast<std::uint8_t>(red[56]), 248); // red, its top bit on bit 7
+    EXPECT_FALSE(SaveSurfaceToBmp(folder / "none.bmp", nullptr));
+}
+
+TEST(SurfacePixels, ContentMarginsAroundACornerPixel)
+{
+    std::vector<Pixel> pixels(6 * 5, 0);
+    pixels[1 * 6 + 1] = 1;
+    EXPECT_EQ(FindImageContentRows(pixels.data(), 6, 1, 1, 4, 3), (ContentMargins{0, 0, 3, 2}));
+    EXPECT_EQ(FindImageContentRows(pixels.data(), 6, 2, 2, 3, 2), (ContentMargins{3, 2, 3, 2}));
+    EXPECT_EQ(FindImageContentRows(pixels.data(), 6, 0, 0, 3, 0), (ContentMargins{}));
+}
+
+TEST(SurfacePixels, HuedBlitWithoutHueFollowsTheTintAlpha)
+{
+    DeviceFixture fixture;
+    auto destination = fixture.device.CreateTexture({4, 4}, PixelFormat::Argb1555, false);
+    auto source = fixture.device.CreateTexture({4, 4}, PixelFormat::Argb1555, false);
+    auto mask = fixture.device.CreateTexture({4, 4}, PixelFormat::Argb1555, false);
+    const Pixel old = 10 << 10 | 20 << 5 | 30;
+    const Pixel colour = 0x8000 | 31 << 10 | 7 << 5 | 1;
+    Fill(*source, colour);
+    Fill(*mask, 0x8000);
+
+    Fill(*destination, old);
+    BlitHued(destination.get(), source.get(), mask.get(), {0x00FFFFFF, 0, false, false, false, {0, 0, 4, 4}, {}});
+    EXPECT_EQ(Recorded(*destination).TexelAt(2, 2), 0x8000U | old);
+
+    BlitHued(destination.get(), source.get(), mask.get(), {0xFFFFFFFF, 0, false, false, false, {0, 0, 4, 4}, {}});
+    EXPECT_EQ(Recorded(*destination).TexelAt(2, 2), colour);
+
+    // Reaching past every edge draws what lies inside and nothing else.
+    Fill(*destination, old);
+    BlitHued(destination.get(), source.get(), mask.get(), {0xFFFFFFFF, 0, false, false, false, {2, 2, 12, 12}, {1, 1}});
+    EXPECT_EQ(Recorded(*destination).TexelAt(3, 3), colour);
+    EXPECT_EQ(Recorded(*destination).TexelAt(1, 1), old);
+
+    // Grey only: a coloured texel keeps the old one.
+    Fill(*destination, old);
+    BlitHued(destination.get(), source.get(), mask.get(), {0xFFFFFFFF, 0, false, true, false, {0, 0, 4, 4}, {}});
+    EXPECT_EQ(Recorded(*destination).TexelAt(0, 0), old);
+
+    auto narrow = fixture.device.CreateTexture({2, 4}, PixelFormat::Argb1555, false);
+    Fill(*narrow, old);
+    BlitHued(narrow.get(), source.get(), mask.get(), {0xFFFFFFFF, 0, false, false, false, {0, 0, 2, 2}, {}});
+    EXPECT_EQ(Recorded(*narrow).TexelAt(0, 0), old) << "textures of different pitches are left alone";
+}
+
+TEST(SurfacePixels, CopiesAndGreyRulesClipAtTheTexture)
+{
+    DeviceFixture fixture;
+    auto texture = fixture.device.CreateTexture({4, 4}, PixelFormat::Argb1555, false);
+    std::vector<Pixel> pixels(8 * 8, 0x1234);
+    CopyPixelsToSurface(*texture, pixels.data(), 16, {2, 2, 10, 10});
+    EXPECT_EQ(Recorded(*texture).TexelAt(3, 3), 0x1234U);
+    EXPECT_EQ(Recorded(*texture).TexelAt(1, 1), 0U);
+
+    Fill(*texture, 0x8000 | 5 << 10 | 5 << 5 | 5);
+    CopyPixelsToSurface(*texture, pixels.data(), 16, {0, 0, 1, 1});
+    KeepGreyPixels(*texture, 0, 0, 99, 99);
+    EXPECT_EQ(Recorded(*texture).TexelAt(0, 0), 0U);
+    EXPECT_EQ(Recorded(*texture).TexelAt(3, 3), 0x8000U | 5 << 10 | 5 << 5 | 5);
+
+    auto wide = fixture.device.CreateTexture({2, 2}, PixelFormat::Argb8888, false);
+    CopyPixelsToSurface(*wide, pixels.data(), 16, {0, 0, 2, 2});
+    EXPECT_EQ(Recorded(*wide).TexelAt(0, 0), 0U) << "32-bit textures take no 16-bit rows";
+}
+
+TEST(MappedFiles, WritableFileGrowsAndReadsStayInside)
+{
+    const PrivateUser user;
+    const TempFolder folder;
+    folder.Write("cache.kr", "abc");
+    CWritableMappedFile file(folder / "cache.kr", 64);
+    std::uint8_t* base = file.Open();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base[0], 'a');
+    base[63] = 'z';
+    file.Close();
+    EXPECT_EQ(file.GetBase(), nullptr);
+    const std::string written = folder.Read("cache.kr");
+    ASSERT_EQ(written.size(), 64U);
+    EXPECT_EQ(written[63], 'z');
+
+    CMappedFile mapped(folder / "cache.kr");
+    ASSERT_EQ(mapped.Map(false).size(), 64U);
+    std::uint8_t bytes[16] = {};
+    EXPECT_EQ(ReadMappedFile(mapped, 60, 16, bytes), 4U);
+    EXPECT_EQ(bytes[3], 'z');
+    EXPECT_EQ(ReadMappedFile(mapped, 64, 1, bytes), 0U);
+
+    CWritableMappedFile nowhere(folder / "missing/folder/cache.kr", 16);
+    EXPECT_EQ(nowhere.Open(), nullptr);
+    nowhere.Close();
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "client3d/gumps/interface_gump.h"
+#include "client3d/ui/interface_defs.h"
+#include "support3d/interface_fixture.h"
+
+namespace {
+
+struct Expected {
+    const char16_t* name;
+    std::vector<int> ids;
+};
+
+/// What each window of the base set asks of its definition.
+const Expected kBaseSet[] = {
+    {u"loginmenu", {}},
+    {u"vscrollbar", {10033, 10034, 120002}},
+    {u"hscrollbar", {10033, 10034, 120002}},
+    {u"resizerleft", {}},
+    {u"resizertop", {}},
+    {u"resizerright", {}},
+    {u"resizerbottom", {}},
+    {u"cool1", {30008}},
+    {u"cool2", {30008}},
+    {u"cool3", {30008}},
+    {u"comboface", {10035}},
+    {u"combodropdown", {110003}},
+    {u"MessageBoxBase", {140402}},
+    {u"MessageBoxOk", {140402, 10013}},
+    {u"MessageBoxCancel", {140402, 10013}},
+    {u"LoginFailureMessageBoxOk", {140402, 10013}},
+    {u"MessageBoxYN", {140402, 10011, 10012}},
+    {u"MessageBoxOkCancel", {140402, 10013, 10014}},
+    {u"MessageBoxTextEntry", {140401, 140402, 10013, 10014}},
+    {u"stackgump", {140400, 10013, 10014}},
+    {u"tooltip", {152251}},
+    {u"barkgump", {30010}},
+    {u"itempropgump", {30010, 30022}},
+};
+
+} // namespace
+
+struct SampleDefinitions : InterfaceFixture, testing::Test {};
+
+TEST_F(SampleDefinitions, EveryDefinitionBuildsAndHoldsTheIdsItsWindowAsksFor)
+{
+    const auto& all = state.definitions.All();
+    ASSERT_GE(all.size(), std::size(kBaseSet));
+    for (const InterfaceDefinition& definition : all) {
+        auto* gump = new CInterfaceGump();
+        gump->SetContainer(nullptr);
+        EXPECT_TRUE(BuildFromInterfaceDef(gump, definition.name, 0, BuildFlag::kNoAttach))
+            << UniStrToUtf8(definition.name);
+        CloseElement(gump);
+    }
+    for (const Expected& expected : kBaseSet) {
+        SCOPED_TRACE(UniStrToUtf8(expected.name));
+        ASSERT_NE(state.definitions.Find(expected.name), nullptr);
+        auto* gump = new CInterfaceGump();
+        ASSERT_TRUE(BuildFromInterfaceDef(gump, expected.name, 0, 0));
+        for (const int id : expected.ids)
+            EXPECT_NE(gump->FindDescendantById(id), nullptr) << id;
+        CloseElement(gump);
+    }
+    FreeClosedElements();
+}
+
+TEST_F(SampleDefinitions, AMessageBoxIsCentredOnTheScreenAndItsButtonsSitOnItsBottomEdge)
+{
+    auto* gump = new CInterfaceGump();
+    ASSERT_TRUE(BuildFromInterfaceDef(gump, u"MessageBoxOkCancel", 0, 0));
+    const Size screen = Host().ScreenSize();
+    EXPECT_EQ(gump->x, screen.width / 2 - 140);
+    EXPECT_EQ(gump->y, screen.height / 2 - 70);
+    const CElement* ok = gump->FindDescendantById(10013);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->y + ok->height, gump->height - 16);
+    EXPECT_LT(ok->x, gump->width / 2);
+    EXPECT_GT(gump->FindDescendantById(10014)->x, gump->width / 2);
+    // The frame is drawn: the corner pixel is opaque.
+    EXPECT_NE(gump->Buffer().At({1, 1}), 0);
+    CloseElement(gump);
+}

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "client3d/gumps/interface_gump.h"
+#include "support3d/interface_fixture.h"
+
+namespace {
+
+/// An opaque rectangle that writes down what reaches it.
+class Probe : public CElement {
+public:
+    Probe(std::string probeName, Rect area, std::set<ElementEvent> accepted = {})
+        : label(std::move(probeName)), accepts(std::move(accepted))
+    {
+        x = area.left;
+        y = area.top;
+        width = area.Width();
+        height = area.Height();
+        CreateBuffer();
+        Pixels().Fill({0, 0, width, height}, 0x801F);
+    }
+
+    void OnLeftDown(int px, int py) override { Log("down", px, py); }
+    void OnLeftUp(int px, int py) override { Log("up", px, py); }
+    void OnLeftClick(int px, int py) override { Log("click", px, py); }
+    void OnLeftDoubleClick(int px, int py) override { Log("double", px, py); }
+    void OnLeftDrag(int gx, int gy, int dx, int dy) override
+    {
+        Log("drag", gx, gy);
+        dragged += Point{dx, dy};
+    }
+    void OnLeftDragEnd() override { log.push_back("dragend"); }
+    void OnLeftHold(int px, int py) override { Log("hold", px, py); }
+    void OnMouseEnter() override
+    {
+        if (logHover)
+            log.push_back("enter");
+    }
+    void OnMouseLeave() override
+    {
+        if (logHover)
+            log.push_back("leave");
+    }
+    void OnWheel(int delta) override { log.push_back("wheel " + std::to_string(delta)); }
+    bool OnKey(int code) override
+    {
+        log.push_back("key " + std::to_string(code));
+        return true;
+    }
+    void OnFocusGained() override { log.push_back("focus"); }
+    void OnFocusLost() override { log.push_back("blur"); }
+    bool AcceptsEvent(ElementEvent event) const override { return accepts.count(event) != 0; }
+
+    void Log(const char* what, int px, int py)
+    {
+        log.push_back(std::string(what) + " " + std::to_string(px) + "," + std::to_string(py));
+    }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+
+    std::string label;
+    std::set<ElementEvent> accepts;
+    std::vector<std::string> log;
+    Point dragged;
+    bool logHover = false;
+};
+
+using Log = std::vector<std::string>;
+
+} // namespace
+
+struct InterfaceManager : InterfaceFixture, testing::Test {
+    Probe* Add(std::string probeName, Rect area, std::set<ElementEvent> accepted = {})
+    {
+        auto* probe = new Probe(std::move(probeName), area, std::move(accepted));
+        probe->SetContainer(nullptr);
+        return probe;
+    }
+};
+
+TEST_F(InterfaceManager, TheFrontElementIsHitAndItsTransparentPixelsLetThePointThrough)
+{
+    Probe* back = Add("back", {0, 0, 100, 100});
+    Probe* front = Add("front", {50, 50, 150, 150});
+    EXPECT_EQ(HitTestInterface(60, 60, nullptr, false, false), front);
+    EXPECT_EQ(HitTestInterface(10, 10, nullptr, false, false), back);
+    EXPECT_EQ(HitTestInterface(60, 60, front, false, false), back);
+    front->Pixels().Fill({0, 0, 20, 20}, 0);
+    EXPECT_EQ(HitTestInterface(60, 60, nullptr, false, false), back);
+    EXPECT_EQ(HitTestInterface(200, 200, nullptr, false, false), nullptr);
+
+    // A child is found in local coordinates, and a disabled one is passed over.
+    auto* child = new Probe("child", {10, 10, 30, 30});
+    child->SetContainer(back);
+    EXPECT_EQ(HitTestInterface(15, 15, nullptr, false, false), child);
+    child->SetDisabledState(1);
+    EXPECT_EQ(HitTestInterface(15, 15, nullptr, false, false), back);
+}
+
+TEST_F(InterfaceManager, HoverEntersLeavesAndMovesOnOneElementAtATime)
+{
+    Probe* a = Add("a", {0, 0, 50, 50});
+    Probe* b = Add("b", {100, 0, 150, 50});
+    a->logHover = b->logHover = true;
+    MoveTo({10, 10});
+    EXPECT_EQ(a->Take(), (Log{"enter"}));
+    EXPECT_EQ(input.HoveredElement(), a);
+    MoveTo({110, 10});
+    EXPECT_EQ(a->Take(), (Log{"leave"}));
+    EXPECT_EQ(b->Take(), (Log{"enter"}));
+    MoveTo({300, 300});
+    EXPECT_EQ(b->Take(), (Log{"leave"}));
+    EXPECT_EQ(input.HoveredElement(), nullptr);
+}
+
+TEST_F(InterfaceManager, AClickIsAtOnceUnlessTheElementTakesDoubleClicksThenItWaitsOutTheDoubleClickTime)
+{
+    Probe* plain = Add("plain", {0, 0, 50, 50});
+    Probe* doubles = Add("doubles", {100, 0, 150, 50}, {ElementEvent::kLeftDoubleClick});
+
+    input.ButtonDown(MouseButton::Left, {10, 20});
+    input.ButtonUp(MouseButton::Left, {10, 20});
+    EXPECT_EQ(plain->Take(), (Log{"down 10,20", "up 10,20", "click 10,20"}));
+
+    input.ButtonDown(MouseButton::Left, {110, 5});
+    input.ButtonUp(MouseButton::Left, {110, 5});
+    Wait(InterfaceInput::kDoubleClickTime);
+    Frame();
+    EXPECT_EQ(doubles->Take(), (Log{"down 10,5", "up 10,5"})) << "not older than the double-click time yet";
+    Wait(1);
+    Frame();
+    EXPECT_EQ(doubles->Take(), (Log{"click 10,5"}));
+
+    input.ButtonDown(MouseButton::Left, {110, 5});
+    input.ButtonUp(MouseButton::Left, {110, 5});
+    Wait(200);
+    input.ButtonDown(MouseButton::Left, {112, 6});
+    input.ButtonUp(MouseButton::Left, {112, 6});
+    Wait(1000);
+    Frame();
+    EXPECT_EQ(doubles->Take(), (Log{"down 10,5", "up 10,5", "down 12,6", "up 12,6", "double 12,6"}));
+
+    // A release over another element than the press is no click.
+    input.ButtonDown(MouseButton::Left, {10, 10});
+    input.ButtonUp(MouseButton::Left, {120, 10});
+    EXPECT_EQ(plain->Take(), (Log{"down 10,10"}));
+    EXPECT_EQ(doubles->Take(), (Log{"up 20,10"}));
+}
+
+TEST_F(InterfaceManager, ADragStartsPastThreePixelsCarriesItsGrabPointAndEndsWithoutAClick)
+{
+    Probe* handle = Add("handle", {0, 0, 100, 100}, {ElementEvent::kLeftDrag});
+    input.ButtonDown(MouseButton::Left, {10, 10});
+    input.MouseMove({13, 13});
+    Frame();
+    EXPECT_EQ(state.draggedElement, nullptr);
+    input.MouseMove({14, 10});
+    Frame();
+    EXPECT_EQ(state.draggedElement, handle);
+    input.MouseMove({30, 25});
+    Frame();
+    input.ButtonUp(MouseButton::Left, {30, 25});
+    Frame();
+    EXPECT_EQ(handle->Take(), (Log{"down 10,10", "drag 10,10", "drag 10,10", "up 30,25", "dragend"}));
+    EXPECT_EQ(handle->dragged, (Point{20, 15}));
+    EXPECT_EQ(state.draggedElement, nullptr);
+}
+
+TEST_F(InterfaceManager, AHeldButtonRepeatsOnlyAfterTheDoubleClickTimeAndOnlyOverThePressedElement)
+{
+    Probe* holdable = Add("holdable", {0, 0, 50, 50}, {ElementEvent::kLeftHold});
+    input.ButtonDown(MouseButton::Left, {5, 5});
+    Wait(400);
+    Frame();
+    EXPECT_EQ(holdable->Take(), (Log{"down 5,5"}));
+    Wait(200);
+    Frame();
+    Frame();
+    EXPECT_EQ(holdable->Take(), (Log{"hold 5,5", "hold 5,5"}));
+    input.MouseMove({200, 200});
+    Frame();
+    EXPECT_TRUE(holdable->Take().empty());
+    input.ButtonUp(MouseButton::Left, {200, 200});
+}
+
+TEST_F(InterfaceManager, AModalGumpTakesTheMouseAloneAndMakingItModalAgainKeepsIt)
+{
+    Probe* behind = Add("behind", {0, 0, 300, 300});
+    auto* box = new CInterfaceGump();
+    box->x = 100;
+    box->y = 100;
+    box->width = box->height = 50;
+    box->CreateBuffer();
+    box->Pixels().Fill({0, 0, 50, 50}, 0x8001);
+    box->SetContainer(nullptr);
+    box->MakeModal();
+    EXPECT_EQ(HitTestInterface(10, 10, nullptr, false, false), nullptr);
+    EXPECT_EQ(HitTestInterface(110, 110, nullptr, false, false), box);
+    box->MakeModal();
+    Frame();
+    ASSERT_EQ(state.modalGump, box);
+    EXPECT_FALSE(box->IsClosed());
+
+    // A second modal gump closes the first.
+    auto* next = new CInterfaceGump();
+    next->SetContainer(nullptr);
+    WeakHandle<CElement> first = box;
+    next->MakeModal();
+    Frame();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(state.modalGump, next);
+    CloseElement(next);
+    Frame();
+    EXPECT_EQ(state.modalGump, nullptr);
+    EXPECT_EQ(HitTestInterface(10, 10, nullptr, false, false), behind);
+}
+
+TEST_F(InterfaceManager, KeysGoToTheFocusWhichFallsBackToTheDefaultWhenItsElementCloses)
+{
+    Probe* line = Add("line", {0, 0, 10, 10});
+    Probe* field = Add("field", {20, 0, 30, 10});
+    state.defaultKeyboardFocus = line;
+    SetKeyboardFocus(field);
+    SetKeyboardFocus(field);
+    EXPECT_EQ(field->Take(), (Log{"focus"}));
+    Key('a');
+    EXPECT_EQ(field->Take(), (Log{"key 97"}));
+    ReleaseKeyboardFocus(field);
+    EXPECT_EQ(field->Take(), (Log{"blur"}));
+    EXPECT_EQ(line->Take(), (Log{"focus"}));
+    SetKeyboardFocus(field);
+    CloseElement(field);
+    EXPECT_EQ(state.keyboardFocus, line);
+    Frame();
+    Key('b');
+    EXPECT_EQ(line->Take(), (Log{"blur", "key 98"}));
+}
+
+TEST_F(InterfaceManager, TheWheelGoesToTheTakerInsideTheFrontElementUnderThePoint)
+{
+    Probe* gump = Add("gump", {0, 0, 200, 200});
+    auto* list = new Probe("list", {100, 0, 200, 100}, {ElementEvent::kWheel});
+    list->SetContainer(gump);
+    input.Wheel(-240, {20, 20});
+    EXPECT_EQ(list->Take(), (Log{"wheel -240"}));
+    input.Wheel(120, {400, 400});
+    EXPECT_TRUE(list->Take().empty());
+}
+
+TEST_F(InterfaceManager, TheUpdateListTicksInOrderAndAnElementMayCloseAnotherDuringTheWalk)
+{
+    struct Ticker : CElement {
+        std::vector<int>* ticks = nullptr;
+        CElement* victim = nullptr;
+        void Tick() override
+        {
+            ticks->push_back(id);
+            CloseElement(victim);
+        }
+        bool AcceptsEvent(ElementEvent event) const override { return event == ElementEvent::kUpdate; }
+    };
+    std::vector<int> ticks;
+    Ticker* made[3];
+    for (int i = 0; i < 3; ++i) {
+        made[i] = new Ticker();
+        made[i]->id = i + 1;
+        made[i]->ticks = &ticks;
+        made[i]->SetContainer(nullptr);
+        made[i]->RegisterReference();
+    }
+    made[0]->victim = made[1];
+    Frame();
+    EXPECT_EQ(ticks, (std::vector<int>{1, 3}));
+    EXPECT_EQ(state.updateList.size(), 2U);
+}

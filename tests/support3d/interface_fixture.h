@@ -1,0 +1,48 @@
+// The 3D interface on the sample data, with its windows registered, a display that writes down what it was shown,
+// and the input layer on a set clock.
+#pragma once
+
+#include <vector>
+
+#include "client3d/ui/interface_input.h"
+#include "client3d/ui/interface_manager.h"
+#include "support/test_world.h"
+
+/// Keeps a copy of every picture that a frame showed.
+class RecordingDisplay : public InterfaceDisplay {
+public:
+    struct Shown {
+        const CElement* owner;
+        Rect area; ///< On the screen.
+        bool changed;
+        float opacity;
+    };
+
+    void BeginFrame() override { frame.clear(); }
+    void Show(const ShownBuffer& shown) override;
+    void Forget(const CElement& owner) override { forgotten.push_back(&owner); }
+    bool WasShown(const CElement* owner) const;
+
+    std::vector<Shown> frame;
+    std::vector<const CElement*> forgotten;
+};
+
+struct InterfaceFixture : TestWorld {
+    InterfaceFixture();
+    ~InterfaceFixture();
+
+    /// One input tick and one frame: the mouse step, the interface tick, the draw.
+    void Frame();
+    void MoveTo(Point at);
+    void Click(Point at, MouseButton button = MouseButton::Left);
+    /// Presses, moves in steps and releases, with a frame at each step.
+    void Drag(Point from, Point to);
+    void Type(std::u16string_view text);
+    void Key(int code) { input.Key(code); }
+    /// Moves the clock past the double-click time, so that a pending click is delivered at the next step.
+    void Wait(Ticks duration) { clock.Advance(duration); }
+
+    InterfaceState state;
+    RecordingDisplay display;
+    InterfaceInput input;
+};
