@@ -16,6 +16,9 @@ public:
 
     void SendReply(int button) const;
     void CloseIfGumpId(std::uint32_t gumpId);
+    /// Answers as a right click does and closes, letting go of its elements at once rather than with the window, so
+    /// that a flood of windows that push each other out costs no more than the open ones.
+    void GiveWayToNewer();
 
     bool HitTest(Point at) override;
     CUnicodeString GetTooltipText(Point screen) override;
