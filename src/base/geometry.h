@@ -1,4 +1,5 @@
-// Points, sizes and rectangles in pixels, and places on the map in tiles.
+// Points, sizes and rectangles in pixels, and places on the map in tiles. A `Point` is a pixel or a distance in
+// pixels; a tile on the map is a `TilePoint` (with a height, a `TilePos`), so that one cannot be passed for the other.
 #pragma once
 
 #include <algorithm>
@@ -64,6 +65,17 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// A tile of a facet, or a distance in tiles.
+struct TilePoint {
+    int x = 0;
+    int y = 0;
+
+    constexpr TilePoint operator+(TilePoint other) const { return {x + other.x, y + other.y}; }
+    constexpr TilePoint operator-(TilePoint other) const { return {x - other.x, y - other.y}; }
+    constexpr TilePoint& operator+=(TilePoint other) { return *this = *this + other; }
+    constexpr bool operator==(const TilePoint&) const = default;
+};
+
 /// A place on a facet. On the wire x and y have 16 bits and z is a signed byte.
 struct TilePos {
     int x = 0;
@@ -72,6 +84,30 @@ struct TilePos {
 
     constexpr TilePos operator+(TilePos other) const { return {x + other.x, y + other.y, z + other.z}; }
     constexpr TilePos operator-(TilePos other) const { return {x - other.x, y - other.y, z - other.z}; }
+    /// The tile without the height. Older code reads it as a `Point` through `Tile`.
+    constexpr TilePoint XY() const { return {x, y}; }
     constexpr Point Tile() const { return {x, y}; }
     constexpr bool operator==(const TilePos&) const = default;
 };
+
+/// The screen grid holds 64 x 64 cells around the view centre (world/grid/screen_grid.h).
+constexpr int kGridSize = 64;
+
+/// One of the grid's cells, each 0 to 63.
+struct GridCell {
+    int x = 0;
+    int y = 0;
+
+    /// The cell so many cells on, round the edges.
+    constexpr GridCell Moved(Point cells) const
+    {
+        return {(x + cells.x) & (kGridSize - 1), (y + cells.y) & (kGridSize - 1)};
+    }
+    constexpr bool operator==(const GridCell&) const = default;
+};
+
+/// The cell of a tile. Tiles that lie 64 apart share one.
+constexpr GridCell CellOfTile(TilePoint tile)
+{
+    return {tile.x & (kGridSize - 1), tile.y & (kGridSize - 1)};
+}

@@ -19,3 +19,7 @@ using GumpArtId = int;           ///< A picture of the interface.
 using MessageId = std::uint32_t; ///< A localized text.
 using Ticks = std::uint32_t;     ///< Milliseconds. They wrap, so compare differences, never readings.
 using Pixel = std::uint16_t;     ///< 5-5-5 colour.
+
+/// The font that speech names by number on the wire, and that the core's own messages name too. Each program shows
+/// it in a font of its own.
+enum class SpeechFont : std::uint16_t {};

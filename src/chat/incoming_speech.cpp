@@ -24,15 +24,16 @@ struct Speech : SpeechHeader {
 void ShowAsSystemMessage(const Speech& speech, const CUnicodeString& line)
 {
     if (speech.wide)
-        ShowUnicodeSystemMessage(speech.hue, speech.font, line);
+        ShowUnicodeSystemMessage(speech.hue, SpeechFont(speech.font), line);
     else
-        ShowSystemMessage(speech.hue, speech.font, UniStrToAscii(line));
+        ShowSystemMessage(speech.hue, SpeechFont(speech.font), UniStrToAscii(line));
 }
 
 void ShowBroadcast(const Speech& speech)
 {
     if (speech.serial == kSystemSerial)
-        ShowUnicodeSystemMessage(speech.hue, speech.font, GetFormattedCliloc(kSystemBroadcast, speech.text));
+        ShowUnicodeSystemMessage(speech.hue, SpeechFont(speech.font),
+                                 GetFormattedCliloc(kSystemBroadcast, speech.text));
     else
         ShowAsSystemMessage(speech, UniStrFromAscii(speech.name + ": ") + speech.text);
 }
@@ -43,7 +44,7 @@ void ShowChannelLine(const Speech& speech, const char* channel, int hue)
     if (IsIgnoredSerial(speech.serial))
         return;
     const CUnicodeString line = UniStrFromAscii(Format("[%s][%s]: ", channel, speech.name.c_str())) + speech.text;
-    ShowUnicodeSystemMessage(static_cast<HueId>(hue), speech.font, line);
+    ShowUnicodeSystemMessage(static_cast<HueId>(hue), SpeechFont(speech.font), line);
 }
 
 void ShowOverSpeaker(const Speech& speech)

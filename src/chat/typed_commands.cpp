@@ -33,7 +33,7 @@ void ReportPlace(std::u16string_view)
     const TilePos at = GetPlayer().Position();
     const int facet = MapState::Get().facet;
     const char* where = facet == 1 ? "on the Lumara facet." : facet == 0 ? "on the Sabrel facet." : "in Quorra.";
-    ShowSystemMessage(kCommandAnswerHue, 0, Format("You are at: %d %d %d in  %s", at.x, at.y, at.z, where));
+    ShowSystemMessage(kCommandAnswerHue, kPlainFont, Format("You are at: %d %d %d in  %s", at.x, at.y, at.z, where));
 }
 
 void Act(std::u16string_view action)

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "data/file_manager.h"
 #include "data/table_lines.h"
 

@@ -4,10 +4,10 @@
 #include "data/anim_data.h"
 #include "data/anim_files.h"
 #include "data/body_conversions.h"
-#include "data/client_features.h"
 #include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/diff_lists.h"
+#include "data/enabled_features.h"
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
 #include "data/hues.h"
@@ -40,7 +40,7 @@ struct DataModule {
     DiffLists diffLists;
     TileData tileData;
     AnimFiles animFiles;
-    ClientFeatures features;
+    EnabledFeatures features;
     BodyConversions bodyConversions;
     SkillNames skillNames;
     SpeechKeywords speechKeywords;

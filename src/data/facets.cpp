@@ -2,7 +2,7 @@
 
 #include "base/report.h"
 #include "base/text.h"
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "data/file_manager.h"
 #include "platform/files.h"
 

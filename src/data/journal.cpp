@@ -45,13 +45,13 @@ void LogLine(std::string_view narrow, std::u16string_view wide)
 
 } // namespace
 
-void ShowSystemMessage(HueId hue, int asciiFont, std::string_view text)
+void ShowSystemMessage(HueId hue, SpeechFont font, std::string_view text)
 {
     Journal::Get().speaker.kind = SpeakerKind::System;
-    TextUi::Get().ShowSystemText(hue, asciiFont, text);
+    TextUi::Get().ShowSystemText(hue, font, text);
 }
 
-void ShowUnicodeSystemMessage(HueId hue, int font, std::u16string_view text, SpeakerKind kind)
+void ShowUnicodeSystemMessage(HueId hue, SpeechFont font, std::u16string_view text, SpeakerKind kind)
 {
     Journal::Get().speaker.kind = kind;
     TextUi::Get().ShowWideSystemText(hue, font, text);

@@ -8,7 +8,9 @@
 #include "data/file_manager.h"
 
 constexpr std::size_t kMaxJournalEntries = 100;
-constexpr int kSystemFont = 3; ///< The ASCII font of the client's own messages.
+constexpr SpeechFont kSystemFont{3}; ///< The font of the core's own messages.
+constexpr SpeechFont kPlainFont{0};
+constexpr SpeechFont kDesignFont{1}; ///< The house designer's messages.
 
 enum class SpeakerKind : std::uint8_t { System = 1, Speech = 2, Label = 3, Party = 4 };
 
@@ -41,8 +43,9 @@ struct Journal : Singleton<Journal> {
 };
 
 /// Shows the text at the edge of the game view, without a speaker. From there it reaches the journal.
-void ShowSystemMessage(HueId hue, int asciiFont, std::string_view text);
-void ShowUnicodeSystemMessage(HueId hue, int font, std::u16string_view text, SpeakerKind kind = SpeakerKind::System);
+void ShowSystemMessage(HueId hue, SpeechFont font, std::string_view text);
+void ShowUnicodeSystemMessage(HueId hue, SpeechFont font, std::u16string_view text,
+                              SpeakerKind kind = SpeakerKind::System);
 
 /// Keeps the line, logs it and brings the journal's views up to date, unless the journal is muted.
 void AddSystemMessage(std::string_view text, HueId hue);

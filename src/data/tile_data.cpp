@@ -29,7 +29,7 @@ StaticTileData ReadStatic(ByteReader& reader)
     tile.flags = reader.U32();
     tile.weight = reader.U8();
     tile.quality = reader.U8();
-    tile.misc = reader.U32();
+    tile.staticAmount = reader.U32();
     tile.animId = reader.U16();
     tile.hue = reader.U16();
     tile.value = reader.U16();
@@ -45,7 +45,7 @@ void Put(ByteWriter& writer, const LandTileData& tile)
 
 void Put(ByteWriter& writer, const StaticTileData& tile)
 {
-    writer.U32(tile.flags).U8(tile.weight).U8(tile.quality).U32(tile.misc);
+    writer.U32(tile.flags).U8(tile.weight).U8(tile.quality).U32(tile.staticAmount);
     writer.U16(tile.animId).U16(tile.hue).U16(tile.value).U8(tile.height).FixedText(tile.name, kNameWidth);
 }
 

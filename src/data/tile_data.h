@@ -53,8 +53,8 @@ struct LandTileData : TileFlags {
 
 struct StaticTileData : TileFlags {
     std::uint8_t weight = 0;
-    std::uint8_t quality = 0; ///< The light index of a light source.
-    std::uint32_t misc = 0;   ///< Its low 16 bits are the amount of a map static.
+    std::uint8_t quality = 0;       ///< The light index of a light source.
+    std::uint32_t staticAmount = 0; ///< Of a map static, in the low 16 bits.
     std::uint16_t animId = 0;
     HueId hue = 0; ///< Of a map static.
     std::uint16_t value = 0;

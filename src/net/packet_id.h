@@ -169,6 +169,7 @@ enum class ExtendedCommand : std::uint16_t {
     WrestleStun = 0x0A,
     Language = 0x0B,
     CloseStatusBar = 0x0C,
+    Gesture = 0x0E,
     ClientFlags = 0x0F,
     PropertyInfo = 0x10,
     OldPatchCounts = 0x11,

@@ -18,7 +18,7 @@ CDrawable* FindFrontmost(Point point, Test accepts)
     const std::vector<Point>& order = WorldPicture::Get().cellOrder;
     for (auto offset = order.rbegin(); offset != order.rend(); ++offset) {
         CDrawable* last = nullptr;
-        for (CDrawable& object : CellObjects(ScreenGrid::Get().startCell + *offset))
+        for (CDrawable& object : CellObjects(ScreenGrid::Get().startCell.Moved(*offset)))
             last = &object;
         for (CDrawable* object = last; object != nullptr; object = object->PrevInCell()) {
             if (ViewOf(*object).GetScreenRect().Contains(point) && accepts(*object))

@@ -42,9 +42,9 @@ bool IsDrawn(const CDrawable& object)
 /// The pieces, sorted by their top, do not overlap, so one walk of the grid serves them all.
 void DrawObjects(const WorldPicture& picture, const Rect& bounds)
 {
-    const Point startCell = ScreenGrid::Get().startCell;
+    const GridCell startCell = ScreenGrid::Get().startCell;
     for (const Point offset : picture.cellOrder) {
-        for (CDrawable& object : CellObjects(startCell + offset)) {
+        for (CDrawable& object : CellObjects(startCell.Moved(offset))) {
             const DrawableView& view = ViewOf(object);
             const Rect painted = view.GetPaintedRect();
             if (!painted.Overlaps(bounds))

@@ -1,4 +1,4 @@
-// Selling to vendors and trading with other players. A shop to buy from opens through `OpenWindowByArt`.
+// Selling to vendors and trading with other players. A shop to buy from opens through `ObjectWindowsUi::OpenShop`.
 #pragma once
 
 #include <string>

@@ -37,7 +37,7 @@ public:
     virtual void CloseContextMenu() = 0;
 
     virtual void ShowDamage(Serial mobile, int amount, HueId hue) = 0;
-    virtual void SetQuestArrow(Point tile, bool active) = 0;
+    virtual void SetQuestArrow(TilePoint tile, bool active) = 0;
     /// The answer to a name request.
     virtual void OnObjectNamed(Serial object, std::string_view name) = 0;
     /// The field that asked for a name is not to get the next answer.

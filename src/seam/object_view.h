@@ -25,7 +25,7 @@ public:
     /// How many cells to the screen's right of its tile the object sorts, because its picture reaches that far.
     virtual int GetCellShift() const { return 0; }
     /// The drawable now stands in this grid cell.
-    virtual void OnAddedToGrid(Point cell) = 0;
+    virtual void OnAddedToGrid(GridCell cell) = 0;
     /// The drawable is about to be unlinked from its cell.
     virtual void OnRemovingFromGrid() = 0;
 

@@ -7,6 +7,9 @@
 
 class CItem;
 
+/// The number by which the server names a window, and the look of a container's window.
+using ServerWindowId = std::uint16_t;
+
 struct Paperdoll {
     Serial mobile = 0;
     std::string title;
@@ -24,8 +27,14 @@ class ObjectWindowsUi : public Singleton<ObjectWindowsUi> {
 public:
     virtual ~ObjectWindowsUi() = default;
 
-    /// Opens or raises the window that the art stands for, at its saved place. The owner is 0 for none.
-    virtual void OpenWindowByArt(Serial owner, GumpArtId art) = 0;
+    /// Opens or raises the container's window. `look` is the number that the server chose for its picture.
+    virtual void OpenContainer(Serial container, ServerWindowId look) = 0;
+    /// Opens or raises the list of what the vendor sells; 0 for a vendor that the world does not hold.
+    virtual void OpenShop(Serial vendor) = 0;
+    virtual void OpenRadar(bool large) = 0;
+    /// Opens or raises a window that the server names by its number, for the object or for none (0), at its saved
+    /// place.
+    virtual void OpenNumberedWindow(Serial owner, ServerWindowId window) = 0;
     /// Opens the book at its saved place, or redraws it when it is open.
     virtual void OpenSpellbook(Serial book) = 0;
     // These two raise a window that is open already.

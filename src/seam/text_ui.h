@@ -13,10 +13,10 @@ public:
     virtual ~TextUi() = default;
 
     /// Shows an overhead text that belongs to no object, and hands it to `AddSystemMessage` unless its font is 8.
-    /// Nothing is shown or kept when the ASCII font is not loaded.
-    virtual void ShowSystemText(HueId hue, int asciiFont, std::string_view text) = 0;
+    /// A program may show or keep nothing of a font that it does not have.
+    virtual void ShowSystemText(HueId hue, SpeechFont font, std::string_view text) = 0;
     /// The same for wide text, which is always shown.
-    virtual void ShowWideSystemText(HueId hue, int font, std::u16string_view text) = 0;
+    virtual void ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text) = 0;
 
     /// The journal is full and this entry is about to go: a view that starts at it moves on to the next.
     virtual void JournalLineDropping(const JournalEntry& oldest) = 0;

@@ -27,8 +27,10 @@ struct ParticleRequest {
     int explodeEffect = 0;
     int explodeSound = 0;
     Serial item = 0;
-    int layer = 0;
-    int extra[2] = {};
+    int layer = 0; ///< Of the item or mobile, where the particles attach.
+    /// The last two bytes of the request, kept as they came for the particle system.
+    int flags = 0;
+    int value = 0;
 };
 
 struct EffectRequest {

@@ -2,7 +2,7 @@
 
 #include "base/report.h"
 #include "base/text.h"
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "platform/files.h"
 #include "settings/character_data.h"
 #include "settings/config_text.h"
@@ -45,7 +45,7 @@ unsigned SkippedKeys(const std::string& path)
 {
     if (!IsCharacterChosen())
         return 0;
-    if (!ClientFeatures::Get().serverConfigMode)
+    if (!EnabledFeatures::Get().serverConfigMode)
         return kNotInCharacterCopy | kOnlyFromServer;
     return path == GetCharacterFilePath(kConfigFileName) ? kNotInCharacterCopy | kNotFromServer : kNotInCharacterCopy;
 }
@@ -131,7 +131,7 @@ std::string ShiftPrintable(std::string_view text, int by)
 
 bool LoadConfigFile(const std::string& name, bool perCharacter)
 {
-    if (perCharacter && ClientFeatures::Get().serverConfigMode)
+    if (perCharacter && EnabledFeatures::Get().serverConfigMode)
         ApplyConfigDefaults();
     const std::string path = perCharacter ? GetPlayerFileToRead(kConfigFileName) : GetSharedFilePath(name);
     const auto text = ReadTextFile(path);
@@ -202,7 +202,7 @@ void SaveOptions()
     SaveCharacterData();
     // Only the copy reaches a server that keeps the settings, so there has to be one.
     const auto copy = GetCharacterFilePath(kConfigFileName);
-    if (copy && (FileExists(*copy) || ClientFeatures::Get().serverConfigMode))
+    if (copy && (FileExists(*copy) || EnabledFeatures::Get().serverConfigMode))
         RewriteOptionBlock(*copy, true);
 }
 

@@ -98,8 +98,8 @@ bool VisitFields(Fields fields, Record& record)
         fields.I32(record.size.width);
         fields.I32(record.size.height);
         if (kind == Chat) {
-            fields.I32(record.panelA);
-            fields.I32(record.panelB);
+            fields.I32(record.chatLogPanel);
+            fields.I32(record.chatListWidth);
         }
         fields.I32(record.minimized);
         fields.I32(record.open);
@@ -142,7 +142,7 @@ DesktopRecord Normalized(DesktopRecord record)
         record.kind = DesktopKind::MainWindow;
     for (int* place : {&record.at.x, &record.at.y, &record.windowPosition.x, &record.windowPosition.y})
         *place = std::clamp(*place, -kFarthestPixel, kFarthestPixel);
-    for (int* extent : {&record.size.width, &record.size.height, &record.panelA, &record.panelB})
+    for (int* extent : {&record.size.width, &record.size.height, &record.chatLogPanel, &record.chatListWidth})
         *extent = std::clamp(*extent, 0, kLargestWindow);
     return record;
 }

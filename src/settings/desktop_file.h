@@ -49,8 +49,9 @@ struct DesktopRecord {
     int number = 0; ///< Of the skill, ability or spell, as the file has it: check it before use.
     bool open = false;
     bool large = false;
-    int panelA = 0;
-    int panelB = 0;
+    // The chat window's two panels: the log, whose size is kept as the file has it, and the list of its members.
+    int chatLogPanel = 0;
+    int chatListWidth = 0;
     Point windowPosition;
 
     bool operator==(const DesktopRecord&) const = default;

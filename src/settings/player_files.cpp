@@ -1,6 +1,6 @@
 #include "settings/player_files.h"
 
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "data/file_manager.h"
 #include "data/strings.h"
 #include "platform/files.h"
@@ -30,7 +30,7 @@ std::optional<std::string> GetCharacterFilePath(std::string_view name)
 {
     if (!IsCharacterChosen())
         return std::nullopt;
-    if (ClientFeatures::Get().serverConfigMode)
+    if (EnabledFeatures::Get().serverConfigMode)
         return JoinPath(GetCommonFolder(), name);
     const Settings& settings = Settings::Get();
     const std::string character =

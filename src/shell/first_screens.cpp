@@ -1,7 +1,7 @@
 #include "shell/first_screens.h"
 
 #include "base/ids.h"
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "data/language.h"
 #include "gump/gump_manager.h"
 #include "gumps/intro/video_gump.h"

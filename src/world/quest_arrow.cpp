@@ -14,11 +14,11 @@ int GetAngleIndex(Point from, Point to)
     return index < 0 ? index + 256 : index;
 }
 
-GumpArtId GetQuestArrowArt(Point tile)
+GumpArtId GetQuestArrowArt(TilePoint tile)
 {
     constexpr GumpArtId kFirstArrow = 4500;
     // The view is turned by an eighth against the map.
-    return kFirstArrow + (GetAngleIndex(GetPlayer().Position().Tile(), tile) / 32 + 1) % 8;
+    return kFirstArrow + (GetAngleIndex(GetPlayer().Position().Tile(), {tile.x, tile.y}) / 32 + 1) % 8;
 }
 
 void SendPointerGumpClick(PointerButton button)

@@ -8,7 +8,7 @@
 int GetAngleIndex(Point from, Point to);
 
 /// Which of its eight pictures points from the player to the tile.
-GumpArtId GetQuestArrowArt(Point tile);
+GumpArtId GetQuestArrowArt(TilePoint tile);
 
 enum class PointerButton : std::uint8_t { Left, Right };
 void SendPointerGumpClick(PointerButton button);

@@ -50,7 +50,7 @@ TEST_F(Journaling, AMutedJournalKeepsNothing)
 TEST_F(Journaling, ASystemMessageHasNoSpeaker)
 {
     data.journal.speaker = {"Ann", SpeakerKind::Speech};
-    ShowSystemMessage(33, 3, "Hello");
+    ShowSystemMessage(33, kSystemFont, "Hello");
     EXPECT_EQ(data.journal.speaker.kind, SpeakerKind::System);
     EXPECT_EQ(textUi.LastMessage(), "Hello");
 }

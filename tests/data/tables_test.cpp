@@ -60,7 +60,8 @@ TEST_F(Tables, AWriteBackReachesTheFileAndSaysWhatChanged)
     LoadTileData();
     EXPECT_EQ(GetLandTileData(16352).textureId, 8);
     const StaticTileData& tile = GetStaticTileData(33);
-    EXPECT_EQ(std::tie(tile.weight, tile.quality, tile.misc, tile.animId, tile.hue, tile.value, tile.height, tile.name),
+    EXPECT_EQ(std::tie(tile.weight, tile.quality, tile.staticAmount, tile.animId, tile.hue, tile.value, tile.height,
+                       tile.name),
               std::tuple(1, 2, 3U, 4, 5, 6, 7, "lamp"));
 }
 

@@ -2,6 +2,8 @@
 
 #include "audio/mpeg/mpeg_decoder.h"
 #include "audio/music/music_player.h"
+#include "client3d/scene/model_manager.h"
+#include "client3d/scene/runtime/model_runtime.h"
 #include "data/anim_files.h"
 #include "data/file_manager.h"
 #include "data/records.h"
@@ -12,6 +14,7 @@
 #include "pixels/art.h"
 #include "pixels/gump_art.h"
 #include "pixels/html/html_text.h"
+#include "sample_data/formats/model_files.h"
 #include "sample_data/formats/text_files.h"
 #include "session/creation/professions.h"
 #include "session/macros/macro_file.h"
@@ -185,6 +188,95 @@ std::vector<FileSeed> MakeStreamSeeds()
     return {{4, pausedSpeech}, {5, HuffmanEncode(pausedSpeech)}};
 }
 
+/// A model of two bones with a quad on each, and an animation that turns the second.
+std::vector<FileSeed> MakeModelSeeds()
+{
+    const std::vector<RawBone> bones = {{"Bip01", -1, {0, 0, 0}}, {"Bip01 Head", 0, {0, 1, 0}}};
+    RawModelMesh mesh;
+    mesh.texture = "post.tga";
+    for (const std::uint8_t bone : {0, 1}) {
+        const auto first = static_cast<std::uint16_t>(mesh.vertices.size());
+        for (const auto& [x, y] : {std::pair{-0.2F, 0.0F}, {0.2F, 0.0F}, {0.2F, 1.0F}, {-0.2F, 1.0F}}) {
+            RawModelVertex vertex;
+            vertex.position = {x, y + bone, 0.0F};
+            vertex.joints = {bone, 0, 0, 0};
+            mesh.vertices.push_back(vertex);
+        }
+        for (const int i : {0, 1, 2, 0, 2, 3}) {
+            mesh.indices.push_back(static_cast<std::uint16_t>(first + i));
+        }
+    }
+    RawBoneKeys keys;
+    keys.bone = 1;
+    keys.rotationTimes = {0.0F, 1.0F};
+    keys.rotations = {GltfQuat{0, 0, 0, 1}, GltfQuat{0, 0, 0.7071F, 0.7071F}};
+    return {{0, EncodeModelFile(bones, {mesh})}, {1, EncodeAnimationFile(bones, {keys})}};
+}
+
+/// Even numbers are model files, odd ones animation files played on the seed's model.
+void ReadModelFile(std::uint32_t number, ByteSpan file)
+{
+    static const auto post = OpenModel(MakeModelSeeds()[0].content);
+    ModelRuntime runtime;
+    if (number % 2 == 0) {
+        const auto model = OpenModel(file);
+        if (model.object) {
+            auto sequence = runtime.OpenSequence(*model.object);
+            runtime.AdvanceTime(0.5);
+            sequence->LockForRendering();
+            sequence->IntersectRay({0, 0.5F, -5}, {0, 0, 1});
+            sequence->GetBoneBounds();
+        }
+    } else if (post.object) {
+        const auto animation = OpenAnimation(file);
+        if (animation.object) {
+            auto sequence = runtime.OpenSequence(*post.object);
+            sequence->AddControlledAnimation(std::shared_ptr<const Animation>(animation.object.get(), [](auto*) {}));
+            runtime.AdvanceTime(0.7);
+            sequence->LockForRendering();
+        }
+    }
+}
+
+/// The text files of the 3D models, by number: the model table, a category list, the speeds, the stitching rules.
+void ReadModelText(std::uint32_t number, ByteSpan file)
+{
+    CModelManager manager(ModelFileAccess{"/nonexistent-model-folder", {}, {}, {}, {}, {}, {}, {}, {}});
+    const std::string_view text = AsText(file);
+    switch (number % 4) {
+    case 0:
+        manager.LoadModelTable(text);
+        break;
+    case 1:
+        manager.LoadCategoryList(3, text);
+        break;
+    case 2:
+        manager.LoadAnimationSpeeds(text);
+        break;
+    default: {
+        manager.LoadStitchingDefs(text);
+        EquipmentLayers layers;
+        for (const int layer : kLayerOrder) {
+            layers.layers[static_cast<std::size_t>(layer)] = {true, 400 + layer, static_cast<HueId>(layer % 2)};
+        }
+        manager.Stitches().ComputeLayerModels(layers, false, 401, [](int, int animation) { return animation; });
+        break;
+    }
+    }
+}
+
+std::vector<FileSeed> MakeModelTextSeeds()
+{
+    std::vector<FileSeed> seeds;
+    std::uint32_t number = 0;
+    for (const char* name : {"models/models.txt", "models/human.lst", "models/animationspeeds.txt", "stitchin.def"}) {
+        Bytes file = FileManager::readWholeFile(name).value();
+        file.resize(std::min(file.size(), 2 * kMaxSeedSize));
+        seeds.push_back({number++, file});
+    }
+    return seeds;
+}
+
 } // namespace
 
 std::vector<Reader> MakeRecordReaders()
@@ -210,6 +302,8 @@ std::vector<Reader> MakeRecordReaders()
          TakeFiles({"mdaridop.rle"})},
         {"rich text", ReadRichText, MakeRichTextSeeds()},
         {"packet stream", ReadPacketStream, MakeStreamSeeds()},
+        {"model file", ReadModelFile, MakeModelSeeds()},
+        {"model text", ReadModelText, MakeModelTextSeeds()},
         MakeParticleReader(),
     };
 }

@@ -331,7 +331,7 @@ TEST_F(LoginPackets, CharacterListReadsEveryEntryAndKeepsSix)
         EXPECT_EQ(session.login.characters[5].name.empty(), count == 3);
         EXPECT_EQ(session.login.cities.at(0).label, "Town: Inn");
         EXPECT_EQ(session.login.cities.at(0).index, 200);
-        EXPECT_EQ(ClientFeatures::Get().characterListFlags, 0x40U + count);
+        EXPECT_EQ(EnabledFeatures::Get().characterListFlags, 0x40U + count);
     }
 }
 

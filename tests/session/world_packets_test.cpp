@@ -74,9 +74,12 @@ TEST_F(WorldPackets, OpeningDependsOnArtAndOwner)
     AddItem(kBag, kBagArt, kHome);
     AddItem(kThing, 30, kHome);
     const std::pair<const char*, std::vector<std::string>> cases[] = {
-        {"40000001 003C", {CallLog::Describe("OpenWindowByArt", kBag, 60)}},
+        {"40000001 003C", {CallLog::Describe("OpenContainer", kBag, 60)}},
         {"40000002 003C", {}},
-        {"40000009 0030", {"OpenWindowByArt 0 48"}},
+        {"40000009 0030", {"OpenShop 0"}},
+        {"40000002 000A", {CallLog::Describe("OpenNumberedWindow", 0x40000002, 10)}},
+        {"FFFFFFFF 0007", {"OpenNumberedWindow 0 7"}},
+        {"00000001 1393", {"OpenRadar 1"}},
         {"40000001 FFFF", {CallLog::Describe("OpenSpellbook", kBag)}},
         {"40000009 FFFF", {}},
         {"00000000 1392", {"CloseRadar"}},
@@ -307,7 +310,7 @@ TEST_F(WorldPackets, EffectsHangOnlyOnMobilesAndKeepEveryField)
     EXPECT_EQ(std::tuple(effect.source.mobile, effect.target.mobile, effect.source.position.z),
               std::tuple(kPlayer, 0U, -2));
     EXPECT_EQ(
-        std::tuple(effect.speed, effect.explodes, effect.hue, effect.particles.explodeSound, effect.particles.extra[1]),
+        std::tuple(effect.speed, effect.explodes, effect.hue, effect.particles.explodeSound, effect.particles.value),
         std::tuple(7, true, 33U, 0x3333, 6));
 }
 

@@ -243,7 +243,7 @@ TEST(DesktopFile, EveryCutKeepsTheWholeRecordsBeforeIt)
     const std::vector<DesktopRecord> records = {
         {.kind = Journal, .at = {-5, 6}, .minimized = true, .size = {200, 300}},
         {.kind = Spellbook, .at = {1, 2}, .serial = 0x40000001, .page = 3},
-        {.kind = Chat, .size = {640, 480}, .open = true, .panelA = 200, .panelB = 120},
+        {.kind = Chat, .size = {640, 480}, .open = true, .chatLogPanel = 200, .chatListWidth = 120},
         {.kind = MainWindow, .size = {800, 600}, .large = true, .windowPosition = {30, 40}},
         {.kind = SpellIcon, .number = 601},
     };

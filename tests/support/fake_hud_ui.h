@@ -13,7 +13,7 @@ struct FakeHudUi : HudUi, CallLog {
     void OpenContextMenuFromServer() override { Log("OpenContextMenu"); }
     void CloseContextMenu() override { Log("CloseContextMenu"); }
     void ShowDamage(Serial mobile, int amount, HueId hue) override { Log("ShowDamage", mobile, amount, hue); }
-    void SetQuestArrow(Point tile, bool active) override { Log("SetQuestArrow", tile.x, tile.y, active); }
+    void SetQuestArrow(TilePoint tile, bool active) override { Log("SetQuestArrow", tile.x, tile.y, active); }
     void OnObjectNamed(Serial object, std::string_view) override { Log("OnObjectNamed", object); }
     void StopAwaitingName() override { Log("StopAwaitingName"); }
     void CloseWindows(ClosableWindow kind, Serial owner) override { Log("CloseWindows", kind, owner); }

@@ -6,7 +6,10 @@
 #include "world/objects/item.h"
 
 struct FakeObjectWindowsUi : ObjectWindowsUi, CallLog {
-    void OpenWindowByArt(Serial owner, GumpArtId art) override { Log("OpenWindowByArt", owner, art); }
+    void OpenContainer(Serial container, ServerWindowId look) override { Log("OpenContainer", container, look); }
+    void OpenShop(Serial vendor) override { Log("OpenShop", vendor); }
+    void OpenRadar(bool large) override { Log("OpenRadar", large); }
+    void OpenNumberedWindow(Serial owner, ServerWindowId window) override { Log("OpenNumberedWindow", owner, window); }
     void OpenSpellbook(Serial book) override { Log("OpenSpellbook", book); }
     void OpenPaperdoll(const Paperdoll& paperdoll) override { Log("OpenPaperdoll", paperdoll.mobile); }
     void ShowProfile(const CharacterProfile& profile) override { Log("ShowProfile", profile.mobile); }

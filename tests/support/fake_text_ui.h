@@ -13,13 +13,13 @@ struct FakeTextUi : TextUi {
         std::string text;
     };
 
-    void ShowSystemText(HueId hue, int asciiFont, std::string_view text) override
+    void ShowSystemText(HueId hue, SpeechFont font, std::string_view text) override
     {
-        messages.push_back({hue, asciiFont, std::string(text)});
+        messages.push_back({hue, static_cast<int>(font), std::string(text)});
     }
-    void ShowWideSystemText(HueId hue, int font, std::u16string_view text) override
+    void ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text) override
     {
-        messages.push_back({hue, font, UniStrToUtf8(text)});
+        messages.push_back({hue, static_cast<int>(font), UniStrToUtf8(text)});
     }
     void JournalLineDropping(const JournalEntry& oldest) override { dropped.push_back(oldest); }
     void JournalLineAdded(const JournalEntry& newest) override { added.push_back(newest); }

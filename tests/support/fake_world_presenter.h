@@ -9,7 +9,7 @@
 
 struct FakeObjectView : ObjectView {
     void UpdateScreenRect() override {}
-    void OnAddedToGrid(Point) override { ++timesAdded; }
+    void OnAddedToGrid(GridCell) override { ++timesAdded; }
     void OnRemovingFromGrid() override {}
     void Invalidate() override { ++timesInvalidated; }
     void OnActionEnded() override { ++actionsEnded; }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "sample_data/multi_plans.h"
 #include "settings/server_settings.h"
 #include "support/sample_folder.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "support/test_world.h"
 
 namespace {

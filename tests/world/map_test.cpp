@@ -48,11 +48,11 @@ TEST_F(Grid, ACellIsSortedByDepthWithLandAndMultiFloorsUnderTheirEquals)
     place(14, -4);
 
     std::vector<int> order;
-    for (CDrawable& object : CellObjects({5 + kGridSize, 5}))
+    for (CDrawable& object : CellObjects(TilePoint{5 + kGridSize, 5}))
         order.push_back(object.IsLand() ? land.graphic : AsTileObject(&object)->graphic);
     EXPECT_EQ(order, (std::vector{14, 13, 3, 11, 12, 20}));
-    EXPECT_EQ(GetTopObjectInCell(5, 5), objects[0].get());
-    EXPECT_EQ(GetTopObjectInCell(6, 5), nullptr);
+    EXPECT_EQ(GetTopObjectInCell({5, 5}), objects[0].get());
+    EXPECT_EQ(GetTopObjectInCell({6, 5}), nullptr);
     EXPECT_EQ(BuildCellOrder({30, 31, 97}).size(), 1977u);
 }
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "sample_data/catalog.h"
 #include "test_server/test_server.h"
 

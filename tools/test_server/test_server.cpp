@@ -1,6 +1,6 @@
 #include "test_server/test_server.h"
 
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "net/requests/fields.h"
 #include "sample_data/catalog.h"
 #include "test_server/scene/features.h"

@@ -14,7 +14,7 @@ constexpr int kRightMargin = 3;
 constexpr int kCaretRoom = 6;
 constexpr int kCaretDrop = 2;
 constexpr int kScrollBackStep = 8; ///< Characters.
-constexpr int kMessageFont = 3;
+constexpr SpeechFont kMessageFont{3};
 
 constexpr GumpArtId kUnfocusedFieldArt = 2443;
 constexpr GumpArtId kFocusedFieldArt = 2444;

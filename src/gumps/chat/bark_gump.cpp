@@ -24,7 +24,8 @@ constexpr int kSystemMessageIndent = 4;
 
 GumpFont GetAsciiFont(const OverheadText& text)
 {
-    return GumpFont::Ascii(IsAsciiFontLoaded(text.font) ? text.font : kSystemFont, NormalizeHue(text.hue));
+    return GumpFont::Ascii(IsAsciiFontLoaded(text.font) ? text.font : static_cast<int>(kSystemFont),
+                           NormalizeHue(text.hue));
 }
 
 /// Something carried speaks from whoever carries it.

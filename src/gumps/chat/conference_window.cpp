@@ -66,7 +66,8 @@ void CChatWindow::Layout(const Rect& inside)
 
     Rect logs = input_.TakeFootOf(inside);
     logs.top += conferenceButton_.Height() + kGap;
-    const int listWidth = std::clamp(GetRememberedWindow(DesktopKind::Chat).panelB, kNarrowestList, logs.Width() / 2);
+    const int listWidth =
+        std::clamp(GetRememberedWindow(DesktopKind::Chat).chatListWidth, kNarrowestList, logs.Width() / 2);
     persons_.MoveTo({logs.right - listWidth, logs.top});
     persons_.Resize({listWidth, logs.Height()});
     output_.ShowNewestIn({logs.left, logs.top, logs.right - listWidth - kGap, logs.bottom});

@@ -17,15 +17,18 @@ void TellViews(void (CJournalView::*change)(const JournalEntry&), const JournalE
 
 } // namespace
 
-void SystemTextUi::ShowSystemText(HueId hue, int asciiFont, std::string_view text)
+/// Speech names the ASCII or the wide font of that number. Nothing is shown or kept when the ASCII font is not
+/// loaded.
+void SystemTextUi::ShowSystemText(HueId hue, SpeechFont font, std::string_view text)
 {
+    const int asciiFont = static_cast<int>(font);
     if (IsAsciiFontLoaded(asciiFont))
         OpenBark(nullptr, {.text = UniStrFromAscii(text), .hue = hue, .font = asciiFont});
 }
 
-void SystemTextUi::ShowWideSystemText(HueId hue, int font, std::u16string_view text)
+void SystemTextUi::ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text)
 {
-    OpenBark(nullptr, {.text = CUnicodeString(text), .wide = true, .hue = hue, .font = font});
+    OpenBark(nullptr, {.text = CUnicodeString(text), .wide = true, .hue = hue, .font = static_cast<int>(font)});
 }
 
 void SystemTextUi::JournalLineDropping(const JournalEntry& oldest)

@@ -5,8 +5,8 @@
 
 class SystemTextUi : public TextUi {
 public:
-    void ShowSystemText(HueId hue, int asciiFont, std::string_view text) override;
-    void ShowWideSystemText(HueId hue, int font, std::u16string_view text) override;
+    void ShowSystemText(HueId hue, SpeechFont font, std::string_view text) override;
+    void ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text) override;
     void JournalLineDropping(const JournalEntry& oldest) override;
     void JournalLineAdded(const JournalEntry& newest) override;
 };

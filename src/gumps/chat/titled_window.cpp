@@ -105,8 +105,8 @@ CRememberedWindow::CRememberedWindow(DesktopKind desktopKind, CUnicodeString tit
 std::optional<DesktopRecord> CRememberedWindow::SaveToDesktop() const
 {
     DesktopRecord record = Describe(desktopKind_);
-    record.panelA = GetRememberedWindow(desktopKind_).panelA;
-    record.panelB = GetRememberedWindow(desktopKind_).panelB;
+    record.chatLogPanel = GetRememberedWindow(desktopKind_).chatLogPanel;
+    record.chatListWidth = GetRememberedWindow(desktopKind_).chatListWidth;
     return record;
 }
 

@@ -1,7 +1,7 @@
 #include "gumps/login/character_list_gump.h"
 
-#include "data/client_features.h"
 #include "data/cliloc.h"
+#include "data/enabled_features.h"
 #include "gump/controls/input_control.h"
 #include "gump/controls/toggle.h"
 #include "gump/dialogs/waiting_gump.h"

@@ -21,7 +21,7 @@ struct SoundRecord {
 };
 
 using SequenceRecord = std::variant<EffectRequest, ActionRecord, SoundRecord>;
-using CBlobList = std::vector<SequenceRecord>;
+using SequenceRecords = std::vector<SequenceRecord>;
 
 /// A sequence goes on only from `Resume`, never from the end of an effect or an action. So nothing starts while a
 /// mobile is half way through stopping or being destroyed.
@@ -47,13 +47,13 @@ private:
         void Start(const ActionRecord& record);
         void Start(const SoundRecord& record);
 
-        CBlobList records;
+        SequenceRecords records;
         int runsLeft = 0;
         std::size_t next = 0;
         WeakHandle<CDrawable> effect;
         WeakHandle<CMobile> actor;
     };
 
-    std::optional<CBlobList> recording_;
+    std::optional<SequenceRecords> recording_;
     std::vector<Sequence> playing_;
 };

@@ -66,7 +66,7 @@ int ChooseShape(const CTileObject& source, bool isCarried, bool coloured)
 /// One cell stands in for the whole line of sight: the one in front.
 bool IsShutIn(const CTileObject& holder)
 {
-    for (const CDrawable& object : CellObjects({holder.x + 1, holder.y + 1})) {
+    for (const CDrawable& object : CellObjects(TilePoint{holder.x + 1, holder.y + 1})) {
         if (object.z > holder.z + 4 && !object.IsMobile() && !object.IsDrawSlice() &&
             (object.IsLand() || !TileFlags{object.GetTileFlags()}.Has(TileFlag::PassesLight)) && !object.IsCulled())
             return true;

@@ -21,7 +21,7 @@ public:
     const Rect& GetPaintedRect() const { return painted_; }
     Point GetTextAnchor() const override { return {rect_.Center().x, rect_.top}; }
 
-    void OnAddedToGrid(Point) override { Invalidate(); }
+    void OnAddedToGrid(GridCell) override { Invalidate(); }
     void OnRemovingFromGrid() override { Invalidate(); }
     void Invalidate() override;
 

@@ -28,7 +28,7 @@ std::unique_ptr<ObjectView> CDrawSlice::CreateView() const
     return std::make_unique<SliceView>(*this);
 }
 
-void FigureView::OnAddedToGrid(Point cell)
+void FigureView::OnAddedToGrid(GridCell cell)
 {
     Invalidate();
     const Rect whole = GetScreenRect();
@@ -37,7 +37,7 @@ void FigureView::OnAddedToGrid(Point cell)
     const auto addSlice = [&](int cellsAhead, int top) {
         if (used == slices_.size())
             slices_.push_back(std::make_unique<CDrawSlice>(object_, *this));
-        slices_[used++]->Place(cell + Point{cellsAhead, cellsAhead},
+        slices_[used++]->Place({cell.x + cellsAhead, cell.y + cellsAhead},
                                whole.Intersect({whole.left, top, whole.right, top + kTileSize}));
     };
     if (slicing_ == Slicing::FromKnees && footLine < whole.bottom)

@@ -37,7 +37,7 @@ private:
 class FigureView : public DrawableView {
 public:
     int GetCellShift() const override { return cellShift_; }
-    void OnAddedToGrid(Point cell) override;
+    void OnAddedToGrid(GridCell cell) override;
     void OnRemovingFromGrid() override;
     void OnChanged(ObjectChange) override { Refresh(); }
 

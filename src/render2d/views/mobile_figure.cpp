@@ -13,6 +13,7 @@
 #include "world/appearance/outfit.h"
 #include "world/appearance/telling_hues.h"
 #include "world/objects/corpse.h"
+#include "world/objects/graphic_sets.h"
 
 namespace {
 
@@ -74,8 +75,12 @@ std::optional<WornLook> GetWornLook(const CMobile& mobile, const Outfit& outfit,
     if (!IsHumanSetAnim(worn.anim))
         return std::nullopt;
     // These trousers would poke through those boots, so a slimmer pair stands in.
-    if (layer == kLayerPants && GetTileAnimId(outfit[kLayerShoes]) == 476 && worn.anim >= 487 && worn.anim <= 489)
-        worn = {431, item->hue != 0 ? item->hue : HueId{1175}};
+    constexpr int kHighBootsAnim = 476;
+    constexpr IdRange kWideTrousersAnims[] = {{487, 489}};
+    constexpr WornLook kSlimTrousers{431, 1175}; ///< The hue is for trousers without one of their own.
+    if (layer == kLayerPants && GetTileAnimId(outfit[kLayerShoes]) == kHighBootsAnim &&
+        IsInRanges(worn.anim, kWideTrousersAnims))
+        worn = {kSlimTrousers.anim, item->hue != 0 ? item->hue : kSlimTrousers.hue};
 
     const HueId hue = forcedHue != 0 ? forcedHue : worn.hue;
     return WornLook{GetEquipConvAnim(GetLivingBody(mobile.graphic), worn.anim),

@@ -37,7 +37,7 @@ std::optional<DesktopRecord> DefaultWindow(DesktopKind kind)
 {
     switch (kind) {
     case Chat:
-        return DesktopRecord{.kind = kind, .size = {640, 480}, .panelA = 200, .panelB = 120};
+        return DesktopRecord{.kind = kind, .size = {640, 480}, .chatLogPanel = 200, .chatListWidth = 120};
     case StaffChat:
     case MessengerPage:
         return DesktopRecord{.kind = kind, .size = {640, 480}};

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/report.h"
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "net/requests/login_requests.h"
 #include "net/session_state.h"
 #include "platform/clock.h"
@@ -58,7 +58,7 @@ std::uint32_t Checksum(ByteSpan content)
 
 bool CServerConfigFiles::IsServerConfigMode()
 {
-    return ClientFeatures::Get().serverConfigMode;
+    return EnabledFeatures::Get().serverConfigMode;
 }
 
 void CServerConfigFiles::CheckForChanges(bool force)

@@ -80,7 +80,8 @@ void HandleParticleEffectPacket(PacketReader packet)
                         .explodeSound = packet.U16(),
                         .item = packet.U32(),
                         .layer = packet.U8(),
-                        .extra = {packet.U8(), packet.U8()}};
+                        .flags = packet.U8(),
+                        .value = packet.U8()};
     // Graphics 0 and 1 stand for an effect that is nothing but particles.
     if (effect.graphic > 1 || ProgramTraits::Get().showsParticles)
         WorldPresenter::Get().CreateEffect(effect);

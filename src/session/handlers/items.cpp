@@ -64,27 +64,34 @@ void HandleDeleteObjectPacket(PacketReader packet)
 
 void HandleOpenContainerPacket(PacketReader packet)
 {
-    constexpr GumpArtId kSpellbookArt = 0xFFFF;
-    constexpr GumpArtId kRadarArt[] = {5010, 5011};
-    constexpr GumpArtId kArtForAnyOwner[] = {10, 48, 500, 501};
+    constexpr ServerWindowId kSpellbookWindow = 0xFFFF;
+    constexpr ServerWindowId kShopWindow = 48;
+    constexpr ServerWindowId kSmallRadarWindow = 5010;
+    constexpr ServerWindowId kLargeRadarWindow = 5011;
+    /// These open for an object that is no container, or for none.
+    constexpr ServerWindowId kWindowsForAnyOwner[] = {10, kShopWindow, 500, 501};
 
     const Serial serial = packet.U32();
-    const GumpArtId art = packet.U16();
+    const ServerWindowId window = packet.U16();
     const CItem* owner = FindObjectBySerial(serial);
     ObjectWindowsUi& windows = ObjectWindowsUi::Get();
     if (serial == kNoOrEveryObject) {
-        windows.OpenWindowByArt(0, art);
-    } else if (art == kSpellbookArt) {
+        windows.OpenNumberedWindow(0, window);
+    } else if (window == kSpellbookWindow) {
         if (owner)
             windows.OpenSpellbook(serial);
-    } else if (std::ranges::count(kRadarArt, art) != 0) {
+    } else if (window == kSmallRadarWindow || window == kLargeRadarWindow) {
         // Here the serial is a switch.
         if (serial == 1)
-            windows.OpenWindowByArt(0, art);
+            windows.OpenRadar(window == kLargeRadarWindow);
         else if (serial == 0)
             windows.CloseRadar();
-    } else if (std::ranges::count(kArtForAnyOwner, art) != 0 || (owner && owner->IsContainer())) {
-        windows.OpenWindowByArt(owner ? serial : 0, art);
+    } else if (window == kShopWindow) {
+        windows.OpenShop(owner ? serial : 0);
+    } else if (owner && owner->IsContainer()) {
+        windows.OpenContainer(serial, window);
+    } else if (std::ranges::count(kWindowsForAnyOwner, window) != 0) {
+        windows.OpenNumberedWindow(owner ? serial : 0, window);
     }
 }
 

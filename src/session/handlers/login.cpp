@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "chat/input_line.h"
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "data/facets.h"
 #include "data/language.h"
 #include "net/network.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "data/facets.h"
 #include "data/journal.h"
 #include "net/network.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "chat/staff_chat.h"
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "net/network.h"
 #include "net/requests/login_requests.h"
 #include "net/session_state.h"

@@ -1,6 +1,6 @@
 // What each macro action of `client` does.
 #include "chat/outgoing_speech.h"
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "data/strings.h"
 #include "net/requests/text_requests.h"
 #include "net/requests/typed_command.h"

@@ -4,7 +4,7 @@
 
 #include "base/byte_writer.h"
 #include "base/report.h"
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "data/file_manager.h"
 #include "platform/files.h"
 #include "session/macros/macro_runner.h"
@@ -149,7 +149,7 @@ void SaveMacros()
     bool written = WritePlayerFile(GetPlayerFileToWrite(Macros::Get().fileName), file);
     // Only the file with the older name goes to the server, and from there to the player's next computer.
     const auto older = GetCharacterFilePath(kOlderMacroFileName);
-    if (ClientFeatures::Get().serverConfigMode && older)
+    if (EnabledFeatures::Get().serverConfigMode && older)
         written &= WritePlayerFile(*older, file);
     if (!written)
         ReportFatal("Cannot open file 'macros.txt' for writing.\n");

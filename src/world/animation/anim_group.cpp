@@ -6,6 +6,7 @@
 #include "data/def_tables.h"
 #include "data/mob_types.h"
 #include "world/animation/default_action.h"
+#include "world/objects/bodies.h"
 #include "world/objects/corpse.h"
 
 namespace {
@@ -129,7 +130,7 @@ AnimGroup OpenGroup(const AnimSelection& selection)
 
 int GetLivingBody(int body)
 {
-    return body == 402 || body == 403 || body == 607 || body == 608 ? body - 2 : body;
+    return IsPersonGhostBody(body) ? body - kGhostBodyStep : body;
 }
 
 AnimSelection SelectAnimGroup(int body, const CMobile& mobile, std::optional<ActionFrame> playing)

@@ -1,6 +1,6 @@
 #include "world/appearance/outfit.h"
 
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "data/tile_data.h"
 #include "settings/settings.h"
 #include "world/direction.h"
@@ -141,8 +141,11 @@ const LayerOrder& GetLayerDrawOrder(int direction, const Outfit& outfit)
 
 const LayerOrder& GetSeatedLayerDrawOrder(int direction, const Outfit& outfit)
 {
-    const bool keepsStandingOrder =
-        GetTileAnimId(outfit[kLayerArms]) == 528 || GetTileAnimId(outfit[kLayerTorso]) == 538;
+    // The seated order would draw these sleeves and this torso piece under what they cover.
+    constexpr int kStandingOrderArmsAnim = 528;
+    constexpr int kStandingOrderTorsoAnim = 538;
+    const bool keepsStandingOrder = GetTileAnimId(outfit[kLayerArms]) == kStandingOrderArmsAnim ||
+                                    GetTileAnimId(outfit[kLayerTorso]) == kStandingOrderTorsoAnim;
     return keepsStandingOrder || PaintsTorsoFirst(outfit) ? GetLayerDrawOrder(direction, outfit)
                                                           : kSeatedOrders[direction & kDirectionMask];
 }

@@ -11,8 +11,16 @@ constexpr int kElfRace = 2;
 constexpr int kQuiverAnimation = 896;
 
 constexpr std::pair<BodyId, BodyId> kFigureByBody[] = {
-    {400, kManBody},   {402, kManBody},    {744, kManBody},    {401, kWomanBody},    {403, kWomanBody},
-    {745, kWomanBody}, {605, kElfManBody}, {607, kElfManBody}, {606, kElfWomanBody}, {608, kElfWomanBody},
+    {kManBody, kManBody},
+    {kManGhostBody, kManBody},
+    {744, kManBody},
+    {kWomanBody, kWomanBody},
+    {kWomanGhostBody, kWomanBody},
+    {745, kWomanBody},
+    {kElfManBody, kElfManBody},
+    {kElfManGhostBody, kElfManBody},
+    {kElfWomanBody, kElfWomanBody},
+    {kElfWomanGhostBody, kElfWomanBody},
 };
 
 constexpr LayerOrder kUsualOrder{20, 5, 4, 3, 24, 13, 17, 8, 9, 14, 15, 19, 7, 23, 22, 12, 10, 11, 16, 18, 6, 1, 2};

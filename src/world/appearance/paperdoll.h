@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "world/objects/bodies.h"
 
 class CItem;
 class CMobile;
-
-constexpr BodyId kManBody = 400;
-constexpr BodyId kWomanBody = 401;
-constexpr BodyId kElfManBody = 605;
-constexpr BodyId kElfWomanBody = 606;
 
 /// One of the four above, for a ghost and for a creature too.
 BodyId GetPaperdollBody(const CMobile& mobile);

@@ -57,7 +57,7 @@ CTileObject* FindSeatUnder(const CMobile& mobile)
 {
     if (!CanSit(mobile))
         return nullptr;
-    for (CDrawable& drawable : CellObjects({mobile.x, mobile.y})) {
+    for (CDrawable& drawable : CellObjects(TilePoint{mobile.x, mobile.y})) {
         CTileObject* object = AsTileObject(&drawable);
         if (!object || object->IsMobile() || object->x != mobile.x || object->y != mobile.y ||
             std::abs(object->z - mobile.z) > 1)

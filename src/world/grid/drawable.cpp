@@ -36,7 +36,7 @@ void CDrawable::AddToGrid()
     ObjectView& view = View();
     view.UpdateScreenRect();
     const int shift = view.GetCellShift();
-    cell_ = CellOfTile(GetSortTile() + Point{shift, -shift});
+    cell_ = CellOfTile(GetSortTile() + TilePoint{shift, -shift});
     LinkAfter(FindPredecessor());
     view.OnAddedToGrid(cell_);
 }

@@ -38,7 +38,7 @@ public:
     bool IsPlaced() const { return placed_; }
     int DepthKey() const { return depthKey_; }
     /// The cell that holds a placed object, which for a wide or moving figure is not that of its tile.
-    Point Cell() const { return cell_; }
+    GridCell Cell() const { return cell_; }
     CDrawable* NextInCell() const { return next_; } ///< Drawn later.
     CDrawable* PrevInCell() const { return prev_; } ///< Drawn earlier.
 
@@ -85,7 +85,7 @@ protected:
     virtual int ComputeDepthKey() const { return z; }
     virtual CellOrder GetCellOrder() const { return CellOrder::AfterEqualKeys; }
     /// The tile to sort in: for a moving figure, the front-most of the two tiles of its step.
-    virtual Point GetSortTile() const { return {x, y}; }
+    virtual TilePoint GetSortTile() const { return {x, y}; }
 
 private:
     CDrawable* FindPredecessor();
@@ -94,7 +94,7 @@ private:
 
     CDrawable* next_ = nullptr;
     CDrawable* prev_ = nullptr;
-    Point cell_;
+    GridCell cell_;
     int depthKey_ = 0;
     bool placed_ = false;
     std::unique_ptr<ObjectView> view_;

@@ -8,7 +8,7 @@
 
 namespace {
 
-CDrawable* FindDynamicInCell(Point cell)
+CDrawable* FindDynamicInCell(GridCell cell)
 {
     for (CDrawable& object : CellObjects(cell)) {
         if (object.IsDynamic())
@@ -17,11 +17,12 @@ CDrawable* FindDynamicInCell(Point cell)
     return nullptr;
 }
 
+/// The tiles' columns and rows, whose cells lie round the grid's edges.
 void PurgeTiles(Rect tiles)
 {
     for (int x = tiles.left; x < tiles.right; ++x) {
         for (int y = tiles.top; y < tiles.bottom; ++y)
-            PurgeScreenGridCell(x, y);
+            PurgeScreenGridCell(CellOfTile({x, y}));
     }
 }
 
@@ -54,8 +55,8 @@ void ScrollScreenGrid()
 {
     ScreenGrid& grid = ScreenGrid::Get();
     const TilePos center = GetViewCenter();
-    const Point from = grid.baseTile;
-    const Point to{center.x - kGridSize / 2, center.y - kGridSize / 2};
+    const TilePoint from = grid.baseTile;
+    const TilePoint to{center.x - kGridSize / 2, center.y - kGridSize / 2};
 
     if (std::abs(to.x - from.x) >= kGridSize || std::abs(to.y - from.y) >= kGridSize) {
         PurgeScreenGrid();
@@ -67,11 +68,11 @@ void ScrollScreenGrid()
     grid.startCell = CellOfTile(to);
 }
 
-void PurgeScreenGridCell(int cellX, int cellY)
+void PurgeScreenGridCell(GridCell cell)
 {
     // Releasing one object can take others out of the cell, so each search starts at the head.
     CDrawable* player = nullptr;
-    while (CDrawable* object = FindDynamicInCell({cellX, cellY})) {
+    while (CDrawable* object = FindDynamicInCell(cell)) {
         object->RemoveFromGrid();
         if (object->IsPlayer())
             player = object;
@@ -89,10 +90,10 @@ void PurgeScreenGrid()
     PurgeTiles({0, 0, kGridSize, kGridSize});
 }
 
-CDrawable* GetTopObjectInCell(int cellX, int cellY)
+CDrawable* GetTopObjectInCell(GridCell cell)
 {
     CDrawable* top = nullptr;
-    for (CDrawable& object : CellObjects({cellX, cellY}))
+    for (CDrawable& object : CellObjects(cell))
         top = &object;
     CDrawable* below = top != nullptr ? top->PrevInCell() : nullptr;
     const bool roofWins = below != nullptr && below->IsMultiComponent() &&

@@ -8,28 +8,15 @@
 #include <array>
 #include <vector>
 
-constexpr int kGridSize = 64;
-
-/// The cell of a tile. Tiles that lie 64 apart share one.
-constexpr Point CellOfTile(Point tile)
-{
-    return {tile.x & (kGridSize - 1), tile.y & (kGridSize - 1)};
-}
-
 /// The grid owns its land tiles and nothing else.
 struct ScreenGrid : Singleton<ScreenGrid> {
     ~ScreenGrid();
 
-    /// Takes a cell or a tile.
-    CDrawable*& Head(Point tile)
-    {
-        const Point cell = CellOfTile(tile);
-        return heads[cell.x * kGridSize + cell.y];
-    }
+    CDrawable*& Head(GridCell cell) { return heads[cell.x * kGridSize + cell.y]; }
 
     std::array<CDrawable*, kGridSize * kGridSize> heads{};
-    Point baseTile{-2 * kGridSize, -2 * kGridSize}; ///< The north-west corner of the window that the cells cover.
-    Point startCell;                                ///< The cell of that tile.
+    TilePoint baseTile{-2 * kGridSize, -2 * kGridSize}; ///< The north-west corner of the window that the cells cover.
+    GridCell startCell;                                 ///< The cell of that tile.
 };
 
 /// One cell's objects from first drawn to last drawn, for a loop that adds and removes none.
@@ -43,7 +30,8 @@ public:
         bool operator==(const Iterator&) const = default;
     };
 
-    explicit CellObjects(Point tile) : head_(ScreenGrid::Get().Head(tile)) {}
+    explicit CellObjects(GridCell cell) : head_(ScreenGrid::Get().Head(cell)) {}
+    explicit CellObjects(TilePoint tile) : CellObjects(CellOfTile(tile)) {}
     Iterator begin() const { return {head_}; }
     Iterator end() const { return {nullptr}; }
 
@@ -64,11 +52,11 @@ std::vector<Point> BuildCellOrder(CellOrderShape shape);
 /// Follows the view centre, purging the rows and columns that left the window.
 void ScrollScreenGrid();
 /// Takes land and server objects out of the cell and releases those that agree. Statics and the player stay.
-void PurgeScreenGridCell(int cellX, int cellY);
+void PurgeScreenGridCell(GridCell cell);
 void PurgeScreenGrid();
 
 /// The last object drawn in the cell, or null. A multi's roof wins over a surface that is drawn just after it.
-CDrawable* GetTopObjectInCell(int cellX, int cellY);
+CDrawable* GetTopObjectInCell(GridCell cell);
 /// Every placed object but the draw slices, which come and go with their owners. For loops that change the grid.
 std::vector<CDrawable*> ListGridObjects();
 

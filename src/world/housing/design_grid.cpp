@@ -19,7 +19,7 @@ constexpr int kStraightDirections[] = {kSouth, kEast, kWest, kNorth};
 
 void ShowDesignMessage(std::string_view text)
 {
-    ShowSystemMessage(ProgramTraits::Get().designMessageHue, 1, text);
+    ShowSystemMessage(ProgramTraits::Get().designMessageHue, kDesignFont, text);
 }
 
 CHouseDesignGrid::CHouseDesignGrid(TileBounds area, int levelCount, const SuppInfo& suppInfo)

@@ -1,6 +1,6 @@
 #include "world/housing/design_lists.h"
 
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "world/housing/number_lines.h"
 
 #include <algorithm>

@@ -31,7 +31,7 @@ int GetTopOf(const CTileObject& object)
 /// None when something stands in the way.
 std::optional<int> FindRestingHeight(Point tile)
 {
-    for (CDrawable& each : CellObjects(tile)) {
+    for (CDrawable& each : CellObjects(TilePoint{tile.x, tile.y})) {
         const CTileObject* object = AsTileObject(&each);
         if (object == nullptr || object->IsCulled())
             continue;

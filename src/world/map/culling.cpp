@@ -29,7 +29,7 @@ bool IsLiftedRoof(const CTileObject& roof, TileFlags tile, int clipZ)
 
 bool HasVisibleCeiling(Point tile, int floorZ)
 {
-    for (const CDrawable& object : CellObjects(tile)) {
+    for (const CDrawable& object : CellObjects(TilePoint{tile.x, tile.y})) {
         if (object.z < floorZ + kStoreyHeight)
             continue;
         const TileFlags flags{object.GetTileFlags()};

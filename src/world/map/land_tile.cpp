@@ -135,7 +135,7 @@ bool CStretchedLandTile::IsFacingAway() const
 
 CLandTile* FindLandTile(Point tile)
 {
-    for (CDrawable& object : CellObjects(tile)) {
+    for (CDrawable& object : CellObjects(TilePoint{tile.x, tile.y})) {
         if (object.IsLand() && object.x == tile.x && object.y == tile.y)
             return static_cast<CLandTile*>(&object);
     }

@@ -38,7 +38,7 @@ void ShiftWorldObjects(Point by)
         }
         object->AddToGrid();
     }
-    ScreenGrid::Get().baseTile += by;
+    ScreenGrid::Get().baseTile += {by.x, by.y};
 }
 
 void LoadLandAround(Point center)

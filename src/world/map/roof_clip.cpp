@@ -27,12 +27,12 @@ using VisitedCells = std::bitset<kGridSize * kGridSize>;
 /// The lowest tile of the roof that reaches `tile` at about `nearZ`.
 int FloodRoofMinZ(int lowest, Point tile, int nearZ, VisitedCells& visited)
 {
-    const Point cell = CellOfTile(tile);
+    const GridCell cell = CellOfTile({tile.x, tile.y});
     auto seen = visited[cell.x * kGridSize + cell.y];
     if (seen)
         return lowest;
     seen = true;
-    for (const CDrawable& object : CellObjects(tile)) {
+    for (const CDrawable& object : CellObjects(TilePoint{tile.x, tile.y})) {
         if (!TileFlags{object.GetTileFlags()}.Has(TileFlag::Roof) || std::abs(object.z - nearZ) > kRoofStep)
             continue;
         lowest = std::min(lowest, object.z);
@@ -50,7 +50,7 @@ int FindCeilingZ(TilePos player)
         return object.HasTileData() && !object.IsMobile() && object.z > player.z + kHeadHeight && object.z < nearest &&
                !TileFlags{object.GetTileFlags()}.Has(TileFlag::PassesLight);
     };
-    for (const CDrawable& object : CellObjects({player.x, player.y})) {
+    for (const CDrawable& object : CellObjects(TilePoint{player.x, player.y})) {
         const TileFlags tile{object.GetTileFlags()};
         if (isNearerOverhead(object) && !tile.Has(TileFlag::Foliage) &&
             (!tile.Has(TileFlag::Roof) || tile.Has(TileFlag::Surface)))
@@ -59,7 +59,7 @@ int FindCeilingZ(TilePos player)
 
     // A roof's art is drawn one tile in front of what it covers.
     int ceiling = nearest;
-    for (const CDrawable& object : CellObjects({player.x + 1, player.y + 1})) {
+    for (const CDrawable& object : CellObjects(TilePoint{player.x + 1, player.y + 1})) {
         const TileFlags tile{object.GetTileFlags()};
         if (isNearerOverhead(object) && tile.Has(TileFlag::Roof) && !tile.Has(TileFlag::Surface)) {
             nearest = object.z;

@@ -46,7 +46,9 @@ bool HasAmountGraphicId(GraphicId graphic)
 
 bool IsNamelessGraphic(GraphicId graphic)
 {
-    return graphic == 1 || (graphic >= 8600 && graphic <= 8612) || graphic == 8636;
+    // Marks that the server places for itself.
+    constexpr IdRange kNamelessGraphics[] = {{1}, {8600, 8612}, {8636}};
+    return IsInRanges(graphic, kNamelessGraphics);
 }
 
 bool IsFleshGraphicId(GraphicId graphic)

@@ -9,13 +9,14 @@
 #include "seam/world_presenter.h"
 #include "seam/world_presenter_2d.h"
 #include "world/direction.h"
+#include "world/objects/bodies.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/movement_action.h"
 #include "world/objects/world_objects.h"
 
 namespace {
 
-constexpr IdRange kGhostBodies[] = {{402, 403}, {607, 608}};
+constexpr IdRange kGhostBodies[] = {{kManGhostBody, kWomanGhostBody}, {kElfManGhostBody, kElfWomanGhostBody}};
 
 ActionAnimation GetDeathAnimation(BodyId body, bool fallsForward)
 {
@@ -208,9 +209,10 @@ void CMobile::AddToGrid()
         PlayFootsteps(*this);
 }
 
-Point CMobile::GetSortTile() const
+TilePoint CMobile::GetSortTile() const
 {
-    return Point{x, y} + (stepFramesLeft != 0 ? GetFrontOfStep(OppositeDirection(direction)) : Point{});
+    const Point front = stepFramesLeft != 0 ? GetFrontOfStep(OppositeDirection(direction)) : Point{};
+    return {x + front.x, y + front.y};
 }
 
 Point CMobile::GetFrontOfStep(int towardsOtherTile)
@@ -227,7 +229,7 @@ std::optional<GraphicId> CMobile::GetArtGraphic() const
 
 bool IsFemaleGhostBody(BodyId body)
 {
-    return body == 401 || body == 606;
+    return body == kWomanBody || body == kElfWomanBody;
 }
 
 GraphicId GetFigurineArtForBody(BodyId body)
@@ -257,7 +259,7 @@ GraphicId GetFigurineArtForBody(BodyId body)
         {{256, 267}, 11650, true},
         {{269, 279}, 11662, true},
         {{300, 319}, 9760, true},
-        {{400, 401}, 8416, true},
+        {{kManBody, kWomanBody}, 8416, true},
         {{746}, 9742},
         {{747}, 9770},
         {{783}, 9730},

@@ -117,7 +117,7 @@ public:
 protected:
     void Dismantle() override;
     int ComputeDepthKey() const override { return z + 1; }
-    Point GetSortTile() const override;
+    TilePoint GetSortTile() const override;
     /// From the mobile's tile to the one that it sorts in while it is between that and a neighbour.
     static Point GetFrontOfStep(int towardsOtherTile);
 

@@ -49,10 +49,11 @@ void CPlayerMobile::RemoveFromWorld()
     RefreshPersonalLight();
 }
 
-Point CPlayerMobile::GetSortTile() const
+TilePoint CPlayerMobile::GetSortTile() const
 {
     // Unlike other mobiles, the player keeps the old tile until the step ends.
-    return Point{x, y} + (WalkState::Get().framesElapsed != 0 ? GetFrontOfStep(direction) : Point{});
+    const Point front = WalkState::Get().framesElapsed != 0 ? GetFrontOfStep(direction) : Point{};
+    return {x + front.x, y + front.y};
 }
 
 void FaceWarTarget()

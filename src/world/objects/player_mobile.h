@@ -50,7 +50,7 @@ public:
     Serial warTarget = 0;    ///< Whom the player last swung at.
 
 protected:
-    Point GetSortTile() const override;
+    TilePoint GetSortTile() const override;
 
 private:
     int updateRange_ = kDefaultUpdateRange;

@@ -229,7 +229,7 @@ std::u16string CTileObject::GetLocalizedName() const
 std::unique_ptr<CTileObject> AllocStaticObject(GraphicId graphic)
 {
     auto object = std::make_unique<CTileObject>(RemapStaticGraphicForSeason(graphic));
-    object->amount = static_cast<std::uint16_t>(object->GetTileData().misc);
+    object->amount = static_cast<std::uint16_t>(object->GetTileData().staticAmount);
     object->SetHue(object->GetTileData().hue);
     return object;
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 #include "net/network.h"
 #include "net/packet_buffer.h"
 #include "net/requests/world_requests.h"

@@ -30,7 +30,7 @@ void ReportSkillChange(int skill, int newValue)
     change += newValue - Skills::Get().player[skill].value;
     if (change == 0 || std::abs(change) < PlaySettings::Get().skillReportDiff)
         return;
-    ShowSystemMessage(kReportHue, 3,
+    ShowSystemMessage(kReportHue, kSystemFont,
                       Format("Your skill in %s has %s by %.1f%%.  It is now %.1f%%.", GetSkillEntry(skill).name.c_str(),
                              change > 0 ? "increased" : "decreased", std::abs(change) / 10.0, newValue / 10.0));
     change = 0;

@@ -61,7 +61,7 @@ Footing GetMobileFooting(CMobile& mobile)
 
 const CDrawable* FindGround(TilePos tile)
 {
-    for (const CDrawable& object : CellObjects({tile.x, tile.y})) {
+    for (const CDrawable& object : CellObjects(TilePoint{tile.x, tile.y})) {
         if ((object.IsLand() || (object.HasTileData() && !object.IsMobile())) && object.GetStandZ() == tile.z)
             return &object;
     }

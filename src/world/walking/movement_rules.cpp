@@ -97,7 +97,7 @@ std::vector<SurfaceEntry> CollectSurfaces(Point tile, MovementMode mode)
             entries.push_back(entry);
     };
 
-    for (const CDrawable& object : CellObjects(tile)) {
+    for (const CDrawable& object : CellObjects(TilePoint{tile.x, tile.y})) {
         if (object.IsLand())
             add(DescribeLand(static_cast<const CLandTile&>(object), mode));
         else if (object.HasTileData() && !object.IsMobile())

@@ -94,11 +94,11 @@ Bytes EncodeModelFile(const std::vector<RawBone>& bones, const std::vector<RawMo
     gltf.buffers.resize(1);
     AddSkeleton(gltf, bones);
 
-    std::vector<Float3> world(bones.size());
+    std::vector<GltfVec3> world(bones.size());
     std::vector<float> inverseBinds;
     for (std::size_t b = 0; b < bones.size(); ++b) {
         const auto& offset = bones[b].offset;
-        const Float3 base = bones[b].parent < 0 ? Float3{} : world[static_cast<std::size_t>(bones[b].parent)];
+        const GltfVec3 base = bones[b].parent < 0 ? GltfVec3{} : world[static_cast<std::size_t>(bones[b].parent)];
         world[b] = {base[0] + offset[0], base[1] + offset[1], base[2] + offset[2]};
         const float matrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -world[b][0], -world[b][1], -world[b][2], 1};
         inverseBinds.insert(inverseBinds.end(), matrix, matrix + 16);

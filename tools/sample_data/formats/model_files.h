@@ -10,22 +10,22 @@
 
 #include "base/byte_reader.h"
 
-using Float3 = std::array<float, 3>;
+using GltfVec3 = std::array<float, 3>;
 /// x, y, z, w.
-using Float4 = std::array<float, 4>;
+using GltfQuat = std::array<float, 4>;
 
 struct RawBone {
     std::string name;
     int parent = -1; ///< A lower index, or -1.
-    Float3 offset{}; ///< From the parent, in the rest pose.
+    GltfVec3 offset{}; ///< From the parent, in the rest pose.
 };
 
 struct RawModelVertex {
-    Float3 position{};
-    Float3 normal{0.0F, 1.0F, 0.0F};
+    GltfVec3 position{};
+    GltfVec3 normal{0.0F, 1.0F, 0.0F};
     std::array<float, 2> uv{};
     std::array<std::uint8_t, 4> joints{};
-    Float4 weights{1.0F, 0.0F, 0.0F, 0.0F};
+    GltfQuat weights{1.0F, 0.0F, 0.0F, 0.0F};
 };
 
 struct RawModelMesh {
@@ -38,9 +38,9 @@ struct RawModelMesh {
 struct RawBoneKeys {
     int bone = 0;
     std::vector<float> rotationTimes;
-    std::vector<Float4> rotations;
+    std::vector<GltfQuat> rotations;
     std::vector<float> moveTimes;
-    std::vector<Float3> moves; ///< Offsets from the parent, replacing the rest offset.
+    std::vector<GltfVec3> moves; ///< Offsets from the parent, replacing the rest offset.
 };
 
 Bytes EncodeModelFile(const std::vector<RawBone>& bones, const std::vector<RawModelMesh>& meshes);

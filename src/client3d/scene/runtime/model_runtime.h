@@ -230,6 +230,8 @@ private:
     std::vector<float> weightSums_;
     std::vector<Matrix4> world_;
     std::vector<Matrix4> skin_;
+    std::vector<Matrix4> skinnedWith_; ///< The skin matrices that the vertices were last made with.
+    bool skinnedOnce_ = false;
     std::vector<std::vector<LitVertex>> skinned_;
     std::vector<RenderingState> states_;
 };

@@ -139,6 +139,7 @@ Sequence::Sequence(ModelRuntime& runtime, const Model& model) : runtime_(runtime
     weightSums_.resize(bones);
     world_.resize(bones);
     skin_.resize(bones);
+    skinnedWith_.resize(bones);
     for (auto& control : controls_) {
         control.tracks.reserve(bones);
     }
@@ -445,20 +446,38 @@ std::span<const RenderingState> Sequence::LockForRendering()
     for (std::size_t b = 0; b < skin_.size(); ++b) {
         skin_[b] = model_.bones[b].inverseBind * pose[b];
     }
+    // Drawn again in the same pose (a shadow, then the model), the vertices are those of the last time.
+    if (skinned_.empty() || (skinnedOnce_ && skin_ == skinnedWith_)) {
+        return states_;
+    }
+    skinnedWith_ = skin_;
+    skinnedOnce_ = true;
     for (std::size_t m = 0; m < model_.meshes.size(); ++m) {
         const auto& mesh = model_.meshes[m];
         auto& out = skinned_[m];
         for (std::size_t v = 0; v < out.size(); ++v) {
-            float blend[12] = {};
-            for (std::size_t i = 0; i < 4; ++i) {
-                const float weight = mesh.weights[v][i];
-                if (weight == 0.0F) {
-                    continue;
-                }
-                const Matrix4& matrix = skin_[mesh.joints[v][i]];
+            float blend[12];
+            const auto& weights = mesh.weights[v];
+            if (weights[0] == 1.0F) {
+                // Most vertices follow one bone.
+                const Matrix4& matrix = skin_[mesh.joints[v][0]];
                 for (int row = 0; row < 4; ++row) {
                     for (int column = 0; column < 3; ++column) {
-                        blend[row * 3 + column] += matrix(row, column) * weight;
+                        blend[row * 3 + column] = matrix(row, column);
+                    }
+                }
+            } else {
+                std::fill(std::begin(blend), std::end(blend), 0.0F);
+                for (std::size_t i = 0; i < 4; ++i) {
+                    const float weight = weights[i];
+                    if (weight == 0.0F) {
+                        continue;
+                    }
+                    const Matrix4& matrix = skin_[mesh.joints[v][i]];
+                    for (int row = 0; row < 4; ++row) {
+                        for (int column = 0; column < 3; ++column) {
+                            blend[row * 3 + column] += matrix(row, column) * weight;
+                        }
                     }
                 }
             }

@@ -77,7 +77,7 @@ void HudWindows::ShowDamage(Serial mobile, int amount, HueId hue)
     OpenGump<CDamageNumbersGump>(mobile, amount, hue);
 }
 
-void HudWindows::SetQuestArrow(Point tile, bool active)
+void HudWindows::SetQuestArrow(TilePoint tile, bool active)
 {
     CloseGumps<CPointerGump>();
     if (active)

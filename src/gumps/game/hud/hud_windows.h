@@ -13,7 +13,7 @@ public:
     void OpenContextMenuFromServer() override;
     void CloseContextMenu() override;
     void ShowDamage(Serial mobile, int amount, HueId hue) override;
-    void SetQuestArrow(Point tile, bool active) override;
+    void SetQuestArrow(TilePoint tile, bool active) override;
     void OnObjectNamed(Serial object, std::string_view name) override;
     void StopAwaitingName() override;
     void CloseWindows(ClosableWindow kind, Serial owner) override;

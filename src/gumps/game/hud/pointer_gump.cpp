@@ -15,7 +15,7 @@ constexpr HueId kLitHue = 34;
 
 } // namespace
 
-CPointerGump::CPointerGump(Point tile) : tile_(tile)
+CPointerGump::CPointerGump(TilePoint tile) : tile_(tile)
 {
     permanent = true;
     hitShape = HitShape::Rectangle;
@@ -33,7 +33,7 @@ void CPointerGump::Update()
     frame_ = (frame_ + 1) % kBlinkPeriod;
     SetArt(GetQuestArrowArt(tile_));
     Redraw();
-    const Point at = KeepInsideGameWindow(TileToScreen(tile_) - LocalRect().Center(), GetSize());
+    const Point at = KeepInsideGameWindow(TileToScreen({tile_.x, tile_.y}) - LocalRect().Center(), GetSize());
     MoveTo({at.x, std::max(at.y, CMenubarGump::kHeight)});
 }
 

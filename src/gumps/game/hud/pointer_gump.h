@@ -6,7 +6,7 @@
 /// The server may set it before the login is complete, so it waits for the world; it does not outlast the character.
 class CPointerGump : public CGump {
 public:
-    explicit CPointerGump(Point tile);
+    explicit CPointerGump(TilePoint tile);
 
     void Update() override;
     void OnLButtonUp(Point) override;
@@ -16,6 +16,6 @@ protected:
     void Paint(Surface canvas) override;
 
 private:
-    Point tile_;
+    TilePoint tile_;
     int frame_ = 0;
 };

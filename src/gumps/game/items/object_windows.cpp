@@ -88,9 +88,25 @@ ObjectWindows::ObjectWindows()
     factories[GumpKind::Paperdoll] = MakePaperdoll;
 }
 
-void ObjectWindows::OpenWindowByArt(Serial owner, GumpArtId art)
+void ObjectWindows::OpenContainer(Serial container, ServerWindowId look)
 {
-    OpenGumpByArt(owner, art, {.container = FindContainer(owner) != nullptr});
+    OpenNumberedWindow(container, look);
+}
+
+void ObjectWindows::OpenShop(Serial vendor)
+{
+    OpenNumberedWindow(vendor, kShopGumpArt);
+}
+
+void ObjectWindows::OpenRadar(bool large)
+{
+    OpenNumberedWindow(0, large ? kLargeRadarGumpArt : kSmallRadarGumpArt);
+}
+
+/// The server's numbers for windows are those of their gump art.
+void ObjectWindows::OpenNumberedWindow(Serial owner, ServerWindowId window)
+{
+    OpenGumpByArt(owner, window, {.container = FindContainer(owner) != nullptr});
 }
 
 void ObjectWindows::OpenSpellbook(Serial book)

@@ -7,7 +7,10 @@ class ObjectWindows : public ObjectWindowsUi {
 public:
     ObjectWindows();
 
-    void OpenWindowByArt(Serial owner, GumpArtId art) override;
+    void OpenContainer(Serial container, ServerWindowId look) override;
+    void OpenShop(Serial vendor) override;
+    void OpenRadar(bool large) override;
+    void OpenNumberedWindow(Serial owner, ServerWindowId window) override;
     void OpenSpellbook(Serial book) override;
     void OpenPaperdoll(const Paperdoll& paperdoll) override;
     void ShowProfile(const CharacterProfile& profile) override;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Point kPlace{100, 100};
 constexpr int kWidth = 320;
-constexpr Size kGridSize{280, 250};
+constexpr Size kSwatchesSize{280, 250};
 constexpr Size kSampleSize{100, 22};
 constexpr int kSampleGap = 8;
 
@@ -15,7 +15,7 @@ constexpr int kSampleGap = 8;
 
 CHueGump::CHueGump(HueId initial, Answer answer)
     : CParchmentWindow(kPlace, kWidth, u"Choose a colour"), answer_(std::move(answer)),
-      grid_(Add<CHueControl>({kMargin, ContentTop()}, kGridSize, HuePalette::Cloth))
+      grid_(Add<CHueControl>({kMargin, ContentTop()}, kSwatchesSize, HuePalette::Cloth))
 {
     kind = GumpKind::HuePicker;
     grid_.Choose(initial);
@@ -25,13 +25,13 @@ CHueGump::CHueGump(HueId initial, Answer answer)
         picked_ = grid_.ChosenHue();
         Close();
     };
-    EndAt(ContentTop() + kGridSize.height, {{kOkayButtonArts, accept}, {kCancelButtonArts, [this] { Close(); }}});
+    EndAt(ContentTop() + kSwatchesSize.height, {{kOkayButtonArts, accept}, {kCancelButtonArts, [this] { Close(); }}});
 }
 
 void CHueGump::Paint(Surface canvas)
 {
     CParchmentWindow::Paint(canvas);
-    const Rect sample = Rect::At({kMargin, ContentTop() + kGridSize.height + kSampleGap}, kSampleSize);
+    const Rect sample = Rect::At({kMargin, ContentTop() + kSwatchesSize.height + kSampleGap}, kSampleSize);
     canvas.Fill(sample, kInkColour);
     canvas.Fill(sample.Grown(-1), GetHue(grid_.ChosenHue()).colours.front());
 }

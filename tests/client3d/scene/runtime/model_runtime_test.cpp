@@ -34,7 +34,7 @@ Model OpenPost()
     return opened.object ? *opened.object : Model{};
 }
 
-Float4 TurnZ(float radians)
+GltfQuat TurnZ(float radians)
 {
     return {0, 0, std::sin(radians / 2), std::cos(radians / 2)};
 }

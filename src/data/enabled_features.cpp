@@ -1,4 +1,4 @@
-#include "data/client_features.h"
+#include "data/enabled_features.h"
 
 #include "base/byte_writer.h"
 #include "base/report.h"
@@ -14,12 +14,12 @@ constexpr const char* kMaskFileName = "entitled.def";
 
 void SetClientFeatureMask(std::uint32_t mask)
 {
-    ClientFeatures::Get().mask = mask;
+    EnabledFeatures::Get().mask = mask;
 }
 
 std::uint32_t GetClientFeatureMask()
 {
-    return ClientFeatures::Get().mask;
+    return EnabledFeatures::Get().mask;
 }
 
 bool HasClientFeature(std::uint32_t bits)
@@ -42,18 +42,18 @@ void SaveClientFeatureMask()
 
 void SetClientFeatureFlags(std::uint32_t flags)
 {
-    ClientFeatures::Get().characterListFlags = flags;
+    EnabledFeatures::Get().characterListFlags = flags;
     SetServerConfigMode(HasCharacterListFlag(CharacterListFlag::ServerConfig));
 }
 
 bool HasCharacterListFlag(CharacterListFlag flag)
 {
-    return (ClientFeatures::Get().characterListFlags & static_cast<std::uint32_t>(flag)) != 0;
+    return (EnabledFeatures::Get().characterListFlags & static_cast<std::uint32_t>(flag)) != 0;
 }
 
 void SetServerConfigMode(bool on)
 {
-    ClientFeatures::Get().serverConfigMode = on;
+    EnabledFeatures::Get().serverConfigMode = on;
     ReportMessage("Client %s use server config files!", on ? "WILL" : "WILL NOT");
 }
 

@@ -19,7 +19,7 @@ enum class CharacterListFlag : std::uint32_t {
     SixCharacters = 1 << 6,
 };
 
-struct ClientFeatures : Singleton<ClientFeatures> {
+struct EnabledFeatures : Singleton<EnabledFeatures> {
     std::uint32_t mask = 1;
     std::uint32_t characterListFlags = 0;
     /// The server keeps the player's files, and all characters share one folder.

@@ -1,0 +1,843 @@
+#include "client3d/scene/model_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "client3d/device/texture_manager.h"
+#include "client3d/scene/model_node.h"
+#include "client3d/scene/particle_effect_node.h"
+#include "platform/files.h"
+#include "platform/random.h"
+
+namespace {
+
+constexpr const char* kCategoryFolders[5] = {"Monsters", "SeaCreatures", "Animals", "Humans", "Others"};
+constexpr const char* kCategoryLists[4] = {"monster.lst", "sea.lst", "animal.lst", "human.lst"};
+
+/// Lines of at most 511 characters; a line whose first character is not a letter or digit is skipped.
+template <class Each>
+void ForEachLine(std::string_view text, Each each)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::size_t take = std::min<std::size_t>(end - at, 511);
+        const std::string line(text.substr(at, take));
+        at = take < end - at ? at + take : end + 1;
+        if (!line.empty() && std::isalnum(static_cast<unsigned char>(line[0])) != 0) {
+            each(line);
+        }
+    }
+}
+
+bool InRanges(int id, std::initializer_list<std::pair<int, int>> ranges)
+{
+    return std::any_of(ranges.begin(), ranges.end(), [id](auto r) { return id >= r.first && id <= r.second; });
+}
+
+struct BodyEffect {
+    int model;
+    const char* bone;
+    int effect;
+};
+
+constexpr BodyEffect kBodyEffects[] = {
+    {164, "Bip01 Pelvis", 8030},    {164, "CP_Grasp_Lhand", 8031},        {164, "CP_Grasp_Rhand", 8031},
+    {13, "Bip01 Pelvis", 8000},     {13, "CP_Grasp_Lhand", 8001},         {13, "CP_Grasp_Rhand", 8001},
+    {15, "Bip01 Pelvis", 8010},     {15, "CP_Grasp_Lhand", 8011},         {15, "CP_Grasp_Rhand", 8011},
+    {16, "Bip01 Pelvis", 8020},     {16, "CP_Grasp_Lhand", 8021},         {16, "CP_Grasp_Rhand", 8021},
+    {160, "Bip01 Pelvis", 8040},    {160, "CP_Grasp_Lhand", 8041},        {160, "CP_Grasp_Rhand", 8041},
+    {159, "Bip01 Pelvis", 8040},    {159, "CP_Grasp_Lhand", 8041},        {159, "CP_Grasp_Rhand", 8041},
+    {162, "Bip01 Pelvis", 8050},    {162, "CP_Grasp_Lhand", 8051},        {162, "CP_Grasp_Rhand", 8051},
+    {161, "Bip01 Pelvis", 8070},    {161, "CP_Grasp_Lhand", 8071},        {161, "CP_Grasp_Rhand", 8071},
+    {163, "Bip01 Pelvis", 8090},    {163, "CP_Grasp_Lhand", 8091},        {163, "CP_Grasp_Rhand", 8091},
+    {158, "Bip01 Pelvis", 8100},    {158, "CP_Grasp_Lhand", 8101},        {158, "CP_Grasp_Rhand", 8101},
+    {58, "Bip01 Pelvis", 8060},     {165, "Bip01 Pelvis", 8110},          {790, "Bip01 Pelvis", 9537},
+    {190, "Bip01 L Foot", 8011},    {190, "Bip01 R Foot", 8011},          {190, "Bip01 L Finger0", 8011},
+    {190, "Bip01 R Finger0", 8011}, {261, "master_ethereals_wisp", 8210}, {273, "master_ethereals_wisp", 8220},
+};
+
+bool HasSpecular(int id)
+{
+    return id == 141 || id == 623 || id == 627 || id == 633 || id == 635 || id == 743 || id == 928 || id == 929 ||
+           id == 1743 || id == 1928 || id == 1929 ||
+           InRanges(id, {{527, 531},
+                         {563, 565},
+                         {629, 631},
+                         {637, 639},
+                         {643, 646},
+                         {653, 658},
+                         {664, 666},
+                         {1527, 1531},
+                         {1563, 1565}});
+}
+
+} // namespace
+
+std::string_view ModelCategoryFolder(int category)
+{
+    return category >= 0 && category < 5 ? kCategoryFolders[category] : "";
+}
+
+std::optional<std::string> ResolveDataPath(const std::string& folder, std::string_view name)
+{
+    std::string relative(name);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    if (relative.empty() || relative.front() == '/' || relative.find(':') != std::string::npos ||
+        relative.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    std::size_t at = 0;
+    while (at <= relative.size()) {
+        const std::size_t end = std::min(relative.find('/', at), relative.size());
+        if (relative.compare(at, end - at, "..") == 0 && end - at == 2) {
+            return std::nullopt;
+        }
+        at = end + 1;
+    }
+    if (folder.empty()) {
+        return relative;
+    }
+    return folder.back() == '/' ? folder + relative : folder + "/" + relative;
+}
+
+std::function<std::unique_ptr<CSceneNode>(int, CGrannyModelNode&, int)> BodyEffectMaker(ParticleEffectHost& host)
+{
+    return [&host](int effect, CGrannyModelNode& node, int bone) -> std::unique_ptr<CSceneNode> {
+        auto particles = std::make_unique<CParticleEffectNode>(host, effect, &node, bone);
+        if (!particles->HasSystems()) {
+            return nullptr;
+        }
+        particles->minimumDensity = 0.1F;
+        return particles;
+    };
+}
+
+CTexture* LoadModelTexture(const ModelFileAccess& access, const std::string& name, PixelFormat format)
+{
+    if (access.loadTexture) {
+        return access.loadTexture(name, format);
+    }
+    CTextureManager* textures = CTextureManager::Find();
+    return textures != nullptr ? textures->GetTexture(name, format) : nullptr;
+}
+
+void CModelRecord::SetTextures(const std::string& name, const std::string& maskFile, const ModelFileAccess& access,
+                               bool othersModel)
+{
+    textureName = name;
+    colour = LoadModelTexture(access, name, othersModel ? PixelFormat::Argb1555 : PixelFormat::Argb4444);
+    mask = LoadModelTexture(access, maskFile, PixelFormat::Argb1555);
+    composite = std::make_unique<CHuedTexture>(256, 256, colour, mask);
+}
+
+CModelManager::CModelManager(ModelFileAccess access) : access_(std::move(access)), models_(kModelIdCount)
+{
+    if (!randomBelow) {
+        randomBelow = [](int n) { return n > 0 ? RandomInt(n) : 0; };
+    }
+    for (int category = 0; category < 4; ++category) {
+        if (const auto text = ReadTextFile(std::string("models\\") + kCategoryLists[category])) {
+            LoadCategoryList(category, *text);
+        }
+    }
+    ResetModelTable();
+    if (const auto text = ReadTextFile("models\\models.txt")) {
+        LoadModelTable(*text);
+    }
+    if (const auto text = ReadTextFile("models\\animationspeeds.txt")) {
+        LoadAnimationSpeeds(*text);
+    }
+    if (const auto text = ReadTextFile("stitchin.def")) {
+        LoadStitchingDefs(*text);
+    }
+}
+
+CModelManager::~CModelManager() = default;
+
+std::optional<std::string> CModelManager::ReadTextFile(const std::string& name) const
+{
+    const auto path = ResolveDataPath(access_.dataFolder, name);
+    if (!path) {
+        return std::nullopt;
+    }
+    const auto bytes = ReadWholeFile(*path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void CModelManager::Report(const std::string& text) const
+{
+    if (access_.report) {
+        access_.report(text);
+    }
+}
+
+void CModelManager::LoadCategoryList(int category, std::string_view text)
+{
+    if (category < 0 || category >= 4) {
+        return;
+    }
+    ForEachLine(text, [&](const std::string& line) {
+        unsigned index = 0;
+        char name[512] = {};
+        if (std::sscanf(line.c_str(), "%u %511s", &index, name) != 2 || index >= kAnimationIndexCount ||
+            std::strlen(name) > 100) {
+            return;
+        }
+        std::string upper(name);
+        for (char& c : upper) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        animationNames_[static_cast<std::size_t>(category)][index] = upper;
+    });
+}
+
+void CModelManager::ResetModelTable()
+{
+    for (int id = 0; id < kModelIdCount; ++id) {
+        ModelEntry& entry = models_[static_cast<std::size_t>(id)];
+        entry = ModelEntry{};
+        entry.animationSource = id;
+    }
+    ModelEntry& zero = models_[0];
+    zero.lodState = {-1, -1};
+    zero.category = 3;
+    zero.names = &animationNames_[3];
+    zero.grasp = 0;
+}
+
+void CModelManager::LoadModelTable(std::string_view text)
+{
+    bool first = true;
+    std::size_t at = 0;
+    // The first line is a heading, whatever it holds.
+    while (at < text.size() && first) {
+        const std::size_t end = text.find('\n', at);
+        at = end == std::string_view::npos ? text.size() : end + 1;
+        first = false;
+    }
+    ForEachLine(text.substr(at), [&](const std::string& line) {
+        unsigned id = 0, category = 0, source = 0;
+        unsigned long colour = 0;
+        int grasp = 0;
+        float sx = 0, sy = 0, sz = 0;
+        char name[512] = {};
+        if (std::sscanf(line.c_str(), "%u %u %u %lx %d %f %f %f %511s", &id, &category, &source, &colour, &grasp, &sx,
+                        &sy, &sz, name) != 9 ||
+            id >= kModelIdCount || category >= 5 || source >= kModelIdCount || std::strlen(name) > 100) {
+            return;
+        }
+        ModelEntry& entry = models_[id];
+        if (entry.lodState[0] != -2) {
+            return;
+        }
+        if (!ResolveDataPath({}, name) || std::strchr(name, '/') != nullptr || std::strchr(name, '\\') != nullptr) {
+            Report("Model " + std::to_string(id) + " is left out: its name \"" + name + "\" is not a file name");
+            return;
+        }
+        entry.name = name;
+        entry.category = static_cast<int>(category);
+        entry.names = category < 4 ? &animationNames_[category] : nullptr;
+        entry.animationSource = source == 0 ? static_cast<int>(id) : static_cast<int>(source);
+        entry.colour = static_cast<std::uint32_t>(colour);
+        entry.grasp = grasp;
+        entry.scale = {sx, sy, sz};
+        entry.lodState = {-1, -1};
+    });
+}
+
+void CModelManager::LoadAnimationSpeeds(std::string_view text)
+{
+    ForEachLine(text, [&](const std::string& line) {
+        unsigned id = 0, index = 0;
+        float speed = 0;
+        if (std::sscanf(line.c_str(), "%u %u %f", &id, &index, &speed) != 3 || id >= kModelIdCount ||
+            index >= kAnimationIndexCount || !(speed >= 0)) {
+            return;
+        }
+        speeds_[id * 65536 + index] = speed;
+    });
+}
+
+void CModelManager::LoadStitchingDefs(std::string_view text)
+{
+    stitching_.Load(text);
+}
+
+CTexture* CModelManager::GetBlobTexture()
+{
+    if (blobTexture_ == nullptr) {
+        blobTexture_ = LoadModelTexture(access_, "shadow_blob.bmp", PixelFormat::Rgb565);
+    }
+    return blobTexture_;
+}
+
+void CModelManager::AdvanceTime(double seconds)
+{
+    runtime_.AdvanceTime(seconds);
+}
+
+const ModelEntry* CModelManager::Entry(int id) const
+{
+    return id >= 0 && id < kModelIdCount ? &models_[static_cast<std::size_t>(id)] : nullptr;
+}
+
+CModelRecord* CModelManager::GetModel(int id, int level)
+{
+    if (id <= 0 || id >= kModelIdCount || (level != 0 && level != 1)) {
+        return nullptr;
+    }
+    ModelEntry& entry = models_[static_cast<std::size_t>(id)];
+    int& state = entry.lodState[static_cast<std::size_t>(level)];
+    CModelRecord& record = entry.lods[static_cast<std::size_t>(level)];
+    if (state == -2 || state == -3) {
+        return nullptr;
+    }
+    if (state == -1) {
+        const std::string name = std::string("models\\") + std::string(ModelCategoryFolder(entry.category)) + "\\" +
+                                 entry.name + (level == 0 ? "_LOD1" : "_LOD2") + ".grn";
+        const auto path = ResolveDataPath(access_.dataFolder, name);
+        auto opened = path ? OpenModelFile(*path) : Opened<Model>{nullptr, "lies outside the data folder"};
+        if (!opened.object) {
+            state = -3;
+            Report("Model " + std::to_string(id) + " is left out: \"" + name + "\" " + opened.error);
+            return nullptr;
+        }
+        ++modelsOpened_;
+        record.model = std::shared_ptr<const Model>(std::move(opened.object));
+        record.level = level;
+        record.modelId = id;
+        state = 0;
+        LoadModelTextures(record, true);
+    }
+    ++state;
+    return &record;
+}
+
+void CModelManager::ReleaseModel(const CModelRecord* record)
+{
+    if (record == nullptr || record->modelId <= 0 || record->modelId >= kModelIdCount) {
+        return;
+    }
+    int& state = models_[static_cast<std::size_t>(record->modelId)].lodState[static_cast<std::size_t>(record->level)];
+    if (state > 0) {
+        --state;
+    }
+}
+
+CHuedTexture* CModelManager::GetModelTexture(int id, int level)
+{
+    if (id < 0 || id >= kModelIdCount || (level != 0 && level != 1)) {
+        return nullptr;
+    }
+    const ModelEntry& entry = models_[static_cast<std::size_t>(id)];
+    const auto lod = static_cast<std::size_t>(level);
+    return entry.lodState[lod] >= 0 ? entry.lods[lod].composite.get() : nullptr;
+}
+
+void CModelManager::LoadModelTextures(CModelRecord& record, bool use)
+{
+    const auto names = record.model->GetTextureNames();
+    const bool others = IsOthersModel(record.modelId);
+    if (names.empty()) {
+        if (use) {
+            record.SetTextures("missing.tga", "missing.tga", access_, others);
+        }
+        return;
+    }
+    for (const std::string& file : names) {
+        if (file == "<null texture>" || file.empty()) {
+            continue;
+        }
+        const std::size_t dot = file.rfind('.');
+        std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
+        const std::string extension = dot == std::string::npos ? "" : file.substr(dot);
+        if (stem.size() > 4 && (stem[0] == 'K' || stem[0] == 'k') && (stem[1] == 'T' || stem[1] == 't')) {
+            stem.replace(2, 3, "256");
+        }
+        if (use) {
+            record.SetTextures(stem + extension, stem + "_m" + extension, access_, others);
+        }
+        return;
+    }
+}
+
+std::shared_ptr<const Animation> CModelManager::OpenAnimationNamed(const ModelEntry& source, const std::string& name)
+{
+    const std::string file = std::string("models\\") + std::string(ModelCategoryFolder(source.category)) + "\\" +
+                             source.name + "_" + name + ".grn";
+    const auto path = ResolveDataPath(access_.dataFolder, file);
+    if (!path) {
+        return nullptr;
+    }
+    auto opened = OpenAnimationFile(*path);
+    if (!opened.object) {
+        return nullptr;
+    }
+    return std::shared_ptr<const Animation>(std::move(opened.object));
+}
+
+std::shared_ptr<const Animation> CModelManager::GetAnimation(int id, int index)
+{
+    if (id < 0 || id >= kModelIdCount || index < 0 || index >= kAnimationIndexCount) {
+        return nullptr;
+    }
+    const int sourceId = models_[static_cast<std::size_t>(id)].animationSource;
+    ModelEntry& source = models_[static_cast<std::size_t>(sourceId)];
+    if (source.names == nullptr) {
+        return nullptr;
+    }
+    if (!source.animations) {
+        source.animations = std::make_unique<std::array<ModelEntry::AnimationRecord, kAnimationIndexCount>>();
+    }
+    auto& record = (*source.animations)[static_cast<std::size_t>(index)];
+    if (record.state == -3) {
+        return nullptr;
+    }
+    if (record.state == -1) {
+        const std::string& name = (*source.names)[static_cast<std::size_t>(index)];
+        if (name.empty()) {
+            record.state = -3;
+            return nullptr;
+        }
+        auto animation = OpenAnimationNamed(source, name);
+        if (!animation && name == "FLY") {
+            animation = OpenAnimationNamed(source, "RUN");
+        }
+        if (!animation) {
+            record.state = -3;
+            Report("Animation " + std::to_string(index) + " (" + name + ") of model " + std::to_string(sourceId) +
+                   " is left out");
+            return nullptr;
+        }
+        // An animation that moves no bone of the model is as good as missing.
+        if (const CModelRecord* model = GetModel(sourceId, 0)) {
+            const bool fits = std::any_of(animation->tracks.begin(), animation->tracks.end(),
+                                          [&](const BoneTrack& t) { return model->model->FindBone(t.bone) >= 0; });
+            ReleaseModel(model);
+            if (!fits) {
+                record.state = -3;
+                Report("Animation " + name + " of model " + std::to_string(sourceId) + " names none of its bones");
+                return nullptr;
+            }
+        }
+        record.animation = std::move(animation);
+        record.state = 0;
+    }
+    ++record.state;
+    return record.animation;
+}
+
+std::shared_ptr<const Animation> CModelManager::GetAnimationWithFallback(int id, int& index)
+{
+    if (auto found = GetAnimation(id, index)) {
+        return found;
+    }
+    const int category = id >= 0 && id < kModelIdCount ? models_[static_cast<std::size_t>(id)].category : 3;
+    int substitute = 0;
+    int lastResort = 0;
+    const int i = index;
+    switch (category) {
+    case 0:
+        lastResort = 17;
+        substitute = i == 3                            ? 2
+                     : (i >= 5 && i <= 9)              ? 4
+                     : (i == 13 || i == 14)            ? 12
+                     : (i == 15 || i == 16 || i == 21) ? 10
+                     : i == 19                         ? 0
+                                                       : 17;
+        break;
+    case 1:
+        lastResort = 3;
+        substitute = i == 1 ? 0 : i == 6 ? 5 : 3;
+        break;
+    case 2:
+        lastResort = 9;
+        substitute = i == 1 ? 0 : i == 6 ? 5 : i == 12 ? 8 : 9;
+        break;
+    default:
+        lastResort = 5;
+        if ((i >= 1 && i <= 3) || i == 15 || i == 38 || i == 39) {
+            substitute = 0;
+        } else if (i == 8) {
+            substitute = 7;
+        } else if (i >= 10 && i <= 14) {
+            substitute = 9;
+        } else if (i == 17) {
+            substitute = 16;
+        } else if ((i >= 18 && i <= 20) || i == 22 || i == 31) {
+            substitute = 21;
+        } else if (i >= 24 && i <= 29) {
+            substitute = 23;
+        } else if (i >= 44 && i <= 99 && i % 10 >= 4) {
+            substitute = i - i % 10 + 3;
+        } else {
+            substitute = 5;
+        }
+        break;
+    }
+    index = substitute;
+    if (auto found = GetAnimation(id, index)) {
+        return found;
+    }
+    index = lastResort;
+    return GetAnimation(id, index);
+}
+
+void CModelManager::ReleaseAnimation(int id, int index)
+{
+    if (id < 0 || id >= kModelIdCount || index < 0 || index >= kAnimationIndexCount) {
+        return;
+    }
+    ModelEntry& source = models_[static_cast<std::size_t>(models_[static_cast<std::size_t>(id)].animationSource)];
+    if (source.animations) {
+        int& state = (*source.animations)[static_cast<std::size_t>(index)].state;
+        if (state > 0) {
+            --state;
+        }
+    }
+}
+
+float CModelManager::GetAnimationSpeed(int id, int index) const
+{
+    const auto found = speeds_.find(static_cast<std::uint32_t>(id) * 65536 + static_cast<std::uint32_t>(index));
+    return found == speeds_.end() ? 1.0F : found->second;
+}
+
+void CModelManager::GetModelScale(int id, float& x, float& y, float& z) const
+{
+    const ModelEntry* entry = id < kModelIdCount ? Entry(id) : nullptr;
+    x = entry ? entry->scale[0] : 1.7F;
+    y = entry ? entry->scale[1] : 1.7F;
+    z = entry ? entry->scale[2] : 1.7F;
+}
+
+std::uint32_t CModelManager::GetModelColor(int id) const
+{
+    const ModelEntry* entry = Entry(id);
+    return entry ? entry->colour : 0xFFFFFFFF;
+}
+
+int CModelManager::GetModelBody(int id) const
+{
+    const ModelEntry* entry = Entry(id);
+    return entry ? entry->animationSource : id;
+}
+
+int CModelManager::GetModelGrasp(int id) const
+{
+    const ModelEntry* entry = Entry(id);
+    return entry ? entry->grasp : -1;
+}
+
+std::string CModelManager::GetModelName(int id) const
+{
+    const ModelEntry* entry = Entry(id);
+    return entry ? entry->name : std::string();
+}
+
+int CModelManager::GetModelCategory(int id) const
+{
+    const ModelEntry* entry = Entry(id);
+    return entry ? entry->category : -1;
+}
+
+bool CModelManager::IsHumanModel(int id) const
+{
+    return GetModelCategory(id) == 3;
+}
+
+bool CModelManager::IsOthersModel(int id) const
+{
+    return GetModelCategory(id) == 4;
+}
+
+bool CModelManager::IsCreatureModel(int id) const
+{
+    const int category = GetModelCategory(id);
+    return category >= 0 && category <= 2;
+}
+
+bool CModelManager::IsHeldItemModel(int id) const
+{
+    return IsOthersModel(id) && InRanges(id, {{500, 505}, {576, 671}, {972, 972}, {980, 985}, {992, 993}});
+}
+
+bool CModelManager::IsPlainOthersModel(int id) const
+{
+    return IsOthersModel(id) && !IsHeldItemModel(id);
+}
+
+bool CModelManager::IsSwayingFoliage(int artId)
+{
+    return artId < 4000 && (InRanges(artId, {{3473, 3499}, {3274, 3304}}) || artId == 3329 || artId == 3331);
+}
+
+bool CModelManager::GetTrailWidth(int id, float& width)
+{
+    struct Row {
+        float width;
+        std::initializer_list<std::pair<int, int>> ids;
+    };
+    static const Row rows[] = {
+        {0.1F, {{930, 930}, {934, 934}}},
+        {0.25F,
+         {{585, 586},
+          {590, 590},
+          {597, 597},
+          {599, 599},
+          {602, 602},
+          {614, 615},
+          {624, 626},
+          {631, 631},
+          {633, 633},
+          {635, 636},
+          {639, 641},
+          {644, 646},
+          {659, 659},
+          {662, 663},
+          {668, 671},
+          {932, 932}}},
+        {0.4F, {{933, 933}}},
+        {0.5F,
+         {{587, 587},
+          {591, 591},
+          {593, 593},
+          {595, 595},
+          {598, 598},
+          {600, 600},
+          {604, 604},
+          {611, 613},
+          {619, 619},
+          {621, 622},
+          {629, 629},
+          {638, 638},
+          {642, 642},
+          {653, 654},
+          {666, 666},
+          {935, 935},
+          {937, 937}}},
+        {0.7F, {{584, 584}, {630, 630}, {643, 643}, {655, 658}, {660, 660}, {664, 665}, {931, 931}}},
+        {0.8F,
+         {{588, 589},
+          {592, 592},
+          {594, 594},
+          {596, 596},
+          {601, 601},
+          {603, 603},
+          {617, 618},
+          {620, 620},
+          {623, 623},
+          {627, 628},
+          {637, 637},
+          {648, 648},
+          {940, 940}}},
+    };
+    for (const Row& row : rows) {
+        if (InRanges(id, row.ids)) {
+            width = row.width;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CModelManager::ShowsNoHeldModels(int m)
+{
+    static constexpr int kIds[] = {1,   4,   9,   17,  18,  21,  25,  29,  35,  51,  53,  81,  122, 132, 201, 205,
+                                   208, 211, 212, 213, 214, 217, 219, 220, 225, 238, 246, 746, 747, 748, 749};
+    return std::find(std::begin(kIds), std::end(kIds), m) != std::end(kIds);
+}
+
+template <class Node>
+std::unique_ptr<Node> CModelManager::MakeModelNode(int& id, int level, Serial owner)
+{
+    if (!keepModelIds) {
+        if ((id >= 921 && id <= 926) || (id >= 1921 && id <= 1926)) {
+            id += 1680;
+        } else if (id == 3535) {
+            id = 3607;
+        }
+    }
+    auto node = std::make_unique<Node>(*this, id, level, owner);
+    if (!node->HasModel()) {
+        return nullptr;
+    }
+    node->ResetModelRotation();
+    node->OpenSequence();
+    node->SetPosition({});
+    if (HasSpecular(id)) {
+        node->EnableSpecular();
+    }
+    return node;
+}
+
+std::unique_ptr<CGrannyModelNode> CModelManager::CreateCharacterNode(int id, int level, Serial owner,
+                                                                     bool attachEffects)
+{
+    auto node = MakeModelNode<CGrannyModelNode>(id, level, owner);
+    if (node && attachEffects && access_.makeBodyEffect) {
+        bool inRun = false;
+        for (const BodyEffect& row : kBodyEffects) {
+            if (row.model != id) {
+                if (inRun) {
+                    break;
+                }
+                continue;
+            }
+            inRun = true;
+            const int bone = std::max(0, node->FindBone(row.bone));
+            if (auto effect = access_.makeBodyEffect(row.effect, *node, bone)) {
+                effect->flags |= 0x8000001;
+                node->AddChild(std::move(effect));
+            }
+        }
+    }
+    return node;
+}
+
+std::unique_ptr<CMeshNode> CModelManager::CreateAttachedModelNode(int id, int level, Serial owner)
+{
+    return MakeModelNode<CMeshNode>(id, level, owner);
+}
+
+std::unique_ptr<CMeshNode> CModelManager::AttachModelAtBone(Serial owner, CGrannyModelNode* character, int modelId,
+                                                            std::string_view bone)
+{
+    if (character == nullptr || ShowsNoHeldModels(character->GetModelId())) {
+        return nullptr;
+    }
+    auto node = CreateAttachedModelNode(modelId, 1, owner);
+    if (node) {
+        const int hostBone = character->FindBone(bone);
+        if (hostBone >= 0) {
+            node->AttachToBone(0, character, hostBone);
+        }
+    }
+    return node;
+}
+
+void CModelManager::ApplyHue(CSceneNode& node, int modelId, bool humanBody, bool force, HueId hue)
+{
+    const DeviceColor base = GetModelColor(modelId);
+    const auto hueColour = [&] { return access_.hueColor ? access_.hueColor(hue) : 0xFFFFFFFF; };
+    auto* model = dynamic_cast<CGrannyModelNode*>(&node);
+    if ((force || humanBody) && hue != 0) {
+        node.color = hueColour();
+        node.EnableDiffuseTint();
+        node.DisableQuadTint();
+    } else if (hue == 0x4001) {
+        node.color = base;
+        node.EnableDiffuseTint();
+        node.DisableQuadTint();
+        if (model != nullptr) {
+            model->opacity = 0.45F;
+        }
+    } else if (hue != 0) {
+        node.color = hueColour();
+        node.flags |= SceneFlag::kTint;
+        node.DisableDiffuseTint();
+    } else {
+        node.color = base;
+        node.EnableDiffuseTint();
+        node.DisableQuadTint();
+    }
+    node.flags &= ~SceneFlag::kAddColor;
+}
+
+bool CModelManager::GetAttackWindow(int body, int action, float& start, float& end)
+{
+    if (body != 400 && body != 401 && body != 605 && body != 606) {
+        return false;
+    }
+    const auto set = [&](float s, float e) {
+        start = s;
+        end = e;
+        return true;
+    };
+    switch (action) {
+    case 9:
+        return set(0.33F, 0.58F);
+    case 11:
+        return set(0.54F, 0.72F);
+    case 12:
+        return set(0.58F, 0.75F);
+    case 13:
+        return set(0.27F, 0.64F);
+    case 26:
+    case 46:
+    case 56:
+    case 66:
+    case 76:
+    case 86:
+        return set(0.35F, 0.61F);
+    case 29:
+    case 49:
+    case 59:
+    case 69:
+    case 79:
+    case 89:
+    case 99:
+        return set(0.2F, 0.7F);
+    case 96:
+        return set(0.42F, 0.72F);
+    default:
+        return false;
+    }
+}
+
+void CModelManager::AddAnimationEvents(CGrannyModelNode& node, int body, int action)
+{
+    if (body != 400 && body != 401 && body != 605 && body != 606) {
+        return;
+    }
+    const double now = GetTime();
+    float start = 0;
+    float end = 0;
+    if (GetAttackWindow(body, action, start, end)) {
+        const float at = start + 0.3F * (end - start);
+        auto sound = std::make_unique<CSoundEventController>(now, 0, true);
+        sound->AddEvent(at, at, 568 + randomBelow(2), false);
+        node.AddController(std::move(sound));
+        if (CGrannyModelNode* holder = node.FindTrailHolder()) {
+            if (CTrailFadeController* trail = holder->GetTrailController()) {
+                trail->leadIn = start;
+                trail->end = end;
+                trail->Start(now);
+            }
+        }
+        return;
+    }
+    const bool female = body == 401 || body == 606;
+    int cry = 0;
+    switch (action) {
+    case 100:
+        cry = female ? 780 : 1051;
+        break;
+    case 104:
+        cry = female ? 800 : 1072;
+        break;
+    case 123:
+        cry = female ? 823 : 1097;
+        break;
+    case 124:
+        cry = female ? 783 : 1054;
+        break;
+    default:
+        return;
+    }
+    auto sound = std::make_unique<CSoundEventController>(now, 0, true);
+    sound->AddEvent(0.5F, 0.5F, cry, false);
+    if (action == 124) {
+        sound->AddEvent(2.0F, 2.0F, cry, false);
+    }
+    node.AddController(std::move(sound));
+}

@@ -1,0 +1,344 @@
+// Drawing a character model node with all it carries, and its shadow in the style of the shadow quality: a blob
+// on the ground, the model flattened onto the ground along the light, or that with an offset copy behind walls.
+// Every shadow goes through the fixed buffers below, so that a frame allocates nothing.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "client3d/device/render_states.h"
+#include "client3d/scene/model_manager.h"
+#include "client3d/scene/model_node.h"
+
+namespace {
+
+constexpr std::size_t kMaxShadowVertices = 8100;
+constexpr std::size_t kMaxOffsetTriangles = 2700;
+constexpr std::size_t kMaxShadowIndices = 3 * 2 * kMaxShadowVertices;
+constexpr float kShearX = -0.35714287F;
+constexpr float kShearZ = 1.4285715F;
+constexpr float kShadowLift = 0.01F;
+constexpr Vector3 kOffset{-20.0F, -16.328F, 20.0F};
+constexpr DeviceColor kShadowGrey = 0x80808080;
+constexpr DeviceColor kLightShadowGrey = 0x40404040;
+constexpr DeviceColor kBlobTint = 0xA0A0A0A0;
+
+std::array<LitVertex, kMaxShadowVertices> gProjected;
+std::array<std::uint16_t, kMaxShadowIndices> gShadowIndices;
+std::array<LitVertex, kMaxOffsetTriangles * 3> gOffsetTriangles;
+std::array<LitVertex, 6> gBlob;
+
+Material MaterialOf(float alpha, DeviceColor emissive)
+{
+    Material m;
+    m.diffuse[3] = alpha;
+    m.emissive[0] = static_cast<float>((emissive >> 16) & 0xFF) / 255.0F;
+    m.emissive[1] = static_cast<float>((emissive >> 8) & 0xFF) / 255.0F;
+    m.emissive[2] = static_cast<float>(emissive & 0xFF) / 255.0F;
+    return m;
+}
+
+/// The state's vertices flattened onto the ground at `groundY`; the count is clipped to the buffer.
+std::size_t Project(const RenderingState& state, const Matrix4& world, float groundY)
+{
+    Matrix4 level = world;
+    level(3, 1) = 0.0F;
+    const std::size_t count = std::min(state.vertices.size(), kMaxShadowVertices);
+    for (std::size_t i = 0; i < count; ++i) {
+        LitVertex v = state.vertices[i];
+        Vector3 p{v.x, v.y, v.z};
+        if (p.y <= -0.15F) {
+            p = {0.002F, 0.0F, 0.002F};
+        }
+        const Vector3 w = level.TransformPoint(p);
+        v.x = w.x + kShearX * w.y;
+        v.y = groundY + kShadowLift;
+        v.z = w.z + kShearZ * w.y;
+        gProjected[i] = v;
+    }
+    return count;
+}
+
+/// The state's triangles that lie wholly within the first `vertices`; those that reach past the cut are dropped.
+std::size_t ClippedIndices(const RenderingState& state, std::size_t vertices)
+{
+    std::size_t out = 0;
+    for (std::size_t i = 0; i + 2 < state.indices.size() && out + 3 <= gShadowIndices.size(); i += 3) {
+        const auto a = state.indices[i];
+        const auto b = state.indices[i + 1];
+        const auto c = state.indices[i + 2];
+        if (a >= vertices || b >= vertices || c >= vertices) {
+            continue;
+        }
+        gShadowIndices[out++] = a;
+        gShadowIndices[out++] = b;
+        gShadowIndices[out++] = c;
+    }
+    return out;
+}
+
+void SetWorld(SceneContext& context, const Matrix4& world)
+{
+    context.Device().SetTransform(TransformKind::World, world);
+}
+
+} // namespace
+
+void CGrannyModelNode::Render(SceneContext& context)
+{
+    if (!Has(SceneFlag::kVisible) || !sequence_) {
+        return;
+    }
+    const bool forceLighting = opacity < 0.99F;
+    if (forceLighting) {
+        context.Device().SetRenderState(RenderState::Lighting, 1);
+    }
+    int drawn = 0;
+    if (context.options.shadows && Has(SceneFlag::kCastsShadow)) {
+        drawn += DrawPass(context, true);
+    }
+    drawn += DrawPass(context, false);
+    (void)drawn;
+    if (forceLighting) {
+        ApplyLightingSetting();
+    }
+}
+
+int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
+{
+    RenderDevice& device = context.Device();
+    const bool translucent = opacity < 1.0F;
+    device.SetMaterial(MaterialOf(translucent ? opacity : 1.0F, modelBrightness));
+
+    ApplyRenderState(context);
+    SetMipFilter(Has(kLinearMipFilter) ? TextureFilter::Linear : TextureFilter::Point);
+    EnableLinearFiltering();
+    if (!shadowPass) {
+        SetZEnable(true);
+        SetZWriteEnable(true);
+        SetBlendModeAlpha();
+        SetAlphaBlendEnable(true);
+    }
+    SetWorld(context, GetRenderMatrix());
+
+    // What the character carries is drawn as it is: as translucent, and in the shadow pass by its shadow.
+    const auto bind = [&](CGrannyModelNode& node) {
+        node.opacity = opacity;
+        CHuedTexture* texture = node.GetTexture();
+        if (shadowPass) {
+            return texture == nullptr;
+        }
+        if (texture != nullptr) {
+            texture->Bind();
+        }
+        if (node.Has(SceneFlag::kDiffuseTint)) {
+            CallDiffuseTintHook(node.color);
+        } else {
+            ApplyTextureModulateStates();
+        }
+        if (translucent) {
+            ApplyAlphaModulateStates();
+        }
+        return texture == nullptr;
+    };
+
+    int drawn = 0;
+    const bool stitchedBody = modelId_ == 400 || modelId_ == 401 || modelId_ == 605 || modelId_ == 606 ||
+                              (manager_.Access().bodyHasFlag8000 && manager_.Access().bodyHasFlag8000(modelId_));
+    if (!stitchedBody || shadowQuality == ShadowQuality::Blob) {
+        drawn += DrawSequence(context, bind(*this), shadowPass);
+    }
+    if (hasBodyParts_) {
+        // Bodies marked 0x8000 dress their parts, all but the face, in their own skin.
+        const auto& marked = manager_.Access().bodyHasFlag8000;
+        const bool ownSkin = marked && marked(modelId_);
+        for (const auto& part : bodyParts_) {
+            if (!part->Has(SceneFlag::kVisible)) {
+                continue;
+            }
+            const int id = part->modelId_;
+            const bool face = (id >= 2100 && id <= 2131) || (id >= 3100 && id <= 3131);
+            drawn += part->DrawSequence(context, bind(ownSkin && !face ? *this : *part), shadowPass);
+        }
+    }
+    for (CGrannyModelNode* node : attached_) {
+        if (!node->Has(SceneFlag::kVisible)) {
+            continue;
+        }
+        const bool perState = bind(*node);
+        drawn += node->DrawSequence(context, perState, shadowPass);
+        if (!shadowPass && node->trail_ && node->trail_->Has(SceneFlag::kVisible)) {
+            node->trail_->ApplyRenderState(context);
+            node->trail_->Render(context);
+        }
+    }
+    // Worn models are drawn with the skin that their textures are painted into.
+    for (CGrannyModelNode* node : worn_) {
+        if (!node->Has(SceneFlag::kVisible)) {
+            continue;
+        }
+        node->opacity = opacity;
+        if (!shadowPass) {
+            if (layered_) {
+                layered_->Bind();
+            } else if (CHuedTexture* texture = node->GetTexture()) {
+                texture->Bind();
+            }
+            ApplyTextureModulateStates();
+            if (translucent) {
+                ApplyAlphaModulateStates();
+            }
+        }
+        drawn += node->DrawSequence(context, !layered_ && node->GetTexture() == nullptr, shadowPass);
+    }
+
+    device.SetMaterial(MaterialOf(1.0F, 0));
+    DisableMipFilter();
+    return drawn;
+}
+
+int CGrannyModelNode::DrawSequence(SceneContext& context, bool perStateTextures, bool shadowPass)
+{
+    if (!sequence_) {
+        return 0;
+    }
+    RenderDevice& device = context.Device();
+    if (shadowPass) {
+        switch (shadowQuality) {
+        case ShadowQuality::None:
+            return 0;
+        case ShadowQuality::Blob:
+            DrawBlobShadow(context);
+            return 1;
+        case ShadowQuality::Projected:
+            if (!hasBodyParts_) {
+                DrawProjectedShadow(context);
+            }
+            return 1;
+        case ShadowQuality::Offset:
+            if (!hasBodyParts_) {
+                DrawOffsetShadow(context);
+            }
+            return 1;
+        }
+        return 0;
+    }
+    if (specular_) {
+        EnableSpecular();
+    }
+    const Matrix4& world = GetRenderMatrix();
+    SetWorld(context, world);
+    const auto rendering = sequence_->LockForRendering();
+    for (const RenderingState& state : rendering) {
+        if (perStateTextures && state.texture != nullptr && !state.texture->empty()) {
+            if (CTexture* texture = LoadModelTexture(manager_.Access(), *state.texture, PixelFormat::Argb4444)) {
+                texture->Bind();
+            }
+        }
+        if (trail_ && bladeBase_ < state.vertices.size() && bladeTip_ < state.vertices.size()) {
+            const LitVertex& base = state.vertices[bladeBase_];
+            const LitVertex& tip = state.vertices[bladeTip_];
+            trail_->AddSegment(context, world.TransformPoint({base.x, base.y, base.z}),
+                               world.TransformPoint({tip.x, tip.y, tip.z}));
+        }
+        device.Draw(Primitive::TriangleList, state.vertices, state.indices);
+    }
+    sequence_->UnlockRendering();
+    if (specular_) {
+        DisableSpecular();
+    }
+    return static_cast<int>(rendering.size());
+}
+
+void CGrannyModelNode::DrawProjectedShadow(SceneContext& context)
+{
+    RenderDevice& device = context.Device();
+    const DeviceColor grey = opacity < 0.99F ? kLightShadowGrey : kShadowGrey;
+    SetDeviceTexture(nullptr);
+    CallTintHook(grey);
+    SetAlphaBlendEnable(true);
+    SetZWriteEnable(false);
+    const Matrix4 world = GetRenderMatrix();
+    SetWorld(context, Matrix4::Identity());
+    for (const RenderingState& state : sequence_->LockForRendering()) {
+        const std::size_t vertices = Project(state, world, GetPosition().y);
+        const std::size_t indices = ClippedIndices(state, vertices);
+        device.Draw(Primitive::TriangleList, std::span<const LitVertex>(gProjected.data(), vertices),
+                    std::span<const std::uint16_t>(gShadowIndices.data(), indices));
+    }
+    sequence_->UnlockRendering();
+    SetZWriteEnable(true);
+}
+
+void CGrannyModelNode::DrawOffsetShadow(SceneContext& context)
+{
+    DrawProjectedShadow(context);
+    RenderDevice& device = context.Device();
+    // The copy behind: drawn only where something stands nearer than the ground, so a shadow falls on walls too.
+    if (CHuedTexture* texture = GetTexture()) {
+        texture->Bind();
+    }
+    CallTintHook(kShadowGrey);
+    device.SetRenderState(RenderState::ZFunc, static_cast<std::uint32_t>(CompareFunc::Greater));
+    SetZEnable(true);
+    SetZWriteEnable(true);
+    const Matrix4 world = GetRenderMatrix();
+    SetWorld(context, Matrix4::Identity());
+    for (const RenderingState& state : sequence_->LockForRendering()) {
+        const std::size_t vertices = Project(state, world, GetPosition().y);
+        std::size_t out = 0;
+        for (std::size_t i = 0; i + 2 < state.indices.size() && out / 3 < kMaxOffsetTriangles; i += 3) {
+            const auto a = state.indices[i];
+            const auto b = state.indices[i + 1];
+            const auto c = state.indices[i + 2];
+            if (a >= vertices || b >= vertices || c >= vertices) {
+                continue;
+            }
+            for (const auto index : {a, b, c}) {
+                LitVertex v = gProjected[index];
+                v.x += kOffset.x;
+                v.y += kOffset.y;
+                v.z += kOffset.z;
+                gOffsetTriangles[out++] = v;
+            }
+        }
+        device.Draw(Primitive::TriangleList, std::span<const LitVertex>(gOffsetTriangles.data(), out));
+    }
+    sequence_->UnlockRendering();
+    device.SetRenderState(RenderState::ZFunc, static_cast<std::uint32_t>(CompareFunc::Less));
+}
+
+void CGrannyModelNode::DrawBlobShadow(SceneContext& context)
+{
+    if (!castsBlobShadow) {
+        return;
+    }
+    RenderDevice& device = context.Device();
+    const bool translucent = opacity < 0.99F;
+    CTexture* blobTexture = manager_.GetBlobTexture();
+    if (blobTexture != nullptr) {
+        blobTexture->Bind();
+    } else {
+        SetDeviceTexture(nullptr);
+    }
+    if (blobTexture != nullptr) {
+        SetTextureTintMode(translucent ? kLightShadowGrey : kBlobTint);
+    } else {
+        SetFlatColorMode(translucent ? kLightShadowGrey : kBlobTint);
+    }
+    SetBlendModeInvMultiply();
+    SetAlphaBlendEnable(true);
+    SetZEnable(false);
+    SetWorld(context, Matrix4::Translation(GetPosition()));
+
+    const SceneBounds bounds = GetBounds();
+    const float e = std::min(std::fabs(bounds.max.z - bounds.min.z) / 2.0F, 0.75F);
+    const float h = std::min(std::fabs(bounds.max.y - bounds.min.y) * 1.1F, 5.0F);
+    const auto corner = [](float x, float z, float u, float v) {
+        return LitVertex{1.5F * x - 0.5F * z, 0.0F, 1.5F * z - 0.5F * x, 0.0F, 1.0F, 0.0F, u, v};
+    };
+    const LitVertex a = corner(-e, h, 0, 0), b = corner(e, h, 1, 0), c = corner(-e, 0, 0, 1), d = corner(e, 0, 1, 1);
+    gBlob = {a, b, c, b, d, c};
+    device.Draw(Primitive::TriangleList, std::span<const LitVertex>(gBlob.data(), gBlob.size()));
+    SetZEnable(true);
+    ApplyLightingSetting();
+}
