@@ -43,7 +43,8 @@ ModelCrowd::ModelCrowd(CModelManager& manager, int count) : manager_(manager)
             figure->Wear(20, 445);
         }
         figure->Dress();
-        figure->node->SetPosition({static_cast<float>(i % 10) * 0.9F - 4.0F, 0, static_cast<float>(i / 10) * 0.9F});
+        figure->node->SetPosition(
+            {static_cast<float>(i % 10) * 0.9F - 4.0F, 0, static_cast<float>(i - i % 10) * 0.09F});
         figure->node->SetFacing(static_cast<float>(i) * 0.7F);
         figure->node->SwitchAnimation(kActions[i % 4], kLoopForever, false);
         people.push_back(std::move(figure));

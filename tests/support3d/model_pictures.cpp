@@ -77,7 +77,7 @@ SampleModels::SampleModels(RenderDevice& device)
 
 std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size size)
 {
-    const auto count = static_cast<std::size_t>(size.width * size.height);
+    const auto count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
     std::vector<Rgb> colour(count, Rgb{0.55F, 0.6F, 0.5F, 1});
     std::vector<float> depth(count, 1.0F);
     const Vector3 light = Normalize({-0.4F, -1.0F, 0.6F});
@@ -143,7 +143,8 @@ std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size s
                         continue;
                     }
                     const float z = wa * a.z + wb * b.z + wc * c.z;
-                    const std::size_t at = static_cast<std::size_t>(y * size.width + x);
+                    const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(size.width) +
+                                           static_cast<std::size_t>(x);
                     if (zTest && (greater ? z <= depth[at] : z >= depth[at])) {
                         continue;
                     }
@@ -155,8 +156,8 @@ std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size s
                     }
                     Rgb& dst = colour[at];
                     if (darken) {
-                        const float a = (draw.textures[0] != nullptr ? src.a : 1.0F) * factor.a;
-                        dst = {dst.r * (1 - a), dst.g * (1 - a), dst.b * (1 - a), 1};
+                        const float share = (draw.textures[0] != nullptr ? src.a : 1.0F) * factor.a;
+                        dst = {dst.r * (1 - share), dst.g * (1 - share), dst.b * (1 - share), 1};
                     } else if (multiply) {
                         dst = {dst.r * src.r, dst.g * src.g, dst.b * src.b, 1};
                     } else if (inverseMultiply) {
@@ -178,7 +179,7 @@ std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size s
     }
     std::vector<Pixel> pixels(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const auto channel = [](float v) { return std::clamp(static_cast<int>(v * 31 + 0.5F), 0, 31); };
+        const auto channel = [](float v) { return std::clamp(static_cast<int>(std::lround(v * 31)), 0, 31); };
         pixels[i] = Rgb555(channel(colour[i].r), channel(colour[i].g), channel(colour[i].b));
     }
     return pixels;

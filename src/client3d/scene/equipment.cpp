@@ -55,10 +55,9 @@ void CModelManager::UpdateEquipment(EquipmentLayers& layers, EquipmentNodes& nod
                 const int mountBody = layer == 25 && access_.mountBody ? access_.mountBody(item.graphic) : -1;
                 if (node == nullptr) {
                     AttachLayerModel(layers, nodes, character, m, layer, forInterface, false, bodySet);
-                } else if (node->GetModelId() != m && (layer != 25 || node->GetModelId() != mountBody)) {
-                    DetachLayerModel(character, nodes, layer, forInterface, false);
-                    AttachLayerModel(layers, nodes, character, m, layer, forInterface, false, bodySet);
-                } else if (layer == 20) {
+                } else if ((node->GetModelId() != m && (layer != 25 || node->GetModelId() != mountBody)) ||
+                           layer == 20) {
+                    // The cloak is made again every time, since its model depends on the action.
                     DetachLayerModel(character, nodes, layer, forInterface, false);
                     AttachLayerModel(layers, nodes, character, m, layer, forInterface, false, bodySet);
                 }

@@ -364,7 +364,10 @@ void CModelManager::LoadModelTextures(CModelRecord& record, bool use)
             stem.replace(2, 3, "256");
         }
         if (use) {
-            record.SetTextures(stem + extension, stem + "_m" + extension, access_, others);
+            std::string mask = stem;
+            mask += "_m";
+            mask += extension;
+            record.SetTextures(stem + extension, mask, access_, others);
         }
         return;
     }

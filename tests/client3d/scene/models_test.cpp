@@ -537,7 +537,7 @@ TEST_F(ModelsTest, AShadowDropsTheTrianglesThatReachPastTheVerticesItHasRoomFor)
     RawModelMesh mesh;
     for (int i = 0; i < 8200; ++i) {
         RawModelVertex vertex;
-        vertex.position = {static_cast<float>(i % 2) * 0.1F, static_cast<float>(i / 2) * 0.001F, 0};
+        vertex.position = {static_cast<float>(i % 2) * 0.1F, static_cast<float>(i - i % 2) * 0.0005F, 0};
         mesh.vertices.push_back(vertex);
         if (i >= 2) {
             for (const int corner : {i - 2, i - 1, i}) {

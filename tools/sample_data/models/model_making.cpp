@@ -1,6 +1,7 @@
 #include "sample_data/models/model_making.h"
 
 #include <array>
+#include <cmath>
 
 #include "base/byte_writer.h"
 
@@ -55,7 +56,9 @@ Bytes EncodeTga(int side, const std::function<Rgba(int, int)>& colourAt)
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const Rgba c = colourAt(x, y);
-            const auto channel = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+            const auto channel = [](float value) {
+                return static_cast<std::uint8_t>(std::lround(Clamp01(value) * 255));
+            };
             out.U8(channel(c.blue)).U8(channel(c.green)).U8(channel(c.red)).U8(channel(c.alpha));
         }
     }
