@@ -1,5 +1,8 @@
 #include "base/report.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "base/text.h"
 
 namespace {
@@ -38,6 +41,18 @@ void ReportFatal(const char* format, ...)
 {
     RECORD_ARGUMENTS(format);
     throw FatalError{LastReport()};
+}
+
+void ReportFatalWithNote(std::string consoleNote, const char* format, ...)
+{
+    RECORD_ARGUMENTS(format);
+    throw FatalError{LastReport(), std::move(consoleNote)};
+}
+
+void ReportToConsole(const char* format, ...)
+{
+    RECORD_ARGUMENTS(format);
+    std::fprintf(stderr, "%s\n", LastReport().c_str());
 }
 
 void ReportError(const char* format, ...)

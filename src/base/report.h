@@ -1,4 +1,5 @@
-// How problems are reported. Only a fatal report reaches the player; the others are formatted and dropped.
+// How problems are reported. Only a fatal report reaches the player, and a console report the one who started the
+// program, on stderr; the others are formatted and dropped.
 // A format is always our own literal: text from a server or a file goes in through "%s". Never report a password.
 #pragma once
 
@@ -8,9 +9,14 @@
 /// caption "fatal: " and exits with 1. Nothing else catches it, except a test.
 struct FatalError {
     std::string text;
+    std::string consoleNote; ///< For stderr alone, after the text: what the player's box leaves out.
 };
 
 [[noreturn, gnu::format(printf, 1, 2)]] void ReportFatal(const char* format, ...);
+/// A fatal report whose note, such as the full path of a file that was tried, goes to stderr only.
+[[noreturn, gnu::format(printf, 2, 3)]] void ReportFatalWithNote(std::string consoleNote, const char* format, ...);
+/// One line on stderr, for whoever started the program from a terminal.
+[[gnu::format(printf, 1, 2)]] void ReportToConsole(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void ReportError(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void ReportMessage(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void ReportTrace(const char* format, ...);

@@ -114,6 +114,26 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
+std::string WrapAtSpaces(std::string_view text, std::size_t width)
+{
+    std::string wrapped(text);
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = std::string::npos;
+    for (std::size_t at = 0; at < wrapped.size(); ++at) {
+        if (wrapped[at] == '\n') {
+            lineStart = at + 1;
+            lastSpace = std::string::npos;
+        } else if (at - lineStart >= width && lastSpace != std::string::npos) {
+            wrapped[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+        if (wrapped[at] == ' ')
+            lastSpace = at;
+    }
+    return wrapped;
+}
+
 namespace {
 
 template <class View>

@@ -34,3 +34,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
 /// The lines of a text file as views into it, without their line ends, which may be LF or CR LF.
 std::vector<std::string_view> SplitLines(std::string_view text);
+
+/// Breaks the text at spaces so that no line is longer than `width` characters, unless a word alone is. Line breaks
+/// already in the text stay; a space where a line is broken becomes the break.
+std::string WrapAtSpaces(std::string_view text, std::size_t width);

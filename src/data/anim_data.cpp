@@ -34,9 +34,7 @@ void LoadAnimData()
 {
     std::vector<AnimData>& records = AnimDataTable::Get().records;
     records.assign(kTileCount, {});
-    const Bytes file = FileManager::readWholeFile("animdata.mul").value_or(Bytes{});
-    ByteReader reader(file);
-    ReadRecordGroups(reader, records, kRecordsPerGroup, ReadAnimData);
+    ReadRecordGroupFile("animdata.mul", records, kRecordsPerGroup, ReadAnimData);
 }
 
 const AnimData& GetAnimData(int graphic)

@@ -38,9 +38,7 @@ void LoadHues()
     std::vector<Hue>& entries = HueTable::Get().entries;
     entries.assign(kHueCount, black);
 
-    const Bytes file = FileManager::readWholeFile("hues.mul").value_or(Bytes{});
-    ByteReader reader(file);
-    ReadRecordGroups(reader, entries, kHuesPerGroup, ReadHue);
+    ReadRecordGroupFile("hues.mul", entries, kHuesPerGroup, ReadHue);
 }
 
 const Hue& GetHue(int hue)

@@ -4,6 +4,8 @@
 
 #include "base/byte_writer.h"
 #include "base/report.h"
+#include "base/text.h"
+#include "data/data_file_reports.h"
 #include "data/data_file_table.h"
 #include "data/file_manager.h"
 #include "data/mapped_file.h"
@@ -46,6 +48,8 @@ public:
     {
         for (int number = 0; number < kDataFileCount; ++number)
             Open(static_cast<DataFile>(number));
+        for (int number = 0; number + 1 < kDataFileCount; ++number)
+            CheckIndex(static_cast<DataFile>(number), static_cast<DataFile>(number + 1));
     }
 
     ~MappedDataFiles() override { RemoveFile(cachePath_); }
@@ -90,12 +94,31 @@ private:
         const std::string path = GetDataFilePath(name);
         const bool present = FileManager::openPath(path, "rb") != nullptr;
         if (!present && IsRequired(file))
-            ReportMissingDataFile(name);
+            ReportRequiredDataFileMissing(name, path);
         rows_.push_back({CMappedFile(path), present});
         File(file).Map(IsRequired(file));
     }
 
     CMappedFile& File(DataFile file) { return rows_[static_cast<std::size_t>(file)].file; }
+
+    /// Every index file is followed by the file that it points into.
+    void CheckIndex(DataFile index, DataFile data)
+    {
+        if (GetDataFileInfo(index).recordSize != MulIndexEntry::kSize || !IsPresent(index) || !IsPresent(data))
+            return;
+        const ByteSpan entries = File(index).Data();
+        const auto size = std::ssize(File(data).Data());
+        int total = 0;
+        int pastEnd = 0;
+        for (std::size_t at = 0; at + MulIndexEntry::kSize <= entries.size(); at += MulIndexEntry::kSize) {
+            const auto entry = MulIndexEntry::Parse(entries.subspan(at, MulIndexEntry::kSize));
+            if (entry.offset < 0 || entry.length <= 0)
+                continue;
+            ++total;
+            pastEnd += std::int64_t{entry.offset} + entry.length > size ? 1 : 0;
+        }
+        ReportRecordsPastEnd(GetDataFileInfo(data).name, pastEnd, total);
+    }
 
     std::vector<Row> rows_;
     /// We keep no block cache, but a crash of `kretd` may have left one behind.
@@ -104,12 +127,14 @@ private:
 
 } // namespace
 
-void ReportMissingDataFile(const std::string& name)
+void ReportRequiredDataFileMissing(const std::string& name, const std::string& path)
 {
-    ReportFatal("Failed to open '%s' from HD using a maximum install. Either this file is not readable, your system "
-                "needs to be rebooted, or the file does not exist and you either need to reinstall or switch to a "
-                "non-maximum install.\n",
-                name.c_str());
+    ReportFatalWithNote(
+        Format("The file was looked for as '%s'.", path.c_str()),
+        "Failed to open '%s' from HD using a maximum install. Either this file is not readable, your system "
+        "needs to be rebooted, or the file does not exist and you either need to reinstall or switch to a "
+        "non-maximum install.\n",
+        name.c_str());
 }
 
 ByteSpan SliceMappedFile(ByteSpan file, std::int64_t offset, std::int64_t length)

@@ -12,7 +12,8 @@ class CMappedFile;
 std::unique_ptr<DataFileStore> OpenDataFiles();
 
 /// The pieces of a store over mapped files, for a program that keeps its files otherwise.
-[[noreturn]] void ReportMissingDataFile(const std::string& name);
+/// Ends the program; the console also hears the path that was tried.
+[[noreturn]] void ReportRequiredDataFileMissing(const std::string& name, const std::string& path);
 /// Empty unless the stretch lies wholly inside the file.
 ByteSpan SliceMappedFile(ByteSpan file, std::int64_t offset, std::int64_t length);
 /// The record that the index entry's bytes point to; no bytes for a short entry or one that points outside.

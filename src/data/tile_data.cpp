@@ -5,6 +5,7 @@
 #include "base/byte_writer.h"
 #include "base/report.h"
 #include "data/checked_table.h"
+#include "data/data_file_reports.h"
 #include "data/file_manager.h"
 #include "data/record_groups.h"
 #include "platform/files.h"
@@ -102,12 +103,15 @@ void LoadTileData()
     tiles.land.assign(kTileCount, {});
     tiles.statics.assign(kTileCount, {});
 
-    const Bytes file = FileManager::readWholeFile(kFileName).value_or(Bytes{});
-    if (file.empty())
-        ReportError("Cannot open '%s'.\n", kFileName);
-    ByteReader reader(file);
-    ReadRecordGroups(reader, tiles.land, kTilesPerGroup, ReadLand);
-    ReadRecordGroups(reader, tiles.statics, kTilesPerGroup, ReadStatic);
+    const std::optional<Bytes> file = FileManager::readWholeFile(kFileName);
+    if (!file) {
+        ReportMissingDataFile(kFileName);
+        return;
+    }
+    ByteReader reader(*file);
+    const std::size_t read = ReadRecordGroups(reader, tiles.land, kTilesPerGroup, ReadLand) +
+                             ReadRecordGroups(reader, tiles.statics, kTilesPerGroup, ReadStatic);
+    ReportRecordsPastEnd(kFileName, static_cast<int>(2 * kTileCount - read), 2 * kTileCount);
 }
 
 const LandTileData& GetLandTileData(int id)

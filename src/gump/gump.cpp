@@ -125,6 +125,7 @@ void CGump::OnReopened()
     BringToFront();
     Restore();
     ClampToScreen();
+    KeepBelowMenuBar();
 }
 
 void CGump::OnShownAgain()

@@ -110,6 +110,9 @@ public:
     void MoveTo(Point to, bool clamp = false) { MoveBy(to - position_, clamp); }
     /// Brings all of it onto the screen; from above the top edge it comes to y = 20.
     void ClampToScreen();
+    /// A window whose top edge lies under the shown menu bar moves down to just below it, so that its title and
+    /// buttons can be reached. Barks, name bars and the game view stay where they are.
+    void KeepBelowMenuBar();
     void KeepInsideParent();
     /// In its parent. A window: on the game view while in the world, else on the login screen.
     void Centre();

@@ -111,6 +111,18 @@ void CGump::ClampToScreen()
     MoveBy(to - from);
 }
 
+void CGump::KeepBelowMenuBar()
+{
+    const CGump* bar = FindGumpOfKind(GumpKind::MenuBar);
+    if (bar == nullptr || bar == this || !bar->visible || !visible || parent_ != nullptr || IsBark(kind) ||
+        kind == GumpKind::NameBar || kind == GumpKind::GameView)
+        return;
+    const Rect covered = bar->ScreenRect();
+    const Rect shown = ScreenRect();
+    if (shown.Overlaps(covered) && shown.top >= covered.top && shown.top < covered.bottom)
+        MoveBy({0, covered.bottom - shown.top});
+}
+
 void CGump::KeepInsideParent()
 {
     if (parent_ != nullptr)

@@ -57,11 +57,21 @@ CGump* OpenRadar(GumpArtId art, CGump* parent)
     return radar;
 }
 
+/// For the windows that open at the top of the game area. The bill moves with its shop.
+CGump* KeepBelowMenuBar(CGump* window)
+{
+    if (window != nullptr)
+        window->KeepBelowMenuBar();
+    return window;
+}
+
 CGump* OpenShop(Serial vendor, CGump* parent)
 {
     while (CGump* shop = FindGumpOfKind(GumpKind::Shop))
         shop->Close();
-    return vendor == 0 ? nullptr : OpenRegisteredGump(GumpKind::Shop, {vendor, kShopGumpArt, kShopPlace}, parent);
+    return vendor == 0
+               ? nullptr
+               : KeepBelowMenuBar(OpenRegisteredGump(GumpKind::Shop, {vendor, kShopGumpArt, kShopPlace}, parent));
 }
 
 CGump* OpenOptions(CGump* parent)
@@ -120,7 +130,7 @@ CGump* OpenGumpByArt(Serial owner, GumpArtId art, const OpenGumpOptions& options
     case kStatusGumpArt:
         return OpenStatus(owner, options.parent);
     case kPaperdollGumpArt:
-        return open(GumpKind::Paperdoll, topRight);
+        return KeepBelowMenuBar(open(GumpKind::Paperdoll, topRight));
     case kShopGumpArt:
         return OpenShop(owner, options.parent);
     case kStackGumpArt:

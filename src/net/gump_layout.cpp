@@ -129,7 +129,7 @@ std::string_view TakeCommandText(std::string_view& layout)
 std::vector<LayoutCommand> ReadGumpLayout(std::string_view layout)
 {
     std::vector<LayoutCommand> commands;
-    while (layout.find('{') != std::string_view::npos) {
+    while (commands.size() < kMaxLayoutCommands && layout.find('{') != std::string_view::npos) {
         std::string_view text = TakeCommandText(layout);
         const auto* keyword = std::ranges::find(kKeywords, NextLowercaseWord(text));
         if (keyword == std::end(kKeywords))

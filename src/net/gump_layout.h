@@ -46,6 +46,9 @@ struct LayoutCommand {
     CUnicodeString messageArguments; ///< Joined with tabs.
 };
 
+/// Many times what the largest real window holds. What follows is left out, so that no layout costs more.
+constexpr std::size_t kMaxLayoutCommands = 8192;
+
 /// Unknown and incomplete commands are left out; an incomplete `xmfhtmltok` ends the layout.
 std::vector<LayoutCommand> ReadGumpLayout(std::string_view layout);
 

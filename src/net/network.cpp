@@ -6,6 +6,7 @@
 #include "net/session_state.h"
 #include "net/staff_chat_socket.h"
 #include "net/tick_clock.h"
+#include "platform/clock.h"
 #include "settings/settings.h"
 
 namespace {
@@ -17,7 +18,7 @@ using ShardList = std::vector<std::shared_ptr<ShardConnection>>;
 
 void RunPendingRequests(Network& network, ShardConnection& record)
 {
-    if (record.closeRequested)
+    if (record.closeRequested || record.connection->HasWaitedTooLong(GetTimeMs()))
         record.connection->Close();
     if (const std::optional<Endpoint> server = std::exchange(record.pendingConnect, std::nullopt))
         network.connectToGameServer(*server);

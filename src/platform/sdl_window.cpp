@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "base/report.h"
+#include "base/text.h"
 #include "platform/sdl_events.h"
 #include "platform/sdl_icon.h"
 #include "platform/window.h"
@@ -195,10 +196,16 @@ std::unique_ptr<Window> OpenSystemWindow(Size size)
     return std::make_unique<SdlWindow>(size);
 }
 
-void ShowMessageBox(const std::string& text, const std::string& caption)
+void ShowMessageBox(const std::string& text, const std::string& caption, const std::string& consoleNote)
 {
     const char* gap = caption.empty() || caption.ends_with(' ') ? "" : ": ";
     std::fprintf(stderr, "%s%s%s%s", caption.c_str(), gap, text.c_str(), text.ends_with('\n') ? "" : "\n");
-    if (const DisplayConnection video; video.IsSeenBySomeone())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
+    if (!consoleNote.empty())
+        std::fprintf(stderr, "%s\n", consoleNote.c_str());
+    // The system's box draws each line as it is, so a long one would run off the screen.
+    constexpr std::size_t kBoxLineLength = 80;
+    if (const DisplayConnection video; video.IsSeenBySomeone()) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(),
+                                 WrapAtSpaces(text, kBoxLineLength).c_str(), nullptr);
+    }
 }

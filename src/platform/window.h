@@ -68,5 +68,6 @@ DisplayInfo GetDisplayInfo();
 /// Opens a real window, over which the system's cursor is hidden. Failure is a fatal report.
 std::unique_ptr<Window> OpenSystemWindow(Size size);
 
-/// Writes the text to standard error and, where somebody can see one, waits in a message box. Texts are UTF-8.
-void ShowMessageBox(const std::string& text, const std::string& caption);
+/// Writes the text to standard error, and the note after it, and, where somebody can see one, waits in a message box
+/// that breaks long lines of the text. Texts are UTF-8.
+void ShowMessageBox(const std::string& text, const std::string& caption, const std::string& consoleNote = {});

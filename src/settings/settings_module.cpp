@@ -33,8 +33,13 @@ SettingsModule::SettingsModule(const SettingsSchema& schema)
 void InitGameGlobals()
 {
     LoadConfigFile(kConfigFileName, true);
-    const std::string serverFile = ServerSettings::Get().loginServerFile;
-    LoadConfigFile(serverFile.empty() ? "login.cfg" : serverFile, false);
+    LoadConfigFile(GetLoginServerFileName(), false);
     LoadCharacterData();
     LoadSpeechKeywords();
+}
+
+std::string GetLoginServerFileName()
+{
+    const std::string& file = ServerSettings::Get().loginServerFile;
+    return file.empty() ? "login.cfg" : file;
 }

@@ -25,3 +25,6 @@ struct SettingsModule {
 
 /// The start-up step: reads kr.cfg, the login server list, the character data and the speech keywords.
 void InitGameGlobals();
+
+/// The file that names the login servers: `LoginServerFile` when it is set, else "login.cfg".
+std::string GetLoginServerFileName();

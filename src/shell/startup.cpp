@@ -47,7 +47,7 @@ int RunClient(const std::vector<std::string>& arguments)
         ShowMessageBox(refusal.text, refusal.caption);
         return refusal.exitCode;
     } catch (const FatalError& error) {
-        ShowMessageBox(error.text, "fatal: ");
+        ShowMessageBox(error.text, "fatal: ", error.consoleNote);
     } catch (const std::bad_alloc&) {
         RaiseOutOfMemory();
     }

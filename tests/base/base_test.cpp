@@ -2,6 +2,7 @@
 
 #include "base/byte_writer.h"
 #include "base/report.h"
+#include "base/text.h"
 #include "base/weak_handle.h"
 
 TEST(ByteReader, ReadPastTheEndGivesZeroAndKeepsTheOffset)
@@ -60,4 +61,17 @@ TEST(Report, FatalReportCarriesItsTextCutToTheLimit)
     } catch (const FatalError& error) {
         EXPECT_EQ(error.text, std::string(2047, 'x'));
     }
+}
+
+TEST(Text, WrapsAtSpacesAndKeepsLongWordsAndLineBreaks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"one two three four", "one two\nthree four"},
+        {"a b", "a b"},
+        {"unbreakable word here", "unbreakable\nword here"},
+        {"one\ntwo three four", "one\ntwo three\nfour"},
+        {"", ""},
+    };
+    for (const auto& [text, wrapped] : cases)
+        EXPECT_EQ(WrapAtSpaces(text, 10), wrapped) << text;
 }

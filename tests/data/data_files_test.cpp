@@ -100,6 +100,23 @@ TEST_F(DataFiles, AMissingOptionalFileIsSilentButAnUnmappableRequiredOneIsNot)
     EXPECT_TRUE(GetFixedMulRecord(DataFile::Map2, 0).empty());
 }
 
+TEST_F(DataFiles, AShortOrMissingFileIsToldOnTheConsoleOncePerFile)
+{
+    folder.Write("gumpart.mul", "abcdef");
+    folder.Write("gumpidx.mul", Index({{0, 6}, {-1, 3}, {2, 5}, {6, 1}, {3, 0}}));
+    folder.Write("tiledata.mul", Bytes(500'000));
+    testing::internal::CaptureStderr();
+    Open();
+    data.reset();
+    Open();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "The data file 'hues.mul' is missing; the game goes on without it.\n"
+              "The data file 'gumpart.mul' is too short: 2 of its 3 records lie past its end and are left out.\n"
+              "The data file 'tiledata.mul' is too short: 14446 of its 32768 records lie past its end and are left "
+              "out.\n"
+              "The data file 'animdata.mul' is missing; the game goes on without it.\n");
+}
+
 TEST_F(DataFiles, ARecordLiesWhollyInsideItsFileOrIsMissing)
 {
     folder.Write("gumpart.mul", "abcdef");

@@ -117,6 +117,27 @@ TEST_F(InTheSquare, AReplyToAReplyJoinsItsThread)
     EXPECT_EQ(ShownChildren<CRowGump>(board).size(), 3U);
 }
 
+TEST_F(InTheSquare, ARightClickOnAMessageOverItsBoardClosesTheMessageAlone)
+{
+    auto& board = Use<CBulletinBoardGump>("a bulletin board");
+    for (const int eighth : {1, 3, 5, 7}) {
+        Click(Row(board, 0));
+        const CBBMsgGump& message = WaitFor<CBBMsgGump>();
+        Wait(kPause);
+        const Rect overlap = message.ScreenRect().Intersect(board.ScreenRect());
+        ASSERT_FALSE(overlap.IsEmpty());
+
+        const Point at{overlap.left + overlap.Width() * eighth / 8, overlap.top + overlap.Height() * eighth / 8};
+        Click(at, MouseButton::Right);
+        Wait(kPause);
+        EXPECT_EQ(FindGump<CBBMsgGump>(), nullptr) << at.x << ", " << at.y;
+        EXPECT_EQ(FindGump<CBulletinBoardGump>(), &board);
+        if (FindGump<CBBMsgGump>() != nullptr)
+            FindGump<CBBMsgGump>()->Close();
+        Wait(kPause);
+    }
+}
+
 TEST_F(InTheSquare, PlottingACourseSendsEveryPin)
 {
     CGump& map = Use<CCourseGump>("a chart");

@@ -8,6 +8,7 @@
 #include "gump/pieces/row_list.h"
 #include "gumps/game/commerce/shop_gump.h"
 #include "gumps/game/commerce/trade_gump.h"
+#include "gumps/game/hud/menu_bar.h"
 #include "gumps/game/items/container_gump.h"
 #include "gumps/game/items/drag_gump.h"
 #include "gumps/game/items/stack_gump.h"
@@ -202,10 +203,12 @@ TEST_F(Items, ThePaperdollLogsOutAndIsBackInItsPlaceWithTheBackpack)
 {
     const Point backpackPlace = OpenBackpack().Position();
     CPaperdollGump& paperdoll = *FindGump<CPaperdollGump>();
+    const int top = paperdoll.Position().y;
+    EXPECT_EQ(top, CMenubarGump::kHeight) << "opened again, it comes out from under the menu bar";
     const Point handle = paperdoll.LocalToScreen({140, 285});
     Drag(handle, handle + Point{-30, 60});
     const Point place = paperdoll.Position();
-    ASSERT_EQ(place.y, 60);
+    ASSERT_EQ(place.y, top + 60);
 
     Click(paperdoll.LocalToScreen(kLogOutButton));
     Click(WaitFor<CYesNoGump>().LocalToScreen(kOkayButton));

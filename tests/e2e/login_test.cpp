@@ -119,10 +119,41 @@ TEST_F(Login, AServerThatIsDownIsReportedAndThePlayerCanQuit)
 {
     StartAtLogin();
     ServerSettings::Get().loginServers.entries = {{.address = {0x7F000001, 1}}};
+    testing::internal::CaptureStderr();
     Submit(u"kestral");
     EXPECT_TRUE(DismissMessage("login_server_down").starts_with("Couldn't connect to Kestral Online."));
+    folder.Remove("login.cfg");
+    ServerSettings::Get().loginServers.entries.clear();
+    Submit(u"kestral");
+    EXPECT_TRUE(DismissMessage().starts_with("Couldn't connect to Kestral Online."));
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string file = folder.Path() + "/login.cfg";
+    EXPECT_NE(said.find("The login server 127.0.0.1,1 named in '" + file + "' could not be reached."), said.npos)
+        << said;
+    EXPECT_NE(said.find("No login server is named: '" + file + "' is missing."), said.npos) << said;
     ASSERT_TRUE(FindAccountScreen()->visible);
     Click(ChildWithArt(*FindAccountScreen(), 5513));
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Login, AGameServerThatStaysSilentIsALostConnectionAndClosingTheWindowStillEnds)
+{
+    server.On(PacketId::GameServerLogin, [](ClientLink&, PacketReader) {});
+    Submit(u"kestral");
+    WaitFor<CServerListGump>();
+    PressKey(Key::Enter);
+    Wait(1000);
+    ASSERT_NE(FindGump<CWaitingGump>(), nullptr);
+    RunPass(PacketManager::kAnswerWaitMs - 1000);
+    EXPECT_EQ(DismissMessage("login_server_silent"), "Connection lost");
+    EXPECT_TRUE(FindAccountScreen()->visible);
+
+    Submit(u"kestral");
+    WaitFor<CServerListGump>();
+    PressKey(Key::Enter);
+    Wait(1000);
+    Post(CloseEvent{});
+    Wait(200);
     EXPECT_FALSE(IsRunning());
 }
 

@@ -157,6 +157,25 @@ TEST_F(Windows, ComeBackOntoTheScreen)
     EXPECT_EQ(box.LocalToScreen({}), (Point{300, 20}));
 }
 
+TEST_F(Windows, KeepBelowTheMenuBarThatTheyWouldLieUnder)
+{
+    struct MenuBar : Box {
+        MenuBar() : Box({}, {400, 24}) { kind = GumpKind::MenuBar; }
+    };
+    const auto placed = [](Point at) {
+        Box& window = OpenGump<Box>(at);
+        window.KeepBelowMenuBar();
+        return window.Position();
+    };
+    EXPECT_EQ(placed({100, 5}), (Point{100, 5})) << "without a menu bar";
+    OpenGump<MenuBar>();
+    EXPECT_EQ(placed({100, 5}), (Point{100, 24}));
+    EXPECT_EQ(placed({450, 0}), (Point{450, 0})) << "beside it";
+    EXPECT_EQ(placed({100, 30}), (Point{100, 30}));
+    Register(GumpKind::Paperdoll);
+    EXPECT_EQ(OpenGumpByArt(0, kPaperdollGumpArt)->Position().y, 24);
+}
+
 TEST_F(Windows, AMessageIsModalAndGivesItsOwnerBack)
 {
     Box& owner = OpenGump<Box>();

@@ -1,5 +1,8 @@
+#include <zlib.h>
+
 #include "client_support/window_test.h"
 #include "gump/window_gump.h"
+#include "net/gump_layout.h"
 #include "session/handlers/handlers.h"
 #include "support/sent_packets.h"
 #include "test_server/scene/questionnaire.h"
@@ -111,6 +114,51 @@ TEST_F(ServerGumps, SurviveWildNumbers)
     // A layout that claims 4 GB, and one that is not zlib data.
     const std::size_t before = GumpManager::Get().Windows().size();
     ReceivePacket(BeginPacket(PacketId::CompressedGump).Zeros(16).U32(6).U32(0xFFFFFFFF).U16(0x1234).Zeros(8));
+    EXPECT_EQ(GumpManager::Get().Windows().size(), before);
+}
+
+TEST_F(ServerGumps, ANewWindowPastTheLimitClosesTheOldestAsTheServerWouldHearOfIt)
+{
+    const std::string layout = "{resizepic 0 0 9200 100 100}";
+    const auto send = [&](Serial serial) {
+        ReceivePacket(
+            BeginPacket(PacketId::Gump).U32(serial).U32(9).U32(0).U32(0).U16(layout.size()).Text(layout).U16(0));
+    };
+    const std::size_t limit = GumpServerGumpUi::kMaxOpen;
+    for (Serial serial = 1; serial <= limit + 2; ++serial)
+        send(serial);
+    std::size_t open = 0;
+    ForEachGump<CGenericGump>([&](CGenericGump&) { ++open; });
+    EXPECT_EQ(open, limit);
+    EXPECT_EQ(TakeSentPackets(), (std::vector<Bytes>{Hex("B1 0017 00000001 00000009 00000000 00000000 00000000"),
+                                                     Hex("B1 0017 00000002 00000009 00000000 00000000 00000000")}));
+}
+
+TEST_F(ServerGumps, OneLayoutCostsNoMoreThanItsBound)
+{
+    std::string layout;
+    for (std::size_t copy = 0; copy < kMaxLayoutCommands + 100; ++copy)
+        layout += "{nomove}";
+    EXPECT_EQ(ReadGumpLayout(layout).size(), kMaxLayoutCommands);
+
+    // Far more inflated than a real window, from a small packet.
+    layout.assign(300 << 10, ' ');
+    layout += "{resizepic 0 0 9200 100 100}";
+    uLongf size = compressBound(layout.size());
+    Bytes packed(size);
+    compress(packed.data(), &size, reinterpret_cast<const Bytef*>(layout.data()), layout.size());
+    packed.resize(size);
+    const std::size_t before = GumpManager::Get().Windows().size();
+    ReceivePacket(BeginPacket(PacketId::CompressedGump)
+                      .U32(1)
+                      .U32(2)
+                      .U32(0)
+                      .U32(0)
+                      .U32(packed.size() + 4)
+                      .U32(layout.size())
+                      .Append(packed)
+                      .U32(0)
+                      .U32(0));
     EXPECT_EQ(GumpManager::Get().Windows().size(), before);
 }
 

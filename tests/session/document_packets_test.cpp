@@ -134,6 +134,31 @@ TEST_F(DocumentPackets, TransferLogHoldsOnlyWhatThePacketDoesAndStaysInTheDataFo
         << log;
 }
 
+TEST_F(DocumentPackets, TransferLogKeepsOnlyItsNewestWholeRecords)
+{
+    const std::string path = smallFolder / "translog.txt";
+    const std::string rule = std::string(80, '-') + "\n";
+    std::string records;
+    for (int number = 0; records.size() < 1'100'000; ++number)
+        records +=
+            rule + "Date: old\n" + rule + "\nItem " + std::to_string(number) + " - " + std::string(900, 'x') + "\n\n\n";
+    const struct {
+        std::string before;
+        bool keepsOld;
+    } kCases[] = {{records, true}, {std::string(1'200'000, 'x'), false}};
+    for (const auto& [before, keepsOld] : kCases) {
+        ASSERT_TRUE(WritePlayerFile(InFolderOf(path), AsBytes(before)));
+        Receive(PacketId::TransferLog, "000000BB FFFFFFFF 2A000000 00000000 00000000 07000000 04000000 00000000");
+        const std::string log = ReadTextFile(path).value_or("");
+        EXPECT_LE(log.size(), 1U << 20);
+        EXPECT_TRUE(log.starts_with(rule + "Date: ")) << log.substr(0, 200);
+        EXPECT_TRUE(log.ends_with("Transfer ID: 42\n" + rule + "\nItem 7 - \n\n\n"));
+        const std::string old = log.substr(0, log.rfind(rule + "Date: "));
+        EXPECT_EQ(!old.empty() && before.ends_with(old), keepsOld);
+        EXPECT_EQ(log.size() > 700'000, keepsOld);
+    }
+}
+
 TEST(StaffCommand, CarriesItsTextsAsStored)
 {
     EXPECT_EQ(BuildChatTextCommandPacket("CLOSE", "Al", u"x", u"").Data(),

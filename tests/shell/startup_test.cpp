@@ -42,6 +42,8 @@ TEST(Startup, MissingDataFileIsNamedAndEndsWithOne)
     const std::string outcome = RunToRefusal(folder);
     EXPECT_TRUE(outcome.starts_with("1 fatal: ")) << outcome;
     EXPECT_NE(outcome.find("gumpart.mul"), std::string::npos) << outcome;
+    EXPECT_NE(outcome.find("The file was looked for as '" + folder.Path() + "/gumpart.mul'."), std::string::npos)
+        << outcome;
 }
 
 TEST(Startup, TheLanguageIsTakenAgainWhenTheSplashEnds)

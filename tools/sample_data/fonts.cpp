@@ -6,19 +6,24 @@
 
 namespace {
 
+constexpr int kLabelRoom = 6;
+constexpr int kEntryRoom = 7;
+
 struct FontDesign {
     Lettering lettering;
     int pixelSize;
     bool outlined = false; ///< For text that floats over the world.
+    int roomAbove = 0;     ///< Empty rows over the letters, which lower them in the fields that draw from the top.
 };
 
 constexpr FontDesign kAsciiFonts[] = {
     {Lettering::SerifBold, 14, true},
     {Lettering::Sans, 12},
-    {Lettering::SerifBold, 13},
+    // The login screens' labels and entries are 30 pixels high and draw from their top.
+    {Lettering::SerifBold, 13, false, kLabelRoom},
     {Lettering::SansBold, 12, true},
     {Lettering::SerifBold, 17},
-    {Lettering::Serif, 15},
+    {Lettering::Serif, 15, false, kEntryRoom},
     {Lettering::Sans, 10},
     {Lettering::SansBold, 14, true},
     {Lettering::Serif, 13},
@@ -46,8 +51,8 @@ RawFont MakeAsciiFont(FontDesign design)
         const PaintedGlyph glyph = typeface.Glyph(typeface.Has(character) ? character : '?', Grey(1), false);
         const int left = std::max(glyph.offset.x, rim);
         const int width = std::max(glyph.advance, left + glyph.picture.GetSize().width + rim);
-        Painting cell({width, ascent + descent});
-        cell.Draw({left, ascent + glyph.offset.y}, glyph.picture);
+        Painting cell({width, design.roomAbove + ascent + descent});
+        cell.Draw({left, design.roomAbove + ascent + glyph.offset.y}, glyph.picture);
         font[character] = {(design.outlined ? cell.Outlined(Grey(0)) : cell).ToRaw(), {0, descent}};
     }
     return font;

@@ -9,6 +9,7 @@
 #include "sample_data/catalog.h"
 #include "sample_data/formats/text_files.h"
 #include "sample_data/sample_data.h"
+#include "sample_data/source_folders.h"
 
 std::string ReadSourceFile(const std::filesystem::path& path)
 {
@@ -125,7 +126,7 @@ void AddSkillsAndKeywords(SampleData& data, const Path& folder)
 
 void AddTexts(SampleData& data)
 {
-    const Path folder = SAMPLE_TEXT_FOLDER;
+    const Path folder = FindSourceFolder("sample-text", SAMPLE_TEXT_FOLDER);
     AddMessages(data, folder / "messages");
     AddStringTables(data, folder / "tables");
     AddSkillsAndKeywords(data, folder);

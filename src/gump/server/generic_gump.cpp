@@ -119,6 +119,13 @@ void CGenericGump::ReplyAndClose(int button)
     Close();
 }
 
+void CGenericGump::GiveWayToNewer()
+{
+    ReplyAndClose(0);
+    pressed_ = focused_ = hoveredVirtue_ = nullptr;
+    root_.children.clear();
+}
+
 void CGenericGump::CloseIfGumpId(std::uint32_t gumpId)
 {
     if (gumpId == gumpId_)
@@ -312,7 +319,8 @@ void CGenericGump::OnChar(char16_t code)
 
 void GumpServerGumpUi::OpenServerGump(const ServerGump& gump)
 {
-    OpenGump<CGenericGump>(gump);
+    opened_.MakeRoom([](CGenericGump& oldest) { oldest.GiveWayToNewer(); });
+    opened_.Add(OpenGump<CGenericGump>(gump));
 }
 
 void GumpServerGumpUi::CloseGenericGumpsById(std::uint32_t gumpId)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gump/gump.h"
+#include "gump/opened_windows.h"
 #include "gump/server/generic_element.h"
 #include "seam/server_gump_ui.h"
 
@@ -15,6 +16,9 @@ public:
 
     void SendReply(int button) const;
     void CloseIfGumpId(std::uint32_t gumpId);
+    /// Answers as a right click does and closes, letting go of its elements at once rather than with the window, so
+    /// that a flood of windows that push each other out costs no more than the open ones.
+    void GiveWayToNewer();
 
     bool HitTest(Point at) override;
     CUnicodeString GetTooltipText(Point screen) override;
@@ -60,8 +64,14 @@ private:
     Element virtueLabel_{Element::Kind::Label};
 };
 
+/// Past `kMaxOpen` windows, a new one closes the oldest, which answers as if closed by the player.
 class GumpServerGumpUi final : public ServerGumpUi {
 public:
+    static constexpr std::size_t kMaxOpen = 50;
+
     void OpenServerGump(const ServerGump& gump) override;
     void CloseGenericGumpsById(std::uint32_t gumpId) override;
+
+private:
+    OpenedWindows<CGenericGump> opened_{kMaxOpen};
 };

@@ -115,6 +115,9 @@ void CRememberedWindow::OnOpened()
     const DesktopRecord& record = GetRememberedWindow(desktopKind_);
     Resize(record.size);
     ApplyPlace(*this, record);
+    // A window that nobody has moved yet starts at the top left corner.
+    if (record.at == Point{})
+        KeepBelowMenuBar();
 }
 
 void CRememberedWindow::OnClose()

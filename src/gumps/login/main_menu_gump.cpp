@@ -59,8 +59,8 @@ CAcctLoginGump::CAcctLoginGump()
     Add<CLabelGump>({250, 303}, "Log in to Kestral Online", kLoginHeadingFont);
     Add<CLabelGump>({180, 419}, GetVersionLabel(), GumpFont::Ascii(9, kLoginHeadingFont.colour));
     Add<CLabelGump>({200, 453}, kLegalNotice, GumpFont::Ascii(6, kLoginLabelHue), LabelLayout{.width = 380});
-    account_ = &AddEntry(343, "Account Name", 100009);
-    password_ = &AddEntry(383, "Password", 100010);
+    account_ = &AddEntry(343, "Account Name", 100009, 0);
+    password_ = &AddEntry(383, "Password", 100010, 2);
     password_->Edit().password = true;
     arrow_ = &AddNextArrow([this] { SubmitAccountLogin(); }, 100008);
     AddLoginScreenButtons(*this, true);
@@ -73,14 +73,15 @@ CAcctLoginGump::CAcctLoginGump()
         ForgetStoredPassword();
 }
 
-InputControl& CAcctLoginGump::AddEntry(int y, std::string_view label, int tooltipNumber)
+InputControl& CAcctLoginGump::AddEntry(int y, std::string_view label, int tooltipNumber, int textTop)
 {
-    constexpr int kTextTop = 6;
-    Add<CLabelGump>({180, y + kTextTop + 1}, label, kLoginHeadingFont);
+    // The label is a field of its own, whose text starts at a field's margins.
+    constexpr Point kLabelMargins{3, 2};
+    Add<CLabelGump>(Point{180, y} + kLabelMargins, label, kLoginHeadingFont);
     auto& entry = Add<CFramedInputControl>({328, y}, Size{210, 30},
                                            InputOptions{.maximum = kLongestEntry,
                                                         .font = GumpFont::Ascii(5, kLoginHeadingFont.colour),
-                                                        .margin = {7, kTextTop}});
+                                                        .margin = {7, textTop}});
     entry.tooltip = tooltipNumber;
     return entry;
 }

@@ -23,7 +23,8 @@ protected:
     void TakeKeyboard() override;
 
 private:
-    InputControl& AddEntry(int y, std::string_view label, int tooltipNumber);
+    /// `textTop` is the margin above the text.
+    InputControl& AddEntry(int y, std::string_view label, int tooltipNumber, int textTop);
 
     InputControl* account_;
     InputControl* password_;

@@ -27,8 +27,14 @@ void PacketManager::OnConnectionLost()
         network.onGameConnectionLost();
 }
 
+bool PacketManager::HasWaitedTooLong(Ticks now) const
+{
+    return awaitingSince_ && now - *awaitingSince_ >= kAnswerWaitMs;
+}
+
 void PacketManager::HandlePacket(ByteSpan packet)
 {
+    awaitingSince_.reset();
     if (Network::Get().game.get() != this && IsGameMode() && !PassesFromFurtherShard(packet[0]))
         return;
     received_.CountPacket(packet);

@@ -5,8 +5,9 @@
 
 namespace {
 
-/// Far more than any real window needs; the size in a packet is only the server's word.
-constexpr std::size_t kMaxInflatedSize = 4 << 20;
+/// Four times what the plain packet can carry, which is more than any real window needs; the size in a packet is only
+/// the server's word.
+constexpr std::size_t kMaxInflatedSize = 256 << 10;
 
 ServerGump ReadHeader(PacketReader& packet)
 {

@@ -11,6 +11,10 @@
 namespace {
 
 constexpr char kLogName[] = "translog.txt";
+/// The file never grows past this. A trim leaves the newest whole records that fit in less, so that the records
+/// that follow are appended until the bound is met again.
+constexpr std::size_t kLogBound = 1 << 20;
+constexpr std::size_t kTrimmedSize = kLogBound * 3 / 4;
 constexpr std::uint32_t kMarker = 187;
 constexpr std::size_t kMaxArgumentUnits = 511;
 
@@ -25,15 +29,18 @@ std::uint32_t ReadLittleEndian(PacketReader& packet)
     return ByteReader(packet.Take(sizeof(std::uint32_t))).U32();
 }
 
+const std::string kRule = std::string(80, '-') + "\n";
+/// Where a record begins, after the line break that ends the one before.
+const std::string kRecordStart = "\n" + kRule + "Date: ";
+
 std::string FormatHeader(std::uint32_t transferId)
 {
     const Settings& settings = Settings::Get();
-    const std::string rule = std::string(80, '-') + "\n";
-    return rule +
+    return kRule +
            Format("Date: %s\nAccount: %s\nServer: %s\nCharacter: %s\nTransfer ID: %u\n",
                   FormatLocalTime("%a %b %e %H:%M:%S %Y").c_str(), settings.acctId.c_str(), settings.shardName.c_str(),
                   settings.playerName.c_str(), transferId) +
-           rule + "\n";
+           kRule + "\n";
 }
 
 /// Adds a line for each of the item's entries. Gives the bytes that they count for.
@@ -55,6 +62,20 @@ std::uint64_t LogEntries(PacketReader& packet, std::uint32_t itemLength, std::st
     return sum;
 }
 
+/// Appends the record, or, when the file would pass its bound, writes it anew with the newest whole records.
+bool AddToLog(const ContainedPath& path, const std::string& record)
+{
+    if (GetFileSize(path.Text()).value_or(0) + record.size() <= kLogBound)
+        return AppendToFile(path, AsBytes(record));
+    const std::string old = ReadTextFile(path.Text()).value_or("");
+    // Past the bound, so more than the trimmed size: the kept part of the old file begins at a record at or after this.
+    const std::size_t earliest = old.size() + record.size() - kTrimmedSize;
+    const std::size_t found = old.find(kRecordStart, earliest - 1);
+    // When no older record fits, only the new one stays.
+    const std::size_t kept = found == std::string::npos ? old.size() : std::min(found + 1, old.size());
+    return WritePlayerFile(path, AsBytes(old.substr(kept) + record));
+}
+
 void HandleTransferLogPacket(PacketReader packet)
 {
     const std::uint32_t marker = packet.U32();
@@ -74,7 +95,7 @@ void HandleTransferLogPacket(PacketReader packet)
         consumed += kItemHeaderBytes + LogEntries(packet, itemLength, log);
         log += "\n";
     }
-    if (!AppendToFile(InFolderOf(GetDataFilePath(kLogName)), AsBytes(log + "\n\n")))
+    if (!AddToLog(InFolderOf(GetDataFilePath(kLogName)), log + "\n\n"))
         ReportError("Could not write %s.", kLogName);
 }
 

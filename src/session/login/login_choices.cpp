@@ -9,6 +9,7 @@
 #include "data/file_manager.h"
 #include "net/network.h"
 #include "net/requests/login_requests.h"
+#include "platform/clock.h"
 #include "platform/socket.h"
 #include "session/login/login_steps.h"
 #include "settings/character_data.h"
@@ -109,6 +110,7 @@ void SelectShard(const ShardEntry& shard)
         record->shardName = shard.name;
     settings.shardName = shard.name.substr(0, shard.name.find_last_not_of(' ') + 1);
     SendPacket(BuildSelectShardPacket(shard.id));
+    GetGameConnection().AwaitAnswer(GetTimeMs());
 }
 
 void RememberCharacter(std::string_view name, int slot, int row)

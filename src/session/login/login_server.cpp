@@ -1,11 +1,43 @@
 #include "session/login/login_server.h"
 
+#include "base/report.h"
+#include "base/text.h"
 #include "net/network.h"
 #include "net/requests/login_requests.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/random.h"
+#include "settings/player_files.h"
 #include "settings/server_address.h"
 #include "settings/settings.h"
+#include "settings/settings_module.h"
+
+namespace {
+
+std::string FormatAddress(ServerAddress address)
+{
+    return Format("%u.%u.%u.%u,%u", address.ip >> 24, (address.ip >> 16) & 0xFF, (address.ip >> 8) & 0xFF,
+                  address.ip & 0xFF, address.port);
+}
+
+/// The player is told only "Couldn't connect..."; whoever runs the program needs to know which server and file.
+void ReportLoginServerFailure(const LoginServerList& list)
+{
+    const std::string file = GetSharedFilePath(GetLoginServerFileName());
+    if (Settings::Get().HasEditServer()) {
+        ReportToConsole("The login server %s that EditServer names did not answer.",
+                        FormatAddress(ServerSettings::Get().editServer).c_str());
+    } else if (list.entries.empty()) {
+        ReportToConsole("No login server is named: '%s' %s.", file.c_str(),
+                        ReadWholeFile(file) ? "has no LoginServer line" : "is missing");
+    } else {
+        const LoginServerEntry& entry = list.entries[list.current];
+        ReportToConsole("The login server %s named in '%s' could not be reached.",
+                        entry.host.empty() ? FormatAddress(entry.address).c_str() : entry.host.c_str(), file.c_str());
+    }
+}
+
+} // namespace
 
 std::optional<Endpoint> ResolveServerAddress(const LoginServerList& list)
 {
@@ -31,6 +63,7 @@ std::shared_ptr<PacketManager> OpenLoginConnection()
         const std::optional<Endpoint> server = ResolveServerAddress(list);
         if (server && ConnectToServer(*connection, *server))
             return connection;
+        ReportLoginServerFailure(list);
         list.current = list.current + 1 < count ? list.current + 1 : 0;
     }
     return nullptr;

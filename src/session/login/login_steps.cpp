@@ -6,6 +6,7 @@
 #include "net/network.h"
 #include "net/session_state.h"
 #include "pixels/unicode_font.h"
+#include "platform/clock.h"
 #include "seam/login_ui.h"
 #include "seam/shell_ui.h"
 #include "seam/world_presenter.h"
@@ -37,6 +38,7 @@ void SendGameServerLogin(PacketManager& connection)
     const AccountSettings& settings = AccountSettings::Get();
     connection.SetGameMode(true);
     connection.QueuePacket(BuildGameServerLoginPacket(Network::Get().seed, settings.acctId, settings.acctPassword));
+    connection.AwaitAnswer(GetTimeMs());
 }
 
 bool ReconnectToGameServer(PacketManager& connection, Endpoint server, int attempts)
@@ -111,6 +113,7 @@ void StartAccountLogin(std::string_view account, std::string_view password, std:
 {
     LoginUi::Get().ShowWaiting("Verifying Account... ");
     SendAccountLoginPacket(GetGameConnection(), account, password, nextLoginKey);
+    GetGameConnection().AwaitAnswer(GetTimeMs());
 }
 
 void ConnectToGameServer(Endpoint server)
@@ -142,6 +145,7 @@ void EnterWorld(std::string_view characterName, int slot)
 {
     LoginUi::Get().ShowWaiting("Entering Avendor...");
     SendPacket(BuildSelectCharacterPacket(characterName, MakeLoginBlock(), slot, GetLocalIPAddress()));
+    GetGameConnection().AwaitAnswer(GetTimeMs());
     DisplaySettings::Get().allowWindowResize = true;
 }
 
@@ -153,6 +157,7 @@ void CreateCharacter(const NewCharacter& character)
     LoginBlock block = MakeLoginBlock();
     block.profession = character.profession;
     SendPacket(BuildCreateCharacterPacket(character, block, GetLocalIPAddress()));
+    GetGameConnection().AwaitAnswer(GetTimeMs());
 }
 
 void EnterGameWorld()

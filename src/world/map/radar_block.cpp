@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/data_file_reports.h"
 #include "data/file_manager.h"
 #include "data/hues.h"
 #include "data/tile_data.h"
@@ -197,6 +198,8 @@ private:
 RadarColours::RadarColours() : table_(2 * kTileCount)
 {
     const Bytes file = FileManager::readWholeFile("radarcol.mul").value_or(Bytes());
+    if (file.empty())
+        ReportMissingDataFile("radarcol.mul");
     ByteReader reader(file);
     for (Pixel& colour : table_)
         colour = reader.U16() & kWhite;

@@ -94,7 +94,9 @@ Sculpture ModelWolf(const BeastPose& pose)
 
 Sculpture ModelTroll(const FigurePose& pose)
 {
-    constexpr Stuff kHideOfTroll{Rgb(0x7C9C64)};
+    // Hue 144, which the client draws an enemy in while it is fought, at about the hide's own red: so the troll looks
+    // the same when it is fought as when it stands.
+    constexpr Stuff kHideOfTroll{Rgb(0x9A5B1C)};
     FigurePose hunched = pose;
     hunched.lean += 16 * (1 - std::abs(pose.fall) / 90);
     const Skeleton bones(hunched, 10);

@@ -119,7 +119,8 @@ Paintings PaintProfessionIcons(std::string_view symbol, Rgba colour)
 
 void AddCreationScreens(SampleData& data)
 {
-    const Painting nameBar = PaintPanel({230, 23}, Finish::Field);
+    // Behind the name, whose letters its field at (250, 63) draws from about y = 75.
+    const Painting nameBar = PaintPanel({230, 20}, Finish::Field);
     const Painting upArrow = PaintArrow({30, 24}, Pointing::Up);
     const Paintings marks = PaintRadioButtons();
     const Paintings custom = PaintProfessionIcons("✎", kSlate * 1.6f);
@@ -140,8 +141,8 @@ void AddCreationScreens(SampleData& data)
         {1797, PaintWords("Elf")},
         {1800, PaintAlcove()},
         {1801, PaintLabel({150, 18}, "Name")},
-        {1802, Paintings{nameBar.Cropped({0, 0, 7, 23}), nameBar.Cropped({7, 0, 223, 23}),
-                         nameBar.Cropped({223, 0, 230, 23})}},
+        {1802, Paintings{nameBar.Cropped({0, 0, 7, 20}), nameBar.Cropped({7, 0, 223, 20}),
+                         nameBar.Cropped({223, 0, 230, 20})}},
         {1805, PaintWords("Female")},
         {1808, PaintWords("Male")},
         {1895, Paintings{marks[1], marks[0]}},

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "sample_data/gumps/kit.h"
 #include "sample_data/sample_data.h"
+#include "sample_data/source_folders.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ Paintings Lit(Paintings pieces, float light)
 
 void AddInterfaceDefinitions(SampleData& data)
 {
-    data.AddFile("intrface.def", EncodeInterfaceDefinitions(SAMPLE_INTERFACE_FOLDER));
+    data.AddFile("intrface.def",
+                 EncodeInterfaceDefinitions(FindSourceFolder("sample-interface", SAMPLE_INTERFACE_FOLDER)));
 
     constexpr Size kDialogButton{64, 22};
     data.AddGumps({

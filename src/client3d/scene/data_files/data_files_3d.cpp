@@ -54,7 +54,7 @@ void DataFiles3D::Open(DataFile file, bool maximumInstall)
         row = {CMappedFile(GetHardwareDataPath(name)), true, false};
     } else if (IsRequired(file)) {
         if (maximumInstall)
-            ReportMissingDataFile(name);
+            ReportRequiredDataFileMissing(name, GetDataFilePath(name));
         ReportFatal("The game file '%s' could not be read from the game's folder or from the CD. Please insert the "
                     "game's CD and try again. If the problem persists, install the game again, or write to "
                     "support@kestral-online.example for help.\n",

@@ -33,7 +33,7 @@ void CommerceWindows::OpenSellList(Serial vendor, std::vector<ShopSellEntry> ent
 {
     if (CShopGump* open = FindGump<CShopGump>(vendor))
         open->Close();
-    OpenGump<CShopGump>(kSellListPlace, vendor, ShopOrder(vendor, std::move(entries)));
+    OpenGump<CShopGump>(kSellListPlace, vendor, ShopOrder(vendor, std::move(entries))).KeepBelowMenuBar();
 }
 
 void CommerceWindows::OnPricesChanged(Serial container)

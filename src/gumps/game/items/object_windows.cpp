@@ -120,7 +120,7 @@ void ObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
         open->SetDetails(paperdoll);
         open->OnReopened();
     } else {
-        OpenGump<CPaperdollGump>(paperdoll);
+        OpenGump<CPaperdollGump>(paperdoll).KeepBelowMenuBar();
     }
 }
 

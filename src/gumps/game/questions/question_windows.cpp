@@ -31,5 +31,6 @@ void QuestionWindows::OpenHuePicker(const HueQuestion& question)
 
 void QuestionWindows::OpenTextQuery(const TextQuestion& question)
 {
-    OpenGump<CStringQueryGump>(question);
+    textQueries_.MakeRoom([](CStringQueryGump& oldest) { oldest.Close(); });
+    textQueries_.Add(OpenGump<CStringQueryGump>(question));
 }

@@ -23,7 +23,7 @@ CCharCreationGump::CCharCreationGump()
 {
     kind = GumpKind::CharacterCreation;
     editor_ = &Add<CLooksEditor>({82, 98}, Looks{});
-    name_ = &Add<InputControl>({250, 73}, Size{210, 24},
+    name_ = &Add<InputControl>({250, 63}, Size{210, 30},
                                InputOptions{.maximum = kLongestName,
                                             .font = GumpFont::Ascii(5),
                                             .filter = InputFilter::NameCharacters,

@@ -66,8 +66,9 @@ CProfessionGump::CProfessionGump()
 {
     LoadProfessionFile();
     AddLoginScreenButtons(*this);
-    Add<CLabelGump>({155, 128}, UniStrToAscii7(GetClilocString(kTitleMessage)), kLoginHeadingFont,
-                    LabelLayout{.width = 350, .centred = true});
+    // A field of 400 x 30 at (155, 124), whose text starts at its margins.
+    Add<CLabelGump>({158, 126}, UniStrToAscii7(GetClilocString(kTitleMessage)), kLoginHeadingFont,
+                    LabelLayout{.width = 394});
     Add<CButtonGump>({231, 51}, GetGumpArtSize(kUpOneLevelArt),
                      [this] { ShowPage(category_ ? GetProfessions().FindParent(*category_) : nullptr); });
     AddSkillChoices();
@@ -222,8 +223,8 @@ void CProfessionGump::Paint(Surface canvas)
         return;
     for (int row = 0; row < kSkillCount; ++row) {
         const int down = row * CSliderGroup::kRowStep;
-        kValueFont.Draw(canvas, {160, 171 + down}, UniStrFromAscii(kStatNames[row]));
-        kValueFont.Draw(canvas, {285, 171 + down}, IntToUniStr(stats_[row].Value()));
-        kValueFont.Draw(canvas, {495, 200 + down}, IntToUniStr(skills_[row].Value()));
+        kValueFont.DrawOnLine(canvas, {160, 181 + down}, UniStrFromAscii(kStatNames[row]));
+        kValueFont.DrawOnLine(canvas, {285, 181 + down}, IntToUniStr(stats_[row].Value()));
+        kValueFont.DrawOnLine(canvas, {495, 211 + down}, IntToUniStr(skills_[row].Value()));
     }
 }
