@@ -1,0 +1,83 @@
+// The window of one of each widget, drawn by the interface on the OpenGL device in a real window.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "client3d/device/render_states.h"
+#include "client3d/device/renderer.h"
+#include "client3d/device/texture_manager.h"
+#include "client3d/ui/device_display.h"
+#include "platform/gl/gl_fixture.h"
+#include "platform/gl/gl_frame_host.h"
+#include "support/screenshot.h"
+#include "support/temp_folder.h"
+#include "support3d/interface_fixture.h"
+#include "support3d/widget_window.h"
+
+namespace {
+
+/// 5-6-5 to the 1-5-5-5 of the interface's pictures, for saving.
+Pixel FromRgb565(std::uint16_t texel)
+{
+    return static_cast<Pixel>(0x8000 | (texel >> 11) << 10 | ((texel >> 6) & 0x1F) << 5 | (texel & 0x1F));
+}
+
+struct InterfaceWindow : InterfaceFixture, ::testing::Test {
+    /// The fixture keeps tests off the display; this one wants it.
+    ScopedVariable video{"SDL_VIDEODRIVER", "x11"};
+    RenderStateCache cache;
+    RendererState renderer;
+    CTextureManager manager;
+    DeviceInterfaceDisplay shown;
+    std::unique_ptr<FrameHost> host;
+
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr) {
+            SkipOrFailWithoutGl("No display to open a window on");
+            return;
+        }
+        host = OpenGlWindowHost();
+        ASSERT_TRUE(StartRenderer(*host, {640, 480}, false)) << host->GetFailure();
+        state.display = &shown;
+    }
+
+    void TearDown() override
+    {
+        ShutdownInterfaceManager();
+        state.display = nullptr;
+        shown.ReleaseTextures();
+        if (host)
+            StopRenderer(*host);
+    }
+};
+
+} // namespace
+
+TEST_F(InterfaceWindow, OneOfEachWidgetIsDrawnWhereItsPicturesSay)
+{
+    CInterfaceGump* window = WidgetWindow::Open();
+    RenderDevice& device = *host->GetDevice();
+    device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
+    Frame();
+    const LockedPixels frame = device.LockBackBuffer();
+    const auto at = [&](Point p) { return static_cast<const std::uint16_t*>(frame.bits)[p.y * frame.pitch / 2 + p.x]; };
+    PixelBuffer picture({window->width, window->height});
+    for (int y = 0; y < window->height; ++y)
+        for (int x = 0; x < window->width; ++x)
+            picture.View().Set({x, y}, FromRgb565(at({window->x + x, window->y + y})));
+    const CElement* ok = window->FindChildById(WidgetWindow::kButton);
+    const Point inOk = ok->ScreenPosition() + Point{ok->width / 2, 3};
+    const std::uint16_t okTexel = at(inOk);
+    const std::uint16_t outside = at({window->x + window->width + 20, window->y + 20});
+    device.UnlockBackBuffer();
+    PresentFrame(*host);
+    SaveScreenshot("widget-window-gl", picture.View());
+
+    EXPECT_EQ(outside, 0) << "nothing is drawn beside the window";
+    // The button's picture, its 1-5-5-5 colour widened to 5-6-5, is what the screen shows there.
+    const Pixel okPixel = ok->Buffer().At({ok->width / 2, 3});
+    const auto expected =
+        static_cast<std::uint16_t>((okPixel >> 10 & 0x1F) << 11 | (okPixel >> 5 & 0x1F) << 6 | (okPixel & 0x1F));
+    EXPECT_EQ(okTexel & 0xFFDF, expected & 0xFFDF);
+}
