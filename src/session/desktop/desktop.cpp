@@ -63,16 +63,6 @@ void Remember(const DesktopRecord& record)
     }
 }
 
-/// 1 for the backpack, 2 for a bag in it; 0 for what is not the player's.
-int PossessionLevel(Serial serial)
-{
-    const CItem* item = FindObjectBySerial(serial);
-    int level = 0;
-    for (; item && item->GetParent(); item = item->GetParent())
-        ++level;
-    return item == &GetPlayer() ? level : 0;
-}
-
 bool HoldsItems(DesktopKind kind)
 {
     return kind == Container || kind == SizedContainer || kind == Spellbook;
@@ -171,12 +161,21 @@ std::optional<DesktopRecord> TakePendingIf(Test test)
 
 } // namespace
 
+int PossessionLevel(Serial serial)
+{
+    const CItem* item = FindObjectBySerial(serial);
+    int level = 0;
+    for (; item && item->GetParent(); item = item->GetParent())
+        ++level;
+    return item == &GetPlayer() ? level : 0;
+}
+
 void SaveDesktopFile()
 {
     if (!IsLoggedIn() || !IsInWorld())
         return;
     const std::string slotName = Format("desktop.kr%d", Settings::Get().CharacterSlot() + 1);
-    const std::string path = GetCharacterFilePath(kDesktopFileName).value_or(GetSharedFilePath(slotName));
+    const ContainedPath path = GetCharacterFilePath(kDesktopFileName).value_or(InFolderOf(GetSharedFilePath(slotName)));
     // The other files go into the character's folder only once that exists.
     if (!MakeFolders(GetFolderOf(path)))
         ReportFatal("Could not create directory: %s\n:", GetFolderOf(path).c_str());
@@ -187,7 +186,7 @@ void SaveDesktopFile()
     CMultiCache::Get().Save();
 
     if (!WritePlayerFile(path, WriteDesktopRecords(GetPlayerSerial(), CollectRecords())) && IsCharacterChosen())
-        ReportFatal("Could not open file for writing: %s\n:", path.c_str());
+        ReportFatal("Could not open file for writing: %s\n:", path.Text().c_str());
     ClearMessageStore();
     ClearAddressBook();
 }
