@@ -28,7 +28,7 @@ inline const std::vector<SampleParticleEffect>& SampleParticleEffects()
     static const std::vector<SampleParticleEffect> effects = {
         {8000, {{"", 15, 15, 0, 1.0F, 1.5F}}},         // a whirl of air about the body
         {8001, {{"", 9, 9, 0, 0.8F, 0.8F}}},           // puffs of air from the hands
-        {8010, {{"", 270, 330, 0, 1.8F, 2.2F}}},       // the body in flames: the busiest system
+        {8010, {{"", 360, 420, 0, 1.8F, 2.2F}}},       // the body in flames, always at its 600: the busiest
         {8011, {{"", 30, 30, 0, 0.6F, 0.9F}}},         // flickering flames on the hands
         {8020, {{"", 12, 12, 0, 1.5F, 2.0F}}},         // water running down and splashing at the feet
         {8021, {{"", 9, 9, 0, 0.0F, 1.0F, 0, true}}},  // drips from the hands

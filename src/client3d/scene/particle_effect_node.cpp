@@ -60,9 +60,9 @@ void SetParticleStates(RenderDevice& device)
     SetAlphaBlendEnable(true);
 }
 
-void RestoreStates(RenderDevice& device, bool lighting)
+void RestoreStates(bool lighting)
 {
-    device.SetMaterial(Material{});
+    ApplyDefaultMaterial();
     RenderStateCache::Get().lighting = lighting;
     ApplyLightingSetting();
     SetZWriteEnable(true);
@@ -92,7 +92,8 @@ float EffectiveParticleDensity(int detailLevel, float density)
 CParticleEffectNode::CParticleEffectNode(ParticleEffectHost& host, int effect, const CSceneNode* target, int bone)
     : host_(host), lastDrawn_(GetTimeMs()), target_(target), bone_(bone), effect_(effect)
 {
-    host_.AddRenderObject(this);
+    if (RendererState::Find() != nullptr)
+        RegisterDeviceObjectOwner(*this);
     ResetMatrices();
     RotateX(std::numbers::pi_v<float> / 6.0F);
     RotateY(-std::numbers::pi_v<float> / 4.0F);
@@ -126,7 +127,8 @@ CParticleEffectNode::~CParticleEffectNode()
 {
     entries_.clear();
     ReleaseDeviceObjects();
-    host_.RemoveRenderObject(this);
+    if (RendererState::Find() != nullptr)
+        UnregisterDeviceObjectOwner(*this);
 }
 
 void CParticleEffectNode::ReleaseDeviceObjects()
@@ -154,7 +156,9 @@ void CParticleEffectNode::FollowTarget()
 void CParticleEffectNode::Render(SceneContext& context)
 {
     RenderStateCache& cache = RenderStateCache::Get();
-    const float density = EffectiveParticleDensity(host_.DetailLevel(), cache.particleDensity);
+    const RendererState* renderer = RendererState::Find();
+    const float density =
+        EffectiveParticleDensity(renderer != nullptr ? renderer->detailLevel : 0, cache.particleDensity);
     if (minimumDensity > density)
         SetParticleDensity(minimumDensity);
     const float now = clock_.GetSeconds();
@@ -199,7 +203,7 @@ void CParticleEffectNode::Render(SceneContext& context)
             // A system that fails ends this frame's drawing of the node; the next frame tries again.
         }
         if (drew) {
-            RestoreStates(context.Device(), lighting);
+            RestoreStates(lighting);
             // The states were set on the device itself, so what the cache believes is out of date now.
             if (RenderStateCache::Find() != nullptr)
                 ResetRenderStateCaches();

@@ -11,32 +11,29 @@
 #include <string>
 #include <vector>
 
+#include "client3d/device/renderer.h"
 #include "client3d/device/textures.h"
 #include "client3d/scene/particle_writer.h"
 #include "client3d/scene/transform_node.h"
 #include "particles/particle_system.h"
 #include "particles/ps_clock.h"
 
-/// What an effect node needs of the renderer and the scene around it.
+/// What an effect node needs of the scene around it.
 class ParticleEffectHost {
 public:
     virtual ~ParticleEffectHost() = default;
 
-    /// The renderer's detail level, 0 (full) to 10.
-    virtual int DetailLevel() = 0;
     /// The matrix of the main view's camera: its rows 0 and 1 are the right and up of the picture.
     virtual Matrix4 CameraMatrix() = 0;
     /// Where a bone of a model node is in the world; (0, 0, 0) when it has no such bone.
     virtual Vector3 BonePosition(const CSceneNode& model, int bone) = 0;
-    /// The effect nodes that hold device resources, for a device that is made again.
-    virtual void AddRenderObject(class CParticleEffectNode* node) = 0;
-    virtual void RemoveRenderObject(CParticleEffectNode* node) = 0;
 };
 
-/// The density that an effect runs at, capped by the detail level in the order the caps are tested.
+/// The density that an effect runs at, capped by the renderer's detail level (0 full, to 10) in the order the caps
+/// are tested.
 float EffectiveParticleDensity(int detailLevel, float density);
 
-class CParticleEffectNode : public CTransformNode {
+class CParticleEffectNode : public CTransformNode, public DeviceObjectOwner {
 public:
     static constexpr int kBudget = 30;
     static constexpr int kParticleLimit = 600;
@@ -63,8 +60,9 @@ public:
     std::optional<EffectKey> GetEffectKey() const override { return EffectKey{effect_, bone_}; }
     std::optional<Ticks> GetLastUseTick() const override { return lastDrawn_; }
 
-    void ReleaseDeviceObjects();
-    void RestoreDeviceObjects();
+    /// Its buffer goes with the device and comes back with the next; the renderer calls them.
+    void ReleaseDeviceObjects() override;
+    void RestoreDeviceObjects() override;
 
     bool HasSystems() const { return !entries_.empty(); }
     const std::vector<Entry>& Entries() const { return entries_; }

@@ -67,7 +67,7 @@ TEST_F(ParticleEffectNodeTest, EverySystemOfTheFileIsStartedAndBoundToTheEffects
     EXPECT_EQ(node.Entries()[2].texture, particleTexture("particle.tga"));
     ASSERT_NE(node.Entries()[1].texture, nullptr);
     EXPECT_TRUE(node.Entries()[1].texture->IsResident());
-    EXPECT_TRUE(host_.renderObjects.contains(&node));
+    EXPECT_EQ(host_.renderer.deviceObjectOwners, std::vector<DeviceObjectOwner*>{&node});
 
     target_.SetPosition({5, 1, 2});
     // What was set on the device behind the render-state cache's back.
@@ -107,7 +107,7 @@ TEST_F(ParticleEffectNodeTest, AnEffectWithoutAFileOrAUsableSystemHasNothing)
     WriteEffect(8003, PfUnknown("XSYS"));
     EXPECT_TRUE(CParticleEffectNode(host_, 8002, &target_).HasSystems());
     EXPECT_FALSE(CParticleEffectNode(host_, 8003, &target_).HasSystems());
-    EXPECT_TRUE(host_.renderObjects.empty()) << "each node left the registry with its end";
+    EXPECT_TRUE(host_.renderer.deviceObjectOwners.empty()) << "each node left the registry with its end";
 }
 
 TEST_F(ParticleEffectNodeTest, OnlyWhatThisFrameWroteIsDrawn)

@@ -1,11 +1,11 @@
-// An effect node's surroundings for tests: a data folder, the render-state cache and the texture manager over the
-// recording device, a set detail level, a camera looking down the z axis, and the particle library started.
+// An effect node's surroundings for tests: a data folder, the render-state cache, the renderer's state and the texture
+// manager over the recording device, a camera looking down the z axis, and the particle library started.
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "client3d/device/render_states.h"
+#include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "data/file_manager.h"
@@ -34,20 +34,16 @@ public:
     TestParticleHost(const TestParticleHost&) = delete;
     TestParticleHost& operator=(const TestParticleHost&) = delete;
 
-    int DetailLevel() override { return detailLevel; }
     Matrix4 CameraMatrix() override { return camera; }
     Vector3 BonePosition(const CSceneNode& model, int bone) override
     {
         return model.GetPosition() + Vector3{0, 0.1F * static_cast<float>(bone), 0};
     }
-    void AddRenderObject(CParticleEffectNode* node) override { renderObjects.insert(node); }
-    void RemoveRenderObject(CParticleEffectNode* node) override { renderObjects.erase(node); }
 
     RenderStateCache cache;
+    RendererState renderer;
     CTextureManager textures;
-    int detailLevel = 0;
     Matrix4 camera;
-    std::set<CParticleEffectNode*> renderObjects;
     std::vector<float> densitiesSet;
 
 private:

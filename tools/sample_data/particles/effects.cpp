@@ -124,7 +124,7 @@ ParticleItem Fire()
     look.targetColor = 0x00401000;
     look.sizeMode = 2;
     look.targetSize = 0.05F;
-    const ParticleItem rate = PfHoldTime(Uniform(9, 11), PfConstant(0.5F));
+    const ParticleItem rate = PfHoldTime(Uniform(12, 14), PfConstant(0.5F));
     const ParticleItem body = PfCylinder(kEast, kUp, kSouth, AnyTurn(), Uniform(-0.3F, 0.3F), Uniform(0, 0.09F));
     const ParticleItem rising =
         PfTrilinear(kEast, kUp, kSouth, PfGaussian(0, 0.1F), Uniform(0.5F, 1.0F), PfGaussian(0, 0.1F));

@@ -1,0 +1,138 @@
+// Particle effects drawn by the OpenGL device in a window, on Mesa: the picture is saved for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "client3d/device/render_states.h"
+#include "client3d/device/renderer.h"
+#include "client3d/device/texel_formats.h"
+#include "client3d/device/texture_manager.h"
+#include "client3d/scene/particle_effect_node.h"
+#include "client3d/scene/scene_view.h"
+#include "data/file_manager.h"
+#include "platform/clock.h"
+#include "platform/gl/gl_frame_host.h"
+#include "support/sample_folder.h"
+#include "support/screenshot.h"
+
+namespace {
+
+constexpr Size kWindow{640, 480};
+constexpr int kFrames = 45;
+constexpr DeviceColor kGround = 0xFF203020;
+/// The body in flames, the ball of energy, the blue wisp.
+constexpr int kEffects[] = {8010, 8030, 8210};
+
+class SceneParticleHost : public ParticleEffectHost {
+public:
+    explicit SceneParticleHost(const CSceneView& view) : view_(view) {}
+    Matrix4 CameraMatrix() override { return view_.Camera().GetMatrix(); }
+    Vector3 BonePosition(const CSceneNode& model, int) override { return model.GetPosition(); }
+
+private:
+    const CSceneView& view_;
+};
+
+struct ParticleWindow : ::testing::Test {
+    ManualClock clock;
+    FileManager files{SampleDataFolder()};
+    RenderStateCache cache;
+    RendererState renderer;
+    CTextureManager manager;
+    std::unique_ptr<FrameHost> host;
+
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr) {
+            // Where a real window is asked for, its absence is a failure.
+            if (std::getenv("KESTRAL_REQUIRE_GL") != nullptr)
+                FAIL() << "No display to open a window on";
+            GTEST_SKIP() << "No display to open a window on";
+        }
+        host = OpenGlWindowHost();
+        ASSERT_TRUE(host->StartRenderer(kWindow, false)) << host->GetFailure();
+        cache.device = host->GetDevice();
+        OnDeviceStarted();
+        StartParticleEffects(SampleDataFolder());
+    }
+
+    void TearDown() override
+    {
+        if (!host)
+            return;
+        StopParticleEffects();
+        OnDeviceStopping();
+        host->StopRenderer();
+    }
+};
+
+/// How far a box of the picture is from the ground's colour, summed over its pixels and channels.
+int Difference(const LockedPixels& frame, Point centre, int half)
+{
+    const std::uint32_t ground = UnpackTexel(PackTexel(kGround, PixelFormat::Rgb565), PixelFormat::Rgb565);
+    int sum = 0;
+    for (int y = centre.y - half; y < centre.y + half; ++y) {
+        for (int x = centre.x - half; x < centre.x + half; ++x) {
+            const auto* row = static_cast<const std::uint16_t*>(frame.bits) + y * frame.pitch / 2;
+            const std::uint32_t seen = UnpackTexel(row[x], PixelFormat::Rgb565);
+            for (int shift : {0, 8, 16})
+                sum += std::abs(static_cast<int>(seen >> shift & 255) - static_cast<int>(ground >> shift & 255));
+        }
+    }
+    return sum;
+}
+
+TEST_F(ParticleWindow, ThreeEffectsAreDrawnByTheDevice)
+{
+    RenderDevice& device = *host->GetDevice();
+    CSceneView view(16);
+    view.SetMainView(true);
+    view.InitViewport(0, 0, kWindow.width, kWindow.height);
+    view.SetViewHeight(4.5F);
+    view.Camera().PlaceAt({0, 0.8F, 0});
+    SceneParticleHost effects(view);
+    const Matrix4& camera = view.Camera().GetMatrix();
+    const Vector3 right{camera(0, 0), camera(0, 1), camera(0, 2)};
+    std::vector<std::unique_ptr<CTransformNode>> bodies;
+    std::vector<std::unique_ptr<CParticleEffectNode>> nodes;
+    for (int i = 0; i < 3; ++i) {
+        bodies.push_back(std::make_unique<CTransformNode>());
+        bodies.back()->SetPosition(right * (2.0F * static_cast<float>(i - 1)));
+        nodes.push_back(std::make_unique<CParticleEffectNode>(effects, kEffects[i], bodies.back().get()));
+        ASSERT_TRUE(nodes.back()->HasSystems()) << kEffects[i];
+    }
+
+    SceneContext context(device);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        clock.Advance(33);
+        context.tick = GetTimeMs();
+        device.Clear({}, kClearTarget | kClearDepth, kGround, 1.0F);
+        device.BeginScene();
+        for (const auto& node : nodes)
+            view.AttachObject(node.get());
+        view.Render(context);
+        device.EndScene();
+        if (frame + 1 < kFrames)
+            host->PresentFrame();
+    }
+
+    const LockedPixels frame = device.LockBackBuffer();
+    PixelBuffer picture(kWindow);
+    for (int y = 0; y < kWindow.height; ++y) {
+        const auto* row = static_cast<const std::uint16_t*>(frame.bits) + y * frame.pitch / 2;
+        for (int x = 0; x < kWindow.width; ++x) {
+            const std::uint32_t rgb = UnpackTexel(row[x], PixelFormat::Rgb565);
+            picture.View().Set({x, y}, Rgb555(rgb >> 19 & 31, rgb >> 11 & 31, rgb >> 3 & 31));
+        }
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Vector3 at = view.ProjectToScreen(bodies[i]->GetPosition() + Vector3{0, 0.4F, 0}).screen;
+        EXPECT_GT(Difference(frame, {static_cast<int>(at.x), static_cast<int>(at.y)}, 30), 2000) << kEffects[i];
+    }
+    EXPECT_LT(Difference(frame, {20, 20}, 15), 200) << "the ground away from the effects";
+    device.UnlockBackBuffer();
+    host->PresentFrame();
+    SaveScreenshot("particle-effects", picture.View());
+}
+
+} // namespace
