@@ -1,12 +1,11 @@
 #include <cstdio>
-#include <deque>
 #include <utility>
 
 #include <SDL.h>
 
 #include "base/report.h"
+#include "platform/sdl_events.h"
 #include "platform/sdl_icon.h"
-#include "platform/sdl_keys.h"
 #include "platform/window.h"
 
 namespace {
@@ -51,17 +50,7 @@ public:
         SDL_StartTextInput();
     }
 
-    std::optional<InputEvent> PollEvent() override
-    {
-        SDL_Event event;
-        while (pending_.empty() && SDL_PollEvent(&event) != 0)
-            Translate(event);
-        if (pending_.empty())
-            return std::nullopt;
-        const InputEvent next = pending_.front();
-        pending_.pop_front();
-        return next;
-    }
+    std::optional<InputEvent> PollEvent() override { return events_.Poll(); }
 
     void Present(FramePixels frame, Rect changed) override
     {
@@ -70,7 +59,7 @@ public:
             return;
         const Rect whole = Rect::At({}, frame.size);
         const Rect place = fullScreen_ ? FitInto(frame.size, {screen->w, screen->h}) : whole;
-        if (std::exchange(exposed_, false) || place != shownAt_ || frame.size != picture_) {
+        if (std::exchange(events_.exposed, false) || place != shownAt_ || frame.size != picture_) {
             SDL_FillRect(screen, nullptr, 0);
             Draw(frame, whole, *screen, place);
             SDL_UpdateWindowSurface(window_.get());
@@ -108,7 +97,8 @@ public:
     void SetFullScreen(bool on) override
     {
         fullScreen_ = on;
-        exposed_ = true;
+        events_.reportResizes = !on;
+        events_.exposed = true;
         SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
@@ -148,97 +138,13 @@ private:
                 (y - shownAt_.top) * picture_.height / std::max(shownAt_.Height(), 1)};
     }
 
-    void Translate(const SDL_Event& event)
-    {
-        switch (event.type) {
-        case SDL_QUIT:
-            pending_.emplace_back(CloseEvent{});
-            break;
-        case SDL_WINDOWEVENT:
-            TranslateWindowEvent(event.window);
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            TranslateKeyEvent(event.key);
-            break;
-        case SDL_TEXTINPUT:
-            TranslateText(event.text);
-            break;
-        case SDL_MOUSEMOTION:
-            pending_.emplace_back(MouseMoveEvent{ToPicture(event.motion.x, event.motion.y)});
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            TranslateButtonEvent(event.button);
-            break;
-        case SDL_MOUSEWHEEL:
-            pending_.emplace_back(WheelEvent{event.wheel.y});
-            break;
-        default:
-            break;
-        }
-    }
-
-    void TranslateWindowEvent(const SDL_WindowEvent& event)
-    {
-        switch (event.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            pending_.emplace_back(CloseEvent{});
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-            exposed_ = true;
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            exposed_ = true;
-            if (!fullScreen_)
-                pending_.emplace_back(ResizeEvent{{event.data1, event.data2}});
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            pending_.emplace_back(FocusEvent{event.event == SDL_WINDOWEVENT_FOCUS_GAINED});
-            break;
-        default:
-            break;
-        }
-    }
-
-    void TranslateKeyEvent(const SDL_KeyboardEvent& event)
-    {
-        const KeyEvent key{TranslateKey(event.keysym), TranslateModifiers(event.keysym.mod), event.state == SDL_PRESSED,
-                           event.repeat != 0};
-        pending_.emplace_back(key);
-        shortcutHeld_ = key.modifiers.alt || key.modifiers.ctrl;
-        if (IsAlsoTyped(key.key) && key.down && !key.modifiers.alt)
-            pending_.emplace_back(CharEvent{static_cast<char16_t>(key.key)});
-    }
-
-    /// X11 also sends text for Alt+P or Ctrl+1, which would land in the speech line each time a macro is pressed.
-    void TranslateText(const SDL_TextInputEvent& event)
-    {
-        if (shortcutHeld_)
-            return;
-        for (const char16_t unit : Utf8ToUniStr(event.text))
-            pending_.emplace_back(CharEvent{unit});
-    }
-
-    /// While a button is down SDL captures the mouse, so its release arrives even from outside the window.
-    void TranslateButtonEvent(const SDL_MouseButtonEvent& event)
-    {
-        const MouseButton button = event.button == SDL_BUTTON_LEFT    ? MouseButton::Left
-                                   : event.button == SDL_BUTTON_RIGHT ? MouseButton::Right
-                                                                      : MouseButton::Middle;
-        pending_.emplace_back(MouseButtonEvent{button, event.state == SDL_PRESSED, ToPicture(event.x, event.y)});
-    }
-
     DisplayConnection video_;
     SdlPointer<SDL_Window> window_{nullptr, SDL_DestroyWindow};
     SdlPointer<SDL_Surface> converted_{nullptr, SDL_FreeSurface};
-    std::deque<InputEvent> pending_;
+    SdlEventQueue events_{[this](int x, int y) { return ToPicture(x, y); }};
     Size picture_;
     Rect shownAt_; ///< Where the last picture lies in the window.
     bool fullScreen_ = false;
-    bool exposed_ = true;
-    bool shortcutHeld_ = false;
 };
 
 } // namespace

@@ -157,7 +157,7 @@ std::optional<ArgbImage> DecodeBlockDds(ByteReader& reader, Size size, std::uint
                 std::uint32_t texel = colours[static_cast<std::size_t>(i)];
                 if (separateAlpha)
                     texel = (texel & 0xFFFFFFU) | alpha[static_cast<std::size_t>(i)] << 24;
-                image.texels[static_cast<std::size_t>(y * size.width + x)] = texel;
+                image.texels[TexelIndex(x, y, size.width)] = texel;
             }
         }
     }

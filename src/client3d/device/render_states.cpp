@@ -73,24 +73,23 @@ bool Try(TintHook mode, DeviceColor color)
     return device != nullptr && device->ValidateDevice();
 }
 
+/// Keeps the preferred set-up when the device draws it, otherwise the fallback, and draws with the one kept.
+void Settle(TintHook RenderStateCache::*hook, TintHook preferred, TintHook fallback, DeviceColor color)
+{
+    const bool drawn = Try(preferred, color);
+    Cache()->*hook = drawn ? preferred : fallback;
+    if (!drawn)
+        fallback(color);
+}
+
 void ProbeDiffuseTint(DeviceColor color)
 {
-    if (!Try(SetTextureTintDiffuseMode, color)) {
-        Cache()->diffuseTintHook = SetTextureTintMode;
-        SetTextureTintMode(color);
-        return;
-    }
-    Cache()->diffuseTintHook = SetTextureTintDiffuseMode;
+    Settle(&RenderStateCache::diffuseTintHook, SetTextureTintDiffuseMode, SetTextureTintMode, color);
 }
 
 void ProbeDoubleTint(DeviceColor color)
 {
-    if (!Try(SetTextureTint2xMode, color)) {
-        Cache()->doubleTintHook = SetTextureTintMode;
-        SetTextureTintMode(color);
-        return;
-    }
-    Cache()->doubleTintHook = SetTextureTint2xMode;
+    Settle(&RenderStateCache::doubleTintHook, SetTextureTint2xMode, SetTextureTintMode, color);
 }
 
 void QuadTintByDoubling(DeviceColor color)
@@ -100,22 +99,12 @@ void QuadTintByDoubling(DeviceColor color)
 
 void ProbeQuadTint(DeviceColor color)
 {
-    if (!Try(SetTextureTint4xMode, color)) {
-        Cache()->quadTintHook = QuadTintByDoubling;
-        QuadTintByDoubling(color);
-        return;
-    }
-    Cache()->quadTintHook = SetTextureTint4xMode;
+    Settle(&RenderStateCache::quadTintHook, SetTextureTint4xMode, QuadTintByDoubling, color);
 }
 
 void ProbeDarken(DeviceColor color)
 {
-    if (!Try(SetTextureDarkenMode, color)) {
-        Cache()->darkenHook = SetFlatDarkenMode;
-        SetFlatDarkenMode(color);
-        return;
-    }
-    Cache()->darkenHook = SetTextureDarkenMode;
+    Settle(&RenderStateCache::darkenHook, SetTextureDarkenMode, SetFlatDarkenMode, color);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ ArgbImage ResizeImage(const ArgbImage& image, Size size, bool linear)
     const float scaleY = static_cast<float>(image.size.height) / static_cast<float>(size.height);
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
-            std::uint32_t& out = resized.texels[static_cast<std::size_t>(y * size.width + x)];
+            std::uint32_t& out = resized.texels[TexelIndex(x, y, size.width)];
             const float sx = (static_cast<float>(x) + 0.5F) * scaleX - 0.5F;
             const float sy = (static_cast<float>(y) + 0.5F) * scaleY - 0.5F;
             if (!linear) {

@@ -86,7 +86,7 @@ CTextureSurface::CTextureSurface(Size size, PixelFormat format, bool exact, bool
     size_ = size;
     tilesAcross_ = across;
     tilesDown_ = down;
-    tiles_.resize(static_cast<std::size_t>(across * down));
+    tiles_.resize(static_cast<std::size_t>(across) * static_cast<std::size_t>(down));
     for (std::unique_ptr<DeviceTexture>& tile : tiles_) {
         tile = MakeTexture({kTile, kTile}, format, mipMaps);
         if (tile) {
@@ -125,7 +125,7 @@ DeviceTexture* CTextureSurface::GetTile(int column, int row) const
 {
     if (column < 0 || row < 0 || column >= tilesAcross_ || row >= tilesDown_)
         return nullptr;
-    return tiles_[static_cast<std::size_t>(row * tilesAcross_ + column)].get();
+    return tiles_[TexelIndex(column, row, tilesAcross_)].get();
 }
 
 void CTextureSurface::ForEachTexture(const auto& work) const
@@ -152,7 +152,7 @@ void CTextureSurface::CopyPiece(DeviceTexture& texture, Point at, const std::uin
             from + static_cast<std::ptrdiff_t>(y - at.y) * pitch + (area.left - at.x) * sourceBytes;
         std::uint8_t* target = lock.Row(y) + area.left * targetBytes;
         if (layout == texels.format && sourceBytes == targetBytes) {
-            std::memcpy(target, source, static_cast<std::size_t>(area.Width() * targetBytes));
+            std::memcpy(target, source, static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(targetBytes));
             continue;
         }
         for (int x = 0; x < area.Width(); ++x)
@@ -198,11 +198,11 @@ void CTextureSurface::CopyFrom(const CTextureSurface& other)
             return;
         const LockedPixels& texels = from.Pixels();
         image.size = texels.size;
-        image.texels.resize(static_cast<std::size_t>(image.size.width * image.size.height));
+        image.texels.resize(TexelIndex(0, image.size.height, image.size.width));
         const int bytes = BytesPerTexel(texels.format);
         for (int y = 0; y < image.size.height; ++y)
             for (int x = 0; x < image.size.width; ++x)
-                image.texels[static_cast<std::size_t>(y * image.size.width + x)] =
+                image.texels[TexelIndex(x, y, image.size.width)] =
                     UnpackTexel(ReadTexel(from.Row(y) + x * bytes, bytes == 4 ? PixelFormat::Argb8888 : texels.format),
                                 texels.format);
     }

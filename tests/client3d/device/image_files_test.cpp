@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client3d/device/surface_pixels.h"
-#include "device_fixture.h"
+#include "support3d/device_fixture.h"
 
 namespace {
 

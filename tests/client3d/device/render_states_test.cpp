@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client3d/device/texture_surface.h"
-#include "device_fixture.h"
+#include "support3d/device_fixture.h"
 
 namespace {
 

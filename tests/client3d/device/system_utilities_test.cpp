@@ -5,10 +5,11 @@
 #include "client3d/device/arithmetic.h"
 #include "client3d/device/art_ids.h"
 #include "client3d/device/client_paths.h"
+#include "client3d/device/client_random.h"
 #include "client3d/device/surface_pixels.h"
 #include "client3d/device/writable_mapped_file.h"
-#include "device_fixture.h"
 #include "platform/files.h"
+#include "support3d/device_fixture.h"
 
 namespace {
 
@@ -201,3 +202,17 @@ TEST(MappedFiles, WritableFileGrowsAndReadsStayInside)
 }
 
 } // namespace
+
+TEST(ClientRandom, ZeroRangesDrawNothingAndTheTableRepeatsEvery256)
+{
+    SeedClientRandom(1234);
+    const std::int32_t first = RandomNext();
+    SeedClientRandom(1234);
+    EXPECT_EQ(RandomBelow(0), 0);
+    EXPECT_EQ(RandomNext(), first) << "a range of 0 drew nothing";
+    for (std::uint32_t index = 0; index < 256; ++index) {
+        EXPECT_LE(RandomTableBelow(index, 100), 31);
+        EXPECT_EQ(RandomTableBelow(index + 256, 7), RandomTableBelow(index, 7));
+    }
+    EXPECT_EQ(RandomTableBelow(5, 0), 0);
+}

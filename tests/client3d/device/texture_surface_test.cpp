@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "device_fixture.h"
+#include "support3d/device_fixture.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(TextureSurface, TexelsLandInTheirTilesAndNothingPastTheLastWholeTile)
     std::vector<Pixel> pixels(600 * 300);
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 600; ++x)
-            pixels[static_cast<std::size_t>(y * 600 + x)] = static_cast<Pixel>(0x8000 | (x & 31) << 5 | (y & 31));
+            pixels[TexelIndex(x, y, 600)] = static_cast<Pixel>(0x8000 | (x & 31) << 5 | (y & 31));
     surface.LoadFromMemory(0, 0, 600, 300, pixels.data(), PixelFormat::Argb1555, 600 * 2);
 
     EXPECT_EQ(Recorded(surface.GetTile(0, 0)).TexelAt(5, 7), pixels[7 * 600 + 5]);

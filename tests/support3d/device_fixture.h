@@ -10,11 +10,13 @@
 #include "support/temp_folder.h"
 #include "support3d/recording_device.h"
 
+/// As the renderer keeps them while a device lives: nodes draw through the device, and set its states through the
+/// cache.
 struct DeviceFixture {
     RecordingDevice device;
     RenderStateCache cache;
 
-    DeviceFixture() { cache.device = &device; }
+    explicit DeviceFixture(Size target = {640, 480}) : device(target) { cache.device = &device; }
 };
 
 /// An uncompressed 32-bit TGA picture, rows from the top, texels 0xAARRGGBB.

@@ -1,0 +1,288 @@
+#include "platform/gl/gl_shaders.h"
+
+#include <vector>
+
+namespace {
+
+// Vertex kinds: 0 already on the screen, 1 transformed with its own colour, 2 transformed and lit.
+constexpr char kStageVertexShader[] = R"(#version 330 core
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec3 normal;
+
+uniform int kind;
+uniform mat4 transform;  // world x view x projection, rows as columns
+uniform mat4 worldView;
+uniform mat4 view;
+uniform vec4 screen;     // viewport left, top, 2 / width, 2 / height
+uniform bool lighting;
+uniform bool lightOn;
+uniform vec3 lightDirection;
+uniform vec4 lightDiffuse;
+uniform vec4 lightSpecular;
+uniform vec4 lightAmbient;
+uniform vec4 materialDiffuse;
+uniform vec4 materialAmbient;
+uniform vec4 materialSpecular;
+uniform vec4 materialEmissive;
+uniform float materialPower;
+uniform vec4 ambient;
+uniform bool normalizeNormals;
+uniform bool specular;
+
+out vec4 diffuseColor;
+out vec4 specularColor;
+out vec2 texel;
+
+void main()
+{
+    texel = uv;
+    specularColor = vec4(0.0);
+    if (kind == 0) {
+        float w = position.w > 0.0 ? 1.0 / position.w : 1.0;
+        vec3 device = vec3((position.x - screen.x) * screen.z - 1.0, 1.0 - (position.y - screen.y) * screen.w,
+                           position.z * 2.0 - 1.0);
+        gl_Position = vec4(device * w, w);
+        diffuseColor = color;
+        return;
+    }
+    vec4 clip = transform * vec4(position.xyz, 1.0);
+    gl_Position = vec4(clip.x, clip.y, clip.z * 2.0 - clip.w, clip.w);
+    if (kind == 1) {
+        diffuseColor = color;
+        return;
+    }
+    if (!lighting) {
+        diffuseColor = vec4(1.0);
+        return;
+    }
+    vec3 lit = materialEmissive.rgb + ambient.rgb * materialAmbient.rgb;
+    if (lightOn) {
+        vec3 n = mat3(worldView) * normal;
+        if (normalizeNormals)
+            n = normalize(n);
+        vec3 toLight = -normalize(mat3(view) * lightDirection);
+        float facing = max(dot(n, toLight), 0.0);
+        lit += lightAmbient.rgb * materialAmbient.rgb + lightDiffuse.rgb * materialDiffuse.rgb * facing;
+        if (specular && facing > 0.0) {
+            vec3 eye = -normalize((worldView * vec4(position.xyz, 1.0)).xyz);
+            float shine = pow(max(dot(normalize(n), normalize(eye + toLight)), 0.0), max(materialPower, 1.0));
+            specularColor = vec4(lightSpecular.rgb * materialSpecular.rgb * shine, 0.0);
+        }
+    }
+    diffuseColor = vec4(clamp(lit, 0.0, 1.0), materialDiffuse.a);
+}
+)";
+
+// Ops and arguments carry the device's numbers: ops 1 disable, 2 select 1, 3 select 2, 4 modulate, 5 twice, 6 four
+// times, 7 add; arguments 0 diffuse, 1 current, 2 texture, 3 factor.
+constexpr char kStageFragmentShader[] = R"(#version 330 core
+in vec4 diffuseColor;
+in vec4 specularColor;
+in vec2 texel;
+
+uniform sampler2D texture0;
+uniform sampler2D texture1;
+uniform bvec2 hasTexture;
+uniform ivec3 colorStage[2];
+uniform ivec3 alphaStage[2];
+uniform vec4 factor;
+uniform ivec2 alphaTest;  // compare function (0 off), reference 0 to 255
+uniform bool specular;
+
+out vec4 fragment;
+
+vec4 Argument(int which, vec4 current, vec4 picture)
+{
+    if (which == 0)
+        return diffuseColor;
+    if (which == 1)
+        return current;
+    if (which == 2)
+        return picture;
+    return factor;
+}
+
+vec4 Combine(int op, vec4 a, vec4 b)
+{
+    if (op == 2)
+        return a;
+    if (op == 3)
+        return b;
+    if (op == 4)
+        return a * b;
+    if (op == 5)
+        return min(a * b * 2.0, 1.0);
+    if (op == 6)
+        return min(a * b * 4.0, 1.0);
+    return min(a + b, 1.0);
+}
+
+bool Passes(int function, int value, int reference)
+{
+    if (function == 1)
+        return false;
+    if (function == 2)
+        return value < reference;
+    if (function == 3)
+        return value == reference;
+    if (function == 4)
+        return value <= reference;
+    if (function == 5)
+        return value > reference;
+    if (function == 6)
+        return value != reference;
+    if (function == 7)
+        return value >= reference;
+    return true;
+}
+
+void main()
+{
+    vec4 current = diffuseColor;
+    for (int stage = 0; stage < 2; ++stage) {
+        ivec3 c = colorStage[stage];
+        if (c.x == 1)
+            break;
+        vec4 picture = vec4(1.0);
+        if (hasTexture[stage])
+            picture = stage == 0 ? texture(texture0, texel) : texture(texture1, texel);
+        vec3 rgb = Combine(c.x, Argument(c.y, current, picture), Argument(c.z, current, picture)).rgb;
+        ivec3 a = alphaStage[stage];
+        float alpha = current.a;
+        if (a.x != 1)
+            alpha = Combine(a.x, Argument(a.y, current, picture), Argument(a.z, current, picture)).a;
+        current = vec4(rgb, alpha);
+    }
+    if (specular)
+        current.rgb = min(current.rgb + specularColor.rgb, 1.0);
+    if (alphaTest.x != 0 && !Passes(alphaTest.x, int(current.a * 255.0 + 0.5), alphaTest.y))
+        discard;
+    fragment = current;
+}
+)";
+
+constexpr char kCopyVertexShader[] = R"(#version 330 core
+out vec2 texel;
+void main()
+{
+    vec2 corner = vec2(gl_VertexID == 1 ? 2.0 : 0.0, gl_VertexID == 2 ? 2.0 : 0.0);
+    texel = vec2(corner.x, 1.0 - corner.y);
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr char kCopyFragmentShader[] = R"(#version 330 core
+in vec2 texel;
+uniform sampler2D picture;
+out vec4 fragment;
+void main()
+{
+    fragment = vec4(texture(picture, texel).rgb, 1.0);
+}
+)";
+
+std::string InfoLog(GLuint object, bool program)
+{
+    GLint length = 0;
+    if (program)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<std::size_t>(length) + 1);
+    if (program)
+        glGetProgramInfoLog(object, length, nullptr, log.data());
+    else
+        glGetShaderInfoLog(object, length, nullptr, log.data());
+    return log.data();
+}
+
+GLuint Compile(GLenum type, const char* source, std::string& failure)
+{
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint done = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &done);
+    if (done == GL_TRUE)
+        return shader;
+    failure = "A shader does not compile: " + InfoLog(shader, false);
+    glDeleteShader(shader);
+    return 0;
+}
+
+GLuint Link(const char* vertexSource, const char* fragmentSource, std::string& failure)
+{
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, failure);
+    const GLuint fragment = vertex != 0 ? Compile(GL_FRAGMENT_SHADER, fragmentSource, failure) : 0;
+    if (fragment == 0) {
+        glDeleteShader(vertex);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint done = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &done);
+    if (done != GL_TRUE) {
+        failure = "The shaders do not link: " + InfoLog(program, true);
+        glDeleteProgram(program);
+        program = 0;
+    }
+    return program;
+}
+
+} // namespace
+
+StageProgram BuildStageProgram(std::string& failure)
+{
+    StageProgram p;
+    p.program = Link(kStageVertexShader, kStageFragmentShader, failure);
+    if (p.program == 0)
+        return p;
+    const auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };
+    p.kind = at("kind");
+    p.transform = at("transform");
+    p.worldView = at("worldView");
+    p.view = at("view");
+    p.screen = at("screen");
+    p.lighting = at("lighting");
+    p.lightOn = at("lightOn");
+    p.lightDirection = at("lightDirection");
+    p.lightDiffuse = at("lightDiffuse");
+    p.lightSpecular = at("lightSpecular");
+    p.lightAmbient = at("lightAmbient");
+    p.materialDiffuse = at("materialDiffuse");
+    p.materialAmbient = at("materialAmbient");
+    p.materialSpecular = at("materialSpecular");
+    p.materialEmissive = at("materialEmissive");
+    p.materialPower = at("materialPower");
+    p.ambient = at("ambient");
+    p.normalize = at("normalizeNormals");
+    p.specular = at("specular");
+    p.texture0 = at("texture0");
+    p.texture1 = at("texture1");
+    p.hasTexture = at("hasTexture");
+    p.colorStage = at("colorStage");
+    p.alphaStage = at("alphaStage");
+    p.factor = at("factor");
+    p.alphaTest = at("alphaTest");
+    glUseProgram(p.program);
+    glUniform1i(p.texture0, 0);
+    glUniform1i(p.texture1, 1);
+    return p;
+}
+
+GLuint BuildCopyProgram(std::string& failure)
+{
+    const GLuint program = Link(kCopyVertexShader, kCopyFragmentShader, failure);
+    if (program != 0) {
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "picture"), 0);
+    }
+    return program;
+}

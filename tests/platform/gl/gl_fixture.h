@@ -1,0 +1,31 @@
+// A device on Mesa for the tests of the OpenGL device, and the colours of what it drew.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/frame_host.h"
+
+/// Where the system gives no context, the test is skipped; unless KESTRAL_REQUIRE_GL is set, where it fails.
+void SkipOrFailWithoutGl(const std::string& why);
+
+/// A texel of the back buffer as 8-bit red, green and blue: 0xRRGGBB.
+std::uint32_t PixelAt(RenderDevice& device, int x, int y);
+
+/// Two triangles that cover `area`, with the whole texture stretched over them.
+void DrawScreenQuad(RenderDevice& device, Rect area, DeviceColor color = 0xFFFFFFFF, float z = 0.5F);
+
+/// A texture of `size` filled from a function of (x, y) giving 0xAARRGGBB.
+std::unique_ptr<DeviceTexture> MakeTexture(RenderDevice& device, Size size, PixelFormat format,
+                                           std::uint32_t (*texel)(int x, int y));
+
+class OffscreenGl : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    std::unique_ptr<FrameHost> host;
+    RenderDevice* device = nullptr;
+    static constexpr Size kTarget{64, 64};
+};
