@@ -1,33 +1,48 @@
-// 50 dressed, animated characters skinned and drawn: the cost of a frame of models on the processor, through a device
-// that draws nothing.
+// 50 dressed, animated characters skinned and drawn offscreen on Mesa, without shadows (argument 0) and with
+// projected shadows (1): a crowd's frame, measured against the cheapest frame (Frame3DMinimal) in the same run.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
+#include "platform/gl/gl_frame_host.h"
 #include "support/sample_folder.h"
 #include "support3d/model_crowd.h"
 #include "support3d/model_pictures.h"
-#include "support3d/null_device.h"
 
 namespace {
 
+constexpr Size kScreen{800, 600};
+
 void SkinnedCrowd(benchmark::State& state)
 {
+    std::string failure;
+    const std::unique_ptr<FrameHost> host = OpenOffscreenGlHost(kScreen, failure);
+    if (!host || !host->StartRenderer(kScreen, false)) {
+        state.SkipWithError(("No OpenGL context: " + (host ? host->GetFailure() : failure)).c_str());
+        return;
+    }
+    RenderDevice& device = *host->GetDevice();
     FileManager files{SampleDataFolder()};
     EquipConvTable equipment;
-    NullDevice device;
-    SampleModels models{device};
-    SceneContext context{device};
-    context.options.shadows = true;
-    CGrannyModelNode::shadowQuality = ShadowQuality::Projected;
-    ModelCrowd crowd(models.manager, 50);
-    crowd.Frame(context, 0.03);
-    for (auto _ : state) {
-        crowd.Frame(context, 1.0 / 60);
+    {
+        SampleModels models{device};
+        SceneContext context{device};
+        context.options.shadows = state.range(0) != 0;
+        CGrannyModelNode::shadowQuality = ShadowQuality::Projected;
+        ModelCrowd crowd(models.manager, 50);
+        crowd.Frame(context, 0.03);
+        for (auto _ : state) {
+            device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
+            device.BeginScene();
+            crowd.Frame(context, 1.0 / 60);
+            device.EndScene();
+            host->PresentFrame();
+        }
     }
-    state.counters["draws/frame"] = static_cast<double>(device.draws) / static_cast<double>(state.iterations() + 1);
 }
 
 } // namespace
 
-BENCHMARK(SkinnedCrowd)->Unit(benchmark::kMillisecond);
+BENCHMARK(SkinnedCrowd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -224,7 +224,7 @@ MeshMaker& MeshMaker::Shaft(int bone, Float3 from, float r0, Float3 to, float r1
 
 MeshMaker& MeshMaker::Ellipsoid(int bone, Float3 c, Float3 r, PaletteCell cell)
 {
-    constexpr int kAround = 10, kUp = 6;
+    constexpr int kAround = 8, kUp = 5;
     const auto point = [&](int around, int up) {
         const float a = kFullTurn * static_cast<float>(around) / kAround;
         const float e = kFullTurn / 2 * (static_cast<float>(up) / kUp - 0.5f);
