@@ -12,9 +12,17 @@ std::string& LastReport()
     return text;
 }
 
+ReportSink*& Sink()
+{
+    static ReportSink* sink = nullptr;
+    return sink;
+}
+
 [[gnu::format(printf, 1, 0)]] void Record(const char* format, std::va_list arguments)
 {
     LastReport() = FormatList(format, arguments).substr(0, kMaxReportLength);
+    if (ReportSink* sink = Sink())
+        sink->Write(LastReport());
 }
 
 } // namespace
@@ -45,6 +53,11 @@ void ReportMessage(const char* format, ...)
 void ReportTrace(const char* format, ...)
 {
     RECORD_ARGUMENTS(format);
+}
+
+void SetReportSink(ReportSink* sink)
+{
+    Sink() = sink;
 }
 
 const std::string& GetLastReport()

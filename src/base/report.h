@@ -15,5 +15,15 @@ struct FatalError {
 [[gnu::format(printf, 1, 2)]] void ReportMessage(const char* format, ...);
 [[gnu::format(printf, 1, 2)]] void ReportTrace(const char* format, ...);
 
+/// Where a program keeps its reports. Every report, fatal or not, is written to the sink while one is set.
+class ReportSink {
+public:
+    virtual ~ReportSink() = default;
+    virtual void Write(const std::string& text) = 0;
+};
+
+/// Null takes the sink away. The sink must outlive the time it is set.
+void SetReportSink(ReportSink* sink);
+
 /// The text of the newest report, at most 2,047 characters: what a debugger or a test can look at.
 const std::string& GetLastReport();

@@ -39,4 +39,12 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     bool reportsStatChanges = true;
     /// Whether an effect that has no picture, only particles, is shown.
     bool showsParticles = false;
+
+    /// The player's macros, in the character's folder or the shared one.
+    std::string_view macroFileName = "macros2d.txt";
+
+    /// How often the objects' animations step, in milliseconds.
+    std::uint32_t animationPeriod = 62;
+    /// Whether every game tick draws and presents a frame, rather than the 33 ms group alone.
+    bool drawsEveryTick = false;
 };

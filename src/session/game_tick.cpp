@@ -6,6 +6,7 @@
 #include "net/network.h"
 #include "net/tick_clock.h"
 #include "platform/clock.h"
+#include "seam/program_traits.h"
 #include "seam/shell_ui.h"
 #include "session/desktop/desktop.h"
 #include "session/macros/macro_runner.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr Ticks kTimerPeriod = 500;
 constexpr Ticks kLogicPeriod = 76;
-constexpr Ticks kAnimationPeriod = 62;
 constexpr Ticks kFramePeriod = 33;
 constexpr Ticks kClockPeriod = 1000;
 
@@ -78,7 +78,9 @@ void GameTick(bool skipDrawing)
 
     TickSchedule& schedule = TickSchedule::Get();
     ShellUi& shell = ShellUi::Get();
-    const bool drawWithLogic = DisplaySettings::Get().reduceFramerate;
+    const ProgramTraits& traits = ProgramTraits::Get();
+    const bool drawWithLogic = DisplaySettings::Get().reduceFramerate && !traits.drawsEveryTick;
+    const bool drawWithFrameGroup = !drawWithLogic && !traits.drawsEveryTick;
 
     if (IsDue(schedule.timers, kTimerPeriod))
         CTimerManager::Get().CheckTimers(GetTickTimeSeconds());
@@ -87,16 +89,19 @@ void GameTick(bool skipDrawing)
         RunLogicGroup();
         if (!skipDrawing && drawWithLogic)
             shell.DrawFrame();
-    } else {
+    } else if (!traits.drawsEveryTick) {
         shell.PresentVideo();
     }
 
-    if (IsDue(schedule.animation, kAnimationPeriod))
+    if (IsDue(schedule.animation, traits.animationPeriod))
         shell.AdvanceAnimations();
 
     if (IsDue(schedule.frame, kFramePeriod)) {
         RunFrameGroup(schedule);
-        if (!skipDrawing && !drawWithLogic)
+        if (!skipDrawing && drawWithFrameGroup)
             shell.DrawFrame();
     }
+
+    if (!skipDrawing && traits.drawsEveryTick)
+        shell.DrawFrame();
 }

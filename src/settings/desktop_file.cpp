@@ -49,10 +49,12 @@ private:
 
 /// False for a kind that ends the file.
 template <class Fields, class Record>
-bool VisitFields(Fields fields, Record& record)
+bool VisitFields(Fields fields, Record& record, DesktopDialect dialect)
 {
     using enum DesktopKind;
     const DesktopKind kind = record.kind;
+    if (kind > dialect.lastKind || (kind == Foreign && !dialect.macroIcons))
+        return false;
     for (auto* coordinate : {&record.at.x, &record.at.y}) {
         if (kind == Spellbook || kind == CombatBook || kind == ItemProperties)
             fields.Coordinate16(*coordinate);
@@ -124,6 +126,10 @@ bool VisitFields(Fields fields, Record& record)
     case Radar:
         fields.U8(record.large);
         return true;
+    case Foreign:
+        for (auto& part : record.macroKey)
+            fields.I32(part);
+        return true;
     case BuffIcons:
         fields.U8(record.open);
         return true;
@@ -149,25 +155,25 @@ DesktopRecord Normalized(DesktopRecord record)
 
 } // namespace
 
-Bytes WriteDesktopRecords(Serial player, const std::vector<DesktopRecord>& records)
+Bytes WriteDesktopRecords(Serial player, const std::vector<DesktopRecord>& records, DesktopDialect dialect)
 {
     ByteWriter writer;
     writer.U32(player);
     for (const DesktopRecord& record : records)
-        VisitFields(FieldWriter(writer.U8(static_cast<int>(record.kind))), record);
+        VisitFields(FieldWriter(writer.U8(static_cast<int>(record.kind))), record, dialect);
     return writer.Data();
 }
 
-std::vector<DesktopRecord> ReadDesktopRecords(ByteSpan file)
+std::vector<DesktopRecord> ReadDesktopRecords(ByteSpan file, DesktopDialect dialect)
 {
     ByteReader reader(file);
     reader.Skip(sizeof(Serial));
     std::vector<DesktopRecord> records;
     while (reader.Ok() && !reader.AtEnd()) {
         DesktopRecord record{static_cast<DesktopKind>(reader.U8())};
-        if (record.kind == DesktopKind::Foreign)
+        if (record.kind == DesktopKind::Foreign && !dialect.macroIcons)
             reader.Skip(kForeignRecordSize);
-        else if (VisitFields(FieldReader(reader), record) && reader.Ok())
+        else if (VisitFields(FieldReader(reader), record, dialect) && reader.Ok())
             records.push_back(Normalized(record));
         else
             break;

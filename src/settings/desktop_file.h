@@ -1,6 +1,7 @@
 // The desktop file: one record for each window that was open, or whose place is worth keeping.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "base/byte_reader.h"
@@ -53,11 +54,21 @@ struct DesktopRecord {
     int chatLogPanel = 0;
     int chatListWidth = 0;
     Point windowPosition;
+    /// The key of a macro icon and its Ctrl, Alt and Shift states, each as the file has it.
+    std::array<int, 4> macroKey{};
 
     bool operator==(const DesktopRecord&) const = default;
 };
 
-Bytes WriteDesktopRecords(Serial player, const std::vector<DesktopRecord>& records);
+/// What a program makes of the kinds that the other one writes, so that each reads the other's file without harm.
+struct DesktopDialect {
+    /// Kind 19 is a macro icon: x, y, then the key and its three modifier states as 32-bit values.
+    bool macroIcons = false;
+    /// A kind above this ends the reading.
+    DesktopKind lastKind = DesktopKind::TargetStatus;
+};
+
+Bytes WriteDesktopRecords(Serial player, const std::vector<DesktopRecord>& records, DesktopDialect dialect = {});
 
 /// The whole records before the first that is cut or unknown. Places and sizes are kept within what a screen can be.
-std::vector<DesktopRecord> ReadDesktopRecords(ByteSpan file);
+std::vector<DesktopRecord> ReadDesktopRecords(ByteSpan file, DesktopDialect dialect = {});

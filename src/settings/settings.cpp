@@ -59,3 +59,8 @@ GameWindowPlacement& GameWindowPlacement::Get()
 {
     return Settings::Get();
 }
+
+Render3DSettings& Render3DSettings::Get()
+{
+    return Settings::Get();
+}

@@ -16,6 +16,7 @@
 #include "settings/display_settings.h"
 #include "settings/help_settings.h"
 #include "settings/play_settings.h"
+#include "settings/render3d_settings.h"
 #include "settings/server_settings.h"
 #include "settings/sound_settings.h"
 #include "settings/speech_settings.h"
@@ -38,7 +39,8 @@ struct SettingValues : AccountSettings,
                        HelpSettings,
                        SpeechSettings,
                        ChatSettings,
-                       TranslationSettings {};
+                       TranslationSettings,
+                       Render3DSettings {};
 
 /// The values, and what follows from them or goes with them without being a key.
 struct Settings : SettingValues, GameWindowPlacement, Singleton<Settings> {

@@ -32,6 +32,18 @@ TEST_F(Tick, GroupsRunWhenTheirPeriodHasPassed)
     EXPECT_EQ(After(50), (Calls{"DrawFrame", "AdvanceAnimations", "ProcessMouse", "UpdateGumps"}));
 }
 
+TEST_F(Tick, AProgramThatDrawsEveryTickDrawsOnceAfterItsGroupsAndStepsAnimationsAtItsOwnPeriod)
+{
+    ProgramTraits::Get().drawsEveryTick = true;
+    ProgramTraits::Get().animationPeriod = 76;
+    Settings::Get().reduceFramerate = true; // A setting of the other program: it changes nothing here.
+    EXPECT_EQ(After(0), (Calls{"AdvanceAnimations", "ProcessMouse", "UpdateGumps", "DrawFrame"}));
+    EXPECT_EQ(After(1), (Calls{"DrawFrame"}));
+    EXPECT_EQ(After(62), (Calls{"ProcessMouse", "UpdateGumps", "DrawFrame"}));
+    EXPECT_EQ(After(14), (Calls{"AdvanceAnimations", "DrawFrame"}));
+    EXPECT_EQ(After(1, true), (Calls{}));
+}
+
 TEST_F(Tick, TwentySecondsEndTheLastMinuteOfTheDay)
 {
     GameClock& time = world.gameClock;

@@ -63,16 +63,6 @@ void Remember(const DesktopRecord& record)
     }
 }
 
-/// 1 for the backpack, 2 for a bag in it; 0 for what is not the player's.
-int PossessionLevel(Serial serial)
-{
-    const CItem* item = FindObjectBySerial(serial);
-    int level = 0;
-    for (; item && item->GetParent(); item = item->GetParent())
-        ++level;
-    return item == &GetPlayer() ? level : 0;
-}
-
 bool HoldsItems(DesktopKind kind)
 {
     return kind == Container || kind == SizedContainer || kind == Spellbook;
@@ -170,6 +160,15 @@ std::optional<DesktopRecord> TakePendingIf(Test test)
 }
 
 } // namespace
+
+int PossessionLevel(Serial serial)
+{
+    const CItem* item = FindObjectBySerial(serial);
+    int level = 0;
+    for (; item && item->GetParent(); item = item->GetParent())
+        ++level;
+    return item == &GetPlayer() ? level : 0;
+}
 
 void SaveDesktopFile()
 {

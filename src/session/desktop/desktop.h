@@ -33,6 +33,9 @@ std::optional<DesktopRecord> TakePendingPlace(DesktopKind kind);
 /// The same for a container or a spellbook, which also leaves the open queue.
 std::optional<DesktopRecord> TakePendingPlace(Serial container);
 
+/// 1 for the backpack, 2 for a bag in it; 0 for what is not the player's.
+int PossessionLevel(Serial serial);
+
 /// From the game tick. Servers allow one use every few seconds, so the containers are reopened one by one.
 void ProcessObjectRequestQueue();
 void CancelContainerOpenQueue();

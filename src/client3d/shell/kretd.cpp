@@ -1,0 +1,571 @@
+#include "client3d/shell/kretd.h"
+
+#include <cctype>
+#include <cstdio>
+#include <new>
+#include <utility>
+
+#include "audio/audio_module.h"
+#include "audio/sound/sound_effects.h"
+#include "base/report.h"
+#include "base/text.h"
+#include "chat/translation.h"
+#include "client3d/device/render_states.h"
+#include "client3d/device/texture_manager.h"
+#include "client3d/gumps/interface_gump.h"
+#include "client3d/shell/kretd_traits.h"
+#include "client3d/shell/unseen_world.h"
+#include "data/client_features.h"
+#include "data/def_tables.h"
+#include "data/file_manager.h"
+#include "data/language.h"
+#include "net/network.h"
+#include "net/session_state.h"
+#include "net/tick_clock.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/window.h"
+#include "session/game_core.h"
+#include "session/game_tick.h"
+#include "session/macros/macro_runner.h"
+#include "session/startup/patch_hand_off.h"
+#include "settings/config_file.h"
+#include "world/objects/action_animation.h"
+#include "world/objects/world_objects.h"
+#include "world/war_mode.h"
+#include "world/world_update.h"
+
+namespace {
+
+constexpr int kMinimumColourDepth = 16;
+/// The title is converted into at most this many characters.
+constexpr std::size_t kMaxTitleLength = 500;
+constexpr DeviceColor kBlack = 0xFF000000;
+/// The name by which a second copy of this program finds the first.
+constexpr std::string_view kWindowClass = "Kestral Online Ember Tide";
+
+KretdRefusal AlreadyRunning()
+{
+    return {"Another instance of KR is already running.", "ERROR"};
+}
+
+/// Every report, in the order in which it came, for the player to send to us.
+class ReportLogFile : public ReportSink {
+public:
+    explicit ReportLogFile(const std::string& path) : file_(std::fopen(path.c_str(), "w")) {}
+    ~ReportLogFile() override
+    {
+        if (file_ != nullptr)
+            std::fclose(file_);
+    }
+    ReportLogFile(const ReportLogFile&) = delete;
+    ReportLogFile& operator=(const ReportLogFile&) = delete;
+
+    void Write(const std::string& text) override
+    {
+        if (file_ == nullptr)
+            return;
+        std::fputs(text.c_str(), file_);
+        std::fflush(file_);
+    }
+
+private:
+    std::FILE* file_;
+};
+
+void Call(const std::function<void()>& hook)
+{
+    if (hook)
+        hook();
+}
+
+} // namespace
+
+Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(std::move(platform))
+{
+    UseKretdTraits(traits_);
+    try {
+        OpenReportLog(dataFolder);
+        CheckFirstInstance();
+
+        Step("game core");
+        worldPresenter_ = platform_.makeWorldPresenter ? platform_.makeWorldPresenter()
+                                                       : std::make_unique<UnseenWorld>(kSmallestClientSize);
+        core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
+        RemoveUnusedHandlers(PacketDispatcher::Get());
+        atExit_.Register("game core", [this] { core_.reset(); });
+
+        Step("art substitution table");
+        artTable_ = std::make_unique<CDefTable>();
+        artTable_->Load("arttable.cfg");
+        atExit_.Register("art substitution table", [this] { artTable_.reset(); });
+
+        Step("cursor system");
+        Call(platform_.hooks.initCursorSystem);
+        cursorSystemStarted_ = true;
+        Step("3D systems");
+        renderStates_ = std::make_unique<RenderStateCache>();
+        textureManager_ = std::make_unique<CTextureManager>();
+        Call(platform_.hooks.init3DSystems);
+        WatchOptions();
+        atExit_.Register("3D systems", [this] {
+            Call(platform_.hooks.shutdown3DSystems);
+            optionWatches_.clear();
+            textureManager_.reset();
+            renderStates_.reset();
+        });
+
+        CheckSecondInstance();
+        CreateMainWindow();
+        ShowStartScreens();
+
+        Step("sound");
+        core_->audio.Start(platform_.openMixer ? platform_.openMixer() : nullptr);
+        StartInterface();
+        SeedRandom(GetTimeMs());
+        pacer_ = std::make_unique<FramePacer>(GetTimeMs());
+    } catch (...) {
+        // What was never made is skipped by each step of the shutdown.
+        Shutdown();
+        atExit_.RunAll();
+        throw;
+    }
+}
+
+Kretd::~Kretd()
+{
+    Shutdown();
+    atExit_.RunAll();
+}
+
+void Kretd::Step(std::string name)
+{
+    ReportMessage("kretd: %s.\n", name.c_str());
+    steps_.push_back(std::move(name));
+}
+
+void Kretd::OpenReportLog(std::string_view dataFolder)
+{
+    Step("report log");
+    // The second copy on a machine writes a log of its own, so that neither overwrites the other's.
+    reportLock_.emplace("report");
+    const int instance = reportLock_->GetState() == InstanceLock::State::Taken ? 0 : 1;
+    const std::string name = Format("KRReport%d.log", instance);
+    reportLog_ = std::make_unique<ReportLogFile>(dataFolder.empty() ? name : JoinPath(dataFolder, name));
+    SetReportSink(reportLog_.get());
+    atExit_.Register("report log", [this] {
+        SetReportSink(nullptr);
+        reportLog_.reset();
+    });
+}
+
+void Kretd::CheckFirstInstance()
+{
+    Step("first instance check");
+    windowLock_.emplace(kWindowClass);
+    if (windowLock_->GetState() == InstanceLock::State::HeldElsewhere)
+        throw KretdRefusal{"Another copy of KR is already running!", "", 0};
+}
+
+void Kretd::CheckSecondInstance()
+{
+    Step("second instance check");
+    gameLock_.emplace("RuRezeroVid");
+    if (gameLock_->GetState() == InstanceLock::State::Failed)
+        throw KretdRefusal{"Another instance of KR may already be running.", "ERROR"};
+    if (gameLock_->GetState() == InstanceLock::State::HeldElsewhere)
+        throw AlreadyRunning();
+    if (InstanceLock::IsHeld("KrPatchApp"))
+        throw KretdRefusal{"An instance of KR Patch is already running.", "ERROR"};
+    if (platform_.bitsPerPixel < kMinimumColourDepth) {
+        throw KretdRefusal{"ERROR: Kestral Online requires that Windows be in 16-bit color mode in order to run.\n\n"
+                           "Please go to the Windows Display Settings in the Control Panel and change the color "
+                           "setting before attempting to run KR.",
+                           "Error: Color Mode"};
+    }
+}
+
+void Kretd::CreateMainWindow()
+{
+    Step("main window");
+    const Settings& settings = Settings::Get();
+    ClampWindowSize(placement_, placement_.clientSize, platform_.host->GetScreenSize());
+    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+    if (!StartDevice(settings.fullScreen))
+        throw KretdRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
+    SetWindowTitle(
+        settings.acctId.empty() || settings.acctLastName.empty() ? "" : settings.acctId + " " + settings.acctLastName);
+    ApplyRenderOptions();
+}
+
+void Kretd::ApplyDisplayMode()
+{
+    const Settings& settings = Settings::Get();
+    const Size before = renderSize_;
+    StopDevice();
+    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+    if (!StartDevice(settings.fullScreen))
+        throw KretdRefusal{"The 3D renderer could not start again: " + platform_.host->GetFailure(), "Renderer Error"};
+    const Size change{renderSize_.width - before.width, renderSize_.height - before.height};
+    if (interface_ != nullptr)
+        OnScreenResized(renderSize_.width, change.width, renderSize_.height, change.height);
+    if (platform_.hooks.resizeInterface)
+        platform_.hooks.resizeInterface(renderSize_, change);
+}
+
+bool Kretd::StartDevice(bool fullScreen)
+{
+    rendererStarted_ = platform_.host->StartRenderer(renderSize_, fullScreen);
+    if (!rendererStarted_)
+        return false;
+    fullScreenActive_ = fullScreen;
+    renderStates_->device = platform_.host->GetDevice();
+    ResetRenderStateCaches();
+    Call(platform_.hooks.restoreDeviceObjects);
+    return true;
+}
+
+void Kretd::StopDevice()
+{
+    if (!rendererStarted_)
+        return;
+    Call(platform_.hooks.releaseDeviceObjects);
+    // What was made on this device goes with it: the interface's pictures, and every texture's surface.
+    if (interface_ != nullptr)
+        interface_->display = nullptr;
+    interfaceDisplay_.reset();
+    textureManager_->ReleaseAll();
+    renderStates_->device = nullptr;
+    platform_.host->StopRenderer();
+    rendererStarted_ = false;
+}
+
+void Kretd::WatchOptions()
+{
+    const auto watch = [this](ConfigKey key, std::function<void()> action) {
+        optionWatches_.push_back(std::make_unique<SettingWatch>(key, std::move(action)));
+    };
+    const auto renderOptions = [this] { ApplyRenderOptions(); };
+    watch(ConfigKey::ColoredLighting, renderOptions);
+    watch(ConfigKey::ParticleDensity, renderOptions);
+    watch(ConfigKey::FullScreen, [this] {
+        if (rendererStarted_ && Settings::Get().fullScreen != fullScreenActive_)
+            ApplyDisplayMode();
+    });
+    watch(ConfigKey::MipMapping, [this] {
+        renderStates_->mipMapping = Settings::Get().mipMapping;
+        ReloadTextures();
+    });
+    watch(ConfigKey::LowQualityTextures, [this] {
+        renderStates_->lowQualityTextures = Settings::Get().lowQualityTextures;
+        if (renderStates_->mipMapping)
+            ReloadTextures();
+    });
+    for (const ConfigKey key : {ConfigKey::Shadows, ConfigKey::LowQualityShadows, ConfigKey::MouseThread,
+                                ConfigKey::ModelBrightness, ConfigKey::ItemPropsIcon}) {
+        watch(key, [this, key] {
+            if (platform_.hooks.optionChanged)
+                platform_.hooks.optionChanged(key);
+        });
+    }
+    renderStates_->mipMapping = Settings::Get().mipMapping;
+    renderStates_->lowQualityTextures = Settings::Get().lowQualityTextures;
+}
+
+void Kretd::ApplyRenderOptions()
+{
+    const Settings& settings = Settings::Get();
+    renderStates_->lighting = settings.coloredLighting;
+    renderStates_->particleDensity = static_cast<float>(settings.particleDensity);
+    if (renderStates_->particleDensitySink)
+        renderStates_->particleDensitySink(renderStates_->particleDensity);
+    if (platform_.hooks.applyRenderOptions)
+        platform_.hooks.applyRenderOptions(settings.coloredLighting, renderStates_->particleDensity);
+}
+
+void Kretd::ReloadTextures()
+{
+    if (!rendererStarted_)
+        return;
+    textureManager_->ReleaseAll();
+    textureManager_->Resume();
+}
+
+void Kretd::ToggleFullScreen()
+{
+    if (!rendererStarted_)
+        return;
+    Settings::Get().fullScreen = !Settings::Get().fullScreen;
+    SaveOptions();
+    ApplyDisplayMode();
+}
+
+void Kretd::ShowStartScreens()
+{
+    Step("opening splash");
+    const Size screen = platform_.host->GetDevice()->GetTargetSize();
+    {
+        ImageTextures& images = platform_.textures != nullptr ? *platform_.textures : managedImages_;
+        splash_ = std::make_unique<OpeningSplash>(images, overlays_, [this] { RenderAndPresent(); });
+        splash_->Show(platform_.splashTime, screen, ChooseSplashImage(GetLanguageCode(), GetClientFeatureMask()));
+    }
+    Step("cursor images");
+    Call(platform_.hooks.initCursorImages);
+
+    Step("world texture tables");
+    const auto advance = [this](int stage) {
+        if (splash_ == nullptr)
+            return;
+        splash_->SetLoadingStage(stage);
+        splash_->ShowLoadingScreen();
+    };
+    if (platform_.hooks.loadWorldTextureTables) {
+        platform_.hooks.loadWorldTextureTables(advance);
+    } else {
+        for (int stage = 1; stage <= 3; ++stage)
+            advance(stage);
+    }
+    Step("end of splash");
+    if (splash_ != nullptr)
+        splash_->End();
+}
+
+void Kretd::StartInterface()
+{
+    Step("interface manager");
+    interface_ = std::make_unique<InterfaceState>();
+    interface_->host = &interfaceSide_;
+    RegisterInterfaceGumps(interface_->registry);
+    InitInterfaceManager();
+    atExit_.Register("interface definitions", [this] {
+        if (interface_ == nullptr)
+            return;
+        ShutdownInterfaceManager();
+        interface_->display = nullptr;
+        interface_.reset();
+        interfaceDisplay_.reset();
+    });
+    Call(platform_.hooks.startInterfaceManager);
+}
+
+void Kretd::DrawInterfaceOn(RenderDevice& device)
+{
+    if (interface_ == nullptr)
+        return;
+    if (interfaceDisplay_ == nullptr) {
+        interfaceDisplay_ = std::make_unique<DeviceInterfaceDisplay>(device);
+        interface_->display = interfaceDisplay_.get();
+    }
+    DrawInterface();
+}
+
+void Kretd::Shutdown()
+{
+    if (exiting_)
+        return;
+    exiting_ = true;
+    Step("shutdown");
+    if (core_ != nullptr) {
+        SessionState::Get().shuttingDown = true;
+        ShutdownNetwork();
+        ReleaseWorldObjects();
+    }
+    if (cursorSystemStarted_)
+        Call(platform_.hooks.shutdownCursorSystem);
+    splash_.reset();
+    // The interface itself goes at exit.
+    StopDevice();
+}
+
+int Kretd::Run()
+{
+    atExit_.Register("mark exiting", [this] { exiting_ = true; });
+    while (RunPass()) {
+    }
+    return exitCode_.value_or(0);
+}
+
+bool Kretd::RunPass()
+{
+    while (const std::optional<InputEvent> event = platform_.host->PollEvent()) {
+        HandleEvent(*event); // NOLINT(bugprone-unchecked-optional-access): the loop's condition checked it.
+        if (exitCode_)
+            return false;
+    }
+    PumpNetwork();
+    PumpAudio();
+    UpdateSoundFade();
+    GameTick(false);
+    if (exitCode_)
+        return false;
+    SleepMs(pacer_->NextWait(GetTimeMs()));
+    return true;
+}
+
+void Kretd::HandleEvent(const InputEvent& event)
+{
+    core_->input.Apply(event);
+    if (const auto* key = std::get_if<KeyEvent>(&event))
+        key->down ? OnKeyDown(*key) : OnKeyUp(*key);
+    else if (const auto* typed = std::get_if<CharEvent>(&event))
+        OnChar(typed->unit);
+    if (std::holds_alternative<CloseEvent>(event)) {
+        // In the world, a close is a quit request, and the quit ends the program once the server has let go.
+        if (IsInWorld())
+            closing_ = true;
+        RequestExit();
+    }
+    UpdateSoundFade();
+    PollTranslationServer();
+}
+
+void Kretd::OnKeyDown(const KeyEvent& key)
+{
+    macroCharacter_.reset();
+    if (!key.repeat) {
+        if (key.key == Key::Enter && key.modifiers == KeyModifiers{.alt = true})
+            return ToggleFullScreen();
+        if (key.key == Key{'F'} && key.modifiers == KeyModifiers{.ctrl = true, .shift = true}) {
+            Settings::Get().footsteps = !Settings::Get().footsteps;
+            return;
+        }
+    }
+    if (key.key == Key::Tab && IsInWorld()) {
+        const bool atWar = WarMode::Get().requested.value_or(GetPlayer().warMode);
+        if (Settings::Get().holdTabForCombat && !atWar)
+            ToggleWarMode(true);
+        else if (!Settings::Get().holdTabForCombat && !key.repeat)
+            ToggleWarMode();
+    }
+    if (StartMacroForKey(key.key, key.modifiers)) {
+        // Only the character of this key is kept from the line; any other input still comes through.
+        const auto code = static_cast<char16_t>(key.key);
+        if (key.modifiers.alt && std::isalnum(code) != 0)
+            macroCharacter_ = code;
+        return;
+    }
+    const bool focusKey = (key.key >= Key::PageUp && key.key <= Key::Down) || key.key == Key::Insert ||
+                          key.key == Key::Delete || (key.key >= Key::F1 && key.key <= Key{0x7B});
+    if (focusKey && interface_ != nullptr && interface_->keyboardFocus != nullptr && platform_.hooks.keyInput)
+        platform_.hooks.keyInput(static_cast<char16_t>(0xE000 + static_cast<int>(key.key)));
+}
+
+void Kretd::OnKeyUp(const KeyEvent& key)
+{
+    if (key.key == Key::Tab && Settings::Get().holdTabForCombat && IsInWorld() &&
+        WarMode::Get().requested.value_or(GetPlayer().warMode))
+        ToggleWarMode(false);
+}
+
+void Kretd::OnChar(char16_t unit)
+{
+    const std::optional<char16_t> dropped = std::exchange(macroCharacter_, std::nullopt);
+    if (dropped && (unit == *dropped || unit == static_cast<char16_t>(std::tolower(*dropped))))
+        return;
+    if (platform_.hooks.keyInput)
+        platform_.hooks.keyInput(unit);
+}
+
+void Kretd::RenderAndPresent()
+{
+    RenderDevice* device = platform_.host->GetDevice();
+    if (device == nullptr)
+        return;
+    device->Clear({}, kClearTarget | kClearDepth, kBlack, 1.0F);
+    if (device->BeginScene()) {
+        Call(platform_.hooks.renderSceneViews);
+        DrawInterfaceOn(*device);
+        overlays_.Draw(*device);
+        device->EndScene();
+    }
+    platform_.host->PresentFrame();
+    textureManager_->UnloadIdle();
+}
+
+void Kretd::AdvanceAnimations()
+{
+    StepAnimations();
+}
+
+void Kretd::ProcessMouse()
+{
+    Call(platform_.hooks.processMouse);
+}
+
+void Kretd::UpdateGumps()
+{
+    if (interface_ != nullptr)
+        TickInterface();
+}
+
+void Kretd::DrawFrame()
+{
+    StepReopenQueue(desktop_, GetTickTimeSeconds());
+    RenderAndPresent();
+}
+
+void Kretd::PresentVideo()
+{
+    // Every tick draws a whole frame already, and a video is an element of the interface.
+}
+
+void Kretd::SetWindowTitle(std::string_view text)
+{
+    if (Settings::Get().fullScreen)
+        return;
+    std::string title(traits_.windowTitle);
+    if (!text.empty())
+        title += " - " + std::string(text);
+    platform_.host->SetTitle(UniStrFromAscii(title.substr(0, kMaxTitleLength)));
+}
+
+void Kretd::OnTargetModeChanged(bool) {}
+
+void Kretd::OnPlayerPlaced() {}
+
+void Kretd::OpenGameView()
+{
+    // The first reading takes only the window's place, so that the windows open into a window of the right size.
+    desktop_.characterEntered = true;
+    const Size screen = platform_.host->GetScreenSize();
+    desktop_.placement.reset();
+    LoadDesktopFile3D(desktop_, true, false, false, placement_, renderSize_, screen);
+    placement_.fullScreenSize = ParseFullScreenResolution(Settings::Get().fullScreenRes);
+    if (desktop_.placement) {
+        placement_.position = desktop_.placement->position;
+        placement_.clientSize = desktop_.placement->clientSize;
+        placement_.maximized = desktop_.placement->maximized;
+    }
+    ApplyDisplayMode();
+    LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
+    RenderAndPresent();
+}
+
+void Kretd::SaveDesktop()
+{
+    SaveDesktopFile3D(desktop_, placement_);
+}
+
+void Kretd::RequestExit()
+{
+    exitCode_ = 0;
+}
+
+int RunKretd(const std::vector<std::string>& arguments, const std::function<KretdPlatform()>& makePlatform)
+{
+    if (IsPatchHandOffPending() && RunPatchHandOff())
+        return 0;
+    // By the time a box shows, the window has gone, so the box is never hidden behind a full screen.
+    try {
+        return std::make_unique<Kretd>(FindDataFolderArgument(arguments), makePlatform())->Run();
+    } catch (const KretdRefusal& refusal) {
+        ShowMessageBox(refusal.text, refusal.caption);
+        return refusal.exitCode;
+    } catch (const FatalError& error) {
+        ShowMessageBox(error.text, "fatal: ");
+    } catch (const std::bad_alloc&) {
+        ShowMessageBox("There is not enough memory to continue execution.", "Out of memory");
+    }
+    return 1;
+}

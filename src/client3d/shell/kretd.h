@@ -1,0 +1,167 @@
+// The 3D program: everything that it owns, in start-up order, its loop, and the shutdown.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/report.h"
+#include "client3d/shell/exit_handlers.h"
+#include "client3d/shell/frame_pacer.h"
+#include "client3d/shell/image_textures.h"
+#include "client3d/shell/kretd_desktop.h"
+#include "client3d/shell/kretd_hooks.h"
+#include "client3d/shell/kretd_settings.h"
+#include "client3d/shell/managed_image_textures.h"
+#include "client3d/shell/opening_splash.h"
+#include "client3d/shell/screen_overlays.h"
+#include "client3d/ui/device_display.h"
+#include "client3d/ui/interface_manager.h"
+#include "platform/frame_host.h"
+#include "platform/instance_lock.h"
+#include "platform/media/mixer.h"
+#include "seam/program_traits.h"
+#include "seam/shell_ui.h"
+#include "seam/world_presenter.h"
+#include "settings/setting_watch.h"
+
+struct GameCore;
+struct RenderStateCache;
+class CTextureManager;
+class CDefTable;
+
+/// Why the program will not start: shown in a box, and on standard error.
+struct KretdRefusal {
+    std::string text;
+    std::string caption;
+    int exitCode = 1;
+};
+
+/// What the program's entry hands in.
+struct KretdPlatform {
+    std::unique_ptr<FrameHost> host;
+    /// Null takes them from the texture manager.
+    ImageTextures* textures = nullptr;
+    std::function<std::shared_ptr<Mixer>()> openMixer;
+    int bitsPerPixel = 24;
+    KretdHooks hooks;
+    /// The program's picture of the world, which the core's world talks to; none gives a world that is not seen.
+    std::function<std::unique_ptr<WorldPresenter>()> makeWorldPresenter;
+    /// How long the opening splash stands at least.
+    Ticks splashTime = 5000;
+};
+
+class Kretd : public ShellUi {
+public:
+    /// Runs the start-up up to the loop. Throws `KretdRefusal`, or `FatalError` for a missing required file.
+    Kretd(std::string_view dataFolder, KretdPlatform platform);
+    ~Kretd() override;
+    Kretd(const Kretd&) = delete;
+    Kretd& operator=(const Kretd&) = delete;
+
+    /// Gives the exit code.
+    int Run();
+    /// One pass of the loop: input, network, one tick and its frame. False once the program is to end.
+    bool RunPass();
+
+    /// The start-up and shutdown steps so far, by name, for the report and the tests.
+    const std::vector<std::string>& Steps() const { return steps_; }
+    ExitHandlers& AtExit() { return atExit_; }
+    const WindowPlacement& Placement() const { return placement_; }
+    OpeningSplash& Splash() { return *splash_; }
+    ScreenOverlays& Overlays() { return overlays_; }
+
+    /// Renders the scene and its overlays and presents the frame.
+    void RenderAndPresent();
+
+    /// Starts the renderer again for the window's size or the full screen, as the option `FullScreen` says. Every
+    /// device object is let go first and made again after.
+    void ApplyDisplayMode();
+    /// Switches between the window and the full screen; nothing while the renderer has not started.
+    void ToggleFullScreen();
+    KretdDesktop& Desktop() { return desktop_; }
+    bool IsClosing() const { return closing_; }
+
+    // ShellUi
+    void AdvanceAnimations() override;
+    void ProcessMouse() override;
+    void UpdateGumps() override;
+    void DrawFrame() override;
+    void PresentVideo() override;
+    void SetWindowTitle(std::string_view text) override;
+    void OnTargetModeChanged(bool on) override;
+    void OnPlayerPlaced() override;
+    void OpenGameView() override;
+    void SaveDesktop() override;
+    void RequestExit() override;
+
+private:
+    void Step(std::string name);
+    void OpenReportLog(std::string_view dataFolder);
+    void CheckFirstInstance();
+    void CheckSecondInstance();
+    void CreateMainWindow();
+    void ShowStartScreens();
+    /// The renderer for `renderSize_`, and the render-state cache on its device.
+    bool StartDevice(bool fullScreen);
+    void StopDevice();
+    void StartInterface();
+    /// What an option's change does at once in `kretd`, beside what the core does for it.
+    void WatchOptions();
+    void ReloadTextures();
+    /// The colour of the lights and the share of particles, into the renderer.
+    void ApplyRenderOptions();
+    void DrawInterfaceOn(RenderDevice& device);
+    void HandleEvent(const InputEvent& event);
+    void OnKeyDown(const KeyEvent& key);
+    void OnKeyUp(const KeyEvent& key);
+    void OnChar(char16_t unit);
+    void Shutdown();
+
+    // Destroyed last, so that the at-exit handlers run after everything else has gone.
+    ExitHandlers atExit_;
+    std::vector<std::string> steps_;
+    ProgramTraits traits_;
+    KretdPlatform platform_;
+    std::optional<InstanceLock> reportLock_, windowLock_, gameLock_;
+    std::unique_ptr<ReportSink> reportLog_;
+    std::unique_ptr<WorldPresenter> worldPresenter_;
+    std::unique_ptr<GameCore> core_;
+    std::unique_ptr<CDefTable> artTable_;
+    std::unique_ptr<RenderStateCache> renderStates_;
+    std::unique_ptr<CTextureManager> textureManager_;
+    WindowPlacement placement_;
+    KretdDesktop desktop_;
+    Size renderSize_;
+    ScreenOverlays overlays_;
+    ManagedImageTextures managedImages_;
+    std::unique_ptr<OpeningSplash> splash_;
+    /// What the interface asks of the program.
+    class InterfaceSide : public InterfaceHost {
+    public:
+        explicit InterfaceSide(const Size& screen) : screen_(screen) {}
+        Size ScreenSize() const override { return screen_; }
+
+    private:
+        const Size& screen_;
+    };
+    InterfaceSide interfaceSide_{renderSize_};
+    std::unique_ptr<InterfaceState> interface_;
+    /// Made on the device that it draws on, and made again with the next one.
+    std::unique_ptr<DeviceInterfaceDisplay> interfaceDisplay_;
+    std::unique_ptr<FramePacer> pacer_;
+    std::vector<std::unique_ptr<SettingWatch>> optionWatches_;
+    /// Whether the renderer runs on the full screen now, which the option may not say yet.
+    bool fullScreenActive_ = false;
+    /// The character that a key which started a macro with Alt down types next; it is not typed.
+    std::optional<char16_t> macroCharacter_;
+    std::optional<int> exitCode_;
+    bool exiting_ = false;
+    bool cursorSystemStarted_ = false;
+    bool rendererStarted_ = false;
+    bool closing_ = false;
+};
+
+/// From the command line to the exit code. `arguments` is without the program's own path.
+int RunKretd(const std::vector<std::string>& arguments, const std::function<KretdPlatform()>& makePlatform);

@@ -1,0 +1,306 @@
+#include "client3d/shell/kretd_desktop.h"
+
+#include <algorithm>
+
+#include "base/report.h"
+#include "base/text.h"
+#include "data/file_manager.h"
+#include "net/packet_buffer.h"
+#include "net/requests/world_requests.h"
+#include "net/session_state.h"
+#include "net/tick_clock.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "seam/desktop_ui.h"
+#include "session/desktop/desktop.h"
+#include "session/macros/macro_file.h"
+#include "settings/character_data.h"
+#include "settings/config_file.h"
+#include "settings/filter_lists.h"
+#include "settings/player_files.h"
+#include "settings/settings.h"
+#include "world/housing/multi_cache.h"
+#include "world/objects/world_objects.h"
+#include "world/status/skill_groups.h"
+
+namespace {
+
+using enum DesktopKind;
+
+constexpr const char* kBeginnerFileName = "desktop.nwb";
+constexpr int kSmallestWindow = 100;
+constexpr int kLargestWindow = 2000;
+constexpr std::int64_t kReopenInterval = 2;
+/// Asks for the player's own paperdoll rather than for the player.
+constexpr Serial kPaperdollRequest = 0x80000000;
+
+bool IsPlayerDead()
+{
+    return GetPlayer().IsDead();
+}
+
+void SavePlayerFiles()
+{
+    SaveMacros();
+    SaveSkillGroups();
+    SaveOptions();
+    SaveIgnoreList(FilterList::Words);
+    SaveIgnoreList(FilterList::Players);
+    SaveCharacterData();
+    CMultiCache::Get().Save();
+}
+
+/// The records in the file's order: the windows front to back, the main window, then the player's containers and
+/// books from the outermost in, since a server opens only what lies in an open container.
+std::vector<DesktopRecord> CollectRecords(const WindowPlacement& window)
+{
+    const std::vector<DesktopRecord> windows =
+        DesktopUi::Find() != nullptr ? DesktopUi::Get().DescribeWindows() : std::vector<DesktopRecord>{};
+    std::vector<DesktopRecord> file;
+    DesktopRecord main{.kind = MainWindow};
+    for (const DesktopRecord& record : windows) {
+        if (record.kind == MainWindow)
+            main.at = record.at;
+        else if (record.kind != SizedContainer && record.kind != Spellbook && record.kind != Container)
+            file.push_back(record);
+    }
+    main.windowPosition = window.position;
+    main.size = window.clientSize;
+    main.large = window.maximized;
+    file.push_back(main);
+    for (int level = 1, found = 1; found > 0; ++level) {
+        found = 0;
+        for (const DesktopRecord& record : windows) {
+            if ((record.kind == SizedContainer || record.kind == Spellbook) &&
+                PossessionLevel(record.serial) == level) {
+                file.push_back(record);
+                ++found;
+            }
+        }
+    }
+    return file;
+}
+
+std::optional<Bytes> ReadDesktopFile()
+{
+    if (const auto path = GetCharacterFilePath(kDesktopFileName))
+        if (auto file = ReadWholeFile(*path))
+            return file;
+    return FileManager::readWholeFile(kBeginnerFileName);
+}
+
+Size ClampedWindowSize(Size size)
+{
+    return {std::clamp(size.width, kSmallestWindow, kLargestWindow),
+            std::clamp(size.height, kSmallestWindow, kLargestWindow)};
+}
+
+void Queue(KretdDesktop& desktop, const DesktopStateEntry& entry)
+{
+    desktop.states.push_back(entry);
+    if (!IsPlayerDead())
+        desktop.reopenQueue.push_back(entry.serial);
+}
+
+void RestoreWindow(const DesktopRecord& record)
+{
+    if (DesktopUi::Find() != nullptr)
+        DesktopUi::Get().RestoreWindow(record);
+}
+
+void Apply(KretdDesktop& desktop, DesktopRecord record, bool takePlacement, bool applyWindows)
+{
+    switch (record.kind) {
+    case Paperdoll:
+        // The dead have no paperdoll to bring back.
+        if (applyWindows && !IsPlayerDead())
+            Queue(desktop, {Paperdoll, GetPlayerSerial(), record.at, record.minimized});
+        break;
+    case Container:
+    case SizedContainer:
+    case Spellbook:
+        if (applyWindows) {
+            const Size size = record.kind == SizedContainer ? ClampedWindowSize(record.size) : Size{};
+            Queue(desktop, {record.kind, record.serial, record.at, record.minimized, record.page, size});
+        }
+        break;
+    case Journal:
+    case Skills:
+        record.size = ClampedWindowSize(record.size);
+        [[fallthrough]];
+    case Status:
+    case Radar:
+    case SpellIcon:
+    case Foreign:
+    case SkillIcon:
+    case AbilityIcon:
+        if (applyWindows)
+            RestoreWindow(record);
+        break;
+    case CombatBook:
+    case ItemProperties:
+        RestoreWindow(record);
+        break;
+    case MainWindow:
+        if (takePlacement) {
+            desktop.placement = DesktopPlacement{
+                {std::max(record.windowPosition.x, 0), std::max(record.windowPosition.y, 0)},
+                {std::max(record.size.width, kSmallestClientSize.width),
+                 std::max(record.size.height, kSmallestClientSize.height)},
+                record.large,
+                record.at,
+            };
+        }
+        break;
+    default:
+        // What only `client` shows.
+        break;
+    }
+}
+
+} // namespace
+
+void SaveDesktopFile3D(const KretdDesktop& desktop, const WindowPlacement& window)
+{
+    if (!desktop.characterEntered)
+        return;
+    SavePlayerFiles();
+    const Bytes file = WriteDesktopRecords(GetPlayerSerial(), CollectRecords(window), kKretdDesktopDialect);
+    if (const auto path = GetCharacterFilePath(kDesktopFileName)) {
+        if (!MakeFolders(GetFolderOf(*path)))
+            ReportError("Could not create directory: %s\n:", GetFolderOf(*path).c_str());
+        else if (WritePlayerFile(*path, file))
+            return;
+        else
+            ReportError("Could not open file for writing: %s\n:", path->c_str());
+    }
+    const std::string slotFile = GetSharedFilePath(Format("desktop.kr%d", Settings::Get().CharacterSlot() + 1));
+    if (!WritePlayerFile(slotFile, file))
+        ReportError("Could not open file for writing: %s\n:", slotFile.c_str());
+}
+
+bool LoadDesktopFile3D(KretdDesktop& desktop, bool takePlacement, bool applyWindows, bool reloadFiles,
+                       WindowPlacement& window, Size renderSize, Size screen)
+{
+    if (applyWindows)
+        desktop.states.clear();
+    if (takePlacement) {
+        window.maximized = false;
+        ClampWindowSize(window, renderSize, screen);
+    }
+    if (applyWindows)
+        desktop.lastRequestSeconds = GetTickTimeSeconds();
+    if (reloadFiles) {
+        LoadMacros();
+        LoadSkillGroups();
+        LoadCharacterData();
+        CMultiCache::Get().Load();
+    }
+    const std::optional<Bytes> file = ReadDesktopFile();
+    if (!file)
+        return false;
+    for (const DesktopRecord& record : ReadDesktopRecords(*file, kKretdDesktopDialect))
+        Apply(desktop, record, takePlacement, applyWindows);
+    if (!desktop.reopenQueue.empty()) {
+        desktop.reopenActive = true;
+        desktop.headRequested = false;
+    }
+    return true;
+}
+
+void StoreGumpDesktopState(KretdDesktop& desktop, const DesktopRecord& window)
+{
+    switch (window.kind) {
+    case Paperdoll:
+    case Status:
+    case Journal:
+    case Skills:
+    case Radar:
+        break;
+    case SizedContainer:
+    case Spellbook:
+        if (PossessionLevel(window.serial) > 0)
+            break;
+        return;
+    default:
+        return;
+    }
+    desktop.states.push_back({window.kind, window.serial, window.at, window.minimized, window.page, window.size});
+}
+
+bool RestoreGumpDesktopState(KretdDesktop& desktop, Serial serial, DesktopRecord& window)
+{
+    std::vector<DesktopStateEntry>& states = desktop.states;
+    const auto applyTo = [&window](const DesktopStateEntry& entry) {
+        window.at = entry.at;
+        if (window.kind != Radar)
+            window.minimized = entry.minimized;
+        if (window.kind == Journal || window.kind == Skills || entry.kind == SizedContainer)
+            window.size = entry.size;
+        if (window.kind == Spellbook)
+            window.page = entry.extra;
+    };
+
+    if (window.kind == Status || window.kind == Journal || window.kind == Skills || window.kind == Radar) {
+        const auto found = std::ranges::find_if(
+            states, [&window](const DesktopStateEntry& entry) { return entry.kind == window.kind; });
+        if (found != states.end()) {
+            applyTo(*found);
+            states.erase(found);
+            return true;
+        }
+        if (window.kind == Status)
+            return true;
+    }
+
+    const std::size_t queued = desktop.reopenQueue.size();
+    std::erase(desktop.reopenQueue, serial);
+    const bool wasQueued = desktop.reopenQueue.size() != queued;
+    if (wasQueued)
+        desktop.headRequested = false;
+    if (desktop.reopenQueue.empty())
+        desktop.reopenActive = false;
+
+    // A paperdoll takes only a paperdoll's entry, and every other window any entry but that.
+    const auto applies = [&window, serial](const DesktopStateEntry& entry) {
+        if (entry.serial != serial)
+            return false;
+        if (window.kind == Spellbook)
+            return true;
+        return (window.kind == Paperdoll) == (entry.kind == Paperdoll);
+    };
+    for (const DesktopStateEntry& entry : states)
+        if (applies(entry))
+            applyTo(entry);
+    std::erase_if(states, applies);
+    return wasQueued;
+}
+
+void ResetReopenQueue(KretdDesktop& desktop)
+{
+    desktop.reopenActive = false;
+    desktop.headRequested = false;
+    desktop.lastRequestSeconds = 0;
+}
+
+void StepReopenQueue(KretdDesktop& desktop, std::int64_t nowSeconds)
+{
+    if (!desktop.reopenActive)
+        return;
+    if (nowSeconds - desktop.lastRequestSeconds <= kReopenInterval)
+        return;
+    // A window that the server has not opened by now is given up, and the next one is asked for.
+    if (desktop.headRequested && !desktop.reopenQueue.empty())
+        desktop.reopenQueue.pop_front();
+    desktop.headRequested = false;
+    if (desktop.reopenQueue.empty()) {
+        desktop.reopenActive = false;
+        return;
+    }
+    desktop.lastRequestSeconds = nowSeconds;
+    if (!IsInWorld())
+        return;
+    const Serial serial = desktop.reopenQueue.front();
+    SendPacket(BuildDoubleClickPacket(serial == GetPlayerSerial() ? serial | kPaperdollRequest : serial));
+    desktop.headRequested = true;
+}

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include "base/report.h"
+#include "base/text.h"
+#include "client3d/device/client_paths.h"
+#include "client3d/device/render_states.h"
+#include "client3d/device/texture_manager.h"
+#include "client3d/shell/kretd_fixture.h"
+#include "platform/clock.h"
+#include "platform/instance_lock.h"
+#include "session/macros/macro.h"
+#include "settings/options.h"
+#include "settings/settings.h"
+
+namespace {
+
+void WriteStartScreens(const SampleFolderCopy& folder)
+{
+    folder.Write("models/maps/Splash.bmp", MakeBmp({64, 48}, 0x203040));
+    for (int stage = 1; stage <= 4; ++stage)
+        folder.Write(Format("models/maps/Loading%d.bmp", stage), MakeBmp({40, 8}, 0x102030U * stage));
+}
+
+std::string RunToEnd(KretdFixture& fixture)
+{
+    testing::internal::CaptureStderr();
+    const int exitCode = RunKretd({"-r", fixture.folder.Path()}, [&fixture] { return fixture.MakePlatform(); });
+    return std::to_string(exitCode) + " " + testing::internal::GetCapturedStderr();
+}
+
+} // namespace
+
+TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    std::vector<std::string> exitHandlers;
+    {
+        Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+        EXPECT_EQ(kretd.Steps(),
+                  (std::vector<std::string>{"report log", "first instance check", "game core", "art substitution table",
+                                            "cursor system", "3D systems", "second instance check", "main window",
+                                            "opening splash", "cursor images", "world texture tables", "end of splash",
+                                            "sound", "interface manager"}));
+        EXPECT_EQ(fixture.log.calls,
+                  (std::vector<std::string>{"InitCursorSystem", "Init3DSystems", "StartRenderer 640 480 0",
+                                            "RestoreDeviceObjects", "InitCursorImages", "StartInterfaceManager"}));
+        kretd.AtExit().Register("last", [&exitHandlers] { exitHandlers.emplace_back("last"); });
+        kretd.AtExit().Register("second", [&exitHandlers, &kretd] {
+            exitHandlers.emplace_back("second");
+            // One that registers while they run is still run, once.
+            kretd.AtExit().Register("late", [&exitHandlers] { exitHandlers.emplace_back("late"); });
+        });
+        EXPECT_EQ(kretd.AtExit().Names(),
+                  (std::vector<std::string>{"report log", "game core", "art substitution table", "3D systems",
+                                            "interface definitions", "last", "second"}));
+        fixture.log.calls.clear();
+    }
+    EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
+    // The renderer goes in the shutdown, before the 3D systems go at exit.
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"ShutdownCursorSystem", "ReleaseDeviceObjects",
+                                                           "StopRenderer", "Shutdown3DSystems"}));
+}
+
+TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWasMade)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    fixture.startFails = true;
+    const std::string outcome = RunToEnd(fixture);
+    EXPECT_EQ(outcome, "1 Renderer Error: The 3D renderer could not start: no card here\n");
+    // The splash, the cursor pictures and the interface were never made.
+    EXPECT_EQ(fixture.log.calls,
+              (std::vector<std::string>{"InitCursorSystem", "Init3DSystems", "StartRenderer 640 480 0",
+                                        "ShutdownCursorSystem", "Shutdown3DSystems"}));
+}
+
+TEST(KretdStartup, RefusesToRunBesideAnotherCopy)
+{
+    const ManualClock clock;
+    const std::pair<const char*, const char*> cases[] = {
+        {"Kestral Online Ember Tide", "0 Another copy of KR is already running!\n"},
+        {"RuRezeroVid", "1 ERROR: Another instance of KR is already running.\n"},
+        {"KrPatchApp", "1 ERROR: An instance of KR Patch is already running.\n"},
+    };
+    for (const auto& [mark, outcome] : cases) {
+        KretdFixture fixture;
+        const InstanceLock other(mark);
+        EXPECT_EQ(RunToEnd(fixture), outcome) << mark;
+        EXPECT_TRUE(InstanceLock::IsHeld(mark));
+    }
+}
+
+TEST(KretdStartup, RefusedByWindowMarkBeforeTheDataIsRead)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    fixture.folder.Remove("gumpart.mul");
+    const InstanceLock other("Kestral Online Ember Tide");
+    EXPECT_EQ(RunToEnd(fixture), "0 Another copy of KR is already running!\n");
+}
+
+TEST(KretdStartup, MissingDataFileIsNamedAndEndsWithOne)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    fixture.folder.Remove("gumpart.mul");
+    const std::string outcome = RunToEnd(fixture);
+    EXPECT_TRUE(outcome.starts_with("1 fatal: ")) << outcome;
+    EXPECT_NE(outcome.find("gumpart.mul"), std::string::npos) << outcome;
+    EXPECT_EQ(fixture.log.calls, std::vector<std::string>{}) << "nothing of the 3D systems was made";
+}
+
+TEST(KretdStartup, ASecondReportLogIsKeptApartFromTheFirst)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    const InstanceLock first("report");
+    {
+        const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+        ReportError("a report of the second copy\n");
+    }
+    EXPECT_NE(fixture.folder.Read("KRReport1.log").find("a report of the second copy\n"), std::string::npos);
+}
+
+TEST(KretdSplash, ShowsTheSplashWithEachLoadingScreenThenWaitsOutItsTime)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    WriteStartScreens(fixture.folder);
+    const Ticks start = GetTimeMs();
+    const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+
+    // One frame for each loading screen: 1 with the splash, then 2 to 4 as the tables load.
+    ASSERT_EQ(fixture.host->frames.size(), 4U);
+    for (const std::vector<RecordedDraw>& frame : fixture.host->frames) {
+        ASSERT_EQ(frame.size(), 2U);
+        EXPECT_EQ(frame[0].screenVertices[0].x, 320 - 320 - 0.5F) << "the splash fills 640 x 480 in the middle";
+        EXPECT_EQ(frame[1].screenVertices[0].x, 320 - 20 - 0.5F);
+        EXPECT_EQ(frame[1].screenVertices[0].y, 480 - 104 - 4 - 0.5F);
+        EXPECT_EQ(frame[1].screenVertices[3].y, 480 - 104 + 4 - 0.5F);
+    }
+    EXPECT_EQ(fixture.textures->acquired,
+              (std::vector<std::string>{"models\\maps\\Splash.bmp", "models\\maps\\Loading1.bmp",
+                                        "models\\maps\\Loading2.bmp", "models\\maps\\Loading3.bmp",
+                                        "models\\maps\\Loading4.bmp"}));
+    EXPECT_TRUE(fixture.textures->held.empty()) << "every picture was let go";
+    EXPECT_GE(GetTimeMs() - start, 5000U);
+}
+
+TEST(KretdSplash, ThePicturesComeFromTheTextureManagerInTheirTilesAndTheirSurfacesGoAfter)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    fixture.managedTextures = true;
+    WriteStartScreens(fixture.folder);
+    fixture.folder.Write("models/maps/Loading4.bmp", MakeBmp({400, 8}, 0x405060));
+    const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    ASSERT_EQ(fixture.host->frames.size(), 4U);
+    const RecordedDraw& splash = fixture.host->frames[0][0];
+    ASSERT_NE(splash.textures[0], nullptr);
+    // The loading picture of 40 x 8 is scaled into its texture of 64 x 8, and drawn at the texture's size.
+    const RecordedDraw& loadingQuad = fixture.host->frames[2][1];
+    EXPECT_EQ(loadingQuad.screenVertices[1].x - loadingQuad.screenVertices[0].x, 64.0F);
+    // One of 400 x 8 goes into two tiles of 256 side by side.
+    ASSERT_EQ(fixture.host->frames[3].size(), 3U);
+    EXPECT_EQ(fixture.host->frames[3][1].screenVertices[0].x, 320 - 256 - 0.5F);
+    EXPECT_EQ(fixture.host->frames[3][2].screenVertices[0].x, 320 - 0.5F);
+    EXPECT_NE(fixture.host->frames[3][1].textures[0], fixture.host->frames[3][2].textures[0]);
+    EXPECT_EQ(fixture.host->frames[3][2].screenVertices[3].v, 8.0F / 256) << "only the tile's rows that hold it";
+    const CTexture* loading = CTextureManager::Get().FindTexture(MakeClientPath("models\\maps\\Loading4.bmp"));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->HasSurface());
+}
+
+TEST(KretdSplash, WithoutItsPictureNeitherScreenShowsButTheTimeIsWaited)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    WriteStartScreens(fixture.folder);
+    fixture.folder.Remove("models/maps/Splash.bmp");
+    const Ticks start = GetTimeMs();
+    const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    // The tables still show their loading screens.
+    ASSERT_EQ(fixture.host->frames.size(), 3U);
+    EXPECT_EQ(fixture.host->frames[0].size(), 1U);
+    EXPECT_GE(GetTimeMs() - start, 5000U);
+}
+
+TEST(KretdSplash, ChoosesThePictureByLanguageAndEdition)
+{
+    const std::tuple<const char*, std::uint32_t, const char*> cases[] = {
+        {"JPN", 0x3C0, "models\\maps\\SplashJapanese.bmp"}, {"enu", 0x3C0, "models\\maps\\SplashEdition4.bmp"},
+        {"enu", 0x180, "models\\maps\\SplashEdition3.bmp"}, {"enu", 0x0C0, "models\\maps\\SplashEdition2.bmp"},
+        {"enu", 0x040, "models\\maps\\SplashEdition1.bmp"}, {"enu", 0x03F, "models\\maps\\Splash.bmp"},
+    };
+    for (const auto& [language, mask, image] : cases)
+        EXPECT_EQ(ChooseSplashImage(language, mask), image) << language << " " << mask;
+}
+
+TEST(KretdLoop, EveryPassRendersAFrameAndWaitsOutTheRestOfASixtiethOfASecond)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    const std::size_t before = fixture.host->frames.size();
+    const Ticks start = GetTimeMs();
+    for (int pass = 0; pass < 60; ++pass)
+        ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(fixture.host->frames.size() - before, 60U);
+    EXPECT_EQ(GetTimeMs() - start, 1000U);
+
+    fixture.host->events.emplace_back(CloseEvent{});
+    EXPECT_FALSE(kretd.RunPass());
+}
+
+TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEveryDeviceObjectMadeAgain)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    Settings::Get().fullScreenRes = "1024x768";
+    kretd.OpenGameView();
+    fixture.log.calls.clear();
+
+    const KeyEvent altEnter{Key::Enter, {.alt = true}};
+    fixture.host->events = {altEnter, KeyEvent{Key::Enter, {.alt = true}, false}, altEnter};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(fixture.log.calls,
+              (std::vector<std::string>{"ReleaseDeviceObjects", "StopRenderer", "StartRenderer 1024 768 1",
+                                        "RestoreDeviceObjects", "ResizeInterface 1024 768 384 288",
+                                        "ReleaseDeviceObjects", "StopRenderer", "StartRenderer 640 480 0",
+                                        "RestoreDeviceObjects", "ResizeInterface 640 480 -384 -288"}));
+    EXPECT_FALSE(Settings::Get().fullScreen);
+}
+
+TEST(KretdOptions, AChangedOptionActsAtOnce)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    WriteStartScreens(fixture.folder);
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    CTexture* texture =
+        CTextureManager::Get().GetTexture(MakeClientPath("models\\maps\\Splash.bmp"), PixelFormat::Argb1555, true);
+    ASSERT_NE(texture->GetLoadedSurface(), nullptr);
+    fixture.log.calls.clear();
+
+    SetOnOffOption("MipMapping", false);
+    EXPECT_FALSE(RenderStateCache::Get().mipMapping);
+    EXPECT_FALSE(texture->HasSurface()) << "every texture is loaded again, on its next use";
+    SetOnOffOption("Shadows", false);
+    SetOnOffOption("FullScreen", true);
+    EXPECT_EQ(fixture.log.calls,
+              (std::vector<std::string>{"OptionChanged " + std::to_string(static_cast<int>(ConfigKey::Shadows)),
+                                        "ReleaseDeviceObjects", "StopRenderer", "StartRenderer 640 480 1",
+                                        "RestoreDeviceObjects", "ResizeInterface 640 480 0 0"}));
+    SetIntOption("ParticleDensity", 0);
+    EXPECT_EQ(RenderStateCache::Get().particleDensity, 0.0F);
+}
+
+TEST(KretdKeys, AMacroWithAltKeepsOnlyItsKeysCharacterFromTheLine)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    Macros::Get().list = {{Key{'K'}, {.alt = true}, {}}};
+    fixture.log.calls.clear();
+    fixture.host->events = {KeyEvent{Key{'K'}, {.alt = true}}, CharEvent{u'x'}, KeyEvent{Key{'K'}, {.alt = true}},
+                            CharEvent{u'k'}, CharEvent{u'k'}};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"KeyInput 120", "KeyInput 107"}))
+        << "another character comes through, and the key's own only after the one that it typed";
+}
