@@ -6,6 +6,7 @@
 
 #include "client3d/ui/interface_input.h"
 #include "client3d/ui/interface_manager.h"
+#include "pixels/pixels_module.h"
 #include "support/test_world.h"
 
 /// Keeps a copy of every picture that a frame showed.
@@ -42,6 +43,7 @@ struct InterfaceFixture : TestWorld {
     /// Moves the clock past the double-click time, so that a pending click is delivered at the next step.
     void Wait(Ticks duration) { clock.Advance(duration); }
 
+    PixelsModule pixels;
     InterfaceState state;
     RecordingDisplay display;
     InterfaceInput input;

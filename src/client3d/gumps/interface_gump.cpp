@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client3d/gumps/account_login.h"
 #include "client3d/gumps/layout_buttons.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
@@ -395,4 +396,5 @@ void RegisterInterfaceGumps(InterfaceRegistry& registry)
 {
     registry.makeInterfaceGump = [](Serial serial) -> CElement* { return new CInterfaceGump(serial); };
     RegisterLayoutButtons(registry);
+    RegisterLoginGumps(registry);
 }
