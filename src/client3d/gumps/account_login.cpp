@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/text.h"
+#include "client3d/gumps/input_line.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/ui/buttons.h"
@@ -284,6 +285,20 @@ CInterfaceCharSelection::CInterfaceCharSelection()
     description = "interface: character selection";
     id = LoginId::kCharSelection;
     Construct(u"charselection");
+    SetKeyboardFocus(this);
+}
+
+bool CInterfaceCharSelection::OnKey(int code)
+{
+    if (code != kEnterKey)
+        return CInterfaceCharacterSlots::OnKey(code);
+    const int remembered = Settings::Get().CharacterSlot();
+    int slot = slotMap[static_cast<std::size_t>(remembered)];
+    for (std::size_t n = 0; slot < 0 && n < slotMap.size(); ++n)
+        slot = slotMap[n];
+    if (slot >= 0)
+        PlayCharacterAt(slot, slotButtons[static_cast<std::size_t>(slot)].Get());
+    return true;
 }
 
 void CInterfaceCharSelection::OnChildAdded(CElement* child)
@@ -463,6 +478,7 @@ void KretdLoginWindows::OnLoginComplete(std::function<void()> enterWorld)
     DeleteAllTopLevel();
     CreateInterfaceGump(u"loginmenu", 0, 0);
     enterWorld();
+    OpenInputLine(Host().ScreenSize());
 }
 
 void KretdLoginWindows::ShowSavingSettings(MessageId message)

@@ -43,6 +43,8 @@ constexpr MessageId kNewCharacter = 3002001;
 constexpr MessageId kDeleteLabel = 3002002;
 } // namespace LoginText
 
+/// Enter, as a key code.
+constexpr int kEnterKey = 13;
 /// The entry keeps at most this many characters.
 constexpr int kLoginEntryLength = 16;
 
@@ -90,6 +92,8 @@ public:
     CInterfaceCharSelection();
     void OnChildAdded(CElement* child) override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
+    /// Enter plays the character of the last login, or the first one shown.
+    bool OnKey(int code) override;
 };
 
 class CInterfaceCharDeletion : public CInterfaceCharacterSlots {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "client3d/gumps/account_login.h"
+#include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/input_line.h"
 #include "client3d/gumps/layout_buttons.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
@@ -397,4 +399,6 @@ void RegisterInterfaceGumps(InterfaceRegistry& registry)
     registry.makeInterfaceGump = [](Serial serial) -> CElement* { return new CInterfaceGump(serial); };
     RegisterLayoutButtons(registry);
     RegisterLoginGumps(registry);
+    RegisterInputLine(registry);
+    RegisterBarkGumps(registry);
 }

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kRowHeight = 22;
-constexpr int kEnterKey = 13;
 
 /// A shard's row: an interface button whose rebuilt looks get the ping and the loss each time.
 class CShardRow : public CInterfaceButton {
@@ -110,6 +109,8 @@ CInterfaceShardSelectionGump::CInterfaceShardSelectionGump()
         if (shards[static_cast<std::size_t>(order_[row])].id == selectedId)
             highlighted = static_cast<int>(row);
     Refresh();
+    // Enter connects to the remembered shard, so the keys alone lead into the world.
+    SetKeyboardFocus(this);
 }
 
 CInterfaceShardSelectionGump::~CInterfaceShardSelectionGump()

@@ -5,7 +5,7 @@ namespace {
 class UnseenView : public ObjectView {
 public:
     void UpdateScreenRect() override {}
-    void OnAddedToGrid(Point) override {}
+    void OnAddedToGrid(GridCell) override {}
     void OnRemovingFromGrid() override {}
     void Invalidate() override {}
     Point GetTextAnchor() const override { return {}; }
