@@ -14,7 +14,6 @@
 #include "data/cliloc.h"
 #include "data/enabled_features.h"
 #include "net/network.h"
-#include "net/session_state.h"
 #include "session/desktop/server_config_files.h"
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
@@ -65,6 +64,17 @@ void CloseBox(CElement* box)
 CInterfaceCharSelection* FindCharSelection()
 {
     return dynamic_cast<CInterfaceCharSelection*>(FindTopLevelGumpById(nullptr, {LoginId::kCharSelection}));
+}
+
+/// The deletion window shows the list that it was opened with; a new list closes it.
+void CloseCharDeletion()
+{
+    std::vector<CElement*> open;
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (dynamic_cast<CInterfaceCharDeletion*>(e) != nullptr)
+            open.push_back(e);
+    for (CElement* gump : open)
+        CloseElement(gump);
 }
 
 CInterfaceAccountLogin* FindAccountLogin()
@@ -124,8 +134,7 @@ void DeleteCharacter(CElement* box)
     CloseRootGump(box);
     if (slot < 0)
         return;
-    DeleteClosedGumps();
-    ShowLoginNotice(LoginText::kConnecting, u"MessageBoxBase", nullptr);
+    CloseCharDeletion();
     RequestCharacterDeletion(slot);
 }
 
@@ -226,9 +235,10 @@ CInterfaceCharacterSlots::CInterfaceCharacterSlots(int buttonId, UiCallback acti
 {
 }
 
-void CInterfaceCharacterSlots::Construct(std::u16string_view layout)
+void CInterfaceCharacterSlots::Construct(std::u16string_view layout, bool clearScreen)
 {
-    DeleteClosedGumps();
+    if (clearScreen)
+        DeleteClosedGumps();
     BuildFromInterfaceDef(this, CUnicodeString(layout), 0, 0);
 }
 
@@ -284,7 +294,7 @@ CInterfaceCharSelection::CInterfaceCharSelection()
 {
     description = "interface: character selection";
     id = LoginId::kCharSelection;
-    Construct(u"charselection");
+    Construct(u"charselection", true);
     SetKeyboardFocus(this);
 }
 
@@ -341,7 +351,19 @@ CInterfaceCharDeletion::CInterfaceCharDeletion()
     : CInterfaceCharacterSlots(LoginId::kDeletionButton, AskDeleteCharacter, false)
 {
     description = "interface: character deletion";
-    Construct(u"chardeletion");
+    // The selection stays behind it, for the server's new list to refill.
+    Construct(u"chardeletion", false);
+    // Opened by a click on the selection, which comes to the front after it: the question keeps the mouse.
+    MakeModal();
+}
+
+bool CInterfaceCharDeletion::Notify(CElement* sender, const CElementValue& message, CElement* from)
+{
+    if (IsPress(sender, message, ElementId::kOk)) {
+        CloseElement(this);
+        return true;
+    }
+    return CInterfaceCharacterSlots::Notify(sender, message, from);
 }
 
 void ReturnToLogin(CElement* /*element*/)
@@ -351,14 +373,13 @@ void ReturnToLogin(CElement* /*element*/)
 
 void LoginConnect()
 {
-    if (IsGameConnectionOpen() && IsLoggedIn())
-        CloseGameConnection();
+    // A new login starts on a new connection, also when the player comes back from the character list.
+    if (IsGameConnectionOpen())
+        EndSession();
     ShowLoginNotice(LoginText::kLoggingIn, u"MessageBoxCancel", ReturnToLoginAction);
-    if (!IsGameConnectionOpen()) {
-        ShowLoginNotice(LoginText::kConnecting, u"MessageBoxBase", nullptr);
-        // Connecting blocks: the notice is drawn first.
-        DrawInterface();
-    }
+    ShowLoginNotice(LoginText::kConnecting, u"MessageBoxBase", nullptr);
+    // Connecting blocks: the notice is drawn first.
+    DrawInterface();
     if (!ConnectToLoginServer()) {
         EndSession();
         ShowLoginNotice(LoginText::kNoLoginServer, u"MessageBoxOk", ReturnToLoginAction);
@@ -428,6 +449,7 @@ void KretdLoginWindows::ShowCharacterSelection(const LoginData& /*lists*/)
     if (CInterfaceAccountLogin* login = FindAccountLogin())
         login->Hide();
     CloseShardSelection();
+    CloseCharDeletion();
     if (CInterfaceCharSelection* old = FindCharSelection())
         CloseElement(old);
     new CInterfaceCharSelection();

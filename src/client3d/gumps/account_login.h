@@ -77,7 +77,8 @@ public:
 
 protected:
     CInterfaceCharacterSlots(int buttonId, UiCallback action, bool labelFreeSlots);
-    void Construct(std::u16string_view layout);
+    /// `clearScreen` deletes the other gumps first.
+    void Construct(std::u16string_view layout, bool clearScreen);
 
 private:
     void TakeSlot(CElement* button);
@@ -99,6 +100,8 @@ public:
 class CInterfaceCharDeletion : public CInterfaceCharacterSlots {
 public:
     CInterfaceCharDeletion();
+    /// Its OK button closes it.
+    bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
 };
 
 /// Back to the account screen: the session and the world end, every window goes, the account login opens again.

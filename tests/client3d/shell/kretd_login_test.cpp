@@ -247,3 +247,42 @@ TEST_F(KretdLogin, WhatThePlayerTypesInTheInputLineIsSaidAndHangsOverTheirHead)
     EXPECT_EQ(UniStrToUtf8(barks->BarksOf(player)[0]->shown.text), "Hello there");
     EXPECT_TRUE(line->PlainText().empty());
 }
+
+TEST_F(KretdLogin, DeletingAsksFirstAndTheListComesBackWithoutTheCharacter)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kCharSelection) != nullptr; }));
+    const std::string name = LoginData::Get().characters[0].name;
+    ASSERT_FALSE(name.empty());
+    Click(*Shown(LoginId::kCharSelection)->FindDescendantById(LoginId::kDelete));
+    CInterfaceCharDeletion* deletion = nullptr;
+    for (CElement* e = Interface().topFront; e != nullptr && deletion == nullptr; e = e->NextSibling())
+        deletion = dynamic_cast<CInterfaceCharDeletion*>(e);
+    ASSERT_NE(deletion, nullptr);
+    CElement* first = deletion->slotButtons[0].Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->visible);
+    Click(*first);
+    EXPECT_EQ(Notice(), "Delete this character for good?");
+    DismissNotice();
+    ASSERT_TRUE(WaitUntil([&] { return LoginData::Get().characters[0].name != name; }));
+    auto* characters = static_cast<CInterfaceCharSelection*>(Shown(LoginId::kCharSelection));
+    ASSERT_NE(characters, nullptr);
+    EXPECT_EQ(characters->slotMap[0], LoginData::Get().characters[0].name.empty() ? -1 : 0);
+}
+
+TEST_F(KretdLogin, BackFromTheCharacterListLogsInAnewAndBringsTheShardListBack)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kCharSelection) != nullptr; }));
+    Click(*Shown(LoginId::kCharSelection)->FindDescendantById(LoginId::kBack));
+    ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kShardSelection) != nullptr; }));
+    Click(*Shown(LoginId::kShardSelection)->FindDescendantById(ShardId::kBack));
+    EXPECT_NE(Shown(LoginId::kAccountLogin), nullptr);
+}
