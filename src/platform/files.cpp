@@ -87,7 +87,7 @@ std::optional<std::string> ReadTextFile(std::string_view path)
     return text;
 }
 
-bool WritePlayerFile(std::string_view path, ByteSpan content, FileAccess access)
+bool WritePlayerFile(const ContainedPath& path, ByteSpan content, FileAccess access)
 {
     MakeFolders(GetFolderOf(path));
     const std::string target = ResolvePath(path);
@@ -101,7 +101,7 @@ bool WritePlayerFile(std::string_view path, ByteSpan content, FileAccess access)
     return false;
 }
 
-bool AppendToFile(std::string_view path, ByteSpan content)
+bool AppendToFile(const ContainedPath& path, ByteSpan content)
 {
     return WriteAll(OpenFile(path, O_WRONLY | O_CREAT | O_APPEND), content);
 }

@@ -24,10 +24,10 @@ enum class FileAccess {
 
 /// The one way to write a player's file. It makes the folders, writes beside the file and renames, so that a failure
 /// or a crash leaves the old file whole.
-[[nodiscard]] bool WritePlayerFile(std::string_view path, ByteSpan content, FileAccess access = FileAccess::Usual);
+[[nodiscard]] bool WritePlayerFile(const ContainedPath& path, ByteSpan content, FileAccess access = FileAccess::Usual);
 
 /// For logs. Makes the file when there is none.
-[[nodiscard]] bool AppendToFile(std::string_view path, ByteSpan content);
+[[nodiscard]] bool AppendToFile(const ContainedPath& path, ByteSpan content);
 
 /// Changes part of a file in place, growing it when needed; a gap reads as zeros and takes no room on disk.
 /// Makes the file when there is none.

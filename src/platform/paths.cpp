@@ -91,12 +91,17 @@ std::string JoinPath(std::string_view folder, std::string_view name)
     return path.append(name);
 }
 
-std::string JoinOutsideNames(std::string_view folder, std::initializer_list<std::string_view> names)
+ContainedPath JoinOutsideNames(std::string_view folder, std::initializer_list<std::string_view> names)
 {
     std::string path(folder);
     for (const std::string_view name : names)
         path = JoinPath(path, AsOneComponent(name));
-    return path;
+    return ContainedPath(std::move(path));
+}
+
+ContainedPath InFolderOf(std::string_view path)
+{
+    return JoinOutsideNames(GetFolderOf(path), {GetFileNameOf(path)});
 }
 
 bool LeadsInside(std::string_view folder, std::string_view name)

@@ -5,9 +5,9 @@
 
 namespace {
 
-std::string GetRegistryPath()
+ContainedPath GetRegistryPath()
 {
-    return JoinPath(GetUserConfigFolder(), "registry");
+    return JoinOutsideNames(GetUserConfigFolder(), {"registry"});
 }
 
 std::vector<std::string> ReadLines()

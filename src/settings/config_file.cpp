@@ -32,7 +32,7 @@ std::string WithoutKeys(std::string_view text, unsigned flags)
     return kept;
 }
 
-bool WriteConfigFile(const std::string& path, std::string_view text)
+bool WriteConfigFile(const ContainedPath& path, std::string_view text)
 {
     // The rename would replace even a file that we could not read, and whose other lines `text` therefore lacks.
     if (FileExists(path) && !ReadTextFile(path))
@@ -47,7 +47,8 @@ unsigned SkippedKeys(const std::string& path)
         return 0;
     if (!EnabledFeatures::Get().serverConfigMode)
         return kNotInCharacterCopy | kOnlyFromServer;
-    return path == GetCharacterFilePath(kConfigFileName) ? kNotInCharacterCopy | kNotFromServer : kNotInCharacterCopy;
+    const auto copy = GetCharacterFilePath(kConfigFileName);
+    return copy && path == copy->Text() ? kNotInCharacterCopy | kNotFromServer : kNotInCharacterCopy;
 }
 
 /// A new installation starts without the filter, whatever its file says.
@@ -69,10 +70,10 @@ struct KeyChange {
     bool remove = false;
 };
 
-void WriteKey(const KeyChange& change, const std::string& source, const std::string& target)
+void WriteKey(const KeyChange& change, const std::string& source, const ContainedPath& target)
 {
     std::string old = ReadTextFile(source).value_or("");
-    if (source != target)
+    if (source != target.Text())
         old = WithoutLoginSecrets(old);
     const std::string newLine = change.remove ? ""
                                               : std::string(change.entry->name) + "=" +
@@ -88,7 +89,7 @@ void WriteKey(const KeyChange& change, const std::string& source, const std::str
     }
     if (!found) {
         // A character's copy starts from kr.cfg only when it takes over one of its keys.
-        if (source != target)
+        if (source != target.Text())
             text.clear();
         if (!text.empty() && !text.ends_with('\n') && !text.ends_with('\r'))
             text += kLineEnd;
@@ -97,10 +98,10 @@ void WriteKey(const KeyChange& change, const std::string& source, const std::str
     if (change.remove && !found)
         return;
     if (!WriteConfigFile(target, text) && found)
-        ReportFatal("Cannot open '%s' for write.\n", target.c_str());
+        ReportFatal("Cannot open '%s' for write.\n", target.Text().c_str());
 }
 
-void RewriteOptionBlock(const std::string& path, bool withoutLogin)
+void RewriteOptionBlock(const ContainedPath& path, bool withoutLogin)
 {
     const std::string old = ReadTextFile(path).value_or("");
     std::vector<TextLine> kept = SplitTextLines(old);
@@ -113,7 +114,7 @@ void RewriteOptionBlock(const std::string& path, bool withoutLogin)
         text.append(line.whole).append(kLineEnd);
     text += FormatOptionBlock();
     if (!WriteConfigFile(path, withoutLogin ? WithoutKeys(text, kRememberedLogin) : text))
-        ReportError("Cannot write the options to %s.", path.c_str());
+        ReportError("Cannot write the options to %s.", path.Text().c_str());
 }
 
 std::string ShiftPrintable(std::string_view text, int by)
@@ -173,7 +174,7 @@ void WriteGlobalConfigValue(ConfigKey key, std::string_view value)
     if (const ConfigKeyEntry* entry = FindConfigKey(key)) {
         const std::string path = GetSharedFilePath(kConfigFileName);
         WriteKey({entry, value, false, (entry->flags & kRememberedLogin) && Settings::Get().forgetPassword}, path,
-                 path);
+                 InFolderOf(path));
     }
 }
 
@@ -193,7 +194,7 @@ std::optional<std::string> ReadConfigValue(ConfigKey key)
 void SaveGlobalOptions()
 {
     if (const std::string path = GetSharedFilePath(kConfigFileName); FileExists(path))
-        RewriteOptionBlock(path, Settings::Get().forgetPassword);
+        RewriteOptionBlock(InFolderOf(path), Settings::Get().forgetPassword);
 }
 
 void SaveOptions()

@@ -26,12 +26,12 @@ std::string GetCommonFolder()
     return JoinPath(GetDesktopFolder(), "common");
 }
 
-std::optional<std::string> GetCharacterFilePath(std::string_view name)
+std::optional<ContainedPath> GetCharacterFilePath(std::string_view name)
 {
     if (!IsCharacterChosen())
         return std::nullopt;
     if (EnabledFeatures::Get().serverConfigMode)
-        return JoinPath(GetCommonFolder(), name);
+        return JoinOutsideNames(GetCommonFolder(), {name});
     const Settings& settings = Settings::Get();
     const std::string character =
         GetFileTraits().sanitizesCharacterFolder ? SanitizeFileName(settings.playerName) : settings.playerName;
@@ -46,11 +46,11 @@ std::string GetSharedFilePath(std::string_view name)
 std::string GetPlayerFileToRead(std::string_view name)
 {
     const auto own = GetCharacterFilePath(name);
-    return own && FileExists(*own) ? *own : GetSharedFilePath(name);
+    return own && FileExists(*own) ? own->Text() : GetSharedFilePath(name);
 }
 
-std::string GetPlayerFileToWrite(std::string_view name)
+ContainedPath GetPlayerFileToWrite(std::string_view name)
 {
     const auto own = GetCharacterFilePath(name);
-    return own && FolderExists(GetFolderOf(*own)) ? *own : GetSharedFilePath(name);
+    return own && FolderExists(GetFolderOf(*own)) ? *own : InFolderOf(GetSharedFilePath(name));
 }

@@ -6,16 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "platform/paths.h"
+
 bool IsCharacterChosen();
 
 /// The folder of the files that a server keeps.
 std::string GetCommonFolder();
 /// The file in the character's folder, whether or not either exists.
-std::optional<std::string> GetCharacterFilePath(std::string_view name);
+std::optional<ContainedPath> GetCharacterFilePath(std::string_view name);
 /// The file that all characters fall back on: where the search paths have it, or else in the data folder.
 std::string GetSharedFilePath(std::string_view name);
 
 /// The character's file when it exists, else the shared one.
 std::string GetPlayerFileToRead(std::string_view name);
 /// The character's file when its folder exists, else the shared one. Saving the desktop makes the folder.
-std::string GetPlayerFileToWrite(std::string_view name);
+ContainedPath GetPlayerFileToWrite(std::string_view name);

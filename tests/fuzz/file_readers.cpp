@@ -215,8 +215,9 @@ Reader MakeHandOffReader(const SampleFolderCopy& folder)
     const auto read = [scratch, versions](std::uint32_t, ByteSpan content) {
         std::filesystem::create_directory(scratch);
         const std::string before = GetCurrentFolder();
-        if (!SetCurrentFolder(scratch) || !WritePlayerFile("verinfo", AsBytes(versions)) ||
-            !WritePlayerFile("art.mul", AsBytes("old")) || !WritePlayerFile("art.new", AsBytes("new")))
+        if (!SetCurrentFolder(scratch) || !WritePlayerFile(InFolderOf("verinfo"), AsBytes(versions)) ||
+            !WritePlayerFile(InFolderOf("art.mul"), AsBytes("old")) ||
+            !WritePlayerFile(InFolderOf("art.new"), AsBytes("new")))
             std::abort();
         CarryOutPatchInstructions(AsText(content));
         if (!SetCurrentFolder(before))

@@ -32,7 +32,7 @@ public:
         const bool starts = !player_ || !CanPlayOn(*player_) || inputsLeft_ <= 0;
         if (starts)
             RemoveFile(kRunFile);
-        if (!AppendToFile(kRunFile, WriteSteps(steps)))
+        if (!AppendToFile(InFolderOf(kRunFile), WriteSteps(steps)))
             std::abort();
 
         const Confinement confinement;

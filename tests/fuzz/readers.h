@@ -22,5 +22,7 @@ struct Reader {
 std::vector<Reader> MakeRecordReaders();
 /// The particle files of the 3D program, built and run in memory.
 Reader MakeParticleReader();
+/// The 3D program's window layouts, built into windows.
+Reader MakeInterfaceDefinitionReader();
 /// Those that open a file in the player's folder. Make them before the program maps its files.
 std::vector<Reader> MakeFileReaders(const SampleFolderCopy& folder);

@@ -305,5 +305,6 @@ std::vector<Reader> MakeRecordReaders()
         {"model file", ReadModelFile, MakeModelSeeds()},
         {"model text", ReadModelText, MakeModelTextSeeds()},
         MakeParticleReader(),
+        MakeInterfaceDefinitionReader(),
     };
 }

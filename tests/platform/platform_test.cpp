@@ -18,8 +18,8 @@ TEST(Paths, FoldersAndFilesMatchInAnyCaseAndWithEitherSlash)
     folder.Write("MUSIC/Digital/CONFIG.TXT", "old");
     EXPECT_EQ(ReadTextFile(folder / "music\\digital\\Config.txt"), "old");
 
-    ASSERT_TRUE(WritePlayerFile(folder / "music/DIGITAL/config.txt", AsBytes("new")));
-    ASSERT_TRUE(WritePlayerFile(folder / "music/More/Song.mid", {}));
+    ASSERT_TRUE(WritePlayerFile(InFolderOf(folder / "music/DIGITAL/config.txt"), AsBytes("new")));
+    ASSERT_TRUE(WritePlayerFile(InFolderOf(folder / "music/More/Song.mid"), {}));
     EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"MUSIC"});
     EXPECT_EQ(ListFolder(folder / "MUSIC/Digital"), std::vector<std::string>{"CONFIG.TXT"});
     EXPECT_EQ(folder.Read("MUSIC/Digital/CONFIG.TXT"), "new");
@@ -27,21 +27,22 @@ TEST(Paths, FoldersAndFilesMatchInAnyCaseAndWithEitherSlash)
 
 TEST(Paths, OutsideNamesStayInsideTheirFolder)
 {
-    EXPECT_EQ(JoinOutsideNames("Desktop", {"Sea Shard", "O'Neil.", "Zo\xEB"}), "Desktop/Sea Shard/O'Neil./Zo\xEB");
-    EXPECT_EQ(JoinOutsideNames("Desktop", {"..", "/etc", "a\\..\\b", "", ".", "x\ny"}),
+    EXPECT_EQ(JoinOutsideNames("Desktop", {"Sea Shard", "O'Neil.", "Zo\xEB"}).Text(),
+              "Desktop/Sea Shard/O'Neil./Zo\xEB");
+    EXPECT_EQ(JoinOutsideNames("Desktop", {"..", "/etc", "a\\..\\b", "", ".", "x\ny"}).Text(),
               "Desktop/__/_etc/a_.._b/_/_/x_y");
 }
 
 TEST(Files, FailedSaveLeavesTheOldFileAndSecretsAreOwnerOnly)
 {
     const TempFolder folder;
-    ASSERT_TRUE(WritePlayerFile(folder / "kr.cfg", AsBytes("old"), FileAccess::OwnerOnly));
+    ASSERT_TRUE(WritePlayerFile(InFolderOf(folder / "kr.cfg"), AsBytes("old"), FileAccess::OwnerOnly));
     struct stat status {};
     stat((folder / "kr.cfg").c_str(), &status);
     EXPECT_EQ(status.st_mode & 0777, 0600U);
 
     MakeFolders(folder / "kr.cfg.new/in the way");
-    EXPECT_FALSE(WritePlayerFile(folder / "kr.cfg", AsBytes("new")));
+    EXPECT_FALSE(WritePlayerFile(InFolderOf(folder / "kr.cfg"), AsBytes("new")));
     EXPECT_EQ(folder.Read("kr.cfg"), "old");
 }
 

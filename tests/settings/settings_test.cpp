@@ -122,7 +122,7 @@ TEST_F(SettingsFile, TextFromAServerAddsNoKeyAndLeavesNoFolder)
 
     Now().acctId = "..";
     Now().shardName = "../../etc";
-    EXPECT_EQ(GetCharacterFilePath("kr.cfg")->find("/../"), std::string::npos);
+    EXPECT_EQ(GetCharacterFilePath("kr.cfg")->Text().find("/../"), std::string::npos);
 }
 
 TEST_F(SettingsFile, CharacterCopyStartsFromTheMainFileWithoutPasswords)

@@ -28,7 +28,7 @@ void TempFolder::Write(std::string_view name, ByteSpan content) const
     const std::string path = *this / name;
     MakeFolders(GetFolderOf(path));
     RemoveFile(path);
-    if (!AppendToFile(path, content))
+    if (!AppendToFile(InFolderOf(path), content))
         throw std::runtime_error("cannot write " + path);
 }
 

@@ -1,6 +1,8 @@
 // The sample data folder while it is being put together.
 #pragma once
 
+#include <filesystem>
+
 #include "sample_data/formats/map_files.h"
 #include "sample_data/formats/tables.h"
 #include "sample_data/paint/painting.h"
@@ -62,6 +64,9 @@ public:
     /// In the order of linking, which is that of the files' names.
     static void AddAll(SampleData& data);
 };
+
+/// The whole of a readable source of the project; a file that cannot be read stops the program.
+std::string ReadSourceFile(const std::filesystem::path& path);
 
 /// Tells that something is given twice unless `isNew`.
 void ExpectNew(bool isNew, const char* kind, const std::string& name);

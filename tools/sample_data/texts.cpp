@@ -10,6 +10,16 @@
 #include "sample_data/formats/text_files.h"
 #include "sample_data/sample_data.h"
 
+std::string ReadSourceFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        ReportFatal("Cannot read '%s'.", path.c_str());
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
 namespace {
 
 using Path = std::filesystem::path;
@@ -27,16 +37,6 @@ std::set<Path> FilesUnder(const Path& folder)
     return files;
 }
 
-std::string ReadSource(const Path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        ReportFatal("Cannot read '%s'.", path.c_str());
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
 std::string Unescape(std::string line)
 {
     for (std::size_t at = 0; (at = line.find('\\', at)) != std::string::npos; ++at) {
@@ -50,7 +50,7 @@ std::string Unescape(std::string line)
 std::vector<std::string> ReadLines(const Path& path)
 {
     std::vector<std::string> lines;
-    std::istringstream content(ReadSource(path));
+    std::istringstream content(ReadSourceFile(path));
     for (std::string line; std::getline(content, line);) {
         if (!line.empty() && line[0] != '#')
             lines.push_back(Unescape(line));
@@ -130,7 +130,7 @@ void AddTexts(SampleData& data)
     AddStringTables(data, folder / "tables");
     AddSkillsAndKeywords(data, folder);
     for (const Path& path : FilesUnder(folder / "files"))
-        data.AddFile(path.lexically_relative(folder / "files"), AsBytes(ReadSource(path)));
+        data.AddFile(path.lexically_relative(folder / "files"), AsBytes(ReadSourceFile(path)));
 
     data.AddFile("langcode.iff", EncodeLanguages({{"enu", 101, "English", "United States"}}));
     data.AddFile("login.cfg", AsBytes(Format("LoginServer=127.0.0.1,%d\r\n", kSampleLoginPort)));

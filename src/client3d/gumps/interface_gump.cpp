@@ -6,6 +6,7 @@
 #include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/layout_buttons.h"
+#include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/small_widgets.h"
@@ -394,10 +395,43 @@ bool CMinimizedGump::OnRightClick(int /*px*/, int /*py*/)
     return true;
 }
 
+namespace {
+
+bool IsGumpOfKind(const CElement& element, bool (CInterfaceGump::*kind)() const)
+{
+    return element.IsInterfaceGump() && (static_cast<const CInterfaceGump&>(element).*kind)();
+}
+
+} // namespace
+
+void CloseGumpsKeepPersistent()
+{
+    constexpr int kKept[] = {60002, 60006, 60007, 60014, 60015, 60017, 1605000, 1605005};
+    DeleteTopLevelWhere([&](const CElement& e) {
+        return std::find(std::begin(kKept), std::end(kKept), e.id) == std::end(kKept) &&
+               !IsGumpOfKind(e, &CInterfaceGump::IsRadarGump);
+    });
+}
+
+void CloseGumpsForHouseCustomization()
+{
+    constexpr int kClosed[] = {60002, 60003, 60004, 60005,   60006,   60007,   60008,   60009,   60011,
+                               60015, 60021, 60022, 1605980, 1605990, 1606000, 1606010, 1606020, 1606030};
+    // The shop family's windows carry the ids of its block.
+    constexpr int kFirstShopId = 140001, kLastShopId = 140014;
+    DeleteTopLevelWhere([&](const CElement& e) {
+        return std::find(std::begin(kClosed), std::end(kClosed), e.id) != std::end(kClosed) ||
+               (e.IsInterfaceGump() && e.id >= kFirstShopId && e.id <= kLastShopId) ||
+               IsGumpOfKind(e, &CInterfaceGump::IsGenericGump) || IsGumpOfKind(e, &CInterfaceGump::IsContainerGump) ||
+               IsGumpOfKind(e, &CInterfaceGump::IsTradeGump);
+    });
+}
+
 void RegisterInterfaceGumps(InterfaceRegistry& registry)
 {
     registry.makeInterfaceGump = [](Serial serial) -> CElement* { return new CInterfaceGump(serial); };
     RegisterLayoutButtons(registry);
+    RegisterMessageBoxCallbacks(registry);
     RegisterLoginGumps(registry);
     RegisterInputLine(registry);
     RegisterBarkGumps(registry);

@@ -95,5 +95,12 @@ public:
     WeakHandle<CInterfaceGump> owner;
 };
 
+/// Closes every closable top-level element but the windows that stay up through a change of facet or a death: the
+/// status bar, the paperdolls, the journal, the skills, the party chat, the item properties and the radar.
+void CloseGumpsKeepPersistent();
+/// Closes the closable windows that house customization hides: status, paperdolls and the like by id, and every
+/// shop, server, container and trade gump.
+void CloseGumpsForHouseCustomization();
+
 /// The gump classes, keywords and callbacks of the windows that this library holds, into the registry.
 void RegisterInterfaceGumps(InterfaceRegistry& registry);

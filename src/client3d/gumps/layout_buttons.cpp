@@ -49,8 +49,11 @@ std::size_t LookOf(const CButtonBase& button)
 void RenderTexts(CElement& element)
 {
     for (CElement* child : element.Children()) {
-        if (child->IsText())
+        if (child->IsText()) {
+            if (child->Buffer().IsEmpty())
+                child->CreateBuffer();
             static_cast<CTextElement*>(child)->Render();
+        }
         RenderTexts(*child);
     }
 }
@@ -68,7 +71,7 @@ CElement* PictureOf(CElement& button, const CUnicodeString& definition)
     return picture;
 }
 
-void Attach(CElement& button, std::vector<WeakHandle<CElement>>& pictures, std::vector<CElement*> made)
+void Attach(CElement& button, std::vector<WeakHandle<CElement>>& pictures, const std::vector<CElement*>& made)
 {
     // The button shows only its pictures.
     button.ClearBuffer();
@@ -118,6 +121,7 @@ CLayoutButton::CLayoutButton(int elementId, int atX, int atY, int w, int h, cons
     CreateBuffer();
     building_ = true;
     std::vector<CElement*> made;
+    made.reserve(looks.size());
     for (const CUnicodeString& look : looks)
         made.push_back(PictureOf(*this, look));
     building_ = false;
@@ -167,6 +171,7 @@ CLayoutToggle::CLayoutToggle(int elementId, int atX, int atY, int w, int h, int 
     CreateBuffer();
     building_ = true;
     std::vector<CElement*> made;
+    made.reserve(looks.size());
     for (std::size_t at = 0; at < looks.size(); ++at) {
         value = at < 3 ? 0 : 1;
         made.push_back(PictureOf(*this, looks[at]));
@@ -260,12 +265,7 @@ void CInterfaceComboList::Animate()
 {
     // The combo box shows the drop-down again from its own draw while it is open.
     Hide();
-    if (!openSoundPlayed_) {
-        openSoundPlayed_ = true;
-        if (props.openSound >= 0)
-            Host().PlaySound(props.openSound);
-    }
-    CElement::Animate();
+    CInterfaceGump::Animate();
 }
 
 bool CInterfaceComboList::OnRightClick(int /*px*/, int /*py*/)
@@ -369,8 +369,13 @@ bool CInterfaceScrollBarGump::Notify(CElement* sender, const CElementValue& mess
             return true;
         }
     }
-    if (sender != nullptr && sender == slider.Get())
+    // The bar's container hears the slider's moves from the bar, which it knows.
+    if (sender != nullptr && sender == slider.Get()) {
         SetValue(message.value);
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the gump's sizing is not for it
+        return CElement::Notify(this, message, from);
+    }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     return CElement::Notify(sender, message, from);
 }
 

@@ -76,9 +76,6 @@ public:
     UiCallback itemAction = nullptr;
     WeakHandle<CElement> list;
     WeakHandle<CElement> owner;
-
-private:
-    bool openSoundPlayed_ = false;
 };
 
 /// A slider between an up and a down button; the buttons move the value by one.

@@ -52,6 +52,7 @@ bool CInterfaceMessageBox::OnRightClick(int /*px*/, int /*py*/)
 bool CInterfaceMessageBox::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     // The boxes' other notifications go to the element base, not to the gump's resize and minimize handling.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): not the gump's resize and minimize handling
     return CElement::Notify(sender, message, from);
 }
 
@@ -222,6 +223,7 @@ void CInterfaceNumberEntryBox::OnChildAdded(CElement* child)
         child->Refresh();
         return;
     }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the number box captures no text element
     CInterfaceGump::OnChildAdded(child);
 }
 
@@ -260,6 +262,7 @@ bool CInterfaceStackGump::Notify(CElement* sender, const CElementValue& message,
         CloseElement(this);
         return true;
     }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the stack gump has its own buttons
     return CInterfaceMessageBox::Notify(sender, message, from);
 }
 
@@ -295,4 +298,18 @@ void SubmitMessageBox(CElement* element)
     CElementValue value = box->CreateValue().value_or(CElementValue::Range(0, 0, 0));
     value.kind = CElementValue::kSubmitted;
     box->target->Notify(box, value, nullptr);
+}
+
+namespace {
+
+void ShowNotCompleteBox(CElement* /*element*/)
+{
+    (new CInterfaceOkBox(u"This feature not yet complete!", CloseRootGump, u"MessageBoxOk"))->MakeModal();
+}
+
+} // namespace
+
+void RegisterMessageBoxCallbacks(InterfaceRegistry& registry)
+{
+    registry.AddCallback(10027, CallbackKind::kButton, ShowNotCompleteBox);
 }

@@ -126,3 +126,6 @@ private:
 
 /// Sends the box's answer to its target: the value message when the target takes it, else a value of kind 2.
 void SubmitMessageBox(CElement* box);
+
+/// The buttons of the callback table that answer with a box.
+void RegisterMessageBoxCallbacks(InterfaceRegistry& registry);

@@ -50,6 +50,17 @@ void RebuildLook(CElement& element, const CUnicodeString& definition)
 
 } // namespace
 
+namespace {
+
+/// The look of a state: an int index into a table of looks.
+template <class Looks>
+auto& At(Looks& looks, int index)
+{
+    return looks[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
 int ButtonLook(bool lit)
 {
     if (!lit)
@@ -86,7 +97,17 @@ void CButtonBase::Register()
     RegisterReference(0);
 }
 
-bool CButtonBase::IsLit() const
+void CButtonBase::TakeSizeOfArt(GumpArtId art)
+{
+    const Size size = GetGumpArtSize(art);
+    width = size.width;
+    height = size.height;
+    CreateBuffer();
+    Refresh();
+    Register();
+}
+
+bool CButtonBase::LooksLit() const
 {
     return suppressed == 0 && (IsUnderMouse(this) || IsFlashLit());
 }
@@ -159,17 +180,12 @@ CSimpleButton::CSimpleButton(int elementId, int atX, int atY, GumpArtId normal, 
     : CButtonBase(elementId, atX, atY, buttonCallback, buttonLabel), arts{normal, pressed, hover, extra1, extra2}
 {
     description = "element: simple button";
-    const Size size = GetGumpArtSize(normal);
-    width = size.width;
-    height = size.height;
-    CreateBuffer();
-    Refresh();
-    Register();
+    TakeSizeOfArt(normal);
 }
 
 void CSimpleButton::Refresh()
 {
-    DrawArt(*this, arts[static_cast<std::size_t>(ButtonLook(IsLit()))]);
+    DrawArt(*this, At(arts, ButtonLook(LooksLit())));
     DrawCentredLabel(*this, label, kButtonLabelColour);
     Finish(*this);
 }
@@ -222,18 +238,13 @@ CToggle::CToggle(int elementId, int atX, int atY, int state, const std::array<Gu
                                                                                      looks[4], looks[5]}
 {
     description = "element: toggle";
-    const Size size = GetGumpArtSize(looks[0]);
-    width = size.width;
-    height = size.height;
-    CreateBuffer();
-    Refresh();
-    Register();
+    TakeSizeOfArt(looks[0]);
 }
 
 void CToggle::Refresh()
 {
-    const int look = ButtonLook(IsLit());
-    DrawArt(*this, arts[static_cast<std::size_t>(2 + (value != 0 ? 3 : 0) + look)]);
+    const int look = ButtonLook(LooksLit());
+    DrawArt(*this, At(arts, 2 + (value != 0 ? 3 : 0) + look));
     DrawCentredLabel(*this, LabelForState(), kToggleLabelColour);
     Finish(*this);
 }
@@ -267,8 +278,8 @@ void CThreeWayToggle::Refresh()
     const bool lit = suppressed == 0 && (HitTest(px, py, false) || IsFlashLit());
     const int look = ButtonLook(lit);
     const GumpArtId art = value == 2   ? thirdArts[static_cast<std::size_t>(look)]
-                          : value == 1 ? arts[static_cast<std::size_t>(5 + look)]
-                                       : arts[static_cast<std::size_t>(2 + look)];
+                          : value == 1 ? At(arts, 5 + look)
+                                       : At(arts, 2 + look);
     DrawArt(*this, art);
     // The on-text at 1, the third text at 0 and at 2.
     DrawCentredLabel(*this, value == 1 ? onLabel : thirdLabel, kToggleLabelColour);
@@ -311,8 +322,8 @@ CInterfaceToggle::CInterfaceToggle(int elementId, int atX, int atY, int w, int h
 
 void CInterfaceToggle::Refresh()
 {
-    const int look = ButtonLook(IsLit());
-    RebuildLook(*this, definitions[static_cast<std::size_t>((value != 0 ? 3 : 0) + look)]);
+    const int look = ButtonLook(LooksLit());
+    RebuildLook(*this, At(definitions, (value != 0 ? 3 : 0) + look));
     if (CElement* child = labelChild.Get())
         child->SetDisplayText(LabelForState());
 }
@@ -375,18 +386,13 @@ CRadioButton::CRadioButton(int elementId, int radioGroup, int radio, int atX, in
     : CRadioBase(elementId, radioGroup, radio, atX, atY, selected, buttonCallback, offText, onText), arts(looks)
 {
     description = "element: radio button";
-    const Size size = GetGumpArtSize(looks[0]);
-    width = size.width;
-    height = size.height;
-    CreateBuffer();
-    Refresh();
-    Register();
+    TakeSizeOfArt(looks[0]);
 }
 
 void CRadioButton::Refresh()
 {
-    const int look = ButtonLook(IsLit());
-    DrawArt(*this, arts[static_cast<std::size_t>((IsSelected() ? 3 : 0) + look)]);
+    const int look = ButtonLook(LooksLit());
+    DrawArt(*this, At(arts, (IsSelected() ? 3 : 0) + look));
     DrawCentredLabel(*this, IsSelected() ? onLabel : label, kToggleLabelColour);
     Finish(*this);
 }
@@ -414,7 +420,7 @@ CInterfaceRadioButton::CInterfaceRadioButton(int elementId, int radioGroup, int 
 
 void CInterfaceRadioButton::Refresh()
 {
-    RebuildLook(*this, definitions[static_cast<std::size_t>((IsSelected() ? 3 : 0) + ButtonLook(IsLit()))]);
+    RebuildLook(*this, At(definitions, (IsSelected() ? 3 : 0) + ButtonLook(LooksLit())));
 }
 
 void CInterfaceRadioButton::OnChildAdded(CElement* child)

@@ -40,9 +40,11 @@ public:
     virtual void SetLabel(std::u16string_view /*text*/) {}
 
     /// Shown lit: hovered, or in the lit phase of flashing, and not suppressed.
-    bool IsLit() const;
+    bool LooksLit() const;
     bool IsFlashLit() const { return flashPhaseStart < 0; }
     void Register();
+    /// For a constructor: the size of the art, a buffer, the first look and the registration.
+    void TakeSizeOfArt(GumpArtId art);
 
     int flashNormalTime = 0;
     int flashLitTime = 0;

@@ -1,6 +1,14 @@
 #include "client3d/ui/callbacks.h"
 
 #include "client3d/ui/interface_manager.h"
+#include "net/packet_buffer.h"
+#include "net/requests/typed_command.h"
+#include "net/requests/world_requests.h"
+#include "world/objects/layer.h"
+#include "world/objects/player_mobile.h"
+#include "world/objects/world_objects.h"
+#include "world/party/party.h"
+#include "world/war_mode.h"
 
 namespace {
 
@@ -120,8 +128,73 @@ void RadioGroupSelectOther(CElement* element)
     RadioGroup(element, CElementValue::kRadioSelectOther);
 }
 
+namespace {
+
+constexpr Serial kPaperdollRequestBit = 0x80000000;
+/// The typed commands that buttons 10088 and 10092 send for the player.
+constexpr std::uint16_t kCommandOf10088 = 40;
+constexpr std::uint16_t kCommandOf10092 = 50;
+
+void ToggleWarModeByToggle(CElement* element)
+{
+    if (element->IsButton())
+        ToggleWarMode(element->GetValue() != 0);
+}
+
+void OpenBackpack(CElement* /*element*/)
+{
+    if (const CItem* pack = GetPlayer().GetEquipment(kLayerBackpack))
+        SendPacket(BuildDoubleClickPacket(pack->GetSerial()));
+}
+
+void AddPartyMember(CElement* /*element*/)
+{
+    if (!Interface().pointer.targeting)
+        SendPartyAddMember(0);
+}
+
+void SetPartyCanLoot(CElement* element)
+{
+    PartyMemberTable::Get().canLootMe = element->GetValue() > 0;
+    if (IsInParty())
+        SendPartyLootSetting();
+}
+
+void RequestOwnPaperdoll(CElement* /*element*/)
+{
+    SendPacket(BuildDoubleClickPacket(GetPlayer().GetSerial() | kPaperdollRequestBit));
+}
+
+template <std::uint16_t command>
+void SendPlayerCommand(CElement* /*element*/)
+{
+    SendPacket(BuildTypedCommandPacket(GetPlayer().GetSerial(), command));
+}
+
+void OpenWebPageByName(CElement* element)
+{
+    Host().OpenWebPage(UniStrToAscii(element->name));
+}
+
+void QuitAtOnce(CElement* /*element*/)
+{
+    Host().Quit();
+}
+
+} // namespace
+
 void RegisterToolkitCallbacks(InterfaceRegistry& registry)
 {
+    registry.AddCallback(10010, CallbackKind::kButton, OpenBackpack);
+    registry.AddCallback(10026, CallbackKind::kButton, QuitAtOnce);
+    registry.AddCallback(10036, CallbackKind::kButton, AddPartyMember);
+    registry.AddCallback(40002, CallbackKind::kButton, ToggleWarModeByToggle);
+    registry.AddCallback(40003, CallbackKind::kButton, SetPartyCanLoot);
+    registry.AddCallback(10068, CallbackKind::kButton, OpenWebPageByName);
+    registry.AddCallback(10072, CallbackKind::kButton, RequestOwnPaperdoll);
+    registry.AddCallback(10086, CallbackKind::kButton, OpenWebPageByName);
+    registry.AddCallback(10088, CallbackKind::kButton, SendPlayerCommand<kCommandOf10088>);
+    registry.AddCallback(10092, CallbackKind::kButton, SendPlayerCommand<kCommandOf10092>);
     registry.AddCallback(10040, CallbackKind::kButton, CloseRootGump);
     registry.AddCallback(ElementId::kDetachedOne, CallbackKind::kButton, ToggleElementsWithId);
     registry.AddCallback(120009, CallbackKind::kValue, RadioGroupSelect);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+
+#include "client3d/device/render_states.h"
 
 namespace {
 
@@ -28,32 +29,30 @@ void Upload(DeviceTexture& texture, Surface pixels)
 
 void DeviceInterfaceDisplay::BeginFrame()
 {
-    device_.SetRenderState(RenderState::ZEnable, 0);
-    device_.SetRenderState(RenderState::ZWriteEnable, 0);
-    device_.SetRenderState(RenderState::Lighting, 0);
-    device_.SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
-    device_.SetRenderState(RenderState::AlphaBlendEnable, 1);
-    device_.SetRenderState(RenderState::SourceBlend, static_cast<std::uint32_t>(BlendFactor::SourceAlpha));
-    device_.SetRenderState(RenderState::DestBlend, static_cast<std::uint32_t>(BlendFactor::InvSourceAlpha));
-    device_.SetTextureStageState(0, StageState::ColorOp, static_cast<std::uint32_t>(TextureOp::SelectArg1));
-    device_.SetTextureStageState(0, StageState::ColorArg1, static_cast<std::uint32_t>(TextureArg::Texture));
-    device_.SetTextureStageState(0, StageState::AlphaOp, static_cast<std::uint32_t>(TextureOp::Modulate));
-    device_.SetTextureStageState(0, StageState::AlphaArg1, static_cast<std::uint32_t>(TextureArg::Texture));
-    device_.SetTextureStageState(0, StageState::AlphaArg2, static_cast<std::uint32_t>(TextureArg::Diffuse));
-    device_.SetTextureStageState(0, StageState::MinFilter, static_cast<std::uint32_t>(TextureFilter::Point));
-    device_.SetTextureStageState(0, StageState::MagFilter, static_cast<std::uint32_t>(TextureFilter::Point));
-    device_.SetTextureStageState(0, StageState::MipFilter, static_cast<std::uint32_t>(TextureFilter::None));
-    device_.SetTextureStageState(0, StageState::Address, static_cast<std::uint32_t>(TextureAddress::Clamp));
-    device_.SetTextureStageState(1, StageState::ColorOp, static_cast<std::uint32_t>(TextureOp::Disable));
+    RenderDevice* device = CurrentDevice();
+    if (device == nullptr)
+        return;
+    SetZEnable(false);
+    SetZWriteEnable(false);
+    SetBlendModeAlpha();
+    SetPointFiltering();
+    DisableMipFilter();
+    // The texture's colour, and its alpha times the quad's opacity.
+    SetTextureTintAlphaDiffuseMode(0xFFFFFFFF);
+    device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+    device->SetTextureStageState(0, StageState::Address, static_cast<std::uint32_t>(TextureAddress::Clamp));
 }
 
-DeviceTexture* DeviceInterfaceDisplay::TextureFor(const ShownBuffer& shown)
+DeviceTexture* DeviceInterfaceDisplay::TextureFor(RenderDevice& device, const ShownBuffer& shown)
 {
     const Size size{shown.pixels.Clip().Width(), shown.pixels.Clip().Height()};
     auto& texture = textures_[shown.owner];
     const bool fresh = texture == nullptr || texture->GetSize() != size;
-    if (fresh)
-        texture = device_.CreateTexture(size, PixelFormat::Argb1555, false);
+    if (fresh) {
+        if (texture != nullptr)
+            ForgetDeviceTexture(texture.get());
+        texture = device.CreateTexture(size, PixelFormat::Argb1555, false);
+    }
     if (texture != nullptr && (fresh || shown.changed))
         Upload(*texture, shown.pixels);
     return texture.get();
@@ -64,14 +63,18 @@ void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
     const Rect area = shown.pixels.Clip();
     if (area.IsEmpty() || shown.owner == nullptr)
         return;
-    DeviceTexture* texture = TextureFor(shown);
+    RenderDevice* device = CurrentDevice();
+    if (device == nullptr)
+        return;
+    DeviceTexture* texture = TextureFor(*device, shown);
     if (texture == nullptr)
         return;
     const float w = static_cast<float>(area.Width());
     const float h = static_cast<float>(area.Height());
     // The quad's corners about its centre, and the part of the texture that each shows.
     // The centre is the integer half that the elements count, so the corners land on whole pixels.
-    const float originX = -static_cast<float>(area.Width() / 2), originY = -static_cast<float>(area.Height() / 2);
+    const int halfWidth = area.Width() / 2, halfHeight = area.Height() / 2;
+    const float originX = -static_cast<float>(halfWidth), originY = -static_cast<float>(halfHeight);
     float left = originX, top = originY, right = originX + w, bottom = originY + h;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (shown.clip && shown.rotation == 0.0F) {
@@ -107,11 +110,22 @@ void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
     };
     const std::array<ScreenVertex, 4> quad{corner(left, top, u0, v0), corner(right, top, u1, v0),
                                            corner(left, bottom, u0, v1), corner(right, bottom, u1, v1)};
-    device_.SetTexture(0, texture);
-    device_.Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(quad));
+    SetDeviceTexture(texture);
+    device->Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(quad));
 }
 
 void DeviceInterfaceDisplay::Forget(const CElement& owner)
 {
-    textures_.erase(&owner);
+    const auto found = textures_.find(&owner);
+    if (found == textures_.end())
+        return;
+    ForgetDeviceTexture(found->second.get());
+    textures_.erase(found);
+}
+
+void DeviceInterfaceDisplay::ReleaseTextures()
+{
+    for (const auto& [owner, texture] : textures_)
+        ForgetDeviceTexture(texture.get());
+    textures_.clear();
 }

@@ -1,5 +1,5 @@
-// The interface's pictures on a drawing device: one texture per owner, loaded again only when its pixels change,
-// drawn as a screen quad with the owner's opacity and rotation.
+// The interface's pictures on the renderer's device: one texture per owner, loaded again only when its pixels
+// change, drawn as a screen quad with the owner's opacity and rotation, through the one render-state cache.
 #pragma once
 
 #include <map>
@@ -10,18 +10,19 @@
 
 class DeviceInterfaceDisplay : public InterfaceDisplay {
 public:
-    explicit DeviceInterfaceDisplay(RenderDevice& device) : device_(device) {}
+    ~DeviceInterfaceDisplay() override { ReleaseTextures(); }
 
     void BeginFrame() override;
     void Show(const ShownBuffer& shown) override;
     void Forget(const CElement& owner) override;
+    /// Before the renderer stops: its textures go with it, and are made again on the next device.
+    void ReleaseTextures();
 
     /// How many textures the display holds now.
     std::size_t TextureCount() const { return textures_.size(); }
 
 private:
-    DeviceTexture* TextureFor(const ShownBuffer& shown);
+    DeviceTexture* TextureFor(RenderDevice& device, const ShownBuffer& shown);
 
-    RenderDevice& device_;
     std::map<const CElement*, std::unique_ptr<DeviceTexture>> textures_;
 };

@@ -337,6 +337,19 @@ void CElement::ClearBuffer()
     Invalidate();
 }
 
+namespace {
+
+/// The first place of a row of tiles that start at `origin` and go `step` apart that is not before `visible`.
+int FirstTileAt(int origin, int visible, int step)
+{
+    if (origin >= visible)
+        return origin;
+    const std::int64_t skipped = (static_cast<std::int64_t>(visible) - origin) / step;
+    return static_cast<int>(origin + skipped * step);
+}
+
+} // namespace
+
 void CElement::DrawGumpArt(GumpArtId art, int atX, int atY, bool tiled, HueId hue, HueId partialHue, int rotation)
 {
     if (buffer_.IsEmpty())
@@ -351,8 +364,8 @@ void CElement::DrawGumpArt(GumpArtId art, int atX, int atY, bool tiled, HueId hu
         const Size size = GetGumpArtSize(art);
         // Missing art has no size: stepping by it would never end.
         if (size.width > 0 && size.height > 0)
-            for (int column = atX; column < width; column += size.width)
-                for (int row = atY; row < height; row += size.height)
+            for (int column = FirstTileAt(atX, 0, size.width); column < width; column += size.width)
+                for (int row = FirstTileAt(atY, 0, size.height); row < height; row += size.height)
                     ::DrawGumpArt(Pixels(), {column, row}, art, op);
     }
     drawn = false;
@@ -390,8 +403,10 @@ void CElement::DrawSizableBackground(int atX, int atY, int w, int h, const int (
         const Size size = GetGumpArtSize(piece);
         if (piece == 0 || size.width <= 0 || size.height <= 0 || area.IsEmpty())
             return;
-        for (int column = area.left; column < area.right; column += size.width)
-            for (int row = area.top; row < area.bottom; row += size.height)
+        // Only the tiles that reach the buffer are drawn, however far the area runs.
+        const Rect shown = area.Intersect(target.Clip());
+        for (int column = FirstTileAt(area.left, shown.left, size.width); column < shown.right; column += size.width)
+            for (int row = FirstTileAt(area.top, shown.top, size.height); row < shown.bottom; row += size.height)
                 DrawGumpArtClipped(target, area, {column, row}, piece, op);
     };
     tile(art[4], inner);

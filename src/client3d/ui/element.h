@@ -19,6 +19,16 @@
 
 class CElement;
 
+/// A header of a categorized list: the items after it, up to the next header, show only while it is expanded.
+class CategoryHeader {
+public:
+    virtual bool IsExpanded() const = 0;
+    virtual void SetExpanded(bool expanded) = 0;
+
+protected:
+    ~CategoryHeader() = default;
+};
+
 /// What a widget calls when it is used. It finds its context through the element.
 using UiCallback = void (*)(CElement* element);
 
@@ -279,6 +289,8 @@ public:
     virtual bool IsColorPicker() const { return false; }
     virtual bool IsPointer() const { return false; }
     virtual bool IsMap3D() const { return false; }
+    /// The header side of an element that heads a category of a list; none for others.
+    virtual CategoryHeader* AsCategoryHeader() { return nullptr; }
 
     // Gump hooks, answered by interface gumps; the element base has none.
     virtual GumpProperties* GetGumpProperties() { return nullptr; }

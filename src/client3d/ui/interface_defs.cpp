@@ -430,7 +430,12 @@ bool BuildFromInterfaceDef(CElement* element, std::u16string_view name, Serial s
         return false;
     InterfaceDefinitions& cache = Interface().definitions;
     // A definition that includes itself, directly or through others, stops here.
-    if (cache.buildDepth >= InterfaceDefinitions::kMaxBuildDepth)
+    if (cache.buildDepth == 0)
+        cache.nestedBuilds = 0;
+    if (cache.buildDepth >= InterfaceDefinitions::kMaxBuildDepth ||
+        ++cache.nestedBuilds > InterfaceDefinitions::kMaxNestedBuilds ||
+        std::any_of(cache.building.begin(), cache.building.end(),
+                    [name](const CUnicodeString& open) { return EqualsNoCaseWide(open, name); }))
         return false;
     const int fixed = FixedIdOfDefinition(name);
     if (CElement* existing = FindExistingFixedGump(name, serial, element)) {
@@ -448,7 +453,9 @@ bool BuildFromInterfaceDef(CElement* element, std::u16string_view name, Serial s
     // Applying may store new definitions, which moves the cache's records: keep a copy of the lines.
     const std::vector<CUnicodeString> lines = definition->lines;
     ++cache.buildDepth;
+    cache.building.emplace_back(name);
     const bool applied = ApplyInterfaceDef(element, lines, pendingFlags, serial);
+    cache.building.pop_back();
     --cache.buildDepth;
     if (!applied)
         return false;

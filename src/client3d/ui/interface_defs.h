@@ -2,8 +2,9 @@
 //
 // The file is UTF-16LE text of definitions: "#name", body lines, "#enddef". A body line is a keyword and its
 // arguments; the keywords live in a registry, so that each library adds the ones whose classes it owns. Lines hold at
-// most 255 characters and a definition at most 256 lines: the rest is dropped. Nested builds ("include", "interface")
-// stop at a depth of 16, so a cycle fails instead of recursing.
+// most 255 characters and a definition at most 256 lines: the rest is dropped. A nested build ("include",
+// "interface") of a definition that is being built already fails, and so does one deeper than 16 or past the
+// budget of one outermost build.
 #pragma once
 
 #include <functional>
@@ -36,6 +37,8 @@ public:
     static constexpr int kMaxLineLength = 255;
     static constexpr int kMaxLines = 256;
     static constexpr int kMaxBuildDepth = 16;
+    /// Builds nested inside one outermost build; a file whose definitions include each other widely stops there.
+    static constexpr int kMaxNestedBuilds = 2000;
 
     /// Replaces the lines of an equal name (case ignored), or adds the definition.
     void Store(std::u16string_view name, std::vector<CUnicodeString> lines);
@@ -44,6 +47,9 @@ public:
     void Clear() { records_.clear(); }
 
     int buildDepth = 0;
+    int nestedBuilds = 0;
+    /// The definitions being built now, outermost first: one of them met again is a cycle.
+    std::vector<CUnicodeString> building;
 
 private:
     std::vector<InterfaceDefinition> records_;

@@ -4,6 +4,7 @@
 
 #include "client3d/ui/text_elements.h"
 #include "platform/process.h"
+#include "platform/user_locale.h"
 
 void InterfaceHost::OpenWebPage(std::string_view address)
 {
@@ -269,6 +270,12 @@ void ReleaseKeyboardFocus(CElement* element)
         state.keyboardFocus->OnFocusGained();
 }
 
+Point GetGameWindowScreenPos()
+{
+    const CElement* view = Interface().gameViewElement;
+    return view != nullptr ? view->ScreenPosition() : Point{};
+}
+
 Point GetMousePosition()
 {
     return Interface().pointer.mouse;
@@ -316,6 +323,19 @@ void ForgetElement(CElement* element)
     clear(state.exclusiveDrawElement);
 }
 
+namespace {
+
+constexpr int kEnglishOnly = 10086;
+
+/// The desktop's language is United States English, or cannot be told.
+bool DesktopIsEnglish()
+{
+    const std::string locale = GetUserLocaleName();
+    return locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("en_US");
+}
+
+} // namespace
+
 void OnNewTopElement(CElement* element)
 {
     InterfaceState& state = Interface();
@@ -323,6 +343,10 @@ void OnNewTopElement(CElement* element)
         static_cast<CTextArea*>(element)->CanTakeDefaultFocus()) {
         state.defaultKeyboardFocus = element;
         SetKeyboardFocus(element);
+    }
+    if (element->id == kEnglishOnly && !DesktopIsEnglish()) {
+        element->Hide();
+        element->SetDisabledState(1);
     }
 }
 
@@ -359,9 +383,7 @@ void DeleteAllTopLevel()
         CloseElement(Interface().topFront);
 }
 
-namespace {
-
-void DeleteTopLevelWhere(bool (*test)(const CElement&))
+void DeleteTopLevelWhere(const std::function<bool(const CElement&)>& test)
 {
     for (bool again = true; again;) {
         again = false;
@@ -373,8 +395,6 @@ void DeleteTopLevelWhere(bool (*test)(const CElement&))
             }
     }
 }
-
-} // namespace
 
 void DeleteClosableElements()
 {

@@ -20,13 +20,18 @@ public:
     virtual ~InterfaceHost() = default;
     virtual Size ScreenSize() const { return {640, 480}; }
     virtual Size GameViewSize() const { return {0, 0}; }
+    /// Where a tile of the map lies in the game view, when there is one.
+    virtual std::optional<Point> TileToScreen(TilePoint /*tile*/) const { return std::nullopt; }
     virtual void PlaySound(int /*sound*/) {}
     /// A setting of the 3D program by its name ("InterfaceFadeScale", "ToolTipDelay", ...), or `fallback`.
     virtual int Setting(std::string_view /*name*/, int fallback) const { return fallback; }
     /// The texts of the operating system's own message box; the interface never blocks on one.
     virtual void ReportProblem(std::u16string_view /*text*/) {}
-    /// Through the one opener of the platform: http and https only, as a single argument.
+    /// Through the one opener of the platform: http and https only, as a single argument. The shell leaves full
+    /// screen first.
     virtual void OpenWebPage(std::string_view address);
+    /// Ends the program at once.
+    virtual void Quit() {}
 };
 
 /// The mouse and keys as the input layer last saw them.
@@ -126,9 +131,13 @@ void OnNewTopElement(CElement* element);
 void OnTopElementRemoved(CElement* element);
 void BroadcastValue(CElement* element, const CElementValue& value);
 Point GetMousePosition();
+/// The screen position of the element that shows the 3D world; (0, 0) without one.
+Point GetGameWindowScreenPos();
 
 // --- Closing ---
 void DeleteAllTopLevel();
+/// Closes the closable top-level elements that the test picks, starting again at the front after each.
+void DeleteTopLevelWhere(const std::function<bool(const CElement&)>& test);
 void DeleteClosableElements();
 void DeleteClosedGumps();
 /// A new interface gump for the serial, built from the definition; none when the build fails.

@@ -3,6 +3,7 @@
 
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
+#include "client3d/ui/colour_elements.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
@@ -587,6 +588,26 @@ void Docker(BuildContext& c, Args& a)
     c.Attach(new CDocker(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), snap, side, detachedArt, attachedArt));
 }
 
+void ColorPicker(BuildContext& c, Args& a)
+{
+    const int elementId = a.Int();
+    const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
+    const int gridColumns = a.Int(), gridRows = a.Int();
+    auto* picker = new CColorPicker(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), gridColumns, gridRows,
+                                    c.Callback(elementId, CallbackKind::kButton), nullptr);
+    // As the picker attaches itself: it takes the default palette when it has none.
+    if (c.Attach(picker) != nullptr && picker->minHue == 0)
+        picker->SetPalette(6);
+}
+
+template <class Block>
+void ColorBlock(BuildContext& c, Args& a)
+{
+    const int elementId = a.Int();
+    const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
+    c.Attach(new Block(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), 0));
+}
+
 } // namespace
 
 void RegisterToolkitKeywords(InterfaceRegistry& registry)
@@ -652,10 +673,14 @@ void RegisterToolkitKeywords(InterfaceRegistry& registry)
         {u"hscrollbar", ScrollBar<false>},
         {u"vlist", MakeList<CVList>},
         {u"vgrowinglist", MakeList<CVGrowingList>},
+        {u"vgcategorizedlist", MakeList<CVGCategorizedList>},
         {u"hlist", MakeList<CHList>},
         {u"combolist", ComboList},
         {u"table", Table},
         {u"facepicker", Ignore},
+        {u"colorpicker", ColorPicker},
+        {u"colorpreviewer", ColorBlock<CColorPreviewer>},
+        {u"colorviewer", ColorBlock<CColorViewer>},
         {u"joiner", Docker},
         {u"docker", Docker},
     };

@@ -13,6 +13,9 @@ constexpr Pixel kSelectedBox = 0xFFFF;
 constexpr Pixel kHoveredBox = 0xFF00;
 
 /// scale x part / whole, 0 when the whole is 0 (a bar with an empty range scrolls nothing).
+/// A column or a row takes at least a pixel of a buffer, which is at most this wide.
+constexpr int kMaxTableSide = ElementBuffer::kMaxSide;
+
 int Scaled(int scale, int part, int whole)
 {
     return whole == 0 ? 0 : static_cast<int>(static_cast<std::int64_t>(scale) * part / whole);
@@ -555,22 +558,22 @@ CTableList::CTableList(int elementId, int atX, int atY, int w, int h, int tableC
                        std::uint32_t flags, std::u16string_view verticalBarName, std::u16string_view horizontalBarName,
                        UiCallback selection, UiCallback drag)
     : CBaseList(elementId, atX, atY, w, h, flags, verticalBarName, horizontalBarName, selection, drag),
-      columns(std::max(tableColumns, 0)), rows(std::max(tableRows, 0)), columnWidths(static_cast<std::size_t>(columns)),
-      rowHeights(static_cast<std::size_t>(rows))
+      columns(std::clamp(tableColumns, 0, kMaxTableSide)), rows(std::clamp(tableRows, 0, kMaxTableSide)),
+      columnWidths(static_cast<std::size_t>(columns)), rowHeights(static_cast<std::size_t>(rows))
 {
     description = "element: table list";
 }
 
 void CTableList::SetColumns(int n)
 {
-    columns = std::max(n, 0);
+    columns = std::clamp(n, 0, kMaxTableSide);
     columnWidths.assign(static_cast<std::size_t>(columns), 0);
     Layout();
 }
 
 void CTableList::SetRows(int n)
 {
-    rows = std::max(n, 0);
+    rows = std::clamp(n, 0, kMaxTableSide);
     rowHeights.assign(static_cast<std::size_t>(rows), 0);
     Layout();
 }
@@ -647,4 +650,56 @@ CElement* CTableList::ItemAtPoint(Point local) const
             return item;
     }
     return nullptr;
+}
+
+CVGCategorizedList::CVGCategorizedList(int elementId, int atX, int atY, int w, int h, std::uint32_t flags,
+                                       std::u16string_view verticalBarName, std::u16string_view horizontalBarName,
+                                       UiCallback selection, UiCallback /*drag*/)
+    : CVList(elementId, atX, atY, w, h, flags, verticalBarName, horizontalBarName, selection, nullptr)
+{
+    description = "element vg categorized list";
+}
+
+void CVGCategorizedList::ApplyHeader(CElement* header, bool expanded)
+{
+    header->AsCategoryHeader()->SetExpanded(expanded);
+    const std::vector<CElement*> items = Items();
+    auto at = std::find(items.begin(), items.end(), header);
+    if (at == items.end())
+        return;
+    for (++at; at != items.end() && (*at)->AsCategoryHeader() == nullptr; ++at) {
+        if (expanded)
+            (*at)->Show();
+        else
+            (*at)->Hide();
+    }
+}
+
+void CVGCategorizedList::Layout()
+{
+    for (CElement* item : Items())
+        if (CategoryHeader* header = item->AsCategoryHeader())
+            ApplyHeader(item, header->IsExpanded());
+    CVList::Layout();
+}
+
+bool CVGCategorizedList::Notify(CElement* sender, const CElementValue& message, CElement* from)
+{
+    if (sender != nullptr && sender->id == kHeaderToggleId && from != nullptr && from->AsCategoryHeader() != nullptr) {
+        const std::vector<CElement*> items = Items();
+        const int firstY = items.empty() ? 0 : items.front()->y;
+        ApplyHeader(from, message.value == 0);
+        int total = 0;
+        for (CElement* item : Items())
+            total += item->GetHeight();
+        const int room = total - GetViewRect().bottom;
+        const int place = room > 0 ? firstY * 100 / room : 0;
+        if (CElement* bar = verticalBar.Get()) {
+            bar->SetValue(1);
+            bar->SetValue(place + 100);
+        }
+        Layout();
+        return true;
+    }
+    return CVList::Notify(sender, message, from);
 }

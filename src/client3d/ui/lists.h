@@ -57,6 +57,7 @@ public:
     std::vector<CElement*> Items() const;
     virtual bool IsTableList() const { return false; }
     virtual bool IsComboBoxList() const { return false; }
+    virtual bool IsCategorizedList() const { return false; }
     virtual void ScrollHorizontal(int barMin, int barValue, int barMax) = 0;
     virtual void ScrollVertical(int barMin, int barValue, int barMax) = 0;
     virtual void Layout() = 0;
@@ -108,6 +109,23 @@ public:
 class CVGrowingList : public CVList {
 public:
     using CVList::CVList;
+};
+
+/// A column whose items are grouped under headers that collapse what follows them; hidden items take no room.
+class CVGCategorizedList : public CVList {
+public:
+    static constexpr int kHeaderToggleId = 10061;
+
+    CVGCategorizedList(int elementId, int atX, int atY, int w, int h, std::uint32_t flags,
+                       std::u16string_view verticalBarName, std::u16string_view horizontalBarName, UiCallback selection,
+                       UiCallback drag = nullptr);
+    bool IsCategorizedList() const override { return true; }
+    void Layout() override;
+    bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
+
+private:
+    /// Shows or hides the items between the header and the next one.
+    void ApplyHeader(CElement* header, bool expanded);
 };
 
 class CComboBoxList : public CVList {

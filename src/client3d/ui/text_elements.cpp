@@ -656,7 +656,7 @@ void CTextArea::DeleteAtCaret()
         }
         line.erase(static_cast<std::size_t>(caret_.column), 1);
     } else if (caret_.line + 1 < static_cast<int>(lines_.size())) {
-        line += lines_[static_cast<std::size_t>(caret_.line + 1)];
+        line += lines_[static_cast<std::size_t>(caret_.line) + 1];
         lines_.erase(lines_.begin() + caret_.line + 1);
     }
     selection_ = caret_;
@@ -697,7 +697,8 @@ bool CTextArea::IsCharAllowed(char16_t c) const
 {
     if ((textFlags & TextFlag::kNameOnly) != 0) {
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (c >= 256 || !(letter || c == ' ' || c == '\'' || c == '-' || c == '.'))
+        const bool allowed = letter || c == ' ' || c == '\'' || c == '-' || c == '.';
+        if (c >= 256 || !allowed)
             return false;
     }
     if ((textFlags & TextFlag::kNumeric) != 0 && (c < '0' || c > '9'))
@@ -947,8 +948,10 @@ bool CKeyTextArea::OnKey(int code)
 {
     if (!IsEditable())
         return false;
-    int key = code >= kSpecialKey ? code - kSpecialKey : code;
-    if (key >= 'a' && key <= 'z')
+    const bool special = code >= kSpecialKey;
+    int key = special ? code - kSpecialKey : code;
+    // A typed letter is its key; the function keys' codes are those of small letters, and stay as they are.
+    if (!special && key >= 'a' && key <= 'z')
         key -= 32;
     virtualKey = static_cast<std::uint16_t>(key & 0xFF);
     keyData = static_cast<std::uint32_t>(GetScanCodeOfKey(static_cast<Key>(virtualKey))) << 16;

@@ -116,11 +116,6 @@ void ApplyFontSlot(HtmlDocument& document, int slot)
 
 void DropEmptyRuns(HtmlDocument& document)
 {
-    auto& runs = document.runs;
-    for (std::size_t at = 0; at + 1 < runs.size();) {
-        if (runs[at].text.empty())
-            runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(at));
-        else
-            ++at;
-    }
+    // The 3D program never adds a run for an empty span, so none is kept, at the end either.
+    std::erase_if(document.runs, [](const HtmlRun& run) { return run.text.empty(); });
 }

@@ -10,7 +10,7 @@ CUnicodeString ToHtml(const HtmlDocument& document, bool markup);
 
 /// A document's font slot gives its runs a size where the markup gives none: 0 big, 1 normal, 2 small.
 void ApplyFontSlot(HtmlDocument& document, int slot);
-/// A run that is empty when the next one arrives takes no place of its own.
+/// Empty runs take no place of their own: a run that is empty when the next one arrives gives way to it.
 void DropEmptyRuns(HtmlDocument& document);
 
 /// '<' and '>' as an editable text stores them: three characters, without a semicolon.

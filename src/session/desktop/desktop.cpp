@@ -175,7 +175,7 @@ void SaveDesktopFile()
     if (!IsLoggedIn() || !IsInWorld())
         return;
     const std::string slotName = Format("desktop.kr%d", Settings::Get().CharacterSlot() + 1);
-    const std::string path = GetCharacterFilePath(kDesktopFileName).value_or(GetSharedFilePath(slotName));
+    const ContainedPath path = GetCharacterFilePath(kDesktopFileName).value_or(InFolderOf(GetSharedFilePath(slotName)));
     // The other files go into the character's folder only once that exists.
     if (!MakeFolders(GetFolderOf(path)))
         ReportFatal("Could not create directory: %s\n:", GetFolderOf(path).c_str());
@@ -186,7 +186,7 @@ void SaveDesktopFile()
     CMultiCache::Get().Save();
 
     if (!WritePlayerFile(path, WriteDesktopRecords(GetPlayerSerial(), CollectRecords())) && IsCharacterChosen())
-        ReportFatal("Could not open file for writing: %s\n:", path.c_str());
+        ReportFatal("Could not open file for writing: %s\n:", path.Text().c_str());
     ClearMessageStore();
     ClearAddressBook();
 }

@@ -74,7 +74,7 @@ void HandleTransferLogPacket(PacketReader packet)
         consumed += kItemHeaderBytes + LogEntries(packet, itemLength, log);
         log += "\n";
     }
-    if (!AppendToFile(GetDataFilePath(kLogName), AsBytes(log + "\n\n")))
+    if (!AppendToFile(InFolderOf(GetDataFilePath(kLogName)), AsBytes(log + "\n\n")))
         ReportError("Could not write %s.", kLogName);
 }
 

@@ -116,7 +116,7 @@ std::optional<Macro> ParseBlock(std::string_view block)
     return macro;
 }
 
-void AdoptOlderFile(const std::string& path, const std::string& olderPath)
+void AdoptOlderFile(const ContainedPath& path, const std::string& olderPath)
 {
     if (const auto older = FileExists(path) ? std::nullopt : ReadWholeFile(olderPath);
         older && !WritePlayerFile(path, *older))
@@ -138,8 +138,8 @@ void LoadMacros()
     const auto own = GetCharacterFilePath(macros.fileName);
     const auto older = GetCharacterFilePath(kOlderMacroFileName);
     if (own && older)
-        AdoptOlderFile(*own, *older);
-    AdoptOlderFile(GetSharedFilePath(macros.fileName), GetSharedFilePath(kOlderMacroFileName));
+        AdoptOlderFile(*own, older->Text());
+    AdoptOlderFile(InFolderOf(GetSharedFilePath(macros.fileName)), GetSharedFilePath(kOlderMacroFileName));
     macros.list = ParseMacroFile(ReadTextFile(GetPlayerFileToRead(macros.fileName)).value_or(""));
 }
 

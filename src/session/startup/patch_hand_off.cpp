@@ -54,7 +54,7 @@ void ChangePatchNumber(std::string_view wanted, long number)
             rewritten += ' ' + (matches ? std::to_string(number) : word);
         }
     }
-    if (matched && !WritePlayerFile(kVersionFile, AsBytes(rewritten)))
+    if (matched && !WritePlayerFile(InFolderOf(kVersionFile), AsBytes(rewritten)))
         ReportError("Cannot write %s.", kVersionFile);
 }
 

@@ -147,7 +147,7 @@ void LoadSkillGroups()
 
 void SaveSkillGroups()
 {
-    const std::string path = GetPlayerFileToWrite(kSkillGroupsFileName);
+    const ContainedPath path = GetPlayerFileToWrite(kSkillGroupsFileName);
     if (!WritePlayerFile(path, WriteSkillGroups()))
-        ReportTrace("Could not write %s\n", path.c_str());
+        ReportTrace("Could not write %s\n", path.Text().c_str());
 }

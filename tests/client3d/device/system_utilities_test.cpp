@@ -8,8 +8,8 @@
 #include "client3d/device/client_random.h"
 #include "client3d/device/surface_pixels.h"
 #include "client3d/device/writable_mapped_file.h"
-#include "support3d/device_fixture.h"
 #include "platform/files.h"
+#include "support3d/device_fixture.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "client3d/device/texture_manager.h"
 #include "data/records.h"
-#include "support3d/device_fixture.h"
 #include "platform/files.h"
 #include "sample_data/formats/records.h"
 #include "support/small_data.h"
+#include "support3d/device_fixture.h"
 
 namespace {
 

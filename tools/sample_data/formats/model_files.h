@@ -16,7 +16,7 @@ using GltfQuat = std::array<float, 4>;
 
 struct RawBone {
     std::string name;
-    int parent = -1; ///< A lower index, or -1.
+    int parent = -1;   ///< A lower index, or -1.
     GltfVec3 offset{}; ///< From the parent, in the rest pose.
 };
 

@@ -1,11 +1,9 @@
 // Writes "intrface.def", the 3D program's window layouts, from the UTF-8 sources under definitions/, and the few
 // pictures that those layouts use beside the 2D program's.
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
-#include "base/report.h"
 #include "base/text.h"
 #include "sample_data/gumps/kit.h"
 #include "sample_data/sample_data.h"
@@ -13,16 +11,6 @@
 namespace {
 
 using Path = std::filesystem::path;
-
-std::string ReadDefinitionSource(const Path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        ReportFatal("Cannot read '%s'.", path.c_str());
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
 
 /// The sources in the order of their names, one after another, as little-endian UTF-16 with CR LF line ends.
 Bytes EncodeInterfaceDefinitions(const Path& folder)
@@ -33,7 +21,7 @@ Bytes EncodeInterfaceDefinitions(const Path& folder)
             sources.insert(entry.path());
     Bytes out;
     for (const Path& source : sources) {
-        std::istringstream lines(ReadDefinitionSource(source));
+        std::istringstream lines(ReadSourceFile(source));
         for (std::string line; std::getline(lines, line);) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "client3d/ui/colour_elements.h"
+#include "sample_data/catalog.h"
+#include "support3d/interface_fixture.h"
+
+namespace {
+
+int clicks = 0;
+
+void CountClick(CElement*)
+{
+    ++clicks;
+}
+
+} // namespace
+
+struct ColourElements : InterfaceFixture, testing::Test {
+    ColourElements()
+    {
+        clicks = 0;
+        window->x = 10;
+        window->y = 10;
+        window->width = window->height = 300;
+        window->CreateBuffer();
+        window->SetContainer(nullptr);
+    }
+    CElement* window = new CElement();
+};
+
+TEST_F(ColourElements, APaletteByModeSelectsItsSmallestHue)
+{
+    auto* picker = new CColorPicker(50, 0, 0, 100, 40, 10, 4, CountClick, nullptr);
+    picker->AttachTo(window);
+    struct Case {
+        int mode;
+        std::size_t count;
+        int first;
+        int smallest;
+    };
+    for (const Case& c : {Case{0, 56, 1001, 1001}, Case{9, 56, 1001, 1001}, Case{1, 47, 1101, 1101},
+                          Case{3, 1000, 1, 1}, Case{6, 1000, 1, 1}, Case{7, 32, 1245, 190}, Case{8, 51, 51, 51}}) {
+        picker->SetPalette(c.mode);
+        EXPECT_EQ(picker->Palette().size(), c.count) << c.mode;
+        EXPECT_EQ(picker->Palette().front(), c.first) << c.mode;
+        EXPECT_EQ(picker->GetValue(), c.smallest) << c.mode;
+    }
+    // The swatch of hue 190, the eighth, is drawn in that hue.
+    picker->SetPalette(7);
+    EXPECT_EQ(picker->Buffer().At({7 * 10 + 5, 5}), HueSwatchColour(190));
+    EXPECT_EQ(HueSwatchColour(0) & 0x8000, 0);
+}
+
+TEST_F(ColourElements, ClicksPickSwatchesThePreviewerFollowsTheMouseAndTheViewerItsLinks)
+{
+    auto* picker = new CColorPicker(50, 0, 0, 100, 40, 10, 4, CountClick, nullptr);
+    picker->AttachTo(window);
+    auto* previewer = new CColorPreviewer(50, 0, 50, 20, 20, 0);
+    previewer->SetContainer(window);
+    const Point origin = picker->ScreenPosition();
+    Click(origin + Point{25, 15});
+    EXPECT_EQ(picker->GetValue(), picker->Palette()[12]);
+    EXPECT_EQ(clicks, 1);
+    // More columns than the palette has hues: a click past its end still calls the callback.
+    picker->SetPalette(7);
+    Click(origin + Point{95, 35});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(picker->GetValue(), 190);
+
+    MoveTo(origin + Point{5, 5});
+    Frame();
+    EXPECT_EQ(previewer->hue, 1245);
+    EXPECT_EQ(previewer->Buffer().At({1, 1}), HueSwatchColour(1245));
+    MoveTo({299, 299});
+    Frame();
+    EXPECT_EQ(previewer->hue, 0);
+
+    auto* viewer = new CColorViewer(60, 0, 80, 20, 20, 0);
+    viewer->SetContainer(window);
+    viewer->SetRange(0, 1102, 2000);
+    EXPECT_EQ(viewer->Buffer().At({3, 3}), HueSwatchColour(1102));
+
+    // A grid without columns or rows has nothing to divide by.
+    auto* empty = new CColorPicker(70, 0, 120, 30, 30, 0, 0, nullptr, nullptr);
+    empty->AttachTo(window);
+    Click(empty->ScreenPosition() + Point{5, 5});
+    EXPECT_EQ(empty->SwatchAt({5, 5}), -1);
+}
+
+struct Pointer : InterfaceFixture, testing::Test {
+    Pointer() { EnterAt(SamplePlace::kStart); }
+};
+
+TEST_F(Pointer, EveryKindButNoneShowsTheArrowWhichBlinksThreeFramesInFourteen)
+{
+    ShowPointer({1070, 1060}, 0);
+    EXPECT_EQ(state.topFront->IsPointer(), false);
+    for (const int kind : {1, 2, 7, 255}) {
+        ShowPointer({1070, 1060}, kind);
+        ASSERT_TRUE(state.topFront->IsPointer()) << kind;
+        EXPECT_GT(state.topFront->width, 0) << kind;
+    }
+    Frame();
+    int pointers = 0;
+    for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
+        pointers += e->IsPointer() ? 1 : 0;
+    EXPECT_EQ(pointers, 1);
+
+    auto* pointer = static_cast<CPointer*>(state.topFront);
+    int lit = 0;
+    for (int frame = 0; frame < 14; ++frame) {
+        Frame();
+        lit += pointer->blinkCounter > 10 ? 1 : 0;
+    }
+    EXPECT_EQ(lit, 3);
+    ShowPointer({0, 0}, 0);
+    Frame();
+    EXPECT_FALSE(state.topFront->IsPointer());
+}

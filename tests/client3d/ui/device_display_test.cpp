@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "client3d/device/render_states.h"
+#include "client3d/ui/device_display.h"
+#include "support3d/interface_fixture.h"
+#include "support3d/recording_device.h"
+#include "support3d/widget_window.h"
+
+struct DeviceDisplay : InterfaceFixture, testing::Test {
+    DeviceDisplay()
+    {
+        cache.device = &device;
+        state.display = &shown;
+    }
+    ~DeviceDisplay() override
+    {
+        // The windows go while the display that shows them exists.
+        ShutdownInterfaceManager();
+        state.display = nullptr;
+    }
+
+    void Draw()
+    {
+        device.draws.clear();
+        Frame();
+    }
+
+    RecordingDevice device;
+    RenderStateCache cache;
+    DeviceInterfaceDisplay shown;
+};
+
+TEST_F(DeviceDisplay, EachPictureIsATexturedQuadOverItsElementLoadedOnlyWhenItChanges)
+{
+    CInterfaceGump* window = WidgetWindow::Open();
+    Draw();
+    ASSERT_FALSE(device.draws.empty());
+    const std::size_t textures = shown.TextureCount();
+    EXPECT_EQ(device.LiveTextureCount(), static_cast<int>(textures));
+    // The window's own quad covers its rectangle exactly, blended by its alpha.
+    const RecordedDraw* windowQuad = nullptr;
+    for (const RecordedDraw& draw : device.draws)
+        if (draw.screenVertices.size() == 4 && draw.screenVertices[0].x == static_cast<float>(window->x) &&
+            draw.screenVertices[3].x == static_cast<float>(window->x + window->width))
+            windowQuad = &draw;
+    ASSERT_NE(windowQuad, nullptr);
+    EXPECT_EQ(windowQuad->screenVertices[0].y, static_cast<float>(window->y));
+    EXPECT_EQ(windowQuad->screenVertices[3].y, static_cast<float>(window->y + window->height));
+    EXPECT_EQ(windowQuad->State(RenderState::AlphaBlendEnable), 1U);
+    EXPECT_EQ(windowQuad->State(RenderState::ZEnable), 0U);
+    const auto* texture = static_cast<const RecordedTexture*>(windowQuad->textures[0]);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetSize(), (Size{window->width, window->height}));
+    EXPECT_EQ(texture->TexelAt(1, 1), std::uint32_t{window->Buffer().At({1, 1})} | 0x8000);
+    const int uploads = texture->UploadCount();
+
+    Draw();
+    EXPECT_EQ(texture->UploadCount(), uploads) << "nothing changed";
+    window->FindChildById(WidgetWindow::kTitle)->SetDisplayText(u"Changed");
+    Draw();
+    EXPECT_EQ(shown.TextureCount(), textures);
+
+    CloseElement(window);
+    Draw();
+    EXPECT_EQ(shown.TextureCount(), 1U) << "only the login menu's is left";
+    EXPECT_EQ(device.LiveTextureCount(), 1);
+}

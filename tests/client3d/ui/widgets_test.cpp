@@ -1,0 +1,384 @@
+#include <gtest/gtest.h>
+
+#include "client3d/gumps/layout_buttons.h"
+#include "client3d/ui/lists.h"
+#include "client3d/ui/slider.h"
+#include "client3d/ui/text_elements.h"
+#include "support/screenshot.h"
+#include "support3d/interface_fixture.h"
+#include "support3d/widget_window.h"
+
+namespace {
+
+/// What a window heard from its children.
+class Listener : public CInterfaceGump {
+public:
+    bool Notify(CElement* sender, const CElementValue& message, CElement* /*from*/) override
+    {
+        heard.push_back({sender->id, message.kind, message.value});
+        return true;
+    }
+    struct Heard {
+        int id;
+        int kind;
+        int value;
+        bool operator==(const Heard&) const = default;
+    };
+    std::vector<Heard> heard;
+};
+
+Point CentreOf(const CElement* element)
+{
+    return element->ScreenPosition() + Point{element->width / 2, element->height / 2};
+}
+
+constexpr int kShiftedKey = CElement::kSpecialKey;
+
+} // namespace
+
+struct Widgets : InterfaceFixture, testing::Test {
+    template <class T>
+    T* Child(int id)
+    {
+        return static_cast<T*>(window->FindChildById(id));
+    }
+
+    CInterfaceGump* window = WidgetWindow::Open();
+};
+
+TEST_F(Widgets, TheWindowHoldsOneOfEachAndDrawsAsOneQuadPerPicture)
+{
+    for (const int id : {WidgetWindow::kButton, WidgetWindow::kToggle, WidgetWindow::kRadio, WidgetWindow::kHSlider,
+                         WidgetWindow::kVSlider, WidgetWindow::kList, WidgetWindow::kTextArea, WidgetWindow::kEntry,
+                         WidgetWindow::kInterfaceButton, WidgetWindow::kLayoutButton})
+        EXPECT_NE(window->FindChildById(id), nullptr) << id;
+    Frame();
+    EXPECT_TRUE(display.WasShown(window));
+    EXPECT_TRUE(display.WasShown(window->FindChildById(WidgetWindow::kButton)));
+    const std::size_t shown = display.frame.size();
+    Frame();
+    EXPECT_EQ(display.frame.size(), shown);
+    for (const auto& quad : display.frame)
+        EXPECT_FALSE(quad.changed) << "nothing changed, so nothing is loaded again";
+}
+
+TEST_F(Widgets, TheWindowComposesItsPartsOverItsFrame)
+{
+    Child<CHSlider>(WidgetWindow::kHSlider)->SetRange(0, 30, 100);
+    Child<CVSlider>(WidgetWindow::kVSlider)->SetRange(0, 70, 100);
+    Child<CToggle>(WidgetWindow::kToggle)->SetValue(1);
+    Child<CTextArea>(WidgetWindow::kEntry)->SetText(u"An entry field");
+    Click(Child<CElement>(WidgetWindow::kList)->ScreenPosition() + Point{10, 18 + 4});
+    MoveTo(Child<CElement>(WidgetWindow::kLayoutButton)->ScreenPosition() + Point{10, 10});
+    Frame();
+    const PixelBuffer picture({window->width, window->height});
+    window->BlitTreeInto(picture.View(), {});
+    SaveScreenshot("widget-window", picture.View());
+    const auto at = [&](int id, Point inside) {
+        const CElement* child = window->FindDescendantById(id);
+        return picture.View().Get(child->ScreenPosition() - window->ScreenPosition() + inside);
+    };
+    // The OK button's art covers the frame under it, and the frame shows where no widget is.
+    EXPECT_NE(at(WidgetWindow::kButton, {32, 11}), picture.View().Get({8, 300}));
+    EXPECT_NE(picture.View().Get({8, 300}), 0);
+    EXPECT_NE(at(WidgetWindow::kButton, {32, 11}), 0);
+}
+
+TEST_F(Widgets, AListSelectsByClickAndScrollsByItsBarsArrowsAndTheWheel)
+{
+    auto* list = Child<CVList>(WidgetWindow::kList);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), WidgetWindow::kRows);
+    CElement* bar = list->verticalBar.Get();
+    ASSERT_NE(bar, nullptr) << "twelve rows of 18 do not fit in 100";
+    EXPECT_EQ(bar->x + bar->width, list->width);
+    EXPECT_EQ(bar->GetValue(), bar->GetMax()) << "a vertical bar has its maximum at the top";
+
+    Frame();
+    Click(list->ScreenPosition() + Point{20, 18 * 2 + 5});
+    EXPECT_EQ(list->GetValue(), 2);
+    EXPECT_EQ(list->selectedItem.Get(), list->ItemAt(2));
+
+    // The lower arrow takes one off, which moves the rows up; the upper one adds it back.
+    Click(CentreOf(bar->FindChildById(CInterfaceScrollBarGump::kUpButtonId)));
+    EXPECT_EQ(bar->GetValue(), bar->GetMax() - 1);
+    EXPECT_GT(list->verticalOffset, 0);
+    Click(CentreOf(bar->FindChildById(CInterfaceScrollBarGump::kDownButtonId)));
+    EXPECT_EQ(bar->GetValue(), bar->GetMax());
+    EXPECT_EQ(list->verticalOffset, 0);
+    bar->SetValue(bar->GetMin());
+    Frame();
+    EXPECT_EQ(list->verticalOffset, 18 * WidgetWindow::kRows - list->GetViewRect().bottom)
+        << "at the bar's minimum the last row is at the bottom";
+    EXPECT_EQ(list->ItemAt(WidgetWindow::kRows - 1)->y + 18, list->GetViewRect().bottom);
+
+    input.Wheel(240, CentreOf(list));
+    Frame();
+    EXPECT_LT(list->verticalOffset, 18 * WidgetWindow::kRows - list->GetViewRect().bottom);
+
+    // Removing items relayouts; an empty list has nothing to divide by.
+    while (list->GetItemCount() > 0)
+        list->RemoveItemAt(0, true);
+    list->Layout();
+    Frame();
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_EQ(list->ItemAtPoint({5, 5}), nullptr);
+}
+
+TEST_F(Widgets, SlidersStepOnTrackClicksFollowTheirThumbAndKeepTheMaximumOfAVerticalOneAtTheTop)
+{
+    auto* slider = Child<CHSlider>(WidgetWindow::kHSlider);
+    slider->SetRange(0, 50, 100);
+    Frame();
+    ASSERT_NE(slider->thumb, nullptr);
+    Click(slider->ScreenPosition() + Point{slider->width - 2, slider->height / 2});
+    EXPECT_EQ(slider->GetValue(), 60);
+    Click(slider->ScreenPosition() + Point{1, slider->height / 2});
+    EXPECT_EQ(slider->GetValue(), 50);
+    Drag(CentreOf(slider->thumb), slider->ScreenPosition() + Point{slider->width + 40, slider->height / 2});
+    EXPECT_EQ(slider->GetValue(), 100);
+
+    auto* vertical = Child<CVSlider>(WidgetWindow::kVSlider);
+    vertical->SetRange(0, 0, 10);
+    Frame();
+    EXPECT_EQ(vertical->thumb->y + vertical->thumb->height, vertical->height);
+    vertical->SetValue(10);
+    EXPECT_EQ(vertical->thumb->y, 0);
+
+    // Empty ranges and equal ends divide by nothing.
+    for (const auto& [low, high] : {std::pair{0, 0}, {7, 7}}) {
+        vertical->SetRange(low, low, high);
+        Click(CentreOf(vertical));
+        Drag(CentreOf(vertical->thumb), CentreOf(vertical->thumb) + Point{0, 30});
+        EXPECT_EQ(vertical->GetValue(), low);
+    }
+}
+
+TEST_F(Widgets, AnEditableAreaTakesTypingWrapsScrollsAndCutsAndPastesWhatIsSelected)
+{
+    auto* area = Child<CTextArea>(WidgetWindow::kTextArea);
+    area->SetText(u"");
+    Click(CentreOf(area));
+    ASSERT_EQ(state.keyboardFocus, area);
+    Type(u"a <b> c");
+    EXPECT_EQ(area->PlainText(), u"a <b> c");
+    EXPECT_EQ(area->Lines()[0], u"a &ltb&gt c") << "angles are stored escaped";
+    Key(TextKey::kBackspace);
+    Key(TextKey::kBackspace);
+    Key(TextKey::kBackspace);
+    EXPECT_EQ(area->PlainText(), u"a <b");
+
+    // Two lines; select from the middle of the first to the end of the second and cut it.
+    Key(TextKey::kEnter);
+    Type(u"second");
+    area->SetCaret({1, 0}, {6, 1});
+    state.pointer.shift = true;
+    Key(TextKey::kDelete);
+    EXPECT_EQ(area->Clipboard(), u" &ltb\nsecond");
+    EXPECT_EQ(area->PlainText(), u"a");
+    // Paste it back, twice; an area has a clipboard of its own.
+    Key(TextKey::kInsert);
+    Key(TextKey::kInsert);
+    state.pointer.shift = false;
+    EXPECT_EQ(area->PlainText(), u"a <b\nsecond <b\nsecond");
+
+    // Long text wraps into more rows than fit: a scroll bar comes, and the caret is kept in view.
+    for (int i = 0; i < 30; ++i)
+        Type(u"wrapping words ");
+    Frame();
+    ASSERT_NE(area->scrollBar.Get(), nullptr);
+    Type(u"end");
+    Frame();
+    EXPECT_GT(area->scrollOffset, 0);
+    // The bar follows: its slider is no longer at the top.
+    EXPECT_LT(area->scrollBar->GetValue(), area->scrollBar->GetMax());
+    Key(TextKey::kHome);
+    Frame();
+    EXPECT_EQ(area->scrollOffset, 0);
+}
+
+TEST_F(Widgets, PastingAndTypingStopAtTheLengthAndAnEmptyClipboardPastesNothing)
+{
+    auto* entry = Child<CTextArea>(WidgetWindow::kEntry);
+    entry->SetMaxLength(8);
+    Click(CentreOf(entry));
+    state.pointer.shift = true;
+    Key(TextKey::kInsert);
+    state.pointer.shift = false;
+    EXPECT_EQ(entry->PlainText(), u"");
+    Type(u"abcdef");
+    entry->SetCaret({0, 0}, {6, 0});
+    state.pointer.shift = true;
+    Key(TextKey::kDelete);
+    Key(TextKey::kInsert);
+    Key(TextKey::kInsert);
+    state.pointer.shift = false;
+    EXPECT_EQ(entry->PlainText(), u"abcdefab");
+    Type(u"z");
+    EXPECT_EQ(entry->PlainText(), u"abcdefab");
+    // Enter in a full area adds no line.
+    auto* full = new CTextArea(45, 0, 0, 100, 60, 1, TextFlag::kEditable | TextFlag::kPlainText);
+    full->SetContainer(window);
+    full->SetMaxLength(3);
+    SetKeyboardFocus(full);
+    Type(u"abcd");
+    Key(TextKey::kEnter);
+    EXPECT_EQ(full->PlainText(), u"abc");
+
+    // Enter in a single-line field submits it, with its text up to date.
+    auto* listener = new Listener();
+    listener->SetContainer(nullptr);
+    auto* field = new CTextArea(44, 0, 0, 100, 18, 1, TextFlag::kEditable | TextFlag::kSingleLine);
+    field->SetContainer(listener);
+    SetKeyboardFocus(field);
+    Type(u"go");
+    Key(TextKey::kEnter);
+    ASSERT_FALSE(listener->heard.empty());
+    EXPECT_EQ(listener->heard.back().kind, CElementValue::kSubmitted);
+    EXPECT_EQ(field->text, u"go");
+}
+
+TEST_F(Widgets, LookButtonsTakeTheMouseForTheirTextAndShowTheLookOfTheirState)
+{
+    std::vector<int> pressed;
+    auto* button = Child<CInterfaceButton>(WidgetWindow::kInterfaceButton);
+    ASSERT_NE(button, nullptr);
+    CElement* label = button->FindChildById(ElementId::kLabelText);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), u"Interface");
+    EXPECT_EQ(HitTestInterface(CentreOf(label).x, CentreOf(label).y, nullptr, false, false), button);
+    const Pixel normal = button->Buffer().At({1, 1});
+    MoveTo(CentreOf(button));
+    button->Refresh();
+    EXPECT_NE(button->Buffer().At({1, 1}), normal) << "hovered";
+
+    auto* layout = Child<CLayoutButton>(WidgetWindow::kLayoutButton);
+    ASSERT_NE(layout, nullptr);
+    MoveTo({0, 0});
+    layout->Refresh();
+    const auto shownPicture = [&] {
+        int index = 0, shown = -1;
+        for (CElement* child = layout->LastChild(); child != nullptr; child = child->PreviousSibling(), ++index)
+            if (child->visible)
+                shown = index;
+        return shown;
+    };
+    EXPECT_EQ(shownPicture(), 0);
+    MoveTo(CentreOf(layout));
+    layout->Refresh();
+    EXPECT_EQ(shownPicture(), 2);
+    input.ButtonDown(MouseButton::Left, CentreOf(layout));
+    EXPECT_EQ(shownPicture(), 1);
+    input.ButtonUp(MouseButton::Left, CentreOf(layout));
+    (void)pressed;
+}
+
+TEST_F(Widgets, TablesAndListsWithoutRoomDivideByNothing)
+{
+    for (const auto& [columns, rows] : {std::pair{0, 0}, {0, 3}, {3, 0}, {-5, 2}, {2000000000, 2000000000}, {2, 2}}) {
+        auto* table =
+            new CTableList(300, 10, 10, 100, 60, columns, rows, 0, u"vscrollbar", u"hscrollbar", nullptr, nullptr);
+        table->SetContainer(window);
+        for (int i = 0; i < 5; ++i)
+            table->AddItem(new CSimpleText(0, 0, 0, 30, 18, 1, 0), i == 4);
+        EXPECT_LE(table->columns, ElementBuffer::kMaxSide);
+        table->ScrollVertical(0, 0, 0);
+        table->ScrollHorizontal(5, 5, 5);
+        table->ItemAtPoint({5, 5});
+        CloseElement(table);
+    }
+    auto* list = Child<CVList>(WidgetWindow::kList);
+    list->ScrollVertical(0, 0, 0);
+    list->ScrollHorizontal(3, 3, 3);
+    list->SetRange(0, 0, 0);
+    Frame();
+}
+
+TEST_F(Widgets, AKeyFieldTakesOneKeyByTheTableOfBothPrograms)
+{
+    auto* field = new CKeyTextArea(300, 10, 240, 100, 18, 0x7FFF, TextFlag::kEditable);
+    field->SetContainer(window);
+    SetKeyboardFocus(field);
+    Key(CElement::kSpecialKey + static_cast<int>(::Key::F1) + 4);
+    EXPECT_EQ(field->virtualKey, 0x74);
+    EXPECT_EQ(field->text, u"F5");
+    Key('q');
+    EXPECT_EQ(field->virtualKey, 'Q');
+    EXPECT_EQ(field->text, u"Q");
+    EXPECT_NE(field->keyData, 0U) << "with its scan code, as the macro files keep it";
+}
+
+TEST_F(Widgets, TogglesFlipRadioButtonsOfAGroupExcludeEachOtherAndAKnobTurnsWithItsValue)
+{
+    auto* toggle = Child<CToggle>(WidgetWindow::kToggle);
+    const int before = toggle->GetValue();
+    Click(CentreOf(toggle));
+    EXPECT_NE(toggle->GetValue(), before);
+    Click(CentreOf(toggle));
+    EXPECT_EQ(toggle->GetValue(), before);
+
+    auto* a = Child<CRadioButton>(WidgetWindow::kRadio);
+    auto* b = static_cast<CRadioButton*>(window->FindChildById(a, {WidgetWindow::kRadio}));
+    ASSERT_NE(b, nullptr);
+    Click(CentreOf(a));
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    Click(CentreOf(b));
+    EXPECT_TRUE(b->IsSelected());
+    EXPECT_FALSE(a->IsSelected()) << "the group's value went to the other button";
+
+    auto* three = new CThreeWayToggle(301, 300, 280, 0, {210, 210, 210, 211, 211, 211, 210, 210, 210}, 0, 0, nullptr,
+                                      u"off", u"on", u"third");
+    three->SetContainer(window);
+    for (const int expected : {1, 2, 0}) {
+        Click(CentreOf(three));
+        EXPECT_EQ(three->GetValue(), expected);
+    }
+
+    auto* knob = new CSimpleKnob(302, 300, 250, 2360, 0, 180, true, nullptr);
+    knob->SetContainer(window);
+    knob->SetRange(0, 0, 100);
+    knob->SetValue(50);
+    EXPECT_EQ(knob->Angle(), 90);
+    knob->SetRange(5, 5, 5);
+    knob->SetValue(5);
+    EXPECT_EQ(knob->Angle(), 180) << "an empty range turns it to its end";
+    // A knob whose art is missing has no size to divide by.
+    auto* blind = new CSimpleKnob(303, 0, 0, 1, 0, 90, false, nullptr);
+    blind->SetContainer(window);
+    blind->OnLeftDrag(0, 0, 5, 5);
+}
+
+namespace {
+
+Point dropPoint;
+
+void RememberDrop(CElement* copy)
+{
+    dropPoint = copy->ScreenPosition();
+}
+
+} // namespace
+
+TEST_F(Widgets, ADraggerLiftsACopyThatFollowsTheMouseAndIsGoneAfterTheDrop)
+{
+    dropPoint = {};
+    auto* dragger = new CDragger(300, 280, 1153, 1153, RememberDrop, nullptr);
+    dragger->SetContainer(window);
+    const Point from = CentreOf(dragger);
+    input.ButtonDown(MouseButton::Left, from);
+    input.MouseMove(from + Point{10, 0});
+    Frame();
+    CDragger* copy = dragger->floating.Get();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(state.topFront, copy);
+    input.MouseMove({100, 400});
+    Frame();
+    EXPECT_EQ(CentreOf(copy), (Point{100, 400}));
+    const Point expected{100 - copy->width / 2, 400 - copy->height / 2};
+    input.ButtonUp(MouseButton::Left, {100, 400});
+    Frame();
+    EXPECT_EQ(dropPoint, expected);
+    EXPECT_FALSE(dragger->floating);
+    EXPECT_EQ(dragger->Parent(), window) << "the dragger itself stays";
+}
