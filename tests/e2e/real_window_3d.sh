@@ -39,7 +39,8 @@ echo "saw the window"
 
 # The splash stands for five seconds; the program answers a close once it is at its first window.
 sleep 7
-xdotool windowclose "$window" 2>/dev/null || xdotool key --window "$window" alt+F4
+# SDL makes a request to close the window of this signal.
+kill -TERM "$program"
 status=0
 timeout 20 tail --pid="$program" -f /dev/null || { echo "kretd did not end after the close" >&2; exit 1; }
 wait "$program" || status=$?

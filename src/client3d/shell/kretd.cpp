@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "chat/translation.h"
 #include "client3d/device/render_states.h"
+#include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/shell/kretd_traits.h"
@@ -106,6 +107,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         cursorSystemStarted_ = true;
         Step("3D systems");
         renderStates_ = std::make_unique<RenderStateCache>();
+        renderer_ = std::make_unique<RendererState>();
         textureManager_ = std::make_unique<CTextureManager>();
         Call(platform_.hooks.init3DSystems);
         WatchOptions();
@@ -113,6 +115,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
             Call(platform_.hooks.shutdown3DSystems);
             optionWatches_.clear();
             textureManager_.reset();
+            renderer_.reset();
             renderStates_.reset();
         });
 
@@ -216,12 +219,10 @@ void Kretd::ApplyDisplayMode()
 
 bool Kretd::StartDevice(bool fullScreen)
 {
-    rendererStarted_ = platform_.host->StartRenderer(renderSize_, fullScreen);
+    rendererStarted_ = StartRenderer(*platform_.host, renderSize_, fullScreen);
     if (!rendererStarted_)
         return false;
     fullScreenActive_ = fullScreen;
-    renderStates_->device = platform_.host->GetDevice();
-    ResetRenderStateCaches();
     Call(platform_.hooks.restoreDeviceObjects);
     return true;
 }
@@ -231,13 +232,12 @@ void Kretd::StopDevice()
     if (!rendererStarted_)
         return;
     Call(platform_.hooks.releaseDeviceObjects);
-    // What was made on this device goes with it: the interface's pictures, and every texture's surface.
+    // The interface's pictures go with this device; the renderer lets go of every texture's surface.
     if (interface_ != nullptr)
         interface_->display = nullptr;
+    visibleBuffers_.reset();
     interfaceDisplay_.reset();
-    textureManager_->ReleaseAll();
-    renderStates_->device = nullptr;
-    platform_.host->StopRenderer();
+    StopRenderer(*platform_.host);
     rendererStarted_ = false;
 }
 
@@ -352,19 +352,21 @@ void Kretd::StartInterface()
         ShutdownInterfaceManager();
         interface_->display = nullptr;
         interface_.reset();
+        visibleBuffers_.reset();
         interfaceDisplay_.reset();
     });
     Call(platform_.hooks.startInterfaceManager);
     loginWindows_->ShowMainMenu();
 }
 
-void Kretd::DrawInterfaceOn(RenderDevice& device)
+void Kretd::DrawInterface3D()
 {
     if (interface_ == nullptr)
         return;
     if (interfaceDisplay_ == nullptr) {
-        interfaceDisplay_ = std::make_unique<DeviceInterfaceDisplay>(device);
-        interface_->display = interfaceDisplay_.get();
+        interfaceDisplay_ = std::make_unique<DeviceInterfaceDisplay>();
+        visibleBuffers_ = std::make_unique<VisibleBuffersOnly>(*interfaceDisplay_);
+        interface_->display = visibleBuffers_.get();
     }
     DrawInterface();
 }
@@ -503,12 +505,11 @@ void Kretd::RenderAndPresent()
     device->Clear({}, kClearTarget | kClearDepth, kBlack, 1.0F);
     if (device->BeginScene()) {
         Call(platform_.hooks.renderSceneViews);
-        DrawInterfaceOn(*device);
+        DrawInterface3D();
         overlays_.Draw(*device);
         device->EndScene();
     }
-    platform_.host->PresentFrame();
-    textureManager_->UnloadIdle();
+    PresentFrame(*platform_.host);
 }
 
 void Kretd::AdvanceAnimations()

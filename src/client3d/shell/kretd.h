@@ -18,6 +18,7 @@
 #include "client3d/shell/managed_image_textures.h"
 #include "client3d/shell/opening_splash.h"
 #include "client3d/shell/screen_overlays.h"
+#include "client3d/shell/visible_buffers.h"
 #include "client3d/ui/device_display.h"
 #include "client3d/ui/interface_input.h"
 #include "client3d/ui/interface_manager.h"
@@ -31,6 +32,7 @@
 
 struct GameCore;
 struct RenderStateCache;
+struct RendererState;
 class CTextureManager;
 class CDefTable;
 
@@ -115,7 +117,7 @@ private:
     void ReloadTextures();
     /// The colour of the lights and the share of particles, into the renderer.
     void ApplyRenderOptions();
-    void DrawInterfaceOn(RenderDevice& device);
+    void DrawInterface3D();
     void HandleEvent(const InputEvent& event);
     void OnKeyDown(const KeyEvent& key);
     void OnKeyUp(const KeyEvent& key);
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<GameCore> core_;
     std::unique_ptr<CDefTable> artTable_;
     std::unique_ptr<RenderStateCache> renderStates_;
+    std::unique_ptr<RendererState> renderer_;
     std::unique_ptr<CTextureManager> textureManager_;
     WindowPlacement placement_;
     KretdDesktop desktop_;
@@ -161,6 +164,7 @@ private:
     std::unique_ptr<KretdBarks> barks_;
     /// Made on the device that it draws on, and made again with the next one.
     std::unique_ptr<DeviceInterfaceDisplay> interfaceDisplay_;
+    std::unique_ptr<VisibleBuffersOnly> visibleBuffers_;
     std::unique_ptr<FramePacer> pacer_;
     std::vector<std::unique_ptr<SettingWatch>> optionWatches_;
     /// Whether the renderer runs on the full screen now, which the option may not say yet.

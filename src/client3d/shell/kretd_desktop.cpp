@@ -172,11 +172,12 @@ void SaveDesktopFile3D(const KretdDesktop& desktop, const WindowPlacement& windo
         else if (WritePlayerFile(*path, file))
             return;
         else
-            ReportError("Could not open file for writing: %s\n:", path->c_str());
+            ReportError("Could not open file for writing: %s\n:", path->Text().c_str());
     }
-    const std::string slotFile = GetSharedFilePath(Format("desktop.kr%d", Settings::Get().CharacterSlot() + 1));
+    const ContainedPath slotFile =
+        InFolderOf(GetSharedFilePath(Format("desktop.kr%d", Settings::Get().CharacterSlot() + 1)));
     if (!WritePlayerFile(slotFile, file))
-        ReportError("Could not open file for writing: %s\n:", slotFile.c_str());
+        ReportError("Could not open file for writing: %s\n:", slotFile.Text().c_str());
 }
 
 bool LoadDesktopFile3D(KretdDesktop& desktop, bool takePlacement, bool applyWindows, bool reloadFiles,
