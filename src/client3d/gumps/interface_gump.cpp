@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "client3d/gumps/account_login.h"
+#include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/input_line.h"
 #include "client3d/gumps/layout_buttons.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/interface_defs.h"
@@ -429,4 +432,7 @@ void RegisterInterfaceGumps(InterfaceRegistry& registry)
     registry.makeInterfaceGump = [](Serial serial) -> CElement* { return new CInterfaceGump(serial); };
     RegisterLayoutButtons(registry);
     RegisterMessageBoxCallbacks(registry);
+    RegisterLoginGumps(registry);
+    RegisterInputLine(registry);
+    RegisterBarkGumps(registry);
 }

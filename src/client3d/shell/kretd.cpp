@@ -338,9 +338,17 @@ void Kretd::StartInterface()
     interface_->host = &interfaceSide_;
     RegisterInterfaceGumps(interface_->registry);
     InitInterfaceManager();
+    loginWindows_ = std::make_unique<KretdLoginWindows>();
+    loginWindows_->quit = [this] { RequestExit(); };
+    barks_ = std::make_unique<KretdBarks>();
+    // Without a program of its own for them, the keys go to the interface's focus.
+    if (!platform_.hooks.keyInput)
+        platform_.hooks.keyInput = [this](char16_t unit) { interfaceInput_.Key(unit); };
     atExit_.Register("interface definitions", [this] {
         if (interface_ == nullptr)
             return;
+        barks_.reset();
+        loginWindows_.reset();
         ShutdownInterfaceManager();
         interface_->display = nullptr;
         interface_.reset();
@@ -348,6 +356,7 @@ void Kretd::StartInterface()
         interfaceDisplay_.reset();
     });
     Call(platform_.hooks.startInterfaceManager);
+    loginWindows_->ShowMainMenu();
 }
 
 void Kretd::DrawInterface3D()
@@ -418,6 +427,7 @@ void Kretd::HandleEvent(const InputEvent& event)
             closing_ = true;
         RequestExit();
     }
+    PassMouseToInterface(event);
     UpdateSoundFade();
     PollTranslationServer();
 }
@@ -469,6 +479,24 @@ void Kretd::OnChar(char16_t unit)
         platform_.hooks.keyInput(unit);
 }
 
+void Kretd::PassMouseToInterface(const InputEvent& event)
+{
+    if (interface_ == nullptr)
+        return;
+    const KeyModifiers& held = core_->input.modifiers;
+    interfaceInput_.SetModifiers(held.ctrl, held.shift, held.alt);
+    if (const auto* move = std::get_if<MouseMoveEvent>(&event)) {
+        interfaceInput_.MouseMove(move->at);
+    } else if (const auto* button = std::get_if<MouseButtonEvent>(&event)) {
+        if (button->down)
+            interfaceInput_.ButtonDown(button->button, button->at);
+        else
+            interfaceInput_.ButtonUp(button->button, button->at);
+    } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
+        interfaceInput_.Wheel(wheel->steps * InterfaceInput::kWheelNotch, core_->input.mouse);
+    }
+}
+
 void Kretd::RenderAndPresent()
 {
     RenderDevice* device = platform_.host->GetDevice();
@@ -491,6 +519,8 @@ void Kretd::AdvanceAnimations()
 
 void Kretd::ProcessMouse()
 {
+    if (interface_ != nullptr)
+        interfaceInput_.Step();
     Call(platform_.hooks.processMouse);
 }
 

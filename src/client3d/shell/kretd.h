@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/report.h"
+#include "client3d/gumps/account_login.h"
+#include "client3d/gumps/bark_gumps.h"
 #include "client3d/shell/exit_handlers.h"
 #include "client3d/shell/frame_pacer.h"
 #include "client3d/shell/image_textures.h"
@@ -18,6 +20,7 @@
 #include "client3d/shell/screen_overlays.h"
 #include "client3d/shell/visible_buffers.h"
 #include "client3d/ui/device_display.h"
+#include "client3d/ui/interface_input.h"
 #include "client3d/ui/interface_manager.h"
 #include "platform/frame_host.h"
 #include "platform/instance_lock.h"
@@ -119,6 +122,8 @@ private:
     void OnKeyDown(const KeyEvent& key);
     void OnKeyUp(const KeyEvent& key);
     void OnChar(char16_t unit);
+    /// The mouse's events, for the interface's elements.
+    void PassMouseToInterface(const InputEvent& event);
     void Shutdown();
 
     // Destroyed last, so that the at-exit handlers run after everything else has gone.
@@ -151,6 +156,12 @@ private:
     };
     InterfaceSide interfaceSide_{renderSize_};
     std::unique_ptr<InterfaceState> interface_;
+    /// The window's mouse and keys, into the interface.
+    InterfaceInput interfaceInput_;
+    /// The login windows, as the core sees them.
+    std::unique_ptr<KretdLoginWindows> loginWindows_;
+    /// The overhead texts and the system messages.
+    std::unique_ptr<KretdBarks> barks_;
     /// Made on the device that it draws on, and made again with the next one.
     std::unique_ptr<DeviceInterfaceDisplay> interfaceDisplay_;
     std::unique_ptr<VisibleBuffersOnly> visibleBuffers_;

@@ -36,6 +36,13 @@ const Expected kBaseSet[] = {
     {u"tooltip", {152251}},
     {u"barkgump", {30010}},
     {u"itempropgump", {30010, 30022}},
+    {u"accountlogin", {30005, 30006, 10020}},
+    {u"charselection", {10021, 10066, 10019, 30024, 40009}},
+    {u"chardeletion", {10065}},
+    {u"shardselection", {30011, 110002, 10019, 10020, 10022, 10023, 10024, 10025}},
+    {u"shardbuttonunpressed", {30008, 30025, 30026}},
+    {u"shardbuttonpressed", {30008, 30025, 30026}},
+    {u"shardbuttonhighlight", {30008, 30025, 30026}},
 };
 
 } // namespace

@@ -1,0 +1,297 @@
+#include "client3d/gumps/bark_gumps.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "chat/bark_rules.h"
+#include "client3d/ui/interface_defs.h"
+#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/text_elements.h"
+#include "data/hues.h"
+#include "data/journal.h"
+#include "pixels/html/html_text.h"
+#include "platform/clock.h"
+#include "seam/object_view.h"
+#include "settings/speech_settings.h"
+
+namespace {
+
+/// The entry of a hue's colour ramp that a bark's letters take.
+constexpr std::size_t kBarkColourEntry = 20;
+constexpr std::uint32_t kKeptStyle = 0x10;
+constexpr int kBlackOutline = 0x8000;
+constexpr float kCoveredOpacity = 0.5F;
+constexpr HueId kPlainHue = 0x3B2;
+
+Pixel BarkColour(HueId hue)
+{
+    const HueId shown = hue == 0 ? kPlainHue : NormalizeHue(hue);
+    return GetHue(shown & 0x3FFF).colours[kBarkColourEntry];
+}
+
+/// The game view on the screen, or the whole screen without one.
+Rect GameViewRect()
+{
+    const Size view = Host().GameViewSize();
+    const Size size = view.width > 0 && view.height > 0 ? view : Host().ScreenSize();
+    return Rect::At({0, 0}, size);
+}
+
+bool Overlaps(const CElement& a, const CElement& b)
+{
+    const Rect ra = Rect::At({a.x, a.y}, {a.width, a.height});
+    const Rect rb = Rect::At({b.x, b.y}, {b.width, b.height});
+    return ra.left < rb.right && rb.left < ra.right && ra.top < rb.bottom && rb.top < ra.bottom;
+}
+
+void AppendJournalLine(CElement* pane, const JournalEntry& entry, bool coloured)
+{
+    auto* rollover = dynamic_cast<CRolloverTextArea*>(pane);
+    if (rollover == nullptr)
+        return;
+    if (coloured)
+        rollover->AppendColorTag(entry.hue);
+    rollover->AppendText(entry.text, true, false);
+}
+
+void FillPane(CElement* pane, bool partyOnly)
+{
+    for (const JournalEntry& entry : Journal::Get().entries)
+        if (!partyOnly || entry.kind == SpeakerKind::Party)
+            AppendJournalLine(pane, entry, !partyOnly);
+}
+
+} // namespace
+
+CInterfaceBarkGump::CInterfaceBarkGump(const OverheadText& said, CTileObject* speaker) : shown(said), owner(speaker)
+{
+    description = "interface bark gump";
+    duration = GetBarkDuration(said.text.size());
+    const Size measured = CHtmlText(said.text, HtmlFlag::PlainText, BarkColour(said.hue)).Layout(kBarkWrapWidth);
+    width = measured.width + 2;
+    height = measured.height + 2;
+    BuildFromInterfaceDef(this, u"barkgump", 0, BuildFlag::kKeepAll);
+    UpdateList::Add(this);
+}
+
+void CInterfaceBarkGump::OnChildAdded(CElement* child)
+{
+    auto* letters = dynamic_cast<CTextElement*>(child);
+    if (letters != nullptr && child->id == BarkId::kText) {
+        textElement = child;
+        letters->SetFont(SpeechSettings::Get().barkFontNumber);
+        letters->SetStyle(letters->GetStyle() & kKeptStyle);
+        letters->SetColor(BarkColour(shown.hue) & 0x7FFF);
+        letters->SetOutlineColor(kBlackOutline);
+        child->SetDisplayText(shown.text);
+        return;
+    }
+    CInterfaceGump::OnChildAdded(child);
+}
+
+void CInterfaceBarkGump::Tick()
+{
+    const auto* letters = dynamic_cast<const CTextElement*>(textElement.Get());
+    const Ticks now = GetTimeMs();
+    if (displayStart == 0) {
+        if (letters != nullptr && letters->rendered)
+            displayStart = now;
+        return;
+    }
+    if (now - displayStart > duration)
+        CloseElement(this);
+}
+
+void CInterfaceBarkGump::Draw(const std::optional<Rect>& clip)
+{
+    // A bark under a newer one shows through it at half strength. Those nearer the front are drawn after this one.
+    bool covered = false;
+    for (const CElement* e = Interface().topFront; e != nullptr && e != this; e = e->NextSibling())
+        covered = covered || (e->IsBarkGump() && Overlaps(*e, *this));
+    props.fadeInOpacity = covered ? kCoveredOpacity : 1.0F;
+    CInterfaceGump::Draw(clip);
+}
+
+bool CInterfaceBarkGump::HitTest(int px, int py, bool /*force*/)
+{
+    const CElement* letters = textElement.Get();
+    if (!visible || letters == nullptr)
+        return false;
+    return letters->Buffer().At({px - letters->x, py - letters->y}) != 0;
+}
+
+void KretdBarks::ShowText(CTileObject& object, const OverheadText& text)
+{
+    // A text that has been shown before is in the journal already.
+    if (!text.timing)
+        JournalBark(text);
+    Show(&object, text);
+}
+
+void KretdBarks::ShowSystemText(HueId hue, SpeechFont font, std::string_view text)
+{
+    const OverheadText shown{.text = UniStrFromAscii(text), .wide = false, .hue = hue, .font = static_cast<int>(font)};
+    JournalBark(shown);
+    Show(nullptr, shown);
+}
+
+void KretdBarks::ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text)
+{
+    const OverheadText shown{.text = CUnicodeString(text), .wide = true, .hue = hue, .font = static_cast<int>(font)};
+    JournalBark(shown);
+    Show(nullptr, shown);
+}
+
+void KretdBarks::Show(CTileObject* object, const OverheadText& text)
+{
+    Prune();
+    Pile* pile = FindPile(object);
+    if (pile == nullptr) {
+        piles_.push_back({.owner = object, .ownerless = object == nullptr, .barks = {}});
+        pile = &piles_.back();
+    }
+    auto* bark = new CInterfaceBarkGump(text, object);
+    if (text.timing)
+        bark->displayStart = text.timing->shownAt;
+    bark->SetContainer(nullptr);
+    pile->barks.insert(pile->barks.begin(), bark);
+    Restack(*pile);
+}
+
+std::vector<OverheadText> KretdBarks::GetTexts(const CTileObject& object) const
+{
+    std::vector<OverheadText> texts;
+    const std::vector<CInterfaceBarkGump*> barks = BarksOf(&object);
+    for (auto bark = barks.rbegin(); bark != barks.rend(); ++bark) {
+        OverheadText text = (*bark)->shown;
+        text.timing = OverheadText::Timing{(*bark)->displayStart, (*bark)->duration};
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+void KretdBarks::RemoveText(const CTileObject& object, int index)
+{
+    const std::vector<CInterfaceBarkGump*> barks = BarksOf(&object);
+    // The index counts from the oldest, as `GetTexts` does.
+    const int fromNewest = static_cast<int>(barks.size()) - 1 - index;
+    if (index >= 0 && fromNewest >= 0)
+        CloseElement(barks[static_cast<std::size_t>(fromNewest)]);
+}
+
+void KretdBarks::RemoveTexts(const CTileObject& object)
+{
+    for (CInterfaceBarkGump* bark : BarksOf(&object))
+        CloseElement(bark);
+    Prune();
+}
+
+void KretdBarks::RemoveAllTexts()
+{
+    for (Pile& pile : piles_)
+        for (auto& bark : pile.barks)
+            if (CInterfaceBarkGump* shown = bark.Get())
+                CloseElement(shown);
+    piles_.clear();
+}
+
+void KretdBarks::FollowMobile(CTileObject& mobile, bool moved)
+{
+    if (!moved)
+        return;
+    if (Pile* pile = FindPile(&mobile))
+        Restack(*pile);
+}
+
+void KretdBarks::JournalLineAdded(const JournalEntry& newest)
+{
+    for (CElement* pane = FindRegisteredElementById(nullptr, BarkId::kJournalPane); pane != nullptr;
+         pane = FindRegisteredElementById(pane, BarkId::kJournalPane))
+        AppendJournalLine(pane, newest, true);
+    if (newest.kind != SpeakerKind::Party)
+        return;
+    for (CElement* pane = FindRegisteredElementById(nullptr, BarkId::kPartyPane); pane != nullptr;
+         pane = FindRegisteredElementById(pane, BarkId::kPartyPane))
+        AppendJournalLine(pane, newest, false);
+}
+
+std::vector<CInterfaceBarkGump*> KretdBarks::BarksOf(const CTileObject* object) const
+{
+    std::vector<CInterfaceBarkGump*> barks;
+    if (const Pile* pile = FindPile(object))
+        for (const auto& bark : pile->barks)
+            if (CInterfaceBarkGump* shown = bark.Get(); shown != nullptr && !shown->IsClosed())
+                barks.push_back(shown);
+    return barks;
+}
+
+KretdBarks::Pile* KretdBarks::FindPile(const CTileObject* object)
+{
+    return const_cast<Pile*>(std::as_const(*this).FindPile(object));
+}
+
+const KretdBarks::Pile* KretdBarks::FindPile(const CTileObject* object) const
+{
+    for (const Pile& pile : piles_)
+        if (object == nullptr ? pile.ownerless : (!pile.ownerless && pile.owner.Get() == object))
+            return &pile;
+    return nullptr;
+}
+
+void KretdBarks::Prune()
+{
+    for (Pile& pile : piles_)
+        std::erase_if(pile.barks, [](const auto& bark) { return bark.Get() == nullptr || bark->IsClosed(); });
+    // A pile whose object has gone has lost its barks with it.
+    std::erase_if(piles_, [](const Pile& pile) { return pile.barks.empty() || (!pile.ownerless && !pile.owner); });
+}
+
+void KretdBarks::Restack(Pile& pile)
+{
+    std::erase_if(pile.barks, [](const auto& bark) { return bark.Get() == nullptr || bark->IsClosed(); });
+    const Rect view = GameViewRect();
+    const Rect box = GetBarkBox(view);
+    std::vector<Size> sizes;
+    for (const auto& bark : pile.barks)
+        sizes.push_back({bark->width, bark->height});
+    const CTileObject* object = pile.owner.Get();
+    const ObjectView* picture = object != nullptr ? object->FindView() : nullptr;
+    const Point anchor = picture != nullptr ? picture->GetTextAnchor() : Point{box.left, box.bottom};
+    const std::vector<Point> places = StackBarks(sizes, anchor, box);
+    for (std::size_t n = 0; n < pile.barks.size(); ++n) {
+        CInterfaceBarkGump* bark = pile.barks[n].Get();
+        if (n >= places.size()) {
+            // No room for the oldest: they go.
+            CloseElement(bark);
+            continue;
+        }
+        bark->x = pile.ownerless ? box.left : places[n].x;
+        bark->y = places[n].y;
+        bark->Invalidate();
+    }
+    std::erase_if(pile.barks, [](const auto& bark) { return bark.Get() == nullptr || bark->IsClosed(); });
+}
+
+void FillJournalPane(CElement* pane)
+{
+    if (pane != nullptr && pane->IsEditableText())
+        FillPane(pane, false);
+}
+
+void FillPartyPane(CElement* pane)
+{
+    if (pane != nullptr && pane->IsEditableText())
+        FillPane(pane, true);
+}
+
+void RegisterBarkGumps(InterfaceRegistry& registry)
+{
+    registry.specialTexts[BarkId::kJournalPane] = [](CElement* pane, Serial) {
+        FillJournalPane(pane);
+        pane->RegisterReference();
+    };
+    registry.specialTexts[BarkId::kPartyPane] = [](CElement* pane, Serial) {
+        FillPartyPane(pane);
+        pane->RegisterReference();
+    };
+}

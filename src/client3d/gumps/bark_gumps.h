@@ -1,0 +1,78 @@
+// Overhead texts: small windows of text over the object that said them, piled up newest lowest, that go when their
+// time is up; those of no object pile up at the lower left of the game view and are the system's messages. The same
+// object keeps the journal panes up to date.
+#pragma once
+
+#include <vector>
+
+#include "client3d/gumps/interface_gump.h"
+#include "seam/overhead_text_ui.h"
+#include "seam/text_ui.h"
+#include "world/objects/tile_object.h"
+
+struct InterfaceRegistry;
+
+namespace BarkId {
+constexpr int kText = 30010;
+constexpr int kJournalPane = 90003;
+constexpr int kPartyPane = 90002;
+} // namespace BarkId
+
+class CInterfaceBarkGump : public CInterfaceGump {
+public:
+    /// Sized to the text as it wraps; placed by its pile.
+    CInterfaceBarkGump(const OverheadText& text, CTileObject* owner);
+
+    void OnChildAdded(CElement* child) override;
+    void Tick() override;
+    void Draw(const std::optional<Rect>& clip) override;
+    /// Only the drawn letters take the mouse; the rest lets clicks through to the world.
+    bool HitTest(int px, int py, bool force) override;
+    bool IsBarkGump() const override { return true; }
+
+    OverheadText shown;
+    /// 0 until the text has been drawn once.
+    Ticks displayStart = 0;
+    Ticks duration = 0;
+    WeakHandle<CTileObject> owner;
+    WeakHandle<CElement> textElement;
+};
+
+/// The overhead texts and the system messages of the 3D program, as the core sees them.
+class KretdBarks : public OverheadTextUi, public TextUi {
+public:
+    void ShowText(CTileObject& object, const OverheadText& text) override;
+    std::vector<OverheadText> GetTexts(const CTileObject& object) const override;
+    void RemoveText(const CTileObject& object, int index) override;
+    void RemoveTexts(const CTileObject& object) override;
+    void RemoveAllTexts() override;
+    void FollowMobile(CTileObject& mobile, bool moved) override;
+
+    void ShowSystemText(HueId hue, SpeechFont font, std::string_view text) override;
+    void ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text) override;
+    void JournalLineDropping(const JournalEntry&) override {}
+    void JournalLineAdded(const JournalEntry& newest) override;
+
+    /// The barks of an object, or of none, newest first.
+    std::vector<CInterfaceBarkGump*> BarksOf(const CTileObject* object) const;
+
+private:
+    struct Pile {
+        WeakHandle<CTileObject> owner;
+        bool ownerless = false;
+        std::vector<WeakHandle<CInterfaceBarkGump>> barks; ///< Newest first.
+    };
+
+    void Show(CTileObject* object, const OverheadText& text);
+    Pile* FindPile(const CTileObject* object);
+    const Pile* FindPile(const CTileObject* object) const;
+    void Restack(Pile& pile);
+    void Prune();
+
+    std::vector<Pile> piles_;
+};
+
+/// Fills a journal pane or a party pane with the lines that the journal keeps, when a definition makes one.
+void FillJournalPane(CElement* pane);
+void FillPartyPane(CElement* pane);
+void RegisterBarkGumps(InterfaceRegistry& registry);

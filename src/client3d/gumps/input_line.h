@@ -1,0 +1,39 @@
+// The one-line field at the bottom of the screen in which the player speaks and gives commands. Its first characters
+// choose the kind of line, as the shared rules of the input line say; Enter sends it and keeps it in the history,
+// which Alt with the arrows browses.
+#pragma once
+
+#include "chat/input_line.h"
+#include "client3d/ui/text_elements.h"
+
+struct InterfaceRegistry;
+
+class CInputGump : public CTextArea {
+public:
+    static constexpr int kMaxLength = 100;
+
+    CInputGump(int atX, int atY, int w, int h);
+
+    bool OnKey(int code) override;
+    void SetDisplayText(std::u16string_view text) override;
+    bool IsInputLine() const override { return true; }
+
+    /// The kind of line, and the prefix shown for its marker, from the text as it stands.
+    void UpdateModePrefix();
+    void SendLine();
+    /// Puts a line of the history in the field; false at its end.
+    bool RecallPrevious();
+    bool RecallNext();
+
+    const LineMode& Mode() const { return mode_; }
+
+private:
+    void ShowRecalled(const CUnicodeString& line);
+
+    LineMode mode_;
+};
+
+/// Opens the input line along the bottom of a screen of that size, as the default keyboard focus.
+CInputGump* OpenInputLine(Size screen);
+/// The keyword "inputgump" (x, y, width, height).
+void RegisterInputLine(InterfaceRegistry& registry);

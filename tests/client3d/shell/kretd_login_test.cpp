@@ -1,0 +1,288 @@
+// The 3D program against the test server: from the account screen through its windows into the town, and back to
+// the account screen from what can go wrong on the way.
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "client3d/gumps/account_login.h"
+#include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/input_line.h"
+#include "client3d/gumps/message_boxes.h"
+#include "client3d/gumps/shard_selection.h"
+#include "client3d/shell/kretd_fixture.h"
+#include "client3d/ui/interface_manager.h"
+#include "data/journal.h"
+#include "net/network.h"
+#include "net/session_state.h"
+#include "platform/clock.h"
+#include "session/login/login_data.h"
+#include "settings/server_settings.h"
+#include "support/fake_chat_ui.h"
+#include "support/fake_commerce_ui.h"
+#include "support/fake_desktop_ui.h"
+#include "support/fake_document_ui.h"
+#include "support/fake_house_design_ui.h"
+#include "support/fake_hud_ui.h"
+#include "support/fake_mahjong_ui.h"
+#include "support/fake_object_windows_ui.h"
+#include "support/fake_status_ui.h"
+#include "support/fake_world_action_ui.h"
+#include "test_server/test_server.h"
+#include "world/objects/player_mobile.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+constexpr Ticks kPassTime = 17;
+constexpr Ticks kAnswerTime = 300;
+
+/// The sides of the seam whose windows the 3D program does not have yet.
+struct WindowsToCome {
+    FakeChatUi chat;
+    FakeObjectWindowsUi objectWindows;
+    FakeCommerceUi commerce;
+    FakeDocumentUi documents;
+    FakeQuestionUi questions;
+    FakeStatusUi status;
+    FakeHudUi hud;
+    FakeHouseDesignUi builder;
+    FakeWorldActionUi actions;
+    FakeMahjongUi mahjong;
+    FakeDesktopUi desktop;
+};
+
+struct KretdLogin : testing::Test {
+    ManualClock clock;
+    WindowsToCome windowsToCome;
+    KretdFixture fixture;
+    TestServer server;
+    std::unique_ptr<Kretd> kretd;
+
+    KretdLogin()
+    {
+        fixture.folder.Write("login.cfg", Format("LoginServer=127.0.0.1,%d\r\n", server.Port()));
+        KretdPlatform platform = fixture.MakePlatform();
+        // The keys go to the windows, as they do in the program.
+        platform.hooks.keyInput = nullptr;
+        kretd = std::make_unique<Kretd>(fixture.folder.Path(), std::move(platform));
+        // Tests run side by side, so none may claim the pinger's fixed port.
+        Network::Get().pingPorts = {0, server.Port()};
+    }
+
+    void RunPass()
+    {
+        ASSERT_TRUE(kretd->RunPass());
+        server.Step();
+    }
+
+    void Wait(Ticks duration)
+    {
+        for (Ticks passed = 0; passed < duration; passed += kPassTime)
+            RunPass();
+    }
+
+    bool WaitUntil(const std::function<bool()>& condition, Ticks limit = 5000)
+    {
+        for (Ticks passed = 0; passed < limit && !condition(); passed += kPassTime)
+            RunPass();
+        return condition();
+    }
+
+    void Post(const InputEvent& event) { fixture.host->events.push_back(event); }
+
+    void Type(std::u16string_view text)
+    {
+        for (const char16_t c : text)
+            Post(CharEvent{c});
+        RunPass();
+    }
+
+    void PressEnter()
+    {
+        Post(KeyEvent{.key = Key::Enter});
+        Post(CharEvent{u'\r'});
+        Post(KeyEvent{.key = Key::Enter, .down = false});
+        Wait(kAnswerTime);
+    }
+
+    void Click(const CElement& element)
+    {
+        const Point at = element.ScreenPosition() + Point{element.width / 2, element.height / 2};
+        Post(MouseMoveEvent{at});
+        Post(MouseButtonEvent{MouseButton::Left, true, at});
+        Post(MouseButtonEvent{MouseButton::Left, false, at});
+        Wait(kAnswerTime + InterfaceInput::kDoubleClickTime);
+    }
+
+    static CElement* Shown(int id)
+    {
+        CElement* gump = FindTopLevelGumpById(nullptr, {id});
+        return gump != nullptr && gump->visible ? gump : nullptr;
+    }
+
+    /// The text of the box that has the mouse; empty when there is none.
+    static std::string Notice()
+    {
+        CElement* box = Interface().modalGump;
+        const CElement* text = box != nullptr ? box->FindDescendantById(BoxId::kMessageText) : nullptr;
+        return text != nullptr ? UniStrToUtf8(text->GetText()) : std::string();
+    }
+
+    void DismissNotice()
+    {
+        CElement* box = Interface().modalGump;
+        ASSERT_NE(box, nullptr);
+        const CElement* ok = box->FindDescendantById(ElementId::kOk);
+        ASSERT_NE(ok, nullptr);
+        Click(*ok);
+    }
+
+    void StartAtLogin()
+    {
+        ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kAccountLogin) != nullptr; }, 8000));
+    }
+};
+
+} // namespace
+
+TEST_F(KretdLogin, ThePasswordAndThreeEntersLeadThroughTheWindowsIntoTheTown)
+{
+    StartAtLogin();
+    auto* login = static_cast<CInterfaceAccountLogin*>(Shown(LoginId::kAccountLogin));
+    EXPECT_EQ(UniStrToUtf8(login->account->GetText()), kTestAccount);
+    EXPECT_EQ(Interface().keyboardFocus, login->password.Get());
+
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kShardSelection) != nullptr; }));
+    auto* shards = static_cast<CInterfaceShardSelectionGump*>(Shown(LoginId::kShardSelection));
+    EXPECT_FALSE(shards->selectedName.empty());
+    EXPECT_EQ(shards->Order().size(), LoginData::Get().shards.size());
+
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kCharSelection) != nullptr; }));
+    auto* characters = static_cast<CInterfaceCharSelection*>(Shown(LoginId::kCharSelection));
+    EXPECT_GE(characters->usedSlots, 1);
+
+    PressEnter();
+    ASSERT_TRUE(WaitUntil(IsInWorld));
+    EXPECT_EQ(Shown(LoginId::kAccountLogin), nullptr);
+    EXPECT_EQ(Shown(LoginId::kCharSelection), nullptr);
+}
+
+TEST_F(KretdLogin, AWrongPasswordIsToldAndLeadsBackToTheAccountScreen)
+{
+    StartAtLogin();
+    Type(u"wrong");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return Notice() == "The password is wrong. Please try again."; }));
+    EXPECT_EQ(Shown(LoginId::kAccountLogin), nullptr);
+    DismissNotice();
+    EXPECT_NE(Shown(LoginId::kAccountLogin), nullptr);
+    EXPECT_TRUE(Notice().empty());
+}
+
+TEST_F(KretdLogin, ALoginServerThatRefusesIsToldAndLeadsBackToTheAccountScreen)
+{
+    StartAtLogin();
+    ServerSettings::Get().loginServers.entries = {{.address = {0x7F000001, 1}}};
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    EXPECT_TRUE(Notice().starts_with("Couldn't connect to Kestral Online.")) << Notice();
+    DismissNotice();
+    EXPECT_NE(Shown(LoginId::kAccountLogin), nullptr);
+}
+
+TEST_F(KretdLogin, ALostConnectionIsToldAndLeadsBackToTheAccountScreen)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    PressEnter();
+    PressEnter();
+    ASSERT_TRUE(WaitUntil(IsInWorld));
+    server.NewestLink().Abort();
+    ASSERT_TRUE(WaitUntil([] { return Notice() == "Connection lost"; }));
+    DismissNotice();
+    EXPECT_FALSE(IsInWorld());
+    EXPECT_NE(Shown(LoginId::kAccountLogin), nullptr);
+}
+
+TEST_F(KretdLogin, ASystemMessageShowsAtTheLowerLeftOfTheViewAndInTheJournalThenGoes)
+{
+    StartAtLogin();
+    ShowSystemMessage(0x3B2, SpeechFont{3}, "Welcome to the town.");
+    auto* barks = static_cast<KretdBarks*>(&TextUi::Get());
+    std::vector<CInterfaceBarkGump*> shown = barks->BarksOf(nullptr);
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0]->x, 0);
+    EXPECT_LE(shown[0]->y + shown[0]->height, Host().ScreenSize().height - 20);
+    ASSERT_FALSE(Journal::Get().entries.empty());
+    EXPECT_EQ(UniStrToUtf8(Journal::Get().entries.back().text), "Welcome to the town.");
+
+    // A second one lies above the first.
+    ShowSystemMessage(0x3B2, SpeechFont{3}, "The shops are open.");
+    shown = barks->BarksOf(nullptr);
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[1]->y + shown[1]->height, shown[0]->y);
+
+    Wait(shown[1]->duration + 500);
+    EXPECT_TRUE(barks->BarksOf(nullptr).empty());
+}
+
+TEST_F(KretdLogin, WhatThePlayerTypesInTheInputLineIsSaidAndHangsOverTheirHead)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    PressEnter();
+    PressEnter();
+    ASSERT_TRUE(WaitUntil(IsInWorld));
+    auto* line = dynamic_cast<CInputGump*>(Interface().keyboardFocus);
+    ASSERT_NE(line, nullptr);
+    Type(u"Hello there");
+    PressEnter();
+    auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
+    CTileObject* player = &GetPlayer();
+    ASSERT_TRUE(WaitUntil([&] { return !barks->BarksOf(player).empty(); }));
+    EXPECT_EQ(UniStrToUtf8(barks->BarksOf(player)[0]->shown.text), "Hello there");
+    EXPECT_TRUE(line->PlainText().empty());
+}
+
+TEST_F(KretdLogin, DeletingAsksFirstAndTheListComesBackWithoutTheCharacter)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kCharSelection) != nullptr; }));
+    const std::string name = LoginData::Get().characters[0].name;
+    ASSERT_FALSE(name.empty());
+    Click(*Shown(LoginId::kCharSelection)->FindDescendantById(LoginId::kDelete));
+    CInterfaceCharDeletion* deletion = nullptr;
+    for (CElement* e = Interface().topFront; e != nullptr && deletion == nullptr; e = e->NextSibling())
+        deletion = dynamic_cast<CInterfaceCharDeletion*>(e);
+    ASSERT_NE(deletion, nullptr);
+    CElement* first = deletion->slotButtons[0].Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->visible);
+    Click(*first);
+    EXPECT_EQ(Notice(), "Delete this character for good?");
+    DismissNotice();
+    ASSERT_TRUE(WaitUntil([&] { return LoginData::Get().characters[0].name != name; }));
+    auto* characters = static_cast<CInterfaceCharSelection*>(Shown(LoginId::kCharSelection));
+    ASSERT_NE(characters, nullptr);
+    EXPECT_EQ(characters->slotMap[0], LoginData::Get().characters[0].name.empty() ? -1 : 0);
+}
+
+TEST_F(KretdLogin, BackFromTheCharacterListLogsInAnewAndBringsTheShardListBack)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kCharSelection) != nullptr; }));
+    Click(*Shown(LoginId::kCharSelection)->FindDescendantById(LoginId::kBack));
+    ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kShardSelection) != nullptr; }));
+    Click(*Shown(LoginId::kShardSelection)->FindDescendantById(ShardId::kBack));
+    EXPECT_NE(Shown(LoginId::kAccountLogin), nullptr);
+}
