@@ -50,9 +50,9 @@ bool CInputGump::OnKey(int code)
     return taken;
 }
 
-void CInputGump::SetDisplayText(std::u16string_view text)
+void CInputGump::SetDisplayText(std::u16string_view shown)
 {
-    CTextArea::SetDisplayText(text);
+    CTextArea::SetDisplayText(shown);
     UpdateModePrefix();
 }
 

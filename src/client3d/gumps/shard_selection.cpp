@@ -217,8 +217,8 @@ void CInterfaceShardSelectionGump::Highlight(int row)
 
 void CInterfaceShardSelectionGump::ShowSelectedName()
 {
-    if (CElement* text = nameText_.Get())
-        text->SetValueFromText(UniStrFromAscii(selectedName));
+    if (CElement* field = nameText_.Get())
+        field->SetValueFromText(UniStrFromAscii(selectedName));
 }
 
 void CInterfaceShardSelectionGump::ConnectTo(int shardIndex)
