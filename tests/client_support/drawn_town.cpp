@@ -1,10 +1,10 @@
 #include "client_support/drawn_town.h"
 
 #include "net/network.h"
-#include "world/grid/projection.h"
 #include "settings/game_window.h"
 #include "support/sample_folder.h"
 #include "world/direction.h"
+#include "world/grid/projection.h"
 #include "world/map/map_blocks.h"
 #include "world/objects/mobile_steps.h"
 #include "world/world_update.h"

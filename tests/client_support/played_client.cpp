@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "render2d/picking.h"
-#include "world/grid/projection.h"
 #include "settings/game_window.h"
 #include "shell/client.h"
 #include "shell/client_shell_ui.h"
 #include "support/screenshot.h"
+#include "world/grid/projection.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "pixels/blend_table.h"
 #include "pixels/gump_art.h"
 #include "render2d/effects/rotated_art.h"
-#include "world/grid/projection.h"
 #include "render2d/views/mobile_view.h"
+#include "world/grid/projection.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "render2d/views/figure_view.h"
 
 #include "render2d/frame/viewport.h"
-#include "world/grid/projection.h"
 #include "render2d/views/figure.h"
+#include "world/grid/projection.h"
 
 class CDrawSlice::SliceView : public DrawableView {
 public:

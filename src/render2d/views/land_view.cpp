@@ -3,8 +3,8 @@
 #include "data/def_tables.h"
 #include "data/tile_data.h"
 #include "render2d/frame/scene_look.h"
-#include "world/grid/projection.h"
 #include "render2d/views/land_drawing.h"
+#include "world/grid/projection.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "render2d/effects/effect_sequences.h"
 #include "render2d/effects/effects.h"
 #include "render2d/frame/scene_look.h"
-#include "world/grid/projection.h"
 #include "render2d/views/mobile_figure.h"
 #include "render2d/views/seated_composite.h"
 #include "world/appearance/mounts.h"
 #include "world/direction.h"
+#include "world/grid/projection.h"
 
 namespace {
 
