@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "support/sent_packets.h"
@@ -149,13 +151,18 @@ TEST_F(World3D, TheSizeOfTheViewAndItsZoomKeepTheirLimits)
 
 namespace {
 
-struct Models3D : World3D {
-    SampleModels models{device};
+/// The characters' nodes hold on to the models, so the models are made after the world and go after it.
+struct ModelsOutliveTheWorld {
+    std::optional<SampleModels> models;
+};
+
+struct Models3D : ModelsOutliveTheWorld, World3D {
+    Models3D() { models.emplace(device); }
 };
 
 TEST_F(Models3D, AMobileStandsAsItsBodysModelOnItsTilesSprite)
 {
-    ::World3D::UseModels(presenter, models.manager);
+    ::World3D::UseModels(presenter, models->manager);
     CMobile& man = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 1), kSouth);
     Frame();
     const auto& picture = static_cast<const CMobile3D&>(man.View());
