@@ -338,17 +338,15 @@ void Kretd::StartInterface()
     interface_->host = &interfaceSide_;
     RegisterInterfaceGumps(interface_->registry);
     InitInterfaceManager();
-    loginWindows_ = std::make_unique<KretdLoginWindows>();
-    loginWindows_->quit = [this] { RequestExit(); };
-    barks_ = std::make_unique<KretdBarks>();
+    windows_ = std::make_unique<KretdWindows>();
+    windows_->login.quit = [this] { RequestExit(); };
     // Without a program of its own for them, the keys go to the interface's focus.
     if (!platform_.hooks.keyInput)
         platform_.hooks.keyInput = [this](char16_t unit) { interfaceInput_.Key(unit); };
     atExit_.Register("interface definitions", [this] {
         if (interface_ == nullptr)
             return;
-        barks_.reset();
-        loginWindows_.reset();
+        windows_.reset();
         ShutdownInterfaceManager();
         interface_->display = nullptr;
         interface_.reset();
@@ -356,7 +354,7 @@ void Kretd::StartInterface()
         interfaceDisplay_.reset();
     });
     Call(platform_.hooks.startInterfaceManager);
-    loginWindows_->ShowMainMenu();
+    windows_->login.ShowMainMenu();
 }
 
 void Kretd::DrawInterface3D()

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "base/report.h"
-#include "client3d/gumps/account_login.h"
-#include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/kretd_windows.h"
 #include "client3d/shell/exit_handlers.h"
 #include "client3d/shell/frame_pacer.h"
 #include "client3d/shell/image_textures.h"
@@ -158,10 +157,8 @@ private:
     std::unique_ptr<InterfaceState> interface_;
     /// The window's mouse and keys, into the interface.
     InterfaceInput interfaceInput_;
-    /// The login windows, as the core sees them.
-    std::unique_ptr<KretdLoginWindows> loginWindows_;
-    /// The overhead texts and the system messages.
-    std::unique_ptr<KretdBarks> barks_;
+    /// Every window through which the core reaches the interface.
+    std::unique_ptr<KretdWindows> windows_;
     /// Made on the device that it draws on, and made again with the next one.
     std::unique_ptr<DeviceInterfaceDisplay> interfaceDisplay_;
     std::unique_ptr<VisibleBuffersOnly> visibleBuffers_;

@@ -1,0 +1,12 @@
+// kretd's side of the seam: every window family through which the core reaches the 3D interface.
+#pragma once
+
+#include "client3d/gumps/account_login.h"
+#include "client3d/gumps/bark_gumps.h"
+
+/// Made once the interface manager has read its definitions, and let go before it goes. Each member is the one owner
+/// of an interface topic of the core, and the windows of its family.
+struct KretdWindows {
+    KretdLoginWindows login;
+    KretdBarks barks;
+};
