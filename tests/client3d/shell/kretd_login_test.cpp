@@ -18,7 +18,6 @@
 #include "settings/server_settings.h"
 #include "support/fake_chat_ui.h"
 #include "support/fake_commerce_ui.h"
-#include "support/fake_desktop_ui.h"
 #include "support/fake_document_ui.h"
 #include "support/fake_house_design_ui.h"
 #include "support/fake_hud_ui.h"
@@ -47,7 +46,6 @@ struct WindowsToCome {
     FakeHouseDesignUi builder;
     FakeWorldActionUi actions;
     FakeMahjongUi mahjong;
-    FakeDesktopUi desktop;
 };
 
 struct KretdLogin : testing::Test {
