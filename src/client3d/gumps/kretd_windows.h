@@ -5,6 +5,7 @@
 #include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/help/help_windows.h"
+#include "client3d/gumps/items/item_family.h"
 
 /// Made once the interface manager has read its definitions, and let go before it goes. Each member is the one owner
 /// of an interface topic of the core, and the windows of its family.
@@ -13,4 +14,5 @@ struct KretdWindows {
     KretdBarks barks;
     KretdHelpWindows help;
     KretdDesktopWindows desktop;
+    KretdItemFamily items;
 };

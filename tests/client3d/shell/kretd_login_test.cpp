@@ -22,7 +22,6 @@
 #include "support/fake_house_design_ui.h"
 #include "support/fake_hud_ui.h"
 #include "support/fake_mahjong_ui.h"
-#include "support/fake_object_windows_ui.h"
 #include "support/fake_status_ui.h"
 #include "support/fake_world_action_ui.h"
 #include "test_server/test_server.h"
@@ -37,10 +36,8 @@ constexpr Ticks kAnswerTime = 300;
 /// The sides of the seam whose windows the 3D program does not have yet.
 struct WindowsToCome {
     FakeChatUi chat;
-    FakeObjectWindowsUi objectWindows;
     FakeCommerceUi commerce;
     FakeDocumentUi documents;
-    FakeQuestionUi questions;
     FakeStatusUi status;
     FakeHudUi hud;
     FakeHouseDesignUi builder;
