@@ -17,11 +17,9 @@
 #include "session/login/login_data.h"
 #include "settings/server_settings.h"
 #include "support/fake_chat_ui.h"
-#include "support/fake_commerce_ui.h"
 #include "support/fake_desktop_ui.h"
 #include "support/fake_document_ui.h"
 #include "support/fake_house_design_ui.h"
-#include "support/fake_hud_ui.h"
 #include "support/fake_mahjong_ui.h"
 #include "support/fake_object_windows_ui.h"
 #include "support/fake_status_ui.h"
@@ -39,11 +37,9 @@ constexpr Ticks kAnswerTime = 300;
 struct WindowsToCome {
     FakeChatUi chat;
     FakeObjectWindowsUi objectWindows;
-    FakeCommerceUi commerce;
     FakeDocumentUi documents;
     FakeQuestionUi questions;
     FakeStatusUi status;
-    FakeHudUi hud;
     FakeHouseDesignUi builder;
     FakeWorldActionUi actions;
     FakeMahjongUi mahjong;
