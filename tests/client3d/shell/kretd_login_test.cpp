@@ -17,10 +17,8 @@
 #include "session/login/login_data.h"
 #include "settings/server_settings.h"
 #include "support/fake_chat_ui.h"
-#include "support/fake_commerce_ui.h"
 #include "support/fake_document_ui.h"
 #include "support/fake_house_design_ui.h"
-#include "support/fake_hud_ui.h"
 #include "support/fake_mahjong_ui.h"
 #include "support/fake_status_ui.h"
 #include "support/fake_world_action_ui.h"
@@ -36,10 +34,8 @@ constexpr Ticks kAnswerTime = 300;
 /// The sides of the seam whose windows the 3D program does not have yet.
 struct WindowsToCome {
     FakeChatUi chat;
-    FakeCommerceUi commerce;
     FakeDocumentUi documents;
     FakeStatusUi status;
-    FakeHudUi hud;
     FakeHouseDesignUi builder;
     FakeWorldActionUi actions;
     FakeMahjongUi mahjong;
