@@ -16,7 +16,6 @@
 #include "platform/clock.h"
 #include "session/login/login_data.h"
 #include "settings/server_settings.h"
-#include "support/fake_chat_ui.h"
 #include "support/fake_commerce_ui.h"
 #include "support/fake_desktop_ui.h"
 #include "support/fake_document_ui.h"
@@ -37,10 +36,8 @@ constexpr Ticks kAnswerTime = 300;
 
 /// The sides of the seam whose windows the 3D program does not have yet.
 struct WindowsToCome {
-    FakeChatUi chat;
     FakeObjectWindowsUi objectWindows;
     FakeCommerceUi commerce;
-    FakeDocumentUi documents;
     FakeQuestionUi questions;
     FakeStatusUi status;
     FakeHudUi hud;
