@@ -7,6 +7,7 @@
 #include "client3d/gumps/help/help_windows.h"
 #include "client3d/gumps/items/item_family.h"
 #include "client3d/gumps/commerce/commerce_family.h"
+#include "client3d/gumps/documents/document_family.h"
 
 /// Made once the interface manager has read its definitions, and let go before it goes. Each member is the one owner
 /// of an interface topic of the core, and the windows of its family.
@@ -17,4 +18,5 @@ struct KretdWindows {
     KretdDesktopWindows desktop;
     KretdItemFamily items;
     KretdCommerceFamily commerce;
+    KretdDocumentFamily documents;
 };

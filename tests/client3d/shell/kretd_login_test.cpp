@@ -16,7 +16,6 @@
 #include "platform/clock.h"
 #include "session/login/login_data.h"
 #include "settings/server_settings.h"
-#include "support/fake_chat_ui.h"
 #include "support/fake_document_ui.h"
 #include "support/fake_house_design_ui.h"
 #include "support/fake_mahjong_ui.h"
@@ -33,8 +32,6 @@ constexpr Ticks kAnswerTime = 300;
 
 /// The sides of the seam whose windows the 3D program does not have yet.
 struct WindowsToCome {
-    FakeChatUi chat;
-    FakeDocumentUi documents;
     FakeStatusUi status;
     FakeHouseDesignUi builder;
     FakeWorldActionUi actions;
