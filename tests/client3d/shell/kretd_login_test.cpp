@@ -20,9 +20,7 @@
 #include "support/fake_commerce_ui.h"
 #include "support/fake_desktop_ui.h"
 #include "support/fake_document_ui.h"
-#include "support/fake_house_design_ui.h"
 #include "support/fake_hud_ui.h"
-#include "support/fake_mahjong_ui.h"
 #include "support/fake_object_windows_ui.h"
 #include "support/fake_status_ui.h"
 #include "support/fake_world_action_ui.h"
@@ -44,9 +42,7 @@ struct WindowsToCome {
     FakeQuestionUi questions;
     FakeStatusUi status;
     FakeHudUi hud;
-    FakeHouseDesignUi builder;
     FakeWorldActionUi actions;
-    FakeMahjongUi mahjong;
     FakeDesktopUi desktop;
 };
 
