@@ -8,6 +8,7 @@
 #include "client3d/gumps/items/item_family.h"
 #include "client3d/gumps/commerce/commerce_family.h"
 #include "client3d/gumps/documents/document_family.h"
+#include "client3d/gumps/desktop/desktop_windows.h"
 
 /// Made once the interface manager has read its definitions, and let go before it goes. Each member is the one owner
 /// of an interface topic of the core, and the windows of its family.
@@ -19,4 +20,5 @@ struct KretdWindows {
     KretdItemFamily items;
     KretdCommerceFamily commerce;
     KretdDocumentFamily documents;
+    KretdDesktopFamily desktopFamily;
 };

@@ -17,8 +17,6 @@
 #include "session/login/login_data.h"
 #include "settings/server_settings.h"
 #include "support/fake_document_ui.h"
-#include "support/fake_house_design_ui.h"
-#include "support/fake_mahjong_ui.h"
 #include "support/fake_status_ui.h"
 #include "support/fake_world_action_ui.h"
 #include "test_server/test_server.h"
@@ -33,9 +31,6 @@ constexpr Ticks kAnswerTime = 300;
 /// The sides of the seam whose windows the 3D program does not have yet.
 struct WindowsToCome {
     FakeStatusUi status;
-    FakeHouseDesignUi builder;
-    FakeWorldActionUi actions;
-    FakeMahjongUi mahjong;
 };
 
 struct KretdLogin : testing::Test {
