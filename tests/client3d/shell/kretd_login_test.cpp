@@ -16,7 +16,6 @@
 #include "platform/clock.h"
 #include "session/login/login_data.h"
 #include "settings/server_settings.h"
-#include "support/fake_document_ui.h"
 #include "support/fake_status_ui.h"
 #include "support/fake_world_action_ui.h"
 #include "test_server/test_server.h"
@@ -31,6 +30,7 @@ constexpr Ticks kAnswerTime = 300;
 /// The sides of the seam whose windows the 3D program does not have yet.
 struct WindowsToCome {
     FakeStatusUi status;
+    FakeWorldActionUi actions;
 };
 
 struct KretdLogin : testing::Test {
