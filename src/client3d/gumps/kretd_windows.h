@@ -3,10 +3,13 @@
 
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/status/status_windows.h"
 
 /// Made once the interface manager has read its definitions, and let go before it goes. Each member is the one owner
 /// of an interface topic of the core, and the windows of its family.
 struct KretdWindows {
     KretdLoginWindows login;
     KretdBarks barks;
+    KretdStatusWindows status;
+    KretdWorldActions worldActions;
 };
