@@ -9,6 +9,7 @@
 #include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/help/help_windows.h"
 #include "client3d/gumps/items/item_family.h"
+#include "client3d/gumps/status/status_windows.h"
 
 /// Made once the interface manager has read its definitions, and let go before it goes. Each member is the one owner
 /// of an interface topic of the core, and the windows of its family.
@@ -21,4 +22,6 @@ struct KretdWindows {
     KretdCommerceFamily commerce;
     KretdDocumentFamily documents;
     KretdDesktopFamily desktopFamily;
+    KretdStatusWindows status;
+    KretdWorldActions worldActions;
 };
