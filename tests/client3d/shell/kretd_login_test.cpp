@@ -10,6 +10,8 @@
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
+#include "client3d/scene/world/game_view_3d.h"
+#include "client3d/scene/world/object_views_3d.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/interface_manager.h"
 #include "data/journal.h"
@@ -286,4 +288,41 @@ TEST_F(KretdLogin, ThePlayersStatusBarShowsWhatTheServerAnswers)
     StatusUi::Get().CloseStatusWindow(player);
     RunPass();
     EXPECT_EQ(FindStatusGump(player), nullptr);
+}
+
+namespace {
+
+/// In the town, through the real windows, with the world drawn through the recording device.
+struct KretdInTown : KretdLogin {
+    void EnterTown()
+    {
+        StartAtLogin();
+        Type(UniStrFromAscii(kTestPassword));
+        PressEnter();
+        PressEnter();
+        PressEnter();
+        ASSERT_TRUE(WaitUntil(IsInWorld));
+        Wait(kAnswerTime);
+        ASSERT_NE(CGameView3D::Find(), nullptr);
+    }
+
+    /// A point of the game view on the screen.
+    static Point OnScreen(Point inView) { return GetGameWindowScreenPos() + inView; }
+};
+
+} // namespace
+
+TEST_F(KretdInTown, TheTownIsDrawnWithThePlayerAndTheTownspeopleAsModels)
+{
+    EnterTown();
+    const auto& picture = static_cast<const CMobile3D&>(GetPlayer().View());
+    EXPECT_NE(picture.Model(), nullptr) << "body " << GetPlayer().graphic;
+    int others = 0;
+    for (CMobile& mobile : WorldObjects::Get().mobiles) {
+        if (&mobile != &GetPlayer() && static_cast<const CMobile3D&>(mobile.View()).Model() != nullptr)
+            ++others;
+    }
+    EXPECT_GT(others, 0);
+    ASSERT_FALSE(fixture.host->frames.empty());
+    EXPECT_GT(fixture.host->frames.back().size(), 100U) << "land, statics and figures";
 }
