@@ -326,3 +326,40 @@ TEST_F(KretdInTown, TheTownIsDrawnWithThePlayerAndTheTownspeopleAsModels)
     ASSERT_FALSE(fixture.host->frames.empty());
     EXPECT_GT(fixture.host->frames.back().size(), 100U) << "land, statics and figures";
 }
+
+TEST_F(KretdInTown, HoldingTheRightButtonWalksTowardsTheMouseUntilItComesUp)
+{
+    EnterTown();
+    const TilePos start = GetPlayer().Position();
+    const Point up = OnScreen({CGameView3D::Find()->GetViewSize().width / 2, 30});
+    Post(MouseMoveEvent{up});
+    Post(MouseButtonEvent{MouseButton::Right, true, up});
+    ASSERT_TRUE(WaitUntil([&] { return GetPlayer().y <= start.y - 3; }, 4000));
+    // The top of the view lies to the north-west of the player: both x and y fall, one step at a time.
+    EXPECT_LT(GetPlayer().x, start.x);
+    Post(MouseButtonEvent{MouseButton::Right, false, up});
+    Wait(kAnswerTime + 500);
+    const TilePos stopped = GetPlayer().Position();
+    Wait(1000);
+    EXPECT_EQ(GetPlayer().Position(), stopped);
+}
+
+TEST_F(KretdInTown, AClickOnATownspersonAsksForTheNameThatThenHangsOverThem)
+{
+    EnterTown();
+    CGameView3D& view = *CGameView3D::Find();
+    CMobile* other = nullptr;
+    for (CMobile& mobile : WorldObjects::Get().mobiles) {
+        const Point at = mobile.View().GetScreenRect().Center() - view.Scroll();
+        if (&mobile != &GetPlayer() && Rect::At({}, view.GetViewSize()).Contains(at) &&
+            view.PickObjectAt(at) == &mobile)
+            other = &mobile;
+    }
+    ASSERT_NE(other, nullptr) << "someone stands in the view";
+    const Point at = OnScreen(other->View().GetScreenRect().Center() - view.Scroll());
+    Post(MouseMoveEvent{at});
+    Post(MouseButtonEvent{MouseButton::Left, true, at});
+    Post(MouseButtonEvent{MouseButton::Left, false, at});
+    auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
+    EXPECT_TRUE(WaitUntil([&] { return !barks->BarksOf(other).empty(); }, 2000));
+}
