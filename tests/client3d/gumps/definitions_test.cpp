@@ -43,6 +43,7 @@ const Expected kBaseSet[] = {
     {u"shardbuttonunpressed", {30008, 30025, 30026}},
     {u"shardbuttonpressed", {30008, 30025, 30026}},
     {u"shardbuttonhighlight", {30008, 30025, 30026}},
+    {u"contexthelp", {152301, 152302, 152303, 152306, 152308, 152309}},
 };
 
 } // namespace

@@ -18,14 +18,6 @@
 #include "platform/clock.h"
 #include "session/login/login_data.h"
 #include "settings/server_settings.h"
-#include "support/fake_chat_ui.h"
-#include "support/fake_commerce_ui.h"
-#include "support/fake_desktop_ui.h"
-#include "support/fake_document_ui.h"
-#include "support/fake_house_design_ui.h"
-#include "support/fake_hud_ui.h"
-#include "support/fake_mahjong_ui.h"
-#include "support/fake_object_windows_ui.h"
 #include "test_server/test_server.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
@@ -35,22 +27,8 @@ namespace {
 constexpr Ticks kPassTime = 17;
 constexpr Ticks kAnswerTime = 300;
 
-/// The sides of the seam whose windows the 3D program does not have yet.
-struct WindowsToCome {
-    FakeChatUi chat;
-    FakeObjectWindowsUi objectWindows;
-    FakeCommerceUi commerce;
-    FakeDocumentUi documents;
-    FakeQuestionUi questions;
-    FakeHudUi hud;
-    FakeHouseDesignUi builder;
-    FakeMahjongUi mahjong;
-    FakeDesktopUi desktop;
-};
-
 struct KretdLogin : testing::Test {
     ManualClock clock;
-    WindowsToCome windowsToCome;
     KretdFixture fixture;
     TestServer server;
     std::unique_ptr<Kretd> kretd;
