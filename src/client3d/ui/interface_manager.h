@@ -32,6 +32,8 @@ public:
     /// Through the one opener of the platform: http and https only, as a single argument. The shell leaves full
     /// screen first.
     virtual void OpenWebPage(std::string_view address);
+    /// The text on the system's clipboard; empty when there is none or it cannot be read.
+    virtual CUnicodeString ClipboardText() const { return {}; }
     /// Ends the program at once.
     virtual void Quit() {}
 };

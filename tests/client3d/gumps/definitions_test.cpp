@@ -47,6 +47,7 @@ const Expected kBaseSet[] = {
     {u"popupmenuitemgump", {152400}},
     {u"tradegump", {140100, 140101, 140102, 140103}},
     {u"profile", {30015, 30016, 30017}},
+    {u"contexthelp", {152301, 152302, 152303, 152306, 152308, 152309}},
 };
 
 } // namespace

@@ -13,6 +13,9 @@ class CModelManager;
 struct Macros;
 struct ProgramTraits;
 
+/// The action that a corpse of the body plays as it falls.
+int GetCorpseDeathAction(int body, bool fellForward);
+
 /// The white texture that the night overlay multiplies with; null when the device makes none.
 std::unique_ptr<DeviceTexture> MakeWhiteTexture(RenderDevice& device);
 

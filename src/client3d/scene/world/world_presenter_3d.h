@@ -32,4 +32,6 @@ public:
 
     /// What mobiles are shown with, until the game view exists and hands in its own.
     CharacterModelFactory characterModels;
+    /// What corpses lie as.
+    CorpseModelFactory corpseModels;
 };
