@@ -5,6 +5,7 @@
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/colour_elements.h"
 #include "client3d/ui/container_element.h"
+#include "client3d/ui/decorations.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
@@ -689,5 +690,6 @@ void RegisterToolkitKeywords(InterfaceRegistry& registry)
     };
     for (const auto& [name, handler] : table)
         registry.AddKeyword(name, handler);
+    RegisterDecorationKeywords(registry);
     RegisterToolkitCallbacks(registry);
 }
