@@ -1,16 +1,18 @@
 #include "client3d/gumps/documents/document_windows.h"
 
+#include "client3d/gumps/documents/book_gump.h"
 #include "client3d/ui/interface_manager.h"
 #include "seam/text_ui.h"
 
-void KretdDocumentWindows::OpenBook(const BookHeader& /*header*/)
+void KretdDocumentWindows::OpenBook(const BookHeader& header)
 {
-    // The book window is not built yet: nothing opens.
+    OpenBookWindow(header);
 }
 
-void KretdDocumentWindows::ShowBookPage(Serial /*book*/, int /*page*/, std::span<const std::u16string> /*lines*/)
+void KretdDocumentWindows::ShowBookPage(Serial book, int page, std::span<const std::u16string> lines)
 {
-    // The book window is not built yet, so no book is open to take the page.
+    if (CInterfaceBookGump* window = FindBookWindow(book))
+        window->ReceivePage(page, lines);
 }
 
 void KretdDocumentWindows::OpenBoard(Serial /*board*/, std::u16string_view /*name*/)
