@@ -4,6 +4,7 @@
 
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/desktop/options_gump.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/layout_buttons.h"
 #include "client3d/gumps/message_boxes.h"
@@ -435,4 +436,5 @@ void RegisterInterfaceGumps(InterfaceRegistry& registry)
     RegisterLoginGumps(registry);
     RegisterInputLine(registry);
     RegisterBarkGumps(registry);
+    RegisterOptionsGumps(registry);
 }
