@@ -22,6 +22,8 @@ public:
     virtual Size GameViewSize() const { return {0, 0}; }
     /// Where a tile of the map lies in the game view, when there is one.
     virtual std::optional<Point> TileToScreen(TilePoint /*tile*/) const { return std::nullopt; }
+    /// The picture of the mouse cursor as it is now.
+    virtual Size CursorSize() const { return {}; }
     virtual void PlaySound(int /*sound*/) {}
     /// A setting of the 3D program by its name ("InterfaceFadeScale", "ToolTipDelay", ...), or `fallback`.
     virtual int Setting(std::string_view /*name*/, int fallback) const { return fallback; }

@@ -8,6 +8,8 @@
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
+#include "client3d/gumps/status/status_gump.h"
+#include "client3d/gumps/status/status_values.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/interface_manager.h"
 #include "data/journal.h"
@@ -16,14 +18,6 @@
 #include "platform/clock.h"
 #include "session/login/login_data.h"
 #include "settings/server_settings.h"
-#include "support/fake_chat_ui.h"
-#include "support/fake_commerce_ui.h"
-#include "support/fake_desktop_ui.h"
-#include "support/fake_document_ui.h"
-#include "support/fake_hud_ui.h"
-#include "support/fake_object_windows_ui.h"
-#include "support/fake_status_ui.h"
-#include "support/fake_world_action_ui.h"
 #include "test_server/test_server.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
@@ -33,22 +27,8 @@ namespace {
 constexpr Ticks kPassTime = 17;
 constexpr Ticks kAnswerTime = 300;
 
-/// The sides of the seam whose windows the 3D program does not have yet.
-struct WindowsToCome {
-    FakeChatUi chat;
-    FakeObjectWindowsUi objectWindows;
-    FakeCommerceUi commerce;
-    FakeDocumentUi documents;
-    FakeQuestionUi questions;
-    FakeStatusUi status;
-    FakeHudUi hud;
-    FakeWorldActionUi actions;
-    FakeDesktopUi desktop;
-};
-
 struct KretdLogin : testing::Test {
     ManualClock clock;
-    WindowsToCome windowsToCome;
     KretdFixture fixture;
     TestServer server;
     std::unique_ptr<Kretd> kretd;
@@ -281,4 +261,29 @@ TEST_F(KretdLogin, BackFromTheCharacterListLogsInAnewAndBringsTheShardListBack)
     ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kShardSelection) != nullptr; }));
     Click(*Shown(LoginId::kShardSelection)->FindDescendantById(ShardId::kBack));
     EXPECT_NE(Shown(LoginId::kAccountLogin), nullptr);
+}
+
+TEST_F(KretdLogin, ThePlayersStatusBarShowsWhatTheServerAnswers)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    PressEnter();
+    PressEnter();
+    ASSERT_TRUE(WaitUntil(IsInWorld));
+    const Serial player = GetPlayer().GetSerial();
+    CInterfaceStatusGump* bar = OpenStatusGump(player);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->id, StatusId::kBigStatusBar);
+    const CElement* name = bar->FindDescendantById(ValueId::kName);
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return !name->GetText().empty(); }));
+    const CElement* hits = bar->FindDescendantById(ValueId::kHits);
+    ASSERT_NE(hits, nullptr);
+    EXPECT_EQ(UniStrToUtf8(hits->GetText()), Format("%d/%d", GetPlayer().hits.current, GetPlayer().hits.maximum));
+    EXPECT_TRUE(StatusUi::Get().IsStatusShown(player));
+
+    StatusUi::Get().CloseStatusWindow(player);
+    RunPass();
+    EXPECT_EQ(FindStatusGump(player), nullptr);
 }

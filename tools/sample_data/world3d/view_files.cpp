@@ -107,8 +107,9 @@ void AddViewFiles(SampleData& data)
                  EncodeTga({kVignetteCell.width * kVignetteColumns, kVignetteCell.height * 2}, Vignette));
     data.AddFile("models/maps/swoople.tga", EncodeTga({64, 16}, Trail));
     data.AddFile("art.def", AsBytes(std::string("# Art shown in place of other art, chosen by the tile.\n")));
-    data.AddFile("texterr.def", AsBytes(std::string(
-                                    "# Land drawn with another land's texture; the value turns it (-1 at random).\n")));
+    data.AddFile("texterr.def",
+                 AsBytes(std::string("# Land drawn with another land's texture; the value turns it (-1 at random).\n"
+                                     "1521 {1521} -1\n")));
     data.AddFile("verdata.mul", EncodePatches());
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "client3d/scene/model_node.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "client3d/scene/world/world_textures.h"
 #include "data/cliloc.h"
@@ -13,8 +14,10 @@
 #include "net/requests/world_requests.h"
 #include "platform/input.h"
 #include "seam/text_ui.h"
+#include "settings/world_view_settings.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
+#include "world/housing/house_design.h"
 #include "world/map/land_tile.h"
 #include "world/object_actions.h"
 #include "world/objects/graphic_sets.h"
@@ -109,6 +112,19 @@ CGameView3D::CGameView3D(const Textures& textures, Size screen)
 
 CGameView3D::~CGameView3D() = default;
 
+Matrix4 CGameView3D::CameraMatrix()
+{
+    return view_.Camera().GetMatrix();
+}
+
+Vector3 CGameView3D::BonePosition(const CSceneNode& model, int bone)
+{
+    if (!model.IsModel())
+        return model.GetPosition();
+    // Posing a bone updates the model's pose cache, which is not part of what the node shows.
+    return const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(model)).GetBoneWorldPosition(bone);
+}
+
 void CGameView3D::SetGameViewSize(int width)
 {
     width = std::max(std::min(width, screen_.width), kMinWidth);
@@ -149,6 +165,8 @@ void CGameView3D::BuildFrame()
     frame.highlightedItem = highlightedItem_;
     frame.showHiddenTiles = showHiddenTiles;
     frame.playerDead = player.IsDead();
+    frame.playerZ = player.z;
+    frame.circle = PlaceSeeThroughCircle();
 
     const Rect visible = Rect::At(scroll_, size_);
     const GridCell start = ScreenGrid::Get().startCell;
@@ -170,6 +188,18 @@ void CGameView3D::BuildFrame()
     textures_.world.Upload();
     darkness_ = light_.Apply(&view_, Environment::Get().personalLight, frame.playerDead, lightOptions);
     DrawLightPools(frame);
+}
+
+std::optional<SeeThroughCircle> CGameView3D::PlaceSeeThroughCircle() const
+{
+    constexpr int kSmallestRadius = 2;
+    constexpr int kLargestRadius = 256;
+    const WorldViewSettings& look = WorldViewSettings::Get();
+    if (!look.useCircleTrans || (CHouseDesign::Find() != nullptr && CHouseDesign::Get().IsActive()))
+        return std::nullopt;
+    const Point wanted = look.circleTransPos.value_or(Point{size_.width / 2, size_.height / 2 - 5});
+    const Point centre{std::clamp(wanted.x, 0, size_.width - 1), std::clamp(wanted.y, 0, size_.height - 1)};
+    return SeeThroughCircle{centre + scroll_, std::clamp(look.circleTransRadius, kSmallestRadius, kLargestRadius)};
 }
 
 void CGameView3D::DrawLightPools(WorldFrame3D& frame)

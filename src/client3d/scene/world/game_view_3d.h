@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/world/effects_3d.h"
 #include "client3d/scene/world/light_3d.h"
@@ -26,7 +27,7 @@ DeviceColor GetLightPoolColor(GraphicId graphic);
 /// The additive strength of the light pools at a global light level.
 float GetLightPoolStrength(int level);
 
-class CGameView3D : public Singleton<CGameView3D> {
+class CGameView3D : public Singleton<CGameView3D>, public ParticleEffectHost {
 public:
     static constexpr int kCapacity = 5000;
     static constexpr int kMinWidth = 200;
@@ -40,7 +41,12 @@ public:
     };
 
     CGameView3D(const Textures& textures, Size screen);
-    ~CGameView3D();
+    ~CGameView3D() override;
+
+    /// Particle effects face this view's camera and hang on the bones of its models.
+    Matrix4 CameraMatrix() override;
+    Vector3 BonePosition(const CSceneNode& model, int bone) override;
+    CWorldTextureTables& WorldTextures() { return textures_.world; }
 
     /// Width clamped to the screen and to at least 200; the height is three quarters of it.
     void SetGameViewSize(int width);
@@ -106,6 +112,7 @@ private:
     void StepDeathCountdown();
     ZoomAccess Zoom();
     void DrawLightPools(WorldFrame3D& frame);
+    std::optional<SeeThroughCircle> PlaceSeeThroughCircle() const;
     CDrawable3D* ViewOf(CDrawable& object) const;
 
     Textures textures_;
@@ -117,7 +124,7 @@ private:
     Point scroll_;
     Light3D light_;
     int darkness_ = 0;
-    Effects3D effects_;
+    Effects3D effects_{*this};
     int deathCountdown_ = 0;
     std::unique_ptr<CTexturedQuadNode> vignette_;
     Serial highlightedItem_ = 0;

@@ -1,5 +1,6 @@
 #include "client3d/scene/world/object_views_3d.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,10 +15,12 @@
 #include "world/direction.h"
 #include "world/grid/projection.h"
 #include "world/map/land_tile.h"
+#include "world/objects/corpse.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/item.h"
 #include "world/objects/mobile.h"
 #include "world/objects/mobile_steps.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -117,9 +120,10 @@ void CStretchedLandTile3D::UpdateScreenRect()
 void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
 {
     built_ = true;
-    const int texture = GetLandTileData(slope_.graphic & kLandGraphicMask).textureId;
-    const AtlasPiece* piece =
-        texture >= kFirstTerrainTexture ? frame.textures.FindLandTexture(slope_.graphic & kLandGraphicMask) : nullptr;
+    const LandTextureChoice choice =
+        frame.textures.ChooseLandTexture(slope_.graphic & kLandGraphicMask, slope_.x, slope_.y);
+    const int texture = GetLandTileData(choice.land).textureId;
+    const AtlasPiece* piece = texture >= kFirstTerrainTexture ? frame.textures.FindLandTexture(choice.land) : nullptr;
     mesh_.SetTexture(piece != nullptr ? piece->texture : nullptr);
     TextureRect uv;
     if (piece != nullptr) {
@@ -129,7 +133,7 @@ void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
               (static_cast<float>(piece->rect.bottom) + 0.5F) / side,
               (static_cast<float>(piece->rect.top) + 0.5F) / side};
     }
-    mesh_.SetCorners(BuildLandCorners(slope_), uv, 0);
+    mesh_.SetCorners(BuildLandCorners(slope_), uv, choice.rotation);
 }
 
 void CStretchedLandTile3D::Draw(WorldFrame3D& frame)
@@ -149,7 +153,9 @@ int CTileObject3D::GetArtId() const
         return kFirstStaticArt;
     if (object_.IsFlesh() && Settings::Get().censorFlesh)
         return kFirstStaticArt + kCensoredFleshGraphic;
-    return kFirstStaticArt + *art;
+    const CWorldTextureTables* textures = CWorldTextureTables::Find();
+    return textures != nullptr ? textures->ChooseArtVariant(kFirstStaticArt + *art, object_.x, object_.y)
+                               : kFirstStaticArt + *art;
 }
 
 void CTileObject3D::UpdateScreenRect()
@@ -172,6 +178,60 @@ void CTileObject3D::OnChanged(ObjectChange)
         UpdateScreenRect();
 }
 
+bool SeeThroughCircle::Touches(const Rect& rect) const
+{
+    const int nearestX = std::clamp(center.x, rect.left, rect.right);
+    const int nearestY = std::clamp(center.y, rect.top, rect.bottom);
+    const int dx = nearestX - center.x;
+    const int dy = nearestY - center.y;
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+bool CTileObject3D::HasOwnHuedTexture(HueId hue)
+{
+    constexpr int kFirstRecolouring = 1152;
+    constexpr int kLastRecolouring = 1177;
+    const int number = hue & kHueNumberMask;
+    return number >= kFirstRecolouring && number <= kLastRecolouring;
+}
+
+bool CTileObject3D::IsSeeThrough(const WorldFrame3D& frame) const
+{
+    // Tall statics between the player and the camera, as the flat picture fades them; water never.
+    constexpr int kKneeHeight = 5;
+    constexpr int kFirstWater = 6038;
+    constexpr int kLastWater = 6066;
+    return frame.circle && !object_.IsDynamic() && frame.circle->Touches(rect_) &&
+           object_.z + object_.GetHeight() > frame.playerZ + kKneeHeight &&
+           (object_.graphic < kFirstWater || object_.graphic > kLastWater);
+}
+
+CTexturedQuadNode* CTileObject3D::PlaceHuedQuad(WorldFrame3D& frame, int artId, HueId hue)
+{
+    const bool partial = TileFlags{object_.GetTileFlags()}.Has(TileFlag::PartialHue);
+    if (!hued_ || huedHue_ != hue || huedArt_ != artId) {
+        hued_ = frame.textures.MakeHuedArt(artId, hue, partial);
+        huedHue_ = hue;
+        huedArt_ = artId;
+        quad_.reset();
+        quadArt_ = -1;
+    }
+    if (!hued_)
+        return nullptr;
+    const Size size = hued_->GetSize();
+    if (!quad_) {
+        CTexturedQuadNode::Cells cells;
+        cells.frameWidth = size.width;
+        cells.frameHeight = size.height;
+        quad_ = std::make_unique<CTexturedQuadNode>(hued_.get(), cells);
+        quadArt_ = artId;
+    }
+    const Point corner = Point{rect_.left, rect_.top} - frame.scroll;
+    quad_->position = {static_cast<float>(corner.x) + static_cast<float>(size.width) / 2.0F,
+                       static_cast<float>(corner.y) + static_cast<float>(size.height) / 2.0F, 0.0F};
+    return quad_.get();
+}
+
 void CTileObject3D::Draw(WorldFrame3D& frame)
 {
     const TileFlags tile{object_.GetTileFlags()};
@@ -179,25 +239,46 @@ void CTileObject3D::Draw(WorldFrame3D& frame)
         return;
     if (IsNamelessGraphic(object_.graphic) && !frame.showHiddenTiles)
         return;
-    CTexturedQuadNode* quad = PlaceQuad(frame, GetArtId());
+    const int art = GetArtId();
+    const HueId hue = object_.displayHue;
+    const bool ownTexture = HasOwnHuedTexture(hue);
+    if (!ownTexture && hued_) {
+        hued_.reset();
+        quad_.reset();
+        quadArt_ = -1;
+    }
+    CTexturedQuadNode* quad = ownTexture ? PlaceHuedQuad(frame, art, hue) : nullptr;
+    if (quad == nullptr)
+        quad = PlaceQuad(frame, art);
     if (quad == nullptr)
         return;
 
     const CItem* item = object_.IsDynamic() ? static_cast<const CItem*>(&object_) : nullptr;
-    quad->flags &= ~(SceneFlag::kTint | SceneFlag::kBlendAddColor | SceneFlag::kOffsetCopy);
+    quad->flags &=
+        ~(SceneFlag::kTint | SceneFlag::kBlendAddColor | SceneFlag::kOffsetCopy | SceneFlag::kNextCellOverlay);
     quad->flags |= SceneFlag::kBlendAlpha;
-    DeviceColor colour = GetHueColor(object_.displayHue);
+    DeviceColor colour = hued_ ? 0xFFFFFFFF : GetHueColor(hue);
     if (IsOutOfRange(object_) || (item != nullptr && item->IsHidden()) || frame.playerDead) {
         colour = kGreyedColor;
     } else if (item != nullptr && item->GetSerial() == frame.highlightedItem) {
         colour = kHighlightColor;
         quad->flags = (quad->flags & ~SceneFlag::kBlendAlpha) | SceneFlag::kBlendAddColor;
+    } else if (!hued_ && colour != 0xFFFFFFFF && tile.Has(TileFlag::PartialHue)) {
+        // Only the grey pixels take a partial hue: the plain art, then its grey copy tinted over it.
+        const AtlasPiece* piece = frame.textures.FindArt(art);
+        if (piece != nullptr && piece->partialCopy) {
+            quad->secondColor = colour;
+            quad->flags |= SceneFlag::kNextCellOverlay;
+            colour = 0xFFFFFFFF;
+        }
     }
     quad->color = colour;
     if (colour != 0xFFFFFFFF && !quad->Has(SceneFlag::kBlendAddColor))
         quad->flags |= SceneFlag::kTint;
     const bool translucent = tile.Has(TileFlag::Translucent) || object_.drawStyle == DrawStyle::Translucent;
     quad->alpha = translucent ? kTranslucentAlpha : 1.0F;
+    if (!translucent && IsSeeThrough(frame))
+        quad->alpha = kSeeThroughAlpha;
     if (object_.IsDrawnDoubled())
         quad->flags |= SceneFlag::kOffsetCopy;
     frame.view.AttachObject(quad);
@@ -209,6 +290,45 @@ bool CTileObject3D::HitTest(Point point) const
     const int art = GetArtId();
     return CWorldTextureTables::HasPixelAt(art, offset) ||
            (object_.IsDrawnDoubled() && CWorldTextureTables::HasPixelAt(art, offset - kStackOffset));
+}
+
+CCorpse3D::CCorpse3D(const CCorpse& corpse, const CorpseModelFactory& models)
+    : CTileObject3D(corpse), corpse_(corpse), models_(models)
+{
+}
+
+void CCorpse3D::OnChanged(ObjectChange change)
+{
+    CTileObject3D::OnChanged(change);
+    if (change == ObjectChange::Graphic) {
+        model_.reset();
+        modelTried_ = false;
+    }
+}
+
+void CCorpse3D::Draw(WorldFrame3D& frame)
+{
+    constexpr int kFirstNonBody = 1000;
+    if (corpse_.GetBody() >= kFirstNonBody)
+        return;
+    // While the dying mobile still plays its fall, it shows the death; the corpse comes after.
+    for (const CorpseLink& link : WorldObjects::Get().corpseLinks) {
+        if (link.corpse == corpse_.GetSerial() && FindMobile(link.mobile) != nullptr)
+            return;
+    }
+    if (!modelTried_ && models_) {
+        modelTried_ = true;
+        model_ = models_(corpse_);
+        if (model_)
+            model_->flags |= SceneFlag::kVisible;
+    }
+    if (!model_)
+        return CTileObject3D::Draw(frame);
+    const Point feet = GetFootPoint(corpse_.Position());
+    model_->SetPosition(PixelToScene(feet, corpse_.z));
+    model_->SetRotationY(CMobile3D::FacingAngle(corpse_.direction & 7));
+    rect_ = Rect{-30, -30, 30, 10}.Moved(feet);
+    frame.view.AttachObject(model_.get());
 }
 
 CMobile3D::CMobile3D(const CMobile& mobile, const CharacterModelFactory& models) : mobile_(mobile), models_(models) {}

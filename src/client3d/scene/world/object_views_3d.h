@@ -5,18 +5,27 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "client3d/scene/textured_quad_node.h"
 #include "client3d/scene/tile_quad_node.h"
 #include "seam/object_view.h"
 #include "world/grid/drawable.h"
 
+class CCorpse;
 class CLandTile;
 class CStretchedLandTile;
 class CTileObject;
 class CMobile;
 class CSceneView;
 class CWorldTextureTables;
+
+struct SeeThroughCircle {
+    Point center;
+    int radius = 64;
+
+    bool Touches(const Rect& rect) const;
+};
 
 /// What one frame of the world is drawn with.
 struct WorldFrame3D {
@@ -27,6 +36,9 @@ struct WorldFrame3D {
     Serial highlightedMobile = 0;
     bool showHiddenTiles = false;
     bool playerDead = false;
+    /// The see-through circle about the player, in world pixels, while it is on.
+    std::optional<SeeThroughCircle> circle;
+    int playerZ = 0;
 };
 
 /// Grey, for what lies outside the update range or is hidden.
@@ -56,6 +68,8 @@ public:
     virtual bool IsLandView() const { return false; }
 
     const CTexturedQuadNode* Quad() const { return quad_.get(); }
+    /// The character model that shows the object, on which particle effects hang; null for pictures of art.
+    virtual CTransformNode* GetModelNode() { return nullptr; }
 
 protected:
     /// Places the quad of an art id at the screen rectangle, building it when the art changed.
@@ -110,9 +124,42 @@ public:
 
     /// The art that is drawn: stack pictures, animation frames and substitutions included.
     int GetArtId() const;
+    /// The object's own copy of its art in its hue, for the hues that recolour rather than tint; null else.
+    const DeviceTexture* HuedTexture() const { return hued_.get(); }
+
+    /// Hues 1152 to 1177 (partial bit aside) give an object a recoloured copy of its art.
+    static bool HasOwnHuedTexture(HueId hue);
+    static constexpr float kSeeThroughAlpha = 0.2F;
 
 private:
+    /// The quad over the object's own hued texture, rebuilt when the art or the hue changes.
+    CTexturedQuadNode* PlaceHuedQuad(WorldFrame3D& frame, int artId, HueId hue);
+    bool IsSeeThrough(const WorldFrame3D& frame) const;
+
     const CTileObject& object_;
+    std::unique_ptr<DeviceTexture> hued_;
+    HueId huedHue_ = 0;
+    int huedArt_ = -1;
+};
+
+/// Makes the model of a corpse, falling into its death pose; null when there is none for its body.
+using CorpseModelFactory = std::function<std::unique_ptr<CTransformNode>(const CCorpse& corpse)>;
+
+/// A corpse lies as the model of its body in its last pose where there is one, else as its art.
+class CCorpse3D : public CTileObject3D {
+public:
+    CCorpse3D(const CCorpse& corpse, const CorpseModelFactory& models);
+
+    void OnChanged(ObjectChange change) override;
+    void Draw(WorldFrame3D& frame) override;
+    CTransformNode* GetModelNode() override { return model_.get(); }
+    const CTransformNode* Model() const { return model_.get(); }
+
+private:
+    const CCorpse& corpse_;
+    const CorpseModelFactory& models_;
+    std::unique_ptr<CTransformNode> model_;
+    bool modelTried_ = false;
 };
 
 /// Makes the character model of a mobile; null when there is none for its body.
@@ -133,6 +180,7 @@ public:
     /// Where the feet stand at this moment of the step, in world pixels.
     Point GetFeet() const;
     const CTransformNode* Model() const { return model_.get(); }
+    CTransformNode* GetModelNode() override { return model_.get(); }
 
 private:
     const CMobile& mobile_;

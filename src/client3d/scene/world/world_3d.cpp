@@ -7,13 +7,58 @@
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/scene/world/world_traits_3d.h"
+#include "data/mob_types.h"
 #include "session/macros/macro.h"
+#include "world/objects/corpse.h"
 #include "world/objects/mobile.h"
 #include "world/objects/world_objects.h"
 
 namespace {
 
 constexpr Size kWhiteSize{32, 24};
+constexpr HueId kHumanCorpseHue = 33770;
+
+/// The body whose model a corpse lies as.
+int CorpseModelBody(int body)
+{
+    for (const int shown : {58, 165, 261, 273, 790}) {
+        if (body == shown)
+            return 51;
+    }
+    return body;
+}
+
+bool LosesShadow(int body)
+{
+    return body == 14 || body == 77 || (body >= 107 && body <= 113) || body == 166;
+}
+
+const CorpseLink* FindCorpseLink(Serial corpse)
+{
+    for (const CorpseLink& link : WorldObjects::Get().corpseLinks) {
+        if (link.corpse == corpse)
+            return &link;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int GetCorpseDeathAction(int body, bool fellForward)
+{
+    switch (CMobTypeTable::GetType(body)) {
+    case MobType::Monster:
+        return fellForward ? 2 : 3;
+    case MobType::SeaMonster:
+        return 8;
+    case MobType::Animal:
+        return fellForward ? 8 : 12;
+    default:
+        return fellForward ? 21 : 22;
+    }
+}
+
+namespace {
 
 } // namespace
 
@@ -49,6 +94,21 @@ void World3D::UseModels(WorldPresenter3D& presenter, CModelManager& models)
             return nullptr;
         return node;
     };
+    presenter.corpseModels = [&models](const CCorpse& corpse) -> std::unique_ptr<CTransformNode> {
+        const int body = CorpseModelBody(corpse.GetBody());
+        auto node = models.CreateCharacterNode(body, 0, corpse.GetSerial(), false);
+        if (!node || !node->HasModel())
+            return nullptr;
+        const CorpseLink* link = FindCorpseLink(corpse.GetSerial());
+        // A corpse that no death led to lies in its last pose at once.
+        node->PlayAnimationOnce(GetCorpseDeathAction(body, link != nullptr && link->fallsForward), link == nullptr,
+                                0.1);
+        if (LosesShadow(body))
+            node->flags &= ~SceneFlag::kCastsShadow;
+        const bool human = CMobTypeTable::IsHuman(body);
+        models.ApplyHue(*node, body, human, false, human ? kHumanCorpseHue : corpse.hue);
+        return node;
+    };
 }
 
 World3D::World3D() = default;
@@ -68,6 +128,16 @@ void World3D::StopTextures()
     white_.reset();
     textures_.reset();
     device_ = nullptr;
+}
+
+bool World3D::LoadTextures(const std::string& folder, const std::function<void(int stage)>& stage)
+{
+    if (!textures_)
+        return false;
+    // Reading the plans takes no time worth showing apart, so the loading screens come one after the other first.
+    for (int step = 1; stage && step <= 3; ++step)
+        stage(step);
+    return textures_->Load(folder);
 }
 
 void World3D::OpenGameView(Size screen, int viewWidth)

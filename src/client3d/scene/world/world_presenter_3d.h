@@ -25,6 +25,7 @@ public:
 
     void OnWeatherChanged() override;
     void FlashLightning(TilePos position) override;
+    void StartThunder(int soundId) override;
 
     void BeginDeathFade() override;
     bool IsDeathFadeRunning() const override;
@@ -32,4 +33,6 @@ public:
 
     /// What mobiles are shown with, until the game view exists and hands in its own.
     CharacterModelFactory characterModels;
+    /// What corpses lie as.
+    CorpseModelFactory corpseModels;
 };

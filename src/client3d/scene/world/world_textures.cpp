@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/text.h"
+#include "client3d/device/client_random.h"
+#include "data/hues.h"
 #include "data/records.h"
 #include "data/tile_data.h"
 #include "pixels/art.h"
@@ -84,19 +87,106 @@ const AtlasPiece* CWorldTextureTables::FindArt(int artId)
     if (artId < kFirstStaticArt) {
         if (auto texels = DecodeLandArt(artId))
             image = Image{{kLandSide, kLandSide}, std::move(*texels)};
-    } else if (const ArtImage art = GetArtImage(artId - kFirstStaticArt)) {
-        Image decoded{art.GetSize(),
-                      std::vector<std::uint16_t>(static_cast<std::size_t>(art.GetSize().width * art.GetSize().height))};
-        for (int row = 0; row < art.GetSize().height; ++row) {
-            art.ForEachRun(row, [&](int column, PixelRun run) {
-                for (int i = 0; i < run.Count() && column + i < art.GetSize().width; ++i)
-                    decoded.texels[static_cast<std::size_t>(row * art.GetSize().width + column + i)] = Opaque(run[i]);
-                return true;
-            });
+    } else {
+        const bool partialCopy = TileFlags{GetStaticTileData(artId - kFirstStaticArt).flags}.Has(TileFlag::PartialHue);
+        image = DecodeStaticArt(artId - kFirstStaticArt, partialCopy);
+        if (image && partialCopy) {
+            std::optional<AtlasPiece>& slot = art_[artId];
+            slot = Pack(*image, true);
+            return slot ? &*slot : nullptr;
         }
-        image = std::move(decoded);
     }
     return Remember(art_, artId, image);
+}
+
+namespace {
+
+void ReadVariantLines(std::string_view all, std::unordered_map<int, DefEntry>& table)
+{
+    for (const std::string_view text : SplitLines(all)) {
+        if (const std::optional<DefLine> line = CDefTable::ParseLine(text); line && !line->entry.replacements.empty())
+            table.try_emplace(line->id, line->entry); // the first line for an id holds
+    }
+}
+
+} // namespace
+
+void CWorldTextureTables::LoadVariantTables(std::string_view artVariants, std::string_view landVariants)
+{
+    artVariants_.clear();
+    landVariants_.clear();
+    ReadVariantLines(artVariants, artVariants_);
+    ReadVariantLines(landVariants, landVariants_);
+}
+
+int CWorldTextureTables::ChooseArtVariant(int artId, int x, int y) const
+{
+    const auto found = artVariants_.find(artId);
+    if (found == artVariants_.end())
+        return artId;
+    const auto& variants = found->second.replacements;
+    const auto place = static_cast<std::uint32_t>(x) * static_cast<std::uint32_t>(y);
+    return variants[place % variants.size()];
+}
+
+LandTextureChoice CWorldTextureTables::ChooseLandTexture(int landId, int x, int y) const
+{
+    constexpr int kTurnedByPlace = -1;
+    constexpr int kQuarterTurns = 4;
+    const auto found = landVariants_.find(landId);
+    if (found == landVariants_.end())
+        return {landId, 0};
+    const auto place = static_cast<std::uint32_t>(x) * static_cast<std::uint32_t>(y);
+    const auto& variants = found->second.replacements;
+    const int value = found->second.value;
+    int rotation = 0;
+    if (value == kTurnedByPlace)
+        rotation = RandomTableBelow(place, kQuarterTurns);
+    else if (value >= 0 && value < kQuarterTurns)
+        rotation = value;
+    return {variants[place % variants.size()], rotation};
+}
+
+std::optional<CWorldTextureTables::Image> CWorldTextureTables::DecodeStaticArt(int number, bool partialCopy)
+{
+    const ArtImage art = GetArtImage(number);
+    if (!art)
+        return std::nullopt;
+    const Size size = art.GetSize();
+    const int width = size.width * (partialCopy ? 2 : 1);
+    Image decoded{{width, size.height}, std::vector<std::uint16_t>(static_cast<std::size_t>(width * size.height))};
+    for (int row = 0; row < size.height; ++row) {
+        art.ForEachRun(row, [&](int column, PixelRun run) {
+            for (int i = 0; i < run.Count() && column + i < size.width; ++i) {
+                const auto at = static_cast<std::size_t>(row * width + column + i);
+                decoded.texels[at] = Opaque(run[i]);
+                // The copy to the right keeps only the grey pixels, which a partial hue tints.
+                if (partialCopy && IsGreyPixel(run[i]))
+                    decoded.texels[at + static_cast<std::size_t>(size.width)] = Opaque(run[i]);
+            }
+            return true;
+        });
+    }
+    return decoded;
+}
+
+std::unique_ptr<DeviceTexture> CWorldTextureTables::MakeHuedArt(int artId, HueId hue, bool partial)
+{
+    if (artId < kFirstStaticArt || artId >= kArtIdCount)
+        return nullptr;
+    std::optional<Image> image = DecodeStaticArt(artId - kFirstStaticArt, false);
+    if (!image)
+        return nullptr;
+    const Hue& colours = GetHue(hue & kHueNumberMask);
+    for (std::uint16_t& texel : image->texels) {
+        if ((texel & kOpaque) == 0 || (partial && !IsGreyPixel(texel)))
+            continue;
+        texel = static_cast<std::uint16_t>(colours.colours[static_cast<std::size_t>((texel >> 10) & 31)] | kOpaque);
+    }
+    auto texture = device_.CreateTexture(image->size, PixelFormat::Argb1555, false);
+    if (texture)
+        UploadTexels(*texture, image->texels, image->size);
+    return texture;
 }
 
 const AtlasPiece* CWorldTextureTables::FindLandTexture(int landId)
@@ -143,7 +233,7 @@ const AtlasPiece* CWorldTextureTables::Remember(std::unordered_map<int, std::opt
     return slot ? &*slot : nullptr;
 }
 
-std::optional<AtlasPiece> CWorldTextureTables::Pack(const Image& image)
+std::optional<AtlasPiece> CWorldTextureTables::Pack(const Image& image, bool partialCopy)
 {
     const Size size = image.size;
     if (size.width <= 0 || size.height <= 0 || size.width > kPageSize || size.height > kPageSize)
@@ -172,7 +262,12 @@ std::optional<AtlasPiece> CWorldTextureTables::Pack(const Image& image)
                     page.texels.begin() + static_cast<std::ptrdiff_t>(at.y + row) * kPageSize + at.x);
     }
     page.changed = true;
-    return AtlasPiece{page.texture.get(), {at.x, at.y, at.x + size.width - 1, at.y + size.height - 1}, size};
+    const Size piece{partialCopy ? size.width / 2 : size.width, size.height};
+    return AtlasPiece{page.texture.get(),
+                      {at.x, at.y, at.x + piece.width - 1, at.y + piece.height - 1},
+                      piece,
+                      {kPageSize, kPageSize},
+                      partialCopy};
 }
 
 void CWorldTextureTables::Upload()
@@ -198,6 +293,12 @@ bool CWorldTextureTables::Load(const std::string& folder)
             std::string_view(reinterpret_cast<const char*>(terrain->Data().data()), terrain->Data().size()));
     if (const auto plan = FileMapping::Open(folder + "/blueprints.tbp"))
         LoadStaticArtPlan(plan->Data());
+    const auto text = [&](const char* name) {
+        const auto file = FileMapping::Open(folder + "/" + name);
+        return file ? std::string(reinterpret_cast<const char*>(file->Data().data()), file->Data().size())
+                    : std::string();
+    };
+    LoadVariantTables(text("art.def"), text("texterr.def"));
     return FileExists(folder + "/anim256.bin") && FileExists(folder + "/antx256.bin");
 }
 
@@ -342,7 +443,8 @@ const AtlasPiece* CWorldTextureTables::FindPlannedArt(int number)
                        {placement->at.x, placement->at.y, placement->at.x + placement->size.width - 1,
                         placement->at.y + placement->size.height - 1},
                        placement->size,
-                       atlas.size};
+                       atlas.size,
+                       TileFlags{GetStaticTileData(number).flags}.Has(TileFlag::PartialHue)};
     return &*known;
 }
 

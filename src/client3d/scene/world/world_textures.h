@@ -12,8 +12,10 @@
 
 #include "base/byte_reader.h"
 #include "base/geometry.h"
+#include "base/ids.h"
 #include "base/singleton.h"
 #include "client3d/scene/textured_quad_node.h"
+#include "data/def_tables.h"
 #include "platform/render_device.h"
 
 struct AtlasPiece {
@@ -21,6 +23,14 @@ struct AtlasPiece {
     TexelRect rect; ///< Right and bottom included.
     Size size;
     Size textureSize{1024, 1024};
+    /// The piece's grey pixels stand again to its right, for a partial hue to tint.
+    bool partialCopy = false;
+};
+
+/// The terrain texture that a land tile is drawn with at a place, and how far it is turned (0 to 3 quarters).
+struct LandTextureChoice {
+    int land = 0;
+    int rotation = 0;
 };
 
 class CWorldTextureTables : public Singleton<CWorldTextureTables> {
@@ -42,12 +52,21 @@ public:
     /// plan the art is packed as it is first asked for.
     bool Load(const std::string& folder);
     void LoadTerrainPlan(std::string_view text);
+    /// "art.def": art drawn as one of its variants, chosen by the place. "texterr.def": land drawn with one of other
+    /// land tiles' terrain textures, turned by the line's value (-1 turns it by the place at random).
+    void LoadVariantTables(std::string_view artVariants, std::string_view landVariants);
+    /// The variant of the art that stands at (x, y), or the art itself.
+    int ChooseArtVariant(int artId, int x, int y) const;
+    LandTextureChoice ChooseLandTexture(int landId, int x, int y) const;
     void LoadStaticArtPlan(ByteSpan plan);
 
     /// Null for an id outside the art, or art that the data does not hold.
     const AtlasPiece* FindArt(int artId);
     /// The terrain texture of the land tile, or of tile 500 when it has none; null when neither has one.
     const AtlasPiece* FindLandTexture(int landId);
+    /// The static art recoloured in a hue (only its grey pixels with `partial`), as a texture of its own; null where
+    /// the art is missing.
+    std::unique_ptr<DeviceTexture> MakeHuedArt(int artId, HueId hue, bool partial);
     /// Whether the art is opaque at the point, counted from its top left corner: what the atlas piece shows there.
     static bool HasPixelAt(int artId, Point at);
 
@@ -89,7 +108,8 @@ private:
         bool built = false;
     };
 
-    std::optional<AtlasPiece> Pack(const Image& image);
+    std::optional<AtlasPiece> Pack(const Image& image, bool partialCopy = false);
+    static std::optional<Image> DecodeStaticArt(int number, bool partialCopy);
     const AtlasPiece* FindPlannedArt(int number);
     DeviceTexture* BuildStaticAtlas(StaticAtlas& atlas);
     DeviceTexture* BuildTerrainTexture(TerrainTexture& texture);
@@ -112,6 +132,8 @@ private:
         std::optional<Point> at;
     };
     std::unordered_map<int, TerrainTile> terrainTiles_;
+    std::unordered_map<int, DefEntry> artVariants_;
+    std::unordered_map<int, DefEntry> landVariants_;
 };
 
 /// The land art's diamond, 44 x 44, or none.

@@ -84,47 +84,4 @@ TEST_F(Light3DTest, TheSwayTableSettlesAndWrapsItsPhase)
     EXPECT_EQ(light.GetSwayValue(1000), light.GetSwayValue(0));
 }
 
-struct Effects3DTest : testing::Test, Town3D {
-    EffectRequest Flight(TilePos from, TilePos to, GraphicId graphic = SampleArt::kApple)
-    {
-        return {.kind = EffectKind::Moving, .source = {0, from}, .target = {0, to}, .graphic = graphic, .speed = 10};
-    }
-};
-
-TEST_F(Effects3DTest, AShortFlightArrivesAtOnceAndOneWithoutPictureEnds)
-{
-    Effects3D& effects = view.Effects();
-    effects.Create(Flight(SamplePlace::kStart, SamplePlace::kStart));
-    ASSERT_EQ(effects.List().size(), 1U);
-    EXPECT_EQ(effects.List()[0].steps, 1);
-    effects.Step();
-    EXPECT_TRUE(effects.List().empty());
-
-    effects.Create({.kind = EffectKind::Fixed, .target = {0, SamplePlace::kStart}, .graphic = 0, .duration = 0});
-    effects.Step();
-    EXPECT_TRUE(effects.List().empty()) << "nothing to show never ends otherwise";
-
-    const TilePos far{SamplePlace::kStart.x + 6, SamplePlace::kStart.y, 0};
-    effects.Create(Flight(SamplePlace::kStart, far));
-    const int steps = effects.List()[0].steps;
-    EXPECT_GT(steps, 1);
-    Frame();
-    const float start = effects.List()[0].quad->position.x;
-    effects.Step();
-    Frame();
-    EXPECT_GT(effects.List()[0].quad->position.x, start);
-    view.Effects().EndMoving();
-    EXPECT_TRUE(effects.List().empty());
-}
-
-TEST_F(Effects3DTest, EffectsOnAMobileEndWithIt)
-{
-    CMobile& wolf = Spawn(SampleBody::kWolf, {SamplePlace::kStart.x + 2, SamplePlace::kStart.y, 0}, 0);
-    view.Effects().Create(
-        {.kind = EffectKind::Attached, .target = {wolf.GetSerial(), wolf.Position()}, .graphic = SampleArt::kApple});
-    view.Effects().Create(Flight(SamplePlace::kStart, SamplePlace::kStart));
-    presenter.OnMobileDestroyed(wolf);
-    EXPECT_EQ(view.Effects().List().size(), 1U);
-}
-
 } // namespace

@@ -89,4 +89,31 @@ TEST_F(Plans, AStaticArtPlanKeepsOnlyWhatFitsItsAtlas)
     EXPECT_EQ(tables.FindArt(0x4000 + SampleArt::kBread), nullptr) << "neither it nor art 0 has a place";
 }
 
+TEST_F(Plans, ArtAndLandVariantsAreChosenByThePlaceAndLandIsTurnedAsItsLineSays)
+{
+    CWorldTextureTables tables(device);
+    tables.LoadVariantTables("# variants\r\n16500 {16500, 16501, 16502} 0\r\n16500 {1} 0\n",
+                             "3 {10, 11} 2\n4 {12} -1\n5 {13} 9\n6 {} 1\n");
+    struct Case {
+        int x;
+        int y;
+        int art;
+    };
+    for (const Case c : {Case{1, 1, 16501}, Case{2, 3, 16500}, Case{4, 2, 16502}, Case{0, 9, 16500}})
+        EXPECT_EQ(tables.ChooseArtVariant(16500, c.x, c.y), c.art) << c.x << "," << c.y;
+    EXPECT_EQ(tables.ChooseArtVariant(16400, 3, 3), 16400) << "art without variants is itself";
+
+    EXPECT_EQ(tables.ChooseLandTexture(3, 1, 1).land, 11);
+    EXPECT_EQ(tables.ChooseLandTexture(3, 1, 2).land, 10);
+    EXPECT_EQ(tables.ChooseLandTexture(3, 1, 1).rotation, 2);
+    // -1 turns each place its own way, the same each time; values outside 0 to 3 do not turn it.
+    const LandTextureChoice random = tables.ChooseLandTexture(4, 7, 9);
+    EXPECT_EQ(random.land, 12);
+    EXPECT_GE(random.rotation, 0);
+    EXPECT_LT(random.rotation, 4);
+    EXPECT_EQ(tables.ChooseLandTexture(4, 7, 9).rotation, random.rotation);
+    EXPECT_EQ(tables.ChooseLandTexture(5, 1, 1).rotation, 0);
+    EXPECT_EQ(tables.ChooseLandTexture(6, 1, 1).land, 6) << "a line without variants changes nothing";
+}
+
 } // namespace

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "client3d/scene/model_node.h"
+#include "client3d/scene/world/world_3d.h"
+#include "data/hues.h"
+#include "settings/world_view_settings.h"
+#include "support3d/model_pictures.h"
+#include "support3d/town_3d.h"
+#include "world/grid/screen_grid.h"
+#include "world/objects/corpse.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+struct Looks3D : testing::Test, Town3D {
+    static TilePos Beside(int dx, int dy, int dz = 0)
+    {
+        return {SamplePlace::kStart.x + dx, SamplePlace::kStart.y + dy, SamplePlace::kStart.z + dz};
+    }
+    std::vector<CDrawable*> ScreenGridObjects() const
+    {
+        std::vector<CDrawable*> objects;
+        for (const Point offset : view.CellOrder()) {
+            for (CDrawable& object : CellObjects(ScreenGrid::Get().startCell.Moved(offset)))
+                objects.push_back(&object);
+        }
+        return objects;
+    }
+    const CTileObject3D& ViewOf(CItem& item) { return static_cast<const CTileObject3D&>(item.View()); }
+    CItem& Hued(GraphicId graphic, HueId hue, TilePos at = Beside(2, 0))
+    {
+        CItem& item = Drop(graphic, at);
+        item.SetHue(hue);
+        return item;
+    }
+};
+
+TEST_F(Looks3D, HuesFrom1152To1177RecolourACopyOfTheArtAndOthersTintTheSharedAtlas)
+{
+    CItem& recoloured = Hued(SampleArt::kApple, 1152);
+    CItem& below = Hued(SampleArt::kApple, 1151, Beside(3, 0));
+    CItem& above = Hued(SampleArt::kApple, 1178, Beside(4, 0));
+    Frame();
+
+    const DeviceTexture* own = ViewOf(recoloured).HuedTexture();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(ViewOf(recoloured).Quad()->GetTexture(), own);
+    EXPECT_FALSE(ViewOf(recoloured).Quad()->Has(SceneFlag::kTint)) << "the copy is drawn as it is";
+    // Every opaque texel of the copy is a colour of the hue.
+    const auto& texels = static_cast<const RecordedTexture&>(*own);
+    const Hue& hue = GetHue(1152);
+    int opaque = 0;
+    for (int y = 0; y < own->GetSize().height; ++y) {
+        for (int x = 0; x < own->GetSize().width; ++x) {
+            const auto texel = static_cast<Pixel>(texels.TexelAt(x, y));
+            if ((texel & 0x8000) == 0)
+                continue;
+            ++opaque;
+            EXPECT_NE(std::ranges::find(hue.colours, texel & 0x7FFF), hue.colours.end());
+        }
+    }
+    EXPECT_GT(opaque, 0);
+
+    for (CItem* tinted : {&below, &above}) {
+        EXPECT_EQ(ViewOf(*tinted).HuedTexture(), nullptr);
+        EXPECT_TRUE(ViewOf(*tinted).Quad()->Has(SceneFlag::kTint));
+        EXPECT_EQ(ViewOf(*tinted).Quad()->color, GetHueColor(tinted->displayHue));
+    }
+
+    // Hue 0 takes the copy away again.
+    recoloured.SetHue(0);
+    Frame();
+    EXPECT_EQ(ViewOf(recoloured).HuedTexture(), nullptr);
+    EXPECT_EQ(ViewOf(recoloured).Quad()->color, 0xFFFFFFFFU);
+}
+
+TEST_F(Looks3D, APartialHueTintsOnlyTheGreyCopyBesideThePiece)
+{
+    CItem& tub = Hued(SampleArt::kDyeTub, 33);
+    Frame();
+    const CTexturedQuadNode* quad = ViewOf(tub).Quad();
+    ASSERT_NE(quad, nullptr);
+    EXPECT_TRUE(quad->Has(SceneFlag::kNextCellOverlay));
+    EXPECT_EQ(quad->color, 0xFFFFFFFFU) << "the coloured parts keep their colours";
+    EXPECT_EQ(quad->secondColor, GetHueColor(33));
+    const AtlasPiece* piece = textures.FindArt(CWorldTextureTables::kFirstStaticArt + SampleArt::kDyeTub);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_TRUE(piece->partialCopy);
+}
+
+TEST_F(Looks3D, TallStaticsInTheSeeThroughCircleFadeAndItemsAndLowOnesDoNot)
+{
+    WorldViewSettings& look = WorldViewSettings::Get();
+    look.useCircleTrans = true;
+    look.circleTransRadius = 200;
+    Frame();
+    int faded = 0;
+    int tallOutside = 0;
+    for (CDrawable* drawn : ScreenGridObjects()) {
+        CDrawable& object = *drawn;
+        if (object.IsLand() || object.IsMobile() || object.IsDynamic())
+            continue;
+        const auto& tile = static_cast<CTileObject&>(object);
+        const auto* quad = static_cast<const CTileObject3D&>(object.View()).Quad();
+        if (quad == nullptr || TileFlags{tile.GetTileFlags()}.Has(TileFlag::Translucent))
+            continue;
+        if (quad->alpha == CTileObject3D::kSeeThroughAlpha) {
+            ++faded;
+            EXPECT_GT(tile.z + tile.GetHeight(), GetPlayer().z + 5);
+        } else if (tile.z + tile.GetHeight() > GetPlayer().z + 5) {
+            ++tallOutside;
+        }
+    }
+    EXPECT_GT(faded, 0);
+    EXPECT_GT(tallOutside, 0) << "the circle does not reach the whole town";
+
+    look.useCircleTrans = false;
+    Frame();
+    for (CDrawable* object : ScreenGridObjects()) {
+        if (const auto* quad = static_cast<const CDrawable3D&>(object->View()).Quad()) {
+            EXPECT_NE(quad->alpha, CTileObject3D::kSeeThroughAlpha);
+        }
+    }
+}
+
+TEST_F(Looks3D, ACourseMapIsDrawnAsItsArt)
+{
+    CItem& map = Drop(SampleArt::kMap, Beside(2, 1));
+    ASSERT_TRUE(map.IsCourseMap());
+    Frame();
+    ASSERT_NE(ViewOf(map).Quad(), nullptr);
+    EXPECT_TRUE(view.View().Count() == 0);
+}
+
+TEST_F(Looks3D, ACorpseLiesAsAModelWhenThereIsOneAndAsItsArtElseButNeverForNonBodies)
+{
+    int made = 0;
+    presenter.corpseModels = [&](const CCorpse&) {
+        ++made;
+        return std::make_unique<CTransformNode>();
+    };
+    CItem& corpse = Drop(SampleArt::kCorpse, Beside(2, 0), SampleBody::kWolf);
+    ASSERT_TRUE(corpse.IsCorpse());
+    Frame();
+    const auto& picture = static_cast<const CCorpse3D&>(corpse.View());
+    ASSERT_NE(picture.Model(), nullptr);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(picture.Quad(), nullptr);
+    Frame();
+    EXPECT_EQ(made, 1) << "made once";
+
+    presenter.corpseModels = nullptr;
+    CItem& plain = Drop(SampleArt::kCorpse, Beside(3, 0), SampleBody::kWolf);
+    CItem& strange = Drop(SampleArt::kCorpse, Beside(4, 0), 1000);
+    Frame();
+    EXPECT_NE(static_cast<const CCorpse3D&>(plain.View()).Quad(), nullptr);
+    EXPECT_EQ(static_cast<const CCorpse3D&>(strange.View()).Quad(), nullptr);
+}
+
+TEST_F(Looks3D, ACorpsesDeathActionFollowsTheBodysClassAndTheWayItFell)
+{
+    struct Case {
+        int body;
+        bool forward;
+        int action;
+    };
+    for (const Case c :
+         {Case{SampleBody::kTroll, false, 3}, Case{SampleBody::kTroll, true, 2}, Case{SampleBody::kWolf, false, 12},
+          Case{SampleBody::kWolf, true, 8}, Case{SampleBody::kMan, false, 22}, Case{SampleBody::kMan, true, 21}}) {
+        EXPECT_EQ(GetCorpseDeathAction(c.body, c.forward), c.action) << c.body << " " << c.forward;
+    }
+}
+
+struct ModelsFirst {
+    std::optional<SampleModels> models;
+};
+
+struct CorpseModels3D : ModelsFirst, Looks3D {
+    CorpseModels3D() { models.emplace(device); }
+};
+
+TEST_F(CorpseModels3D, AHumanCorpseLiesAsItsBodyInTheDeathPoseInTheCorpseHue)
+{
+    ::World3D::UseModels(presenter, models->manager);
+    CItem& corpse = Drop(SampleArt::kCorpse, Beside(2, 0), SampleBody::kMan);
+    Frame();
+    const auto* model = static_cast<const CCorpse3D&>(corpse.View()).Model();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->IsModel());
+    const auto& node = static_cast<const CGrannyModelNode&>(*model);
+    EXPECT_EQ(node.GetModelId(), SampleBody::kMan);
+    EXPECT_GE(node.GetAnimationIndex(), 0);
+    EXPECT_TRUE(node.Has(SceneFlag::kDiffuseTint)) << "human corpses take the corpse hue";
+}
+
+} // namespace
