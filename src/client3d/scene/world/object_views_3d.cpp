@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "client3d/scene/model_node.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "client3d/scene/world/world_textures.h"
@@ -12,7 +13,6 @@
 #include "data/tile_data.h"
 #include "pixels/colour.h"
 #include "settings/settings.h"
-#include "client3d/scene/model_node.h"
 #include "world/animation/default_action.h"
 #include "world/direction.h"
 #include "world/grid/projection.h"

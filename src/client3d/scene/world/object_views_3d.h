@@ -147,8 +147,8 @@ private:
 /// What a character wears, by layer; null for an empty layer.
 using LayerItems = std::function<const CItem*(int layer)>;
 /// Puts the worn models of the layers on a character model of the body, in the body's hue; `worn` keeps them.
-using CharacterDresser = std::function<void(CTransformNode& model, EquipmentNodes& worn, int body, HueId hue,
-                                            const LayerItems& items)>;
+using CharacterDresser =
+    std::function<void(CTransformNode& model, EquipmentNodes& worn, int body, HueId hue, const LayerItems& items)>;
 
 /// Makes the model of a corpse, falling into its death pose; null when there is none for its body.
 using CorpseModelFactory = std::function<std::unique_ptr<CTransformNode>(const CCorpse& corpse)>;

@@ -9,9 +9,9 @@
 #include "client3d/scene/world/world_traits_3d.h"
 #include "data/mob_types.h"
 #include "data/tile_data.h"
-#include "world/objects/layer.h"
 #include "session/macros/macro.h"
 #include "world/objects/corpse.h"
+#include "world/objects/layer.h"
 #include "world/objects/mobile.h"
 #include "world/objects/world_objects.h"
 
@@ -75,8 +75,8 @@ void DressCharacterModel(CModelManager& models, CTransformNode& model, Equipment
     }
     const bool male = !IsFemaleBody(body);
     const HueId skin = CMobTypeTable::IsHuman(body) ? hue : HueId{0};
-    models.UpdateEquipment(layers, worn, &static_cast<CGrannyModelNode&>(model), skin, male, false, false, false,
-                           body, 0);
+    models.UpdateEquipment(layers, worn, &static_cast<CGrannyModelNode&>(model), skin, male, false, false, false, body,
+                           0);
 }
 
 int GetCorpseDeathAction(int body, bool fellForward)
