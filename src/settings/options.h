@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/geometry.h"
+#include "base/singleton.h"
 #include "settings/config_key.h"
-#include "settings/settings.h"
+#include "settings/setting_values.h"
 
 /// A restart-only option is addressed with a '$' after its name. Its new value waits here, and reaches the setting
 /// through the file at the next start.

@@ -18,15 +18,12 @@
 #include "settings/play_settings.h"
 #include "settings/render3d_settings.h"
 #include "settings/server_settings.h"
+#include "settings/setting_values.h"
 #include "settings/sound_settings.h"
 #include "settings/speech_settings.h"
 #include "settings/translation_settings.h"
 #include "settings/window_settings.h"
 #include "settings/world_view_settings.h"
-
-constexpr int kCharacterSlots = 6;
-
-enum class ItemPropsDisplay { AtIcon, AlwaysUp, FollowMouse, SingleClick };
 
 /// Every part's values. A fresh one holds the defaults.
 struct SettingValues : AccountSettings,

@@ -18,6 +18,7 @@
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
 #include "session/login/logout.h"
+#include "settings/settings.h"
 
 namespace {
 

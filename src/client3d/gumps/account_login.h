@@ -7,7 +7,7 @@
 
 #include "client3d/gumps/message_boxes.h"
 #include "seam/login_ui.h"
-#include "settings/settings.h"
+#include "settings/setting_values.h"
 
 struct InterfaceRegistry;
 

@@ -4,7 +4,9 @@
 
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/commerce/commerce_family.h"
 #include "client3d/gumps/gesture_list.h"
+#include "client3d/gumps/help/help_windows.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/layout_buttons.h"
 #include "client3d/gumps/message_boxes.h"
@@ -436,5 +438,7 @@ void RegisterInterfaceGumps(InterfaceRegistry& registry)
     RegisterLoginGumps(registry);
     RegisterInputLine(registry);
     RegisterBarkGumps(registry);
+    RegisterHelpWindows(registry);
+    RegisterCommerceGumps(registry);
     RegisterGestureList(registry);
 }

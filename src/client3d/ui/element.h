@@ -349,7 +349,8 @@ protected:
     void DrawSelf(const std::optional<Rect>& clip);
     /// Draws the children from the back to the front with the same clip.
     void DrawChildren(const std::optional<Rect>& clip);
-    void ApplyFade();
+    /// Sets the quad's opacity for this frame: the root gump's fade-in, 1 for others.
+    virtual void ApplyFade();
 
     ElementBuffer buffer_;
 

@@ -138,6 +138,10 @@ struct InterfaceRegistry {
     std::function<bool(Serial)> objectExists;
     std::function<void(Serial item, int amount)> beginPickUp;
     std::function<void(Serial player, CElement* element)> subscribeStatus;
+    /// Runs before a mouse button's press or release at that point is delivered.
+    std::function<void(Point at)> beforeButton;
+    /// The element is going: whatever status it followed is let go.
+    std::function<void(CElement* element)> unsubscribeStatus;
 
     void AddKeyword(std::u16string_view name, KeywordHandler handler) { keywords[CUnicodeString(name)] = handler; }
     void AddCallback(int elementId, int kind, UiCallback callback) { callbacks.push_back({elementId, kind, callback}); }

@@ -92,6 +92,8 @@ void InterfaceInput::ButtonDown(MouseButton button, Point at)
 {
     PointerState& pointer = Interface().pointer;
     pointer.mouse = at;
+    if (const auto& before = Interface().registry.beforeButton)
+        before(at);
     CElement* element = HitTestInterface(at.x, at.y, nullptr, true, button == MouseButton::Right);
     const Ticks now = GetTimeMs();
     switch (button) {
@@ -139,6 +141,8 @@ void InterfaceInput::ButtonUp(MouseButton button, Point at)
 {
     InterfaceState& state = Interface();
     state.pointer.mouse = at;
+    if (state.registry.beforeButton)
+        state.registry.beforeButton(at);
     if (button == MouseButton::Left) {
         state.pointer.leftDown = false;
         leftHeld_ = false;

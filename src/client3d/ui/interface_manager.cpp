@@ -314,6 +314,8 @@ void ForgetElement(CElement* element)
     clear(state.keyboardFocusRoot);
     clear(state.resizingGump);
     clear(state.gameViewElement);
+    if (state.registry.unsubscribeStatus)
+        state.registry.unsubscribeStatus(element);
     if (element->minimized)
         for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
             if (e->IsMinimizedGumpOf(element)) {

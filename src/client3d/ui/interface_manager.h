@@ -22,6 +22,8 @@ public:
     virtual Size GameViewSize() const { return {0, 0}; }
     /// Where a tile of the map lies in the game view, when there is one.
     virtual std::optional<Point> TileToScreen(TilePoint /*tile*/) const { return std::nullopt; }
+    /// The picture of the mouse cursor as it is now.
+    virtual Size CursorSize() const { return {}; }
     virtual void PlaySound(int /*sound*/) {}
     /// A setting of the 3D program by its name ("InterfaceFadeScale", "ToolTipDelay", ...), or `fallback`.
     virtual int Setting(std::string_view /*name*/, int fallback) const { return fallback; }
@@ -30,6 +32,8 @@ public:
     /// Through the one opener of the platform: http and https only, as a single argument. The shell leaves full
     /// screen first.
     virtual void OpenWebPage(std::string_view address);
+    /// The text on the system's clipboard; empty when there is none or it cannot be read.
+    virtual CUnicodeString ClipboardText() const { return {}; }
     /// Ends the program at once.
     virtual void Quit() {}
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gumps/login/login_step.h"
-#include "settings/settings.h"
+#include "settings/setting_values.h"
 
 class ToggleControl;
 

@@ -7,7 +7,7 @@
 #include "base/byte_reader.h"
 #include "base/ids.h"
 #include "base/singleton.h"
-#include "settings/settings.h"
+#include "settings/setting_values.h"
 
 /// The numbers of packet 0xD0. Any other is ignored.
 enum class ConfigFileKind : std::uint8_t {

@@ -148,7 +148,7 @@ void PushHelpPage(HelpPage page)
     PushNewest(help.history, std::move(page), kMaxHistory);
 }
 
-void FollowHelpLink(std::u16string_view link)
+bool FollowHelpLink(std::u16string_view link)
 {
     if (link.starts_with(kRelatedLink))
         PushHelpPage({HelpPageKind::Related, static_cast<HelpTopicId>(UniStrToInt(link.substr(kRelatedLink.size())))});
@@ -156,6 +156,9 @@ void FollowHelpLink(std::u16string_view link)
         PushHelpPage({});
     else if (const HelpTopicId topic = UniStrToInt(GetAfterChar(link, u'?')); topic != 0)
         PushHelpPage({HelpPageKind::Topic, topic});
+    else
+        return false;
+    return true;
 }
 
 CUnicodeString BuildHelpPage(const HelpPage& page)

@@ -39,8 +39,8 @@ void InitHelp();
 /// Makes the topic the current page and tells the interface; topic 0 does nothing.
 void ShowHelpTopic(HelpTopicId topic, bool force);
 void PushHelpPage(HelpPage page);
-/// Pushes the page that a link of our own pages names: "?RelatedTopics7", "?Index" or "?7".
-void FollowHelpLink(std::u16string_view link);
+/// Pushes the page that a link of our own pages names: "?RelatedTopics7", "?Index" or "?7". False for any other.
+bool FollowHelpLink(std::u16string_view link);
 
 CUnicodeString BuildHelpPage(const HelpPage& page);
 CUnicodeString BuildCurrentHelpPage();

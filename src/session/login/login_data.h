@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/singleton.h"
-#include "settings/settings.h"
+#include "settings/setting_values.h"
 
 struct ShardEntry {
     std::uint16_t id = 0;

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "base/ids.h"
+#include "settings/setting_values.h"
 #include "settings/setting_watch.h"
-#include "settings/settings.h"
 
 class CItem;
 

@@ -15,6 +15,11 @@ constexpr Ticks kTimePerPixel = 30;
 constexpr int kSpacing = 30;
 constexpr int kMaxStagger = 100;
 
+int KeptStagger(int pixels)
+{
+    return pixels > 0 && pixels <= kMaxStagger ? pixels : 0;
+}
+
 } // namespace
 
 void ShowDamageBark(Serial mobile, int damage)
@@ -23,11 +28,16 @@ void ShowDamageBark(Serial mobile, int damage)
         HudUi::Get().ShowDamage(mobile, damage, victim->IsPlayer() ? kOwnDamageHue : kOthersDamageHue);
 }
 
-DamageMotion::DamageMotion(const DamageMotion* previous) : start_(GetTimeMs())
+DamageMotion::DamageMotion(const DamageMotion* previous)
+    : start_(GetTimeMs()), stagger_(KeptStagger(previous != nullptr ? previous->Offset() + kSpacing : 0))
 {
-    const int below = previous != nullptr ? previous->Offset() + kSpacing : 0;
-    if (below > 0 && below <= kMaxStagger)
-        stagger_ = below;
+}
+
+DamageMotion DamageMotion::Staggered(int pixels)
+{
+    DamageMotion motion;
+    motion.stagger_ = KeptStagger(pixels);
+    return motion;
 }
 
 Ticks DamageMotion::Age() const

@@ -11,6 +11,8 @@ class DamageMotion {
 public:
     /// Starts below `previous`, the same mobile's last number, so as not to cover it.
     explicit DamageMotion(const DamageMotion* previous = nullptr);
+    /// Starts so many pixels lower; a stagger below 1 or above the largest one starts at the head.
+    static DamageMotion Staggered(int pixels);
 
     bool IsOver() const;
     /// In pixels down from the mobile's head.

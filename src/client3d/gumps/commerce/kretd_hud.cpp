@@ -1,0 +1,108 @@
+#include "client3d/gumps/commerce/kretd_hud.h"
+
+#include "client3d/gumps/commerce/damage_numbers_3d.h"
+#include "client3d/gumps/commerce/popup_menu.h"
+#include "client3d/gumps/interface_gump.h"
+#include "client3d/ui/colour_elements.h"
+#include "client3d/ui/interface_manager.h"
+#include "seam/overhead_text_ui.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+constexpr int kQuestArrowKind = 1;
+constexpr int kProfileId = 60035;
+constexpr int kChatWindowId = 151300;
+constexpr int kBuyingGumpId = 140013;
+constexpr int kSellingGumpId = 140014;
+
+} // namespace
+
+void KretdHud::OnItemPropsChanged()
+{
+    // The item-properties window is not made here yet: nothing shows the properties.
+}
+
+void KretdHud::ShowEquipmentInfo(Serial object, std::u16string_view title, std::u16string_view details)
+{
+    CItem* item = FindObjectBySerial(object);
+    if (item == nullptr)
+        return;
+    std::u16string text(title);
+    if (!details.empty())
+        text += u"\n" + std::u16string(details);
+    OverheadTextUi::Get().ShowText(*item, {.text = std::move(text), .wide = true});
+}
+
+void KretdHud::OpenContextMenuFromServer()
+{
+    OpenPopupMenu();
+}
+
+void KretdHud::CloseContextMenu()
+{
+    ClosePopupMenu();
+}
+
+void KretdHud::ShowDamage(Serial mobile, int amount, HueId hue)
+{
+    if (amount != 0)
+        new CDamageNumber(mobile, amount, hue);
+}
+
+void KretdHud::SetQuestArrow(TilePoint tile, bool active)
+{
+    ShowPointer(tile, active ? kQuestArrowKind : 0);
+}
+
+void KretdHud::OnObjectNamed(Serial /*object*/, std::string_view /*name*/)
+{
+    // No window of the 3D program waits for a name here.
+}
+
+void KretdHud::StopAwaitingName()
+{
+    // Nothing waits for a name.
+}
+
+void KretdHud::CloseWindows(ClosableWindow kind, Serial owner)
+{
+    DeleteTopLevelWhere([kind, owner](const CElement& window) {
+        return (owner == 0 || GetElementSerial(&window) == owner) && IsClosableWindowOfKind(window, kind);
+    });
+}
+
+bool IsClosableWindowOfKind(const CElement& window, ClosableWindow kind)
+{
+    const auto* gump = dynamic_cast<const CInterfaceGump*>(&window);
+    if (gump == nullptr)
+        return false;
+    switch (kind) {
+    case ClosableWindow::Paperdoll:
+        return gump->IsPaperdollGump();
+    case ClosableWindow::Status:
+        return gump->IsStatusGump();
+    case ClosableWindow::Journal:
+        return gump->IsJournalGump();
+    case ClosableWindow::Skills:
+        return gump->IsSkillGump();
+    case ClosableWindow::Spellbook:
+        // Books for reading are books too.
+        return gump->IsBookGump() && AsSpellbook(FindObjectBySerial(GetElementSerial(gump))) != nullptr;
+    case ClosableWindow::Options:
+        return gump->IsOptionsGump();
+    case ClosableWindow::Radar:
+        return gump->IsRadarGump();
+    case ClosableWindow::Profile:
+        return gump->id == kProfileId;
+    case ClosableWindow::Party:
+        return gump->IsPartyGump();
+    case ClosableWindow::Chat:
+        return gump->id == kChatWindowId;
+    case ClosableWindow::Shop:
+        return gump->id == kBuyingGumpId || gump->id == kSellingGumpId;
+    case ClosableWindow::Container:
+        return gump->IsContainerGump();
+    }
+    return false;
+}

@@ -1,0 +1,84 @@
+#include "client3d/gumps/documents/chat_windows.h"
+
+#include "chat/conference.h"
+#include "client3d/gumps/message_boxes.h"
+#include "client3d/ui/callbacks.h"
+#include "client3d/ui/interface_manager.h"
+#include "seam/text_ui.h"
+
+namespace {
+
+constexpr int kAliasLength = 30;
+constexpr char16_t kEntryLayout[] = u"MessageBoxTextEntry";
+constexpr HueId kStaffLineHue = 0x35;
+
+void SendChatAlias(CElement* box)
+{
+    const CUnicodeString alias = box->GetText();
+    CloseRootGump(box);
+    if (!ConferenceChat::Get().open)
+        SendOpenChatRequest(alias);
+}
+
+template <class Test, class Action>
+void ForEachTopLevel(Test test, Action action)
+{
+    std::vector<CElement*> shown;
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (test(*e))
+            shown.push_back(e);
+    for (CElement* e : shown)
+        if (!e->IsClosed())
+            action(*e);
+}
+
+} // namespace
+
+void KretdChatWindows::OnPartyChanged()
+{
+    ForEachTopLevel([](CElement& e) { return e.IsInterfaceGump() && static_cast<CInterfaceGump&>(e).IsPartyGump(); },
+                    [](CElement& e) { e.Refresh(); });
+}
+
+void KretdChatWindows::AskForChatAlias()
+{
+    new CInterfaceTextEntryBox(ChatText::kPickAlias, u"", SendChatAlias, CloseRootGump, 0, kAliasLength, kEntryLayout);
+}
+
+void KretdChatWindows::OpenConferenceChat()
+{
+    // The chat window is not built yet: nothing opens.
+}
+
+void KretdChatWindows::CloseConferenceChat()
+{
+    // The chat window is not built yet: nothing is open.
+}
+
+void KretdChatWindows::ShowChatLine(const ChatLine& line)
+{
+    // The chat window is not built yet: the line goes to the system messages.
+    TextUi::Get().ShowWideSystemText(0, SpeechFont{}, line.text);
+}
+
+void KretdChatWindows::OnConferenceChanged()
+{
+    // The chat window is not built yet: no list shows the conferences.
+}
+
+void KretdChatWindows::ShowStaffChatLine(std::u16string_view text)
+{
+    // This program has no staff chat window: the staff's lines are system messages.
+    TextUi::Get().ShowWideSystemText(kStaffLineHue, SpeechFont{}, text);
+}
+
+void KretdChatWindows::ShowMessengerPage(std::u16string_view markup)
+{
+    // Nor a messenger window: the page is shown as a system message.
+    TextUi::Get().ShowWideSystemText(kStaffLineHue, SpeechFont{}, markup);
+}
+
+void KretdChatWindows::OnMessagesChanged()
+{
+    // Without a messenger window the list of messages is shown nowhere.
+}

@@ -1,0 +1,74 @@
+#include "client3d/gumps/help/desktop_windows.h"
+
+#include <array>
+
+#include "client3d/ui/interface_manager.h"
+
+namespace {
+
+/// The windows of the item properties, which share one place.
+constexpr int kItemPropertiesIcon = 1605005;
+constexpr int kItemProperties = 1605000;
+
+constexpr std::size_t kKinds = static_cast<std::size_t>(DesktopKind::TargetStatus) + 1;
+
+void PlaceItemProperties(const DesktopRecord& record)
+{
+    for (const int id : {kItemPropertiesIcon, kItemProperties})
+        if (CElement* window = FindTopLevelGumpById(nullptr, {id}))
+            ApplyPlace3D(*window, record);
+}
+
+std::array<DesktopOpener, kKinds>& Openers()
+{
+    static std::array<DesktopOpener, kKinds> openers = [] {
+        std::array<DesktopOpener, kKinds> made{};
+        made[static_cast<std::size_t>(DesktopKind::ItemProperties)] = PlaceItemProperties;
+        return made;
+    }();
+    return openers;
+}
+
+} // namespace
+
+DesktopRecord DescribePlace3D(DesktopKind kind, const CElement& window)
+{
+    return {.kind = kind,
+            .at = {window.x, window.y},
+            .minimized = window.minimized,
+            .size = {window.width, window.height},
+            .serial = window.BoundSerial()};
+}
+
+void ApplyPlace3D(CElement& window, const DesktopRecord& record)
+{
+    window.MoveBy(record.at.x - window.x, record.at.y - window.y);
+    window.ClampToScreen();
+}
+
+void AddDesktopOpener(DesktopKind kind, DesktopOpener opener)
+{
+    if (const auto index = static_cast<std::size_t>(kind); index < kKinds)
+        Openers()[index] = opener;
+}
+
+std::vector<DesktopRecord> KretdDesktopWindows::DescribeWindows()
+{
+    std::vector<DesktopRecord> records;
+    for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling()) {
+        if (top->IsClosed())
+            continue;
+        if (const auto* window = dynamic_cast<const KretdDesktopWindow*>(top))
+            if (const auto record = window->SaveToDesktop())
+                records.push_back(*record);
+    }
+    records.push_back({.kind = DesktopKind::MainWindow, .at = GetGameWindowScreenPos()});
+    return records;
+}
+
+void KretdDesktopWindows::RestoreWindow(const DesktopRecord& record)
+{
+    if (const auto index = static_cast<std::size_t>(record.kind); index < kKinds)
+        if (const DesktopOpener open = Openers()[index])
+            open(record);
+}

@@ -1,0 +1,283 @@
+#include "client3d/gumps/items/object_windows.h"
+
+#include "client3d/gumps/items/container_gump.h"
+#include "client3d/gumps/items/held_item.h"
+#include "client3d/gumps/items/radar_gump.h"
+#include "client3d/gumps/message_boxes.h"
+#include "client3d/ui/container_element.h"
+#include "client3d/ui/interface_manager.h"
+#include "settings/window_settings.h"
+#include "world/items/container_rules.h"
+#include "world/objects/item.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+constexpr ServerWindowId kPaperdollWindow = 10;
+constexpr ServerWindowId kShopWindow = 48;
+constexpr ServerWindowId kAmountWindow = 49;
+constexpr ServerWindowId kSmallRadarWindow = 5010;
+constexpr ServerWindowId kLargeRadarWindow = 5011;
+
+const CInterfaceGump* AsGump(const CElement& element)
+{
+    return element.IsInterfaceGump() ? static_cast<const CInterfaceGump*>(&element) : nullptr;
+}
+
+/// These are bound to an object but end by rules of their own.
+bool OutlivesItsObject(const CElement& element)
+{
+    const CInterfaceGump* gump = AsGump(element);
+    return element.IsBarkGump() || element.IsItemPropertyGump() ||
+           (gump != nullptr && (gump->IsStatusGump() || gump->IsGenericGump()));
+}
+
+/// Closes the top-level windows bound to an object for which the test holds.
+template <class Test>
+void CloseObjectWindowsIf(Test test)
+{
+    DeleteTopLevelWhere([&test](const CElement& element) {
+        const Serial serial = GetElementSerial(&element);
+        return serial != 0 && AsGump(element) != nullptr && !OutlivesItsObject(element) && test(element, serial);
+    });
+}
+
+/// The same for windows of items that the world holds.
+template <class Test>
+void CloseItemWindowsIf(Test test)
+{
+    CloseObjectWindowsIf([&test](const CElement& element, Serial serial) {
+        const CItem* item = FindObjectBySerial(serial);
+        return item != nullptr && !item->IsMobile() && test(element, *item);
+    });
+}
+
+bool IsContainerWindow(const CElement& element)
+{
+    const CInterfaceGump* gump = AsGump(element);
+    return gump != nullptr && gump->IsContainerGump();
+}
+
+/// Each new window a little lower and further right than the last, starting again near the corner at the edges.
+void PlaceAtCascade(CElement& window)
+{
+    constexpr int kStep = 16;
+    InterfaceState& state = Interface();
+    const Size screen = Host().ScreenSize();
+    state.cascadeX += kStep;
+    state.cascadeY += kStep;
+    if (state.cascadeX + window.width >= screen.width - kStep)
+        state.cascadeX = kStep;
+    if (state.cascadeY + window.height >= screen.height - kStep)
+        state.cascadeY = kStep;
+    window.x = state.cascadeX;
+    window.y = state.cascadeY;
+}
+
+/// Where the middle of a new window goes.
+void CentreOnMouse(CElement& window)
+{
+    const Point mouse = GetMousePosition();
+    window.x = mouse.x - window.width / 2;
+    window.y = mouse.y - window.height / 2;
+    window.ClampToScreen();
+}
+
+/// Every element bound to the object draws itself again.
+void RefreshRegisteredSerial(Serial serial)
+{
+    std::vector<CElement*> bound;
+    for (CElement* e = FindBoundElement(nullptr, {serial}); e != nullptr; e = FindBoundElement(e, {serial}))
+        bound.push_back(e);
+    for (CElement* element : bound) {
+        if (element->IsClosed())
+            continue;
+        // Contents come by the hundred: a container view draws once, at its next tick.
+        if (auto* contents = dynamic_cast<CContainerElement*>(element))
+            contents->MarkForRedraw();
+        else
+            element->Refresh();
+    }
+}
+
+} // namespace
+
+void KretdObjectWindows::OpenContainer(Serial container, ServerWindowId /*look*/)
+{
+    // The window's look comes from the container's own graphic, not from the server's number.
+    if (CInterfaceContainerGump* open = FindContainerGump(container)) {
+        open->BringToFront();
+        return;
+    }
+    auto* window = new CInterfaceContainerGump(container);
+    if (WindowSettings::Get().offsetGumps)
+        PlaceAtCascade(*window);
+}
+
+void KretdObjectWindows::OpenShop(Serial /*vendor*/)
+{
+    // The shop window is the commerce family's, which has none yet: nothing opens.
+}
+
+void KretdObjectWindows::OpenRadar(bool large)
+{
+    CInterfaceRadarGump* radar = FindRadarGump();
+    if (radar == nullptr)
+        radar = new CInterfaceRadarGump();
+    if (radar->IsSmall() == large)
+        radar->ToggleSize();
+    radar->BringToFront();
+}
+
+void KretdObjectWindows::OpenNumberedWindow(Serial owner, ServerWindowId window)
+{
+    switch (window) {
+    case kPaperdollWindow:
+        if (owner != 0)
+            OpenPaperdoll({.mobile = owner});
+        return;
+    case kShopWindow:
+        return OpenShop(owner);
+    case kAmountWindow:
+        return OpenAmountPicker(owner);
+    case kSmallRadarWindow:
+    case kLargeRadarWindow:
+        return OpenRadar(window == kLargeRadarWindow);
+    default:
+        // Only containers have a window for any other number; the 3D program has no plain picture windows.
+        if (FindContainer(owner) != nullptr)
+            OpenContainer(owner, window);
+        return;
+    }
+}
+
+void KretdObjectWindows::OpenSpellbook(Serial /*book*/)
+{
+    // The spellbooks are the status family's, which has none yet: nothing opens.
+}
+
+void KretdObjectWindows::OpenPaperdoll(const Paperdoll& /*paperdoll*/)
+{
+    // The paperdoll window is not built yet: nothing opens.
+}
+
+void KretdObjectWindows::ShowProfile(const CharacterProfile& /*profile*/)
+{
+    // The profile window is the commerce family's, which has none yet: nothing opens.
+}
+
+bool KretdObjectWindows::RaiseCourseMap(Serial /*map*/)
+{
+    // The 3D program has no course map window yet, so no map has one.
+    return false;
+}
+
+void KretdObjectWindows::CloseRadar()
+{
+    if (CInterfaceRadarGump* radar = FindRadarGump())
+        CloseElement(radar);
+}
+
+void KretdObjectWindows::CloseShop(Serial vendor)
+{
+    // A shop's windows are bound to its vendor.
+    constexpr int kFirstShopId = 140001, kLastShopId = 140014;
+    CloseObjectWindowsIf([vendor](const CElement& element, Serial serial) {
+        return serial == vendor && element.id >= kFirstShopId && element.id <= kLastShopId;
+    });
+}
+
+void KretdObjectWindows::CloseBankContainer()
+{
+    CloseItemWindowsIf(
+        [](const CElement& element, const CItem& item) { return IsContainerWindow(element) && IsInBank(item); });
+}
+
+void KretdObjectWindows::CloseUnreachableWindows()
+{
+    CloseItemWindowsIf([](const CElement&, const CItem& item) { return !IsObjectReachable(item); });
+}
+
+void KretdObjectWindows::RefreshRadar()
+{
+    if (CInterfaceRadarGump* radar = FindRadarGump())
+        radar->InvalidateSubtree();
+}
+
+void KretdObjectWindows::OnContentAdded(Serial container, CItem& /*item*/)
+{
+    RefreshRegisteredSerial(container);
+}
+
+void KretdObjectWindows::OnContentRemoved(Serial container, const CItem& /*item*/)
+{
+    RefreshRegisteredSerial(container);
+}
+
+void KretdObjectWindows::OnEquipmentChanged(Serial mobile, int /*layer*/)
+{
+    RefreshRegisteredSerial(mobile);
+}
+
+void KretdObjectWindows::OnSpellbookChanged()
+{
+    // The spellbooks are the status family's, which has none yet: there is nothing to redraw.
+}
+
+void KretdObjectWindows::OnObjectLeftWorld(Serial object)
+{
+    if (!IsItemSerial(object))
+        return;
+    CloseObjectWindowsIf(
+        [object](const CElement& element, Serial serial) { return serial == object && !IsContainerWindow(element); });
+}
+
+void KretdObjectWindows::OnObjectDestroyed(Serial object)
+{
+    CloseObjectWindowsIf([object](const CElement&, Serial serial) { return serial == object; });
+}
+
+void KretdObjectWindows::OnMobileHidden(Serial mobile)
+{
+    OnObjectDestroyed(mobile);
+}
+
+void KretdObjectWindows::CloseWindowsOnDeath()
+{
+    CloseGumpsKeepPersistent();
+}
+
+void KretdObjectWindows::OpenAmountPicker(Serial stack)
+{
+    const CItem* item = FindObjectBySerial(stack);
+    if (item == nullptr)
+        return;
+    auto* picker = new CInterfaceStackGump(u"", 0, item->amount, item->amount);
+    ElementRefList::Add(picker, stack);
+    CentreOnMouse(*picker);
+    BeginElementDrag(picker);
+}
+
+void KretdObjectWindows::ShowHeldItem()
+{
+    HideHeldItem();
+    // The held item takes the mouse: the release, or the next click, lets it go.
+    BeginElementDrag(new CHeldItemCursor());
+}
+
+void KretdObjectWindows::HideHeldItem()
+{
+    while (CHeldItemCursor* cursor = FindHeldItemCursor())
+        CloseElement(cursor);
+}
+
+void KretdObjectWindows::OnPropertyListChanged(Serial /*object*/)
+{
+    // The shop lists are the commerce family's, which has none yet: there is nothing to check.
+}
+
+bool KretdObjectWindows::IsListedInShop(Serial /*item*/) const
+{
+    // Without a shop window nothing is listed in one.
+    return false;
+}

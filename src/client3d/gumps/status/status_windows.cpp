@@ -1,0 +1,171 @@
+#include "client3d/gumps/status/status_windows.h"
+
+#include <utility>
+
+#include "base/text.h"
+#include "client3d/gumps/message_boxes.h"
+#include "client3d/gumps/status/status_gump.h"
+#include "client3d/gumps/status/target_bars.h"
+#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/text_elements.h"
+#include "net/network.h"
+#include "net/requests/world_requests.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+constexpr std::uint32_t kRenameFlags =
+    TextFlag::kEditable | TextFlag::kPlainText | TextFlag::kSingleLine | TextFlag::kEnterSubmits;
+
+/// Every status bar of the object, as they stand now.
+std::vector<CInterfaceStatusGump*> StatusGumpsOf(Serial object)
+{
+    std::vector<CInterfaceStatusGump*> found;
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (auto* gump = dynamic_cast<CInterfaceStatusGump*>(e); gump != nullptr && gump->serial == object)
+            found.push_back(gump);
+    return found;
+}
+
+/// A pet's name can be changed on its bar when the server says so.
+void OfferRename(CInterfaceStatusGump& bar, bool allowed)
+{
+    auto* entry = dynamic_cast<CTextArea*>(bar.FindDescendantById(ValueId::kName));
+    if (entry == nullptr)
+        return;
+    const std::uint32_t flags =
+        allowed ? entry->textFlags | kRenameFlags : entry->textFlags & ~(TextFlag::kEditable | TextFlag::kEnterSubmits);
+    if (flags != entry->textFlags)
+        entry->SetTextFlags(flags);
+}
+
+/// A yes/no question that runs its action when the player agrees.
+class CConfirmBox : public CInterfaceYesNoBox {
+public:
+    CConfirmBox(std::u16string_view question, std::function<void()> onYes)
+        : CInterfaceYesNoBox(question, Agree, CloseBox, u"MessageBoxYN"), action(std::move(onYes))
+    {
+    }
+
+    std::function<void()> action;
+
+private:
+    static void Agree(CElement* box)
+    {
+        std::function<void()> agreed = std::move(static_cast<CConfirmBox*>(box)->action);
+        CloseElement(box);
+        if (agreed)
+            agreed();
+    }
+    static void CloseBox(CElement* box) { CloseElement(box); }
+};
+
+} // namespace
+
+KretdStatusWindows::KretdStatusWindows() : subscriptions_(CloseEvictedWatcher)
+{
+    RegisterStatusGumps(Interface().registry);
+}
+
+void KretdStatusWindows::ShowStatus(Serial serial, const StatusRecord& status)
+{
+    if (FindObjectBySerial(serial) == nullptr) {
+        CloseTargetBar(TargetBarKind::LastTarget);
+        CloseTargetBar(TargetBarKind::Attack);
+    } else {
+        SetTargetBarHits(serial, status.hits.current, status.hits.maximum);
+    }
+    shown_.Keep(serial, status);
+    ShowStatusValues(serial, status);
+    for (CInterfaceStatusGump* bar : StatusGumpsOf(serial))
+        OfferRename(*bar, status.canRename);
+}
+
+void KretdStatusWindows::OnVitalsChanged(Serial mobile, VitalKind kind)
+{
+    ShowVitals(mobile, kind);
+    const CMobile* shown = FindMobile(mobile);
+    if (shown != nullptr && (kind == VitalKind::Hits || kind == VitalKind::All))
+        SetTargetBarHits(mobile, shown->hits.current, shown->hits.maximum);
+}
+
+void KretdStatusWindows::RefreshStatusWindows(Serial object)
+{
+    for (CInterfaceStatusGump* bar : StatusGumpsOf(object)) {
+        bar->Tint();
+        bar->InvalidateSubtree();
+    }
+    if (const StatusRecord* known = shown_.RecordOf(object))
+        ShowStatusValues(object, *known);
+}
+
+void KretdStatusWindows::CloseStatusWindow(Serial object)
+{
+    for (CInterfaceStatusGump* bar : StatusGumpsOf(object))
+        CloseElement(bar);
+}
+
+bool KretdStatusWindows::IsStatusShown(Serial mobile) const
+{
+    return subscriptions_.IsSubscribed(mobile);
+}
+
+void KretdStatusWindows::ShowTarget(Serial object)
+{
+    // Only a mobile has hit points to show; an item as the target closes the bar of the one before.
+    OpenTargetBar(TargetBarKind::LastTarget, object);
+}
+
+void KretdStatusWindows::HideTarget()
+{
+    CloseTargetBar(TargetBarKind::LastTarget);
+}
+
+void KretdStatusWindows::ArrangePartyBar(Serial member)
+{
+    for (CInterfaceStatusGump* bar : StatusGumpsOf(member))
+        bar->ShowAsPartyMember();
+}
+
+void KretdStatusWindows::OpenSkills()
+{
+    // The skills window is not built yet: nothing opens.
+}
+
+void KretdStatusWindows::OnSkillsChanged()
+{
+    // The skills window is not built yet: no window shows the skills.
+}
+
+void KretdStatusWindows::ShowSkillList(std::span<const SkillEntry> /*skills*/)
+{
+    // The skills window is not built yet: nothing opens.
+}
+
+// The 3D program has no buff bar (its packet is not handled), so these find no bar to change.
+void KretdStatusWindows::ShowBuffIcon(const BuffIconInfo& /*icon*/) {}
+void KretdStatusWindows::RemoveBuffIcon(const BuffIconInfo& /*icon*/) {}
+void KretdStatusWindows::ClearBuffIcons() {}
+
+void KretdWorldActions::Confirm(std::string_view question, std::function<void()> action)
+{
+    auto* box = new CConfirmBox(Utf8ToUniStr(question), std::move(action));
+    box->MakeModal();
+}
+
+void KretdWorldActions::RequestObjectName(Serial object)
+{
+    SendPacket(BuildSingleClickPacket(object));
+}
+
+bool KretdWorldActions::DragStatusWindow(Serial mobile)
+{
+    CInterfaceStatusGump* bar = OpenStatusGump(mobile);
+    if (bar == nullptr)
+        return false;
+    const Point mouse = GetMousePosition();
+    const Point at = bar->ScreenPosition();
+    bar->MoveBy(mouse.x - bar->width / 2 - at.x, mouse.y - bar->height / 2 - at.y);
+    BeginElementDrag(bar);
+    return true;
+}

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "client3d/gumps/message_boxes.h"
+#include "client3d/gumps/status/status_gump.h"
+#include "client3d/gumps/status/status_values.h"
+#include "client3d/gumps/status/target_bars.h"
+#include "support3d/interface_fixture.h"
+#include "world/party/party.h"
+#include "world/status/status_subscriptions.h"
+#include "world/target_mode.h"
+
+namespace {
+
+constexpr TilePos kHere{100, 100, 0};
+constexpr Serial kOrc = 10, kFriend = 11;
+
+Bytes Query(Serial serial)
+{
+    return Hex(Format("34 EDEDEDED 04 %08X", serial));
+}
+
+Bytes Close(Serial serial)
+{
+    return Hex(Format("BF 0009 000C %08X", serial));
+}
+
+struct StatusGumps : InterfaceFixture, testing::Test {
+    StatusSubscriptions subscriptions{CloseEvictedWatcher};
+    ShownStatus shown;
+
+    StatusGumps()
+    {
+        RegisterStatusGumps(state.registry);
+        EnterAt(kHere);
+        GetPlayer().hits = {40, 50};
+        AddMobile(kOrc, kHere + TilePos{2, 0}).SetNotoriety(6);
+        AddMobile(kFriend, kHere + TilePos{0, 2}).SetNotoriety(1);
+        PartyMemberTable::Get().members[0].serial = kFriend;
+    }
+
+    static std::string TextOf(const CElement& gump, int id)
+    {
+        const CElement* text = gump.FindDescendantById(id);
+        return text != nullptr ? UniStrToUtf8(text->GetText()) : "(none)";
+    }
+};
+
+} // namespace
+
+TEST_F(StatusGumps, EachMobileGetsItsLayoutOnceAndShowsItsValues)
+{
+    const struct {
+        Serial mobile;
+        int id;
+    } cases[] = {{TestCore::kPlayer, StatusId::kBigStatusBar},
+                 {kOrc, StatusId::kStatusBar},
+                 {kFriend, StatusId::kPartyStatusBar}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
+        CInterfaceStatusGump* bar = OpenStatusGump(each.mobile);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->id, each.id);
+        EXPECT_EQ(OpenStatusGump(each.mobile), bar);
+        const Packets sent = TakeSentPackets();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front(), Query(each.mobile));
+    }
+    EXPECT_EQ(OpenStatusGump(kItemSerialBit | 5), nullptr);
+
+    CInterfaceStatusGump* own = FindStatusGump(TestCore::kPlayer);
+    EXPECT_EQ(TextOf(*own, ValueId::kHits), "40/50") << "from the world, before any status arrives";
+    StatusRecord status;
+    status.name = "Ada the Bold";
+    status.hits = {45, 50};
+    ShowStatusValues(TestCore::kPlayer, status);
+    EXPECT_EQ(TextOf(*own, ValueId::kHits), "45/50");
+    EXPECT_EQ(TextOf(*own, ValueId::kName), "Ada the Bold");
+    EXPECT_EQ(TextOf(*FindStatusGump(kOrc), ValueId::kHits), "0/0") << "another mobile's bar is not the player's";
+}
+
+TEST_F(StatusGumps, ThePlayersBarSwitchesSizeByDoubleClickAndByItsButtons)
+{
+    CInterfaceStatusGump* bar = OpenStatusGump(TestCore::kPlayer);
+    bar->OnLeftDoubleClick(5, 5);
+    EXPECT_EQ(bar->id, StatusId::kHugeStatusBar);
+    EXPECT_NE(bar->FindDescendantById(ValueId::kStrength), nullptr);
+    bar->Restore();
+    EXPECT_EQ(bar->id, StatusId::kHugeStatusBar) << "restore does nothing to a huge bar";
+    bar->Minimize();
+    EXPECT_EQ(bar->id, StatusId::kBigStatusBar);
+    bar->Restore();
+    EXPECT_EQ(bar->id, StatusId::kHugeStatusBar);
+    Frame();
+    TakeSentPackets();
+    CloseElement(bar);
+    EXPECT_EQ(TakeSentPackets(), Packets{Close(TestCore::kPlayer)}) << "closed once, however often it subscribed";
+}
+
+TEST_F(StatusGumps, ABarWhoseMobileLeavesIsDisabledAndSubscribedAgainOnItsReturn)
+{
+    CInterfaceStatusGump* bar = OpenStatusGump(kOrc);
+    const WeakHandle<CElement> kept(bar);
+    TakeSentPackets();
+    CMobile* orc = FindMobile(kOrc);
+    orc->SetSerial(kOrc + 100);
+    Frame();
+    EXPECT_EQ(bar->GetDisabledState(), 1);
+    bar->OnLeftDoubleClick(5, 5);
+    EXPECT_TRUE(TakeSentPackets().empty()) << "a disabled bar uses nothing";
+    orc->SetSerial(kOrc);
+    Frame();
+    EXPECT_EQ(bar->GetDisabledState(), 0);
+    EXPECT_EQ(TakeSentPackets(), Packets{Query(kOrc)});
+    EXPECT_NE(kept.Get(), nullptr);
+}
+
+TEST_F(StatusGumps, TwoWindowsOfOneMobileCloseItsStatusOnlyWhenBothHaveGone)
+{
+    CInterfaceStatusGump* bar = OpenStatusGump(kOrc);
+    CElement* other = CreateInterfaceGump(u"statusbar", kOrc, 0);
+    SubscribeStatus(kOrc, other);
+    TakeSentPackets();
+    CloseElement(bar);
+    EXPECT_TRUE(TakeSentPackets().empty());
+    CloseElement(other);
+    EXPECT_EQ(TakeSentPackets(), Packets{Close(kOrc)});
+}
+
+TEST_F(StatusGumps, ARejectedPetNameIsToldAndAnAcceptedOneIsSent)
+{
+    CInterfaceStatusGump* bar = OpenStatusGump(kOrc);
+    CElement* entry = bar->FindDescendantById(StatusId::kNameEntry);
+    ASSERT_NE(entry, nullptr);
+    TakeSentPackets();
+    CElementValue pressed;
+    pressed.kind = CElementValue::kSubmitted;
+
+    entry->SetValueFromText(u"R2D2");
+    bar->Notify(entry, pressed, entry);
+    bool told = false;
+    for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
+        told |= TextOf(*e, BoxId::kMessageText) == "Unacceptable Name";
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(TakeSentPackets().empty());
+
+    entry->SetValueFromText(u"Grunt");
+    bar->Notify(entry, pressed, entry);
+    const Packets sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(Bytes(sent[0].begin(), sent[0].begin() + 10), Hex(Format("75 %08X 'Grunt'", kOrc)));
+}
+
+TEST_F(StatusGumps, TheHealButtonCastsAndTheNextTargetCursorTakesTheBarsMobile)
+{
+    CInterfaceStatusGump* bar = OpenStatusGump(kFriend);
+    CElement* heal = bar->FindDescendantById(StatusId::kHealButton);
+    ASSERT_NE(heal, nullptr);
+    TakeSentPackets();
+    Click(heal->ScreenPosition() + Point{heal->width / 2, heal->height / 2});
+    EXPECT_TRUE(bar->autoTargetPending);
+    const Packets cast = TakeSentPackets();
+    ASSERT_FALSE(cast.empty());
+
+    EnterTargetMode(SendTargetResponse);
+    Frame();
+    EXPECT_FALSE(bar->autoTargetPending);
+    EXPECT_FALSE(IsTargetMode());
+    const Packets answer = TakeSentPackets();
+    ASSERT_EQ(answer.size(), 1U);
+    EXPECT_EQ(answer[0][0], 0x6C);
+}
+
+TEST_F(StatusGumps, OtherMobilesBarsTakeTheirNotorietysHueAndThePlayersNever)
+{
+    CInterfaceStatusGump* orc = OpenStatusGump(kOrc);
+    CInterfaceStatusGump* own = OpenStatusGump(TestCore::kPlayer);
+    Frame();
+    EXPECT_NE(orc->shownHue, 0);
+    EXPECT_EQ(own->shownHue, 0);
+    FindMobile(kOrc)->SetNotoriety(3);
+    Frame();
+    EXPECT_EQ(orc->shownHue, 0);
+}
+
+namespace {
+
+/// How many columns of the bar's middle row the bar covers: its pixels differ from the frame's.
+int BarColumns(const CTargetGumpElement& bar)
+{
+    const ElementBuffer& pixels = bar.Buffer();
+    const int row = pixels.GetSize().height / 2;
+    const Pixel frame = pixels.At({pixels.GetSize().width - 1, row});
+    int columns = 0;
+    while (columns < pixels.GetSize().width && pixels.At({columns, row}) != frame)
+        ++columns;
+    return columns;
+}
+
+} // namespace
+
+TEST_F(StatusGumps, TheTargetsHealthBarIsAsLongAsItsHitPointsAndANewTargetReplacesIt)
+{
+    CTargetGumpElement* bar = OpenTargetBar(TargetBarKind::LastTarget, kOrc);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->width, 36);
+    const struct {
+        int current, maximum, columns;
+    } cases[] = {{10, 10, 34}, {0, 10, 0}, {5, 10, 17}, {20, 10, 34}, {3, 0, 34}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.current);
+        SetTargetBarHits(kOrc, each.current, each.maximum);
+        EXPECT_EQ(BarColumns(*bar), each.columns);
+    }
+    SetTargetBarHits(kOrc, 10, 10);
+    const Pixel healthy = bar->Buffer().At({1, 4});
+    FindMobile(kOrc)->flags |= 0x04;
+    bar->Paint();
+    EXPECT_NE(bar->Buffer().At({1, 4}), healthy) << "a poisoned mobile's bar takes another hue";
+
+    const WeakHandle<CElement> first(bar);
+    CTargetGumpElement* second = OpenTargetBar(TargetBarKind::LastTarget, kFriend);
+    FreeClosedElements();
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_EQ(FindTargetBar(TargetBarKind::LastTarget), second);
+    EXPECT_EQ(OpenTargetBar(TargetBarKind::LastTarget, kItemSerialBit | 3), nullptr);
+    EXPECT_EQ(FindTargetBar(TargetBarKind::LastTarget), nullptr);
+}
