@@ -44,6 +44,8 @@ const Expected kBaseSet[] = {
     {u"shardbuttonpressed", {30008, 30025, 30026}},
     {u"shardbuttonhighlight", {30008, 30025, 30026}},
     {u"contexthelp", {152301, 152302, 152303, 152306, 152308, 152309}},
+    {u"helpgump", {152201, 152202, 152203}},
+    {u"coursegump", {140500, 140501}},
 };
 
 } // namespace
