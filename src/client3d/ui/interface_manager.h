@@ -68,6 +68,8 @@ struct InterfaceState : Singleton<InterfaceState> {
     CElement* exclusiveDrawElement = nullptr;
     CElement* resizingGump = nullptr;
     bool handlesShown = false;
+    /// While `DeleteAllTopLevel` runs: every window goes at once.
+    bool closingAll = false;
     int cascadeX = 16;
     int cascadeY = 16;
     /// The drag's grab point (local) and last mouse position, shared with the input layer.

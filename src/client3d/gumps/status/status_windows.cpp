@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/status/status_gump.h"
+#include "client3d/gumps/status/target_bars.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "net/network.h"
@@ -68,6 +69,12 @@ KretdStatusWindows::KretdStatusWindows() : subscriptions_(CloseEvictedWatcher)
 
 void KretdStatusWindows::ShowStatus(Serial serial, const StatusRecord& status)
 {
+    if (FindObjectBySerial(serial) == nullptr) {
+        CloseTargetBar(TargetBarKind::LastTarget);
+        CloseTargetBar(TargetBarKind::Attack);
+    } else {
+        SetTargetBarHits(serial, status.hits.current, status.hits.maximum);
+    }
     shown_.Keep(serial, status);
     ShowStatusValues(serial, status);
     for (CInterfaceStatusGump* bar : StatusGumpsOf(serial))
@@ -77,6 +84,9 @@ void KretdStatusWindows::ShowStatus(Serial serial, const StatusRecord& status)
 void KretdStatusWindows::OnVitalsChanged(Serial mobile, VitalKind kind)
 {
     ShowVitals(mobile, kind);
+    const CMobile* shown = FindMobile(mobile);
+    if (shown != nullptr && (kind == VitalKind::Hits || kind == VitalKind::All))
+        SetTargetBarHits(mobile, shown->hits.current, shown->hits.maximum);
 }
 
 void KretdStatusWindows::RefreshStatusWindows(Serial object)
@@ -100,14 +110,15 @@ bool KretdStatusWindows::IsStatusShown(Serial mobile) const
     return subscriptions_.IsSubscribed(mobile);
 }
 
-void KretdStatusWindows::ShowTarget(Serial /*object*/)
+void KretdStatusWindows::ShowTarget(Serial object)
 {
-    // The target's health bar is not built yet: the target shows nothing of its own.
+    // Only a mobile has hit points to show; an item as the target closes the bar of the one before.
+    OpenTargetBar(TargetBarKind::LastTarget, object);
 }
 
 void KretdStatusWindows::HideTarget()
 {
-    // The target's health bar is not built yet: there is nothing to hide.
+    CloseTargetBar(TargetBarKind::LastTarget);
 }
 
 void KretdStatusWindows::ArrangePartyBar(Serial member)

@@ -17,6 +17,7 @@ namespace {
 
 constexpr Size kWhiteSize{32, 24};
 constexpr HueId kHumanCorpseHue = 33770;
+constexpr int kMaleBody = 400;
 
 /// The body whose model a corpse lies as.
 int CorpseModelBody(int body)
@@ -92,6 +93,12 @@ void World3D::UseModels(WorldPresenter3D& presenter, CModelManager& models)
         auto node = models.CreateCharacterNode(mobile.graphic, 0, mobile.GetSerial(), true);
         if (!node || !node->HasModel())
             return nullptr;
+        // A human's own mesh is drawn only for the blob shadow: the body parts that the stitching rules choose are
+        // the person. What is worn is not laid on here, so the table of worn models stays empty.
+        EquipmentLayers nothingWorn;
+        EquipmentNodes noWornModels;
+        models.UpdateEquipment(nothingWorn, noWornModels, node.get(), 0, node->GetModelId() == kMaleBody, false, false,
+                               false, mobile.graphic, 0);
         return node;
     };
     presenter.corpseModels = [&models](const CCorpse& corpse) -> std::unique_ptr<CTransformNode> {
@@ -128,6 +135,16 @@ void World3D::StopTextures()
     white_.reset();
     textures_.reset();
     device_ = nullptr;
+}
+
+bool World3D::LoadTextures(const std::string& folder, const std::function<void(int stage)>& stage)
+{
+    if (!textures_)
+        return false;
+    // Reading the plans takes no time worth showing apart, so the loading screens come one after the other first.
+    for (int step = 1; stage && step <= 3; ++step)
+        stage(step);
+    return textures_->Load(folder);
 }
 
 void World3D::OpenGameView(Size screen, int viewWidth)
