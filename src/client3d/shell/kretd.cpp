@@ -14,8 +14,9 @@
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/scene/world/world_3d.h"
+#include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
-#include "client3d/shell/unseen_world.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
 #include "data/file_manager.h"
@@ -91,10 +92,11 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         CheckFirstInstance();
 
         Step("game core");
-        worldPresenter_ = platform_.makeWorldPresenter ? platform_.makeWorldPresenter()
-                                                       : std::make_unique<UnseenWorld>(kSmallestClientSize);
+        worldPresenter_ = World3D::MakePresenter();
         core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
-        RemoveUnusedHandlers(PacketDispatcher::Get());
+        World3D::Install(traits_, core_->session.macros);
+        UseKretdHandlers(PacketDispatcher::Get());
+        dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
 
         Step("art substitution table");
@@ -109,11 +111,11 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         renderStates_ = std::make_unique<RenderStateCache>();
         renderer_ = std::make_unique<RendererState>();
         textureManager_ = std::make_unique<CTextureManager>();
-        Call(platform_.hooks.init3DSystems);
+        scene_ = std::make_unique<KretdScene>(dataFolder_, *worldPresenter_);
         WatchOptions();
         atExit_.Register("3D systems", [this] {
-            Call(platform_.hooks.shutdown3DSystems);
             optionWatches_.clear();
+            scene_.reset();
             textureManager_.reset();
             renderer_.reset();
             renderStates_.reset();
@@ -213,8 +215,6 @@ void Kretd::ApplyDisplayMode()
     const Size change{renderSize_.width - before.width, renderSize_.height - before.height};
     if (interface_ != nullptr)
         OnScreenResized(renderSize_.width, change.width, renderSize_.height, change.height);
-    if (platform_.hooks.resizeInterface)
-        platform_.hooks.resizeInterface(renderSize_, change);
 }
 
 bool Kretd::StartDevice(bool fullScreen)
@@ -223,7 +223,7 @@ bool Kretd::StartDevice(bool fullScreen)
     if (!rendererStarted_)
         return false;
     fullScreenActive_ = fullScreen;
-    Call(platform_.hooks.restoreDeviceObjects);
+    scene_->StartTextures(*platform_.host->GetDevice(), renderSize_);
     return true;
 }
 
@@ -231,7 +231,7 @@ void Kretd::StopDevice()
 {
     if (!rendererStarted_)
         return;
-    Call(platform_.hooks.releaseDeviceObjects);
+    scene_->StopTextures();
     // The interface's pictures go with this device; the renderer lets go of every texture's surface.
     if (interface_ != nullptr)
         interface_->display = nullptr;
@@ -262,13 +262,9 @@ void Kretd::WatchOptions()
         if (renderStates_->mipMapping)
             ReloadTextures();
     });
-    for (const ConfigKey key : {ConfigKey::Shadows, ConfigKey::LowQualityShadows, ConfigKey::MouseThread,
-                                ConfigKey::ModelBrightness, ConfigKey::ItemPropsIcon}) {
-        watch(key, [this, key] {
-            if (platform_.hooks.optionChanged)
-                platform_.hooks.optionChanged(key);
-        });
-    }
+    // Shadows themselves are read as each frame is drawn.
+    for (const ConfigKey key : {ConfigKey::LowQualityShadows, ConfigKey::ModelBrightness})
+        watch(key, [this] { scene_->ApplyOptions(); });
     renderStates_->mipMapping = Settings::Get().mipMapping;
     renderStates_->lowQualityTextures = Settings::Get().lowQualityTextures;
 }
@@ -280,8 +276,6 @@ void Kretd::ApplyRenderOptions()
     renderStates_->particleDensity = static_cast<float>(settings.particleDensity);
     if (renderStates_->particleDensitySink)
         renderStates_->particleDensitySink(renderStates_->particleDensity);
-    if (platform_.hooks.applyRenderOptions)
-        platform_.hooks.applyRenderOptions(settings.coloredLighting, renderStates_->particleDensity);
 }
 
 void Kretd::ReloadTextures()
@@ -320,12 +314,8 @@ void Kretd::ShowStartScreens()
         splash_->SetLoadingStage(stage);
         splash_->ShowLoadingScreen();
     };
-    if (platform_.hooks.loadWorldTextureTables) {
-        platform_.hooks.loadWorldTextureTables(advance);
-    } else {
-        for (int stage = 1; stage <= 3; ++stage)
-            advance(stage);
-    }
+    if (!scene_->LoadTextures(advance))
+        ReportFatal("The packing plans of the animations, \"anim256.bin\" and \"antx256.bin\", are missing.");
     Step("end of splash");
     if (splash_ != nullptr)
         splash_->End();
@@ -353,7 +343,6 @@ void Kretd::StartInterface()
         visibleBuffers_.reset();
         interfaceDisplay_.reset();
     });
-    Call(platform_.hooks.startInterfaceManager);
     windows_->login.ShowMainMenu();
 }
 
@@ -406,6 +395,7 @@ bool Kretd::RunPass()
     PumpAudio();
     UpdateSoundFade();
     GameTick(false);
+    scene_->RunGroups(GetTimeMs());
     if (exitCode_)
         return false;
     SleepMs(pacer_->NextWait(GetTimeMs()));
@@ -502,7 +492,7 @@ void Kretd::RenderAndPresent()
         return;
     device->Clear({}, kClearTarget | kClearDepth, kBlack, 1.0F);
     if (device->BeginScene()) {
-        Call(platform_.hooks.renderSceneViews);
+        scene_->Render(*device);
         DrawInterface3D();
         overlays_.Draw(*device);
         device->EndScene();
@@ -519,7 +509,6 @@ void Kretd::ProcessMouse()
 {
     if (interface_ != nullptr)
         interfaceInput_.Step();
-    Call(platform_.hooks.processMouse);
 }
 
 void Kretd::UpdateGumps()
@@ -549,7 +538,12 @@ void Kretd::SetWindowTitle(std::string_view text)
     platform_.host->SetTitle(UniStrFromAscii(title.substr(0, kMaxTitleLength)));
 }
 
-void Kretd::OnTargetModeChanged(bool) {}
+void Kretd::OnTargetModeChanged(bool on)
+{
+    // While a target is asked for, a click answers it at once instead of waiting for a second.
+    if (interface_ != nullptr)
+        interface_->pointer.targeting = on;
+}
 
 void Kretd::OnPlayerPlaced() {}
 
@@ -567,6 +561,7 @@ void Kretd::OpenGameView()
         placement_.maximized = desktop_.placement->maximized;
     }
     ApplyDisplayMode();
+    scene_->OpenGameView(renderSize_);
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
     RenderAndPresent();
 }

@@ -26,7 +26,6 @@
 #include "platform/media/mixer.h"
 #include "seam/program_traits.h"
 #include "seam/shell_ui.h"
-#include "seam/world_presenter.h"
 #include "settings/setting_watch.h"
 
 struct GameCore;
@@ -34,6 +33,8 @@ struct RenderStateCache;
 struct RendererState;
 class CTextureManager;
 class CDefTable;
+class KretdScene;
+class WorldPresenter3D;
 
 /// Why the program will not start: shown in a box, and on standard error.
 struct KretdRefusal {
@@ -50,8 +51,6 @@ struct KretdPlatform {
     std::function<std::shared_ptr<Mixer>()> openMixer;
     int bitsPerPixel = 24;
     KretdHooks hooks;
-    /// The program's picture of the world, which the core's world talks to; none gives a world that is not seen.
-    std::function<std::unique_ptr<WorldPresenter>()> makeWorldPresenter;
     /// How long the opening splash stands at least.
     Ticks splashTime = 5000;
 };
@@ -132,12 +131,15 @@ private:
     KretdPlatform platform_;
     std::optional<InstanceLock> reportLock_, windowLock_, gameLock_;
     std::unique_ptr<ReportSink> reportLog_;
-    std::unique_ptr<WorldPresenter> worldPresenter_;
+    std::string dataFolder_;
+    std::unique_ptr<WorldPresenter3D> worldPresenter_;
     std::unique_ptr<GameCore> core_;
     std::unique_ptr<CDefTable> artTable_;
     std::unique_ptr<RenderStateCache> renderStates_;
     std::unique_ptr<RendererState> renderer_;
     std::unique_ptr<CTextureManager> textureManager_;
+    /// The particle library, the models and the world's picture; made after the texture manager, gone before it.
+    std::unique_ptr<KretdScene> scene_;
     WindowPlacement placement_;
     KretdDesktop desktop_;
     Size renderSize_;

@@ -4,6 +4,7 @@
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/colour_elements.h"
+#include "client3d/ui/decorations.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
@@ -686,5 +687,6 @@ void RegisterToolkitKeywords(InterfaceRegistry& registry)
     };
     for (const auto& [name, handler] : table)
         registry.AddKeyword(name, handler);
+    RegisterDecorationKeywords(registry);
     RegisterToolkitCallbacks(registry);
 }

@@ -43,6 +43,10 @@ const Expected kBaseSet[] = {
     {u"shardbuttonunpressed", {30008, 30025, 30026}},
     {u"shardbuttonpressed", {30008, 30025, 30026}},
     {u"shardbuttonhighlight", {30008, 30025, 30026}},
+    {u"popupmenugump", {}},
+    {u"popupmenuitemgump", {152400}},
+    {u"tradegump", {140100, 140101, 140102, 140103}},
+    {u"profile", {30015, 30016, 30017}},
     {u"contexthelp", {152301, 152302, 152303, 152306, 152308, 152309}},
 };
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "data/file_manager.h"
-#include "support/fake_world_presenter.h"
 
 std::optional<InputEvent> RecordingHost::PollEvent()
 {
@@ -69,21 +68,11 @@ KretdPlatform KretdFixture::MakePlatform()
     platform.host = std::move(recording);
     platform.textures = managedTextures ? nullptr : textures.get();
     platform.splashTime = 5000;
-    platform.makeWorldPresenter = [] { return std::make_unique<FakeWorldPresenter>(); };
     KretdHooks& hooks = platform.hooks;
-    hooks.init3DSystems = [this] { log.Log("Init3DSystems"); };
-    hooks.shutdown3DSystems = [this] { log.Log("Shutdown3DSystems"); };
     hooks.initCursorSystem = [this] { log.Log("InitCursorSystem"); };
     hooks.initCursorImages = [this] { log.Log("InitCursorImages"); };
     hooks.shutdownCursorSystem = [this] { log.Log("ShutdownCursorSystem"); };
-    hooks.startInterfaceManager = [this] { log.Log("StartInterfaceManager"); };
     hooks.keyInput = [this](char16_t unit) { log.Log("KeyInput", static_cast<int>(unit)); };
-    hooks.optionChanged = [this](ConfigKey key) { log.Log("OptionChanged", static_cast<int>(key)); };
-    hooks.releaseDeviceObjects = [this] { log.Log("ReleaseDeviceObjects"); };
-    hooks.restoreDeviceObjects = [this] { log.Log("RestoreDeviceObjects"); };
-    hooks.resizeInterface = [this](Size size, Size change) {
-        log.Log("ResizeInterface", size.width, size.height, change.width, change.height);
-    };
     return platform;
 }
 

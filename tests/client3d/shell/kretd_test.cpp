@@ -4,7 +4,9 @@
 #include "base/text.h"
 #include "client3d/device/client_paths.h"
 #include "client3d/device/render_states.h"
+#include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
+#include "client3d/scene/model_node.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
@@ -43,8 +45,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
                                             "opening splash", "cursor images", "world texture tables", "end of splash",
                                             "sound", "interface manager"}));
         EXPECT_EQ(fixture.log.calls,
-                  (std::vector<std::string>{"InitCursorSystem", "Init3DSystems", "StartRenderer 640 480 0",
-                                            "RestoreDeviceObjects", "InitCursorImages", "StartInterfaceManager"}));
+                  (std::vector<std::string>{"InitCursorSystem", "StartRenderer 640 480 0", "InitCursorImages"}));
         kretd.AtExit().Register("last", [&exitHandlers] { exitHandlers.emplace_back("last"); });
         kretd.AtExit().Register("second", [&exitHandlers, &kretd] {
             exitHandlers.emplace_back("second");
@@ -58,8 +59,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
     }
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
     // The renderer goes in the shutdown, before the 3D systems go at exit.
-    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"ShutdownCursorSystem", "ReleaseDeviceObjects",
-                                                           "StopRenderer", "Shutdown3DSystems"}));
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"ShutdownCursorSystem", "StopRenderer"}));
 }
 
 TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWasMade)
@@ -71,8 +71,7 @@ TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWa
     EXPECT_EQ(outcome, "1 Renderer Error: The 3D renderer could not start: no card here\n");
     // The splash, the cursor pictures and the interface were never made.
     EXPECT_EQ(fixture.log.calls,
-              (std::vector<std::string>{"InitCursorSystem", "Init3DSystems", "StartRenderer 640 480 0",
-                                        "ShutdownCursorSystem", "Shutdown3DSystems"}));
+              (std::vector<std::string>{"InitCursorSystem", "StartRenderer 640 480 0", "ShutdownCursorSystem"}));
 }
 
 TEST(KretdStartup, RefusesToRunBesideAnotherCopy)
@@ -221,16 +220,20 @@ TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEvery
     Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
     Settings::Get().fullScreenRes = "1024x768";
     kretd.OpenGameView();
+    ASSERT_TRUE(kretd.RunPass());
+    const int textures = fixture.host->device->LiveTextureCount();
+    ASSERT_GT(textures, 0);
     fixture.log.calls.clear();
 
     const KeyEvent altEnter{Key::Enter, {.alt = true}};
-    fixture.host->events = {altEnter, KeyEvent{Key::Enter, {.alt = true}, false}, altEnter};
+    fixture.host->events = {altEnter, KeyEvent{Key::Enter, {.alt = true}, false}};
     ASSERT_TRUE(kretd.RunPass());
-    EXPECT_EQ(fixture.log.calls,
-              (std::vector<std::string>{"ReleaseDeviceObjects", "StopRenderer", "StartRenderer 1024 768 1",
-                                        "RestoreDeviceObjects", "ResizeInterface 1024 768 384 288",
-                                        "ReleaseDeviceObjects", "StopRenderer", "StartRenderer 640 480 0",
-                                        "RestoreDeviceObjects", "ResizeInterface 640 480 -384 -288"}));
+    EXPECT_EQ(fixture.host->device->LiveTextureCount(), textures) << "the world's textures are made on the new device";
+    fixture.host->events = {altEnter};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 1024 768 1", "StopRenderer",
+                                                           "StartRenderer 640 480 0"}));
+    EXPECT_EQ(fixture.host->device->LiveTextureCount(), textures);
     EXPECT_FALSE(Settings::Get().fullScreen);
 }
 
@@ -248,12 +251,12 @@ TEST(KretdOptions, AChangedOptionActsAtOnce)
     SetOnOffOption("MipMapping", false);
     EXPECT_FALSE(RenderStateCache::Get().mipMapping);
     EXPECT_FALSE(texture->HasSurface()) << "every texture is loaded again, on its next use";
-    SetOnOffOption("Shadows", false);
+    SetOnOffOption("LowQualityShadows", true);
+    EXPECT_EQ(RendererState::Get().shadowQuality, 1);
+    SetIntOption("ModelBrightness", 10);
+    EXPECT_EQ(CGrannyModelNode::modelBrightness, 0xFF7F7F7FU);
     SetOnOffOption("FullScreen", true);
-    EXPECT_EQ(fixture.log.calls,
-              (std::vector<std::string>{"OptionChanged " + std::to_string(static_cast<int>(ConfigKey::Shadows)),
-                                        "ReleaseDeviceObjects", "StopRenderer", "StartRenderer 640 480 1",
-                                        "RestoreDeviceObjects", "ResizeInterface 640 480 0 0"}));
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 640 480 1"}));
     SetIntOption("ParticleDensity", 0);
     EXPECT_EQ(RenderStateCache::Get().particleDensity, 0.0F);
 }

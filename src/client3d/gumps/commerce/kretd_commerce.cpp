@@ -1,5 +1,7 @@
 #include "client3d/gumps/commerce/kretd_commerce.h"
 
+#include "client3d/gumps/commerce/trade_gump.h"
+
 void KretdCommerceWindows::OpenSellList(Serial /*vendor*/, std::vector<ShopSellEntry> /*entries*/)
 {
     // The selling gump is not made here yet: the list is not shown.
@@ -15,17 +17,19 @@ void KretdCommerceWindows::ClearShopCart(Serial /*vendor*/)
     // No shop gump is open while none is made.
 }
 
-void KretdCommerceWindows::OpenTrade(const Trade& /*trade*/)
+void KretdCommerceWindows::OpenTrade(const Trade& trade)
 {
-    // The trade gump is not made here yet: the trade is not shown.
+    OpenTradeGump(trade);
 }
 
-void KretdCommerceWindows::CloseTrade(Serial /*container*/)
+void KretdCommerceWindows::CloseTrade(Serial container)
 {
-    // No trade gump is open while none is made.
+    if (CInterfaceTradeGump* trade = FindTradeGump(container))
+        trade->End();
 }
 
-void KretdCommerceWindows::ShowTradeAcceptance(Serial /*container*/, bool /*own*/, bool /*partner*/)
+void KretdCommerceWindows::ShowTradeAcceptance(Serial container, bool own, bool partner)
 {
-    // No trade gump is open while none is made.
+    if (CInterfaceTradeGump* trade = FindTradeGump(container))
+        trade->ShowAcceptance(own, partner);
 }

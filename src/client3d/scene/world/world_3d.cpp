@@ -130,6 +130,16 @@ void World3D::StopTextures()
     device_ = nullptr;
 }
 
+bool World3D::LoadTextures(const std::string& folder, const std::function<void(int stage)>& stage)
+{
+    if (!textures_)
+        return false;
+    // Reading the plans takes no time worth showing apart, so the loading screens come one after the other first.
+    for (int step = 1; stage && step <= 3; ++step)
+        stage(step);
+    return textures_->Load(folder);
+}
+
 void World3D::OpenGameView(Size screen, int viewWidth)
 {
     if (!textures_)

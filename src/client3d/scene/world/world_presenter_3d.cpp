@@ -103,6 +103,12 @@ void WorldPresenter3D::FlashLightning(TilePos)
         view->StartLightning(kThunderSound);
 }
 
+void WorldPresenter3D::StartThunder(int soundId)
+{
+    if (CGameView3D* view = CGameView3D::Find())
+        view->StartLightning(soundId);
+}
+
 void WorldPresenter3D::BeginDeathFade()
 {
     if (CGameView3D* view = CGameView3D::Find())

@@ -25,6 +25,7 @@ public:
 
     void OnWeatherChanged() override;
     void FlashLightning(TilePos position) override;
+    void StartThunder(int soundId) override;
 
     void BeginDeathFade() override;
     bool IsDeathFadeRunning() const override;
