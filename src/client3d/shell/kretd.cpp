@@ -34,6 +34,7 @@
 #include "settings/config_file.h"
 #include "world/objects/action_animation.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 #include "world/war_mode.h"
 #include "world/world_update.h"
 
@@ -524,8 +525,10 @@ void Kretd::ProcessMouse()
 
 void Kretd::UpdateGumps()
 {
-    if (interface_ != nullptr)
-        TickInterface();
+    if (interface_ == nullptr)
+        return;
+    ItemPropsTick();
+    TickInterface();
 }
 
 void Kretd::DrawFrame()
