@@ -193,7 +193,7 @@ TEST_F(GenericGumps, AVirtueNamesItselfByItsHueWhenHoveredAndAClickSendsTheShort
 
     MoveTo(virtue->ScreenPosition() + Point{2, 2});
     ASSERT_NE(virtue->popup.Get(), nullptr);
-    EXPECT_EQ(virtue->popup->FirstChild()->GetText(), GetClilocString(1051016));
+    EXPECT_EQ(virtue->popup->FirstChild()->GetText(), u"Friend of Fairness");
     ClickOn(virtue);
     const Packets sent = TakeSentPackets();
     ASSERT_EQ(sent.size(), 1U);
