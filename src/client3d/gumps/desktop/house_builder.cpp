@@ -8,7 +8,7 @@
 #include "client3d/ui/lists.h"
 #include "client3d/ui/small_widgets.h"
 #include "data/cliloc.h"
-#include "pixels/art.h"
+#include "pixels/piece_picture.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/house_design.h"
 
@@ -66,7 +66,7 @@ int TabOfCategory(DesignCategory category)
 /// A picture of the list: a piece, named after its graphic.
 class CHouseBuilderCell : public CElement {
 public:
-    CHouseBuilderCell(GraphicId graphic, int cellHeight, int index, MessageId tooltip)
+    CHouseBuilderCell(GraphicId graphic, int cellHeight, int index, MessageId tooltip, bool available)
     {
         description = "element : house builder cell";
         width = kCellWidth;
@@ -77,9 +77,11 @@ public:
         if (graphic == 0)
             return;
         // The picture sits in the middle of its cell; the lower row a little lower.
-        const Size art = GetArtImage(graphic + 0x4000).GetSize();
         const int drop = index >= kCellsInARow ? 4 : 1;
-        DrawItemArt((width - art.width) / 2, (height - art.height) / 2 + drop, graphic, 0);
+        const Rect cell = Rect::At({0, drop}, {width, height - drop});
+        DrawPieceInCell(Pixels(), cell, cell.GetSize(), graphic, available);
+        drawn = false;
+        Invalidate();
     }
 };
 
@@ -162,15 +164,16 @@ void CHouseBuilderTab::FillList()
     const DesignPage shown = overview ? lists.GetCategoryHeads(*category, shownPage)
                                       : lists.GetCategoryStyle(*category, HasGroups() ? group : 0, shownPage,
                                                                alternates != nullptr && alternates->GetValue() != 0);
-    const int count = std::clamp(shown.cellCount, 0, kDesignCellCount);
-    const int listed = static_cast<int>(
-        std::count_if(shown.cells.begin(), shown.cells.begin() + count, [](GraphicId cell) { return cell != 0; }));
-    const int cellHeight = listed > kCellsInARow ? (list->height - 4) / 2 : list->height - 4;
+    // The cells up to the last piece of the page; the empty ones before it keep their places.
+    int count = std::clamp(shown.cellCount, 0, kDesignCellCount);
+    while (count > 0 && shown.cells[static_cast<std::size_t>(count - 1)] == 0)
+        --count;
+    const int cellHeight = count > kCellsInARow ? (list->height - 4) / 2 : list->height - 4;
 
     list->Clear();
     for (int cell = 0; cell < count; ++cell)
         list->AddItem(new CHouseBuilderCell(shown.cells[static_cast<std::size_t>(cell)], std::max(cellHeight, 1), cell,
-                                            shown.tooltips[static_cast<std::size_t>(cell)]),
+                                            shown.tooltips[static_cast<std::size_t>(cell)], shown.IsAvailable()),
                       false);
     list->Layout();
 

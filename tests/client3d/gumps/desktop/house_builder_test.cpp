@@ -3,6 +3,7 @@
 #include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/ui/lists.h"
 #include "support/sample_folder.h"
+#include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/house_design.h"
@@ -106,4 +107,14 @@ TEST_F(HouseBuilder, TheCommandsTabSendsItsCommandsAndClosingEndsTheTool)
     Frame();
     EXPECT_EQ(world.housing.tools.Tool(), DesignTool::Idle);
     EXPECT_EQ(FindHouseBuilder(), nullptr);
+}
+
+TEST_F(HouseBuilder, TheBuilderIsDrawnWithThePicturesOfItsTab)
+{
+    Press(builder, HouseBuilderId::kStairsTab);
+    PixelBuffer picture({builder->width, builder->height});
+    builder->BlitTreeInto(picture.View(), {0, 0});
+    SaveScreenshot("house-builder-3d", picture.View());
+    const CHouseBuilderTab* stairs = builder->Tab(kStairsTab);
+    EXPECT_NE(picture.View().Get({stairs->x + 4, stairs->y + 4}), 0);
 }
