@@ -39,6 +39,7 @@
 #include "world/map/map_state.h"
 #include "world/objects/action_animation.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 #include "world/target_mode.h"
 #include "world/war_mode.h"
 #include "world/world_update.h"
@@ -566,8 +567,10 @@ void Kretd::DrawCursor(RenderDevice& device)
 
 void Kretd::UpdateGumps()
 {
-    if (interface_ != nullptr)
-        TickInterface();
+    if (interface_ == nullptr)
+        return;
+    ItemPropsTick();
+    TickInterface();
 }
 
 void Kretd::DrawFrame()

@@ -157,13 +157,15 @@ private:
     /// What the interface asks of the program.
     class InterfaceSide : public InterfaceHost {
     public:
-        explicit InterfaceSide(const Size& screen) : screen_(screen) {}
+        InterfaceSide(const Size& screen, const bool& exiting) : screen_(screen), exiting_(exiting) {}
         Size ScreenSize() const override { return screen_; }
+        bool IsQuitting() const override { return exiting_; }
 
     private:
         const Size& screen_;
+        const bool& exiting_;
     };
-    InterfaceSide interfaceSide_{renderSize_};
+    InterfaceSide interfaceSide_{renderSize_, exiting_};
     std::unique_ptr<InterfaceState> interface_;
     /// The window's mouse and keys, into the interface.
     InterfaceInput interfaceInput_;

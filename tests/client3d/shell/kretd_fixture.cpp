@@ -56,7 +56,11 @@ void FakeImageTextures::Release(DeviceTexture* texture)
     std::erase_if(owned_, [texture](const auto& owned) { return owned.get() == texture; });
 }
 
-KretdFixture::KretdFixture() = default;
+KretdFixture::KretdFixture()
+{
+    // The intro of the first start would stand between each test and the account screen.
+    folder.Write("kr.cfg", folder.Read("kr.cfg") + "ClientFirstLaunch=no\r\n");
+}
 
 KretdPlatform KretdFixture::MakePlatform()
 {
