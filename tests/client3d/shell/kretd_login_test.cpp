@@ -19,7 +19,10 @@
 #include "net/network.h"
 #include "net/session_state.h"
 #include "platform/clock.h"
+#include "platform/files.h"
+#include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
+#include "settings/player_files.h"
 #include "settings/server_settings.h"
 #include "test_server/test_server.h"
 #include "world/objects/player_mobile.h"
@@ -389,4 +392,17 @@ TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
     ASSERT_TRUE(WaitUntil([] { return GetPlayer().warMode; }));
     Wait(kPassTime * 3);
     EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
+}
+
+TEST_F(KretdInTown, ClosingTheWindowInTheWorldSavesTheDesktopLeavesTheServerAndEnds)
+{
+    EnterTown();
+    Post(CloseEvent{});
+    EXPECT_FALSE(kretd->RunPass());
+    EXPECT_TRUE(kretd->IsClosing());
+    EXPECT_FALSE(IsInWorld());
+    EXPECT_TRUE(Network::Get().shards.empty()) << "every server was left";
+    const auto desktop = GetCharacterFilePath(kDesktopFileName);
+    ASSERT_TRUE(desktop);
+    EXPECT_TRUE(FileExists(desktop->Text()));
 }

@@ -65,7 +65,8 @@ CTexturedQuadNode* CDrawable3D::PlaceQuad(WorldFrame3D& frame, int artId, Point 
         piece = frame.textures.FindArt(kFirstStaticArt); // missing art draws art 0
     if (piece == nullptr)
         return nullptr;
-    if (!quad_ || quadArt_ != artId) {
+    if (!quad_ || quadArt_ != artId || generation_ != frame.textures.Generation()) {
+        generation_ = frame.textures.Generation();
         CTexturedQuadNode::Cells cells;
         cells.atlasLeft = piece->rect.left;
         cells.atlasTop = piece->rect.top;
@@ -124,6 +125,7 @@ void CStretchedLandTile3D::UpdateScreenRect()
 void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
 {
     built_ = true;
+    generation_ = frame.textures.Generation();
     const LandTextureChoice choice =
         frame.textures.ChooseLandTexture(slope_.graphic & kLandGraphicMask, slope_.x, slope_.y);
     const int texture = GetLandTileData(choice.land).textureId;
@@ -142,7 +144,7 @@ void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
 
 void CStretchedLandTile3D::Draw(WorldFrame3D& frame)
 {
-    if (!built_)
+    if (!built_ || generation_ != frame.textures.Generation())
         BuildMesh(frame);
     if (mesh_.GetTexture() == nullptr)
         return;
@@ -213,7 +215,8 @@ bool CTileObject3D::IsSeeThrough(const WorldFrame3D& frame) const
 CTexturedQuadNode* CTileObject3D::PlaceHuedQuad(WorldFrame3D& frame, int artId, HueId hue)
 {
     const bool partial = TileFlags{object_.GetTileFlags()}.Has(TileFlag::PartialHue);
-    if (!hued_ || huedHue_ != hue || huedArt_ != artId) {
+    if (!hued_ || huedHue_ != hue || huedArt_ != artId || generation_ != frame.textures.Generation()) {
+        generation_ = frame.textures.Generation();
         hued_ = frame.textures.MakeHuedArt(artId, hue, partial);
         huedHue_ = hue;
         huedArt_ = artId;

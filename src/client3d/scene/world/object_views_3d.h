@@ -80,6 +80,8 @@ protected:
     Rect rect_;
     std::unique_ptr<CTexturedQuadNode> quad_;
     int quadArt_ = -1;
+    /// The texture tables' generation that the pictures were made from.
+    int generation_ = 0;
 };
 
 class CLandTile3D : public CDrawable3D {

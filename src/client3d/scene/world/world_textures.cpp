@@ -70,7 +70,13 @@ std::optional<std::vector<std::uint16_t>> DecodeLandArt(int graphic)
     return texels;
 }
 
-CWorldTextureTables::CWorldTextureTables(RenderDevice& device) : device_(device) {}
+namespace {
+
+int g_lastGeneration = 0;
+
+} // namespace
+
+CWorldTextureTables::CWorldTextureTables(RenderDevice& device) : device_(device), generation_(++g_lastGeneration) {}
 
 CWorldTextureTables::~CWorldTextureTables() = default;
 
