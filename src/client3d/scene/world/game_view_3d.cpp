@@ -12,6 +12,7 @@
 #include "data/tile_data.h"
 #include "net/packet_buffer.h"
 #include "net/requests/world_requests.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "seam/text_ui.h"
 #include "settings/world_view_settings.h"
@@ -167,6 +168,9 @@ void CGameView3D::BuildFrame()
     frame.playerDead = player.IsDead();
     frame.playerZ = player.z;
     frame.circle = PlaceSeeThroughCircle();
+    const Ticks now = GetTimeMs();
+    frame.seconds = lastFrameAt_ ? static_cast<float>(now - *lastFrameAt_) / 1000.0F : 0.0F;
+    lastFrameAt_ = now;
 
     const Rect visible = Rect::At(scroll_, size_);
     const GridCell start = ScreenGrid::Get().startCell;

@@ -129,4 +129,5 @@ private:
     std::unique_ptr<CTexturedQuadNode> vignette_;
     Serial highlightedItem_ = 0;
     std::vector<std::unique_ptr<CTexturedQuadNode>> lightQuads_;
+    std::optional<Ticks> lastFrameAt_;
 };
