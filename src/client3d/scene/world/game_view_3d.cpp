@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "client3d/scene/model_node.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "client3d/scene/world/world_textures.h"
 #include "data/cliloc.h"
@@ -113,17 +112,9 @@ CGameView3D::CGameView3D(const Textures& textures, Size screen)
 
 CGameView3D::~CGameView3D() = default;
 
-Matrix4 CGameView3D::CameraMatrix()
+Matrix4 CGameView3D::CameraMatrix() const
 {
     return view_.Camera().GetMatrix();
-}
-
-Vector3 CGameView3D::BonePosition(const CSceneNode& model, int bone)
-{
-    if (!model.IsModel())
-        return model.GetPosition();
-    // Posing a bone updates the model's pose cache, which is not part of what the node shows.
-    return const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(model)).GetBoneWorldPosition(bone);
 }
 
 void CGameView3D::SetGameViewSize(int width)
