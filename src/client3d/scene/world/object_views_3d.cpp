@@ -466,6 +466,15 @@ void CMobile3D::Draw(WorldFrame3D& frame)
         facingSet_ = facing_;
         model_->SetRotationY(facing_);
         model_->color = GetHueColor(mobile_.hue);
+        if (model_->IsModel()) {
+            // The dead show as ghosts, and the player hidden from others half so.
+            constexpr float kDeadOpacity = 0.6F;
+            constexpr float kHiddenPlayerOpacity = 0.45F;
+            static_cast<CGrannyModelNode&>(*model_).opacity = mobile_.IsDead() ? kDeadOpacity
+                                                              : mobile_.IsPlayer() && mobile_.IsHidden()
+                                                                  ? kHiddenPlayerOpacity
+                                                                  : 1.0F;
+        }
         frame.view.AttachObject(model_.get());
         return;
     }

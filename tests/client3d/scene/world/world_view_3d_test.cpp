@@ -228,6 +228,11 @@ TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
     man.StopAnimation();
     Frame();
     EXPECT_EQ(picture.ShownAction(), standing);
+    EXPECT_FLOAT_EQ(node.opacity, 1.0F);
+    man.SetDead(true);
+    Frame();
+    ASSERT_NE(picture.Model(), nullptr);
+    EXPECT_FLOAT_EQ(static_cast<const CGrannyModelNode&>(*picture.Model()).opacity, 0.6F) << "a ghost";
 }
 
 } // namespace
