@@ -12,6 +12,7 @@
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
+#include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/interface_manager.h"
 #include "data/journal.h"
@@ -23,6 +24,7 @@
 #include "test_server/test_server.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
+#include "world/war_mode.h"
 
 namespace {
 
@@ -362,4 +364,29 @@ TEST_F(KretdInTown, AClickOnATownspersonAsksForTheNameThatThenHangsOverThem)
     Post(MouseButtonEvent{MouseButton::Left, false, at});
     auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
     EXPECT_TRUE(WaitUntil([&] { return !barks->BarksOf(other).empty(); }, 2000));
+}
+
+TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
+{
+    EnterTown();
+    const Size view = CGameView3D::Find()->GetViewSize();
+    const Point centre{view.width / 2, view.height / 2};
+    const std::tuple<Point, int> cases[] = {
+        {{0, -200}, 0},  // far above: up
+        {{260, 0}, 2},   // far to the right
+        {{0, 200}, 4},   // far below
+        {{-200, 0}, 14}, // near enough on the left: the ellipse is wider than high
+        {{40, -40}, 9},  // near, up and to the right
+        {{-30, 30}, 13}, // near, down and to the left
+    };
+    for (const auto& [offset, type] : cases) {
+        Post(MouseMoveEvent{OnScreen(centre + offset)});
+        Wait(kPassTime * 3);
+        // The option MouseThread is on: in peace the second set.
+        EXPECT_EQ(kretd->Cursor().Type(), type + KretdCursor::kSecondSet) << offset.x << ", " << offset.y;
+    }
+    ToggleWarMode(true);
+    ASSERT_TRUE(WaitUntil([] { return GetPlayer().warMode; }));
+    Wait(kPassTime * 3);
+    EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
 }
