@@ -6,6 +6,7 @@
 #include "client3d/gumps/status/party_windows.h"
 #include "client3d/ui/lists.h"
 #include "data/language.h"
+#include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/party/party.h"
 
@@ -49,6 +50,10 @@ TEST_F(PartyWindows, EachMemberHasARowInTheOrderOfThePlacesAndOnlyTheLeaderMayRe
         EXPECT_TRUE(row->FindChildById(PartyId::kRemove)->visible);
     }
     EXPECT_EQ(places, (std::vector<int>{0, 2, 5}));
+    Frame();
+    const PixelBuffer picture({gump->width, gump->height});
+    gump->BlitTreeInto(picture.View(), {});
+    SaveScreenshot("kretd-party", picture.View());
     EXPECT_EQ(UniStrToUtf8(Rows(*gump)[1]->FindChildById(PartyId::kName)->GetText()), "Ada");
 
     TakeSentPackets();
