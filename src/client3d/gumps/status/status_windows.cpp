@@ -12,6 +12,7 @@
 #include "net/network.h"
 #include "net/requests/world_requests.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void KretdWorldActions::Confirm(std::string_view question, std::function<void()>
 
 void KretdWorldActions::RequestObjectName(Serial object)
 {
-    SendPacket(BuildSingleClickPacket(object));
+    SingleClickObject(object);
 }
 
 bool KretdWorldActions::DragStatusWindow(Serial mobile)
