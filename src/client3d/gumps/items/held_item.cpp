@@ -1,10 +1,12 @@
 #include "client3d/gumps/items/held_item.h"
 
+#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "seam/world_presenter.h"
 #include "world/items/item_picture.h"
 #include "world/object_actions.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -64,6 +66,10 @@ DropPlan CHeldItemCursor::PlanDropAt(Point mouse) const
     const CElement* view = Interface().gameViewElement;
     CElement* under = HitTestInterface(mouse.x, mouse.y, this, true, false);
     for (CElement* e = under; e != nullptr && e != view; e = e->Parent()) {
+        if (const auto* paperdoll = dynamic_cast<const CInterfacePaperdollGump*>(e)) {
+            const CMobile* wearer = FindMobile(paperdoll->mobile);
+            return wearer != nullptr ? PlanDropOnPaperdoll(*wearer, nullptr) : std::nullopt;
+        }
         if (const auto* contents = dynamic_cast<const CContainerElement*>(e)) {
             Point corner = mouse - Point{picture.width / 2, picture.height / 2};
             e->ScreenToLocal(corner.x, corner.y);

@@ -1,5 +1,6 @@
 #include "client3d/gumps/items/item_family.h"
 
+#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/items/radar_gump.h"
 #include "client3d/ui/interface_manager.h"
 #include "world/object_actions.h"
@@ -25,6 +26,7 @@ void ToggleRadar(CElement* /*button*/)
 void RegisterItemGumps(InterfaceRegistry& registry)
 {
     registry.AddCallback(kRadarButton, CallbackKind::kButton, ToggleRadar);
+    registry.AddKeyword(u"paperdoll", PaperdollKeyword);
     if (!registry.objectExists)
         registry.objectExists = [](Serial serial) { return FindObjectBySerial(serial) != nullptr; };
     if (!registry.beginPickUp) {
