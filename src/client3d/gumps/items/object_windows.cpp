@@ -1,5 +1,7 @@
 #include "client3d/gumps/items/object_windows.h"
 
+#include "client3d/gumps/commerce/shop_gumps.h"
+#include "client3d/gumps/commerce/trade_gump.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
@@ -115,9 +117,12 @@ void KretdObjectWindows::OpenContainer(Serial container, ServerWindowId /*look*/
         PlaceAtCascade(*window);
 }
 
-void KretdObjectWindows::OpenShop(Serial /*vendor*/)
+void KretdObjectWindows::OpenShop(Serial vendor)
 {
-    // The shop window is the commerce family's, which has none yet: nothing opens.
+    if (CElement* open = FindShopGump(); open != nullptr && GetElementSerial(open) == vendor)
+        open->BringToFront();
+    else
+        OpenShopBuyGump(vendor);
 }
 
 void KretdObjectWindows::OpenRadar(bool large)
@@ -170,9 +175,9 @@ void KretdObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
         title->SetDisplayText(UniStrFromAscii(paperdoll.title));
 }
 
-void KretdObjectWindows::ShowProfile(const CharacterProfile& /*profile*/)
+void KretdObjectWindows::ShowProfile(const CharacterProfile& profile)
 {
-    // The profile window is the commerce family's, which has none yet: nothing opens.
+    OpenProfileGump(profile);
 }
 
 bool KretdObjectWindows::RaiseCourseMap(Serial /*map*/)
