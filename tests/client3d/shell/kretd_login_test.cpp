@@ -5,6 +5,9 @@
 #include "base/text.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/commerce/damage_numbers_3d.h"
+#include "client3d/gumps/commerce/popup_menu.h"
+#include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
@@ -12,6 +15,7 @@
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/ui/lists.h"
 #include "data/journal.h"
 #include "net/network.h"
 #include "net/session_state.h"
@@ -19,6 +23,7 @@
 #include "session/login/login_data.h"
 #include "settings/server_settings.h"
 #include "test_server/test_server.h"
+#include "world/context_menu.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
 
@@ -286,4 +291,46 @@ TEST_F(KretdLogin, ThePlayersStatusBarShowsWhatTheServerAnswers)
     StatusUi::Get().CloseStatusWindow(player);
     RunPass();
     EXPECT_EQ(FindStatusGump(player), nullptr);
+}
+
+TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    PressEnter();
+    PressEnter();
+    ASSERT_TRUE(WaitUntil(IsInWorld));
+
+    Type(u".buy");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return FindShopGump() != nullptr; }));
+    CInterfaceShopGump* shop = FindShopGump();
+    EXPECT_FALSE(shop->IsSale());
+    EXPECT_FALSE(shop->order.Wares().empty());
+    const Serial keeper = shop->vendor;
+    const Serial apples = shop->order.Wares()[0].serial;
+    shop->order.Choose(apples, 2);
+    shop->Refresh();
+    Click(*shop->FindDescendantById(ElementId::kOk));
+    ASSERT_TRUE(WaitUntil([] { return FindShopGump() == nullptr; }));
+
+    Type(u".sell");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return FindShopGump() != nullptr; }));
+    EXPECT_TRUE(FindShopGump()->IsSale());
+    Click(*FindShopGump()->FindDescendantById(ElementId::kCancel));
+    EXPECT_EQ(FindShopGump(), nullptr);
+
+    RequestContextMenu(keeper);
+    ASSERT_TRUE(WaitUntil(IsPopupMenuOpen));
+    const auto* rows = dynamic_cast<const CBaseList*>(GetPopupMenu()->list.Get());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_FALSE(rows->Items().empty());
+    ClosePopupMenu();
+
+    Type(u".damage");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return !GetDamageNumbers().empty(); }));
+    EXPECT_FALSE(GetDamageNumbers()[0]->GetText().empty());
 }
