@@ -56,6 +56,8 @@ enum class PacketId : std::uint8_t {
     LoginComplete = 0x55,
     CoursePin = 0x56,
     GameTime = 0x5B,
+    /// Only `kretd` reads it, and does nothing with it.
+    Unused5C = 0x5C,
     SelectCharacter = 0x5D,
     Weather = 0x65,
     BookPages = 0x66,
@@ -188,6 +190,8 @@ enum class ExtendedCommand : std::uint16_t {
     HouseDesignChange = 0x20,
     ClearWeaponAbility = 0x21,
     Damage = 0x22,
+    /// Only `kretd` reads it: a spell's state after two values that it passes over.
+    SpellStateAfterValues = 0x23,
     SpellState = 0x25,
     MovementFlags = 0x26,
     RaceChange = 0x2A,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "base/singleton.h"
@@ -45,6 +46,9 @@ struct ProgramTraits : Singleton<ProgramTraits> {
 
     /// Whether a change of strength, dexterity or intelligence is told to the player.
     bool reportsStatChanges = true;
+    /// The sound effects from the server that are thunder, which the world view plays with a lightning; none in
+    /// `client`.
+    std::span<const std::uint16_t> thunderSounds;
     /// Whether an effect that has no picture, only particles, is shown.
     bool showsParticles = false;
 

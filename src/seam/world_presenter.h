@@ -80,6 +80,8 @@ public:
     /// The particles of `Weather` have moved, come or gone.
     virtual void OnWeatherChanged() = 0;
     virtual void FlashLightning(TilePos position) = 0;
+    /// A thunder sound that the traits name: the view plays it with a lightning of its own.
+    virtual void StartThunder(int /*soundId*/) {}
 
     /// Starts to darken the view for the player's death.
     virtual void BeginDeathFade() = 0;

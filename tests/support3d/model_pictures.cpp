@@ -80,7 +80,6 @@ std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size s
     const auto count = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height);
     std::vector<Rgb> colour(count, Rgb{0.55F, 0.6F, 0.5F, 1});
     std::vector<float> depth(count, 1.0F);
-    const Vector3 light = Normalize({-0.4F, -1.0F, 0.6F});
 
     for (const RecordedDraw& draw : draws) {
         if (draw.litVertices.empty() || draw.primitive != Primitive::TriangleList) {
@@ -101,7 +100,14 @@ std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size s
         const bool zTest = draw.State(RenderState::ZEnable) != 0;
         const bool zWrite = draw.State(RenderState::ZWriteEnable) != 0 && !multiply && !inverseMultiply && !darken;
         const bool greater = draw.State(RenderState::ZFunc) == static_cast<std::uint32_t>(CompareFunc::Greater);
-        const bool lit = !flat;
+        // Lit as the device lights: emissive, the ambient light, and the light's diffuse by how much a face turns
+        // to it, each channel at most 1 (the grey of the red channel stands for all three).
+        const bool lit = !flat && draw.State(RenderState::Lighting) != 0;
+        const Vector3 light = Normalize({draw.light.direction[0], draw.light.direction[1], draw.light.direction[2]});
+        const float ambient = static_cast<float>((draw.State(RenderState::Ambient) >> 16) & 0xFF) / 255.0F;
+        const float base = draw.material.emissive[0] + ambient * draw.material.ambient[0] +
+                           (draw.lightOn ? draw.light.ambient[0] * draw.material.ambient[0] : 0.0F);
+        const float strength = draw.lightOn ? draw.light.diffuse[0] * draw.material.diffuse[0] : 0.0F;
 
         std::vector<Clipped> points;
         points.reserve(draw.litVertices.size());
@@ -132,7 +138,7 @@ std::vector<Pixel> RasterizeDraws(const std::vector<RecordedDraw>& draws, Size s
             const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
             const int y1 = std::min(size.height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
             const Vector3 n = Normalize(a.normal + b.normal + c.normal);
-            const float shade = lit ? 0.45F + 0.55F * std::max(0.0F, -Dot(n, light)) : 1.0F;
+            const float shade = lit ? std::min(1.0F, base + strength * std::max(0.0F, -Dot(n, light))) : 1.0F;
             for (int y = y0; y <= y1; ++y) {
                 for (int x = x0; x <= x1; ++x) {
                     const float px = static_cast<float>(x) + 0.5F, py = static_cast<float>(y) + 0.5F;

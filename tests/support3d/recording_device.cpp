@@ -191,6 +191,9 @@ void RecordingDevice::Draw(Primitive primitive, VertexList vertices, std::span<c
     draw.stages = stages_;
     draw.transforms = transforms_;
     draw.viewport = viewport_;
+    draw.light = light;
+    draw.lightOn = lightOn;
+    draw.material = material;
     Log("Draw", static_cast<int>(primitive), draw.VertexCount(), indices.size());
     draws.push_back(std::move(draw));
 }

@@ -51,6 +51,9 @@ struct RecordedDraw {
     std::array<std::array<std::uint32_t, static_cast<std::size_t>(StageState::Count)>, kTextureStages> stages{};
     std::array<Matrix4, 3> transforms{};
     Viewport viewport;
+    DirectionalLight light;
+    bool lightOn = false;
+    Material material;
 
     std::uint32_t State(RenderState state) const { return states[static_cast<std::size_t>(state)]; }
     std::uint32_t Stage(int stage, StageState state) const

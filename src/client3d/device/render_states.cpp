@@ -368,15 +368,45 @@ void SetFlatDarkenMode(DeviceColor color)
     SetZEnable(false);
 }
 
+namespace {
+
+/// Texture times the lit colour, alpha from the texture, nothing after.
+void TextureModulateStates()
+{
+    ColorStage(0, TextureArg::Texture, TextureOp::Modulate, TextureArg::Diffuse);
+    AlphaFromTexture();
+    StageOff(1);
+}
+
+void AlphaModulateStates()
+{
+    Stage(0, StageState::AlphaArg1, TextureArg::Texture);
+    Stage(0, StageState::AlphaArg2, TextureArg::Diffuse);
+    Stage(0, StageState::AlphaOp, TextureOp::Modulate);
+}
+
+/// The recorded block, or the states themselves while there is none, so that a set-up such as a shadow's tint
+/// never outlives the call.
+void ApplyBlockOr(StateBlockId block, void (*states)())
+{
+    RenderDevice* device = CurrentDevice();
+    if (device == nullptr)
+        return;
+    if (block != kNoStateBlock)
+        device->ApplyStateBlock(block);
+    else
+        states();
+}
+
+} // namespace
+
 void RecordTextureModulateBlock()
 {
     RenderDevice* device = CurrentDevice();
     if (device == nullptr)
         return;
     device->BeginStateBlock();
-    ColorStage(0, TextureArg::Texture, TextureOp::Modulate, TextureArg::Diffuse);
-    AlphaFromTexture();
-    StageOff(1);
+    TextureModulateStates();
     RenderStateCache::Get().textureModulateBlock = device->EndStateBlock();
 }
 
@@ -386,22 +416,18 @@ void RecordAlphaModulateBlock()
     if (device == nullptr)
         return;
     device->BeginStateBlock();
-    Stage(0, StageState::AlphaArg1, TextureArg::Texture);
-    Stage(0, StageState::AlphaArg2, TextureArg::Diffuse);
-    Stage(0, StageState::AlphaOp, TextureOp::Modulate);
+    AlphaModulateStates();
     RenderStateCache::Get().alphaModulateBlock = device->EndStateBlock();
 }
 
 void ApplyTextureModulateStates()
 {
-    if (RenderDevice* device = CurrentDevice())
-        device->ApplyStateBlock(RenderStateCache::Get().textureModulateBlock);
+    ApplyBlockOr(RenderStateCache::Get().textureModulateBlock, TextureModulateStates);
 }
 
 void ApplyAlphaModulateStates()
 {
-    if (RenderDevice* device = CurrentDevice())
-        device->ApplyStateBlock(RenderStateCache::Get().alphaModulateBlock);
+    ApplyBlockOr(RenderStateCache::Get().alphaModulateBlock, AlphaModulateStates);
 }
 
 void DeleteStateBlocks()

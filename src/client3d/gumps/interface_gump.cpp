@@ -5,6 +5,8 @@
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/commerce/commerce_family.h"
+#include "client3d/gumps/desktop/options_gump.h"
+#include "client3d/gumps/gesture_list.h"
 #include "client3d/gumps/help/help_windows.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/layout_buttons.h"
@@ -439,4 +441,6 @@ void RegisterInterfaceGumps(InterfaceRegistry& registry)
     RegisterBarkGumps(registry);
     RegisterHelpWindows(registry);
     RegisterCommerceGumps(registry);
+    RegisterGestureList(registry);
+    RegisterOptionsGumps(registry);
 }

@@ -8,10 +8,15 @@ namespace {
 constexpr DeviceColor kAmbientDefault = 0xFF808080;
 constexpr DeviceColor kAmbientMirrored = 0x80808080;
 constexpr DeviceColor kAmbientFront = 0xFFA0A0A0;
+constexpr float kLightDiffuse = 0.9F;
 
 void ApplySceneLightMode(SceneContext& context, SceneLightMode mode)
 {
+    // The lights of the presets share their colours: a 0.9 grey that shines, and a white highlight.
     DirectionalLight light;
+    light.diffuse[0] = light.diffuse[1] = light.diffuse[2] = kLightDiffuse;
+    light.diffuse[3] = 0.0F;
+    light.specular[0] = light.specular[1] = light.specular[2] = light.specular[3] = 1.0F;
     DeviceColor ambient = kAmbientDefault;
     switch (mode) {
     case SceneLightMode::Mirrored:

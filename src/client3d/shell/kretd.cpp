@@ -14,8 +14,11 @@
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/scene/world/game_view_3d.h"
+#include "client3d/scene/world/world_3d.h"
+#include "client3d/shell/kretd_cursor.h"
+#include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
-#include "client3d/shell/unseen_world.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
 #include "data/file_manager.h"
@@ -32,9 +35,11 @@
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
 #include "settings/config_file.h"
+#include "world/map/map_state.h"
 #include "world/objects/action_animation.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
+#include "world/target_mode.h"
 #include "world/war_mode.h"
 #include "world/world_update.h"
 
@@ -76,12 +81,6 @@ private:
     std::FILE* file_;
 };
 
-void Call(const std::function<void()>& hook)
-{
-    if (hook)
-        hook();
-}
-
 } // namespace
 
 Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(std::move(platform))
@@ -92,10 +91,11 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         CheckFirstInstance();
 
         Step("game core");
-        worldPresenter_ = platform_.makeWorldPresenter ? platform_.makeWorldPresenter()
-                                                       : std::make_unique<UnseenWorld>(kSmallestClientSize);
+        worldPresenter_ = World3D::MakePresenter();
         core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
-        RemoveUnusedHandlers(PacketDispatcher::Get());
+        World3D::Install(traits_, core_->session.macros);
+        UseKretdHandlers(PacketDispatcher::Get());
+        dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
 
         Step("art substitution table");
@@ -104,17 +104,16 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         atExit_.Register("art substitution table", [this] { artTable_.reset(); });
 
         Step("cursor system");
-        Call(platform_.hooks.initCursorSystem);
-        cursorSystemStarted_ = true;
+        cursor_ = std::make_unique<KretdCursor>();
         Step("3D systems");
         renderStates_ = std::make_unique<RenderStateCache>();
         renderer_ = std::make_unique<RendererState>();
         textureManager_ = std::make_unique<CTextureManager>();
-        Call(platform_.hooks.init3DSystems);
+        scene_ = std::make_unique<KretdScene>(dataFolder_, *worldPresenter_);
         WatchOptions();
         atExit_.Register("3D systems", [this] {
-            Call(platform_.hooks.shutdown3DSystems);
             optionWatches_.clear();
+            scene_.reset();
             textureManager_.reset();
             renderer_.reset();
             renderStates_.reset();
@@ -214,8 +213,6 @@ void Kretd::ApplyDisplayMode()
     const Size change{renderSize_.width - before.width, renderSize_.height - before.height};
     if (interface_ != nullptr)
         OnScreenResized(renderSize_.width, change.width, renderSize_.height, change.height);
-    if (platform_.hooks.resizeInterface)
-        platform_.hooks.resizeInterface(renderSize_, change);
 }
 
 bool Kretd::StartDevice(bool fullScreen)
@@ -224,7 +221,9 @@ bool Kretd::StartDevice(bool fullScreen)
     if (!rendererStarted_)
         return false;
     fullScreenActive_ = fullScreen;
-    Call(platform_.hooks.restoreDeviceObjects);
+    scene_->StartTextures(*platform_.host->GetDevice(), renderSize_);
+    if (cursorImagesLoaded_)
+        LoadCursorImages();
     return true;
 }
 
@@ -232,7 +231,9 @@ void Kretd::StopDevice()
 {
     if (!rendererStarted_)
         return;
-    Call(platform_.hooks.releaseDeviceObjects);
+    scene_->StopTextures();
+    if (cursor_ != nullptr)
+        cursor_->ReleaseImages();
     // The interface's pictures go with this device; the renderer lets go of every texture's surface.
     if (interface_ != nullptr)
         interface_->display = nullptr;
@@ -263,13 +264,9 @@ void Kretd::WatchOptions()
         if (renderStates_->mipMapping)
             ReloadTextures();
     });
-    for (const ConfigKey key : {ConfigKey::Shadows, ConfigKey::LowQualityShadows, ConfigKey::MouseThread,
-                                ConfigKey::ModelBrightness, ConfigKey::ItemPropsIcon}) {
-        watch(key, [this, key] {
-            if (platform_.hooks.optionChanged)
-                platform_.hooks.optionChanged(key);
-        });
-    }
+    // Shadows themselves are read as each frame is drawn.
+    for (const ConfigKey key : {ConfigKey::LowQualityShadows, ConfigKey::ModelBrightness})
+        watch(key, [this] { scene_->ApplyOptions(); });
     renderStates_->mipMapping = Settings::Get().mipMapping;
     renderStates_->lowQualityTextures = Settings::Get().lowQualityTextures;
 }
@@ -281,8 +278,6 @@ void Kretd::ApplyRenderOptions()
     renderStates_->particleDensity = static_cast<float>(settings.particleDensity);
     if (renderStates_->particleDensitySink)
         renderStates_->particleDensitySink(renderStates_->particleDensity);
-    if (platform_.hooks.applyRenderOptions)
-        platform_.hooks.applyRenderOptions(settings.coloredLighting, renderStates_->particleDensity);
 }
 
 void Kretd::ReloadTextures()
@@ -312,7 +307,9 @@ void Kretd::ShowStartScreens()
         splash_->Show(platform_.splashTime, screen, ChooseSplashImage(GetLanguageCode(), GetClientFeatureMask()));
     }
     Step("cursor images");
-    Call(platform_.hooks.initCursorImages);
+    LoadCursorImages();
+    cursor_->SetEnabled(true);
+    platform_.host->ShowSystemCursor(false);
 
     Step("world texture tables");
     const auto advance = [this](int stage) {
@@ -321,12 +318,8 @@ void Kretd::ShowStartScreens()
         splash_->SetLoadingStage(stage);
         splash_->ShowLoadingScreen();
     };
-    if (platform_.hooks.loadWorldTextureTables) {
-        platform_.hooks.loadWorldTextureTables(advance);
-    } else {
-        for (int stage = 1; stage <= 3; ++stage)
-            advance(stage);
-    }
+    if (!scene_->LoadTextures(advance))
+        ReportFatal("The packing plans of the animations, \"anim256.bin\" and \"antx256.bin\", are missing.");
     Step("end of splash");
     if (splash_ != nullptr)
         splash_->End();
@@ -354,7 +347,6 @@ void Kretd::StartInterface()
         visibleBuffers_.reset();
         interfaceDisplay_.reset();
     });
-    Call(platform_.hooks.startInterfaceManager);
     windows_->login.ShowMainMenu();
 }
 
@@ -381,8 +373,10 @@ void Kretd::Shutdown()
         ShutdownNetwork();
         ReleaseWorldObjects();
     }
-    if (cursorSystemStarted_)
-        Call(platform_.hooks.shutdownCursorSystem);
+    if (cursor_ != nullptr) {
+        cursor_->SetEnabled(false);
+        cursor_->ReleaseImages();
+    }
     splash_.reset();
     // The interface itself goes at exit.
     StopDevice();
@@ -407,6 +401,7 @@ bool Kretd::RunPass()
     PumpAudio();
     UpdateSoundFade();
     GameTick(false);
+    scene_->RunGroups(GetTimeMs());
     if (exitCode_)
         return false;
     SleepMs(pacer_->NextWait(GetTimeMs()));
@@ -503,9 +498,10 @@ void Kretd::RenderAndPresent()
         return;
     device->Clear({}, kClearTarget | kClearDepth, kBlack, 1.0F);
     if (device->BeginScene()) {
-        Call(platform_.hooks.renderSceneViews);
+        scene_->Render(*device);
         DrawInterface3D();
         overlays_.Draw(*device);
+        DrawCursor(*device);
         device->EndScene();
     }
     PresentFrame(*platform_.host);
@@ -518,9 +514,50 @@ void Kretd::AdvanceAnimations()
 
 void Kretd::ProcessMouse()
 {
-    if (interface_ != nullptr)
-        interfaceInput_.Step();
-    Call(platform_.hooks.processMouse);
+    if (interface_ == nullptr)
+        return;
+    interfaceInput_.Step();
+    // What the interface asks the cursor to be: the target while one is asked for, the world's arrows over the
+    // game view, the text cursor over editable text, and else the pointer.
+    const CElement* hovered = interfaceInput_.HoveredElement();
+    int requested = KretdCursor::kPointer;
+    if (IsTargetMode())
+        requested = KretdCursor::kTarget;
+    else if (interface_->draggedElement != nullptr && !interface_->draggedElement->IsMap3D())
+        requested = KretdCursor::kPointer;
+    else if (hovered != nullptr && hovered->IsMap3D())
+        requested = KretdCursor::kDecideByPlace;
+    else if (hovered != nullptr && hovered->IsEditableText())
+        requested = KretdCursor::kText;
+    cursor_->Request(requested);
+    UpdateCursor();
+}
+
+void Kretd::LoadCursorImages()
+{
+    cursorImagesLoaded_ = true;
+    ImageTextures& images = platform_.textures != nullptr ? *platform_.textures : managedImages_;
+    cursor_->LoadImages(*platform_.host->GetDevice(), images);
+}
+
+void Kretd::UpdateCursor()
+{
+    std::optional<Rect> view;
+    if (const CGameView3D* gameView = scene_->GameView(); gameView != nullptr && IsInWorld())
+        view = Rect::At(GetGameWindowScreenPos(), gameView->GetViewSize());
+    const bool atWar = IsInWorld() && GetPlayer().warMode;
+    cursor_->Update(core_->input.mouse, view, atWar, Settings::Get().mouseThread);
+}
+
+void Kretd::DrawCursor(RenderDevice& device)
+{
+    if (cursor_ == nullptr)
+        return;
+    UpdateCursor();
+    const bool atWar = IsInWorld() && GetPlayer().warMode;
+    cursor_->Draw(device, core_->input.mouse, Settings::Get().mouseThread, atWar, MapState::Get().facet);
+    // The cursor sets the device's states itself, so what the cache believes is out of date now.
+    ResetRenderStateCaches();
 }
 
 void Kretd::UpdateGumps()
@@ -552,7 +589,12 @@ void Kretd::SetWindowTitle(std::string_view text)
     platform_.host->SetTitle(UniStrFromAscii(title.substr(0, kMaxTitleLength)));
 }
 
-void Kretd::OnTargetModeChanged(bool) {}
+void Kretd::OnTargetModeChanged(bool on)
+{
+    // While a target is asked for, a click answers it at once instead of waiting for a second.
+    if (interface_ != nullptr)
+        interface_->pointer.targeting = on;
+}
 
 void Kretd::OnPlayerPlaced() {}
 
@@ -570,6 +612,7 @@ void Kretd::OpenGameView()
         placement_.maximized = desktop_.placement->maximized;
     }
     ApplyDisplayMode();
+    scene_->OpenGameView(renderSize_);
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
     RenderAndPresent();
 }

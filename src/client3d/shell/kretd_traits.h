@@ -7,5 +7,6 @@
 /// Gives the traits `kretd`'s values; the entry calls it before the core is made.
 void UseKretdTraits(ProgramTraits& traits);
 
-/// The packets of the common table that `kretd` has no use for: it passes over them unread.
-void RemoveUnusedHandlers(PacketDispatcher& dispatcher);
+/// `kretd`'s departures from the common table: two packets more, and those that it has no use for, which it passes
+/// over unread.
+void UseKretdHandlers(PacketDispatcher& dispatcher);

@@ -1,4 +1,6 @@
 // What the server shows and plays: effects, actions, sounds, music, light, weather and the time of day.
+#include <algorithm>
+
 #include "audio/music/music.h"
 #include "audio/sound/sound_effects.h"
 #include "data/def_tables.h"
@@ -125,6 +127,10 @@ void HandleSoundPacket(PacketReader packet)
         return;
     }
 
+    if (std::ranges::find(ProgramTraits::Get().thunderSounds, requested) != ProgramTraits::Get().thunderSounds.end()) {
+        WorldPresenter::Get().StartThunder(requested);
+        return;
+    }
     const int sound = CDefTables::Get().sound.Resolve(requested);
     WorldPresenter2D* sequences = WorldPresenter2D::Find();
     if (sound > kLastSound || (sequences && sequences->RecordSound(sound, position)))

@@ -125,6 +125,13 @@ TEST(RenderStates, AStateBlockMakesTheChangesItRecorded)
     EXPECT_EQ(fixture.device.Stage(0, StageState::ColorArg2), Of(TextureArg::Diffuse));
     DeleteStateBlocks();
     EXPECT_EQ(fixture.cache.textureModulateBlock, kNoStateBlock);
+
+    // Without a block the states are set all the same: a shadow's grey tint does not stay on the skin drawn next.
+    CallTintHook(0x80808080);
+    ApplyTextureModulateStates();
+    EXPECT_EQ(fixture.device.Stage(0, StageState::ColorArg2), Of(TextureArg::Diffuse));
+    EXPECT_EQ(fixture.device.Stage(0, StageState::ColorOp), Of(TextureOp::Modulate));
+    EXPECT_EQ(fixture.device.Stage(1, StageState::ColorOp), Of(TextureOp::Disable));
 }
 
 TEST(RenderStates, TheBoundTextureIsForgottenWhenItsSurfaceGoes)

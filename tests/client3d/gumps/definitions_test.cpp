@@ -57,6 +57,8 @@ const Expected kBaseSet[] = {
     {u"shopitemavailsmall", {140001, 140003, 140004, 140005}},
     {u"shopitemcart", {140002, 140003, 140004, 140006}},
     {u"contexthelp", {152301, 152302, 152303, 152306, 152308, 152309}},
+    {u"helpgump", {152201, 152202, 152203}},
+    {u"coursegump", {140500, 140501}},
 };
 
 } // namespace

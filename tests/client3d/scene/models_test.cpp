@@ -336,7 +336,7 @@ TEST_F(ModelsTest, ClothesCoverAndReplaceBodyPartsAndHairGoesUnderAHat)
     man.Wear(kBoots);
     man.Wear(kHat);
     man.Dress();
-    EXPECT_EQ(man.PartIds(), (std::vector<int>{2001, 2003, 2004, 2100}));
+    EXPECT_EQ(man.PartIds(), (std::vector<int>{2001, 2003, 2004, 2005, 2100})) << "the head stays under the hat";
     EXPECT_EQ(man.WornIds(), (std::vector<int>{440, 441, 442, 443})) << "the hat hides the hair";
     picture("2-shirt-boots-hat");
 
@@ -344,7 +344,7 @@ TEST_F(ModelsTest, ClothesCoverAndReplaceBodyPartsAndHairGoesUnderAHat)
     man.Wear(kRobe);
     man.Dress();
     EXPECT_EQ(man.WornIds(), (std::vector<int>{440, 443, 446}));
-    EXPECT_EQ(man.PartIds(), (std::vector<int>{2001, 2004, 2100}));
+    EXPECT_EQ(man.PartIds(), (std::vector<int>{2001, 2004, 2005, 2100}));
     picture("3-robe");
 
     man.TakeOff(kRobe.layer);

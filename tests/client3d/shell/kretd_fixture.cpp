@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "data/file_manager.h"
-#include "support/fake_world_presenter.h"
 
 std::optional<InputEvent> RecordingHost::PollEvent()
 {
@@ -57,7 +56,11 @@ void FakeImageTextures::Release(DeviceTexture* texture)
     std::erase_if(owned_, [texture](const auto& owned) { return owned.get() == texture; });
 }
 
-KretdFixture::KretdFixture() = default;
+KretdFixture::KretdFixture()
+{
+    // The intro of the first start would stand between each test and the account screen.
+    folder.Write("kr.cfg", folder.Read("kr.cfg") + "ClientFirstLaunch=no\r\n");
+}
 
 KretdPlatform KretdFixture::MakePlatform()
 {
@@ -69,21 +72,8 @@ KretdPlatform KretdFixture::MakePlatform()
     platform.host = std::move(recording);
     platform.textures = managedTextures ? nullptr : textures.get();
     platform.splashTime = 5000;
-    platform.makeWorldPresenter = [] { return std::make_unique<FakeWorldPresenter>(); };
     KretdHooks& hooks = platform.hooks;
-    hooks.init3DSystems = [this] { log.Log("Init3DSystems"); };
-    hooks.shutdown3DSystems = [this] { log.Log("Shutdown3DSystems"); };
-    hooks.initCursorSystem = [this] { log.Log("InitCursorSystem"); };
-    hooks.initCursorImages = [this] { log.Log("InitCursorImages"); };
-    hooks.shutdownCursorSystem = [this] { log.Log("ShutdownCursorSystem"); };
-    hooks.startInterfaceManager = [this] { log.Log("StartInterfaceManager"); };
     hooks.keyInput = [this](char16_t unit) { log.Log("KeyInput", static_cast<int>(unit)); };
-    hooks.optionChanged = [this](ConfigKey key) { log.Log("OptionChanged", static_cast<int>(key)); };
-    hooks.releaseDeviceObjects = [this] { log.Log("ReleaseDeviceObjects"); };
-    hooks.restoreDeviceObjects = [this] { log.Log("RestoreDeviceObjects"); };
-    hooks.resizeInterface = [this](Size size, Size change) {
-        log.Log("ResizeInterface", size.width, size.height, change.width, change.height);
-    };
     return platform;
 }
 

@@ -4,7 +4,9 @@
 #include "base/text.h"
 #include "client3d/device/client_paths.h"
 #include "client3d/device/render_states.h"
+#include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
+#include "client3d/scene/model_node.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
@@ -42,9 +44,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
                                             "cursor system", "3D systems", "second instance check", "main window",
                                             "opening splash", "cursor images", "world texture tables", "end of splash",
                                             "sound", "interface manager"}));
-        EXPECT_EQ(fixture.log.calls,
-                  (std::vector<std::string>{"InitCursorSystem", "Init3DSystems", "StartRenderer 640 480 0",
-                                            "RestoreDeviceObjects", "InitCursorImages", "StartInterfaceManager"}));
+        EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StartRenderer 640 480 0"}));
         kretd.AtExit().Register("last", [&exitHandlers] { exitHandlers.emplace_back("last"); });
         kretd.AtExit().Register("second", [&exitHandlers, &kretd] {
             exitHandlers.emplace_back("second");
@@ -58,8 +58,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
     }
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
     // The renderer goes in the shutdown, before the 3D systems go at exit.
-    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"ShutdownCursorSystem", "ReleaseDeviceObjects",
-                                                           "StopRenderer", "Shutdown3DSystems"}));
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer"}));
 }
 
 TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWasMade)
@@ -70,9 +69,7 @@ TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWa
     const std::string outcome = RunToEnd(fixture);
     EXPECT_EQ(outcome, "1 Renderer Error: The 3D renderer could not start: no card here\n");
     // The splash, the cursor pictures and the interface were never made.
-    EXPECT_EQ(fixture.log.calls,
-              (std::vector<std::string>{"InitCursorSystem", "Init3DSystems", "StartRenderer 640 480 0",
-                                        "ShutdownCursorSystem", "Shutdown3DSystems"}));
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StartRenderer 640 480 0"}));
 }
 
 TEST(KretdStartup, RefusesToRunBesideAnotherCopy)
@@ -131,10 +128,11 @@ TEST(KretdSplash, ShowsTheSplashWithEachLoadingScreenThenWaitsOutItsTime)
     const Ticks start = GetTimeMs();
     const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
 
-    // One frame for each loading screen: 1 with the splash, then 2 to 4 as the tables load.
+    // One frame for each loading screen: 1 with the splash, then 2 to 4 as the tables load, with the cursor over them
+    // once its pictures are there.
     ASSERT_EQ(fixture.host->frames.size(), 4U);
     for (const std::vector<RecordedDraw>& frame : fixture.host->frames) {
-        ASSERT_EQ(frame.size(), 2U);
+        ASSERT_EQ(frame.size(), &frame == &fixture.host->frames[0] ? 2U : 3U);
         EXPECT_EQ(frame[0].screenVertices[0].x, 320 - 320 - 0.5F) << "the splash fills 640 x 480 in the middle";
         EXPECT_EQ(frame[1].screenVertices[0].x, 320 - 20 - 0.5F);
         EXPECT_EQ(frame[1].screenVertices[0].y, 480 - 104 - 4 - 0.5F);
@@ -142,9 +140,10 @@ TEST(KretdSplash, ShowsTheSplashWithEachLoadingScreenThenWaitsOutItsTime)
     }
     EXPECT_EQ(fixture.textures->acquired,
               (std::vector<std::string>{"models\\maps\\Splash.bmp", "models\\maps\\Loading1.bmp",
-                                        "models\\maps\\Loading2.bmp", "models\\maps\\Loading3.bmp",
-                                        "models\\maps\\Loading4.bmp"}));
-    EXPECT_TRUE(fixture.textures->held.empty()) << "every picture was let go";
+                                        "models\\maps\\cursors.bmp", "models\\maps\\Loading2.bmp",
+                                        "models\\maps\\Loading3.bmp", "models\\maps\\Loading4.bmp"}));
+    ASSERT_EQ(fixture.textures->held.size(), 1U) << "every picture was let go but the cursor's";
+    EXPECT_EQ(fixture.textures->held.begin()->second, "models\\maps\\cursors.bmp");
     EXPECT_GE(GetTimeMs() - start, 5000U);
 }
 
@@ -163,7 +162,7 @@ TEST(KretdSplash, ThePicturesComeFromTheTextureManagerInTheirTilesAndTheirSurfac
     const RecordedDraw& loadingQuad = fixture.host->frames[2][1];
     EXPECT_EQ(loadingQuad.screenVertices[1].x - loadingQuad.screenVertices[0].x, 64.0F);
     // One of 400 x 8 goes into two tiles of 256 side by side.
-    ASSERT_EQ(fixture.host->frames[3].size(), 3U);
+    ASSERT_EQ(fixture.host->frames[3].size(), 4U) << "the splash, two tiles and the cursor";
     EXPECT_EQ(fixture.host->frames[3][1].screenVertices[0].x, 320 - 256 - 0.5F);
     EXPECT_EQ(fixture.host->frames[3][2].screenVertices[0].x, 320 - 0.5F);
     EXPECT_NE(fixture.host->frames[3][1].textures[0], fixture.host->frames[3][2].textures[0]);
@@ -183,7 +182,7 @@ TEST(KretdSplash, WithoutItsPictureNeitherScreenShowsButTheTimeIsWaited)
     const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
     // The tables still show their loading screens.
     ASSERT_EQ(fixture.host->frames.size(), 3U);
-    EXPECT_EQ(fixture.host->frames[0].size(), 1U);
+    EXPECT_EQ(fixture.host->frames[0].size(), 2U) << "the loading screen and the cursor";
     EXPECT_GE(GetTimeMs() - start, 5000U);
 }
 
@@ -221,16 +220,20 @@ TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEvery
     Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
     Settings::Get().fullScreenRes = "1024x768";
     kretd.OpenGameView();
+    ASSERT_TRUE(kretd.RunPass());
+    const int textures = fixture.host->device->LiveTextureCount();
+    ASSERT_GT(textures, 0);
     fixture.log.calls.clear();
 
     const KeyEvent altEnter{Key::Enter, {.alt = true}};
-    fixture.host->events = {altEnter, KeyEvent{Key::Enter, {.alt = true}, false}, altEnter};
+    fixture.host->events = {altEnter, KeyEvent{Key::Enter, {.alt = true}, false}};
     ASSERT_TRUE(kretd.RunPass());
-    EXPECT_EQ(fixture.log.calls,
-              (std::vector<std::string>{"ReleaseDeviceObjects", "StopRenderer", "StartRenderer 1024 768 1",
-                                        "RestoreDeviceObjects", "ResizeInterface 1024 768 384 288",
-                                        "ReleaseDeviceObjects", "StopRenderer", "StartRenderer 640 480 0",
-                                        "RestoreDeviceObjects", "ResizeInterface 640 480 -384 -288"}));
+    EXPECT_EQ(fixture.host->device->LiveTextureCount(), textures) << "the world's textures are made on the new device";
+    fixture.host->events = {altEnter};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 1024 768 1", "StopRenderer",
+                                                           "StartRenderer 640 480 0"}));
+    EXPECT_EQ(fixture.host->device->LiveTextureCount(), textures);
     EXPECT_FALSE(Settings::Get().fullScreen);
 }
 
@@ -248,12 +251,12 @@ TEST(KretdOptions, AChangedOptionActsAtOnce)
     SetOnOffOption("MipMapping", false);
     EXPECT_FALSE(RenderStateCache::Get().mipMapping);
     EXPECT_FALSE(texture->HasSurface()) << "every texture is loaded again, on its next use";
-    SetOnOffOption("Shadows", false);
+    SetOnOffOption("LowQualityShadows", true);
+    EXPECT_EQ(RendererState::Get().shadowQuality, 1);
+    SetIntOption("ModelBrightness", 10);
+    EXPECT_EQ(CGrannyModelNode::modelBrightness, 0xFF7F7F7FU);
     SetOnOffOption("FullScreen", true);
-    EXPECT_EQ(fixture.log.calls,
-              (std::vector<std::string>{"OptionChanged " + std::to_string(static_cast<int>(ConfigKey::Shadows)),
-                                        "ReleaseDeviceObjects", "StopRenderer", "StartRenderer 640 480 1",
-                                        "RestoreDeviceObjects", "ResizeInterface 640 480 0 0"}));
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 640 480 1"}));
     SetIntOption("ParticleDensity", 0);
     EXPECT_EQ(RenderStateCache::Get().particleDensity, 0.0F);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client3d/device/renderer.h"
 #include "client3d/scene/scene_view.h"
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
@@ -65,6 +66,7 @@ struct ModelWindow : ::testing::Test {
     EquipConvTable equipment;
     std::unique_ptr<FrameHost> host;
     std::unique_ptr<SampleModels> models;
+    std::unique_ptr<RendererState> renderer;
     std::unique_ptr<SceneContext> context;
 
     void SetUp() override
@@ -77,6 +79,9 @@ struct ModelWindow : ::testing::Test {
         ASSERT_TRUE(host->StartRenderer(kPicture, false)) << host->GetFailure();
         SetSceneScreenSize(kPicture);
         models = std::make_unique<SampleModels>(*host->GetDevice());
+        // As the program starts its renderer: the state blocks and the tint set-ups are made for this device.
+        renderer = std::make_unique<RendererState>();
+        OnDeviceStarted();
         context = std::make_unique<SceneContext>(*host->GetDevice());
     }
 
@@ -84,6 +89,9 @@ struct ModelWindow : ::testing::Test {
     {
         CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
         context.reset();
+        if (renderer)
+            OnDeviceStopping();
+        renderer.reset();
         models.reset();
     }
 

@@ -63,8 +63,8 @@ constexpr const char* kSpeeds = R"(400 2 1.15
 225 1 1.3
 )";
 
-// Each worn model says which regions it covers; hair goes under a hat, a robe takes the place of trousers and
-// shirt, and trousers put a belted torso in place of the bare one.
+// Each worn model says which regions it covers; a hat takes the hair off (the head stays under it), a robe takes the
+// place of trousers and shirt, and trousers put a belted torso in place of the bare one.
 constexpr const char* kStitching = R"(// The regions that worn models cover, and what they replace.
 ver 1
 
@@ -87,7 +87,7 @@ covers TORSO UPPER_ARMS_TOP UPPER_ARMS_BOTTOM NECK
 #enddef
 
 # 443 1443
-covers HEAD
+remove 700 701 702 1700 1701 1702
 #enddef
 
 # 444 1444
@@ -103,9 +103,6 @@ remove 441 1441 442 1442 447 1447
 covers PELVIS UPPER_LEGS_TOP
 #enddef
 
-# 700 701 702 1700 1701 1702
-coveredBy HEAD
-#enddef
 )";
 
 void AddTables(SampleData& data)

@@ -65,4 +65,5 @@ void KretdHelpWindows::SetHelpKeptOpen(bool keptOpen)
 void RegisterHelpWindows(InterfaceRegistry& registry)
 {
     RegisterContextHelp(registry);
+    RegisterPopupHelp(registry);
 }

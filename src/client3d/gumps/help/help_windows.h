@@ -2,6 +2,7 @@
 // popup help over objects, and the credits.
 #pragma once
 
+#include "client3d/gumps/help/popup_help.h"
 #include "seam/help_ui.h"
 
 struct InterfaceRegistry;
@@ -13,6 +14,8 @@ public:
     void PlaceHelpWindow(int position) override;
     void SetHelpMovable(bool movable) override;
     void SetHelpKeptOpen(bool keptOpen) override;
+
+    PopupHelpState popupHelp;
 };
 
 /// The callbacks, texts and keywords of the help windows.

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/status/status_gump.h"
+#include "client3d/gumps/status/target_bars.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "net/network.h"
@@ -65,10 +66,17 @@ private:
 KretdStatusWindows::KretdStatusWindows() : subscriptions_(CloseEvictedWatcher)
 {
     RegisterStatusGumps(Interface().registry);
+    RegisterSkillWindows(Interface().registry);
 }
 
 void KretdStatusWindows::ShowStatus(Serial serial, const StatusRecord& status)
 {
+    if (FindObjectBySerial(serial) == nullptr) {
+        CloseTargetBar(TargetBarKind::LastTarget);
+        CloseTargetBar(TargetBarKind::Attack);
+    } else {
+        SetTargetBarHits(serial, status.hits.current, status.hits.maximum);
+    }
     shown_.Keep(serial, status);
     ShowStatusValues(serial, status);
     for (CInterfaceStatusGump* bar : StatusGumpsOf(serial))
@@ -78,6 +86,9 @@ void KretdStatusWindows::ShowStatus(Serial serial, const StatusRecord& status)
 void KretdStatusWindows::OnVitalsChanged(Serial mobile, VitalKind kind)
 {
     ShowVitals(mobile, kind);
+    const CMobile* shown = FindMobile(mobile);
+    if (shown != nullptr && (kind == VitalKind::Hits || kind == VitalKind::All))
+        SetTargetBarHits(mobile, shown->hits.current, shown->hits.maximum);
 }
 
 void KretdStatusWindows::RefreshStatusWindows(Serial object)
@@ -101,14 +112,15 @@ bool KretdStatusWindows::IsStatusShown(Serial mobile) const
     return subscriptions_.IsSubscribed(mobile);
 }
 
-void KretdStatusWindows::ShowTarget(Serial /*object*/)
+void KretdStatusWindows::ShowTarget(Serial object)
 {
-    // The target's health bar is not built yet: the target shows nothing of its own.
+    // Only a mobile has hit points to show; an item as the target closes the bar of the one before.
+    OpenTargetBar(TargetBarKind::LastTarget, object);
 }
 
 void KretdStatusWindows::HideTarget()
 {
-    // The target's health bar is not built yet: there is nothing to hide.
+    CloseTargetBar(TargetBarKind::LastTarget);
 }
 
 void KretdStatusWindows::ArrangePartyBar(Serial member)
@@ -119,17 +131,19 @@ void KretdStatusWindows::ArrangePartyBar(Serial member)
 
 void KretdStatusWindows::OpenSkills()
 {
-    // The skills window is not built yet: nothing opens.
+    OpenSkillGump();
 }
 
 void KretdStatusWindows::OnSkillsChanged()
 {
-    // The skills window is not built yet: no window shows the skills.
+    RefreshSkillViews(-1);
 }
 
-void KretdStatusWindows::ShowSkillList(std::span<const SkillEntry> /*skills*/)
+void KretdStatusWindows::ShowSkillList(std::span<const SkillEntry> skills)
 {
-    // The skills window is not built yet: nothing opens.
+    SkillList shown{};
+    std::copy_n(skills.begin(), std::min(skills.size(), shown.size()), shown.begin());
+    new CInterfaceSkillGump(shown);
 }
 
 // The 3D program has no buff bar (its packet is not handled), so these find no bar to change.

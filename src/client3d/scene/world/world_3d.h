@@ -2,7 +2,9 @@
 // start the textures once a device exists and stop them before it goes; open the game view when play begins.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "client3d/scene/scene_context.h"
 #include "client3d/scene/world/game_view_3d.h"
@@ -12,6 +14,10 @@
 class CModelManager;
 struct Macros;
 struct ProgramTraits;
+
+/// Puts the worn models of what a character wears on its model: the layers that have models, without the backpack.
+void DressCharacterModel(CModelManager& models, CTransformNode& model, EquipmentNodes& worn, int body, HueId hue,
+                         const LayerItems& items);
 
 /// The action that a corpse of the body plays as it falls.
 int GetCorpseDeathAction(int body, bool fellForward);
@@ -34,6 +40,9 @@ public:
     /// The atlases and the small textures of the view live on the device.
     void StartTextures(RenderDevice& device);
     void StopTextures();
+    /// Reads the packing plans of the data folder into the textures, telling `stage` of each stage of loading (1 to
+    /// 3). False without the textures, or without the plans that the program cannot run without.
+    bool LoadTextures(const std::string& folder, const std::function<void(int stage)>& stage = {});
     /// The view of the given size on a screen of that size; replaces one that is open.
     void OpenGameView(Size screen, int viewWidth);
     void CloseGameView();

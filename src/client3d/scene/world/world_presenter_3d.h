@@ -25,6 +25,7 @@ public:
 
     void OnWeatherChanged() override;
     void FlashLightning(TilePos position) override;
+    void StartThunder(int soundId) override;
 
     void BeginDeathFade() override;
     bool IsDeathFadeRunning() const override;
@@ -34,4 +35,6 @@ public:
     CharacterModelFactory characterModels;
     /// What corpses lie as.
     CorpseModelFactory corpseModels;
+    /// What puts the worn models on characters and corpses.
+    CharacterDresser dresser;
 };

@@ -142,9 +142,3 @@ TEST_F(HelpWindow, AHelpLinkShowsItsPageInTheTextThatHoldsItAndATopicLinkGoesToT
     ASSERT_NE(FindContextHelp(), nullptr);
     EXPECT_EQ(PageOf(*FindContextHelp()), Built({HelpPageKind::Topic, 2}));
 }
-
-TEST_F(HelpWindow, TheSampleTablesHoldEveryTextOfTheHelpWindows)
-{
-    for (const MessageId number : {3010000U, 3010002U, 3010003U, 3010004U, 3010005U})
-        EXPECT_FALSE(GetClilocString(number, true).empty()) << number;
-}

@@ -4,6 +4,7 @@
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
+#include "client3d/gumps/status/target_bars.h"
 #include "support3d/interface_fixture.h"
 #include "world/party/party.h"
 #include "world/status/status_subscriptions.h"
@@ -180,4 +181,48 @@ TEST_F(StatusGumps, OtherMobilesBarsTakeTheirNotorietysHueAndThePlayersNever)
     FindMobile(kOrc)->SetNotoriety(3);
     Frame();
     EXPECT_EQ(orc->shownHue, 0);
+}
+
+namespace {
+
+/// How many columns of the bar's middle row the bar covers: its pixels differ from the frame's.
+int BarColumns(const CTargetGumpElement& bar)
+{
+    const ElementBuffer& pixels = bar.Buffer();
+    const int row = pixels.GetSize().height / 2;
+    const Pixel frame = pixels.At({pixels.GetSize().width - 1, row});
+    int columns = 0;
+    while (columns < pixels.GetSize().width && pixels.At({columns, row}) != frame)
+        ++columns;
+    return columns;
+}
+
+} // namespace
+
+TEST_F(StatusGumps, TheTargetsHealthBarIsAsLongAsItsHitPointsAndANewTargetReplacesIt)
+{
+    CTargetGumpElement* bar = OpenTargetBar(TargetBarKind::LastTarget, kOrc);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->width, 36);
+    const struct {
+        int current, maximum, columns;
+    } cases[] = {{10, 10, 34}, {0, 10, 0}, {5, 10, 17}, {20, 10, 34}, {3, 0, 34}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.current);
+        SetTargetBarHits(kOrc, each.current, each.maximum);
+        EXPECT_EQ(BarColumns(*bar), each.columns);
+    }
+    SetTargetBarHits(kOrc, 10, 10);
+    const Pixel healthy = bar->Buffer().At({1, 4});
+    FindMobile(kOrc)->flags |= 0x04;
+    bar->Paint();
+    EXPECT_NE(bar->Buffer().At({1, 4}), healthy) << "a poisoned mobile's bar takes another hue";
+
+    const WeakHandle<CElement> first(bar);
+    CTargetGumpElement* second = OpenTargetBar(TargetBarKind::LastTarget, kFriend);
+    FreeClosedElements();
+    EXPECT_EQ(first.Get(), nullptr);
+    EXPECT_EQ(FindTargetBar(TargetBarKind::LastTarget), second);
+    EXPECT_EQ(OpenTargetBar(TargetBarKind::LastTarget, kItemSerialBit | 3), nullptr);
+    EXPECT_EQ(FindTargetBar(TargetBarKind::LastTarget), nullptr);
 }

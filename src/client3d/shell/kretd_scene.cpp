@@ -1,0 +1,173 @@
+#include "client3d/shell/kretd_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "base/report.h"
+#include "client3d/device/renderer.h"
+#include "client3d/scene/model_manager.h"
+#include "client3d/scene/model_node.h"
+#include "client3d/scene/particle_effect_node.h"
+#include "client3d/scene/scene_context.h"
+#include "client3d/scene/scene_view.h"
+#include "client3d/shell/map_scene_element.h"
+#include "client3d/ui/interface_manager.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "settings/settings.h"
+#include "world/appearance/mounts.h"
+
+namespace {
+
+constexpr Ticks kLogicPeriod = 76;
+constexpr Ticks kEffectsPeriod = 33;
+constexpr float kBrightnessStep = 0.05F;
+
+ModelFileAccess MakeModelAccess(const std::string& dataFolder)
+{
+    ModelFileAccess access;
+    access.dataFolder = dataFolder;
+    access.report = [](const std::string& text) { ReportError("%s\n", text.c_str()); };
+    access.hueColor = GetHueColor;
+    access.mountBody = [](GraphicId graphic) { return static_cast<int>(GetMountBody(graphic)); };
+    return access;
+}
+
+/// The width that the resolution setting gives the view.
+int ChosenViewWidth()
+{
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(Settings::Get().gamePlayWindowSize.c_str(), "%dx%d", &width, &height) != 2)
+        return kSmallGameWindow.width;
+    return width;
+}
+
+bool IsDue(Ticks now, Ticks& last, Ticks period)
+{
+    if (static_cast<Ticks>(now - last) < period)
+        return false;
+    last = now;
+    return true;
+}
+
+CMap3DElement* MapElement()
+{
+    CElement* element = InterfaceState::Find() != nullptr ? Interface().gameViewElement : nullptr;
+    return element != nullptr && element->IsMap3D() ? static_cast<CMap3DElement*>(element) : nullptr;
+}
+
+} // namespace
+
+KretdScene::KretdScene(std::string dataFolder, WorldPresenter3D& presenter)
+    : dataFolder_(std::move(dataFolder)), presenter_(presenter)
+{
+    StartParticleEffects(dataFolder_);
+    models_ = std::make_unique<CModelManager>(MakeModelAccess(dataFolder_));
+    World3D::UseModels(presenter_, *models_);
+    ApplyOptions();
+}
+
+KretdScene::~KretdScene()
+{
+    CloseGameView();
+    world_.StopTextures();
+    presenter_.characterModels = {};
+    presenter_.corpseModels = {};
+    models_.reset();
+    StopParticleEffects();
+}
+
+void KretdScene::StartTextures(RenderDevice& device, Size screen)
+{
+    screen_ = screen;
+    SetSceneScreenSize(screen);
+    world_.StartTextures(device);
+    // The plans are the same on every device; only the first reading shows the loading screens.
+    if (plansRead_)
+        world_.LoadTextures(dataFolder_);
+    if (viewOpen_)
+        OpenGameView(screen);
+}
+
+bool KretdScene::LoadTextures(const std::function<void(int stage)>& stage)
+{
+    plansRead_ = true;
+    return world_.LoadTextures(dataFolder_, stage);
+}
+
+void KretdScene::StopTextures()
+{
+    // The view goes with the textures that it draws with; the map element stays.
+    world_.StopTextures();
+}
+
+void KretdScene::OpenGameView(Size screen)
+{
+    screen_ = screen;
+    world_.OpenGameView(screen, ChosenViewWidth());
+    viewOpen_ = true;
+    CGameView3D* view = world_.GameView();
+    if (view == nullptr)
+        return;
+    CMap3DElement* map = MapElement();
+    if (map == nullptr && InterfaceState::Find() != nullptr)
+        map = new CMap3DElement(); // the interface owns its top-level elements
+    if (map != nullptr) {
+        view->MoveTo(map->ScreenPosition());
+        map->FollowView(*view);
+    }
+}
+
+void KretdScene::CloseGameView()
+{
+    viewOpen_ = false;
+    world_.CloseGameView();
+    if (CMap3DElement* map = MapElement())
+        CloseElement(map);
+}
+
+void KretdScene::RunGroups(Ticks now)
+{
+    if (IsDue(now, lastLogic_, kLogicPeriod))
+        world_.RunLogicGroup();
+    if (IsDue(now, lastEffects_, kEffectsPeriod))
+        world_.RunEffectsGroup();
+}
+
+void KretdScene::Render(RenderDevice& device)
+{
+    BeginFrameTiming();
+    const RendererState& renderer = RendererState::Get();
+    models_->AdvanceTime(renderer.frameDuration);
+    CGrannyModelNode::shadowQuality = static_cast<ShadowQuality>(GetEffectiveDetailLevel());
+
+    CGameView3D* view = world_.GameView();
+    if (CMap3DElement* map = MapElement(); map != nullptr && view != nullptr)
+        map->StepWalk();
+    if (view != nullptr) {
+        SceneContext context(device);
+        context.time = GetSecondsSinceStart();
+        context.modelClock = models_->GetTime();
+        context.timeStep = renderer.frameDuration;
+        context.tick = GetTimeMs();
+        context.options.shadows = Settings::Get().shadows;
+        context.options.swayingTrees = Settings::Get().swayingTrees;
+        context.swayValue = [view](std::uint16_t phase) { return view->Light().GetSwayValue(phase); };
+        context.random = [] { return static_cast<std::uint32_t>(RandomInt(RandomGenerator::kMax + 1)); };
+        world_.Draw(context);
+    }
+    MeasureFrameRate(GetTimeMs());
+}
+
+void KretdScene::ApplyOptions()
+{
+    const Settings& settings = Settings::Get();
+    RendererState::Get().shadowQuality = settings.lowQualityShadows ? 1 : 3;
+    const float brightness = static_cast<float>(settings.modelBrightness) * kBrightnessStep;
+    // Above 20 the colour would run into the alpha.
+    const auto level = static_cast<DeviceColor>(std::clamp(std::trunc(brightness * 255.0F), 0.0F, 255.0F));
+    CGrannyModelNode::modelBrightness = 0xFF000000U + level * 0x10101U;
+}

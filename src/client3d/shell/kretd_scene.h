@@ -1,0 +1,57 @@
+// The program's 3D world: the particle library, the model manager, the world's textures on the device, the game
+// view with the map element that takes its mouse, the world's own tick groups and the scene of each frame, which is
+// drawn beneath the interface.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/geometry.h"
+#include "base/ids.h"
+#include "client3d/scene/world/world_3d.h"
+
+class CModelManager;
+class CMap3DElement;
+class RenderDevice;
+
+class KretdScene {
+public:
+    /// The particle library and the model manager; the texture manager and the render-state cache exist already.
+    KretdScene(std::string dataFolder, WorldPresenter3D& presenter);
+    ~KretdScene();
+    KretdScene(const KretdScene&) = delete;
+    KretdScene& operator=(const KretdScene&) = delete;
+
+    /// The world's textures on a new device, and the game view again when it was open.
+    void StartTextures(RenderDevice& device, Size screen);
+    /// The first reading of the packing plans, once a device exists; `stage` is told of each stage of loading (1 to
+    /// 3). False when the plans that the program cannot run without are missing.
+    bool LoadTextures(const std::function<void(int stage)>& stage);
+    /// Before the device goes.
+    void StopTextures();
+
+    /// The view of the world and the map element that holds its mouse, behind every window.
+    void OpenGameView(Size screen);
+    void CloseGameView();
+    CGameView3D* GameView() { return world_.GameView(); }
+    CModelManager& Models() { return *models_; }
+
+    /// The world's 76 ms and 33 ms groups, when they are due.
+    void RunGroups(Ticks now);
+    /// The scene of one frame: the frame's time step, the model clock, and the world drawn into the game view.
+    void Render(RenderDevice& device);
+    /// Shadows, their quality and the models' brightness, from the options.
+    void ApplyOptions();
+
+private:
+    std::string dataFolder_;
+    WorldPresenter3D& presenter_;
+    std::unique_ptr<CModelManager> models_;
+    World3D world_;
+    bool viewOpen_ = false;
+    bool plansRead_ = false;
+    Size screen_;
+    Ticks lastLogic_ = 0;
+    Ticks lastEffects_ = 0;
+};

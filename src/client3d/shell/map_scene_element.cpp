@@ -1,0 +1,147 @@
+#include "client3d/shell/map_scene_element.h"
+
+#include "client3d/scene/world/game_view_3d.h"
+#include "client3d/ui/interface_manager.h"
+#include "world/walking/walk_queue.h"
+
+namespace {
+
+constexpr long kNearLimit = 409601;
+
+CGameView3D* View()
+{
+    return CGameView3D::Find();
+}
+
+} // namespace
+
+bool IsPointNearViewCentre(Point point, Size view)
+{
+    const long dx = point.x - view.width / 2;
+    const long dy = point.y - view.height / 2;
+    return 9 * dx * dx + 16 * dy * dy < kNearLimit;
+}
+
+CMap3DElement::CMap3DElement()
+{
+    description = "element: map 3D";
+    SetContainer(nullptr);
+    SendToBack();
+    Interface().gameViewElement = this;
+}
+
+CMap3DElement::~CMap3DElement() = default;
+
+void CMap3DElement::FollowView(const CGameView3D& view)
+{
+    const Size size = view.GetViewSize();
+    width = size.width;
+    height = size.height;
+}
+
+void CMap3DElement::StepWalk()
+{
+    CGameView3D* view = View();
+    if (view == nullptr)
+        return;
+    int px = GetMousePosition().x;
+    int py = GetMousePosition().y;
+    ScreenToLocal(px, py);
+    WalkState::Get().cursorIsFar = !IsPointNearViewCentre({px, py}, view->GetViewSize());
+    // The button may come up over a window, which the release then goes to.
+    if (!Interface().pointer.rightDown)
+        walkByMouse_ = false;
+    // A modal window keeps the mouse from the world.
+    if (walkByMouse_ && Interface().modalGump == nullptr)
+        view->WalkByMouse({px, py});
+}
+
+void CMap3DElement::OnLeftDown(int, int) {}
+
+void CMap3DElement::OnLeftUp(int, int) {}
+
+void CMap3DElement::OnLeftClick(int px, int py)
+{
+    if (CGameView3D* view = View())
+        view->OnLeftClick({px, py});
+}
+
+void CMap3DElement::OnLeftDoubleClick(int px, int py)
+{
+    if (CGameView3D* view = View())
+        view->OnLeftDoubleClick({px, py});
+}
+
+void CMap3DElement::OnLeftDrag(int grabX, int grabY, int, int)
+{
+    // The drag acts once, on what lay under the press.
+    if (dragging_)
+        return;
+    dragging_ = true;
+    CGameView3D* view = View();
+    if (view != nullptr && grabX >= 0 && grabY >= 0 && grabX < width && grabY < height)
+        view->OnLeftDrag({grabX, grabY});
+}
+
+void CMap3DElement::OnLeftDragEnd()
+{
+    dragging_ = false;
+}
+
+void CMap3DElement::OnRightDown(int, int)
+{
+    walkByMouse_ = true;
+}
+
+void CMap3DElement::OnRightUp(int, int)
+{
+    walkByMouse_ = false;
+}
+
+bool CMap3DElement::OnRightClick(int, int)
+{
+    // The world has no window to close.
+    return true;
+}
+
+void CMap3DElement::OnRightDoubleClick(int px, int py)
+{
+    if (CGameView3D* view = View())
+        view->OnRightDoubleClick({px, py});
+}
+
+void CMap3DElement::OnWheel(int delta)
+{
+    if (CGameView3D* view = View())
+        view->OnWheel(delta);
+}
+
+void CMap3DElement::OnMouseMove(int px, int py, int, int)
+{
+    if (CGameView3D* view = View())
+        view->OnMouseMove({px, py});
+}
+
+void CMap3DElement::OnMouseLeave()
+{
+    if (CGameView3D* view = View())
+        view->OnMouseMove({-1, -1});
+}
+
+bool CMap3DElement::AcceptsEvent(ElementEvent event) const
+{
+    switch (event) {
+    case ElementEvent::kLeftDoubleClick:
+    case ElementEvent::kLeftDrag:
+    case ElementEvent::kRightDoubleClick:
+    case ElementEvent::kWheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMap3DElement::HitTest(int px, int py, bool)
+{
+    return visible && px >= 0 && py >= 0 && px < width && py < height;
+}

@@ -1,0 +1,47 @@
+// The element of the interface over the game view: it lies behind every window, takes the mouse wherever no window
+// does, and turns it into the game view's clicks, double clicks, drags and the wheel. While the right button is held
+// on it the player walks towards the mouse, one step each frame that the walk driver allows.
+#pragma once
+
+#include "client3d/ui/element.h"
+
+class CGameView3D;
+
+/// The mouse lies inside this ellipse around the view's centre when it is near the player: 9 dx^2 + 16 dy^2 < 409601.
+bool IsPointNearViewCentre(Point point, Size view);
+
+class CMap3DElement : public CElement {
+public:
+    CMap3DElement();
+    ~CMap3DElement() override;
+    CMap3DElement(const CMap3DElement&) = delete;
+    CMap3DElement& operator=(const CMap3DElement&) = delete;
+
+    /// Takes the view's place and size.
+    void FollowView(const CGameView3D& view);
+    /// Once a frame: a step towards the mouse while the right button holds the view.
+    void StepWalk();
+    bool IsWalkingByMouse() const { return walkByMouse_; }
+
+    void OnLeftDown(int px, int py) override;
+    void OnLeftUp(int px, int py) override;
+    void OnLeftClick(int px, int py) override;
+    void OnLeftDoubleClick(int px, int py) override;
+    void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
+    void OnLeftDragEnd() override;
+    void OnRightDown(int px, int py) override;
+    void OnRightUp(int px, int py) override;
+    bool OnRightClick(int px, int py) override;
+    void OnRightDoubleClick(int px, int py) override;
+    void OnWheel(int delta) override;
+    void OnMouseMove(int px, int py, int dx, int dy) override;
+    void OnMouseLeave() override;
+    bool AcceptsEvent(ElementEvent event) const override;
+    bool HitTest(int px, int py, bool force) override;
+    void Draw(const std::optional<Rect>&) override {}
+    bool IsMap3D() const override { return true; }
+
+private:
+    bool walkByMouse_ = false;
+    bool dragging_ = false;
+};
