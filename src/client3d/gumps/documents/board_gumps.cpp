@@ -116,6 +116,17 @@ CInterfaceBulletinBoardGump::CInterfaceBulletinBoardGump(Serial board) : serial_
     id = BoardId::kBoard;
     BuildFromInterfaceDef(this, u"bulletinboard", board, BuildFlag::kNoAttach);
     SetContainer(nullptr);
+    UpdateList::Add(this);
+}
+
+void CInterfaceBulletinBoardGump::Tick()
+{
+    const CContainer* board = FindContainer(serial_);
+    if (board == nullptr)
+        return;
+    for (const CItem* message : board->GetContents())
+        if (asked_.insert(message->GetSerial()).second)
+            board_.RequestSummary(message->GetSerial());
 }
 
 void CInterfaceBulletinBoardGump::OnClosing()
