@@ -124,9 +124,11 @@ void CInterfaceBulletinBoardGump::Tick()
     const CContainer* board = FindContainer(serial_);
     if (board == nullptr)
         return;
-    for (const CItem* message : board->GetContents())
-        if (asked_.insert(message->GetSerial()).second)
-            board_.RequestSummary(message->GetSerial());
+    // Oldest first, so that a thread's start is listed before its replies.
+    const std::vector<CItem*>& messages = board->GetContents();
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message)
+        if (asked_.insert((*message)->GetSerial()).second)
+            board_.RequestSummary((*message)->GetSerial());
 }
 
 void CInterfaceBulletinBoardGump::OnClosing()
