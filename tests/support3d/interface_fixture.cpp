@@ -18,7 +18,9 @@ bool RecordingDisplay::WasShown(const CElement* owner) const
     return false;
 }
 
-InterfaceFixture::InterfaceFixture() : TestWorld(SampleDataFolder())
+InterfaceFixture::InterfaceFixture() : InterfaceFixture(SampleDataFolder()) {}
+
+InterfaceFixture::InterfaceFixture(const std::string& dataFolder) : TestWorld(dataFolder)
 {
     RegisterInterfaceGumps(state.registry);
     state.display = &display;

@@ -30,6 +30,8 @@ public:
 
 struct InterfaceFixture : TestWorld {
     InterfaceFixture();
+    /// On a data folder of its own, for windows that write the player's files.
+    explicit InterfaceFixture(const std::string& dataFolder);
     ~InterfaceFixture();
 
     /// One input tick and one frame: the mouse step, the interface tick, the draw.

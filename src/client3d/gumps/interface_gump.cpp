@@ -5,6 +5,7 @@
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/commerce/commerce_family.h"
+#include "client3d/gumps/desktop/options_gump.h"
 #include "client3d/gumps/gesture_list.h"
 #include "client3d/gumps/help/help_windows.h"
 #include "client3d/gumps/input_line.h"
@@ -441,4 +442,5 @@ void RegisterInterfaceGumps(InterfaceRegistry& registry)
     RegisterHelpWindows(registry);
     RegisterCommerceGumps(registry);
     RegisterGestureList(registry);
+    RegisterOptionsGumps(registry);
 }

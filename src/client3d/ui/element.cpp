@@ -376,7 +376,6 @@ void CElement::DrawItemArt(int atX, int atY, int itemId, HueId hue)
 {
     if (buffer_.IsEmpty())
         CreateBuffer();
-    // Item art counts from the first static picture, which is what the art reader counts from.
     const ArtImage image = GetArtImage(itemId);
     const PixelOp op = hue != 0 ? HuePixelRowTransparent(hue - 1) : CopyPixelRowTransparent();
     const Surface target = Pixels().Clipped({std::max(atX, 0), std::max(atY, 0), width, height});

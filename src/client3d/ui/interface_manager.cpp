@@ -1,6 +1,7 @@
 #include "client3d/ui/interface_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "client3d/ui/text_elements.h"
 #include "platform/process.h"
@@ -381,8 +382,11 @@ void BroadcastValue(CElement* element, const CElementValue& message)
 
 void DeleteAllTopLevel()
 {
-    while (Interface().topFront != nullptr)
-        CloseElement(Interface().topFront);
+    InterfaceState& state = Interface();
+    const bool wasClosingAll = std::exchange(state.closingAll, true);
+    while (state.topFront != nullptr)
+        CloseElement(state.topFront);
+    state.closingAll = wasClosingAll;
 }
 
 void DeleteTopLevelWhere(const std::function<bool(const CElement&)>& test)

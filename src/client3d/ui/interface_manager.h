@@ -36,6 +36,8 @@ public:
     virtual CUnicodeString ClipboardText() const { return {}; }
     /// Ends the program at once.
     virtual void Quit() {}
+    /// True once the window has been closed or quitting asked for: nothing new is to start then.
+    virtual bool IsQuitting() const { return false; }
 };
 
 /// The mouse and keys as the input layer last saw them.
@@ -66,6 +68,8 @@ struct InterfaceState : Singleton<InterfaceState> {
     CElement* exclusiveDrawElement = nullptr;
     CElement* resizingGump = nullptr;
     bool handlesShown = false;
+    /// While `DeleteAllTopLevel` runs: every window goes at once.
+    bool closingAll = false;
     int cascadeX = 16;
     int cascadeY = 16;
     /// The drag's grab point (local) and last mouse position, shared with the input layer.

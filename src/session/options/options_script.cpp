@@ -28,12 +28,17 @@ std::optional<OptionRowKind> KindOf(std::u16string_view directive)
     return std::nullopt;
 }
 
-std::optional<int> PageOf(std::u16string_view tab)
+std::optional<int> PageOf(std::u16string_view tab, OptionPageHeads heads)
 {
     constexpr std::u16string_view kTab = u"#TAB";
-    if (!tab.starts_with(kTab) || tab.size() == kTab.size() || !IsUniDigit(tab[kTab.size()]))
+    if (!tab.starts_with(kTab) || tab.size() == kTab.size())
         return std::nullopt;
-    return tab[kTab.size()] - u'0';
+    const char16_t digit = tab[kTab.size()];
+    if (IsUniDigit(digit))
+        return digit - u'0';
+    if (heads == OptionPageHeads::Bare && digit >= u'A' && digit <= u'F')
+        return digit - u'A' + 10;
+    return std::nullopt;
 }
 
 std::vector<CUnicodeString> ChoicesOf(std::u16string_view directive)
@@ -115,7 +120,7 @@ void OptionRow::Apply() const
         SetIntOption(name, value);
 }
 
-OptionsScript ParseOptionsScript(std::span<const CUnicodeString> entries)
+OptionsScript ParseOptionsScript(std::span<const CUnicodeString> entries, OptionPageHeads heads)
 {
     OptionsScript script;
     if (entries.empty())
@@ -125,10 +130,14 @@ OptionsScript ParseOptionsScript(std::span<const CUnicodeString> entries)
     std::optional<int> page;
     for (entries = entries.subspan(1); entries.size() >= 2 && entries[0] != u"#END";) {
         if (entries[0] == u"##") {
-            page = PageOf(entries[1]);
+            page = PageOf(entries[1], heads);
+            if (page && heads == OptionPageHeads::Bare) {
+                entries = entries.subspan(2);
+                continue;
+            }
             if (!page || entries.size() < 4)
                 break;
-            script.pages[*page] = {entries[2], entries[3]};
+            script.pages[static_cast<std::size_t>(*page)] = {entries[2], entries[3]};
             entries = entries.subspan(4);
             continue;
         }
@@ -146,12 +155,12 @@ OptionsScript ParseOptionsScript(std::span<const CUnicodeString> entries)
     return script;
 }
 
-OptionsScript LoadOptionsScript(std::string_view tableName)
+OptionsScript LoadOptionsScript(std::string_view tableName, OptionPageHeads heads)
 {
     std::vector<CUnicodeString> entries;
     if (const CStringTable* table = LoadStringTable(tableName)) {
         while (const CUnicodeString* entry = table->GetString(static_cast<int>(entries.size())))
             entries.push_back(*entry);
     }
-    return ParseOptionsScript(entries);
+    return ParseOptionsScript(entries, heads);
 }

@@ -42,6 +42,11 @@ struct OptionsScript {
     std::vector<OptionRow> rows; ///< With the options' current values.
 };
 
-OptionsScript ParseOptionsScript(std::span<const CUnicodeString> entries);
+/// How a table heads its pages: with a title and a text after the "#TAB" entry, or bare, its rows right after it and
+/// its number a hexadecimal digit (pages 10 to 15 then have no title).
+enum class OptionPageHeads { TitleAndText, Bare };
+
+OptionsScript ParseOptionsScript(std::span<const CUnicodeString> entries,
+                                 OptionPageHeads heads = OptionPageHeads::TitleAndText);
 /// Empty when there is no such table.
-OptionsScript LoadOptionsScript(std::string_view tableName);
+OptionsScript LoadOptionsScript(std::string_view tableName, OptionPageHeads heads = OptionPageHeads::TitleAndText);

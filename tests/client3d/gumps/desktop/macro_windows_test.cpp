@@ -4,6 +4,8 @@
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/text_elements.h"
+#include "data/cliloc.h"
+#include "data/language.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/world_objects.h"
 
@@ -25,6 +27,7 @@ public:
 struct MacroWindows : InterfaceFixture, testing::Test {
     MacroWindows()
     {
+        InitLocalization("enu");
         opened = 0;
         EnterAt({1000, 1000, 0});
     }
@@ -97,4 +100,9 @@ TEST_F(MacroWindows, QuittingIsAskedAndPastingTypesIntoTheFocus)
     macros.PasteClipboard();
     EXPECT_EQ(UniStrToUtf8(entry->GetText()), "hail");
     state.host = before;
+}
+
+TEST_F(MacroWindows, TheQuitQuestionIsInTheSampleData)
+{
+    EXPECT_FALSE(GetClilocString(3000000, true).empty());
 }
