@@ -153,15 +153,31 @@ std::string NextLowercaseWord(std::string_view& text)
 
 PacketBuffer BuildGumpReplyPacket(const GumpReply& reply)
 {
-    ByteWriter packet = BeginPacket(PacketId::GumpReply);
-    packet.U32(reply.serial).U32(reply.gumpId).U32(reply.button).U32(std::ssize(reply.switches));
-    for (const int id : reply.switches)
-        packet.U32(id);
-    packet.U32(std::ssize(reply.entries));
-    for (const GumpReply::Entry& entry : reply.entries) {
-        const CUnicodeString text = entry.text.substr(0, kMaxGumpEntryLength);
-        packet.U16(entry.id).U16(std::ssize(text)).WideUnits(text, std::endian::big);
+    // The length field has 16 bits: switches and then entries that would not fit are left out.
+    constexpr std::size_t kMaxPacket = 0xFFFF;
+    constexpr std::size_t kFixedPart = 1 + 2 + 4 * 5;
+    std::size_t size = kFixedPart;
+    std::size_t switches = 0;
+    while (switches < reply.switches.size() && size + 4 <= kMaxPacket) {
+        size += 4;
+        ++switches;
     }
+    std::vector<CUnicodeString> texts;
+    for (const GumpReply::Entry& entry : reply.entries) {
+        CUnicodeString text = entry.text.substr(0, kMaxGumpEntryLength);
+        if (size + 4 + 2 * text.size() > kMaxPacket)
+            break;
+        size += 4 + 2 * text.size();
+        texts.push_back(std::move(text));
+    }
+
+    ByteWriter packet = BeginPacket(PacketId::GumpReply);
+    packet.U32(reply.serial).U32(reply.gumpId).U32(reply.button).U32(switches);
+    for (std::size_t n = 0; n < switches; ++n)
+        packet.U32(reply.switches[n]);
+    packet.U32(std::ssize(texts));
+    for (std::size_t n = 0; n < texts.size(); ++n)
+        packet.U16(reply.entries[n].id).U16(std::ssize(texts[n])).WideUnits(texts[n], std::endian::big);
     return packet;
 }
 

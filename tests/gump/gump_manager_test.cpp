@@ -1,6 +1,6 @@
 #include "client_support/window_test.h"
 
-#include "gump/container_tables.h"
+#include "world/items/container_tables.h"
 #include "gump/controls/input_control.h"
 #include "gump/dialogs/tooltip_gump.h"
 #include "gump/dialogs/waiting_gump.h"

@@ -20,3 +20,21 @@ TEST(GumpLayout, ShortMessageCommandEndsIt)
 {
     EXPECT_EQ(ReadGumpLayout("{nomove}{xmfhtmltok 1 2 3 4 5 6 7}{noclose}").size(), 1U);
 }
+
+TEST(GumpLayout, AReplyKeepsWithinThePacketLengthByLeavingOutTheLastEntries)
+{
+    GumpReply reply{.serial = 1, .gumpId = 2, .button = 3, .switches = {4, 5}, .entries = {}};
+    const CUnicodeString longText(300, u'x');
+    reply.entries.resize(200);
+    for (std::size_t n = 0; n < reply.entries.size(); ++n)
+        reply.entries[n] = {static_cast<int>(n), longText};
+    const PacketBuffer packet = BuildGumpReplyPacket(reply);
+    const Bytes& bytes = packet.Data();
+    ASSERT_LE(bytes.size(), 0xFFFFU);
+    EXPECT_EQ(bytes[1] << 8 | bytes[2], static_cast<int>(bytes.size()));
+    const std::size_t entryCountAt = 1 + 2 + 4 * 4 + 4 * 2;
+    const int kept = bytes[entryCountAt + 2] << 8 | bytes[entryCountAt + 3];
+    // Each entry is cut to 239 characters: 4 + 478 bytes.
+    EXPECT_EQ(kept, static_cast<int>((0xFFFF - entryCountAt - 4) / 482));
+    EXPECT_EQ(bytes.size(), entryCountAt + 4 + static_cast<std::size_t>(kept) * 482);
+}

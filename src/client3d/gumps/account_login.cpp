@@ -6,6 +6,7 @@
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
+#include "client3d/gumps/start_videos.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
@@ -18,6 +19,7 @@
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
 #include "session/login/logout.h"
+#include "settings/config_file.h"
 #include "settings/settings.h"
 
 namespace {
@@ -524,11 +526,22 @@ void KretdLoginWindows::ShowMainMenu()
     if (CElement* menu = CreateInterfaceGump(u"loginmenu", 0, 0))
         if (GumpProperties* props = menu->GetGumpProperties())
             props->flags |= GumpProperties::kKeepOpen;
-    new CInterfaceAccountLogin();
+    Settings& settings = Settings::Get();
+    const bool firstLaunch = settings.clientFirstLaunch;
+    if (settings.showIntroAnim || firstLaunch)
+        new CIntroVideo(StartStep::kLogin, true);
+    else
+        new CInterfaceAccountLogin();
+    if (firstLaunch) {
+        settings.clientFirstLaunch = false;
+        WriteConfigValue(ConfigKey::ClientFirstLaunch, "no");
+    }
 }
 
 void RegisterLoginGumps(InterfaceRegistry& registry)
 {
+    registry.AddCallback(LoginId::kPlayIntro, CallbackKind::kButton,
+                         [](CElement*) { new CIntroVideo(StartStep::kNothing, true); });
     registry.AddCallback(LoginId::kCharacterButton, CallbackKind::kButton, PlayCharacter);
     registry.AddCallback(LoginId::kDeletionButton, CallbackKind::kButton, AskDeleteCharacter);
 }

@@ -24,6 +24,7 @@ constexpr int kDeletionButton = 10065;
 constexpr int kDelete = 10066;
 constexpr int kKeepSettingsText = 30024;
 constexpr int kKeepSettingsBox = 40009;
+constexpr int kPlayIntro = 10031;
 } // namespace LoginId
 
 /// The localized texts of the login windows, so that the sample tables can be checked for each.

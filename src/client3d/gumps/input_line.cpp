@@ -47,7 +47,39 @@ bool CInputGump::OnKey(int code)
         return true;
     const bool taken = CTextArea::OnKey(code);
     UpdateModePrefix();
+    KeepCaretAfterPrefix();
     return taken;
+}
+
+void CInputGump::OnLeftDown(int px, int py)
+{
+    CTextArea::OnLeftDown(px, py);
+    KeepCaretAfterPrefix();
+}
+
+void CInputGump::OnLeftClick(int px, int py)
+{
+    CTextArea::OnLeftClick(px, py);
+    KeepCaretAfterPrefix();
+}
+
+void CInputGump::OnLeftDrag(int grabX, int grabY, int dx, int dy)
+{
+    CTextArea::OnLeftDrag(grabX, grabY, dx, dy);
+    KeepCaretAfterPrefix();
+}
+
+void CInputGump::KeepCaretAfterPrefix()
+{
+    const auto after = [this](TextPosition at) {
+        if (at.IsValid() && at.line == 0 && at.column < leadLength)
+            at.column = leadLength;
+        return at;
+    };
+    const TextPosition caret = after(Caret());
+    const TextPosition selectionEnd = after(SelectionEnd());
+    if (caret != Caret() || selectionEnd != SelectionEnd())
+        SetCaret(caret, selectionEnd);
 }
 
 void CInputGump::SetDisplayText(std::u16string_view shown)
@@ -59,6 +91,8 @@ void CInputGump::SetDisplayText(std::u16string_view shown)
 void CInputGump::UpdateModePrefix()
 {
     mode_ = ReadLineMode(PlainText());
+    leadText = mode_.prefix;
+    leadLength = static_cast<int>(mode_.markerLength);
     MarkForRender();
 }
 
@@ -68,6 +102,8 @@ void CInputGump::SendLine()
     // The field is emptied first: the line may close or replace windows, this one among them.
     SetText(u"");
     mode_ = {};
+    leadText.clear();
+    leadLength = 0;
     if (!line.empty())
         SendInputLine(line);
 }

@@ -1,6 +1,6 @@
 // The one-line field at the bottom of the screen in which the player speaks and gives commands. Its first characters
-// choose the kind of line, as the shared rules of the input line say; Enter sends it and keeps it in the history,
-// which Alt with the arrows browses.
+// choose the kind of line, as the shared rules of the input line say, and are shown as the kind's prefix ("Emote: ");
+// Enter sends it and keeps it in the history, which Alt with the arrows browses.
 #pragma once
 
 #include "chat/input_line.h"
@@ -15,6 +15,9 @@ public:
     CInputGump(int atX, int atY, int w, int h);
 
     bool OnKey(int code) override;
+    void OnLeftDown(int px, int py) override;
+    void OnLeftClick(int px, int py) override;
+    void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
     void SetDisplayText(std::u16string_view text) override;
     bool IsInputLine() const override { return true; }
 
@@ -29,6 +32,8 @@ public:
 
 private:
     void ShowRecalled(const CUnicodeString& line);
+    /// The prefix stands for the marker that was typed: the caret and the selection stay after it.
+    void KeepCaretAfterPrefix();
 
     LineMode mode_;
 };

@@ -257,6 +257,8 @@ void CGrannyModelNode::DrawProjectedShadow(SceneContext& context)
     CallTintHook(grey);
     SetAlphaBlendEnable(true);
     SetZWriteEnable(false);
+    // The shadow's colour is the tint alone, so its vertices need no lighting.
+    device.SetRenderState(RenderState::Lighting, 0);
     const Matrix4 world = GetRenderMatrix();
     SetWorld(context, Matrix4::Identity());
     for (const RenderingState& state : sequence_->LockForRendering()) {
@@ -266,6 +268,7 @@ void CGrannyModelNode::DrawProjectedShadow(SceneContext& context)
                     std::span<const std::uint16_t>(gShadowIndices.data(), indices));
     }
     sequence_->UnlockRendering();
+    ApplyLightingSetting();
     SetZWriteEnable(true);
 }
 

@@ -75,6 +75,7 @@ KretdScene::~KretdScene()
     CloseGameView();
     world_.StopTextures();
     presenter_.characterModels = {};
+    presenter_.corpseModels = {};
     models_.reset();
     StopParticleEffects();
 }

@@ -376,7 +376,7 @@ void CElement::DrawItemArt(int atX, int atY, int itemId, HueId hue)
 {
     if (buffer_.IsEmpty())
         CreateBuffer();
-    const ArtImage image = GetArtImage(itemId + 0x4000);
+    const ArtImage image = GetArtImage(itemId);
     const PixelOp op = hue != 0 ? HuePixelRowTransparent(hue - 1) : CopyPixelRowTransparent();
     const Surface target = Pixels().Clipped({std::max(atX, 0), std::max(atY, 0), width, height});
     image.ForEachVisibleRun({atX, atY}, target.Clip(), [&](Point at, PixelRun run) { op(target.Address(at), run); });

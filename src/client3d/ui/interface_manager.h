@@ -36,6 +36,8 @@ public:
     virtual CUnicodeString ClipboardText() const { return {}; }
     /// Ends the program at once.
     virtual void Quit() {}
+    /// True once the window has been closed or quitting asked for: nothing new is to start then.
+    virtual bool IsQuitting() const { return false; }
 };
 
 /// The mouse and keys as the input layer last saw them.

@@ -4,6 +4,7 @@
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/colour_elements.h"
+#include "client3d/ui/container_element.h"
 #include "client3d/ui/decorations.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
@@ -680,6 +681,8 @@ void RegisterToolkitKeywords(InterfaceRegistry& registry)
         {u"table", Table},
         {u"facepicker", Ignore},
         {u"colorpicker", ColorPicker},
+        {u"container", ContainerKeyword},
+        {u"gumpcontainer", GumpContainerKeyword},
         {u"colorpreviewer", ColorBlock<CColorPreviewer>},
         {u"colorviewer", ColorBlock<CColorViewer>},
         {u"joiner", Docker},

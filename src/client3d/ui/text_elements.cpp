@@ -356,6 +356,8 @@ CHtmlText CTextArea::MakeDocument() const
     if (IsEditable() || (textFlags & TextFlag::kPlainText) != 0) {
         flags |= HtmlFlag::PlainText;
         shown = PlainText();
+        if (leadLength > 0)
+            shown = leadText + shown.substr(std::min<std::size_t>(static_cast<std::size_t>(leadLength), shown.size()));
         if ((textFlags & TextFlag::kPassword) != 0)
             std::replace_if(
                 shown.begin(), shown.end(), [](char16_t c) { return c != u'\n'; }, u'*');
@@ -377,27 +379,46 @@ CHtmlText CTextArea::MakeDocument() const
     return CHtmlText(std::move(document));
 }
 
+int CTextArea::LeadShownLength(std::size_t line) const
+{
+    return line == 0 && leadLength > 0 ? static_cast<int>(leadText.size()) : 0;
+}
+
+std::size_t CTextArea::LeadStoredLength(std::size_t line) const
+{
+    return line == 0 && leadLength > 0 ? std::min<std::size_t>(static_cast<std::size_t>(leadLength), lines_[0].size())
+                                       : 0;
+}
+
 int CTextArea::DisplayIndex(TextPosition at) const
 {
     if (!at.IsValid())
         return -1;
+    const auto shownLength = [this](std::size_t n) {
+        return LeadShownLength(n) + DisplayLength(std::u16string_view(lines_[n]).substr(LeadStoredLength(n)));
+    };
     int index = 0;
     for (int line = 0; line < at.line && line < static_cast<int>(lines_.size()); ++line)
-        index += DisplayLength(lines_[static_cast<std::size_t>(line)]) + 1;
-    const auto& line = lines_[static_cast<std::size_t>(std::min<int>(at.line, static_cast<int>(lines_.size()) - 1))];
-    return index + DisplayLength(std::u16string_view(line).substr(0, std::min<std::size_t>(at.column, line.size())));
+        index += shownLength(static_cast<std::size_t>(line)) + 1;
+    const auto n = static_cast<std::size_t>(std::min<int>(at.line, static_cast<int>(lines_.size()) - 1));
+    const std::u16string_view line = lines_[n];
+    const std::size_t lead = LeadStoredLength(n);
+    const std::size_t column = std::max(lead, std::min<std::size_t>(at.column, line.size()));
+    return index + LeadShownLength(n) + DisplayLength(line.substr(lead, column - lead));
 }
 
 TextPosition CTextArea::FromDisplayIndex(int index) const
 {
     for (int line = 0; line < static_cast<int>(lines_.size()); ++line) {
-        const std::u16string_view stored = lines_[static_cast<std::size_t>(line)];
-        const int length = DisplayLength(stored);
+        const auto n = static_cast<std::size_t>(line);
+        const std::size_t lead = LeadStoredLength(n);
+        const std::u16string_view stored = std::u16string_view(lines_[n]).substr(lead);
+        const int length = LeadShownLength(n) + DisplayLength(stored);
         if (index <= length || line + 1 == static_cast<int>(lines_.size())) {
             std::size_t column = 0;
-            for (int shown = 0; shown < index && column < stored.size(); ++shown)
+            for (int shown = LeadShownLength(n); shown < index && column < stored.size(); ++shown)
                 column += StartsWithEscape(stored.substr(column)) ? 3 : 1;
-            return {static_cast<int>(column), line};
+            return {static_cast<int>(lead + column), line};
         }
         index -= length + 1;
     }
@@ -922,8 +943,11 @@ bool CRolloverTextArea::AppendText(std::u16string_view line, bool addBreak, bool
 
 void CRolloverTextArea::AppendColorTag(HueId hue)
 {
+    // The markup reads six digits, red, green and blue.
     const Pixel shown = GetHue(hue).colours[22];
-    AppendText(UniStrFromAscii(Format("<BASEFONT COLOR=#%X>", shown)), false, true);
+    const auto channel = [shown](int shift) { return ((shown >> shift) & 0x1F) << 3; };
+    AppendText(UniStrFromAscii(Format("<BASEFONT COLOR=#%02X%02X%02X>", channel(10), channel(5), channel(0))), false,
+               true);
 }
 
 void CRolloverTextArea::Render()

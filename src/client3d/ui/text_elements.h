@@ -183,6 +183,9 @@ public:
     CUnicodeString SerialisedText() const;
     const CUnicodeString& Clipboard() const { return clipboard_; }
 
+    /// Shown in place of the first `leadLength` characters of the first line, which the caret never goes before.
+    CUnicodeString leadText;
+    int leadLength = 0;
     Pixel linkColour;
     int leftInset = 0;
     int topInset = 0;
@@ -210,6 +213,8 @@ private:
     TextPosition StepLeft(TextPosition at) const;
     TextPosition StepRight(TextPosition at) const;
     int DisplayIndex(TextPosition at) const;
+    int LeadShownLength(std::size_t line) const;
+    std::size_t LeadStoredLength(std::size_t line) const;
     TextPosition FromDisplayIndex(int index) const;
     std::optional<TextPosition> PositionAt(Point local) const;
     bool IsCharAllowed(char16_t c) const;

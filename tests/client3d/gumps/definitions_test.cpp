@@ -47,7 +47,18 @@ const Expected kBaseSet[] = {
     {u"popupmenuitemgump", {152400}},
     {u"tradegump", {140100, 140101, 140102, 140103}},
     {u"profile", {30015, 30016, 30017}},
+    {u"itemproperties_aticon", {1605001, 1605002}},
+    {u"itemproperties_alwaysup", {1605001, 1605002, 1605004}},
+    {u"itemproperties_mouse", {1605001, 1605002}},
+    {u"itemproperties_singleclick", {1605001, 1605002}},
+    {u"shopbuy", {140007, 140008, 140009, 140011, 10013, 10014}},
+    {u"shopsell", {140007, 140008, 140009, 10013, 10014}},
+    {u"shopitemavail", {140001, 140003, 140004, 140005, 140006}},
+    {u"shopitemavailsmall", {140001, 140003, 140004, 140005}},
+    {u"shopitemcart", {140002, 140003, 140004, 140006}},
     {u"contexthelp", {152301, 152302, 152303, 152306, 152308, 152309}},
+    {u"helpgump", {152201, 152202, 152203}},
+    {u"coursegump", {140500, 140501}},
 };
 
 } // namespace

@@ -16,7 +16,12 @@ struct LoginGumps : InterfaceFixture, testing::Test {
     LoginData lists;
     KretdLoginWindows windows;
 
-    LoginGumps() { InitLocalization("enu"); }
+    LoginGumps()
+    {
+        InitLocalization("enu");
+        // The first start would play the intro and note in the sample's settings that it has been.
+        Settings::Get().clientFirstLaunch = false;
+    }
 
     void SetCharacters(std::initializer_list<const char*> names)
     {

@@ -56,7 +56,11 @@ void FakeImageTextures::Release(DeviceTexture* texture)
     std::erase_if(owned_, [texture](const auto& owned) { return owned.get() == texture; });
 }
 
-KretdFixture::KretdFixture() = default;
+KretdFixture::KretdFixture()
+{
+    // The intro of the first start would stand between each test and the account screen.
+    folder.Write("kr.cfg", folder.Read("kr.cfg") + "ClientFirstLaunch=no\r\n");
+}
 
 KretdPlatform KretdFixture::MakePlatform()
 {
@@ -69,9 +73,6 @@ KretdPlatform KretdFixture::MakePlatform()
     platform.textures = managedTextures ? nullptr : textures.get();
     platform.splashTime = 5000;
     KretdHooks& hooks = platform.hooks;
-    hooks.initCursorSystem = [this] { log.Log("InitCursorSystem"); };
-    hooks.initCursorImages = [this] { log.Log("InitCursorImages"); };
-    hooks.shutdownCursorSystem = [this] { log.Log("ShutdownCursorSystem"); };
     hooks.keyInput = [this](char16_t unit) { log.Log("KeyInput", static_cast<int>(unit)); };
     return platform;
 }

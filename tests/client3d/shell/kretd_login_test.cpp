@@ -10,6 +10,9 @@
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
+#include "client3d/scene/world/game_view_3d.h"
+#include "client3d/scene/world/object_views_3d.h"
+#include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/interface_manager.h"
 #include "data/journal.h"
@@ -21,6 +24,7 @@
 #include "test_server/test_server.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
+#include "world/war_mode.h"
 
 namespace {
 
@@ -286,4 +290,103 @@ TEST_F(KretdLogin, ThePlayersStatusBarShowsWhatTheServerAnswers)
     StatusUi::Get().CloseStatusWindow(player);
     RunPass();
     EXPECT_EQ(FindStatusGump(player), nullptr);
+}
+
+namespace {
+
+/// In the town, through the real windows, with the world drawn through the recording device.
+struct KretdInTown : KretdLogin {
+    void EnterTown()
+    {
+        StartAtLogin();
+        Type(UniStrFromAscii(kTestPassword));
+        PressEnter();
+        PressEnter();
+        PressEnter();
+        ASSERT_TRUE(WaitUntil(IsInWorld));
+        Wait(kAnswerTime);
+        ASSERT_NE(CGameView3D::Find(), nullptr);
+    }
+
+    /// A point of the game view on the screen.
+    static Point OnScreen(Point inView) { return GetGameWindowScreenPos() + inView; }
+};
+
+} // namespace
+
+TEST_F(KretdInTown, TheTownIsDrawnWithThePlayerAndTheTownspeopleAsModels)
+{
+    EnterTown();
+    const auto& picture = static_cast<const CMobile3D&>(GetPlayer().View());
+    EXPECT_NE(picture.Model(), nullptr) << "body " << GetPlayer().graphic;
+    int others = 0;
+    for (CMobile& mobile : WorldObjects::Get().mobiles) {
+        if (&mobile != &GetPlayer() && static_cast<const CMobile3D&>(mobile.View()).Model() != nullptr)
+            ++others;
+    }
+    EXPECT_GT(others, 0);
+    ASSERT_FALSE(fixture.host->frames.empty());
+    EXPECT_GT(fixture.host->frames.back().size(), 100U) << "land, statics and figures";
+}
+
+TEST_F(KretdInTown, HoldingTheRightButtonWalksTowardsTheMouseUntilItComesUp)
+{
+    EnterTown();
+    const TilePos start = GetPlayer().Position();
+    const Point up = OnScreen({CGameView3D::Find()->GetViewSize().width / 2, 30});
+    Post(MouseMoveEvent{up});
+    Post(MouseButtonEvent{MouseButton::Right, true, up});
+    ASSERT_TRUE(WaitUntil([&] { return GetPlayer().y <= start.y - 3; }, 4000));
+    // The top of the view lies to the north-west of the player: both x and y fall, one step at a time.
+    EXPECT_LT(GetPlayer().x, start.x);
+    Post(MouseButtonEvent{MouseButton::Right, false, up});
+    Wait(kAnswerTime + 500);
+    const TilePos stopped = GetPlayer().Position();
+    Wait(1000);
+    EXPECT_EQ(GetPlayer().Position(), stopped);
+}
+
+TEST_F(KretdInTown, AClickOnATownspersonAsksForTheNameThatThenHangsOverThem)
+{
+    EnterTown();
+    CGameView3D& view = *CGameView3D::Find();
+    CMobile* other = nullptr;
+    for (CMobile& mobile : WorldObjects::Get().mobiles) {
+        const Point at = mobile.View().GetScreenRect().Center() - view.Scroll();
+        if (&mobile != &GetPlayer() && Rect::At({}, view.GetViewSize()).Contains(at) &&
+            view.PickObjectAt(at) == &mobile)
+            other = &mobile;
+    }
+    ASSERT_NE(other, nullptr) << "someone stands in the view";
+    const Point at = OnScreen(other->View().GetScreenRect().Center() - view.Scroll());
+    Post(MouseMoveEvent{at});
+    Post(MouseButtonEvent{MouseButton::Left, true, at});
+    Post(MouseButtonEvent{MouseButton::Left, false, at});
+    auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
+    EXPECT_TRUE(WaitUntil([&] { return !barks->BarksOf(other).empty(); }, 2000));
+}
+
+TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
+{
+    EnterTown();
+    const Size view = CGameView3D::Find()->GetViewSize();
+    const Point centre{view.width / 2, view.height / 2};
+    const std::tuple<Point, int> cases[] = {
+        {{0, -200}, 0},  // far above: up
+        {{260, 0}, 2},   // far to the right
+        {{0, 200}, 4},   // far below
+        {{-200, 0}, 14}, // near enough on the left: the ellipse is wider than high
+        {{40, -40}, 9},  // near, up and to the right
+        {{-30, 30}, 13}, // near, down and to the left
+    };
+    for (const auto& [offset, type] : cases) {
+        Post(MouseMoveEvent{OnScreen(centre + offset)});
+        Wait(kPassTime * 3);
+        // The option MouseThread is on: in peace the second set.
+        EXPECT_EQ(kretd->Cursor().Type(), type + KretdCursor::kSecondSet) << offset.x << ", " << offset.y;
+    }
+    ToggleWarMode(true);
+    ASSERT_TRUE(WaitUntil([] { return GetPlayer().warMode; }));
+    Wait(kPassTime * 3);
+    EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
 }

@@ -31,6 +31,12 @@ Painting PaintSignboard()
     return board.DrawCentred(PaintPanel({238, 128}, Finish::Parchment));
 }
 
+/// The 3D message window: its head with the rule under the captions, its sheet and its foot, which tile down.
+Painting PaintSheetStrip(Size size)
+{
+    return PaintBackground(size, Finish::Parchment);
+}
+
 void AddDocumentGumps(SampleData& data)
 {
     constexpr Size kButton{64, 22};
@@ -48,6 +54,13 @@ void AddDocumentGumps(SampleData& data)
         {27130, PaintButtons({76, 22}, "Previous")},
         {27133, PaintButtons(kButton, "Next")},
         {SampleGump::kSignboard, PaintSignboard()},
+        {2080, PaintPanel({290, 36}, Finish::Leather)},
+        {2081, PaintSheetStrip({274, 32})},
+        {2083, PaintSheetStrip({274, 14})},
+        {2101, Painting({16, 2}, kLeather)},
+        {2703, Painting({12, 12}, kBrass)},
+        {1209, Painting({10, 10}, kLeather)},
+        {1210, Painting({10, 10}, kBrass)},
     });
 }
 

@@ -44,6 +44,18 @@ void ShowEffect(Scene& scene, const Effect& effect)
     scene.Send(packet.U8(kSpeed).U8(kDuration).U16(0).U8(effect.kind != 0).U8(effect.explodes));
 }
 
+/// Particles on the player and nothing else: the particle file is the effect's number less one.
+void ShowParticles(Scene& scene, int effect)
+{
+    constexpr std::uint8_t kOnMobile = 3, kDuration = 30;
+    const SceneObject& player = scene.Player();
+    ByteWriter packet = BeginPacket(PacketId::ParticleEffect).U8(kOnMobile).U32(player.serial).U32(0).U16(0);
+    for (int end = 0; end < 2; ++end)
+        packet.U16(player.position.x).U16(player.position.y).U8(player.position.z);
+    packet.U8(0).U8(kDuration).U16(0).U8(1).U8(0).U32(0).U32(0);
+    scene.Send(packet.U16(effect).U16(0).U16(0).U32(player.serial).U8(0).U8(0).U8(0));
+}
+
 /// The client records these and plays one after another.
 void CastSpells(Scene& scene, int repeats)
 {
@@ -95,6 +107,8 @@ void AddSights(Scene& scene)
     OnNumber(scene, ".effect", "0 to 3: a fireball, lightning, a burst, a sparkle", 0, [&scene](int number) {
         ShowEffect(scene, kEffects[static_cast<unsigned>(number) % std::size(kEffects)]);
     });
+    OnNumber(scene, ".particles", "a particle effect on the player, by its number", 8001,
+             [&scene](int effect) { ShowParticles(scene, effect); });
     OnNumber(scene, ".magic", "cast a run of spells that many times", 1,
              [&scene](int repeats) { CastSpells(scene, repeats); });
     scene.OnCommand(".ride", "mount a horse, or get off it", [&scene](std::string_view) { MountOrDismount(scene); });

@@ -1,20 +1,28 @@
 #include "client3d/gumps/commerce/kretd_commerce.h"
 
+#include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/commerce/trade_gump.h"
+#include "world/objects/world_objects.h"
 
-void KretdCommerceWindows::OpenSellList(Serial /*vendor*/, std::vector<ShopSellEntry> /*entries*/)
+void KretdCommerceWindows::OpenSellList(Serial vendor, std::vector<ShopSellEntry> entries)
 {
-    // The selling gump is not made here yet: the list is not shown.
+    OpenShopSellGump(vendor, std::move(entries));
 }
 
-void KretdCommerceWindows::OnPricesChanged(Serial /*container*/)
+void KretdCommerceWindows::OnPricesChanged(Serial container)
 {
-    // No shop gump is open while none is made.
+    // The wares of that container lie in the vendor's shop, whose gump reads them anew.
+    const CItem* stock = FindObjectBySerial(container);
+    const CItem* vendor = stock != nullptr ? stock->GetParent() : nullptr;
+    if (CInterfaceShopGump* shop = FindShopGump();
+        shop != nullptr && vendor != nullptr && shop->vendor == vendor->GetSerial())
+        shop->Refresh();
 }
 
-void KretdCommerceWindows::ClearShopCart(Serial /*vendor*/)
+void KretdCommerceWindows::ClearShopCart(Serial vendor)
 {
-    // No shop gump is open while none is made.
+    if (CInterfaceShopGump* shop = FindShopGump(); shop != nullptr && shop->vendor == vendor)
+        shop->ClearCart();
 }
 
 void KretdCommerceWindows::OpenTrade(const Trade& trade)

@@ -1,6 +1,7 @@
 #include "client3d/gumps/commerce/kretd_hud.h"
 
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
+#include "client3d/gumps/commerce/item_properties.h"
 #include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/colour_elements.h"
@@ -20,7 +21,7 @@ constexpr int kSellingGumpId = 140014;
 
 void KretdHud::OnItemPropsChanged()
 {
-    // The item-properties window is not made here yet: nothing shows the properties.
+    UpdateItemProperties();
 }
 
 void KretdHud::ShowEquipmentInfo(Serial object, std::u16string_view title, std::u16string_view details)

@@ -1,36 +1,47 @@
 #include "client3d/gumps/documents/document_windows.h"
 
+#include "client3d/gumps/documents/board_gumps.h"
+#include "client3d/gumps/documents/book_gump.h"
+#include "client3d/gumps/help/popup_help.h"
 #include "client3d/ui/interface_manager.h"
 #include "seam/text_ui.h"
 
-void KretdDocumentWindows::OpenBook(const BookHeader& /*header*/)
+void KretdDocumentWindows::OpenBook(const BookHeader& header)
 {
-    // The book window is not built yet: nothing opens.
+    OpenBookWindow(header);
 }
 
-void KretdDocumentWindows::ShowBookPage(Serial /*book*/, int /*page*/, std::span<const std::u16string> /*lines*/)
+void KretdDocumentWindows::ShowBookPage(Serial book, int page, std::span<const std::u16string> lines)
 {
-    // The book window is not built yet, so no book is open to take the page.
+    if (CInterfaceBookGump* window = FindBookWindow(book))
+        window->ReceivePage(page, lines);
 }
 
-void KretdDocumentWindows::OpenBoard(Serial /*board*/, std::u16string_view /*name*/)
+void KretdDocumentWindows::OpenBoard(Serial board, std::u16string_view /*name*/)
 {
-    // The board window is not built yet: nothing opens.
+    // A board opened again starts afresh, so no request from before is left waiting.
+    DeleteTopLevelWhere([](const CElement& e) { return e.id == BoardId::kBoard; });
+    new CInterfaceBulletinBoardGump(board);
 }
 
-void KretdDocumentWindows::AddBoardSummary(Serial /*board*/, const BoardSummary& /*summary*/)
+void KretdDocumentWindows::AddBoardSummary(Serial board, const BoardSummary& summary)
 {
-    // The board window is not built yet, so no board is open to list it.
+    if (CInterfaceBulletinBoardGump* window = FindBoardWindow(board))
+        window->AddMessageLine(summary);
 }
 
-void KretdDocumentWindows::OnBoardAnswered(Serial /*board*/)
+void KretdDocumentWindows::OnBoardAnswered(Serial board)
 {
-    // The board window is not built yet, so nothing waits for an answer.
+    if (CInterfaceBulletinBoardGump* window = FindBoardWindow(board))
+        window->Board().OnAnswered();
 }
 
-void KretdDocumentWindows::ShowBoardMessage(const BoardMessage& /*message*/)
+void KretdDocumentWindows::ShowBoardMessage(const BoardMessage& message)
 {
-    // The message window is not built yet: nothing opens.
+    CInterfaceBulletinBoardGump* board = FindBoardWindow(message.board);
+    const Serial replyTo = board != nullptr ? board->Board().GetReplyTarget(message.message) : message.message;
+    auto* window = new CInterfaceBBMessageGump(message.message, replyTo, message.heading, false);
+    window->SetBody(message.lines);
 }
 
 void KretdDocumentWindows::OpenCourseMap(const CourseDetails& /*details*/)
@@ -53,6 +64,7 @@ void KretdDocumentWindows::SetCourseEditable(Serial /*map*/, bool /*editable*/)
     // No course map window is open to change.
 }
 
+// The 3D program has no window for signs and tips: their texts are system messages.
 void KretdDocumentWindows::ShowSign(const SignText& text)
 {
     TextUi::Get().ShowSystemText(0, SpeechFont{}, text.first + "\n" + text.second);
@@ -65,7 +77,7 @@ void KretdDocumentWindows::ShowTip(std::string_view text, bool /*browsable*/)
 
 void KretdDocumentWindows::ShowObjectHelp(std::u16string_view text)
 {
-    TextUi::Get().ShowWideSystemText(0, SpeechFont{}, text);
+    ShowPopupHelp3D(text);
 }
 
 void KretdDocumentWindows::ShowWebPage(std::string_view address)

@@ -1,11 +1,19 @@
 #include "client3d/gumps/documents/server_gumps.h"
 
-void KretdServerGumps::OpenServerGump(const ServerGump& /*gump*/)
+#include "client3d/ui/interface_manager.h"
+
+void KretdServerGumps::OpenServerGump(const ServerGump& gump)
 {
-    // The generic gump is not built yet: nothing opens.
+    new CInterfaceGenericGump(gump);
 }
 
-void KretdServerGumps::CloseGenericGumpsById(std::uint32_t /*gumpId*/)
+void KretdServerGumps::CloseGenericGumpsById(std::uint32_t gumpId)
 {
-    // The generic gump is not built yet, so none is open.
+    std::vector<CInterfaceGenericGump*> shown;
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsGenericGump())
+            shown.push_back(static_cast<CInterfaceGenericGump*>(e));
+    for (CInterfaceGenericGump* gump : shown)
+        if (!gump->IsClosed())
+            gump->CloseIfGumpId(gumpId);
 }

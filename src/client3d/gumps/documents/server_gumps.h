@@ -1,10 +1,13 @@
 // The 3D program's windows whose whole content the server describes, as the core sees them.
 #pragma once
 
+#include "client3d/gumps/documents/generic_gump.h"
 #include "seam/server_gump_ui.h"
 
 class KretdServerGumps : public ServerGumpUi {
 public:
     void OpenServerGump(const ServerGump& gump) override;
     void CloseGenericGumpsById(std::uint32_t gumpId) override;
+
+    GenericGumpPositions positions;
 };

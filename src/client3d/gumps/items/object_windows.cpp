@@ -1,8 +1,14 @@
 #include "client3d/gumps/items/object_windows.h"
 
+#include "client3d/gumps/commerce/shop_gumps.h"
+#include "client3d/gumps/commerce/trade_gump.h"
+#include "client3d/gumps/items/container_gump.h"
+#include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/radar_gump.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
+#include "settings/window_settings.h"
 #include "world/items/container_rules.h"
 #include "world/objects/item.h"
 #include "world/objects/world_objects.h"
@@ -54,6 +60,22 @@ bool IsContainerWindow(const CElement& element)
     return gump != nullptr && gump->IsContainerGump();
 }
 
+/// Each new window a little lower and further right than the last, starting again near the corner at the edges.
+void PlaceAtCascade(CElement& window)
+{
+    constexpr int kStep = 16;
+    InterfaceState& state = Interface();
+    const Size screen = Host().ScreenSize();
+    state.cascadeX += kStep;
+    state.cascadeY += kStep;
+    if (state.cascadeX + window.width >= screen.width - kStep)
+        state.cascadeX = kStep;
+    if (state.cascadeY + window.height >= screen.height - kStep)
+        state.cascadeY = kStep;
+    window.x = state.cascadeX;
+    window.y = state.cascadeY;
+}
+
 /// Where the middle of a new window goes.
 void CentreOnMouse(CElement& window)
 {
@@ -69,21 +91,37 @@ void RefreshRegisteredSerial(Serial serial)
     std::vector<CElement*> bound;
     for (CElement* e = FindBoundElement(nullptr, {serial}); e != nullptr; e = FindBoundElement(e, {serial}))
         bound.push_back(e);
-    for (CElement* element : bound)
-        if (!element->IsClosed())
+    for (CElement* element : bound) {
+        if (element->IsClosed())
+            continue;
+        // Contents come by the hundred: a container view draws once, at its next tick.
+        if (auto* contents = dynamic_cast<CContainerElement*>(element))
+            contents->MarkForRedraw();
+        else
             element->Refresh();
+    }
 }
 
 } // namespace
 
-void KretdObjectWindows::OpenContainer(Serial /*container*/, ServerWindowId /*look*/)
+void KretdObjectWindows::OpenContainer(Serial container, ServerWindowId /*look*/)
 {
-    // The container window is not built yet: nothing opens.
+    // The window's look comes from the container's own graphic, not from the server's number.
+    if (CInterfaceContainerGump* open = FindContainerGump(container)) {
+        open->BringToFront();
+        return;
+    }
+    auto* window = new CInterfaceContainerGump(container);
+    if (WindowSettings::Get().offsetGumps)
+        PlaceAtCascade(*window);
 }
 
-void KretdObjectWindows::OpenShop(Serial /*vendor*/)
+void KretdObjectWindows::OpenShop(Serial vendor)
 {
-    // The shop window is the commerce family's, which has none yet: nothing opens.
+    if (CElement* open = FindShopGump(); open != nullptr && GetElementSerial(open) == vendor)
+        open->BringToFront();
+    else
+        OpenShopBuyGump(vendor);
 }
 
 void KretdObjectWindows::OpenRadar(bool large)
@@ -128,9 +166,9 @@ void KretdObjectWindows::OpenPaperdoll(const Paperdoll& /*paperdoll*/)
     // The paperdoll window is not built yet: nothing opens.
 }
 
-void KretdObjectWindows::ShowProfile(const CharacterProfile& /*profile*/)
+void KretdObjectWindows::ShowProfile(const CharacterProfile& profile)
 {
-    // The profile window is the commerce family's, which has none yet: nothing opens.
+    OpenProfileGump(profile);
 }
 
 bool KretdObjectWindows::RaiseCourseMap(Serial /*map*/)
@@ -227,12 +265,15 @@ void KretdObjectWindows::OpenAmountPicker(Serial stack)
 
 void KretdObjectWindows::ShowHeldItem()
 {
-    // The held item's picture on the cursor is not built yet: the item is held unseen.
+    HideHeldItem();
+    // The held item takes the mouse: the release, or the next click, lets it go.
+    BeginElementDrag(new CHeldItemCursor());
 }
 
 void KretdObjectWindows::HideHeldItem()
 {
-    // Nothing shows the held item yet, so there is nothing to take away.
+    while (CHeldItemCursor* cursor = FindHeldItemCursor())
+        CloseElement(cursor);
 }
 
 void KretdObjectWindows::OnPropertyListChanged(Serial /*object*/)

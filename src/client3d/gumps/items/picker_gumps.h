@@ -8,10 +8,71 @@
 
 namespace PickerId {
 constexpr int kHuePicker = 130507;
+constexpr int kStringOptions = 140700;
+constexpr int kStringRadio = 140701;
+constexpr int kStringOk = 140702;
+constexpr int kStringCancel = 140703;
+constexpr int kStringTitle = 140704;
+constexpr int kObjectOptions = 140800;
+constexpr int kObjectPrompt = 140801;
+constexpr int kObjectHover = 140802;
+constexpr int kOptionText = 30008;
 } // namespace PickerId
 
 /// The hue the server is told when the player closes the hue picker without choosing.
 constexpr HueId kCancelledHue = 3;
+
+/// One text a line, each with its radio button; OK sends the chosen one.
+class CInterfaceStringPickerGump : public CInterfaceGump {
+public:
+    explicit CInterfaceStringPickerGump(const PickerMenu& menu);
+
+    bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
+    bool OnRightClick(int px, int py) override;
+
+    Serial serial = 0;
+    std::uint16_t menuId = 0;
+    std::vector<GraphicId> values;
+    WeakHandle<CElement> chosen;
+
+private:
+    void AddOption(CElement& list, int index, const PickerOption& option);
+    void SendChoice(std::uint16_t index, GraphicId value);
+};
+
+/// The picture and the name of one object of the object picker.
+class CInterfaceObjectPickerOption : public CInterfaceGump {
+public:
+    CInterfaceObjectPickerOption(const PickerOption& option, int index);
+    bool IsObjectPickerOption() const override { return true; }
+    void Draw(const std::optional<Rect>& clip) override;
+
+    GraphicId graphic = 0;
+    HueId hue = 0;
+    CUnicodeString label;
+
+private:
+    bool artDrawn_ = false;
+};
+
+/// A row of objects; choosing one sends it.
+class CInterfaceObjectPickerGump : public CInterfaceGump {
+public:
+    explicit CInterfaceObjectPickerGump(const PickerMenu& menu);
+
+    bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
+    bool OnRightClick(int px, int py) override;
+    void Draw(const std::optional<Rect>& clip) override;
+
+    Serial serial = 0;
+    std::uint16_t menuId = 0;
+    WeakHandle<CElement> options;
+    WeakHandle<CElement> lastHovered;
+
+private:
+    void SendChoice(std::uint16_t index, GraphicId graphic, HueId hue);
+    CInterfaceObjectPickerOption* OptionUnderMouse() const;
+};
 
 class CInterfaceHuePicker : public CInterfaceGump {
 public:

@@ -1,15 +1,17 @@
 #include "client3d/gumps/items/question_windows.h"
 
 #include "client3d/gumps/items/picker_gumps.h"
+#include "client3d/ui/interface_manager.h"
 
-void KretdQuestions::OpenObjectPicker(const PickerMenu& /*menu*/)
+void KretdQuestions::OpenObjectPicker(const PickerMenu& menu)
 {
-    // The object picker window is not built yet: the question goes unanswered.
+    new CInterfaceObjectPickerGump(menu);
 }
 
-void KretdQuestions::OpenStringPicker(const PickerMenu& /*menu*/)
+void KretdQuestions::OpenStringPicker(const PickerMenu& menu)
 {
-    // The string picker window is not built yet: the question goes unanswered.
+    auto* picker = new CInterfaceStringPickerGump(menu);
+    picker->MakeModal();
 }
 
 void KretdQuestions::OpenHuePicker(const HueQuestion& question)

@@ -23,6 +23,7 @@
 #include "world/objects/graphic_sets.h"
 #include "world/objects/mobile_steps.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 #include "world/target_mode.h"
 #include "world/walking/path_walker.h"
 #include "world/walking/walk_queue.h"
@@ -335,6 +336,7 @@ void CGameView3D::OnMouseMove(Point point)
 {
     CItem* item = AsItem(PickObjectAt(point));
     highlightedItem_ = item != nullptr && !item->IsMobile() && item->IsMovable() ? item->GetSerial() : 0;
+    BeginItemPropsHover(item != nullptr && ShowsItemProps(*item) ? item->GetSerial() : 0);
 }
 
 int CGameView3D::GetWalkSector(Point point) const

@@ -8,8 +8,10 @@
 #include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/scene/world/world_traits_3d.h"
 #include "data/mob_types.h"
+#include "data/tile_data.h"
 #include "session/macros/macro.h"
 #include "world/objects/corpse.h"
+#include "world/objects/layer.h"
 #include "world/objects/mobile.h"
 #include "world/objects/world_objects.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr Size kWhiteSize{32, 24};
 constexpr HueId kHumanCorpseHue = 33770;
+constexpr int kMaleBody = 400;
 
 /// The body whose model a corpse lies as.
 int CorpseModelBody(int body)
@@ -26,6 +29,15 @@ int CorpseModelBody(int body)
             return 51;
     }
     return body;
+}
+
+bool IsFemaleBody(int body)
+{
+    for (const int female : {401, 403, 606, 608, 745, 751}) {
+        if (body == female)
+            return true;
+    }
+    return false;
 }
 
 bool LosesShadow(int body)
@@ -43,6 +55,30 @@ const CorpseLink* FindCorpseLink(Serial corpse)
 }
 
 } // namespace
+
+void DressCharacterModel(CModelManager& models, CTransformNode& model, EquipmentNodes& worn, int body, HueId hue,
+                         const LayerItems& items)
+{
+    if (!model.IsModel())
+        return;
+    EquipmentLayers layers;
+    // The server may use 30 layers, but only the first 26 have models: the rest are left off.
+    for (int layer = 1; layer < kEquipmentSlots; ++layer) {
+        const CItem* item = items(layer);
+        if (item == nullptr || layer == kLayerBackpack)
+            continue;
+        EquipmentLayer& slot = layers.layers[static_cast<std::size_t>(layer)];
+        slot.present = true;
+        slot.animation = GetStaticTileData(item->graphic).animId;
+        slot.hue = item->hue;
+        slot.serial = item->GetSerial();
+        slot.graphic = item->graphic;
+    }
+    const bool male = !IsFemaleBody(body);
+    const HueId skin = CMobTypeTable::IsHuman(body) ? hue : HueId{0};
+    models.UpdateEquipment(layers, worn, &static_cast<CGrannyModelNode&>(model), skin, male, false, false, false, body,
+                           0);
+}
 
 int GetCorpseDeathAction(int body, bool fellForward)
 {
@@ -92,7 +128,17 @@ void World3D::UseModels(WorldPresenter3D& presenter, CModelManager& models)
         auto node = models.CreateCharacterNode(mobile.graphic, 0, mobile.GetSerial(), true);
         if (!node || !node->HasModel())
             return nullptr;
+        // A human's own mesh is drawn only for the blob shadow: the body parts that the stitching rules choose are
+        // the person. What is worn is not laid on here, so the table of worn models stays empty.
+        EquipmentLayers nothingWorn;
+        EquipmentNodes noWornModels;
+        models.UpdateEquipment(nothingWorn, noWornModels, node.get(), 0, node->GetModelId() == kMaleBody, false, false,
+                               false, mobile.graphic, 0);
         return node;
+    };
+    presenter.dresser = [&models](CTransformNode& model, EquipmentNodes& worn, int body, HueId hue,
+                                  const LayerItems& items) {
+        DressCharacterModel(models, model, worn, body, hue, items);
     };
     presenter.corpseModels = [&models](const CCorpse& corpse) -> std::unique_ptr<CTransformNode> {
         const int body = CorpseModelBody(corpse.GetBody());

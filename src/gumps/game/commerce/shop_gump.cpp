@@ -6,7 +6,7 @@
 #include "gump/gump_manager.h"
 #include "gump/pieces/pictures.h"
 #include "gump/pieces/row_list.h"
-#include "gumps/game/items/item_picture.h"
+#include "world/items/item_picture.h"
 #include "platform/input.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"

@@ -1,7 +1,7 @@
 // The secure trade: the player's offer, the partner's, and whether each of them agrees.
 #pragma once
 
-#include "gumps/game/items/contents_view.h"
+#include "world/items/contents_view.h"
 #include "gumps/game/items/item_window.h"
 #include "seam/commerce_ui.h"
 

@@ -2,7 +2,7 @@
 
 #include "audio/sound/sound_effects.h"
 #include "data/def_tables.h"
-#include "gump/container_tables.h"
+#include "world/items/container_tables.h"
 #include "world/objects/item.h"
 
 namespace {

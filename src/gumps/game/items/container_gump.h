@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gumps/desktop/desktop_window.h"
-#include "gumps/game/items/contents_view.h"
+#include "world/items/contents_view.h"
 #include "gumps/game/items/item_window.h"
 
 class CContainerGump : public CItemWindow, public DesktopWindow {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gump/gump.h"
-#include "gumps/game/items/item_picture.h"
+#include "world/items/item_picture.h"
 #include "world/items/dropping.h"
 
 /// Keeps the mouse until the left button is next released, and drops the item there.

@@ -9,7 +9,7 @@
 #include "gump/gump_manager.h"
 #include "gump/gump_registry.h"
 #include "gump/pieces/pictures.h"
-#include "gumps/game/items/item_picture.h"
+#include "world/items/item_picture.h"
 #include "gumps/login/yes_no_gumps.h"
 #include "net/requests/text_requests.h"
 #include "net/requests/world_requests.h"

@@ -3,18 +3,29 @@
 #include "client3d/gumps/items/picker_gumps.h"
 #include "client3d/gumps/items/radar_gump.h"
 #include "client3d/ui/colour_elements.h"
+#include "client3d/ui/lists.h"
 #include "client3d/ui/text_elements.h"
 #include "net/requests/text_requests.h"
 #include "net/requests/window_requests.h"
 #include "sample_data/catalog.h"
+#include "support/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
+#include "world/objects/graphic_sets.h"
 
 namespace {
 
 Point CentreOf(const CElement* element)
 {
     return element->ScreenPosition() + Point{element->width / 2, element->height / 2};
+}
+
+/// For a person to look at, where $KESTRAL_SCREENSHOTS says.
+void Look(std::string_view name, CElement* window)
+{
+    const PixelBuffer picture({window->width, window->height});
+    window->BlitTreeInto(picture.View(), {});
+    SaveScreenshot(name, picture.View());
 }
 
 } // namespace
@@ -44,6 +55,8 @@ TEST_F(ItemQuestions, TheHuePickerAnswersTheChosenHueOrThreeWhenClosed)
     auto* colours = static_cast<CColorPicker*>(picker->colourPicker.Get());
     const int chosen = colours->Palette().at(3);
     colours->SetValue(chosen);
+    Frame();
+    Look("hue-picker", picker);
     Press(picker, ElementId::kOk);
     EXPECT_EQ(TakeSentPackets(), Packets{BuildHuePickerReply(kAsker, 7, static_cast<HueId>(chosen + 1)).Data()});
     EXPECT_EQ(FindHuePicker(kAsker), nullptr);
@@ -103,4 +116,69 @@ TEST_F(ItemQuestions, DoubleClickingTheRadarTwiceReturnsItToTheSmallLayout)
     EXPECT_TRUE(radar->IsSmall());
     EXPECT_EQ(radar->width, smallWidth);
     EXPECT_EQ(FindRadarGump(), radar);
+}
+
+TEST_F(ItemQuestions, TheStringPickerSendsTheChosenLineOrNoneAndCloses)
+{
+    const PickerMenu menu{.serial = 0x40000200,
+                          .menuId = 12,
+                          .title = "Which way?",
+                          .options = {{.graphic = 70, .name = "North"}, {.graphic = 71, .name = "South"}}};
+    auto* picker = new CInterfaceStringPickerGump(menu);
+    Frame();
+    Press(picker, PickerId::kStringOk);
+    EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 12, 0, 0, 0).Data()}) << "none chosen";
+    EXPECT_TRUE(picker->IsClosed());
+
+    picker = new CInterfaceStringPickerGump(menu);
+    Frame();
+    std::vector<CElement*> radios;
+    for (CElement* radio = picker->FindDescendantById(PickerId::kStringRadio); radio != nullptr;
+         radio = radio->Parent()->NextSibling() ? radio->Parent()->NextSibling()->FindChildById(PickerId::kStringRadio)
+                                                : nullptr)
+        radios.push_back(radio);
+    ASSERT_EQ(radios.size(), 2U);
+    Click(CentreOf(radios[1]));
+    Frame();
+    Look("string-picker", picker);
+    Press(picker, PickerId::kStringOk);
+    EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 12, 2, 71, 0).Data()});
+
+    picker = new CInterfaceStringPickerGump(menu);
+    Frame();
+    Click(CentreOf(picker), MouseButton::Right);
+    Frame();
+    EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 12, 0, 0, 0).Data()});
+    EXPECT_TRUE(picker->IsClosed());
+}
+
+TEST_F(ItemQuestions, TheObjectPickerSendsTheObjectClickedAndNamesTheOneUnderTheMouse)
+{
+    const PickerMenu menu{.serial = 0x40000201,
+                          .menuId = 5,
+                          .title = "Make what?",
+                          .options = {{.graphic = SampleArt::kBackpack, .hue = 0, .name = ""},
+                                      {.graphic = SampleArt::kBag, .hue = 33, .name = "A bag"}}};
+    auto* picker = new CInterfaceObjectPickerGump(menu);
+    Frame();
+    auto* list = static_cast<CBaseList*>(picker->options.Get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 2);
+    const auto* first = static_cast<CInterfaceObjectPickerOption*>(list->ItemAt(0));
+    EXPECT_EQ(first->label, UniStrFromAscii(GetTileDataName(SampleArt::kBackpack, false)))
+        << "a nameless option takes its tile's";
+
+    MoveTo(CentreOf(list->ItemAt(1)));
+    Frame();
+    EXPECT_EQ(picker->FindDescendantById(PickerId::kObjectHover)->GetText(), u"A bag");
+    Look("object-picker", picker);
+    Click(CentreOf(list->ItemAt(1)));
+    Frame();
+    EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 5, 2, SampleArt::kBag, 33).Data()});
+    EXPECT_TRUE(picker->IsClosed());
+
+    picker = new CInterfaceObjectPickerGump(menu);
+    Frame();
+    Press(picker, ElementId::kCancel);
+    EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 5, 0, 0, 0).Data()});
 }

@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "client3d/scene/model_node.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "support/sent_packets.h"
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
+#include "world/animation/default_action.h"
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
@@ -172,6 +174,40 @@ TEST_F(Models3D, AMobileStandsAsItsBodysModelOnItsTilesSprite)
     const Point expected = GetMobileAnchor(man) - view.Scroll();
     EXPECT_NEAR(feet.x, static_cast<float>(expected.x), 0.05F);
     EXPECT_NEAR(feet.y, static_cast<float>(expected.y), 0.05F);
+}
+
+TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
+{
+    ::World3D::UseModels(presenter, models->manager);
+    CMobile& man = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 1), kSouth);
+    Frame();
+    const auto& picture = static_cast<const CMobile3D&>(man.View());
+    ASSERT_NE(picture.Model(), nullptr);
+    ASSERT_TRUE(picture.Model()->IsModel());
+    const auto& node = static_cast<const CGrannyModelNode&>(*picture.Model());
+    EXPECT_TRUE(node.HasBodyParts()) << "a human is drawn as its parts";
+    const std::size_t bareParts = node.BodyParts().size();
+    const int standing = picture.ShownAction();
+    EXPECT_EQ(standing, SelectDefaultAction(man.graphic, man, false).action);
+
+    // A shirt goes on, and hides the bare torso; a layer past the model layers is left off.
+    CItem& shirt = CreateItem(kItemSerialBit | 900, SampleArt::kShirt);
+    ASSERT_TRUE(shirt.AttachToMobile(man, 5));
+    Frame();
+    EXPECT_FALSE(node.WornList().empty());
+    EXPECT_LT(node.BodyParts().size(), bareParts);
+    const std::size_t worn = node.WornList().size();
+    CItem& beyond = CreateItem(kItemSerialBit | 901, SampleArt::kHat);
+    ASSERT_TRUE(beyond.AttachToMobile(man, 27));
+    Frame();
+    EXPECT_EQ(node.WornList().size(), worn);
+
+    man.StartAnimation({.action = 9, .frameCount = 5});
+    Frame();
+    EXPECT_EQ(picture.ShownAction(), 9) << "the server's action plays once";
+    man.StopAnimation();
+    Frame();
+    EXPECT_EQ(picture.ShownAction(), standing);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "gumps/game/items/contents_view.h"
+#include "world/items/contents_view.h"
 
 #include <ranges>
 #include <span>

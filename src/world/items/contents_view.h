@@ -1,7 +1,7 @@
 // The contents of one container, laid out in a part of a window.
 #pragma once
 
-#include "gumps/game/items/item_picture.h"
+#include "world/items/item_picture.h"
 #include "world/items/dropping.h"
 
 /// It keeps nothing about the items, so it cannot be out of date. Points are the window's.

@@ -1,4 +1,4 @@
-#include "gump/container_tables.h"
+#include "world/items/container_tables.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "gumps/game/items/item_picture.h"
+#include "world/items/item_picture.h"
 
 #include "data/hues.h"
 #include "data/tile_data.h"

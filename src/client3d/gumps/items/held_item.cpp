@@ -1,0 +1,94 @@
+#include "client3d/gumps/items/held_item.h"
+
+#include "client3d/ui/container_element.h"
+#include "client3d/ui/interface_manager.h"
+#include "seam/world_presenter.h"
+#include "world/items/item_picture.h"
+#include "world/object_actions.h"
+
+namespace {
+
+ItemPicture HeldPicture()
+{
+    const HeldItem& held = ObjectActions::Get().held;
+    return ItemPicture::Of(held.displayGraphic, held.displayHue, held.amount, held.increment);
+}
+
+} // namespace
+
+CHeldItemCursor::CHeldItemCursor()
+{
+    description = "element : held item";
+    const Size size = PictureSize();
+    width = initialWidth = std::max(size.width, 1);
+    height = std::max(size.height, 1);
+    CreateBuffer();
+    HeldPicture().Draw(Pixels(), {});
+    Invalidate();
+    FollowMouse();
+    SetContainer(nullptr);
+}
+
+Size CHeldItemCursor::PictureSize() const
+{
+    return HeldPicture().GetSize();
+}
+
+void CHeldItemCursor::FollowMouse()
+{
+    const Point mouse = GetMousePosition();
+    x = mouse.x - width / 2;
+    y = mouse.y - height / 2;
+}
+
+void CHeldItemCursor::Animate()
+{
+    FollowMouse();
+    BringToFront();
+    CElement::Animate();
+}
+
+void CHeldItemCursor::OnLeftDrag(int /*grabX*/, int /*grabY*/, int /*dx*/, int /*dy*/)
+{
+    FollowMouse();
+}
+
+bool CHeldItemCursor::HitTest(int /*px*/, int /*py*/, bool /*force*/)
+{
+    return false;
+}
+
+DropPlan CHeldItemCursor::PlanDropAt(Point mouse) const
+{
+    const Size picture = PictureSize();
+    const CElement* view = Interface().gameViewElement;
+    CElement* under = HitTestInterface(mouse.x, mouse.y, this, true, false);
+    for (CElement* e = under; e != nullptr && e != view; e = e->Parent()) {
+        if (const auto* contents = dynamic_cast<const CContainerElement*>(e)) {
+            Point corner = mouse - Point{picture.width / 2, picture.height / 2};
+            e->ScreenToLocal(corner.x, corner.y);
+            return contents->PlanDrop(corner, picture);
+        }
+    }
+    // Over a window that takes nothing the item goes back.
+    if (under != nullptr && (view == nullptr || !under->IsSelfOrAncestor(view)))
+        return std::nullopt;
+    const Point inView = mouse - GetGameWindowScreenPos();
+    CDrawable* picked = WorldPresenter::Get().PickObjectAtPoint(inView, true);
+    return picked != nullptr ? PlanDropInWorld(*picked) : std::nullopt;
+}
+
+void CHeldItemCursor::OnLeftUp(int /*px*/, int /*py*/)
+{
+    if (!ObjectActions::Get().pickUpPending)
+        return CloseElement(this);
+    DropHeldItem(PlanDropAt(GetMousePosition()));
+}
+
+CHeldItemCursor* FindHeldItemCursor()
+{
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (auto* cursor = dynamic_cast<CHeldItemCursor*>(e); cursor != nullptr && !e->IsClosed())
+            return cursor;
+    return nullptr;
+}

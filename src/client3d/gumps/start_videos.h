@@ -1,0 +1,63 @@
+// The videos of the start: the studio's logo and the intro, each over the whole screen while nothing else of the
+// interface is drawn, each leading to the next step when it ends: the next video or the account login.
+#pragma once
+
+#include "client3d/ui/decorations.h"
+#include "client3d/ui/text_elements.h"
+
+/// What follows a video.
+namespace StartStep {
+constexpr int kNothing = 0;
+constexpr int kLogoThenIntro = 1;
+constexpr int kIntroThenLogin = 2;
+constexpr int kLogin = 3;
+constexpr int kLogoThenLogin = 4;
+} // namespace StartStep
+
+class CLogoVideo : public CElement {
+public:
+    /// `sequence` is a file in the data's "music" folder; a name the program does not know plays nothing.
+    CLogoVideo(std::string_view sequence, int next, bool canSkip);
+
+    void OnLeftClick(int px, int py) override;
+    void OnMiddleClick(int px, int py) override;
+    bool OnRightClick(int px, int py) override;
+    bool OnKey(int code) override;
+    bool HitTest(int /*px*/, int /*py*/, bool /*force*/) override { return true; }
+    void Draw(const std::optional<Rect>& clip) override;
+    void OnClosing() override;
+
+    int nextStep = StartStep::kNothing;
+    bool playing = false;
+    bool savedMusicEnabled = false;
+    bool done = false;
+    bool skippable = false;
+    WeakHandle<CDecorationBlank> caption;
+    int captionFirstFrame = 0;
+    int captionLastFrame = 0;
+    /// Where the picture stands on the screen.
+    Point pictureAt;
+
+protected:
+    /// Draws the frame that is due and shows the caption while its frames run.
+    void DrawVideo(const std::optional<Rect>& clip);
+
+private:
+    void Skip();
+};
+
+class CIntroVideo : public CLogoVideo {
+public:
+    static constexpr int kFirstSubtitledFrame = 127;
+    /// The table's times count from this many frames before the video's first.
+    static constexpr int kSubtitleTimeOffset = 554;
+
+    CIntroVideo(int next, bool canSkip);
+    void Draw(const std::optional<Rect>& clip) override;
+    void OnClosing() override;
+
+    WeakHandle<CTextArea> subtitle;
+};
+
+/// Starts whatever the step names; the account login for `kLogin`.
+void StartStep3D(int step);

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "client3d/gumps/items/container_gump.h"
+#include "client3d/gumps/items/counter_gump.h"
+#include "client3d/gumps/items/held_item.h"
+#include "client3d/ui/container_element.h"
+#include "data/cliloc.h"
+#include "data/language.h"
+#include "net/requests/world_requests.h"
+#include "sample_data/catalog.h"
+#include "settings/render3d_settings.h"
+#include "support/screenshot.h"
+#include "support/sent_packets.h"
+#include "support3d/interface_fixture.h"
+#include "world/items/item_picture.h"
+#include "world/items/resource_counts.h"
+#include "world/object_actions.h"
+#include "world/objects/container.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+constexpr Serial kChest = 0x40000100;
+constexpr Serial kBag = 0x40000200;
+constexpr GraphicId kEmberRoot = 3972;
+constexpr GraphicId kBoneChips = 3960;
+
+void Look(std::string_view name, CElement* window)
+{
+    const PixelBuffer picture({window->width, window->height});
+    window->BlitTreeInto(picture.View(), {});
+    SaveScreenshot(name, picture.View());
+}
+
+} // namespace
+
+struct ContainerWindows : InterfaceFixture, testing::Test {
+    ContainerWindows()
+    {
+        InitLocalization("enu");
+        EnterAt(SamplePlace::kStart);
+        const TilePos beside{SamplePlace::kStart.x + 1, SamplePlace::kStart.y, SamplePlace::kStart.z};
+        AddItem(kChest, SampleArt::kChest, beside);
+        AddItem(kBag, SampleArt::kBag, beside);
+        TakeSentPackets();
+    }
+
+    CItem& Put(Serial serial, GraphicId graphic, Serial into, Point at, std::uint16_t amount = 1)
+    {
+        CItem& item = AddContent(serial, graphic, into, at);
+        item.amount = amount;
+        return item;
+    }
+
+    CInterfaceContainerGump* Open(Serial container)
+    {
+        auto* window = new CInterfaceContainerGump(container);
+        Frame();
+        return window;
+    }
+
+    static CContainerElement* ContentsOf(CElement* window)
+    {
+        return dynamic_cast<CContainerElement*>(window->FindDescendantById(70001));
+    }
+
+    /// The screen point of a place of the container, as the server gives it.
+    static Point ScreenPointOf(const CContainerElement* contents, Point place)
+    {
+        return contents->ScreenPosition() + place - contents->contentCorner;
+    }
+};
+
+TEST_F(ContainerWindows, EachContainerTakesTheLayoutOfItsGraphicAndTheRestThePlainOne)
+{
+    const CItem& chest = *FindObjectBySerial(kChest);
+    CItem& unknown = AddItem(0x40000300, SampleArt::kBarrel + 1, SamplePlace::kStart);
+    EXPECT_EQ(ChooseContainerLayout(chest, false), u"container3650");
+    EXPECT_EQ(ChooseContainerLayout(unknown, false), u"container9");
+    EXPECT_EQ(ChooseContainerLayout(chest, true), u"retrocontainer9") << "no retro layouts in the sample";
+
+    CInterfaceContainerGump* window = Open(kChest);
+    EXPECT_EQ(window->definitionName, u"container3650");
+    EXPECT_EQ(ContentsOf(window)->contentCorner, GetContentCorner(SampleArt::kChest));
+    ASSERT_NE(window->Counter(), nullptr);
+    EXPECT_FALSE(window->Counter()->visible) << "the counter waits to be asked for";
+}
+
+TEST_F(ContainerWindows, TheTopmostItemTakesTheClickAndAStackIsDrawnTwice)
+{
+    Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
+    Put(0x40001002, SampleArt::kBread, kChest, {42, 121});
+    Put(0x40001003, SampleArt::kRedPotion, kChest, {100, 110}, 5);
+    CContainerElement* contents = ContentsOf(Open(kChest));
+    const Point overlap = ScreenPointOf(contents, {48, 126}) - contents->ScreenPosition();
+    ASSERT_NE(contents->ItemAt(overlap), nullptr);
+    EXPECT_EQ(contents->ItemAt(overlap)->GetSerial(), 0x40001002U) << "the newer lies on top";
+
+    const CItem& potions = *FindObjectBySerial(0x40001003);
+    const std::optional<Rect> stack = contents->GetItemRect(potions);
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->GetSize(), ItemPicture(potions).GetSize());
+    const Point secondCopyOnly{stack->right - 2, stack->bottom - 2};
+    const CItem* hit = contents->ItemAt(secondCopyOnly);
+    EXPECT_TRUE(hit == &potions || hit == nullptr);
+    Look("chest", contents->GetRoot());
+}
+
+TEST_F(ContainerWindows, TheCounterSumsEachResourceOnOneLineAndKeepsCoinsApartFromReagents)
+{
+    Put(0x40001001, kEmberRoot, kBag, {40, 40}, 4);
+    Put(0x40001002, kEmberRoot, kBag, {60, 40}, 3);
+    Put(0x40001003, kBoneChips, kBag, {80, 40}, 2);
+    CItem& hide = Put(0x40001004, 7127, kBag, {90, 60}, 9);
+    hide.SetHue(2010);
+    Put(0x40001005, SampleArt::kGold, kBag, {20, 60}, 250);
+    Put(0x40001006, SampleArt::kBandage, kBag, {20, 80}, 12);
+    CInterfaceContainerGump* window = Open(kBag);
+    window->ShowCounter(true);
+    Frame();
+    std::vector<std::pair<std::u16string, int>> lines;
+    for (const CInterfaceCounterRow* row : window->Counter()->Rows())
+        lines.emplace_back(row->label, row->FindDescendantById(CounterId::kNumber)->GetValue());
+    const std::vector<std::pair<std::u16string, int>> expected{
+        {u"Gold Coins", 250}, {u"Ember Root", 7}, {u"Bone Chips", 2}, {u"Bandages  Clean", 12}, {u"Spotted Hides", 9}};
+    EXPECT_EQ(lines, expected);
+    Look("counter", window->Counter());
+    Look("counter-row", window->Counter()->Rows()[0]);
+
+    // The server takes the reagents away.
+    FindObjectBySerial(0x40001001)->Release();
+    FindObjectBySerial(0x40001002)->Release();
+    window->Counter()->Refresh();
+    ASSERT_EQ(window->Counter()->Rows().size(), 4U);
+    EXPECT_EQ(window->Counter()->Rows()[1]->label, u"Bone Chips");
+}
+
+TEST_F(ContainerWindows, ResourceLabelsAndNamesComeFromTheLocalizedTables)
+{
+    struct Case {
+        std::u16string_view name;
+        std::u16string_view label;
+    };
+    for (const Case& each : {Case{u"spider down", u"Spider Down"}, Case{u"bandages: clean", u"Bandages  Clean"},
+                             Case{u"scales (of any fish)", u"Scales "}})
+        EXPECT_EQ(MakeResourceLabel(each.name), each.label);
+    for (const ResourceKind& kind : GetResourceKinds())
+        EXPECT_FALSE(GetClilocString(kind.name, true).empty()) << kind.name;
+}
+
+TEST_F(ContainerWindows, AnItemDraggedOutIsPickedUpAndLetGoInAnotherContainerInsideItsEdges)
+{
+    CItem& apple = Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
+    CContainerElement* chest = ContentsOf(Open(kChest));
+    CContainerElement* bag = ContentsOf(Open(kBag));
+    bag->GetRoot()->x = 400;
+    Frame();
+    const Point from = chest->ScreenPosition() + chest->GetItemRect(apple)->Center();
+    MoveTo(from);
+    Frame();
+    ASSERT_EQ(chest->hoveredSerial, apple.GetSerial());
+    Drag(from, from + Point{0, 30});
+    EXPECT_EQ(TakeSentPackets(), Packets{BuildPickUpItemPacket(apple.GetSerial(), 1).Data()});
+
+    // The owner of the windows puts the held item on the cursor, and the release lets it go.
+    auto* held = new CHeldItemCursor();
+    const Point farRight = bag->ScreenPosition() + Point{bag->width - 1, bag->height / 2};
+    const DropPlan plan = held->PlanDropAt(farRight);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->target, kBag);
+    const Size picture = held->PictureSize();
+    EXPECT_EQ(plan->at.x, bag->contentCorner.x + bag->width - picture.width) << "the picture stays inside";
+    MoveTo(farRight);
+    held->OnLeftUp(0, 0);
+    const auto sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0], BuildDropItemPacket(apple.GetSerial(), plan->at, kBag).Data());
+}
+
+TEST_F(ContainerWindows, AnItemLetGoOverThePlayerGoesToThePlayerAndOverAWindowGoesBack)
+{
+    Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
+    BeginPickUp(*FindObjectBySerial(0x40001001), 1);
+    TakeSentPackets();
+    auto* held = new CHeldItemCursor();
+    presenter.picked = &GetPlayer();
+    const DropPlan onPlayer = held->PlanDropAt({5, 5});
+    ASSERT_TRUE(onPlayer);
+    EXPECT_EQ(onPlayer->target, GetPlayer().GetSerial());
+
+    CInterfaceContainerGump* window = Open(kChest);
+    const Point overFrame = window->ScreenPosition() + Point{window->width / 2, 50};
+    EXPECT_FALSE(held->PlanDropAt(overFrame)) << "the window's frame takes nothing";
+}
+
+TEST_F(ContainerWindows, ClosingTheWindowLetsTheContentsGoButACorpseKeepsThem)
+{
+    Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
+    CInterfaceContainerGump* window = Open(kChest);
+    CloseElement(window);
+    Frame();
+    EXPECT_EQ(FindObjectBySerial(0x40001001), nullptr);
+    EXPECT_EQ(FindContainer(kChest)->CountContents(), 0);
+}

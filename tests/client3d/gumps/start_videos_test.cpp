@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "audio/intro_video.h"
+#include "client3d/gumps/account_login.h"
+#include "client3d/gumps/start_videos.h"
+#include "client3d/ui/interface_manager.h"
+#include "data/language.h"
+#include "support3d/interface_fixture.h"
+
+namespace {
+
+class QuittingHost : public InterfaceHost {
+public:
+    bool IsQuitting() const override { return quitting; }
+    bool quitting = false;
+};
+
+struct StartVideos : InterfaceFixture, testing::Test {
+    KretdLoginWindows login;
+    QuittingHost host;
+
+    StartVideos() : ownHost(state.host)
+    {
+        InitLocalization("enu");
+        state.host = &host;
+    }
+    ~StartVideos() override
+    {
+        host.quitting = true;
+        DeleteAllTopLevel();
+        FreeClosedElements();
+        state.host = ownHost;
+    }
+
+    InterfaceHost* ownHost;
+
+    static bool LoginShown() { return FindTopLevelGumpById(nullptr, {LoginId::kAccountLogin}) != nullptr; }
+};
+
+} // namespace
+
+TEST_F(StartVideos, ASkippableIntroEndsOnAClickOrAKeyAndTheAccountLoginFollows)
+{
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey);
+        WeakHandle<CElement> intro = new CIntroVideo(StartStep::kLogin, true);
+        ASSERT_TRUE(static_cast<CLogoVideo*>(intro.Get())->playing);
+        EXPECT_EQ(state.exclusiveDrawElement, intro.Get());
+        Frame();
+        EXPECT_TRUE(IsIntroVideoOpen());
+        if (byKey)
+            Key('q');
+        else
+            Click({5, 5}, MouseButton::Right);
+        Frame();
+        EXPECT_FALSE(intro);
+        EXPECT_FALSE(IsIntroVideoOpen());
+        EXPECT_TRUE(LoginShown());
+        DeleteAllTopLevel();
+        FreeClosedElements();
+    }
+}
+
+TEST_F(StartVideos, ALogoThatCannotBeSkippedTakesTheClickAndOneThatCannotPlayLeadsOnAtOnce)
+{
+    // The sample data has the intro only: the logo ends at its first frame, and the intro follows.
+    WeakHandle<CElement> logo = new CLogoVideo("hlxlogo.bik", StartStep::kIntroThenLogin, false);
+    auto* shown = static_cast<CLogoVideo*>(logo.Get());
+    EXPECT_FALSE(shown->playing);
+    EXPECT_TRUE(shown->caption);
+    EXPECT_FALSE(shown->OnRightClick(1, 1));
+    EXPECT_TRUE(shown->HitTest(1, 1, false));
+    Frame();
+    EXPECT_FALSE(logo);
+    ASSERT_NE(state.exclusiveDrawElement, nullptr);
+    EXPECT_TRUE(IsIntroVideoOpen());
+    EXPECT_FALSE(LoginShown());
+}
+
+TEST_F(StartVideos, ClosingTheProgramDuringAVideoStartsNothingMore)
+{
+    WeakHandle<CElement> intro = new CIntroVideo(StartStep::kLogin, true);
+    Frame();
+    host.quitting = true;
+    Key('q');
+    Frame();
+    EXPECT_FALSE(intro);
+    EXPECT_FALSE(LoginShown());
+    EXPECT_EQ(state.exclusiveDrawElement, nullptr);
+}
