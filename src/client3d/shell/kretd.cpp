@@ -14,6 +14,7 @@
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/gumps/items/menu_bar.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/shell/kretd_cursor.h"
@@ -618,6 +619,7 @@ void Kretd::OpenGameView()
     }
     ApplyDisplayMode();
     scene_->OpenGameView(renderSize_);
+    OpenMenuBar();
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
     RenderAndPresent();
 }

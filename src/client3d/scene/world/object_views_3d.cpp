@@ -372,6 +372,7 @@ CMobile3D::~CMobile3D()
 
 void CMobile3D::DropModel()
 {
+    facingSet_.reset();
     for (auto& node : worn_)
         node.reset();
     model_.reset();
@@ -416,6 +417,20 @@ float CMobile3D::FacingAngle(int direction)
     return std::atan2(ahead.x, ahead.z);
 }
 
+float CMobile3D::TurnTowards(float facing, float target, float seconds)
+{
+    constexpr float kSnap = 0.00001F;
+    constexpr float kTurn = 2.0F * std::numbers::pi_v<float>;
+    float left = std::remainder(target - facing, kTurn);
+    if (std::fabs(left) <= kSnap)
+        return target;
+    const float most = kTurnSpeed * std::max(seconds, 0.0F);
+    if (std::fabs(left) <= most)
+        return target;
+    left = std::copysign(most, left);
+    return std::remainder(facing + left, kTurn);
+}
+
 Point CMobile3D::GetFeet() const
 {
     return GetMobileAnchor(mobile_);
@@ -449,8 +464,20 @@ void CMobile3D::Draw(WorldFrame3D& frame)
     if (model_) {
         const Point feet = GetFeet();
         model_->SetPosition(PixelToScene(feet, mobile_.drawZ));
-        model_->SetRotationY(FacingAngle(mobile_.direction));
+        const float target = FacingAngle(mobile_.direction & 7);
+        facing_ = facingSet_ ? TurnTowards(facing_, target, frame.seconds) : target;
+        facingSet_ = facing_;
+        model_->SetRotationY(facing_);
         model_->color = GetHueColor(mobile_.hue);
+        if (model_->IsModel()) {
+            // The dead show as ghosts, and the player hidden from others half so.
+            constexpr float kDeadOpacity = 0.6F;
+            constexpr float kHiddenPlayerOpacity = 0.45F;
+            static_cast<CGrannyModelNode&>(*model_).opacity = mobile_.IsDead() ? kDeadOpacity
+                                                              : mobile_.IsPlayer() && mobile_.IsHidden()
+                                                                  ? kHiddenPlayerOpacity
+                                                                  : 1.0F;
+        }
         frame.view.AttachObject(model_.get());
         return;
     }
