@@ -1,10 +1,8 @@
 #include "gump/object_gumps.h"
 
 #include "gump/gump_manager.h"
-#include "net/requests/world_requests.h"
 #include "settings/settings.h"
 #include "world/objects/world_objects.h"
-#include "world/properties/item_props.h"
 
 namespace {
 
@@ -70,16 +68,4 @@ bool IsBarkClickable(const CGump& bark)
         return true;
     const CItem* anchor = bark.owner != 0 ? FindObjectBySerial(bark.owner) : nullptr;
     return anchor != nullptr && (anchor->IsMobile() || anchor->IsCorpse());
-}
-
-void SingleClickObject(Serial object)
-{
-    const CItem* item = FindObjectBySerial(object);
-    if (item == nullptr)
-        return;
-    // In the hover modes the list shows on its own, and the click asks the server for the name as it always did.
-    if (ShowsItemProps(*item) && GetItemPropsMode() == ItemPropsDisplay::SingleClick)
-        ItemPropsClick(object);
-    else
-        SendPacket(BuildSingleClickPacket(object));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gump/gump.h"
+#include "world/properties/item_props.h"
 
 /// Which windows of a mobile will do. With none set: any other.
 struct WantedGumps {
@@ -17,6 +18,3 @@ CGump* FindGumpForObject(Serial object, WantedGumps wanted = {});
 CGump* FindGumpShowingItem(Serial item);
 /// An item's description, or text over a mobile or a corpse.
 bool IsBarkClickable(const CGump& bark);
-
-/// Asks the server for its name, or shows its properties.
-void SingleClickObject(Serial object);

@@ -31,4 +31,6 @@ public:
     virtual void SetTitle(std::u16string_view title) = 0;
     /// The size of the screen that the window opens on.
     virtual Size GetScreenSize() const = 0;
+    /// Whether the system's own cursor shows over the window; a program that draws its own hides it.
+    virtual void ShowSystemCursor(bool /*shown*/) {}
 };

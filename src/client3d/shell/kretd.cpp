@@ -14,7 +14,10 @@
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/gumps/items/menu_bar.h"
+#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/world_3d.h"
+#include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
 #include "data/def_tables.h"
@@ -30,11 +33,15 @@
 #include "platform/window.h"
 #include "session/game_core.h"
 #include "session/game_tick.h"
+#include "session/login/logout.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
 #include "settings/config_file.h"
+#include "world/map/map_state.h"
 #include "world/objects/action_animation.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
+#include "world/target_mode.h"
 #include "world/war_mode.h"
 #include "world/world_update.h"
 
@@ -76,12 +83,6 @@ private:
     std::FILE* file_;
 };
 
-void Call(const std::function<void()>& hook)
-{
-    if (hook)
-        hook();
-}
-
 } // namespace
 
 Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(std::move(platform))
@@ -105,8 +106,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         atExit_.Register("art substitution table", [this] { artTable_.reset(); });
 
         Step("cursor system");
-        Call(platform_.hooks.initCursorSystem);
-        cursorSystemStarted_ = true;
+        cursor_ = std::make_unique<KretdCursor>();
         Step("3D systems");
         renderStates_ = std::make_unique<RenderStateCache>();
         renderer_ = std::make_unique<RendererState>();
@@ -224,6 +224,8 @@ bool Kretd::StartDevice(bool fullScreen)
         return false;
     fullScreenActive_ = fullScreen;
     scene_->StartTextures(*platform_.host->GetDevice(), renderSize_);
+    if (cursorImagesLoaded_)
+        LoadCursorImages();
     return true;
 }
 
@@ -232,6 +234,8 @@ void Kretd::StopDevice()
     if (!rendererStarted_)
         return;
     scene_->StopTextures();
+    if (cursor_ != nullptr)
+        cursor_->ReleaseImages();
     // The interface's pictures go with this device; the renderer lets go of every texture's surface.
     if (interface_ != nullptr)
         interface_->display = nullptr;
@@ -305,7 +309,9 @@ void Kretd::ShowStartScreens()
         splash_->Show(platform_.splashTime, screen, ChooseSplashImage(GetLanguageCode(), GetClientFeatureMask()));
     }
     Step("cursor images");
-    Call(platform_.hooks.initCursorImages);
+    LoadCursorImages();
+    cursor_->SetEnabled(true);
+    platform_.host->ShowSystemCursor(false);
 
     Step("world texture tables");
     const auto advance = [this](int stage) {
@@ -369,8 +375,10 @@ void Kretd::Shutdown()
         ShutdownNetwork();
         ReleaseWorldObjects();
     }
-    if (cursorSystemStarted_)
-        Call(platform_.hooks.shutdownCursorSystem);
+    if (cursor_ != nullptr) {
+        cursor_->SetEnabled(false);
+        cursor_->ReleaseImages();
+    }
     splash_.reset();
     // The interface itself goes at exit.
     StopDevice();
@@ -410,10 +418,14 @@ void Kretd::HandleEvent(const InputEvent& event)
     else if (const auto* typed = std::get_if<CharEvent>(&event))
         OnChar(typed->unit);
     if (std::holds_alternative<CloseEvent>(event)) {
-        // In the world, a close is a quit request, and the quit ends the program once the server has let go.
-        if (IsInWorld())
+        // In the world, a close is a quit request: the desktop is saved and the servers are left, and where the
+        // server keeps the settings the quit ends the program once the server has let go.
+        if (IsInWorld()) {
             closing_ = true;
-        RequestExit();
+            QuitClient();
+        } else {
+            RequestExit();
+        }
     }
     PassMouseToInterface(event);
     UpdateSoundFade();
@@ -495,6 +507,7 @@ void Kretd::RenderAndPresent()
         scene_->Render(*device);
         DrawInterface3D();
         overlays_.Draw(*device);
+        DrawCursor(*device);
         device->EndScene();
     }
     PresentFrame(*platform_.host);
@@ -507,14 +520,58 @@ void Kretd::AdvanceAnimations()
 
 void Kretd::ProcessMouse()
 {
-    if (interface_ != nullptr)
-        interfaceInput_.Step();
+    if (interface_ == nullptr)
+        return;
+    interfaceInput_.Step();
+    // What the interface asks the cursor to be: the target while one is asked for, the world's arrows over the
+    // game view, the text cursor over editable text, and else the pointer.
+    const CElement* hovered = interfaceInput_.HoveredElement();
+    int requested = KretdCursor::kPointer;
+    if (IsTargetMode())
+        requested = KretdCursor::kTarget;
+    else if (interface_->draggedElement != nullptr && !interface_->draggedElement->IsMap3D())
+        requested = KretdCursor::kPointer;
+    else if (hovered != nullptr && hovered->IsMap3D())
+        requested = KretdCursor::kDecideByPlace;
+    else if (hovered != nullptr && hovered->IsEditableText())
+        requested = KretdCursor::kText;
+    cursor_->Request(requested);
+    UpdateCursor();
+}
+
+void Kretd::LoadCursorImages()
+{
+    cursorImagesLoaded_ = true;
+    ImageTextures& images = platform_.textures != nullptr ? *platform_.textures : managedImages_;
+    cursor_->LoadImages(*platform_.host->GetDevice(), images);
+}
+
+void Kretd::UpdateCursor()
+{
+    std::optional<Rect> view;
+    if (const CGameView3D* gameView = scene_->GameView(); gameView != nullptr && IsInWorld())
+        view = Rect::At(GetGameWindowScreenPos(), gameView->GetViewSize());
+    const bool atWar = IsInWorld() && GetPlayer().warMode;
+    cursor_->Update(core_->input.mouse, view, atWar, Settings::Get().mouseThread);
+}
+
+void Kretd::DrawCursor(RenderDevice& device)
+{
+    if (cursor_ == nullptr)
+        return;
+    UpdateCursor();
+    const bool atWar = IsInWorld() && GetPlayer().warMode;
+    cursor_->Draw(device, core_->input.mouse, Settings::Get().mouseThread, atWar, MapState::Get().facet);
+    // The cursor sets the device's states itself, so what the cache believes is out of date now.
+    ResetRenderStateCaches();
 }
 
 void Kretd::UpdateGumps()
 {
-    if (interface_ != nullptr)
-        TickInterface();
+    if (interface_ == nullptr)
+        return;
+    ItemPropsTick();
+    TickInterface();
 }
 
 void Kretd::DrawFrame()
@@ -562,6 +619,7 @@ void Kretd::OpenGameView()
     }
     ApplyDisplayMode();
     scene_->OpenGameView(renderSize_);
+    OpenMenuBar();
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
     RenderAndPresent();
 }

@@ -34,6 +34,7 @@ struct RendererState;
 class CTextureManager;
 class CDefTable;
 class KretdScene;
+class KretdCursor;
 class WorldPresenter3D;
 
 /// Why the program will not start: shown in a box, and on standard error.
@@ -84,6 +85,7 @@ public:
     /// Switches between the window and the full screen; nothing while the renderer has not started.
     void ToggleFullScreen();
     KretdDesktop& Desktop() { return desktop_; }
+    const KretdCursor& Cursor() const { return *cursor_; }
     bool IsClosing() const { return closing_; }
 
     // ShellUi
@@ -116,6 +118,10 @@ private:
     /// The colour of the lights and the share of particles, into the renderer.
     void ApplyRenderOptions();
     void DrawInterface3D();
+    void LoadCursorImages();
+    /// The cursor's type for the mouse's place now.
+    void UpdateCursor();
+    void DrawCursor(RenderDevice& device);
     void HandleEvent(const InputEvent& event);
     void OnKeyDown(const KeyEvent& key);
     void OnKeyUp(const KeyEvent& key);
@@ -140,6 +146,8 @@ private:
     std::unique_ptr<CTextureManager> textureManager_;
     /// The particle library, the models and the world's picture; made after the texture manager, gone before it.
     std::unique_ptr<KretdScene> scene_;
+    /// Drawn over every frame once the device exists.
+    std::unique_ptr<KretdCursor> cursor_;
     WindowPlacement placement_;
     KretdDesktop desktop_;
     Size renderSize_;
@@ -174,7 +182,7 @@ private:
     std::optional<char16_t> macroCharacter_;
     std::optional<int> exitCode_;
     bool exiting_ = false;
-    bool cursorSystemStarted_ = false;
+    bool cursorImagesLoaded_ = false;
     bool rendererStarted_ = false;
     bool closing_ = false;
 };

@@ -67,6 +67,7 @@ public:
     }
 
     RenderDevice* GetDevice() override { return device_.get(); }
+    void ShowSystemCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
     std::string GetFailure() const override { return failure_; }
 
     void PresentFrame() override

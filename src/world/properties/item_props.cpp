@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "net/requests/world_requests.h"
 #include "platform/clock.h"
 #include "seam/hud_ui.h"
 #include "settings/options.h"
 #include "settings/settings.h"
 #include "world/objects/item.h"
+#include "world/objects/world_objects.h"
 #include "world/properties/property_lists.h"
 
 namespace {
@@ -139,4 +141,16 @@ void ResetItemProps()
     props.serial = props.shown = 0;
     props.hoverStart = props.clickTime = std::nullopt;
     HudUi::Get().OnItemPropsChanged();
+}
+
+void SingleClickObject(Serial object)
+{
+    const CItem* item = FindObjectBySerial(object);
+    if (item == nullptr)
+        return;
+    // In the hover modes the list shows on its own, and the click asks the server for the name as it always did.
+    if (ShowsItemProps(*item) && GetItemPropsMode() == ItemPropsDisplay::SingleClick)
+        ItemPropsClick(object);
+    else
+        SendPacket(BuildSingleClickPacket(object));
 }

@@ -35,6 +35,8 @@ bool ShowsItemProps(const CItem& object);
 void BeginItemPropsHover(Serial serial, bool withAmount = true);
 void EndItemPropsHover();
 void ItemPropsClick(Serial serial, bool withAmount = true);
+/// Asks the server for its name, or shows its properties.
+void SingleClickObject(Serial object);
 
 /// Once a frame.
 void ItemPropsTick();

@@ -73,9 +73,6 @@ KretdPlatform KretdFixture::MakePlatform()
     platform.textures = managedTextures ? nullptr : textures.get();
     platform.splashTime = 5000;
     KretdHooks& hooks = platform.hooks;
-    hooks.initCursorSystem = [this] { log.Log("InitCursorSystem"); };
-    hooks.initCursorImages = [this] { log.Log("InitCursorImages"); };
-    hooks.shutdownCursorSystem = [this] { log.Log("ShutdownCursorSystem"); };
     hooks.keyInput = [this](char16_t unit) { log.Log("KeyInput", static_cast<int>(unit)); };
     return platform;
 }

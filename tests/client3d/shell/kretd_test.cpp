@@ -44,8 +44,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
                                             "cursor system", "3D systems", "second instance check", "main window",
                                             "opening splash", "cursor images", "world texture tables", "end of splash",
                                             "sound", "interface manager"}));
-        EXPECT_EQ(fixture.log.calls,
-                  (std::vector<std::string>{"InitCursorSystem", "StartRenderer 640 480 0", "InitCursorImages"}));
+        EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StartRenderer 640 480 0"}));
         kretd.AtExit().Register("last", [&exitHandlers] { exitHandlers.emplace_back("last"); });
         kretd.AtExit().Register("second", [&exitHandlers, &kretd] {
             exitHandlers.emplace_back("second");
@@ -59,7 +58,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
     }
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
     // The renderer goes in the shutdown, before the 3D systems go at exit.
-    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"ShutdownCursorSystem", "StopRenderer"}));
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer"}));
 }
 
 TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWasMade)
@@ -70,8 +69,7 @@ TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWa
     const std::string outcome = RunToEnd(fixture);
     EXPECT_EQ(outcome, "1 Renderer Error: The 3D renderer could not start: no card here\n");
     // The splash, the cursor pictures and the interface were never made.
-    EXPECT_EQ(fixture.log.calls,
-              (std::vector<std::string>{"InitCursorSystem", "StartRenderer 640 480 0", "ShutdownCursorSystem"}));
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StartRenderer 640 480 0"}));
 }
 
 TEST(KretdStartup, RefusesToRunBesideAnotherCopy)
@@ -130,10 +128,11 @@ TEST(KretdSplash, ShowsTheSplashWithEachLoadingScreenThenWaitsOutItsTime)
     const Ticks start = GetTimeMs();
     const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
 
-    // One frame for each loading screen: 1 with the splash, then 2 to 4 as the tables load.
+    // One frame for each loading screen: 1 with the splash, then 2 to 4 as the tables load, with the cursor over them
+    // once its pictures are there.
     ASSERT_EQ(fixture.host->frames.size(), 4U);
     for (const std::vector<RecordedDraw>& frame : fixture.host->frames) {
-        ASSERT_EQ(frame.size(), 2U);
+        ASSERT_EQ(frame.size(), &frame == &fixture.host->frames[0] ? 2U : 3U);
         EXPECT_EQ(frame[0].screenVertices[0].x, 320 - 320 - 0.5F) << "the splash fills 640 x 480 in the middle";
         EXPECT_EQ(frame[1].screenVertices[0].x, 320 - 20 - 0.5F);
         EXPECT_EQ(frame[1].screenVertices[0].y, 480 - 104 - 4 - 0.5F);
@@ -141,9 +140,10 @@ TEST(KretdSplash, ShowsTheSplashWithEachLoadingScreenThenWaitsOutItsTime)
     }
     EXPECT_EQ(fixture.textures->acquired,
               (std::vector<std::string>{"models\\maps\\Splash.bmp", "models\\maps\\Loading1.bmp",
-                                        "models\\maps\\Loading2.bmp", "models\\maps\\Loading3.bmp",
-                                        "models\\maps\\Loading4.bmp"}));
-    EXPECT_TRUE(fixture.textures->held.empty()) << "every picture was let go";
+                                        "models\\maps\\cursors.bmp", "models\\maps\\Loading2.bmp",
+                                        "models\\maps\\Loading3.bmp", "models\\maps\\Loading4.bmp"}));
+    ASSERT_EQ(fixture.textures->held.size(), 1U) << "every picture was let go but the cursor's";
+    EXPECT_EQ(fixture.textures->held.begin()->second, "models\\maps\\cursors.bmp");
     EXPECT_GE(GetTimeMs() - start, 5000U);
 }
 
@@ -162,7 +162,7 @@ TEST(KretdSplash, ThePicturesComeFromTheTextureManagerInTheirTilesAndTheirSurfac
     const RecordedDraw& loadingQuad = fixture.host->frames[2][1];
     EXPECT_EQ(loadingQuad.screenVertices[1].x - loadingQuad.screenVertices[0].x, 64.0F);
     // One of 400 x 8 goes into two tiles of 256 side by side.
-    ASSERT_EQ(fixture.host->frames[3].size(), 3U);
+    ASSERT_EQ(fixture.host->frames[3].size(), 4U) << "the splash, two tiles and the cursor";
     EXPECT_EQ(fixture.host->frames[3][1].screenVertices[0].x, 320 - 256 - 0.5F);
     EXPECT_EQ(fixture.host->frames[3][2].screenVertices[0].x, 320 - 0.5F);
     EXPECT_NE(fixture.host->frames[3][1].textures[0], fixture.host->frames[3][2].textures[0]);
@@ -182,7 +182,7 @@ TEST(KretdSplash, WithoutItsPictureNeitherScreenShowsButTheTimeIsWaited)
     const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
     // The tables still show their loading screens.
     ASSERT_EQ(fixture.host->frames.size(), 3U);
-    EXPECT_EQ(fixture.host->frames[0].size(), 1U);
+    EXPECT_EQ(fixture.host->frames[0].size(), 2U) << "the loading screen and the cursor";
     EXPECT_GE(GetTimeMs() - start, 5000U);
 }
 

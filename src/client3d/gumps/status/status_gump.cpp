@@ -17,6 +17,7 @@
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
+#include "world/properties/item_props.h"
 #include "world/status/status_subscriptions.h"
 #include "world/target_mode.h"
 #include "world/world_actions.h"
@@ -136,7 +137,7 @@ void CInterfaceObjectGump::OnLeftClick(int /*px*/, int /*py*/)
         return;
     }
     OfferContextMenu(serial);
-    SendPacket(BuildSingleClickPacket(serial));
+    SingleClickObject(serial);
 }
 
 void CInterfaceObjectGump::OnLeftDoubleClick(int /*px*/, int /*py*/)
@@ -263,6 +264,7 @@ void CInterfaceStatusGump::SwitchSize()
         Rebuild(StatusId::kPartyStatusBar, u"partystatusbar");
     else if (id == StatusId::kHugeStatusBar)
         Rebuild(StatusId::kBigStatusBar, u"bigstatusbar");
+    ClampToScreen();
     Invalidate();
     SubscribeStatus(serial, this);
 }

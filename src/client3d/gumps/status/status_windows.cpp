@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/gumps/status/party_windows.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/target_bars.h"
 #include "client3d/ui/interface_manager.h"
@@ -11,6 +12,7 @@
 #include "net/network.h"
 #include "net/requests/world_requests.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -65,6 +67,8 @@ private:
 KretdStatusWindows::KretdStatusWindows() : subscriptions_(CloseEvictedWatcher)
 {
     RegisterStatusGumps(Interface().registry);
+    RegisterSkillWindows(Interface().registry);
+    RegisterPartyWindows(Interface().registry);
 }
 
 void KretdStatusWindows::ShowStatus(Serial serial, const StatusRecord& status)
@@ -129,17 +133,19 @@ void KretdStatusWindows::ArrangePartyBar(Serial member)
 
 void KretdStatusWindows::OpenSkills()
 {
-    // The skills window is not built yet: nothing opens.
+    OpenSkillGump();
 }
 
 void KretdStatusWindows::OnSkillsChanged()
 {
-    // The skills window is not built yet: no window shows the skills.
+    RefreshSkillViews(-1);
 }
 
-void KretdStatusWindows::ShowSkillList(std::span<const SkillEntry> /*skills*/)
+void KretdStatusWindows::ShowSkillList(std::span<const SkillEntry> skills)
 {
-    // The skills window is not built yet: nothing opens.
+    SkillList shown{};
+    std::copy_n(skills.begin(), std::min(skills.size(), shown.size()), shown.begin());
+    new CInterfaceSkillGump(shown);
 }
 
 // The 3D program has no buff bar (its packet is not handled), so these find no bar to change.
@@ -155,7 +161,7 @@ void KretdWorldActions::Confirm(std::string_view question, std::function<void()>
 
 void KretdWorldActions::RequestObjectName(Serial object)
 {
-    SendPacket(BuildSingleClickPacket(object));
+    SingleClickObject(object);
 }
 
 bool KretdWorldActions::DragStatusWindow(Serial mobile)

@@ -2,6 +2,7 @@
 // what the player's clicks and drags in the world ask of the interface.
 #pragma once
 
+#include "client3d/gumps/status/skill_windows.h"
 #include "client3d/gumps/status/status_values.h"
 #include "seam/status_ui.h"
 #include "seam/world_action_ui.h"
@@ -33,6 +34,7 @@ public:
 private:
     StatusSubscriptions subscriptions_;
     ShownStatus shown_;
+    SkillDisplay skillDisplay_;
 };
 
 class KretdWorldActions : public WorldActionUi {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "client3d/scene/model_node.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "client3d/scene/world/world_textures.h"
@@ -12,6 +13,7 @@
 #include "data/tile_data.h"
 #include "pixels/colour.h"
 #include "settings/settings.h"
+#include "world/animation/default_action.h"
 #include "world/direction.h"
 #include "world/grid/projection.h"
 #include "world/map/land_tile.h"
@@ -31,6 +33,8 @@ constexpr int kFirstTerrainTexture = 3;
 constexpr float kTranslucentAlpha = 0.4F;
 /// How far a figure without a model reaches around its feet, for picking.
 constexpr Rect kFigureBox{-20, -70, 20, 4};
+/// Seconds over which a new action takes over from the last.
+constexpr double kActionBlend = 0.1;
 
 std::uint8_t Channel(int five)
 {
@@ -61,7 +65,8 @@ CTexturedQuadNode* CDrawable3D::PlaceQuad(WorldFrame3D& frame, int artId, Point 
         piece = frame.textures.FindArt(kFirstStaticArt); // missing art draws art 0
     if (piece == nullptr)
         return nullptr;
-    if (!quad_ || quadArt_ != artId) {
+    if (!quad_ || quadArt_ != artId || generation_ != frame.textures.Generation()) {
+        generation_ = frame.textures.Generation();
         CTexturedQuadNode::Cells cells;
         cells.atlasLeft = piece->rect.left;
         cells.atlasTop = piece->rect.top;
@@ -120,6 +125,7 @@ void CStretchedLandTile3D::UpdateScreenRect()
 void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
 {
     built_ = true;
+    generation_ = frame.textures.Generation();
     const LandTextureChoice choice =
         frame.textures.ChooseLandTexture(slope_.graphic & kLandGraphicMask, slope_.x, slope_.y);
     const int texture = GetLandTileData(choice.land).textureId;
@@ -138,7 +144,7 @@ void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
 
 void CStretchedLandTile3D::Draw(WorldFrame3D& frame)
 {
-    if (!built_)
+    if (!built_ || generation_ != frame.textures.Generation())
         BuildMesh(frame);
     if (mesh_.GetTexture() == nullptr)
         return;
@@ -209,7 +215,8 @@ bool CTileObject3D::IsSeeThrough(const WorldFrame3D& frame) const
 CTexturedQuadNode* CTileObject3D::PlaceHuedQuad(WorldFrame3D& frame, int artId, HueId hue)
 {
     const bool partial = TileFlags{object_.GetTileFlags()}.Has(TileFlag::PartialHue);
-    if (!hued_ || huedHue_ != hue || huedArt_ != artId) {
+    if (!hued_ || huedHue_ != hue || huedArt_ != artId || generation_ != frame.textures.Generation()) {
+        generation_ = frame.textures.Generation();
         hued_ = frame.textures.MakeHuedArt(artId, hue, partial);
         huedHue_ = hue;
         huedArt_ = artId;
@@ -292,17 +299,37 @@ bool CTileObject3D::HitTest(Point point) const
            (object_.IsDrawnDoubled() && CWorldTextureTables::HasPixelAt(art, offset - kStackOffset));
 }
 
-CCorpse3D::CCorpse3D(const CCorpse& corpse, const CorpseModelFactory& models)
-    : CTileObject3D(corpse), corpse_(corpse), models_(models)
+CCorpse3D::CCorpse3D(const CCorpse& corpse, const CorpseModelFactory& models, const CharacterDresser& dresser)
+    : CTileObject3D(corpse), corpse_(corpse), models_(models), dresser_(dresser)
 {
+}
+
+CCorpse3D::~CCorpse3D()
+{
+    for (auto& node : worn_)
+        node.reset();
+}
+
+void CCorpse3D::Dress()
+{
+    if (!dresser_ || !model_)
+        return;
+    const CCorpse& corpse = corpse_;
+    dresser_(*model_, worn_, corpse.GetBody(), 0, [&corpse](int layer) -> const CItem* {
+        return layer >= 1 && layer <= CCorpse::kLastLayer ? corpse.GetEquipment(layer) : nullptr;
+    });
 }
 
 void CCorpse3D::OnChanged(ObjectChange change)
 {
     CTileObject3D::OnChanged(change);
     if (change == ObjectChange::Graphic) {
+        for (auto& node : worn_)
+            node.reset();
         model_.reset();
         modelTried_ = false;
+    } else if (change == ObjectChange::Equipment) {
+        Dress();
     }
 }
 
@@ -319,8 +346,10 @@ void CCorpse3D::Draw(WorldFrame3D& frame)
     if (!modelTried_ && models_) {
         modelTried_ = true;
         model_ = models_(corpse_);
-        if (model_)
+        if (model_) {
             model_->flags |= SceneFlag::kVisible;
+            Dress();
+        }
     }
     if (!model_)
         return CTileObject3D::Draw(frame);
@@ -331,13 +360,75 @@ void CCorpse3D::Draw(WorldFrame3D& frame)
     frame.view.AttachObject(model_.get());
 }
 
-CMobile3D::CMobile3D(const CMobile& mobile, const CharacterModelFactory& models) : mobile_(mobile), models_(models) {}
+CMobile3D::CMobile3D(const CMobile& mobile, const CharacterModelFactory& models, const CharacterDresser& dresser)
+    : mobile_(mobile), models_(models), dresser_(dresser)
+{
+}
+
+CMobile3D::~CMobile3D()
+{
+    DropModel();
+}
+
+void CMobile3D::DropModel()
+{
+    facingSet_.reset();
+    for (auto& node : worn_)
+        node.reset();
+    model_.reset();
+    modelTried_ = false;
+    dressed_ = false;
+    shownAction_ = -1;
+}
+
+void CMobile3D::Dress()
+{
+    dressed_ = true;
+    if (!dresser_ || !model_)
+        return;
+    const CMobile& mobile = mobile_;
+    dresser_(*model_, worn_, mobile.graphic, mobile.hue,
+             [&mobile](int layer) -> const CItem* { return mobile.GetEquipment(layer); });
+}
+
+void CMobile3D::Animate()
+{
+    if (!model_ || !model_->IsModel())
+        return;
+    auto& node = static_cast<CGrannyModelNode&>(*model_);
+    const bool once = mobile_.action.running;
+    const int wanted =
+        once ? mobile_.action.action : SelectDefaultAction(mobile_.graphic, mobile_, mobile_.running).action;
+    if (wanted == shownAction_ && once == shownOnce_)
+        return;
+    shownAction_ = wanted;
+    shownOnce_ = once;
+    // The model's clock runs in seconds, so the pace does not follow the frame rate.
+    if (once)
+        node.PlayAnimationOnce(wanted, false, kActionBlend);
+    else
+        node.SwitchAnimation(wanted, kLoopForever, false);
+}
 
 float CMobile3D::FacingAngle(int direction)
 {
     const Point step = DirectionOffset(direction);
     const Vector3 ahead = WorldToScene(static_cast<float>(step.x), static_cast<float>(step.y), 0.0F);
     return std::atan2(ahead.x, ahead.z);
+}
+
+float CMobile3D::TurnTowards(float facing, float target, float seconds)
+{
+    constexpr float kSnap = 0.00001F;
+    constexpr float kTurn = 2.0F * std::numbers::pi_v<float>;
+    float left = std::remainder(target - facing, kTurn);
+    if (std::fabs(left) <= kSnap)
+        return target;
+    const float most = kTurnSpeed * std::max(seconds, 0.0F);
+    if (std::fabs(left) <= most)
+        return target;
+    left = std::copysign(most, left);
+    return std::remainder(facing + left, kTurn);
 }
 
 Point CMobile3D::GetFeet() const
@@ -352,10 +443,10 @@ void CMobile3D::UpdateScreenRect()
 
 void CMobile3D::OnChanged(ObjectChange change)
 {
-    if (change == ObjectChange::Graphic || change == ObjectChange::Death) {
-        model_.reset();
-        modelTried_ = false;
-    }
+    if (change == ObjectChange::Graphic || change == ObjectChange::Death)
+        DropModel();
+    else if (change == ObjectChange::Equipment || change == ObjectChange::Hue)
+        dressed_ = false;
 }
 
 void CMobile3D::Draw(WorldFrame3D& frame)
@@ -367,11 +458,26 @@ void CMobile3D::Draw(WorldFrame3D& frame)
         if (model_)
             model_->flags |= SceneFlag::kVisible;
     }
+    if (model_ && !dressed_)
+        Dress();
+    Animate();
     if (model_) {
         const Point feet = GetFeet();
         model_->SetPosition(PixelToScene(feet, mobile_.drawZ));
-        model_->SetRotationY(FacingAngle(mobile_.direction));
+        const float target = FacingAngle(mobile_.direction & 7);
+        facing_ = facingSet_ ? TurnTowards(facing_, target, frame.seconds) : target;
+        facingSet_ = facing_;
+        model_->SetRotationY(facing_);
         model_->color = GetHueColor(mobile_.hue);
+        if (model_->IsModel()) {
+            // The dead show as ghosts, and the player hidden from others half so.
+            constexpr float kDeadOpacity = 0.6F;
+            constexpr float kHiddenPlayerOpacity = 0.45F;
+            static_cast<CGrannyModelNode&>(*model_).opacity = mobile_.IsDead() ? kDeadOpacity
+                                                              : mobile_.IsPlayer() && mobile_.IsHidden()
+                                                                  ? kHiddenPlayerOpacity
+                                                                  : 1.0F;
+        }
         frame.view.AttachObject(model_.get());
         return;
     }

@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 
+#include "client3d/scene/model_manager.h"
 #include "client3d/scene/textured_quad_node.h"
 #include "client3d/scene/tile_quad_node.h"
 #include "seam/object_view.h"
 #include "world/grid/drawable.h"
 
 class CCorpse;
+class CItem;
 class CLandTile;
 class CStretchedLandTile;
 class CTileObject;
@@ -39,6 +41,8 @@ struct WorldFrame3D {
     /// The see-through circle about the player, in world pixels, while it is on.
     std::optional<SeeThroughCircle> circle;
     int playerZ = 0;
+    /// Since the last frame.
+    float seconds = 0.0F;
 };
 
 /// Grey, for what lies outside the update range or is hidden.
@@ -78,6 +82,8 @@ protected:
     Rect rect_;
     std::unique_ptr<CTexturedQuadNode> quad_;
     int quadArt_ = -1;
+    /// The texture tables' generation that the pictures were made from.
+    int generation_ = 0;
 };
 
 class CLandTile3D : public CDrawable3D {
@@ -142,13 +148,20 @@ private:
     int huedArt_ = -1;
 };
 
+/// What a character wears, by layer; null for an empty layer.
+using LayerItems = std::function<const CItem*(int layer)>;
+/// Puts the worn models of the layers on a character model of the body, in the body's hue; `worn` keeps them.
+using CharacterDresser =
+    std::function<void(CTransformNode& model, EquipmentNodes& worn, int body, HueId hue, const LayerItems& items)>;
+
 /// Makes the model of a corpse, falling into its death pose; null when there is none for its body.
 using CorpseModelFactory = std::function<std::unique_ptr<CTransformNode>(const CCorpse& corpse)>;
 
 /// A corpse lies as the model of its body in its last pose where there is one, else as its art.
 class CCorpse3D : public CTileObject3D {
 public:
-    CCorpse3D(const CCorpse& corpse, const CorpseModelFactory& models);
+    CCorpse3D(const CCorpse& corpse, const CorpseModelFactory& models, const CharacterDresser& dresser);
+    ~CCorpse3D() override;
 
     void OnChanged(ObjectChange change) override;
     void Draw(WorldFrame3D& frame) override;
@@ -156,9 +169,13 @@ public:
     const CTransformNode* Model() const { return model_.get(); }
 
 private:
+    void Dress();
+
     const CCorpse& corpse_;
     const CorpseModelFactory& models_;
+    const CharacterDresser& dresser_;
     std::unique_ptr<CTransformNode> model_;
+    EquipmentNodes worn_; ///< After the model, so that it goes first.
     bool modelTried_ = false;
 };
 
@@ -167,7 +184,8 @@ using CharacterModelFactory = std::function<std::unique_ptr<CTransformNode>(cons
 
 class CMobile3D : public CDrawable3D {
 public:
-    CMobile3D(const CMobile& mobile, const CharacterModelFactory& models);
+    CMobile3D(const CMobile& mobile, const CharacterModelFactory& models, const CharacterDresser& dresser);
+    ~CMobile3D() override;
 
     void UpdateScreenRect() override;
     void OnChanged(ObjectChange change) override;
@@ -177,14 +195,32 @@ public:
 
     /// The facing in radians about the up axis: direction 0 (north) looks up the screen.
     static float FacingAngle(int direction);
+    /// Turns from one facing towards another the shorter way, by at most `seconds` of turning.
+    static float TurnTowards(float facing, float target, float seconds);
+    static constexpr float kTurnSpeed = 6.0F * 3.14159265F; ///< Radians a second.
+    float Facing() const { return facing_; }
     /// Where the feet stand at this moment of the step, in world pixels.
     Point GetFeet() const;
     const CTransformNode* Model() const { return model_.get(); }
     CTransformNode* GetModelNode() override { return model_.get(); }
 
+    /// The action that the model plays: the mobile's action while one runs, else standing, walking or running.
+    int ShownAction() const { return shownAction_; }
+
 private:
+    void Dress();
+    void Animate();
+    void DropModel();
+
     const CMobile& mobile_;
     const CharacterModelFactory& models_;
+    const CharacterDresser& dresser_;
     std::unique_ptr<CTransformNode> model_;
+    EquipmentNodes worn_; ///< After the model, so that it goes first.
     bool modelTried_ = false;
+    bool dressed_ = false;
+    int shownAction_ = -1;
+    bool shownOnce_ = false;
+    std::optional<float> facingSet_;
+    float facing_ = 0.0F;
 };

@@ -8,8 +8,10 @@
 #include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/scene/world/world_traits_3d.h"
 #include "data/mob_types.h"
+#include "data/tile_data.h"
 #include "session/macros/macro.h"
 #include "world/objects/corpse.h"
+#include "world/objects/layer.h"
 #include "world/objects/mobile.h"
 #include "world/objects/world_objects.h"
 
@@ -29,6 +31,15 @@ int CorpseModelBody(int body)
     return body;
 }
 
+bool IsFemaleBody(int body)
+{
+    for (const int female : {401, 403, 606, 608, 745, 751}) {
+        if (body == female)
+            return true;
+    }
+    return false;
+}
+
 bool LosesShadow(int body)
 {
     return body == 14 || body == 77 || (body >= 107 && body <= 113) || body == 166;
@@ -44,6 +55,30 @@ const CorpseLink* FindCorpseLink(Serial corpse)
 }
 
 } // namespace
+
+void DressCharacterModel(CModelManager& models, CTransformNode& model, EquipmentNodes& worn, int body, HueId hue,
+                         const LayerItems& items)
+{
+    if (!model.IsModel())
+        return;
+    EquipmentLayers layers;
+    // The server may use 30 layers, but only the first 26 have models: the rest are left off.
+    for (int layer = 1; layer < kEquipmentSlots; ++layer) {
+        const CItem* item = items(layer);
+        if (item == nullptr || layer == kLayerBackpack)
+            continue;
+        EquipmentLayer& slot = layers.layers[static_cast<std::size_t>(layer)];
+        slot.present = true;
+        slot.animation = GetStaticTileData(item->graphic).animId;
+        slot.hue = item->hue;
+        slot.serial = item->GetSerial();
+        slot.graphic = item->graphic;
+    }
+    const bool male = !IsFemaleBody(body);
+    const HueId skin = CMobTypeTable::IsHuman(body) ? hue : HueId{0};
+    models.UpdateEquipment(layers, worn, &static_cast<CGrannyModelNode&>(model), skin, male, false, false, false, body,
+                           0);
+}
 
 int GetCorpseDeathAction(int body, bool fellForward)
 {
@@ -100,6 +135,10 @@ void World3D::UseModels(WorldPresenter3D& presenter, CModelManager& models)
         models.UpdateEquipment(nothingWorn, noWornModels, node.get(), 0, node->GetModelId() == kMaleBody, false, false,
                                false, mobile.graphic, 0);
         return node;
+    };
+    presenter.dresser = [&models](CTransformNode& model, EquipmentNodes& worn, int body, HueId hue,
+                                  const LayerItems& items) {
+        DressCharacterModel(models, model, worn, body, hue, items);
     };
     presenter.corpseModels = [&models](const CCorpse& corpse) -> std::unique_ptr<CTransformNode> {
         const int body = CorpseModelBody(corpse.GetBody());

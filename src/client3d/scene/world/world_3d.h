@@ -15,6 +15,10 @@ class CModelManager;
 struct Macros;
 struct ProgramTraits;
 
+/// Puts the worn models of what a character wears on its model: the layers that have models, without the backpack.
+void DressCharacterModel(CModelManager& models, CTransformNode& model, EquipmentNodes& worn, int body, HueId hue,
+                         const LayerItems& items);
+
 /// The action that a corpse of the body plays as it falls.
 int GetCorpseDeathAction(int body, bool fellForward);
 

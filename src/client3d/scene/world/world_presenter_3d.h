@@ -35,4 +35,6 @@ public:
     CharacterModelFactory characterModels;
     /// What corpses lie as.
     CorpseModelFactory corpseModels;
+    /// What puts the worn models on characters and corpses.
+    CharacterDresser dresser;
 };

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 
+#include "client3d/scene/model_node.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "support/sent_packets.h"
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
+#include "world/animation/default_action.h"
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
@@ -151,6 +155,24 @@ TEST_F(World3D, TheSizeOfTheViewAndItsZoomKeepTheirLimits)
 
 namespace {
 
+TEST(MobileFacing, AMobileTurnsTheShorterWayAcrossTheTurnAndNoFasterThanSixPiASecond)
+{
+    const float west = CMobile3D::FacingAngle(7);
+    const float north = CMobile3D::FacingAngle(0);
+    const float way = std::remainder(north - west, 2.0F * std::numbers::pi_v<float>);
+    EXPECT_LT(std::fabs(way), std::numbers::pi_v<float> / 2) << "a small part of a turn, not nearly all of it";
+
+    const float step = CMobile3D::TurnTowards(west, north, 1.0F / 60);
+    const float turned = std::remainder(step - west, 2.0F * std::numbers::pi_v<float>);
+    EXPECT_NEAR(turned, std::copysign(std::min(CMobile3D::kTurnSpeed / 60, std::fabs(way)), way), 1e-4F);
+    const float slow = CMobile3D::TurnTowards(west, north + 2.0F, 1.0F / 60);
+    EXPECT_NEAR(std::fabs(std::remainder(slow - west, 2.0F * std::numbers::pi_v<float>)), CMobile3D::kTurnSpeed / 60,
+                1e-4F)
+        << "no faster than six pi a second";
+    EXPECT_FLOAT_EQ(CMobile3D::TurnTowards(west, north, 1.0F), north) << "arrives and stops";
+    EXPECT_FLOAT_EQ(CMobile3D::TurnTowards(north, north + 0.000001F, 0.0F), north + 0.000001F) << "snaps when close";
+}
+
 /// The characters' nodes hold on to the models, so the models are made after the world and go after it.
 struct ModelsOutliveTheWorld {
     std::optional<SampleModels> models;
@@ -172,6 +194,45 @@ TEST_F(Models3D, AMobileStandsAsItsBodysModelOnItsTilesSprite)
     const Point expected = GetMobileAnchor(man) - view.Scroll();
     EXPECT_NEAR(feet.x, static_cast<float>(expected.x), 0.05F);
     EXPECT_NEAR(feet.y, static_cast<float>(expected.y), 0.05F);
+}
+
+TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
+{
+    ::World3D::UseModels(presenter, models->manager);
+    CMobile& man = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 1), kSouth);
+    Frame();
+    const auto& picture = static_cast<const CMobile3D&>(man.View());
+    ASSERT_NE(picture.Model(), nullptr);
+    ASSERT_TRUE(picture.Model()->IsModel());
+    const auto& node = static_cast<const CGrannyModelNode&>(*picture.Model());
+    EXPECT_TRUE(node.HasBodyParts()) << "a human is drawn as its parts";
+    const std::size_t bareParts = node.BodyParts().size();
+    const int standing = picture.ShownAction();
+    EXPECT_EQ(standing, SelectDefaultAction(man.graphic, man, false).action);
+
+    // A shirt goes on, and hides the bare torso; a layer past the model layers is left off.
+    CItem& shirt = CreateItem(kItemSerialBit | 900, SampleArt::kShirt);
+    ASSERT_TRUE(shirt.AttachToMobile(man, 5));
+    Frame();
+    EXPECT_FALSE(node.WornList().empty());
+    EXPECT_LT(node.BodyParts().size(), bareParts);
+    const std::size_t worn = node.WornList().size();
+    CItem& beyond = CreateItem(kItemSerialBit | 901, SampleArt::kHat);
+    ASSERT_TRUE(beyond.AttachToMobile(man, 27));
+    Frame();
+    EXPECT_EQ(node.WornList().size(), worn);
+
+    man.StartAnimation({.action = 9, .frameCount = 5});
+    Frame();
+    EXPECT_EQ(picture.ShownAction(), 9) << "the server's action plays once";
+    man.StopAnimation();
+    Frame();
+    EXPECT_EQ(picture.ShownAction(), standing);
+    EXPECT_FLOAT_EQ(node.opacity, 1.0F);
+    man.SetDead(true);
+    Frame();
+    ASSERT_NE(picture.Model(), nullptr);
+    EXPECT_FLOAT_EQ(static_cast<const CGrannyModelNode&>(*picture.Model()).opacity, 0.6F) << "a ghost";
 }
 
 } // namespace

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "client3d/gumps/status/skill_windows.h"
+#include "client3d/ui/lists.h"
+#include "data/cliloc.h"
+#include "data/language.h"
+#include "net/packet_id.h"
+#include "support/screenshot.h"
+#include "support3d/interface_fixture.h"
+#include "world/status/skill_groups.h"
+
+namespace {
+
+struct SkillWindows : InterfaceFixture, testing::Test {
+    SkillDisplay display;
+
+    SkillWindows()
+    {
+        InitLocalization("enu");
+        RegisterSkillWindows(state.registry);
+        for (int skill = 0; skill < kMaxSkillNames; ++skill)
+            Skills::Get().player[skill] = {.value = 100 + skill, .base = 50, .lock = 0, .cap = 1000};
+        AddSkillGroup(u"Fighting");
+        SetSkillGroup(1, 1);
+        SetSkillGroup(2, 1);
+        SetSkillGroupExpanded(0, true);
+        SetSkillGroupExpanded(1, true);
+    }
+
+    static CBaseList* ListOf(CElement* gump)
+    {
+        return dynamic_cast<CBaseList*>(gump->FindDescendantById(SkillId::kList));
+    }
+
+    static std::vector<CInterfaceSkillLine*> LinesOf(CElement* gump)
+    {
+        std::vector<CInterfaceSkillLine*> lines;
+        for (CElement* item : ListOf(gump)->Items())
+            if (auto* line = dynamic_cast<CInterfaceSkillLine*>(item))
+                lines.push_back(line);
+        return lines;
+    }
+
+    static std::string Text(const CElement* element) { return UniStrToUtf8(element->GetText()); }
+};
+
+} // namespace
+
+TEST_F(SkillWindows, GroupsHeadTheirSkillsInTheOrderOfTheirNames)
+{
+    CInterfaceSkillGump* gump = OpenSkillGump();
+    EXPECT_EQ(OpenSkillGump(), gump);
+    std::vector<int> headers;
+    std::vector<CUnicodeString> namesOfGroupZero;
+    int group = -1;
+    for (CElement* item : ListOf(gump)->Items()) {
+        if (auto* header = dynamic_cast<CSkillGroupHeader*>(item)) {
+            headers.push_back(header->group);
+            group = header->group;
+        } else if (auto* line = dynamic_cast<CInterfaceSkillLine*>(item)) {
+            EXPECT_EQ(GetSkillGroup(line->skill), group);
+            if (group == 0)
+                namesOfGroupZero.push_back(GetSkillDisplayName(line->skill));
+        }
+    }
+    EXPECT_EQ(headers, (std::vector<int>{0, 1}));
+    Frame();
+    const PixelBuffer picture({gump->width, gump->height});
+    gump->BlitTreeInto(picture.View(), {});
+    SaveScreenshot("kretd-skills", picture.View());
+    EXPECT_TRUE(std::ranges::is_sorted(namesOfGroupZero));
+    EXPECT_FALSE(namesOfGroupZero.empty());
+}
+
+TEST_F(SkillWindows, TheTogglesSwitchBetweenValuesBaseValuesAndCapsAndTheTotalFollows)
+{
+    CInterfaceSkillGump* gump = OpenSkillGump();
+    CInterfaceSkillLine* line = LinesOf(gump).front();
+    const CElement* total = gump->FindDescendantById(SkillId::kTotal);
+    int sum = 0;
+    for (const SkillEntry& entry : Skills::Get().player)
+        sum += entry.value;
+    EXPECT_EQ(Text(line->number.Get()), Format("%.1f", (100 + line->skill) / 10.0));
+    EXPECT_EQ(Text(total), Format("%.1f", sum / 10.0));
+
+    SetShowBaseSkills(true);
+    EXPECT_EQ(Text(line->number.Get()), "5.0");
+    EXPECT_EQ(Text(total), Format("%.1f", 50 * kMaxSkillNames / 10.0));
+    SetShowSkillCaps(true);
+    EXPECT_FALSE(display.showBase);
+    EXPECT_EQ(gump->FindDescendantById(SkillId::kShowBase)->GetValue(), 0);
+    EXPECT_EQ(Text(line->number.Get()), "100.0");
+    EXPECT_EQ(Text(total), "-");
+}
+
+TEST_F(SkillWindows, OnlyThePlayersClickOnALockTellsTheServer)
+{
+    CInterfaceSkillGump* gump = OpenSkillGump();
+    CInterfaceSkillLine* line = LinesOf(gump).front();
+    TakeSentPackets();
+    // A list from the server stores its locks and sends nothing back.
+    auto list = BeginPacket(PacketId::Skills).U8(0);
+    for (int skill = 1; skill <= kMaxSkillNames; ++skill)
+        list.U16(skill).U16(200).U16(100).U8(1);
+    ReceivePacket(list.U16(0));
+    RefreshSkillViews(-1);
+    EXPECT_TRUE(TakeSentPackets().empty());
+    EXPECT_EQ(line->lock->GetValue(), 1);
+
+    CElement* lock = line->lock.Get();
+    Click(lock->ScreenPosition() + Point{lock->width / 2, lock->height / 2});
+    EXPECT_EQ(Skills::Get().player[line->skill].lock, 2);
+    EXPECT_EQ(TakeSentPackets(), Packets{Hex(Format("3A 0006 %04X 02", line->skill))});
+}
+
+TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupAsksFirst)
+{
+    // A short first group, so that the second's header is in sight.
+    for (int other = 3; other < kMaxSkillNames; ++other)
+        SetSkillGroup(other, 1);
+    SetSkillGroupExpanded(1, false);
+    CInterfaceSkillGump* gump = OpenSkillGump();
+    CInterfaceSkillLine* line = LinesOf(gump).front();
+    const int skill = line->skill;
+    ASSERT_EQ(GetSkillGroup(skill), 0);
+    CSkillGroupHeader* fighting = nullptr;
+    for (CElement* item : ListOf(gump)->Items())
+        if (auto* header = dynamic_cast<CSkillGroupHeader*>(item); header != nullptr && header->group == 1)
+            fighting = header;
+    ASSERT_NE(fighting, nullptr);
+    // Beside the name, which is a text of its own.
+    const Point from = line->ScreenPosition() + Point{1, line->height / 2};
+    const Point to = fighting->ScreenPosition() + Point{60, fighting->height / 2};
+    Drag(from, to);
+    EXPECT_EQ(GetSkillGroup(skill), 1);
+
+    fighting = nullptr;
+    for (CElement* item : ListOf(gump)->Items())
+        if (auto* header = dynamic_cast<CSkillGroupHeader*>(item); header != nullptr && header->group == 1)
+            fighting = header;
+    ASSERT_NE(fighting, nullptr);
+    EXPECT_TRUE(fighting->OnKey(8));
+    EXPECT_EQ(actionUi.question, "Really delete skill group?");
+    EXPECT_EQ(GetSkillGroupCount(), 2) << "nothing goes before the answer";
+    actionUi.agree();
+    EXPECT_EQ(GetSkillGroupCount(), 1);
+    EXPECT_EQ(GetSkillGroup(skill), 0);
+    EXPECT_EQ(GetSkillGroup(5), 0);
+}
+
+TEST_F(SkillWindows, TheSampleTextsHoldEveryMessageTheSkillsWindowShows)
+{
+    for (const MessageId message : {3000614, 3002075, 3001030, 3001031, 3001032}) {
+        SCOPED_TRACE(message);
+        EXPECT_FALSE(GetClilocString(message, true).empty());
+    }
+    EXPECT_EQ(UniStrToUtf8(GetSkillGroupName(0)), "Miscellaneous");
+}
