@@ -2,6 +2,7 @@
 
 #include "client3d/gumps/course_map.h"
 #include "client3d/ui/interface_manager.h"
+#include "support/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/course_map.h"
@@ -68,10 +69,15 @@ TEST_F(CourseMapWindow, WhileEditingAClickAddsAPinUpToFiftyAndADragOffTheMapRemo
     EXPECT_EQ(PinPacketsSent(), 2);
 
     for (int n = 0; n < Course::kMaxPins; ++n)
-        map->EditPin(PinOperation::Append, n, {30 + n * 3, 40});
-    Click(OnScreen({100, 150}));
+        map->EditPin(PinOperation::Append, n, {30 + n * 3, 40 + (n % 5) * 25});
+    Click(OnScreen({150, 185}));
     EXPECT_EQ(map->GetPins().size(), std::size_t{Course::kMaxPins});
     EXPECT_EQ(PinPacketsSent(), 0);
+    window->DrawPins();
+    Frame();
+    const PixelBuffer picture({window->width, window->height});
+    window->BlitTreeInto(picture.View(), {});
+    SaveScreenshot("course-map", picture.View());
 }
 
 TEST_F(CourseMapWindow, WithoutEditingClicksChangeNothingAndClosingWhileEditingEndsIt)

@@ -7,6 +7,7 @@
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "session/help/help.h"
+#include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -77,6 +78,10 @@ TEST_F(HelpWindow, ItsButtonsBrowseTheIndexTheRecentTopicsTheHistoryAndASearch)
     EXPECT_EQ(PageOf(*window), Built({}));
     Press(*window, HelpId::kRecent);
     EXPECT_EQ(PageOf(*window), UniStrToUtf8(BuildRecentTopicsPage()));
+    Frame();
+    const PixelBuffer picture({window->width, window->height});
+    window->BlitTreeInto(picture.View(), {});
+    SaveScreenshot("help-window", picture.View());
 
     auto* entry = static_cast<CTextArea*>(window->searchEntry.Get());
     ASSERT_NE(entry, nullptr);

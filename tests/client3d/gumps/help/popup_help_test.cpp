@@ -7,6 +7,7 @@
 #include "data/language.h"
 #include "session/login/credits.h"
 #include "settings/help_settings.h"
+#include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/item.h"
 
@@ -53,6 +54,10 @@ TEST_F(PopupHelp, OnlyTheObjectUnderTheMouseGetsItsHelpAndOnlyOnce)
     ASSERT_NE(Popup(), nullptr);
     EXPECT_EQ(TextOf(*Popup()), "A barrel.");
     EXPECT_EQ(Point(Popup()->x, Popup()->y), Point(103, 123));
+    Frame();
+    const PixelBuffer picture({Popup()->width, Popup()->height});
+    Popup()->BlitTreeInto(picture.View(), {});
+    SaveScreenshot("popup-help", picture.View());
 
     // The same object again neither reopens nor moves it, even once the popup is gone.
     MoveTo({300, 200});
