@@ -33,6 +33,7 @@
 #include "platform/window.h"
 #include "session/game_core.h"
 #include "session/game_tick.h"
+#include "session/login/logout.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
 #include "settings/config_file.h"
@@ -417,10 +418,14 @@ void Kretd::HandleEvent(const InputEvent& event)
     else if (const auto* typed = std::get_if<CharEvent>(&event))
         OnChar(typed->unit);
     if (std::holds_alternative<CloseEvent>(event)) {
-        // In the world, a close is a quit request, and the quit ends the program once the server has let go.
-        if (IsInWorld())
+        // In the world, a close is a quit request: the desktop is saved and the servers are left, and where the
+        // server keeps the settings the quit ends the program once the server has let go.
+        if (IsInWorld()) {
             closing_ = true;
-        RequestExit();
+            QuitClient();
+        } else {
+            RequestExit();
+        }
     }
     PassMouseToInterface(event);
     UpdateSoundFade();

@@ -5,6 +5,9 @@
 #include "base/text.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/commerce/damage_numbers_3d.h"
+#include "client3d/gumps/commerce/popup_menu.h"
+#include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
@@ -19,13 +22,18 @@
 #include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/ui/lists.h"
 #include "data/journal.h"
 #include "net/network.h"
 #include "net/session_state.h"
 #include "platform/clock.h"
+#include "platform/files.h"
+#include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
+#include "settings/player_files.h"
 #include "settings/server_settings.h"
 #include "test_server/test_server.h"
+#include "world/context_menu.h"
 #include "world/objects/container.h"
 #include "world/objects/layer.h"
 #include "world/objects/player_mobile.h"
@@ -430,3 +438,56 @@ TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
     Wait(kPassTime * 3);
     EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
 }
+
+TEST_F(KretdInTown, ClosingTheWindowInTheWorldSavesTheDesktopLeavesTheServerAndEnds)
+{
+    EnterTown();
+    Post(CloseEvent{});
+    EXPECT_FALSE(kretd->RunPass());
+    EXPECT_TRUE(kretd->IsClosing());
+    EXPECT_FALSE(IsInWorld());
+    EXPECT_TRUE(Network::Get().shards.empty()) << "every server was left";
+    const auto desktop = GetCharacterFilePath(kDesktopFileName);
+    ASSERT_TRUE(desktop);
+    EXPECT_TRUE(FileExists(desktop->Text()));
+    TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers)
+    {
+        StartAtLogin();
+        Type(UniStrFromAscii(kTestPassword));
+        PressEnter();
+        PressEnter();
+        PressEnter();
+        ASSERT_TRUE(WaitUntil(IsInWorld));
+
+        Type(u".buy");
+        PressEnter();
+        ASSERT_TRUE(WaitUntil([] { return FindShopGump() != nullptr; }));
+        CInterfaceShopGump* shop = FindShopGump();
+        EXPECT_FALSE(shop->IsSale());
+        EXPECT_FALSE(shop->order.Wares().empty());
+        const Serial keeper = shop->vendor;
+        const Serial apples = shop->order.Wares()[0].serial;
+        shop->order.Choose(apples, 2);
+        shop->Refresh();
+        Click(*shop->FindDescendantById(ElementId::kOk));
+        ASSERT_TRUE(WaitUntil([] { return FindShopGump() == nullptr; }));
+
+        Type(u".sell");
+        PressEnter();
+        ASSERT_TRUE(WaitUntil([] { return FindShopGump() != nullptr; }));
+        EXPECT_TRUE(FindShopGump()->IsSale());
+        Click(*FindShopGump()->FindDescendantById(ElementId::kCancel));
+        EXPECT_EQ(FindShopGump(), nullptr);
+
+        RequestContextMenu(keeper);
+        ASSERT_TRUE(WaitUntil(IsPopupMenuOpen));
+        const auto* rows = dynamic_cast<const CBaseList*>(GetPopupMenu()->list.Get());
+        ASSERT_NE(rows, nullptr);
+        EXPECT_FALSE(rows->Items().empty());
+        ClosePopupMenu();
+
+        Type(u".damage");
+        PressEnter();
+        ASSERT_TRUE(WaitUntil([] { return !GetDamageNumbers().empty(); }));
+        EXPECT_FALSE(GetDamageNumbers()[0]->GetText().empty());
+    }
