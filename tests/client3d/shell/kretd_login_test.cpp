@@ -134,6 +134,17 @@ struct KretdLogin : testing::Test {
     {
         ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kAccountLogin) != nullptr; }, 8000));
     }
+
+    /// The password, the first shard and the first character.
+    void EnterTheWorld()
+    {
+        StartAtLogin();
+        Type(UniStrFromAscii(kTestPassword));
+        PressEnter();
+        PressEnter();
+        PressEnter();
+        ASSERT_TRUE(WaitUntil(IsInWorld));
+    }
 };
 
 } // namespace
@@ -308,12 +319,7 @@ TEST_F(KretdLogin, ThePlayersStatusBarShowsWhatTheServerAnswers)
 
 TEST_F(KretdLogin, TheMenuBarOpensTheBackpackWithWhatItHoldsAndTheRadar)
 {
-    StartAtLogin();
-    Type(UniStrFromAscii(kTestPassword));
-    PressEnter();
-    PressEnter();
-    PressEnter();
-    ASSERT_TRUE(WaitUntil(IsInWorld));
+    EnterTheWorld();
     ASSERT_TRUE(WaitUntil([] { return FindMenuBar() != nullptr; }));
     CInterfaceMenuBar* bar = FindMenuBar();
     const CElement* backpackButton = bar->FindDescendantById(10010);
