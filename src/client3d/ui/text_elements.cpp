@@ -943,8 +943,11 @@ bool CRolloverTextArea::AppendText(std::u16string_view line, bool addBreak, bool
 
 void CRolloverTextArea::AppendColorTag(HueId hue)
 {
+    // The markup reads six digits, red, green and blue.
     const Pixel shown = GetHue(hue).colours[22];
-    AppendText(UniStrFromAscii(Format("<BASEFONT COLOR=#%X>", shown)), false, true);
+    const auto channel = [shown](int shift) { return ((shown >> shift) & 0x1F) << 3; };
+    AppendText(UniStrFromAscii(Format("<BASEFONT COLOR=#%02X%02X%02X>", channel(10), channel(5), channel(0))), false,
+               true);
 }
 
 void CRolloverTextArea::Render()

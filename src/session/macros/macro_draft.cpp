@@ -35,6 +35,19 @@ void MacroDraft::Next()
         ++current_;
 }
 
+void MacroDraft::CyclePrevious()
+{
+    if (current_ > 0 && current_ < macros_.size())
+        --current_;
+    else if (!macros_.empty())
+        current_ = macros_.size() - 1;
+}
+
+void MacroDraft::CycleNext()
+{
+    current_ = current_ + 1 < macros_.size() ? current_ + 1 : 0;
+}
+
 void MacroDraft::Apply() const
 {
     Macros::Get().list = macros_;

@@ -14,8 +14,12 @@ public:
     void Add();
     /// The next macro becomes the current one, or else the previous.
     void Delete();
+    /// These two stop at the ends; the cycling ones go on from the first to the last and from the last to the first.
     void Previous();
     void Next();
+    void CyclePrevious();
+    void CycleNext();
+    std::size_t Count() const { return macros_.size(); }
 
     /// Replaces the player's macros and saves them.
     void Apply() const;

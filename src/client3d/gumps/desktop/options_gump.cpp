@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client3d/gumps/desktop/macro_editor.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr std::string_view kLayoutTable = "optnkret";
+constexpr int kMacroPage = 4;
 constexpr int kMiscPage = 8;
 constexpr const char16_t* kPageLayouts[CInterfaceOptionsGump::kPageCount] = {
     u"soundsetup",     u"helpsetup",    u"languagesetup",  u"chatsetup", u"macrosetup",
@@ -181,7 +183,8 @@ void CInterfaceOptionsGump::ShowPage(int index)
     auto& slot = pages_[static_cast<std::size_t>(index)];
     CElement* page = slot.Get();
     if (page == nullptr || page->IsClosed()) {
-        page = CreateInterfaceGump(kPageLayouts[index], 0, BuildFlag::kNoAttach);
+        page = index == kMacroPage ? new CMacroEditGump()
+                                   : CreateInterfaceGump(kPageLayouts[index], 0, BuildFlag::kNoAttach);
         if (page != nullptr) {
             page->SetContainer(this);
             slot = page;

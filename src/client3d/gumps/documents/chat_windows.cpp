@@ -1,6 +1,7 @@
 #include "client3d/gumps/documents/chat_windows.h"
 
 #include "chat/conference.h"
+#include "client3d/gumps/documents/chat_window.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_manager.h"
@@ -47,23 +48,28 @@ void KretdChatWindows::AskForChatAlias()
 
 void KretdChatWindows::OpenConferenceChat()
 {
-    // The chat window is not built yet: nothing opens.
+    // One chat window: a second opening raises the first.
+    if (CInterfaceChatWindow* window = FindChatWindow())
+        window->BringToFront();
+    else
+        new CInterfaceChatWindow();
 }
 
 void KretdChatWindows::CloseConferenceChat()
 {
-    // The chat window is not built yet: nothing is open.
+    CloseElement(FindChatWindow());
 }
 
 void KretdChatWindows::ShowChatLine(const ChatLine& line)
 {
-    // The chat window is not built yet: the line goes to the system messages.
-    TextUi::Get().ShowWideSystemText(0, SpeechFont{}, line.text);
+    if (CInterfaceChatWindow* window = FindChatWindow())
+        window->AddText(line);
 }
 
 void KretdChatWindows::OnConferenceChanged()
 {
-    // The chat window is not built yet: no list shows the conferences.
+    if (CInterfaceChatWindow* window = FindChatWindow())
+        window->RefreshLists();
 }
 
 void KretdChatWindows::ShowStaffChatLine(std::u16string_view text)

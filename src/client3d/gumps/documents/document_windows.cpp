@@ -2,6 +2,7 @@
 
 #include "client3d/gumps/documents/board_gumps.h"
 #include "client3d/gumps/documents/book_gump.h"
+#include "client3d/gumps/help/popup_help.h"
 #include "client3d/ui/interface_manager.h"
 #include "seam/text_ui.h"
 
@@ -63,6 +64,7 @@ void KretdDocumentWindows::SetCourseEditable(Serial /*map*/, bool /*editable*/)
     // No course map window is open to change.
 }
 
+// The 3D program has no window for signs and tips: their texts are system messages.
 void KretdDocumentWindows::ShowSign(const SignText& text)
 {
     TextUi::Get().ShowSystemText(0, SpeechFont{}, text.first + "\n" + text.second);
@@ -75,7 +77,7 @@ void KretdDocumentWindows::ShowTip(std::string_view text, bool /*browsable*/)
 
 void KretdDocumentWindows::ShowObjectHelp(std::u16string_view text)
 {
-    TextUi::Get().ShowWideSystemText(0, SpeechFont{}, text);
+    ShowPopupHelp3D(text);
 }
 
 void KretdDocumentWindows::ShowWebPage(std::string_view address)

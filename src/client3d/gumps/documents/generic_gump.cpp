@@ -90,7 +90,7 @@ std::optional<Rect> ExtentOf(const LayoutCommand& command)
         return at({n[3], n[4]});
     case LayoutKeyword::TilePic:
     case LayoutKeyword::TilePicHue:
-        return at(GetArtImage(n[2] + 0x4000).GetSize());
+        return at(GetArtImage(n[2]).GetSize());
     case LayoutKeyword::HtmlGump:
     case LayoutKeyword::XmfHtmlGump:
         return n[5] != 0 ? std::optional(at({n[2], n[3]})) : std::nullopt;
@@ -135,9 +135,10 @@ void CGenericPage::OnLeftUp(int px, int py)
 CGenericTilePic::CGenericTilePic(int atX, int atY, int graphic, HueId hue)
 {
     description = "generic tile pic";
+    id = GenericId::kOther;
     x = atX;
     y = atY;
-    const Size size = GetArtImage(graphic + 0x4000).GetSize();
+    const Size size = GetArtImage(graphic).GetSize();
     width = ClampSide(size.width);
     height = ClampSide(size.height);
     CreateBuffer();
@@ -230,39 +231,18 @@ void CGenericTileButton::Refresh()
     DrawItemArt(itemOffset.x, itemOffset.y, itemGraphic, itemHue);
 }
 
-CGenericPicture::CGenericPicture(int atX, int atY, Size size, GumpArtId picture, HueId pictureHue, bool tile)
-    : art(picture), hue(pictureHue), tiled(tile)
-{
-    description = "generic picture";
-    x = atX;
-    y = atY;
-    width = ClampSide(size.width);
-    height = ClampSide(size.height);
-    Repaint();
-}
-
-void CGenericPicture::Repaint()
-{
-    CreateBuffer();
-    DrawGumpArt(art, 0, 0, tiled, hue, 0, 0);
-}
-
 // --- Virtues ---
 
 namespace {
 
 /// A half-see-through box with one line of text, which the mouse passes through.
-class CVirtueTooltip : public CElement {
+class CVirtueTooltip : public CDecorationBlank {
 public:
     CVirtueTooltip(int atX, int atY, Size size, HueId hue, std::u16string_view words)
+        : CDecorationBlank(atX, atY, size.width, size.height)
     {
         description = "virtue tooltip";
-        x = atX;
-        y = atY;
-        width = size.width;
-        height = size.height;
         inputLocked = true;
-        CreateBuffer();
         const Surface pixels = Pixels();
         pixels.Fill(pixels.Clip(), kVirtuePopupBorder);
         pixels.Fill(pixels.Clip().Grown(-1), kVirtuePopupFill);
@@ -284,7 +264,7 @@ public:
 } // namespace
 
 VirtueGumpItem::VirtueGumpItem(int atX, int atY, GumpArtId picture, HueId pictureHue)
-    : CGenericPicture(atX, atY, GetGumpArtSize(picture), picture, pictureHue, false), ownHue(pictureHue)
+    : CDecoration(atX, atY, picture, pictureHue), ownHue(pictureHue)
 {
     description = "virtue gump item";
 }
@@ -292,7 +272,7 @@ VirtueGumpItem::VirtueGumpItem(int atX, int atY, GumpArtId picture, HueId pictur
 std::optional<MessageId> VirtueGumpItem::GetVirtueMessage() const
 {
     for (std::size_t row = 0; row < std::size(kVirtues); ++row) {
-        if (kVirtues[row].art != art)
+        if (kVirtues[row].art != artId)
             continue;
         MessageId number = kFirstVirtueMessage + static_cast<MessageId>(row);
         for (std::size_t step = 0; step < kVirtues[row].hues.size(); ++step)
@@ -305,7 +285,7 @@ std::optional<MessageId> VirtueGumpItem::GetVirtueMessage() const
 
 void VirtueGumpItem::OnLeftClick(int /*px*/, int /*py*/)
 {
-    SendPacket(BuildVirtueReplyPacket(GetPlayerSerial(), art));
+    SendPacket(BuildVirtueReplyPacket(GetPlayerSerial(), artId));
 }
 
 void VirtueGumpItem::OnMouseEnter()
@@ -321,7 +301,7 @@ void VirtueGumpItem::OnMouseEnter()
     shown->SetContainer(Parent());
     popup = shown;
     hue = kVirtueHoverHue;
-    Repaint();
+    Refresh();
 }
 
 void VirtueGumpItem::OnMouseLeave()
@@ -329,12 +309,12 @@ void VirtueGumpItem::OnMouseLeave()
     CloseElement(popup.Get());
     popup = nullptr;
     hue = ownHue;
-    Repaint();
+    Refresh();
 }
 
 bool VirtueGumpItem::HitTest(int px, int py, bool force)
 {
-    return CGenericPicture::HitTest(px, py, force) || (px >= 0 && py >= 0 && px < width && py < height);
+    return CDecoration::HitTest(px, py, force) || (px >= 0 && py >= 0 && px < width && py < height);
 }
 
 bool VirtueGumpItem::AcceptsEvent(ElementEvent /*event*/) const
@@ -603,7 +583,7 @@ void CInterfaceGenericGump::AddGumpPic(const LayoutCommand& command)
     }
     CElement* made = command.className == "VirtueGumpItem"
                          ? static_cast<CElement*>(new VirtueGumpItem(n[0], n[1], n[2], hue))
-                         : new CGenericPicture(n[0], n[1], GetGumpArtSize(n[2]), n[2], hue, false);
+                         : new CDecoration(n[0], n[1], n[2], hue);
     made->id = GenericId::kOther;
     AttachToPage(made, parsePage_);
     last_ = made;
@@ -644,7 +624,7 @@ void CInterfaceGenericGump::AddTooltip(const LayoutCommand& command)
             before->toolTipNumber = n[0];
         return;
     }
-    auto* area = new CGenericPicture(n[1], n[2], {n[3], n[4]}, art, 0, true);
+    auto* area = new CTiledDecoration(n[1], n[2], ClampSide(n[3]), ClampSide(n[4]), art);
     area->id = GenericId::kOther;
     area->toolTipNumber = n[0];
     AttachToPage(area, parsePage_);

@@ -9,6 +9,7 @@
 #include "base/singleton.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/buttons.h"
+#include "client3d/ui/decorations.h"
 #include "client3d/ui/small_widgets.h"
 #include "net/gump_layout.h"
 #include "seam/server_gump_ui.h"
@@ -74,19 +75,8 @@ public:
     Point itemOffset;
 };
 
-/// A gump picture, or an area tiled with one, that takes no input of its own.
-class CGenericPicture : public CPassiveElement {
-public:
-    CGenericPicture(int atX, int atY, Size size, GumpArtId art, HueId hue, bool tiled);
-    void Repaint();
-
-    GumpArtId art = 0;
-    HueId hue = 0;
-    bool tiled = false;
-};
-
 /// A virtue's picture: a click asks the server about the virtue, hovering names it and how far it is followed.
-class VirtueGumpItem : public CGenericPicture {
+class VirtueGumpItem : public CDecoration {
 public:
     VirtueGumpItem(int atX, int atY, GumpArtId art, HueId hue);
     void OnLeftClick(int px, int py) override;

@@ -3,7 +3,7 @@
 #include "data/cliloc.h"
 #include "gump/gump_manager.h"
 #include "gump/html/html_view.h"
-#include "gumps/game/housing/piece_picture.h"
+#include "pixels/piece_picture.h"
 #include "pixels/ascii_text.h"
 #include "pixels/gump_background.h"
 #include "session/help/help.h"

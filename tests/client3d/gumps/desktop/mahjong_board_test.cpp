@@ -6,6 +6,7 @@
 #include "data/language.h"
 #include "mahjong/mahjong_module.h"
 #include "support/mahjong_packets.h"
+#include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -121,4 +122,24 @@ TEST_F(MahjongBoard3D, EveryMessageThatTheBoardShowsIsInTheSampleData)
         SCOPED_TRACE(number);
         EXPECT_FALSE(GetClilocString(number, true).empty());
     }
+}
+
+TEST_F(MahjongBoard3D, TheBoardIsDrawnWithItsPanelAndTheTilesOnIt)
+{
+    // Larger than either game area: on a small screen the panel lies beyond its edge, where nothing is drawn.
+    struct : InterfaceHost {
+        Size ScreenSize() const override { return {1280, 1024}; }
+    } screen;
+    InterfaceHost* before = state.host;
+    state.host = &screen;
+    Board().InvalidateSubtree();
+    Settle();
+    CMahjongBoardGump& board = Board();
+    PixelBuffer picture({board.width, board.height});
+    board.BlitTreeInto(picture.View(), {0, 0});
+    SaveScreenshot("mahjong-board-3d", picture.View());
+    const CElement* tile = board.Tile(3);
+    EXPECT_NE(picture.View().Get({tile->x + tile->width / 2, tile->y + 2}), 0);
+    EXPECT_NE(picture.View().Get({700, 40}), 0) << "the panel beside the board";
+    state.host = before;
 }

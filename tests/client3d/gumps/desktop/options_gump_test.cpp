@@ -7,6 +7,7 @@
 #include "session/macros/macro.h"
 #include "settings/options.h"
 #include "support/sample_folder.h"
+#include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -125,4 +126,15 @@ TEST_F(OptionsGump, TheTablesBareTabsCountInHexadecimalAndTheirRowsFollowAtOnce)
     EXPECT_EQ(script.rows[0].page, 8);
     EXPECT_EQ(script.rows[0].name, "AlwaysRun");
     EXPECT_EQ(script.rows[1].page, 10);
+}
+
+TEST_F(OptionsGump, TheWindowIsDrawnWithItsTabsAndThePageOnShow)
+{
+    CInterfaceOptionsGump* gump = Open();
+    Press(gump, OptionsId::kFirstTab + 1);
+    PixelBuffer picture({gump->width, gump->height});
+    gump->BlitTreeInto(picture.View(), {0, 0});
+    SaveScreenshot("options-3d", picture.View());
+    const CElement* page = gump->CurrentPage();
+    EXPECT_NE(picture.View().Get({page->x + 4, page->y + 4}), 0);
 }

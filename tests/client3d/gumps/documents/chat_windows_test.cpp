@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "base/byte_reader.h"
 #include "chat/chat_module.h"
+#include "client3d/gumps/documents/chat_window.h"
 #include "client3d/gumps/documents/chat_windows.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/ui/lists.h"
+#include "client3d/ui/text_elements.h"
+#include "data/language.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -10,6 +15,38 @@ namespace {
 struct ChatWindows : InterfaceFixture, testing::Test {
     ChatModule chat;
     KretdChatWindows windows;
+
+    ChatWindows() { InitLocalization("enu"); }
+
+    static void Say(int code, std::u16string_view first = {}, std::u16string_view second = {})
+    {
+        ApplyChatMessage(
+            {.code = code, .language = "ENU", .first = CUnicodeString(first), .second = CUnicodeString(second)});
+    }
+
+    static std::vector<CUnicodeString> Names(const CBaseList* list)
+    {
+        std::vector<CUnicodeString> names;
+        for (const CElement* item : list->Items())
+            names.push_back(static_cast<const CTextArea*>(item->FindChildById(ElementId::kLabelText))->PlainText());
+        return names;
+    }
+
+    /// The command code and the text of each 0xB3 sent.
+    static std::vector<std::pair<int, std::u16string>> Commands(const Packets& sent)
+    {
+        std::vector<std::pair<int, std::u16string>> commands;
+        for (const Bytes& bytes : sent) {
+            ByteReader packet(bytes, std::endian::big);
+            if (packet.U8() != 0xB3)
+                continue;
+            const std::size_t length = packet.U16();
+            packet.Skip(4);
+            const int code = packet.U16();
+            commands.emplace_back(code, packet.FixedWideText((length - 11) / 2, std::endian::big));
+        }
+        return commands;
+    }
 
     static CInterfaceMessageBox* FrontBox()
     {
@@ -49,4 +86,97 @@ TEST_F(ChatWindows, TheAliasPromptSendsTheNameTypedAndCancelSendsNothing)
     Press(FrontBox(), ElementId::kCancel);
     EXPECT_TRUE(TakeSentPackets().empty());
     EXPECT_EQ(FrontBox(), nullptr);
+}
+
+TEST_F(ChatWindows, TheServerOpensOneWindowAndFillsItsListsWithNamesShownAsTyped)
+{
+    Say(1005);
+    Say(1005);
+    Frame();
+    int windowsShown = 0;
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        windowsShown += e->id == ChatId::kWindow ? 1 : 0;
+    ASSERT_EQ(windowsShown, 1);
+    CInterfaceChatWindow* window = FindChatWindow();
+    ASSERT_NE(window->Conferences(), nullptr);
+    ASSERT_NE(window->Persons(), nullptr);
+    EXPECT_EQ(Names(window->Conferences()), std::vector<CUnicodeString>{ChatText::kCreateConference});
+
+    Say(1000, u"Harbour", u"0");
+    Say(1000, u"<b>Docks</b>", u"1");
+    Say(1006, u"1<staff>Wren");
+    Say(1006, u"0Quill");
+    Say(1009, u"Nowhere");
+    Frame();
+    EXPECT_EQ(Names(window->Conferences()),
+              (std::vector<CUnicodeString>{ChatText::kCreateConference, u"Harbour", u"<b>Docks</b>"}));
+    EXPECT_EQ(Names(window->Persons()), (std::vector<CUnicodeString>{u"Wren(+o)", u"Quill"}));
+    // Choosing a conference that is not listed selects the first entry and asks nothing.
+    EXPECT_EQ(window->Conferences()->GetValue(), 0);
+    EXPECT_EQ(window->openDialog.Get(), nullptr);
+    EXPECT_TRUE(TakeSentPackets().empty());
+
+    CloseElement(window);
+    const auto sent = Commands(TakeSentPackets());
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].first, 'X');
+}
+
+TEST_F(ChatWindows, TypedTextGoesOutAsItsCommandAndStaysInTheLine)
+{
+    Say(1005);
+    Frame();
+    CInterfaceChatWindow* window = FindChatWindow();
+    auto* line = static_cast<CTextArea*>(window->input.Get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(state.keyboardFocus, line);
+    Type(u"Fair winds");
+    Key(13);
+    Type(u"!");
+    Key(13);
+    line->SetText(u"/join \"Harbour\"");
+    SetKeyboardFocus(line);
+    Key(13);
+    const auto sent = Commands(TakeSentPackets());
+    ASSERT_EQ(sent.size(), 3U);
+    EXPECT_EQ(sent[0], std::make_pair(int{'a'}, std::u16string(u"Fair winds")));
+    EXPECT_EQ(sent[1], std::make_pair(int{'a'}, std::u16string(u"Fair winds!")));
+    EXPECT_EQ(sent[2], std::make_pair(int{'b'}, std::u16string(u"\"Harbour\"")));
+    EXPECT_EQ(line->PlainText(), u"/join \"Harbour\"");
+}
+
+TEST_F(ChatWindows, AConferenceWithAPasswordAsksForItHiddenAndJoinsWithBothQuoted)
+{
+    Say(1005);
+    Say(1000, u"Docks", u"1");
+    Frame();
+    CInterfaceChatWindow* window = FindChatWindow();
+    const CElement* docks = window->Conferences()->ItemAt(1);
+    Click(docks->ScreenPosition() + Point{docks->width / 2, docks->height / 2});
+    auto* prompt = dynamic_cast<CInterfaceTextEntryBox*>(window->openDialog.Get());
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_NE(static_cast<const CTextArea*>(prompt->entry.Get())->textFlags & TextFlag::kPassword, 0U);
+    SetKeyboardFocus(prompt->entry.Get());
+    Type(u"tide");
+    const CElement* ok = prompt->FindDescendantById(ElementId::kOk);
+    Click(ok->ScreenPosition() + Point{ok->width / 2, ok->height / 2});
+    auto sent = Commands(TakeSentPackets());
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0], std::make_pair(int{'b'}, std::u16string(u"\"Docks\" \"tide\"")));
+    EXPECT_TRUE(prompt->IsClosed());
+}
+
+TEST_F(ChatWindows, ASpeakersNameTakesItsOwnColourAndNeitherPartIsMarkup)
+{
+    Say(1005);
+    Frame();
+    CInterfaceChatWindow* window = FindChatWindow();
+    window->AddText({.text = u"Wren: <a href=x>go</a>", .type = kOwnLine, .nameStart = 0, .nameLength = 4});
+    window->AddText({.text = u"short", .type = kOwnLine, .nameStart = 3, .nameLength = 90});
+    const auto& buffer = static_cast<const CRolloverTextArea*>(window->output.Get())->buffer;
+    EXPECT_NE(buffer.find(u"&lta href=x>go&lt/a>"), CUnicodeString::npos) << UniStrToUtf8(buffer);
+    EXPECT_EQ(buffer.find(u"<a href"), CUnicodeString::npos);
+    const std::size_t tag = buffer.find(u"<BASEFONT COLOR=#");
+    ASSERT_NE(tag, CUnicodeString::npos);
+    EXPECT_EQ(buffer[tag + 23], u'>');
 }

@@ -1,4 +1,4 @@
-#include "gumps/game/housing/piece_picture.h"
+#include "pixels/piece_picture.h"
 
 #include "data/def_tables.h"
 #include "data/records.h"

@@ -1,4 +1,4 @@
-// The picture of a house's piece in a cell of the toolbar.
+// The picture of a house's piece in a cell of a house builder.
 #pragma once
 
 #include "pixels/surface.h"
