@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
@@ -389,4 +390,32 @@ TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
     ASSERT_TRUE(WaitUntil([] { return GetPlayer().warMode; }));
     Wait(kPassTime * 3);
     EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
+}
+
+TEST_F(KretdInTown, TheHarbourMastersFormOpensOnItsPagesAndIsHandedInByItsButton)
+{
+    EnterTown();
+    Type(u".use form");
+    PressEnter();
+    CInterfaceGenericGump* form = nullptr;
+    ASSERT_TRUE(WaitUntil([&form] {
+        for (CElement* e = Interface().topFront; e != nullptr && form == nullptr; e = e->NextSibling())
+            if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsGenericGump())
+                form = static_cast<CInterfaceGenericGump*>(e);
+        return form != nullptr;
+    }));
+    EXPECT_EQ(form->CurrentPage(), 1);
+    ASSERT_NE(form->Page(2), nullptr);
+    const CElement* handIn = nullptr;
+    for (const CElement* child : form->Page(0)->Children())
+        if (child->id == GenericId::kReplyButton && child->name == u"7")
+            handIn = child;
+    ASSERT_NE(handIn, nullptr);
+    const WeakHandle<CElement> shown = form;
+    Click(*handIn);
+    ASSERT_TRUE(WaitUntil([] {
+        const auto& entries = Journal::Get().entries;
+        return !entries.empty() && UniStrToUtf8(entries.back().text) == "You hand in the form with button 7.";
+    }));
+    EXPECT_FALSE(shown);
 }
