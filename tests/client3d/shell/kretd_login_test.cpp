@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/documents/book_gump.h"
 #include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/message_boxes.h"
@@ -418,4 +419,35 @@ TEST_F(KretdInTown, TheHarbourMastersFormOpensOnItsPagesAndIsHandedInByItsButton
         return !entries.empty() && UniStrToUtf8(entries.back().text) == "You hand in the form with button 7.";
     }));
     EXPECT_FALSE(shown);
+}
+
+TEST_F(KretdInTown, WhatIsWrittenInABookIsSentWhenItClosesAndComesBackWhenItOpens)
+{
+    EnterTown();
+    Type(u".use blank book");
+    PressEnter();
+    const auto anyBook = []() -> CInterfaceBookGump* {
+        for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+            if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsBookGump() &&
+                static_cast<CInterfaceBookBase*>(e)->IsBook())
+                return static_cast<CInterfaceBookGump*>(e);
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitUntil([&anyBook] { return anyBook() != nullptr; }));
+    CInterfaceBookGump* book = anyBook();
+    ASSERT_TRUE(book->CanWrite());
+    const Serial serial = book->BookSerial();
+    SetKeyboardFocus(book);
+    book->Model().Text().PlaceCursor(1, 0, 0);
+    Type(u"Fair winds");
+    CloseElement(book);
+    Wait(kAnswerTime);
+
+    Type(u".use blank book");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([serial] {
+        CInterfaceBookGump* again = FindBookWindow(serial);
+        return again != nullptr && !again->Model().Text().Page(1).empty();
+    }));
+    EXPECT_EQ(FindBookWindow(serial)->Model().Text().Page(1)[0], u"Fair winds");
 }
