@@ -164,7 +164,7 @@ TEST_F(InTheSquare, MenusAnswerOrCancel)
     Screenshot("picker_objects");
     Click(Row(gifts, 2));
     Click(Ask<CObjPickerGump>(u".gift"), MouseButton::Right);
-    ExpectSent(PacketId::MenuChoice, {"@ 0001 0003 150A 0022", "@ 0001 0000 0000 0000"});
+    ExpectSent(PacketId::MenuChoice, {"@ 0001 0003 150F 0022", "@ 0001 0000 0000 0000"});
 
     CGump& roads = Ask<CStringPickerGump>(u".road");
     EXPECT_EQ(GetModalGump(), &roads);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the built 3D program in a real window on the sample data, with xdotool for hands, against the built test
-# server: it logs in, walks by the mouse, and closes the window as a player would.
+# server: it logs in, speaks, emotes and yells through the speech line, walks by the mouse, and closes the window as a
+# player would.
 # usage: real_window_3d.sh BIN_FOLDER SAMPLE_FOLDER    (under xvfb-run)
 # Ends with 77, which ctest counts as skipped, when the build has no renderer to open the window with.
 set -euo pipefail
@@ -94,6 +95,12 @@ xdotool mousemove --window "$window" 320 200 windowfocus "$window"
 # The splash stands for five seconds before the account screen takes keys.
 sleep 6
 eventually "the town" logged_in
+say "Hello, Saltmere"
+eventually "our own words" heard "Alder: Hello, Saltmere"
+say ":waves"
+eventually "our emote" heard "waves"
+say "!Ahoy"
+eventually "our yell" heard "Alder: Ahoy"
 eventually "a walk by the mouse" walked_by_mouse
 
 # SDL makes a request to close the window of this signal; in the world it is a quit, which the server lets go.

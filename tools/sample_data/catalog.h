@@ -74,7 +74,7 @@ struct SampleArt {
 
     // Worn things. The tile data's quality byte is their layer; cloth and hair are grey and want a hue.
     static constexpr GraphicId kSword = 5380, kShield = 5381, kStaff = 5382, kBoots = 5383, kPants = 5384;
-    static constexpr GraphicId kShirt = 5385, kHat = 5386, kBreastplate = 5387, kCloak = 5388, kRobe = 5389;
+    static constexpr GraphicId kShirt = 5385, kHat = 5391, kBreastplate = 5387, kCloak = 5388, kRobe = 5389;
     static constexpr GraphicId kSkirt = 5390, kShroud = 8270;
     static constexpr GraphicId kShortHair = 8251, kLongHair = 8252, kPonyTail = 8253, kShortBeard = 8255;
     static constexpr GraphicId kHorseMount = 16031; ///< For layer 25.

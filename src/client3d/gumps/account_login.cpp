@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "audio/music/music.h"
 #include "base/text.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/message_boxes.h"
@@ -173,6 +174,7 @@ CInterfaceAccountLogin::CInterfaceAccountLogin()
 {
     description = "interface: account login";
     id = LoginId::kAccountLogin;
+    PlayMusic(kLoginMusic, true);
     DeleteClosedGumps();
     BuildFromInterfaceDef(this, u"accountlogin", 0, 0);
 }

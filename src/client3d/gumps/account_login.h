@@ -44,6 +44,8 @@ constexpr MessageId kNewCharacter = 3002001;
 constexpr MessageId kDeleteLabel = 3002002;
 } // namespace LoginText
 
+/// The song of the account screen.
+constexpr int kLoginMusic = 0;
 /// Enter, as a key code.
 constexpr int kEnterKey = 13;
 /// The entry keeps at most this many characters.

@@ -14,6 +14,7 @@
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/gumps/items/menu_bar.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/shell/kretd_cursor.h"
@@ -32,6 +33,7 @@
 #include "platform/window.h"
 #include "session/game_core.h"
 #include "session/game_tick.h"
+#include "session/login/logout.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
 #include "settings/config_file.h"
@@ -416,10 +418,14 @@ void Kretd::HandleEvent(const InputEvent& event)
     else if (const auto* typed = std::get_if<CharEvent>(&event))
         OnChar(typed->unit);
     if (std::holds_alternative<CloseEvent>(event)) {
-        // In the world, a close is a quit request, and the quit ends the program once the server has let go.
-        if (IsInWorld())
+        // In the world, a close is a quit request: the desktop is saved and the servers are left, and where the
+        // server keeps the settings the quit ends the program once the server has let go.
+        if (IsInWorld()) {
             closing_ = true;
-        RequestExit();
+            QuitClient();
+        } else {
+            RequestExit();
+        }
     }
     PassMouseToInterface(event);
     UpdateSoundFade();
@@ -613,6 +619,7 @@ void Kretd::OpenGameView()
     }
     ApplyDisplayMode();
     scene_->OpenGameView(renderSize_);
+    OpenMenuBar();
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
     RenderAndPresent();
 }

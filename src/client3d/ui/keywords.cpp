@@ -9,6 +9,7 @@
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
+#include "client3d/ui/radar_element.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
@@ -683,6 +684,7 @@ void RegisterToolkitKeywords(InterfaceRegistry& registry)
         {u"colorpicker", ColorPicker},
         {u"container", ContainerKeyword},
         {u"gumpcontainer", GumpContainerKeyword},
+        {u"radar", RadarKeyword},
         {u"colorpreviewer", ColorBlock<CColorPreviewer>},
         {u"colorviewer", ColorBlock<CColorViewer>},
         {u"joiner", Docker},

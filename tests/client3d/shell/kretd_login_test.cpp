@@ -5,7 +5,13 @@
 #include "base/text.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/commerce/damage_numbers_3d.h"
+#include "client3d/gumps/commerce/popup_menu.h"
+#include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/input_line.h"
+#include "client3d/gumps/items/container_gump.h"
+#include "client3d/gumps/items/menu_bar.h"
+#include "client3d/gumps/items/radar_gump.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/gumps/status/status_gump.h"
@@ -14,14 +20,22 @@
 #include "client3d/scene/world/object_views_3d.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_fixture.h"
+#include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/ui/lists.h"
 #include "data/journal.h"
 #include "net/network.h"
 #include "net/session_state.h"
 #include "platform/clock.h"
+#include "platform/files.h"
+#include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
+#include "settings/player_files.h"
 #include "settings/server_settings.h"
 #include "test_server/test_server.h"
+#include "world/context_menu.h"
+#include "world/objects/container.h"
+#include "world/objects/layer.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
 #include "world/war_mode.h"
@@ -292,6 +306,34 @@ TEST_F(KretdLogin, ThePlayersStatusBarShowsWhatTheServerAnswers)
     EXPECT_EQ(FindStatusGump(player), nullptr);
 }
 
+TEST_F(KretdLogin, TheMenuBarOpensTheBackpackWithWhatItHoldsAndTheRadar)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    PressEnter();
+    PressEnter();
+    ASSERT_TRUE(WaitUntil(IsInWorld));
+    ASSERT_TRUE(WaitUntil([] { return FindMenuBar() != nullptr; }));
+    CInterfaceMenuBar* bar = FindMenuBar();
+    const CElement* backpackButton = bar->FindDescendantById(10010);
+    ASSERT_NE(backpackButton, nullptr);
+    Click(*backpackButton);
+    const CItem* backpack = GetPlayer().GetEquipment(kLayerBackpack);
+    ASSERT_NE(backpack, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return FindContainerGump(backpack->GetSerial()) != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return FindContainer(backpack->GetSerial())->CountContents() > 0; }));
+    const auto* contents =
+        dynamic_cast<const CContainerElement*>(FindContainerGump(backpack->GetSerial())->FindDescendantById(70001));
+    ASSERT_NE(contents, nullptr);
+    const CItem* first = FindContainer(backpack->GetSerial())->GetContents().front();
+    ASSERT_TRUE(contents->GetItemRect(*first).has_value());
+    EXPECT_EQ(contents->ItemAt(contents->GetItemRect(*first)->Center()) != nullptr, true);
+
+    Click(*bar->FindDescendantById(10064));
+    EXPECT_NE(FindRadarGump(), nullptr);
+}
+
 namespace {
 
 /// In the town, through the real windows, with the world drawn through the recording device.
@@ -390,3 +432,56 @@ TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
     Wait(kPassTime * 3);
     EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
 }
+
+TEST_F(KretdInTown, ClosingTheWindowInTheWorldSavesTheDesktopLeavesTheServerAndEnds)
+{
+    EnterTown();
+    Post(CloseEvent{});
+    EXPECT_FALSE(kretd->RunPass());
+    EXPECT_TRUE(kretd->IsClosing());
+    EXPECT_FALSE(IsInWorld());
+    EXPECT_TRUE(Network::Get().shards.empty()) << "every server was left";
+    const auto desktop = GetCharacterFilePath(kDesktopFileName);
+    ASSERT_TRUE(desktop);
+    EXPECT_TRUE(FileExists(desktop->Text()));
+    TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers)
+    {
+        StartAtLogin();
+        Type(UniStrFromAscii(kTestPassword));
+        PressEnter();
+        PressEnter();
+        PressEnter();
+        ASSERT_TRUE(WaitUntil(IsInWorld));
+
+        Type(u".buy");
+        PressEnter();
+        ASSERT_TRUE(WaitUntil([] { return FindShopGump() != nullptr; }));
+        CInterfaceShopGump* shop = FindShopGump();
+        EXPECT_FALSE(shop->IsSale());
+        EXPECT_FALSE(shop->order.Wares().empty());
+        const Serial keeper = shop->vendor;
+        const Serial apples = shop->order.Wares()[0].serial;
+        shop->order.Choose(apples, 2);
+        shop->Refresh();
+        Click(*shop->FindDescendantById(ElementId::kOk));
+        ASSERT_TRUE(WaitUntil([] { return FindShopGump() == nullptr; }));
+
+        Type(u".sell");
+        PressEnter();
+        ASSERT_TRUE(WaitUntil([] { return FindShopGump() != nullptr; }));
+        EXPECT_TRUE(FindShopGump()->IsSale());
+        Click(*FindShopGump()->FindDescendantById(ElementId::kCancel));
+        EXPECT_EQ(FindShopGump(), nullptr);
+
+        RequestContextMenu(keeper);
+        ASSERT_TRUE(WaitUntil(IsPopupMenuOpen));
+        const auto* rows = dynamic_cast<const CBaseList*>(GetPopupMenu()->list.Get());
+        ASSERT_NE(rows, nullptr);
+        EXPECT_FALSE(rows->Items().empty());
+        ClosePopupMenu();
+
+        Type(u".damage");
+        PressEnter();
+        ASSERT_TRUE(WaitUntil([] { return !GetDamageNumbers().empty(); }));
+        EXPECT_FALSE(GetDamageNumbers()[0]->GetText().empty());
+    }

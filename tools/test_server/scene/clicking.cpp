@@ -32,6 +32,13 @@ void AddClicking(Scene& scene)
         if (const SceneObject* object = scene.Find(packet.U32()))
             scene.Send(BeginPacket(PacketId::MobileName).U32(object->serial).FixedText(object->name, kNameFieldWidth));
     });
+    scene.OnCommand(".use", "(NAME): use the thing of that name, as a double click does",
+                    [&scene](std::string_view name) {
+                        for (SceneObject* object : scene.ContentsOf(0))
+                            if (!name.empty() && object->name.find(name) != std::string::npos && object->onDoubleClick)
+                                return object->onDoubleClick(*object);
+                        scene.Tell("There is nothing of that name here.");
+                    });
     scene.On(PacketId::DoubleClick, [&scene](PacketReader packet) {
         if (SceneObject* object = scene.Find(packet.U32()); object != nullptr && object->onDoubleClick)
             object->onDoubleClick(*object);

@@ -1,12 +1,15 @@
 #include "client3d/gumps/commerce/kretd_hud.h"
 
+#include "chat/bark_rules.h"
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/commerce/item_properties.h"
 #include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/colour_elements.h"
 #include "client3d/ui/interface_manager.h"
+#include "platform/clock.h"
 #include "seam/overhead_text_ui.h"
+#include "settings/filter_lists.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -29,10 +32,23 @@ void KretdHud::ShowEquipmentInfo(Serial object, std::u16string_view title, std::
     CItem* item = FindObjectBySerial(object);
     if (item == nullptr)
         return;
+    OverheadTextUi& texts = OverheadTextUi::Get();
+    // A newer description of the item replaces the one it still shows.
+    if (const auto earlier = equipmentInfo_.find(object); earlier != equipmentInfo_.end()) {
+        const std::vector<OverheadText> shown = texts.GetTexts(*item);
+        for (std::size_t index = shown.size(); index-- > 0;)
+            if (shown[index].text == earlier->second) {
+                texts.RemoveText(*item, static_cast<int>(index));
+                break;
+            }
+    }
     std::u16string text(title);
     if (!details.empty())
         text += u"\n" + std::u16string(details);
-    OverheadTextUi::Get().ShowText(*item, {.text = std::move(text), .wide = true});
+    equipmentInfo_[object] = text;
+    // The core has put both lines into the journal already.
+    const OverheadText::Timing timing{.shownAt = GetTimeMs(), .duration = GetBarkDuration(text.size())};
+    texts.ShowText(*item, {.text = std::move(text), .wide = true, .timing = timing});
 }
 
 void KretdHud::OpenContextMenuFromServer()
@@ -56,9 +72,20 @@ void KretdHud::SetQuestArrow(TilePoint tile, bool active)
     ShowPointer(tile, active ? kQuestArrowKind : 0);
 }
 
-void KretdHud::OnObjectNamed(Serial /*object*/, std::string_view /*name*/)
+void KretdHud::OnObjectNamed(Serial object, std::string_view name)
 {
-    // No window of the 3D program waits for a name here.
+    // A player put on the ignore list by targeting waits for his name.
+    bool named = false;
+    for (IgnoredPlayer& player : IgnoreList::Get().players)
+        if (player.serial == object && player.name.empty()) {
+            player.name = name.substr(0, kMaxFilterEntryLength);
+            named = true;
+        }
+    if (named)
+        SaveIgnoreList(FilterList::Players);
+    for (CElement* shown = FindBoundElement(nullptr, {object}); shown != nullptr;
+         shown = FindBoundElement(shown, {object}))
+        shown->Refresh();
 }
 
 void KretdHud::StopAwaitingName()

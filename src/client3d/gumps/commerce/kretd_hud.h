@@ -2,6 +2,9 @@
 // quest arrow, and the closing of windows by kind at the server's word.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "seam/hud_ui.h"
 
 class CElement;
@@ -17,6 +20,10 @@ public:
     void OnObjectNamed(Serial object, std::string_view name) override;
     void StopAwaitingName() override;
     void CloseWindows(ClosableWindow kind, Serial owner) override;
+
+private:
+    /// The description each item shows over it, to be replaced by a newer one.
+    std::map<Serial, std::u16string> equipmentInfo_;
 };
 
 /// Whether a top-level window is one of those that the server closes by that number.

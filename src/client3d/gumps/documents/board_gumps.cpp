@@ -116,6 +116,19 @@ CInterfaceBulletinBoardGump::CInterfaceBulletinBoardGump(Serial board) : serial_
     id = BoardId::kBoard;
     BuildFromInterfaceDef(this, u"bulletinboard", board, BuildFlag::kNoAttach);
     SetContainer(nullptr);
+    UpdateList::Add(this);
+}
+
+void CInterfaceBulletinBoardGump::Tick()
+{
+    const CContainer* board = FindContainer(serial_);
+    if (board == nullptr)
+        return;
+    // Oldest first, so that a thread's start is listed before its replies.
+    const std::vector<CItem*>& messages = board->GetContents();
+    for (auto message = messages.rbegin(); message != messages.rend(); ++message)
+        if (asked_.insert((*message)->GetSerial()).second)
+            board_.RequestSummary((*message)->GetSerial());
 }
 
 void CInterfaceBulletinBoardGump::OnClosing()

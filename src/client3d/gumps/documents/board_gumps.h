@@ -2,6 +2,8 @@
 // that shows one message or in which a new one is written. Only one message is asked for at a time.
 #pragma once
 
+#include <set>
+
 #include "client3d/gumps/category_header.h"
 #include "client3d/gumps/interface_gump.h"
 #include "world/documents/bulletin_board.h"
@@ -31,6 +33,8 @@ public:
     bool IsBulletinBoard() const override { return true; }
     /// The board's messages go with the window, so that the next opening lists them afresh.
     void OnClosing() override;
+    /// Asks for the summary of each message that the board holds and has not been asked about.
+    void Tick() override;
 
     void AddMessageLine(const BoardSummary& summary);
     void RemoveMessageLine(Serial message);
@@ -47,6 +51,7 @@ private:
     BulletinBoard board_;
     WeakHandle<CElement> list_;
     int messageCount_ = 0;
+    std::set<Serial> asked_;
 };
 
 /// A line of the list: a thread's start heads the lines of its replies.

@@ -90,7 +90,7 @@ std::optional<Rect> ExtentOf(const LayoutCommand& command)
         return at({n[3], n[4]});
     case LayoutKeyword::TilePic:
     case LayoutKeyword::TilePicHue:
-        return at(GetArtImage(n[2] + 0x4000).GetSize());
+        return at(GetArtImage(n[2]).GetSize());
     case LayoutKeyword::HtmlGump:
     case LayoutKeyword::XmfHtmlGump:
         return n[5] != 0 ? std::optional(at({n[2], n[3]})) : std::nullopt;
@@ -135,9 +135,10 @@ void CGenericPage::OnLeftUp(int px, int py)
 CGenericTilePic::CGenericTilePic(int atX, int atY, int graphic, HueId hue)
 {
     description = "generic tile pic";
+    id = GenericId::kOther;
     x = atX;
     y = atY;
-    const Size size = GetArtImage(graphic + 0x4000).GetSize();
+    const Size size = GetArtImage(graphic).GetSize();
     width = ClampSide(size.width);
     height = ClampSide(size.height);
     CreateBuffer();

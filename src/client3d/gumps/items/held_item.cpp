@@ -1,10 +1,12 @@
 #include "client3d/gumps/items/held_item.h"
 
+#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "seam/world_presenter.h"
 #include "world/items/item_picture.h"
 #include "world/object_actions.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -61,9 +63,17 @@ bool CHeldItemCursor::HitTest(int /*px*/, int /*py*/, bool /*force*/)
 DropPlan CHeldItemCursor::PlanDropAt(Point mouse) const
 {
     const Size picture = PictureSize();
-    const CElement* view = Interface().gameViewElement;
     CElement* under = HitTestInterface(mouse.x, mouse.y, this, true, false);
-    for (CElement* e = under; e != nullptr && e != view; e = e->Parent()) {
+    const CElement* world = nullptr;
+    for (CElement* e = under; e != nullptr; e = e->Parent()) {
+        if (e->IsMap3D() || e == Interface().gameViewElement) {
+            world = e;
+            break;
+        }
+        if (const auto* paperdoll = dynamic_cast<const CInterfacePaperdollGump*>(e)) {
+            const CMobile* wearer = FindMobile(paperdoll->mobile);
+            return wearer != nullptr ? PlanDropOnPaperdoll(*wearer, nullptr) : std::nullopt;
+        }
         if (const auto* contents = dynamic_cast<const CContainerElement*>(e)) {
             Point corner = mouse - Point{picture.width / 2, picture.height / 2};
             e->ScreenToLocal(corner.x, corner.y);
@@ -71,9 +81,9 @@ DropPlan CHeldItemCursor::PlanDropAt(Point mouse) const
         }
     }
     // Over a window that takes nothing the item goes back.
-    if (under != nullptr && (view == nullptr || !under->IsSelfOrAncestor(view)))
+    if (under != nullptr && world == nullptr)
         return std::nullopt;
-    const Point inView = mouse - GetGameWindowScreenPos();
+    const Point inView = mouse - (world != nullptr ? world->ScreenPosition() : GetGameWindowScreenPos());
     CDrawable* picked = WorldPresenter::Get().PickObjectAtPoint(inView, true);
     return picked != nullptr ? PlanDropInWorld(*picked) : std::nullopt;
 }

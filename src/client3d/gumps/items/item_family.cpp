@@ -1,11 +1,32 @@
 #include "client3d/gumps/items/item_family.h"
 
+#include "client3d/gumps/items/paperdoll_gump.h"
+#include "client3d/gumps/items/radar_gump.h"
 #include "client3d/ui/interface_manager.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 
+namespace {
+
+constexpr int kRadarButton = 10064;
+
+/// Brings the radar forward in its other size, or opens it.
+void ToggleRadar(CElement* /*button*/)
+{
+    if (CInterfaceRadarGump* radar = FindRadarGump()) {
+        radar->BringToFront();
+        radar->ToggleSize();
+    } else {
+        new CInterfaceRadarGump();
+    }
+}
+
+} // namespace
+
 void RegisterItemGumps(InterfaceRegistry& registry)
 {
+    registry.AddCallback(kRadarButton, CallbackKind::kButton, ToggleRadar);
+    registry.AddKeyword(u"paperdoll", PaperdollKeyword);
     if (!registry.objectExists)
         registry.objectExists = [](Serial serial) { return FindObjectBySerial(serial) != nullptr; };
     if (!registry.beginPickUp) {

@@ -4,6 +4,7 @@
 #include "client3d/gumps/commerce/trade_gump.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/held_item.h"
+#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/items/radar_gump.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/container_element.h"
@@ -161,9 +162,17 @@ void KretdObjectWindows::OpenSpellbook(Serial /*book*/)
     // The spellbooks are the status family's, which has none yet: nothing opens.
 }
 
-void KretdObjectWindows::OpenPaperdoll(const Paperdoll& /*paperdoll*/)
+void KretdObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
 {
-    // The paperdoll window is not built yet: nothing opens.
+    if (CInterfacePaperdollGump* open = FindPaperdollGump(paperdoll.mobile)) {
+        open->BringToFront();
+        return;
+    }
+    auto* window = new CInterfacePaperdollGump(paperdoll.mobile);
+    if (CElement* figure = window->FindDescendantById(PaperdollId::kFigure))
+        static_cast<CPaperdollElement*>(figure)->SetAllowPickUp(paperdoll.mayTake);
+    if (CElement* title = window->FindDescendantById(PaperdollId::kTitle))
+        title->SetDisplayText(UniStrFromAscii(paperdoll.title));
 }
 
 void KretdObjectWindows::ShowProfile(const CharacterProfile& profile)

@@ -189,6 +189,8 @@ void CInterfaceSkillLine::OnChildAdded(CElement* child)
             child->Hide();
         break;
     case SkillId::kLock:
+        // Every line has a lock of the same id: linked, one line's lock would set them all.
+        child->SetDetached(true);
         lock = child;
         break;
     case SkillId::kNumber:

@@ -264,6 +264,7 @@ void CInterfaceStatusGump::SwitchSize()
         Rebuild(StatusId::kPartyStatusBar, u"partystatusbar");
     else if (id == StatusId::kHugeStatusBar)
         Rebuild(StatusId::kBigStatusBar, u"bigstatusbar");
+    ClampToScreen();
     Invalidate();
     SubscribeStatus(serial, this);
 }

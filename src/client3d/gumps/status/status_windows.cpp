@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/gumps/status/party_windows.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/target_bars.h"
 #include "client3d/ui/interface_manager.h"
@@ -67,6 +68,7 @@ KretdStatusWindows::KretdStatusWindows() : subscriptions_(CloseEvictedWatcher)
 {
     RegisterStatusGumps(Interface().registry);
     RegisterSkillWindows(Interface().registry);
+    RegisterPartyWindows(Interface().registry);
 }
 
 void KretdStatusWindows::ShowStatus(Serial serial, const StatusRecord& status)

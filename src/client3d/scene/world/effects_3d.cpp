@@ -45,6 +45,30 @@ int ResolveBone(const CSceneNode& model, int index)
     return std::max(bone, 0);
 }
 
+/// What the particles of effects see of the scene: the game view of the moment, so that particles that outlive one
+/// view (they hang on the models of the world) never ask a view that is gone.
+class GameViewParticleHost : public ParticleEffectHost {
+public:
+    Matrix4 CameraMatrix() override
+    {
+        CGameView3D* view = CGameView3D::Find();
+        return view != nullptr ? view->CameraMatrix() : Matrix4::Identity();
+    }
+    Vector3 BonePosition(const CSceneNode& model, int bone) override
+    {
+        if (!model.IsModel())
+            return model.GetPosition();
+        // Posing a bone fills the model's pose cache, which is not part of what the node shows.
+        return const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(model)).GetBoneWorldPosition(bone);
+    }
+};
+
+ParticleEffectHost& ParticleHost()
+{
+    static GameViewParticleHost host;
+    return host;
+}
+
 bool HasParticleChild(const CEffectNode& effect)
 {
     if (!effect.sprite)
@@ -251,7 +275,7 @@ void Effects3D::Create(const EffectRequest& request)
 
 std::unique_ptr<CParticleEffectNode> Effects3D::MakeParticles(int effect, CSceneNode& parent, int bone)
 {
-    auto node = std::make_unique<CParticleEffectNode>(view_, effect - 1, &parent, bone);
+    auto node = std::make_unique<CParticleEffectNode>(ParticleHost(), effect - 1, &parent, bone);
     if (!node->HasSystems())
         return nullptr;
     node->flags |= kParticleNodeFlags;

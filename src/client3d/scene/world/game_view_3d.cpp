@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdlib>
 
-#include "client3d/scene/model_node.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "client3d/scene/world/world_textures.h"
 #include "data/cliloc.h"
@@ -12,6 +11,7 @@
 #include "data/tile_data.h"
 #include "net/packet_buffer.h"
 #include "net/requests/world_requests.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "seam/text_ui.h"
 #include "settings/world_view_settings.h"
@@ -113,17 +113,9 @@ CGameView3D::CGameView3D(const Textures& textures, Size screen)
 
 CGameView3D::~CGameView3D() = default;
 
-Matrix4 CGameView3D::CameraMatrix()
+Matrix4 CGameView3D::CameraMatrix() const
 {
     return view_.Camera().GetMatrix();
-}
-
-Vector3 CGameView3D::BonePosition(const CSceneNode& model, int bone)
-{
-    if (!model.IsModel())
-        return model.GetPosition();
-    // Posing a bone updates the model's pose cache, which is not part of what the node shows.
-    return const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(model)).GetBoneWorldPosition(bone);
 }
 
 void CGameView3D::SetGameViewSize(int width)
@@ -168,6 +160,9 @@ void CGameView3D::BuildFrame()
     frame.playerDead = player.IsDead();
     frame.playerZ = player.z;
     frame.circle = PlaceSeeThroughCircle();
+    const Ticks now = GetTimeMs();
+    frame.seconds = lastFrameAt_ ? static_cast<float>(now - *lastFrameAt_) / 1000.0F : 0.0F;
+    lastFrameAt_ = now;
 
     const Rect visible = Rect::At(scroll_, size_);
     const GridCell start = ScreenGrid::Get().startCell;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/singleton.h"
-#include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/world/effects_3d.h"
 #include "client3d/scene/world/light_3d.h"
@@ -27,7 +26,7 @@ DeviceColor GetLightPoolColor(GraphicId graphic);
 /// The additive strength of the light pools at a global light level.
 float GetLightPoolStrength(int level);
 
-class CGameView3D : public Singleton<CGameView3D>, public ParticleEffectHost {
+class CGameView3D : public Singleton<CGameView3D> {
 public:
     static constexpr int kCapacity = 5000;
     static constexpr int kMinWidth = 200;
@@ -41,11 +40,10 @@ public:
     };
 
     CGameView3D(const Textures& textures, Size screen);
-    ~CGameView3D() override;
+    ~CGameView3D();
 
-    /// Particle effects face this view's camera and hang on the bones of its models.
-    Matrix4 CameraMatrix() override;
-    Vector3 BonePosition(const CSceneNode& model, int bone) override;
+    /// The matrix of the view's camera, which particle effects face.
+    Matrix4 CameraMatrix() const;
     CWorldTextureTables& WorldTextures() { return textures_.world; }
 
     /// Width clamped to the screen and to at least 200; the height is three quarters of it.
@@ -129,4 +127,5 @@ private:
     std::unique_ptr<CTexturedQuadNode> vignette_;
     Serial highlightedItem_ = 0;
     std::vector<std::unique_ptr<CTexturedQuadNode>> lightQuads_;
+    std::optional<Ticks> lastFrameAt_;
 };

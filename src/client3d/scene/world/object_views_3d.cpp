@@ -65,7 +65,8 @@ CTexturedQuadNode* CDrawable3D::PlaceQuad(WorldFrame3D& frame, int artId, Point 
         piece = frame.textures.FindArt(kFirstStaticArt); // missing art draws art 0
     if (piece == nullptr)
         return nullptr;
-    if (!quad_ || quadArt_ != artId) {
+    if (!quad_ || quadArt_ != artId || generation_ != frame.textures.Generation()) {
+        generation_ = frame.textures.Generation();
         CTexturedQuadNode::Cells cells;
         cells.atlasLeft = piece->rect.left;
         cells.atlasTop = piece->rect.top;
@@ -124,6 +125,7 @@ void CStretchedLandTile3D::UpdateScreenRect()
 void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
 {
     built_ = true;
+    generation_ = frame.textures.Generation();
     const LandTextureChoice choice =
         frame.textures.ChooseLandTexture(slope_.graphic & kLandGraphicMask, slope_.x, slope_.y);
     const int texture = GetLandTileData(choice.land).textureId;
@@ -142,7 +144,7 @@ void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
 
 void CStretchedLandTile3D::Draw(WorldFrame3D& frame)
 {
-    if (!built_)
+    if (!built_ || generation_ != frame.textures.Generation())
         BuildMesh(frame);
     if (mesh_.GetTexture() == nullptr)
         return;
@@ -213,7 +215,8 @@ bool CTileObject3D::IsSeeThrough(const WorldFrame3D& frame) const
 CTexturedQuadNode* CTileObject3D::PlaceHuedQuad(WorldFrame3D& frame, int artId, HueId hue)
 {
     const bool partial = TileFlags{object_.GetTileFlags()}.Has(TileFlag::PartialHue);
-    if (!hued_ || huedHue_ != hue || huedArt_ != artId) {
+    if (!hued_ || huedHue_ != hue || huedArt_ != artId || generation_ != frame.textures.Generation()) {
+        generation_ = frame.textures.Generation();
         hued_ = frame.textures.MakeHuedArt(artId, hue, partial);
         huedHue_ = hue;
         huedArt_ = artId;
@@ -369,6 +372,7 @@ CMobile3D::~CMobile3D()
 
 void CMobile3D::DropModel()
 {
+    facingSet_.reset();
     for (auto& node : worn_)
         node.reset();
     model_.reset();
@@ -413,6 +417,20 @@ float CMobile3D::FacingAngle(int direction)
     return std::atan2(ahead.x, ahead.z);
 }
 
+float CMobile3D::TurnTowards(float facing, float target, float seconds)
+{
+    constexpr float kSnap = 0.00001F;
+    constexpr float kTurn = 2.0F * std::numbers::pi_v<float>;
+    float left = std::remainder(target - facing, kTurn);
+    if (std::fabs(left) <= kSnap)
+        return target;
+    const float most = kTurnSpeed * std::max(seconds, 0.0F);
+    if (std::fabs(left) <= most)
+        return target;
+    left = std::copysign(most, left);
+    return std::remainder(facing + left, kTurn);
+}
+
 Point CMobile3D::GetFeet() const
 {
     return GetMobileAnchor(mobile_);
@@ -446,8 +464,20 @@ void CMobile3D::Draw(WorldFrame3D& frame)
     if (model_) {
         const Point feet = GetFeet();
         model_->SetPosition(PixelToScene(feet, mobile_.drawZ));
-        model_->SetRotationY(FacingAngle(mobile_.direction));
+        const float target = FacingAngle(mobile_.direction & 7);
+        facing_ = facingSet_ ? TurnTowards(facing_, target, frame.seconds) : target;
+        facingSet_ = facing_;
+        model_->SetRotationY(facing_);
         model_->color = GetHueColor(mobile_.hue);
+        if (model_->IsModel()) {
+            // The dead show as ghosts, and the player hidden from others half so.
+            constexpr float kDeadOpacity = 0.6F;
+            constexpr float kHiddenPlayerOpacity = 0.45F;
+            static_cast<CGrannyModelNode&>(*model_).opacity = mobile_.IsDead() ? kDeadOpacity
+                                                              : mobile_.IsPlayer() && mobile_.IsHidden()
+                                                                  ? kHiddenPlayerOpacity
+                                                                  : 1.0F;
+        }
         frame.view.AttachObject(model_.get());
         return;
     }

@@ -41,6 +41,8 @@ struct WorldFrame3D {
     /// The see-through circle about the player, in world pixels, while it is on.
     std::optional<SeeThroughCircle> circle;
     int playerZ = 0;
+    /// Since the last frame.
+    float seconds = 0.0F;
 };
 
 /// Grey, for what lies outside the update range or is hidden.
@@ -80,6 +82,8 @@ protected:
     Rect rect_;
     std::unique_ptr<CTexturedQuadNode> quad_;
     int quadArt_ = -1;
+    /// The texture tables' generation that the pictures were made from.
+    int generation_ = 0;
 };
 
 class CLandTile3D : public CDrawable3D {
@@ -191,6 +195,10 @@ public:
 
     /// The facing in radians about the up axis: direction 0 (north) looks up the screen.
     static float FacingAngle(int direction);
+    /// Turns from one facing towards another the shorter way, by at most `seconds` of turning.
+    static float TurnTowards(float facing, float target, float seconds);
+    static constexpr float kTurnSpeed = 6.0F * 3.14159265F; ///< Radians a second.
+    float Facing() const { return facing_; }
     /// Where the feet stand at this moment of the step, in world pixels.
     Point GetFeet() const;
     const CTransformNode* Model() const { return model_.get(); }
@@ -213,4 +221,6 @@ private:
     bool dressed_ = false;
     int shownAction_ = -1;
     bool shownOnce_ = false;
+    std::optional<float> facingSet_;
+    float facing_ = 0.0F;
 };

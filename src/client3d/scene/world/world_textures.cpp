@@ -70,7 +70,13 @@ std::optional<std::vector<std::uint16_t>> DecodeLandArt(int graphic)
     return texels;
 }
 
-CWorldTextureTables::CWorldTextureTables(RenderDevice& device) : device_(device) {}
+namespace {
+
+int g_lastGeneration = 0;
+
+} // namespace
+
+CWorldTextureTables::CWorldTextureTables(RenderDevice& device) : device_(device), generation_(++g_lastGeneration) {}
 
 CWorldTextureTables::~CWorldTextureTables() = default;
 
@@ -154,11 +160,13 @@ std::optional<CWorldTextureTables::Image> CWorldTextureTables::DecodeStaticArt(i
         return std::nullopt;
     const Size size = art.GetSize();
     const int width = size.width * (partialCopy ? 2 : 1);
-    Image decoded{{width, size.height}, std::vector<std::uint16_t>(static_cast<std::size_t>(width * size.height))};
+    Image decoded{{width, size.height},
+                  std::vector<std::uint16_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(size.height))};
     for (int row = 0; row < size.height; ++row) {
         art.ForEachRun(row, [&](int column, PixelRun run) {
             for (int i = 0; i < run.Count() && column + i < size.width; ++i) {
-                const auto at = static_cast<std::size_t>(row * width + column + i);
+                const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(column + i);
                 decoded.texels[at] = Opaque(run[i]);
                 // The copy to the right keeps only the grey pixels, which a partial hue tints.
                 if (partialCopy && IsGreyPixel(run[i]))

@@ -46,6 +46,9 @@ public:
 
     explicit CWorldTextureTables(RenderDevice& device);
     ~CWorldTextureTables();
+    /// Each set of tables has a number of its own: pictures made from an earlier set, on an earlier device, are
+    /// made again.
+    int Generation() const { return generation_; }
 
     /// Reads the plans of the folder: "tile256.txt" and "blueprints.tbp" when they are there. False when
     /// "anim256.bin" or "antx256.bin" is missing, which the program does not start without. Without a static-art
@@ -118,6 +121,7 @@ private:
                                const std::optional<Image>& image);
 
     RenderDevice& device_;
+    int generation_;
     std::vector<Page> pages_;
     std::unordered_map<int, std::optional<AtlasPiece>> art_;
     std::unordered_map<int, std::optional<AtlasPiece>> terrain_;

@@ -64,8 +64,22 @@ TEST_F(Boards, RepliesJoinTheEndOfTheirThreadAndTheirTextsAreShownAsTyped)
     EXPECT_EQ(text->PlainText(), u"Wren - <a href=\"x\">Boats</a> [dawn]");
 }
 
+TEST_F(Boards, EachMessageOnTheBoardIsAskedAboutOnce)
+{
+    Frame();
+    Packets sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 4U);
+    for (const Bytes& packet : sent) {
+        EXPECT_EQ(packet[0], 0x71);
+        EXPECT_EQ(packet[3], 4);
+    }
+    Frame();
+    EXPECT_TRUE(TakeSentPackets().empty());
+}
+
 TEST_F(Boards, OnlyOneMessageIsAskedForUntilTheServerAnswers)
 {
+    TakeSentPackets();
     board->AddMessageLine(Summary(kThreadA, 0, u"Fees"));
     board->AddMessageLine(Summary(kThreadB, 0, u"Boats"));
     const auto click = [this](int index) {
@@ -108,6 +122,7 @@ TEST_F(Boards, AReplyIsWrittenInAComposerThatPostsToTheThreadAndWrapsItsLines)
     for (const std::u16string& line : lines)
         EXPECT_LE(GetUnicodeTextWidth(line), 213);
 
+    TakeSentPackets();
     const CElement* post = composer->FindChildById(BoardId::kPostButton);
     Click(post->ScreenPosition() + Point{5, 5});
     EXPECT_TRUE(composer->IsClosed());

@@ -6,6 +6,7 @@
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "net/session_state.h"
+#include "pixels/art.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -70,7 +71,7 @@ struct GenericGumps : InterfaceFixture, testing::Test {
 
 TEST_F(GenericGumps, ALayoutWithoutPagesIsOnePageOfAtLeastFourHundredAndABadLineIsNamed)
 {
-    CInterfaceGenericGump* gump = Open("{text 10 10 0 0}{text 10 40 1 5}", {u"Fees"});
+    CInterfaceGenericGump* gump = Open("{text 10 10 0 0}{text 10 40 1 5}{tilepic 200 200 2512}", {u"Fees"});
     ASSERT_TRUE(gump->IsGenericGump());
     EXPECT_EQ(gump->width, 400);
     EXPECT_EQ(gump->height, 400);
@@ -78,7 +79,12 @@ TEST_F(GenericGumps, ALayoutWithoutPagesIsOnePageOfAtLeastFourHundredAndABadLine
     ASSERT_NE(gump->Page(0), nullptr);
     EXPECT_EQ(gump->Page(1), nullptr);
     const auto texts = ChildrenWithId(gump->Page(0), GenericId::kOther);
-    ASSERT_EQ(texts.size(), 2U);
+    ASSERT_EQ(texts.size(), 3U);
+    // The item's picture is as large as its art, and drawn.
+    const Size apple = GetArtImage(2512).GetSize();
+    ASSERT_GT(apple.width, 0);
+    EXPECT_EQ((Size{texts[2]->width, texts[2]->height}), apple);
+    EXPECT_NE(texts[2]->Buffer().At({apple.width / 2, apple.height / 2}), 0);
     EXPECT_EQ(texts[0]->GetText(), u"Fees");
     EXPECT_EQ(texts[0]->width, 390);
     EXPECT_EQ(texts[1]->GetText(), kBadStringNumber);

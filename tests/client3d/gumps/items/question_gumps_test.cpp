@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/picker_gumps.h"
 #include "client3d/gumps/items/radar_gump.h"
 #include "client3d/ui/colour_elements.h"
 #include "client3d/ui/lists.h"
+#include "client3d/ui/radar_element.h"
 #include "client3d/ui/text_elements.h"
 #include "net/requests/text_requests.h"
 #include "net/requests/window_requests.h"
@@ -181,4 +183,35 @@ TEST_F(ItemQuestions, TheObjectPickerSendsTheObjectClickedAndNamesTheOneUnderThe
     Frame();
     Press(picker, ElementId::kCancel);
     EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 5, 0, 0, 0).Data()});
+}
+
+TEST_F(ItemQuestions, TheRadarShowsTheMapAroundThePlayerInsideItsSquare)
+{
+    auto* radar = new CInterfaceRadarGump();
+    Frame();
+    auto* map = dynamic_cast<CRadarElement*>(radar->FindDescendantById(70010));
+    ASSERT_NE(map, nullptr);
+    const Point middle{map->width / 2, map->height / 2};
+    EXPECT_NE(map->Buffer().At(middle + Point{0, -1}), 0) << "the player's cross";
+    EXPECT_TRUE(map->HitTest(middle.x, middle.y, false));
+    EXPECT_FALSE(map->HitTest(map->visibleSquare.right + 1, middle.y, false));
+    Look("radar", radar);
+}
+
+TEST_F(ItemQuestions, TheMenuBarStaysAtTheTopAndARightClickLaysItOutAgain)
+{
+    CInterfaceMenuBar* bar = OpenMenuBar();
+    bar->x = 50;
+    Frame();
+    EXPECT_EQ(bar->x, 0);
+    EXPECT_EQ(OpenMenuBar(), bar);
+    CElement* first = bar->FirstChild();
+    Click(bar->ScreenPosition() + Point{3, 3}, MouseButton::Right);
+    Frame();
+    EXPECT_FALSE(bar->IsClosed());
+    EXPECT_NE(bar->FirstChild(), first) << "built afresh";
+    EXPECT_NE(bar->FindDescendantById(10064), nullptr);
+    CloseGumpsKeepPersistent();
+    Frame();
+    EXPECT_FALSE(bar->IsClosed());
 }

@@ -6,6 +6,7 @@
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "net/packet_id.h"
+#include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/status/skill_groups.h"
 
@@ -16,6 +17,7 @@ struct SkillWindows : InterfaceFixture, testing::Test {
 
     SkillWindows()
     {
+        InitLocalization("enu");
         RegisterSkillWindows(state.registry);
         for (int skill = 0; skill < kMaxSkillNames; ++skill)
             Skills::Get().player[skill] = {.value = 100 + skill, .base = 50, .lock = 0, .cap = 1000};
@@ -63,6 +65,10 @@ TEST_F(SkillWindows, GroupsHeadTheirSkillsInTheOrderOfTheirNames)
         }
     }
     EXPECT_EQ(headers, (std::vector<int>{0, 1}));
+    Frame();
+    const PixelBuffer picture({gump->width, gump->height});
+    gump->BlitTreeInto(picture.View(), {});
+    SaveScreenshot("kretd-skills", picture.View());
     EXPECT_TRUE(std::ranges::is_sorted(namesOfGroupZero));
     EXPECT_FALSE(namesOfGroupZero.empty());
 }
@@ -145,7 +151,6 @@ TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupAsksFirs
 
 TEST_F(SkillWindows, TheSampleTextsHoldEveryMessageTheSkillsWindowShows)
 {
-    InitLocalization("enu");
     for (const MessageId message : {3000614, 3002075, 3001030, 3001031, 3001032}) {
         SCOPED_TRACE(message);
         EXPECT_FALSE(GetClilocString(message, true).empty());

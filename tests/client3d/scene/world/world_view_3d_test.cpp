@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "client3d/scene/model_node.h"
@@ -153,6 +155,24 @@ TEST_F(World3D, TheSizeOfTheViewAndItsZoomKeepTheirLimits)
 
 namespace {
 
+TEST(MobileFacing, AMobileTurnsTheShorterWayAcrossTheTurnAndNoFasterThanSixPiASecond)
+{
+    const float west = CMobile3D::FacingAngle(7);
+    const float north = CMobile3D::FacingAngle(0);
+    const float way = std::remainder(north - west, 2.0F * std::numbers::pi_v<float>);
+    EXPECT_LT(std::fabs(way), std::numbers::pi_v<float> / 2) << "a small part of a turn, not nearly all of it";
+
+    const float step = CMobile3D::TurnTowards(west, north, 1.0F / 60);
+    const float turned = std::remainder(step - west, 2.0F * std::numbers::pi_v<float>);
+    EXPECT_NEAR(turned, std::copysign(std::min(CMobile3D::kTurnSpeed / 60, std::fabs(way)), way), 1e-4F);
+    const float slow = CMobile3D::TurnTowards(west, north + 2.0F, 1.0F / 60);
+    EXPECT_NEAR(std::fabs(std::remainder(slow - west, 2.0F * std::numbers::pi_v<float>)), CMobile3D::kTurnSpeed / 60,
+                1e-4F)
+        << "no faster than six pi a second";
+    EXPECT_FLOAT_EQ(CMobile3D::TurnTowards(west, north, 1.0F), north) << "arrives and stops";
+    EXPECT_FLOAT_EQ(CMobile3D::TurnTowards(north, north + 0.000001F, 0.0F), north + 0.000001F) << "snaps when close";
+}
+
 /// The characters' nodes hold on to the models, so the models are made after the world and go after it.
 struct ModelsOutliveTheWorld {
     std::optional<SampleModels> models;
@@ -208,6 +228,11 @@ TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
     man.StopAnimation();
     Frame();
     EXPECT_EQ(picture.ShownAction(), standing);
+    EXPECT_FLOAT_EQ(node.opacity, 1.0F);
+    man.SetDead(true);
+    Frame();
+    ASSERT_NE(picture.Model(), nullptr);
+    EXPECT_FLOAT_EQ(static_cast<const CGrannyModelNode&>(*picture.Model()).opacity, 0.6F) << "a ghost";
 }
 
 } // namespace
