@@ -444,44 +444,46 @@ TEST_F(KretdInTown, ClosingTheWindowInTheWorldSavesTheDesktopLeavesTheServerAndE
     const auto desktop = GetCharacterFilePath(kDesktopFileName);
     ASSERT_TRUE(desktop);
     EXPECT_TRUE(FileExists(desktop->Text()));
-    TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers)
-    {
-        StartAtLogin();
-        Type(UniStrFromAscii(kTestPassword));
-        PressEnter();
-        PressEnter();
-        PressEnter();
-        ASSERT_TRUE(WaitUntil(IsInWorld));
+}
 
-        Type(u".buy");
-        PressEnter();
-        ASSERT_TRUE(WaitUntil([] { return FindShopGump() != nullptr; }));
-        CInterfaceShopGump* shop = FindShopGump();
-        EXPECT_FALSE(shop->IsSale());
-        EXPECT_FALSE(shop->order.Wares().empty());
-        const Serial keeper = shop->vendor;
-        const Serial apples = shop->order.Wares()[0].serial;
-        shop->order.Choose(apples, 2);
-        shop->Refresh();
-        Click(*shop->FindDescendantById(ElementId::kOk));
-        ASSERT_TRUE(WaitUntil([] { return FindShopGump() == nullptr; }));
+TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    PressEnter();
+    PressEnter();
+    ASSERT_TRUE(WaitUntil(IsInWorld));
 
-        Type(u".sell");
-        PressEnter();
-        ASSERT_TRUE(WaitUntil([] { return FindShopGump() != nullptr; }));
-        EXPECT_TRUE(FindShopGump()->IsSale());
-        Click(*FindShopGump()->FindDescendantById(ElementId::kCancel));
-        EXPECT_EQ(FindShopGump(), nullptr);
+    Type(u".buy");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return FindShopGump() != nullptr; }));
+    CInterfaceShopGump* shop = FindShopGump();
+    EXPECT_FALSE(shop->IsSale());
+    EXPECT_FALSE(shop->order.Wares().empty());
+    const Serial keeper = shop->vendor;
+    const Serial apples = shop->order.Wares()[0].serial;
+    shop->order.Choose(apples, 2);
+    shop->Refresh();
+    Click(*shop->FindDescendantById(ElementId::kOk));
+    ASSERT_TRUE(WaitUntil([] { return FindShopGump() == nullptr; }));
 
-        RequestContextMenu(keeper);
-        ASSERT_TRUE(WaitUntil(IsPopupMenuOpen));
-        const auto* rows = dynamic_cast<const CBaseList*>(GetPopupMenu()->list.Get());
-        ASSERT_NE(rows, nullptr);
-        EXPECT_FALSE(rows->Items().empty());
-        ClosePopupMenu();
+    Type(u".sell");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return FindShopGump() != nullptr; }));
+    EXPECT_TRUE(FindShopGump()->IsSale());
+    Click(*FindShopGump()->FindDescendantById(ElementId::kCancel));
+    EXPECT_EQ(FindShopGump(), nullptr);
 
-        Type(u".damage");
-        PressEnter();
-        ASSERT_TRUE(WaitUntil([] { return !GetDamageNumbers().empty(); }));
-        EXPECT_FALSE(GetDamageNumbers()[0]->GetText().empty());
-    }
+    RequestContextMenu(keeper);
+    ASSERT_TRUE(WaitUntil(IsPopupMenuOpen));
+    const auto* rows = dynamic_cast<const CBaseList*>(GetPopupMenu()->list.Get());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_FALSE(rows->Items().empty());
+    ClosePopupMenu();
+
+    Type(u".damage");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return !GetDamageNumbers().empty(); }));
+    EXPECT_FALSE(GetDamageNumbers()[0]->GetText().empty());
+}
