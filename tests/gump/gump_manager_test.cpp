@@ -1,6 +1,5 @@
 #include "client_support/window_test.h"
 
-#include "world/items/container_tables.h"
 #include "gump/controls/input_control.h"
 #include "gump/dialogs/tooltip_gump.h"
 #include "gump/dialogs/waiting_gump.h"
@@ -10,6 +9,7 @@
 #include "gump/window_gump.h"
 #include "sample_data/catalog.h"
 #include "settings/settings.h"
+#include "world/items/container_tables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The contents of one container, laid out in a part of a window.
 #pragma once
 
-#include "world/items/item_picture.h"
 #include "world/items/dropping.h"
+#include "world/items/item_picture.h"
 
 /// It keeps nothing about the items, so it cannot be out of date. Points are the window's.
 struct ContentsView {

@@ -3,9 +3,9 @@
 #include "data/cliloc.h"
 #include "gump/gump_manager.h"
 #include "gump/html/html_view.h"
-#include "pixels/piece_picture.h"
 #include "pixels/ascii_text.h"
 #include "pixels/gump_background.h"
+#include "pixels/piece_picture.h"
 #include "session/help/help.h"
 #include "world/housing/design_tools.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "gumps/desktop/desktop_window.h"
-#include "world/items/contents_view.h"
 #include "gumps/game/items/item_window.h"
+#include "world/items/contents_view.h"
 
 class CContainerGump : public CItemWindow, public DesktopWindow {
 public:

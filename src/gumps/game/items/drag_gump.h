@@ -2,8 +2,8 @@
 #pragma once
 
 #include "gump/gump.h"
-#include "world/items/item_picture.h"
 #include "world/items/dropping.h"
+#include "world/items/item_picture.h"
 
 /// Keeps the mouse until the left button is next released, and drops the item there.
 class CDragGump : public CGump {
