@@ -86,7 +86,11 @@ until window=$(xdotool search --name '^Kestral Online 3D' 2>/dev/null | head -n 
         cat "$work/stderr" >&2
         exit 1
     fi
-    ((SECONDS < deadline)) || { echo "never saw the window" >&2; exit 1; }
+    ((SECONDS < deadline)) || {
+        echo "never saw the window; kretd says:" >&2
+        cat "$work/stderr" >&2
+        exit 1
+    }
     sleep 0.2
 done
 echo "saw the window"

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "client3d/shell/image_textures.h"
+#include "client3d/shell/screen_overlays.h"
 #include "data/hues.h"
 #include "pixels/colour.h"
 #include "pixels/gump_art.h"
@@ -97,25 +98,13 @@ std::unique_ptr<DeviceTexture> MakeTexture(RenderDevice& device, const PixelBuff
 
 void DrawQuad(RenderDevice& device, DeviceTexture* texture, Rect at, Rect texels, DeviceColor colour)
 {
-    device.SetRenderState(RenderState::ZEnable, 0);
-    device.SetRenderState(RenderState::ZWriteEnable, 0);
-    device.SetRenderState(RenderState::AlphaBlendEnable, 0);
+    SetScreenQuadStates(device);
+    // Only the pixels of the picture, sharp.
     device.SetRenderState(RenderState::AlphaTestEnable, 1);
     device.SetRenderState(RenderState::AlphaRef, 0);
     device.SetRenderState(RenderState::AlphaFunc, static_cast<std::uint32_t>(CompareFunc::Greater));
-    device.SetRenderState(RenderState::Lighting, 0);
-    device.SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
-    device.SetTextureStageState(0, StageState::ColorOp, static_cast<std::uint32_t>(TextureOp::Modulate));
-    device.SetTextureStageState(0, StageState::ColorArg1, static_cast<std::uint32_t>(TextureArg::Texture));
-    device.SetTextureStageState(0, StageState::ColorArg2, static_cast<std::uint32_t>(TextureArg::Diffuse));
-    device.SetTextureStageState(0, StageState::AlphaOp, static_cast<std::uint32_t>(TextureOp::SelectArg1));
-    device.SetTextureStageState(0, StageState::AlphaArg1, static_cast<std::uint32_t>(TextureArg::Texture));
     device.SetTextureStageState(0, StageState::MinFilter, static_cast<std::uint32_t>(TextureFilter::Point));
     device.SetTextureStageState(0, StageState::MagFilter, static_cast<std::uint32_t>(TextureFilter::Point));
-    device.SetTextureStageState(0, StageState::MipFilter, static_cast<std::uint32_t>(TextureFilter::None));
-    device.SetTextureStageState(0, StageState::Address, static_cast<std::uint32_t>(TextureAddress::Clamp));
-    device.SetTextureStageState(1, StageState::ColorOp, static_cast<std::uint32_t>(TextureOp::Disable));
-    device.SetTextureStageState(1, StageState::AlphaOp, static_cast<std::uint32_t>(TextureOp::Disable));
     const Size size = texture->GetSize();
     const auto u = [&](int x) { return static_cast<float>(x) / static_cast<float>(size.width); };
     const auto v = [&](int y) { return static_cast<float>(y) / static_cast<float>(size.height); };

@@ -76,6 +76,7 @@ KretdScene::~KretdScene()
     world_.StopTextures();
     presenter_.characterModels = {};
     presenter_.corpseModels = {};
+    presenter_.dresser = {};
     models_.reset();
     StopParticleEffects();
 }

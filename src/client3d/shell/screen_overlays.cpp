@@ -6,8 +6,14 @@
 namespace {
 
 constexpr DeviceColor kFullColour = 0xFFFFFFFF;
+float TexelShare(int used, int whole)
+{
+    return whole > 0 && used > 0 && used < whole ? static_cast<float>(used) / static_cast<float>(whole) : 1.0F;
+}
 
-void SetOverlayStates(RenderDevice& device)
+} // namespace
+
+void SetScreenQuadStates(RenderDevice& device)
 {
     device.SetRenderState(RenderState::ZEnable, 0);
     device.SetRenderState(RenderState::ZWriteEnable, 0);
@@ -28,13 +34,6 @@ void SetOverlayStates(RenderDevice& device)
     device.SetTextureStageState(1, StageState::AlphaOp, static_cast<std::uint32_t>(TextureOp::Disable));
 }
 
-float TexelShare(int used, int whole)
-{
-    return whole > 0 && used > 0 && used < whole ? static_cast<float>(used) / static_cast<float>(whole) : 1.0F;
-}
-
-} // namespace
-
 void ScreenOverlays::Attach(const OverlayQuad& quad)
 {
     Detach(quad.texture);
@@ -50,7 +49,7 @@ void ScreenOverlays::Draw(RenderDevice& device) const
 {
     if (quads_.empty())
         return;
-    SetOverlayStates(device);
+    SetScreenQuadStates(device);
     for (const OverlayQuad& quad : quads_) {
         const int across = std::max(quad.layout.across, 1);
         const int down = std::max(static_cast<int>(quad.layout.tiles.size()) / across, 1);

@@ -13,6 +13,10 @@ struct OverlayQuad {
     ImageTextures::Layout layout;
 };
 
+/// The states of a textured quad in screen pixels, over everything: no depth, no blending, no light, linear
+/// filtering, the texture modulated by the colour.
+void SetScreenQuadStates(RenderDevice& device);
+
 /// Drawn in the order in which they were attached, after the scene.
 class ScreenOverlays {
 public:

@@ -45,7 +45,7 @@ const Expected kBaseSet[] = {
     {u"shardbuttonhighlight", {30008, 30025, 30026}},
     {u"popupmenugump", {}},
     {u"popupmenuitemgump", {152400}},
-    {u"tradegump", {140100, 140101, 140102, 140103}},
+    {u"tradegump", {70002, 70003, 140100, 140101, 140102, 140103}},
     {u"profile", {30015, 30016, 30017}},
     {u"itemproperties_aticon", {1605001, 1605002}},
     {u"itemproperties_alwaysup", {1605001, 1605002, 1605004}},

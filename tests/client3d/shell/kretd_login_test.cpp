@@ -8,6 +8,8 @@
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/commerce/shop_gumps.h"
+#include "client3d/gumps/documents/book_gump.h"
+#include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
@@ -133,6 +135,17 @@ struct KretdLogin : testing::Test {
     void StartAtLogin()
     {
         ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kAccountLogin) != nullptr; }, 8000));
+    }
+
+    /// The password, the first shard and the first character.
+    void EnterTheWorld()
+    {
+        StartAtLogin();
+        Type(UniStrFromAscii(kTestPassword));
+        PressEnter();
+        PressEnter();
+        PressEnter();
+        ASSERT_TRUE(WaitUntil(IsInWorld));
     }
 };
 
@@ -308,12 +321,7 @@ TEST_F(KretdLogin, ThePlayersStatusBarShowsWhatTheServerAnswers)
 
 TEST_F(KretdLogin, TheMenuBarOpensTheBackpackWithWhatItHoldsAndTheRadar)
 {
-    StartAtLogin();
-    Type(UniStrFromAscii(kTestPassword));
-    PressEnter();
-    PressEnter();
-    PressEnter();
-    ASSERT_TRUE(WaitUntil(IsInWorld));
+    EnterTheWorld();
     ASSERT_TRUE(WaitUntil([] { return FindMenuBar() != nullptr; }));
     CInterfaceMenuBar* bar = FindMenuBar();
     const CElement* backpackButton = bar->FindDescendantById(10010);
@@ -431,6 +439,65 @@ TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
     ASSERT_TRUE(WaitUntil([] { return GetPlayer().warMode; }));
     Wait(kPassTime * 3);
     EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
+}
+
+TEST_F(KretdInTown, TheHarbourMastersFormOpensOnItsPagesAndIsHandedInByItsButton)
+{
+    EnterTown();
+    Type(u".use form");
+    PressEnter();
+    CInterfaceGenericGump* form = nullptr;
+    ASSERT_TRUE(WaitUntil([&form] {
+        for (CElement* e = Interface().topFront; e != nullptr && form == nullptr; e = e->NextSibling())
+            if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsGenericGump())
+                form = static_cast<CInterfaceGenericGump*>(e);
+        return form != nullptr;
+    }));
+    EXPECT_EQ(form->CurrentPage(), 1);
+    ASSERT_NE(form->Page(2), nullptr);
+    const CElement* handIn = nullptr;
+    for (const CElement* child : form->Page(0)->Children())
+        if (child->id == GenericId::kReplyButton && child->name == u"7")
+            handIn = child;
+    ASSERT_NE(handIn, nullptr);
+    const WeakHandle<CElement> shown = form;
+    Click(*handIn);
+    ASSERT_TRUE(WaitUntil([] {
+        const auto& entries = Journal::Get().entries;
+        return !entries.empty() && UniStrToUtf8(entries.back().text) == "You hand in the form with button 7.";
+    }));
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(KretdInTown, WhatIsWrittenInABookIsSentWhenItClosesAndComesBackWhenItOpens)
+{
+    EnterTown();
+    Type(u".use blank book");
+    PressEnter();
+    const auto anyBook = []() -> CInterfaceBookGump* {
+        for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+            if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsBookGump() &&
+                static_cast<CInterfaceBookBase*>(e)->IsBook())
+                return static_cast<CInterfaceBookGump*>(e);
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitUntil([&anyBook] { return anyBook() != nullptr; }));
+    CInterfaceBookGump* book = anyBook();
+    ASSERT_TRUE(book->CanWrite());
+    const Serial serial = book->BookSerial();
+    SetKeyboardFocus(book);
+    book->Model().Text().PlaceCursor(1, 0, 0);
+    Type(u"Fair winds");
+    CloseElement(book);
+    Wait(kAnswerTime);
+
+    Type(u".use blank book");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([serial] {
+        CInterfaceBookGump* again = FindBookWindow(serial);
+        return again != nullptr && !again->Model().Text().Page(1).empty();
+    }));
+    EXPECT_EQ(FindBookWindow(serial)->Model().Text().Page(1)[0], u"Fair winds");
 }
 
 TEST_F(KretdInTown, ClosingTheWindowInTheWorldSavesTheDesktopLeavesTheServerAndEnds)

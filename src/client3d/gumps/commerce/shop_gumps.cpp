@@ -233,6 +233,9 @@ CShopItemRow::CShopItemRow(const Ware& shown, std::u16string_view layout)
     description = "interface gump : shop item row";
     id = ShopId::kRow;
     BuildFromInterfaceDef(this, layout, ware.serial, BuildFlag::kNoAttach);
+    // The picture's keyword gives it its id only once it is attached.
+    if (CElement* picture = FindChildById(ShopId::kPicture))
+        DrawWarePicture(*picture, ware);
 }
 
 void CShopItemRow::OnChildAdded(CElement* child)
@@ -260,9 +263,6 @@ void CShopItemRow::OnChildAdded(CElement* child)
         if (child->IsText())
             nameText = child;
         SetPlayersText(child, ware.name);
-        return;
-    case ShopId::kPicture:
-        DrawWarePicture(*child, ware);
         return;
     default:
         return;

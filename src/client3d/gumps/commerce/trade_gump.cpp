@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
@@ -40,11 +41,16 @@ void CInterfaceTradeGump::OnChildAdded(CElement* child)
         (own ? ownView : partnerView) = child;
         const Serial offer = own ? trade.ownContainer : trade.partnerContainer;
         // An offer that names no container leaves its view unbound.
-        if (FindContainer(offer) != nullptr) {
-            ElementRefList::Remove(child);
-            ElementRefList::Add(child, offer);
-            child->Refresh();
+        const CContainer* container = FindContainer(offer);
+        if (container == nullptr)
+            return;
+        child->UnregisterReferences();
+        if (auto* view = dynamic_cast<CContainerElement*>(child)) {
+            view->containerSerial = offer;
+            view->contentCorner = GetContentCorner(container->graphic);
         }
+        child->RegisterReference(offer);
+        child->Refresh();
         return;
     }
     case TradeId::kOwnAccept:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client3d/gumps/desktop/filter_page.h"
 #include "client3d/gumps/desktop/macro_editor.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/callbacks.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr std::string_view kLayoutTable = "optnkret";
 constexpr int kMacroPage = 4;
 constexpr int kMiscPage = 8;
+constexpr int kFilterPage = 9;
 constexpr const char16_t* kPageLayouts[CInterfaceOptionsGump::kPageCount] = {
     u"soundsetup",     u"helpsetup",    u"languagesetup",  u"chatsetup", u"macrosetup",
     u"interfacesetup", u"displaysetup", u"repsystemsetup", u"miscsetup", u"filtersetup",
@@ -183,8 +185,12 @@ void CInterfaceOptionsGump::ShowPage(int index)
     auto& slot = pages_[static_cast<std::size_t>(index)];
     CElement* page = slot.Get();
     if (page == nullptr || page->IsClosed()) {
-        page = index == kMacroPage ? new CMacroEditGump()
-                                   : CreateInterfaceGump(kPageLayouts[index], 0, BuildFlag::kNoAttach);
+        if (index == kMacroPage)
+            page = new CMacroEditGump();
+        else if (index == kFilterPage)
+            page = new CInterfaceFilterPage();
+        else
+            page = CreateInterfaceGump(kPageLayouts[index], 0, BuildFlag::kNoAttach);
         if (page != nullptr) {
             page->SetContainer(this);
             slot = page;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client3d/gumps/documents/book_gump.h"
 #include "client3d/gumps/layout_buttons.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
@@ -77,34 +78,6 @@ PageShape MakeBodyShape()
 }
 
 const std::array<CUnicodeString, 3> kCoolLooks{u"cool1", u"cool2", u"cool3"};
-
-std::optional<EditKey> EditKeyOf(int code)
-{
-    switch (code) {
-    case TextKey::kBackspace:
-        return EditKey::Backspace;
-    case TextKey::kEnter:
-        return EditKey::Enter;
-    case CElement::kSpecialKey + 0x21:
-        return EditKey::PageUp;
-    case CElement::kSpecialKey + 0x22:
-        return EditKey::PageDown;
-    case TextKey::kEnd:
-        return EditKey::End;
-    case TextKey::kHome:
-        return EditKey::Home;
-    case TextKey::kLeft:
-        return EditKey::Left;
-    case TextKey::kUp:
-        return EditKey::Up;
-    case TextKey::kRight:
-        return EditKey::Right;
-    case TextKey::kDown:
-        return EditKey::Down;
-    default:
-        return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -432,7 +405,11 @@ bool CInterfaceBBMessageGump::OnKey(int code)
 {
     if (!composing)
         return false;
-    if (const std::optional<EditKey> key = EditKeyOf(code))
+    const std::optional<EditKey> key = GetPageEditKey(code);
+    // A message has no Delete key.
+    if (key == EditKey::Delete)
+        return false;
+    if (key)
         body_.Press(*key);
     else if (code >= u' ' && code < kSpecialKey && HasUnicodeGlyph(static_cast<char16_t>(code)))
         body_.Type(static_cast<char16_t>(code));

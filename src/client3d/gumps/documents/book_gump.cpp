@@ -51,36 +51,6 @@ PageShape MakeBookShape(int lineHeight)
 
 const std::array<CUnicodeString, 3> kCoolLooks{u"cool1", u"cool2", u"cool3"};
 
-std::optional<EditKey> EditKeyOf(int code)
-{
-    switch (code) {
-    case TextKey::kBackspace:
-        return EditKey::Backspace;
-    case TextKey::kEnter:
-        return EditKey::Enter;
-    case CElement::kSpecialKey + 0x21:
-        return EditKey::PageUp;
-    case CElement::kSpecialKey + 0x22:
-        return EditKey::PageDown;
-    case TextKey::kEnd:
-        return EditKey::End;
-    case TextKey::kHome:
-        return EditKey::Home;
-    case TextKey::kLeft:
-        return EditKey::Left;
-    case TextKey::kUp:
-        return EditKey::Up;
-    case TextKey::kRight:
-        return EditKey::Right;
-    case TextKey::kDown:
-        return EditKey::Down;
-    case TextKey::kDelete:
-        return EditKey::Delete;
-    default:
-        return std::nullopt;
-    }
-}
-
 void DrawCentred(Surface target, int centreX, int top, std::u16string_view text, Pixel colour)
 {
     DrawUnicodeText(target, {centreX - GetUnicodeTextWidth(text) / 2, top}, text, colour);
@@ -309,7 +279,7 @@ bool CInterfaceBookGump::OnKey(int code)
     if (!CanWrite())
         return false;
     PageEditor& editor = book_.Text();
-    if (const std::optional<EditKey> key = EditKeyOf(code))
+    if (const std::optional<EditKey> key = GetPageEditKey(code))
         editor.Press(*key);
     else if (code >= u' ' && code < kSpecialKey && HasUnicodeGlyph(static_cast<char16_t>(code)))
         editor.Type(static_cast<char16_t>(code));
@@ -360,7 +330,37 @@ bool CInterfaceBookGump::Notify(CElement* sender, const CElementValue& message, 
     return CInterfaceBookBase::Notify(sender, message, from);
 }
 
-// --- Finding them ---
+// --- Keys and finding them ---
+
+std::optional<EditKey> GetPageEditKey(int code)
+{
+    switch (code) {
+    case TextKey::kBackspace:
+        return EditKey::Backspace;
+    case TextKey::kEnter:
+        return EditKey::Enter;
+    case CElement::kSpecialKey + 0x21:
+        return EditKey::PageUp;
+    case CElement::kSpecialKey + 0x22:
+        return EditKey::PageDown;
+    case TextKey::kEnd:
+        return EditKey::End;
+    case TextKey::kHome:
+        return EditKey::Home;
+    case TextKey::kLeft:
+        return EditKey::Left;
+    case TextKey::kUp:
+        return EditKey::Up;
+    case TextKey::kRight:
+        return EditKey::Right;
+    case TextKey::kDown:
+        return EditKey::Down;
+    case TextKey::kDelete:
+        return EditKey::Delete;
+    default:
+        return std::nullopt;
+    }
+}
 
 void OpenBookWindow(const BookHeader& header)
 {

@@ -82,6 +82,9 @@ private:
     WeakHandle<CElement> authorButton_;
 };
 
+/// The edit that a key asks for in written pages: books and bulletin messages read keys alike.
+std::optional<EditKey> GetPageEditKey(int code);
+
 /// A new window for every header, as the server may show one book twice.
 void OpenBookWindow(const BookHeader& header);
 /// The first open window of that book.

@@ -1,5 +1,6 @@
 #include "client3d/gumps/documents/document_windows.h"
 
+#include "client3d/gumps/course_map.h"
 #include "client3d/gumps/documents/board_gumps.h"
 #include "client3d/gumps/documents/book_gump.h"
 #include "client3d/gumps/help/popup_help.h"
@@ -44,24 +45,26 @@ void KretdDocumentWindows::ShowBoardMessage(const BoardMessage& message)
     window->SetBody(message.lines);
 }
 
-void KretdDocumentWindows::OpenCourseMap(const CourseDetails& /*details*/)
+void KretdDocumentWindows::OpenCourseMap(const CourseDetails& details)
 {
-    // The course map window is the speech line's family's, and not built yet: nothing opens.
+    OpenCourseMap3D(details);
 }
 
-bool KretdDocumentWindows::IsCourseMapOpen(Serial /*map*/) const
+bool KretdDocumentWindows::IsCourseMapOpen(Serial map) const
 {
-    return false;
+    return FindCourseMap(map) != nullptr;
 }
 
-void KretdDocumentWindows::OnCoursePinsChanged(Serial /*map*/)
+void KretdDocumentWindows::OnCoursePinsChanged(Serial map)
 {
-    // No course map window is open to redraw.
+    if (CCourseMapElement* window = FindCourseMap(map))
+        window->DrawPins();
 }
 
-void KretdDocumentWindows::SetCourseEditable(Serial /*map*/, bool /*editable*/)
+void KretdDocumentWindows::SetCourseEditable(Serial map, bool editable)
 {
-    // No course map window is open to change.
+    if (CCourseMapElement* window = FindCourseMap(map))
+        window->SetEditable(editable);
 }
 
 // The 3D program has no window for signs and tips: their texts are system messages.

@@ -9,6 +9,7 @@
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
+#include "seam/document_ui.h"
 #include "settings/window_settings.h"
 #include "world/items/container_rules.h"
 #include "world/objects/item.h"
@@ -180,10 +181,10 @@ void KretdObjectWindows::ShowProfile(const CharacterProfile& profile)
     OpenProfileGump(profile);
 }
 
-bool KretdObjectWindows::RaiseCourseMap(Serial /*map*/)
+bool KretdObjectWindows::RaiseCourseMap(Serial map)
 {
-    // The 3D program has no course map window yet, so no map has one.
-    return false;
+    // The course map's window is the documents family's, which keeps it in front while it is open.
+    return DocumentUi::Get().IsCourseMapOpen(map);
 }
 
 void KretdObjectWindows::CloseRadar()
@@ -194,11 +195,7 @@ void KretdObjectWindows::CloseRadar()
 
 void KretdObjectWindows::CloseShop(Serial vendor)
 {
-    // A shop's windows are bound to its vendor.
-    constexpr int kFirstShopId = 140001, kLastShopId = 140014;
-    CloseObjectWindowsIf([vendor](const CElement& element, Serial serial) {
-        return serial == vendor && element.id >= kFirstShopId && element.id <= kLastShopId;
-    });
+    CloseShopGumps(vendor);
 }
 
 void KretdObjectWindows::CloseBankContainer()
@@ -285,13 +282,14 @@ void KretdObjectWindows::HideHeldItem()
         CloseElement(cursor);
 }
 
-void KretdObjectWindows::OnPropertyListChanged(Serial /*object*/)
+void KretdObjectWindows::OnPropertyListChanged(Serial object)
 {
-    // The shop lists are the commerce family's, which has none yet: there is nothing to check.
+    if (CInterfaceShopGump* shop = FindShopGump(); shop != nullptr && shop->ItemAvailable(object) > 0)
+        shop->Refresh();
 }
 
-bool KretdObjectWindows::IsListedInShop(Serial /*item*/) const
+bool KretdObjectWindows::IsListedInShop(Serial item) const
 {
-    // Without a shop window nothing is listed in one.
-    return false;
+    const CInterfaceShopGump* shop = FindShopGump();
+    return shop != nullptr && shop->ItemAvailable(item) > 0;
 }

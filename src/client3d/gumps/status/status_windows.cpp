@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/gumps/status/object_elements.h"
 #include "client3d/gumps/status/party_windows.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/target_bars.h"
@@ -69,6 +70,7 @@ KretdStatusWindows::KretdStatusWindows() : subscriptions_(CloseEvictedWatcher)
     RegisterStatusGumps(Interface().registry);
     RegisterSkillWindows(Interface().registry);
     RegisterPartyWindows(Interface().registry);
+    RegisterObjectElements(Interface().registry);
 }
 
 void KretdStatusWindows::ShowStatus(Serial serial, const StatusRecord& status)

@@ -312,7 +312,8 @@ CCorpse3D::~CCorpse3D()
 
 void CCorpse3D::Dress()
 {
-    if (!dresser_ || !model_)
+    // Without a maker of models the models are gone or going, and nothing is put on.
+    if (!dresser_ || !models_ || !model_)
         return;
     const CCorpse& corpse = corpse_;
     dresser_(*model_, worn_, corpse.GetBody(), 0, [&corpse](int layer) -> const CItem* {
@@ -384,7 +385,7 @@ void CMobile3D::DropModel()
 void CMobile3D::Dress()
 {
     dressed_ = true;
-    if (!dresser_ || !model_)
+    if (!dresser_ || !models_ || !model_)
         return;
     const CMobile& mobile = mobile_;
     dresser_(*model_, worn_, mobile.graphic, mobile.hue,

@@ -19,7 +19,6 @@ namespace {
 
 constexpr Size kWhiteSize{32, 24};
 constexpr HueId kHumanCorpseHue = 33770;
-constexpr int kMaleBody = 400;
 
 /// The body whose model a corpse lies as.
 int CorpseModelBody(int body)
@@ -128,12 +127,6 @@ void World3D::UseModels(WorldPresenter3D& presenter, CModelManager& models)
         auto node = models.CreateCharacterNode(mobile.graphic, 0, mobile.GetSerial(), true);
         if (!node || !node->HasModel())
             return nullptr;
-        // A human's own mesh is drawn only for the blob shadow: the body parts that the stitching rules choose are
-        // the person. What is worn is not laid on here, so the table of worn models stays empty.
-        EquipmentLayers nothingWorn;
-        EquipmentNodes noWornModels;
-        models.UpdateEquipment(nothingWorn, noWornModels, node.get(), 0, node->GetModelId() == kMaleBody, false, false,
-                               false, mobile.graphic, 0);
         return node;
     };
     presenter.dresser = [&models](CTransformNode& model, EquipmentNodes& worn, int body, HueId hue,

@@ -1,9 +1,9 @@
 // The secure trade: the player's offer, the partner's, and whether each of them agrees.
 #pragma once
 
-#include "world/items/contents_view.h"
 #include "gumps/game/items/item_window.h"
 #include "seam/commerce_ui.h"
+#include "world/items/contents_view.h"
 
 class ToggleControl;
 

@@ -90,6 +90,9 @@ TEST_F(ShopGumps, ABuyListWithoutSinglesOffersTheStockAndRowsShowTheirCounts)
     const CShopItemRow* bread = RowOf(shop->availableList, kBread);
     EXPECT_EQ(UniStrToUtf8(bread->availableCounter->GetText()), "57");
     EXPECT_EQ(UniStrToUtf8(bread->priceCounter->GetText()), "3");
+    const CElement* picture = bread->FindChildById(ShopId::kPicture);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->Buffer().At({picture->width / 2, picture->height / 2}), 0);
     EXPECT_EQ(OpenShopBuyGump(kVendor), nullptr);
 }
 

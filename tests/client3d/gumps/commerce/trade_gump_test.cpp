@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client3d/gumps/commerce/trade_gump.h"
+#include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
@@ -44,10 +45,17 @@ std::string Action(int action, Serial container, int value)
 
 } // namespace
 
-TEST_F(TradeGumps, TickingTheOwnBoxSendsAcceptanceAndThePartnersBoxFollowsOnlyTheServer)
+TEST_F(TradeGumps, TheOffersShowTheTradeContainersTheOwnBoxSendsAcceptanceThePartnersFollowsTheServer)
 {
     CInterfaceTradeGump* trade = OpenTradeGump(MakeTrade());
     Frame();
+    for (const auto& [view, offer] :
+         {std::pair{trade->ownView, kOwnOffer}, std::pair{trade->partnerView, kTheirOffer}}) {
+        const auto* shown = dynamic_cast<const CContainerElement*>(view.Get());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->containerSerial, offer);
+        EXPECT_EQ(GetElementSerial(shown), offer);
+    }
     ASSERT_NE(trade->ownAccept.Get(), nullptr);
     ASSERT_NE(trade->partnerAccept.Get(), nullptr);
     ClickOn(trade->ownAccept.Get());

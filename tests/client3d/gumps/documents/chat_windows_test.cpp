@@ -180,3 +180,12 @@ TEST_F(ChatWindows, ASpeakersNameTakesItsOwnColourAndNeitherPartIsMarkup)
     ASSERT_NE(tag, CUnicodeString::npos);
     EXPECT_EQ(buffer[tag + 23], u'>');
 }
+
+TEST_F(ChatWindows, TheSampleTableHoldsEveryCommandWordThatTheWindowUses)
+{
+    Say(1005);
+    Frame();
+    const CInterfaceChatWindow* window = FindChatWindow();
+    for (std::size_t n = 0; n < window->commandTexts.size(); ++n)
+        EXPECT_FALSE(window->commandTexts[n].empty()) << "command " << n;
+}

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/gumps/status/object_elements.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/gumps/status/target_bars.h"
@@ -225,4 +226,28 @@ TEST_F(StatusGumps, TheTargetsHealthBarIsAsLongAsItsHitPointsAndANewTargetReplac
     EXPECT_EQ(FindTargetBar(TargetBarKind::LastTarget), second);
     EXPECT_EQ(OpenTargetBar(TargetBarKind::LastTarget, kItemSerialBit | 3), nullptr);
     EXPECT_EQ(FindTargetBar(TargetBarKind::LastTarget), nullptr);
+}
+
+TEST_F(StatusGumps, AWornItemsPictureFollowsItsItemAndAnyHueIsLookedUpSafely)
+{
+    constexpr Serial kHat = kItemSerialBit | 40;
+    constexpr int kHeadLayer = 6;
+    const auto wear = [&](HueId hue) {
+        ReceivePacket(
+            BeginPacket(PacketId::WornItem).U32(kHat).U16(5).U8(0).U8(kHeadLayer).U32(TestCore::kPlayer).U16(hue));
+    };
+    wear(0);
+    CElement* window = CreateInterfaceGump(u"loginmenu", TestCore::kPlayer, 0);
+    ASSERT_NE(window, nullptr);
+    auto* accessor = new CEquipmentAccessor(0, 0, kHeadLayer, TestCore::kPlayer);
+    accessor->SetContainer(window);
+    ASSERT_NE(accessor->GetObject(), nullptr);
+    Frame();
+    EXPECT_EQ(accessor->shownGraphic, 5);
+    for (const HueId hue : {HueId{1}, HueId{60000}, HueId{60001}, HueId{0xFFFF}}) {
+        SCOPED_TRACE(hue);
+        wear(hue);
+        Frame();
+        EXPECT_EQ(accessor->shownHue, FindObjectBySerial(kHat)->hue);
+    }
 }

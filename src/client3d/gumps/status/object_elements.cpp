@@ -1,0 +1,191 @@
+#include "client3d/gumps/status/object_elements.h"
+
+#include "client3d/ui/decorations.h"
+#include "client3d/ui/interface_defs.h"
+#include "client3d/ui/interface_manager.h"
+#include "data/hues.h"
+#include "data/tile_data.h"
+#include "pixels/art.h"
+#include "world/object_actions.h"
+#include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
+#include "world/target_mode.h"
+#include "world/world_actions.h"
+
+namespace {
+
+constexpr int kPictureSide = 128;
+constexpr HueId kLastCountedHue = 60000;
+
+void EquipmentAccessor(BuildContext& c, DefScanner& a)
+{
+    a.Int(); // The id is not kept.
+    const CUnicodeString xs = a.Token(), ys = a.Token();
+    const int layer = a.Int();
+    const int serial = a.Int();
+    c.Attach(
+        new CEquipmentAccessor(c.Expr(xs), c.Expr(ys), layer, serial != 0 ? static_cast<Serial>(serial) : c.serial));
+}
+
+void MinimizedContainer(BuildContext& c, DefScanner& a)
+{
+    const int elementId = a.Int();
+    const CUnicodeString xs = a.Token(), ys = a.Token();
+    const int serial = a.Int();
+    c.Attach(new CMinimizedContainerElement(elementId, c.Expr(xs), c.Expr(ys),
+                                            serial != 0 ? static_cast<Serial>(serial) : c.serial));
+}
+
+} // namespace
+
+PixelOp ItemHueOp(HueId hue, bool partial)
+{
+    if (hue == 0)
+        return CopyPixelRowTransparent();
+    // The hue table is looked up with a checked index: a number past it gives the first hue.
+    const int index = hue <= kLastCountedHue ? hue - 1 : 0;
+    return partial ? PartialHuePixelRowTransparent(index) : HuePixelRowTransparent(index);
+}
+
+CEquipmentAccessor::CEquipmentAccessor(int atX, int atY, int wornLayer, Serial mobile)
+    : CInterfaceObjectGump(mobile), layer(wornLayer)
+{
+    description = "element : equipment accessor";
+    x = atX;
+    y = atY;
+    width = kPictureSide;
+    height = kPictureSide;
+}
+
+CItem* CEquipmentAccessor::GetObject() const
+{
+    const CMobile* mobile = FindMobile(serial);
+    return mobile != nullptr ? mobile->GetEquipment(layer) : nullptr;
+}
+
+void CEquipmentAccessor::Refresh()
+{
+    if (picture.Get() == nullptr) {
+        auto* blank =
+            new CDecorationBlank((width - kPictureSide) / 2, (height - kPictureSide) / 2, kPictureSide, kPictureSide);
+        blank->SetContainer(this);
+        picture = blank;
+    }
+    CElement* shown = picture.Get();
+    shown->Pixels().Fill(Rect::At({}, shown->Buffer().GetSize()), 0);
+    const CItem* item = GetObject();
+    shownGraphic = item != nullptr ? item->graphic : 0;
+    shownHue = item != nullptr ? item->hue : 0;
+    if (item != nullptr) {
+        const ArtImage art = GetArtImage(item->graphic);
+        const Size size = art.GetSize();
+        const Point at{(kPictureSide - size.width) / 2, (kPictureSide - size.height) / 2};
+        const bool partial = GetStaticTileData(item->graphic).Has(TileFlag::PartialHue);
+        const PixelOp op = ItemHueOp(item->hue, partial);
+        const Surface target = shown->Pixels();
+        art.ForEachVisibleRun(at, target.Clip(), [&](Point run, PixelRun pixels) { op(target.Address(run), pixels); });
+    }
+    shown->drawn = false;
+    shown->Invalidate();
+}
+
+void CEquipmentAccessor::Draw(const std::optional<Rect>& clip)
+{
+    const CItem* item = GetObject();
+    const GraphicId graphic = item != nullptr ? item->graphic : 0;
+    const HueId hue = item != nullptr ? item->hue : 0;
+    if (picture.Get() == nullptr || graphic != shownGraphic || hue != shownHue)
+        Refresh();
+    CInterfaceObjectGump::Draw(clip);
+}
+
+void CEquipmentAccessor::OnLeftClick(int /*px*/, int /*py*/)
+{
+    if (const CItem* item = GetObject())
+        ItemPropsClick(item->GetSerial(), true);
+}
+
+void CEquipmentAccessor::OnLeftDoubleClick(int /*px*/, int /*py*/)
+{
+    if (CItem* item = GetObject())
+        OnWorldObjectDoubleClick(item);
+}
+
+void CEquipmentAccessor::OnLeftDrag(int /*grabX*/, int /*grabY*/, int /*dx*/, int /*dy*/)
+{
+    if (CItem* item = GetObject())
+        BeginDragObject(item);
+}
+
+void CEquipmentAccessor::OnMouseEnter()
+{
+    if (const CItem* item = GetObject())
+        BeginItemPropsHover(item->GetSerial(), true);
+}
+
+void CEquipmentAccessor::OnMouseLeave()
+{
+    EndItemPropsHover();
+}
+
+CMinimizedContainerElement::CMinimizedContainerElement(int elementId, int atX, int atY, Serial container)
+    : CInterfaceObjectGump(container)
+{
+    description = "element : minimized container";
+    id = elementId;
+    x = atX;
+    y = atY;
+}
+
+void CMinimizedContainerElement::OnLeftClick(int /*px*/, int /*py*/)
+{
+    CItem* object = GetObject();
+    if (object == nullptr)
+        return;
+    if (IsTargetMode()) {
+        TargetWorldObject(*object);
+        return;
+    }
+    ItemPropsClick(serial, false);
+}
+
+void CMinimizedContainerElement::OnLeftDoubleClick(int px, int py)
+{
+    if (RefuseGhost())
+        return;
+    if (CElement* parent = Parent();
+        parent != nullptr && parent->IsInterfaceGump() && static_cast<CInterfaceGump*>(parent)->IsMinimizedGump()) {
+        parent->OnLeftDoubleClick(px + x, py + y);
+        return;
+    }
+    if (CItem* object = GetObject())
+        OnWorldObjectDoubleClick(object);
+}
+
+void CMinimizedContainerElement::OnLeftDrag(int grabX, int grabY, int dx, int dy)
+{
+    if (CElement* parent = Parent())
+        parent->OnLeftDrag(grabX + x, grabY + y, dx, dy);
+}
+
+void CMinimizedContainerElement::OnMouseEnter()
+{
+    const CItem* object = GetObject();
+    if (object == nullptr)
+        return;
+    // Inside somebody else's things the properties stay where they are.
+    if (object->GetParent() != nullptr && &object->GetOutermost() != &GetPlayer())
+        return;
+    BeginItemPropsHover(serial, false);
+}
+
+void CMinimizedContainerElement::OnMouseLeave()
+{
+    EndItemPropsHover();
+}
+
+void RegisterObjectElements(InterfaceRegistry& registry)
+{
+    registry.AddKeyword(u"equipmentaccessor", EquipmentAccessor);
+    registry.AddKeyword(u"minimizedcontainer", MinimizedContainer);
+}
