@@ -95,3 +95,10 @@ TEST_F(InputLineGump, TheHistoryIsEmptyAtFirstAndThenGivesTheNewestLineFirst)
     EXPECT_TRUE(line->RecallNext());
     EXPECT_EQ(UniStrToUtf8(line->PlainText()), "three");
 }
+
+TEST_F(InputLineGump, TheSampleTablesHoldEveryPrefix)
+{
+    for (const MessageId number :
+         {3002004U, 3002005U, 3002006U, 3002007U, 3002008U, 3002009U, 3002010U, 1071024U, 1071025U, 1074773U, 3002003U})
+        EXPECT_FALSE(GetClilocString(number, true).empty()) << number;
+}

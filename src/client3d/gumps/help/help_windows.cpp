@@ -1,11 +1,21 @@
 #include "client3d/gumps/help/help_windows.h"
 
 #include "client3d/gumps/help/context_help.h"
+#include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
+#include "net/packet_buffer.h"
+#include "net/requests/text_requests.h"
 
 namespace {
 
 constexpr int kPlaces = 9;
+/// The button that asks the shard's staff for help.
+constexpr int kHelpRequestButton = 10002;
+
+void RequestHelpOfStaff(CElement* /*button*/)
+{
+    RequestHelp();
+}
 
 } // namespace
 
@@ -62,8 +72,14 @@ void KretdHelpWindows::SetHelpKeptOpen(bool keptOpen)
     }
 }
 
+void RequestHelp()
+{
+    SendPacket(BuildHelpRequestPacket({}));
+}
+
 void RegisterHelpWindows(InterfaceRegistry& registry)
 {
+    registry.AddCallback(kHelpRequestButton, CallbackKind::kButton, RequestHelpOfStaff);
     RegisterContextHelp(registry);
     RegisterPopupHelp(registry);
 }

@@ -18,5 +18,7 @@ public:
     PopupHelpState popupHelp;
 };
 
+/// Asks the shard's staff for help, with no words.
+void RequestHelp();
 /// The callbacks, texts and keywords of the help windows.
 void RegisterHelpWindows(InterfaceRegistry& registry);

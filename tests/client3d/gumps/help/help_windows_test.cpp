@@ -8,6 +8,7 @@
 #include "data/language.h"
 #include "session/help/help.h"
 #include "support/screenshot.h"
+#include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -146,4 +147,14 @@ TEST_F(HelpWindow, AHelpLinkShowsItsPageInTheTextThatHoldsItAndATopicLinkGoesToT
     FollowHelpLinkIn(text, u"?ForceTopic2");
     ASSERT_NE(FindContextHelp(), nullptr);
     EXPECT_EQ(PageOf(*FindContextHelp()), Built({HelpPageKind::Topic, 2}));
+}
+
+TEST_F(HelpWindow, TheHelpRequestAsksTheStaffWithNoWords)
+{
+    TakeSentPackets();
+    RequestHelp();
+    const std::vector<Bytes> sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    ASSERT_FALSE(sent[0].empty());
+    EXPECT_EQ(sent[0][0], 0x9B);
 }
