@@ -109,10 +109,9 @@ TEST_F(MacroEditor, NextAndPreviousGoRoundAndTheWindowActionsOfferTheirWindows)
 
 TEST_F(MacroEditor, EveryActionAndChoiceIsNamedInTheSampleData)
 {
-    // 1025386, the second virtue, is the name of a static of the sample data, which names it.
     std::vector<MessageId> numbers = {3002131, 3000129, 1060854, 1060855, 1060856, 1070814, 1070815,
-                                      1063308, 1031600, 3001024, 3002144, 3002145, 1025319, 1025310,
-                                      1060857, 1060858, 1070892, 1070786, 1076227};
+                                      1063308, 1031600, 3001024, 3002144, 3002145, 1025319, 1025386,
+                                      1025310, 1060857, 1060858, 1070892, 1070786, 1076227};
     for (MessageId n = 3002076; n <= 3002109; ++n)
         numbers.push_back(n);
     // The journal is named by 3000129, not by the 3002135 between the others.
