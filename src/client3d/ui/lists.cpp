@@ -186,7 +186,6 @@ void CBaseList::OnChildRemoved(CElement* child)
     } else if (child == horizontalBar.Get()) {
         horizontalBar = nullptr;
     } else {
-        --itemCount_;
         bool redraw = false;
         if (child == selectedItem.Get()) {
             selectedItem = nullptr;
@@ -269,7 +268,6 @@ void CBaseList::Clear()
     verticalBar = horizontalBar = nullptr;
     view_ = {0, 0, width - 1, height - 1};
     verticalOffset = horizontalOffset = 0;
-    itemCount_ = 0;
     Layout();
 }
 
@@ -281,7 +279,6 @@ bool CBaseList::AddItem(CElement* item, bool relayout)
     // Items go after the last child, so that index order is child order.
     item->SetContainer(this);
     item->SendToBack();
-    ++itemCount_;
     if (relayout)
         Layout();
     return true;

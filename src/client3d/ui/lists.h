@@ -64,7 +64,7 @@ public:
     virtual CElement* ItemAtPoint(Point local) const = 0;
     virtual Rect GetItemRect(const CElement* item) const;
     Rect GetViewRect() const { return view_; }
-    int GetItemCount() const { return itemCount_; }
+    int GetItemCount() const { return static_cast<int>(Items().size()); }
 
     std::uint32_t listFlags = 0;
     int verticalOffset = 0;
@@ -91,7 +91,6 @@ protected:
     Rect ClampToView(Rect box) const;
 
     Rect view_;
-    int itemCount_ = 0;
 };
 
 class CVList : public CBaseList {

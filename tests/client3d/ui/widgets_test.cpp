@@ -123,6 +123,18 @@ TEST_F(Widgets, AListSelectsByClickAndScrollsByItsBarsArrowsAndTheWheel)
     Frame();
     EXPECT_EQ(list->GetItemCount(), 0);
     EXPECT_EQ(list->ItemAtPoint({5, 5}), nullptr);
+
+    // A list that is emptied and filled again counts what it holds, whenever the closed rows go.
+    for (int refill = 0; refill < 2; ++refill) {
+        for (int row = 0; row < 3; ++row)
+            list->AddItem(new CSimpleText(0, 0, 0, 30, 18, 1, 0));
+        EXPECT_EQ(list->GetItemCount(), 3);
+        list->Clear();
+        EXPECT_EQ(list->GetItemCount(), 0);
+    }
+    list->AddItem(new CSimpleText(0, 0, 0, 30, 18, 1, 0));
+    Frame();
+    EXPECT_EQ(list->GetItemCount(), 1);
 }
 
 TEST_F(Widgets, SlidersStepOnTrackClicksFollowTheirThumbAndKeepTheMaximumOfAVerticalOneAtTheTop)
