@@ -374,6 +374,8 @@ void Kretd::Shutdown()
         SessionState::Get().shuttingDown = true;
         ShutdownNetwork();
         ReleaseWorldObjects();
+        // The player outlives the scene, whose models its view holds.
+        GetPlayer().ReleaseView();
     }
     if (cursor_ != nullptr) {
         cursor_->SetEnabled(false);

@@ -20,6 +20,11 @@ ObjectView& CDrawable::View()
     return *view_;
 }
 
+void CDrawable::ReleaseView()
+{
+    view_.reset();
+}
+
 void CDrawable::SetPosition(TilePos position)
 {
     x = position.x;

@@ -46,6 +46,9 @@ public:
     ObjectView& View();
     /// Null while nothing has needed the view.
     ObjectView* FindView() const { return view_.get(); }
+    /// Lets the view go, and whatever of the program's it holds; the next `View` makes a new one. Only for an object
+    /// that is out of the grid, such as the player once it has left the world.
+    void ReleaseView();
 
     virtual bool HasTileData() const { return false; }
     virtual bool IsLand() const { return false; }
