@@ -198,6 +198,29 @@ TEST_F(FileLayer, DescriptorsAreCheckedAndReused)
     std::remove(path.c_str());
 }
 
+/// Opens files as usual, but cannot find their end, as on a pipe.
+class EndlessHandler : public PsCrtFileHandler {
+public:
+    std::int32_t Seek(std::int32_t handle, std::int32_t offset, int base, int& error) override
+    {
+        if (base != 2)
+            return PsCrtFileHandler::Seek(handle, offset, base, error);
+        error = ESPIPE;
+        return 1;
+    }
+};
+
+TEST_F(FileLayer, AFileWhoseEndCannotBeFoundIsNotRead)
+{
+    const std::string path = testing::TempDir() + "particle_endless.bin";
+    std::ofstream(path) << "0123456789";
+    PsRegisterFileHandler(std::make_unique<EndlessHandler>());
+    PsIff iff;
+    EXPECT_FALSE(iff.open(path)) << "the failed seek's 1 is no size";
+    EXPECT_EQ(iff.bytesLeft(), 0);
+    std::remove(path.c_str());
+}
+
 TEST(ParticleRandom, FollowsTheMinimalStandardGeneratorUnderItsMask)
 {
     PsRandom random(0);
