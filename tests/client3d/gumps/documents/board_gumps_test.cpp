@@ -124,8 +124,9 @@ TEST_F(Boards, AReplyIsWrittenInAComposerThatPostsToTheThreadAndWrapsItsLines)
 
     TakeSentPackets();
     const CElement* post = composer->FindChildById(BoardId::kPostButton);
+    const WeakHandle<CElement> composerHandle = composer;
     Click(post->ScreenPosition() + Point{5, 5});
-    EXPECT_TRUE(composer->IsClosed());
+    EXPECT_FALSE(composerHandle);
     const Packets sent = TakeSentPackets();
     ASSERT_EQ(sent.size(), 1U);
     ByteReader packet(sent[0], std::endian::big);

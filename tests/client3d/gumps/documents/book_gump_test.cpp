@@ -103,10 +103,11 @@ TEST_F(BookWindows, ANewTitleIsAskedForAndSentAtOnceInTheFormTheBookCameIn)
         Key(TextKey::kEnd);
         Type(u" and Moons");
         const CElement* ok = box->FindDescendantById(ElementId::kOk);
+        const WeakHandle<CElement> boxHandle = box;
         Click(ok->ScreenPosition() + Point{ok->width / 2, ok->height / 2});
 
         EXPECT_EQ(book->Model().Header().title, u"Tides and Moons");
-        EXPECT_TRUE(box->IsClosed());
+        EXPECT_FALSE(boxHandle);
         const Packets sent = TakeSentPackets();
         ASSERT_EQ(sent.size(), 1U);
         EXPECT_EQ(sent[0][0], form == BookHeaderForm::New ? 0xD4 : 0x93);

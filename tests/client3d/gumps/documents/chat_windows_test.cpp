@@ -159,11 +159,12 @@ TEST_F(ChatWindows, AConferenceWithAPasswordAsksForItHiddenAndJoinsWithBothQuote
     SetKeyboardFocus(prompt->entry.Get());
     Type(u"tide");
     const CElement* ok = prompt->FindDescendantById(ElementId::kOk);
+    const WeakHandle<CElement> promptHandle = prompt;
     Click(ok->ScreenPosition() + Point{ok->width / 2, ok->height / 2});
     auto sent = Commands(TakeSentPackets());
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0], std::make_pair(int{'b'}, std::u16string(u"\"Docks\" \"tide\"")));
-    EXPECT_TRUE(prompt->IsClosed());
+    EXPECT_FALSE(promptHandle);
 }
 
 TEST_F(ChatWindows, ASpeakersNameTakesItsOwnColourAndNeitherPartIsMarkup)

@@ -129,6 +129,7 @@ TEST_F(GenericGumps, AReplyButtonSendsTheSwitchesThatAreOnAndTheEntriesPageByPag
     SetKeyboardFocus(limited);
     limited->MoveCursorToEnd();
     Type(u"cdef");
+    const WeakHandle<CElement> handle = gump;
     ClickOn(gump->Page(0)->FindChildById(GenericId::kReplyButton));
 
     const Packets sent = TakeSentPackets();
@@ -143,17 +144,17 @@ TEST_F(GenericGumps, AReplyButtonSendsTheSwitchesThatAreOnAndTheEntriesPageByPag
     EXPECT_EQ(reply.entries[0], std::make_pair(8, std::u16string(u"abcd")));
     EXPECT_EQ(reply.entries[1].first, 7);
     EXPECT_EQ(reply.entries[1].second, longText.substr(0, kMaxGumpEntryLength));
-    EXPECT_TRUE(gump->IsClosed());
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(GenericGumps, ARightClickAnswersWithButtonZeroUnlessTheWindowMayNotCloseAndSerialZeroIsNeverAnswered)
 {
-    CInterfaceGenericGump* gump = Open("{resizepic 0 0 9200 300 300}");
+    const WeakHandle<CElement> gump = Open("{resizepic 0 0 9200 300 300}");
     Click({100, 100}, MouseButton::Right);
     Packets sent = TakeSentPackets();
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(ReadReply(sent[0]).button, 0U);
-    EXPECT_TRUE(gump->IsClosed());
+    EXPECT_FALSE(gump);
 
     CInterfaceGenericGump* kept = Open("{noclose}{resizepic 0 0 9200 300 300}");
     Click({100, 100}, MouseButton::Right);
@@ -161,8 +162,9 @@ TEST_F(GenericGumps, ARightClickAnswersWithButtonZeroUnlessTheWindowMayNotCloseA
     CloseElement(kept);
 
     CInterfaceGenericGump* silent = Open("{button 20 20 9220 9221 1 0 5}", {}, 0);
+    const WeakHandle<CElement> silentHandle = silent;
     ClickOn(silent->Page(0)->FindChildById(GenericId::kReplyButton));
-    EXPECT_TRUE(silent->IsClosed());
+    EXPECT_FALSE(silentHandle);
     EXPECT_TRUE(TakeSentPackets().empty());
 }
 

@@ -150,7 +150,9 @@ TEST_F(ContainerWindows, ResourceLabelsAndNamesComeFromTheLocalizedTables)
 
 TEST_F(ContainerWindows, AnItemDraggedOutIsPickedUpAndLetGoInAnotherContainerInsideItsEdges)
 {
-    CItem& apple = Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
+    // The picked up item leaves the world, so only its serial is kept past the drag.
+    constexpr Serial kAppleSerial = 0x40001001;
+    CItem& apple = Put(kAppleSerial, SampleArt::kApple, kChest, {40, 120});
     CContainerElement* chest = ContentsOf(Open(kChest));
     CContainerElement* bag = ContentsOf(Open(kBag));
     bag->GetRoot()->x = 400;
@@ -158,9 +160,9 @@ TEST_F(ContainerWindows, AnItemDraggedOutIsPickedUpAndLetGoInAnotherContainerIns
     const Point from = chest->ScreenPosition() + chest->GetItemRect(apple)->Center();
     MoveTo(from);
     Frame();
-    ASSERT_EQ(chest->hoveredSerial, apple.GetSerial());
+    ASSERT_EQ(chest->hoveredSerial, kAppleSerial);
     Drag(from, from + Point{0, 30});
-    EXPECT_EQ(TakeSentPackets(), Packets{BuildPickUpItemPacket(apple.GetSerial(), 1).Data()});
+    EXPECT_EQ(TakeSentPackets(), Packets{BuildPickUpItemPacket(kAppleSerial, 1).Data()});
 
     // The owner of the windows puts the held item on the cursor, and the release lets it go.
     auto* held = new CHeldItemCursor();
@@ -174,7 +176,7 @@ TEST_F(ContainerWindows, AnItemDraggedOutIsPickedUpAndLetGoInAnotherContainerIns
     held->OnLeftUp(0, 0);
     const auto sent = TakeSentPackets();
     ASSERT_EQ(sent.size(), 1U);
-    EXPECT_EQ(sent[0], BuildDropItemPacket(apple.GetSerial(), plan->at, kBag).Data());
+    EXPECT_EQ(sent[0], BuildDropItemPacket(kAppleSerial, plan->at, kBag).Data());
 }
 
 TEST_F(ContainerWindows, AnItemLetGoOverThePlayerGoesToThePlayerAndOverAWindowGoesBack)

@@ -128,9 +128,10 @@ TEST_F(ItemQuestions, TheStringPickerSendsTheChosenLineOrNoneAndCloses)
                           .options = {{.graphic = 70, .name = "North"}, {.graphic = 71, .name = "South"}}};
     auto* picker = new CInterfaceStringPickerGump(menu);
     Frame();
+    WeakHandle<CElement> handle = picker;
     Press(picker, PickerId::kStringOk);
     EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 12, 0, 0, 0).Data()}) << "none chosen";
-    EXPECT_TRUE(picker->IsClosed());
+    EXPECT_FALSE(handle);
 
     picker = new CInterfaceStringPickerGump(menu);
     Frame();
@@ -148,10 +149,11 @@ TEST_F(ItemQuestions, TheStringPickerSendsTheChosenLineOrNoneAndCloses)
 
     picker = new CInterfaceStringPickerGump(menu);
     Frame();
+    handle = picker;
     Click(CentreOf(picker), MouseButton::Right);
     Frame();
     EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 12, 0, 0, 0).Data()});
-    EXPECT_TRUE(picker->IsClosed());
+    EXPECT_FALSE(handle);
 }
 
 TEST_F(ItemQuestions, TheObjectPickerSendsTheObjectClickedAndNamesTheOneUnderTheMouse)
@@ -174,10 +176,11 @@ TEST_F(ItemQuestions, TheObjectPickerSendsTheObjectClickedAndNamesTheOneUnderThe
     Frame();
     EXPECT_EQ(picker->FindDescendantById(PickerId::kObjectHover)->GetText(), u"A bag");
     Look("object-picker", picker);
+    const WeakHandle<CElement> handle = picker;
     Click(CentreOf(list->ItemAt(1)));
     Frame();
     EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 5, 2, SampleArt::kBag, 33).Data()});
-    EXPECT_TRUE(picker->IsClosed());
+    EXPECT_FALSE(handle);
 
     picker = new CInterfaceObjectPickerGump(menu);
     Frame();
