@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.h"
 #include "platform/input.h"
 #include "platform/render_device.h"
 
@@ -33,4 +34,6 @@ public:
     virtual Size GetScreenSize() const = 0;
     /// Whether the system's own cursor shows over the window; a program that draws its own hides it.
     virtual void ShowSystemCursor(bool /*shown*/) {}
+    /// The text on the system's clipboard; empty when there is none or it cannot be read.
+    virtual CUnicodeString GetClipboardText() const { return {}; }
 };

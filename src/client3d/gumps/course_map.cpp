@@ -234,3 +234,11 @@ void OpenCourseMap3D(const CourseDetails& details)
         return;
     new CCourseMapElement(details);
 }
+
+bool RaiseCourseMap3D(Serial map)
+{
+    CCourseMapElement* window = FindCourseMap(map);
+    if (window != nullptr)
+        window->BringToFront();
+    return window != nullptr;
+}

@@ -52,3 +52,5 @@ private:
 CCourseMapElement* FindCourseMap(Serial map);
 /// A map that has a window already keeps it.
 void OpenCourseMap3D(const CourseDetails& details);
+/// Brings the map's window to the front. False when it has none.
+bool RaiseCourseMap3D(Serial map);

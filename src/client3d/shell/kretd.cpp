@@ -13,6 +13,8 @@
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
+#include "client3d/gumps/commerce/damage_numbers_3d.h"
+#include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/scene/world/game_view_3d.h"
@@ -84,6 +86,16 @@ private:
 };
 
 } // namespace
+
+Size Kretd::InterfaceSide::CursorSize() const
+{
+    return cursor_ == nullptr ? Size{} : cursor_->ImageSize(Settings::Get().mouseThread);
+}
+
+CUnicodeString Kretd::InterfaceSide::ClipboardText() const
+{
+    return platform_.host == nullptr ? CUnicodeString{} : platform_.host->GetClipboardText();
+}
 
 Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(std::move(platform))
 {
@@ -336,12 +348,20 @@ void Kretd::StartInterface()
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
     windows_->login.quit = [this] { RequestExit(); };
+    // The damage numbers over a mobile follow it as it moves.
+    if (worldPresenter_ != nullptr)
+        worldPresenter_->mobileMoved = [this](Serial mobile) {
+            if (interface_ != nullptr)
+                ReanchorDamageNumbers(mobile);
+        };
     // Without a program of its own for them, the keys go to the interface's focus.
     if (!platform_.hooks.keyInput)
         platform_.hooks.keyInput = [this](char16_t unit) { interfaceInput_.Key(unit); };
     atExit_.Register("interface definitions", [this] {
         if (interface_ == nullptr)
             return;
+        if (worldPresenter_ != nullptr)
+            worldPresenter_->mobileMoved = {};
         windows_.reset();
         ShutdownInterfaceManager();
         interface_->display = nullptr;
@@ -445,6 +465,9 @@ void Kretd::OnKeyDown(const KeyEvent& key)
             return;
         }
     }
+    // Escape puts the house builder's tool away; the key still goes on to whatever else it closes or cancels.
+    if (key.key == Key::Escape && interface_ != nullptr)
+        ResetHouseBuilderTool();
     if (key.key == Key::Tab && IsInWorld()) {
         const bool atWar = WarMode::Get().requested.value_or(GetPlayer().warMode);
         if (Settings::Get().holdTabForCombat && !atWar)

@@ -157,15 +157,23 @@ private:
     /// What the interface asks of the program.
     class InterfaceSide : public InterfaceHost {
     public:
-        InterfaceSide(const Size& screen, const bool& exiting) : screen_(screen), exiting_(exiting) {}
+        InterfaceSide(const Size& screen, const bool& exiting, const KretdPlatform& platform,
+                      const std::unique_ptr<KretdCursor>& cursor)
+            : screen_(screen), exiting_(exiting), platform_(platform), cursor_(cursor)
+        {
+        }
         Size ScreenSize() const override { return screen_; }
         bool IsQuitting() const override { return exiting_; }
+        Size CursorSize() const override;
+        CUnicodeString ClipboardText() const override;
 
     private:
         const Size& screen_;
         const bool& exiting_;
+        const KretdPlatform& platform_;
+        const std::unique_ptr<KretdCursor>& cursor_;
     };
-    InterfaceSide interfaceSide_{renderSize_, exiting_};
+    InterfaceSide interfaceSide_{renderSize_, exiting_, platform_, cursor_};
     std::unique_ptr<InterfaceState> interface_;
     /// The window's mouse and keys, into the interface.
     InterfaceInput interfaceInput_;

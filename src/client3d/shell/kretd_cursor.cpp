@@ -226,6 +226,15 @@ Point KretdCursor::Corner(Point mouse) const
     return mouse - Hotspot(type_);
 }
 
+Size KretdCursor::ImageSize(bool fromArt) const
+{
+    if (!enabled_ || type_ < 0)
+        return {};
+    if (fromArt)
+        return images_[static_cast<std::size_t>(ArtOffset(type_))].war.GetSize();
+    return cells_ == nullptr ? Size{} : Size{kCellSide, kCellSide};
+}
+
 void KretdCursor::Draw(RenderDevice& device, Point mouse, bool fromArt, bool atWar, int facet)
 {
     if (!enabled_ || type_ < 0)

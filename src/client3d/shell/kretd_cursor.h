@@ -47,6 +47,8 @@ public:
     /// Where its picture's top left corner goes for that mouse point.
     Point Corner(Point mouse) const;
     Point Hotspot(int type) const;
+    /// The size of the picture drawn for the type now, from the cursor art or from the cells; empty while none is.
+    Size ImageSize(bool fromArt) const;
 
     /// Over everything else, before the frame is presented.
     void Draw(RenderDevice& device, Point mouse, bool fromArt, bool atWar, int facet);

@@ -90,6 +90,14 @@ public:
         return {mode.w, mode.h};
     }
 
+    CUnicodeString GetClipboardText() const override
+    {
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+            return {};
+        const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+        return Utf8ToUniStr(text ? text.get() : "");
+    }
+
 private:
     bool Fail(const char* what)
     {

@@ -52,6 +52,17 @@ TEST_F(CourseMapWindow, ItIsTheMapWithItsFrameAndASecondOpeningKeepsTheOne)
     EXPECT_EQ(window->width, 244);
 }
 
+TEST_F(CourseMapWindow, UsingTheMapAgainBringsItsWindowToTheFront)
+{
+    constexpr Serial kOther = 0x40000021;
+    OpenCourseMap3D({.map = kOther, .art = kOverviewMapArt, .region = {0, 0, 5120, 4096}, .size = {200, 160}});
+    ASSERT_NE(Interface().topFront, window);
+    EXPECT_TRUE(RaiseCourseMap3D(kMap));
+    EXPECT_EQ(Interface().topFront, window);
+    CloseElement(FindCourseMap(kOther));
+    EXPECT_FALSE(RaiseCourseMap3D(kOther)) << "its window is closed";
+}
+
 TEST_F(CourseMapWindow, WhileEditingAClickAddsAPinUpToFiftyAndADragOffTheMapRemovesOne)
 {
     window->SetEditable(true);

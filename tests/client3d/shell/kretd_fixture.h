@@ -22,6 +22,7 @@ public:
     void PresentFrame() override;
     void SetTitle(std::u16string_view text) override { title = text; }
     Size GetScreenSize() const override { return {1280, 1024}; }
+    CUnicodeString GetClipboardText() const override { return clipboard; }
 
     bool startFails = false;
     std::vector<InputEvent> events;
@@ -29,6 +30,7 @@ public:
     /// The draws of each frame presented.
     std::vector<std::vector<RecordedDraw>> frames;
     std::u16string title;
+    CUnicodeString clipboard;
 
 private:
     CallLog& log_;

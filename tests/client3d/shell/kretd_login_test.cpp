@@ -8,6 +8,7 @@
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/commerce/shop_gumps.h"
+#include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/gumps/documents/book_gump.h"
 #include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/input_line.h"
@@ -36,6 +37,8 @@
 #include "settings/server_settings.h"
 #include "test_server/test_server.h"
 #include "world/context_menu.h"
+#include "world/housing/design_tools.h"
+#include "world/housing/house_design.h"
 #include "world/objects/container.h"
 #include "world/objects/layer.h"
 #include "world/objects/player_mobile.h"
@@ -441,6 +444,23 @@ TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
     EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
 }
 
+TEST_F(KretdInTown, EscapePutsTheHouseBuildersToolAwayAndLeavesTheWindowOpen)
+{
+    EnterTown();
+    CHouseDesign::Get().Begin(0x40000100);
+    auto* builder = new CHouseBuilderGump();
+    Wait(kPassTime);
+    DesignTools::Get().Arm(DesignTool::Piece);
+    ASSERT_EQ(DesignTools::Get().Tool(), DesignTool::Piece);
+
+    Post(KeyEvent{.key = Key::Escape});
+    Post(CharEvent{u'\x1B'});
+    Post(KeyEvent{.key = Key::Escape, .down = false});
+    Wait(kPassTime * 2);
+    EXPECT_EQ(DesignTools::Get().Tool(), DesignTool::Idle);
+    EXPECT_EQ(FindHouseBuilder(), builder);
+}
+
 TEST_F(KretdInTown, TheHarbourMastersFormOpensOnItsPagesAndIsHandedInByItsButton)
 {
     EnterTown();
@@ -552,5 +572,16 @@ TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers
     Type(u".damage");
     PressEnter();
     ASSERT_TRUE(WaitUntil([] { return !GetDamageNumbers().empty(); }));
-    EXPECT_FALSE(GetDamageNumbers()[0]->GetText().empty());
+    CDamageNumber& number = *GetDamageNumbers()[0];
+    EXPECT_FALSE(number.GetText().empty());
+
+    // The number follows its mobile as it walks.
+    CMobile* hurt = FindMobile(number.serial);
+    ASSERT_NE(hurt, nullptr);
+    const Point before = number.anchor;
+    TilePos moved = hurt->Position();
+    moved.x += 2;
+    hurt->SetPosition(moved);
+    hurt->AddToGrid();
+    EXPECT_NE(number.anchor, before);
 }

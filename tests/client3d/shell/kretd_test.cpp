@@ -8,6 +8,7 @@
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/shell/kretd_fixture.h"
+#include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
 #include "session/macros/macro.h"
@@ -273,4 +274,24 @@ TEST(KretdKeys, AMacroWithAltKeepsOnlyItsKeysCharacterFromTheLine)
     ASSERT_TRUE(kretd.RunPass());
     EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"KeyInput 120", "KeyInput 107"}))
         << "another character comes through, and the key's own only after the one that it typed";
+}
+
+TEST(KretdInterfaceHost, TheInterfaceReadsTheWindowsClipboardAndTheSizeOfTheCursorDrawnNow)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    ASSERT_TRUE(kretd.RunPass());
+    const InterfaceHost& host = *InterfaceState::Get().host;
+
+    EXPECT_EQ(host.ClipboardText(), u"");
+    fixture.host->clipboard = u"two\r\nlines";
+    EXPECT_EQ(host.ClipboardText(), u"two\r\nlines");
+
+    Settings::Get().mouseThread = false;
+    EXPECT_EQ(host.CursorSize(), (Size{64, 64})) << "a cell of the cursors' picture";
+    Settings::Get().mouseThread = true;
+    const Size art = host.CursorSize();
+    EXPECT_GT(art.width, 0);
+    EXPECT_GT(art.height, 0);
 }

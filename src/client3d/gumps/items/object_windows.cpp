@@ -2,6 +2,7 @@
 
 #include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/commerce/trade_gump.h"
+#include "client3d/gumps/course_map.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
@@ -9,7 +10,6 @@
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
-#include "seam/document_ui.h"
 #include "settings/window_settings.h"
 #include "world/items/container_rules.h"
 #include "world/objects/item.h"
@@ -183,8 +183,7 @@ void KretdObjectWindows::ShowProfile(const CharacterProfile& profile)
 
 bool KretdObjectWindows::RaiseCourseMap(Serial map)
 {
-    // The course map's window is the documents family's, which keeps it in front while it is open.
-    return DocumentUi::Get().IsCourseMapOpen(map);
+    return RaiseCourseMap3D(map);
 }
 
 void KretdObjectWindows::CloseRadar()

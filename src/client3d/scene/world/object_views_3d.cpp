@@ -361,8 +361,9 @@ void CCorpse3D::Draw(WorldFrame3D& frame)
     frame.view.AttachObject(model_.get());
 }
 
-CMobile3D::CMobile3D(const CMobile& mobile, const CharacterModelFactory& models, const CharacterDresser& dresser)
-    : mobile_(mobile), models_(models), dresser_(dresser)
+CMobile3D::CMobile3D(const CMobile& mobile, const CharacterModelFactory& models, const CharacterDresser& dresser,
+                     const MobileMovedHook& moved)
+    : mobile_(mobile), models_(models), dresser_(dresser), moved_(moved)
 {
 }
 
@@ -439,7 +440,12 @@ Point CMobile3D::GetFeet() const
 
 void CMobile3D::UpdateScreenRect()
 {
-    rect_ = kFigureBox.Moved(GetFeet());
+    const Rect rect = kFigureBox.Moved(GetFeet());
+    if (rect == rect_)
+        return;
+    rect_ = rect;
+    if (moved_)
+        moved_(mobile_.GetSerial());
 }
 
 void CMobile3D::OnChanged(ObjectChange change)

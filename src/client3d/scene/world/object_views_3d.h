@@ -182,9 +182,13 @@ private:
 /// Makes the character model of a mobile; null when there is none for its body.
 using CharacterModelFactory = std::function<std::unique_ptr<CTransformNode>(const CMobile& mobile)>;
 
+/// Told of a mobile whose place on the screen has changed, by its serial.
+using MobileMovedHook = std::function<void(Serial mobile)>;
+
 class CMobile3D : public CDrawable3D {
 public:
-    CMobile3D(const CMobile& mobile, const CharacterModelFactory& models, const CharacterDresser& dresser);
+    CMobile3D(const CMobile& mobile, const CharacterModelFactory& models, const CharacterDresser& dresser,
+              const MobileMovedHook& moved);
     ~CMobile3D() override;
 
     void UpdateScreenRect() override;
@@ -215,6 +219,7 @@ private:
     const CMobile& mobile_;
     const CharacterModelFactory& models_;
     const CharacterDresser& dresser_;
+    const MobileMovedHook& moved_;
     std::unique_ptr<CTransformNode> model_;
     EquipmentNodes worn_; ///< After the model, so that it goes first.
     bool modelTried_ = false;

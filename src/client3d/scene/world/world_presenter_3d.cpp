@@ -20,7 +20,7 @@ std::unique_ptr<ObjectView> WorldPresenter3D::CreateView(CDrawable& drawable)
     if (drawable.IsLand())
         return std::make_unique<CLandTile3D>(static_cast<CLandTile&>(drawable));
     if (drawable.IsMobile())
-        return std::make_unique<CMobile3D>(static_cast<CMobile&>(drawable), characterModels, dresser);
+        return std::make_unique<CMobile3D>(static_cast<CMobile&>(drawable), characterModels, dresser, mobileMoved);
     auto& object = static_cast<CTileObject&>(drawable);
     if (object.IsCorpse())
         return std::make_unique<CCorpse3D>(static_cast<CCorpse&>(object), corpseModels, dresser);

@@ -37,4 +37,6 @@ public:
     CorpseModelFactory corpseModels;
     /// What puts the worn models on characters and corpses.
     CharacterDresser dresser;
+    /// Told of a mobile whose place on the screen has changed.
+    MobileMovedHook mobileMoved;
 };
