@@ -33,4 +33,8 @@ public:
     virtual Size GetScreenSize() const = 0;
     /// Whether the system's own cursor shows over the window; a program that draws its own hides it.
     virtual void ShowSystemCursor(bool /*shown*/) {}
+    /// Whether the window's frame offers to maximize it.
+    virtual void SetMaximizable(bool /*on*/) {}
+    /// Restores a maximized window, then places its inside at that point and size and shows it.
+    virtual void PlaceWindow(Point /*position*/, Size /*clientSize*/) {}
 };

@@ -22,6 +22,11 @@ public:
     void PresentFrame() override;
     void SetTitle(std::u16string_view text) override { title = text; }
     Size GetScreenSize() const override { return {1280, 1024}; }
+    void SetMaximizable(bool on) override { log_.Log("SetMaximizable", on); }
+    void PlaceWindow(Point position, Size clientSize) override
+    {
+        log_.Log("PlaceWindow", position.x, position.y, clientSize.width, clientSize.height);
+    }
 
     bool startFails = false;
     std::vector<InputEvent> events;
