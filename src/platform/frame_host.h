@@ -36,4 +36,8 @@ public:
     virtual void ShowSystemCursor(bool /*shown*/) {}
     /// The text on the system's clipboard; empty when there is none or it cannot be read.
     virtual CUnicodeString GetClipboardText() const { return {}; }
+    /// Whether the window's frame offers to maximize it.
+    virtual void SetMaximizable(bool /*on*/) {}
+    /// Restores a maximized window, then places its inside at that point and size and shows it.
+    virtual void PlaceWindow(Point /*position*/, Size /*clientSize*/) {}
 };

@@ -89,12 +89,13 @@ private:
 
 Size Kretd::InterfaceSide::CursorSize() const
 {
-    return cursor_ == nullptr ? Size{} : cursor_->ImageSize(Settings::Get().mouseThread);
+    return shell_.cursor_ == nullptr ? Size{} : shell_.cursor_->ImageSize(Settings::Get().mouseThread);
 }
 
 CUnicodeString Kretd::InterfaceSide::ClipboardText() const
 {
-    return platform_.host == nullptr ? CUnicodeString{} : platform_.host->GetClipboardText();
+    const FrameHost* host = shell_.platform_.host.get();
+    return host == nullptr ? CUnicodeString{} : host->GetClipboardText();
 }
 
 Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(std::move(platform))
@@ -435,11 +436,15 @@ bool Kretd::RunPass()
 void Kretd::HandleEvent(const InputEvent& event)
 {
     core_->input.Apply(event);
-    if (const auto* key = std::get_if<KeyEvent>(&event))
+    if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        const auto scan = static_cast<std::uint32_t>(GetScanCodeOfKey(key->key)) & 0xFFU;
+        lastKey_ = KeyMessage{static_cast<std::uint16_t>(static_cast<int>(key->key) & 0xFF),
+                              (scan << 16) | (key->repeat || !key->down ? 1U << 30 : 0U)};
         key->down ? OnKeyDown(*key) : OnKeyUp(*key);
-    else if (const auto* typed = std::get_if<CharEvent>(&event))
+    } else if (const auto* typed = std::get_if<CharEvent>(&event))
         OnChar(typed->unit);
     if (std::holds_alternative<CloseEvent>(event)) {
+        quitting_ = true;
         // In the world, a close is a quit request: the desktop is saved and the servers are left, and where the
         // server keeps the settings the quit ends the program once the server has let go.
         if (IsInWorld()) {
@@ -656,7 +661,31 @@ void Kretd::SaveDesktop()
 
 void Kretd::RequestExit()
 {
+    quitting_ = true;
     exitCode_ = 0;
+}
+
+void Kretd::SetWindowClientSize3D(int width, int height)
+{
+    placement_.clientSize = ClampClientSize({width, height}, platform_.host->GetScreenSize());
+}
+
+void Kretd::SetWindowMaximizable3D(bool on)
+{
+    maximizable_ = on;
+    platform_.host->SetMaximizable(on);
+}
+
+void Kretd::PlaceWindow3D()
+{
+    placement_.maximized = false;
+    platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
+}
+
+void Kretd::LeaveWorld3D()
+{
+    SessionState::Get().inWorld = false;
+    ReleaseWorldObjects();
 }
 
 int RunKretd(const std::vector<std::string>& arguments, const std::function<KretdPlatform()>& makePlatform)

@@ -87,6 +87,17 @@ public:
     KretdDesktop& Desktop() { return desktop_; }
     const KretdCursor& Cursor() const { return *cursor_; }
     bool IsClosing() const { return closing_; }
+    /// True once the window has been closed or an end asked for.
+    bool IsQuitting() const { return quitting_ || exiting_; }
+    std::optional<KeyMessage> GetLastKeyMessage() const { return lastKey_; }
+    /// Out of the world: the in-world flag goes, and the player's equipment and the world's objects with it.
+    void LeaveWorld3D();
+    /// Stores the window's inside, each side at least that of 640 x 480 and at most the screen's.
+    void SetWindowClientSize3D(int width, int height);
+    void SetWindowMaximizable3D(bool on);
+    bool IsMaximizable() const { return maximizable_; }
+    /// Places and shows the window at the stored place and size, restoring it first when maximized.
+    void PlaceWindow3D();
 
     // ShellUi
     void AdvanceAnimations() override;
@@ -157,23 +168,21 @@ private:
     /// What the interface asks of the program.
     class InterfaceSide : public InterfaceHost {
     public:
-        InterfaceSide(const Size& screen, const bool& exiting, const KretdPlatform& platform,
-                      const std::unique_ptr<KretdCursor>& cursor)
-            : screen_(screen), exiting_(exiting), platform_(platform), cursor_(cursor)
-        {
-        }
-        Size ScreenSize() const override { return screen_; }
-        bool IsQuitting() const override { return exiting_; }
+        explicit InterfaceSide(Kretd& shell) : shell_(shell) {}
+        Size ScreenSize() const override { return shell_.renderSize_; }
+        bool IsQuitting() const override { return shell_.IsQuitting(); }
+        std::optional<KeyMessage> GetLastKeyMessage() const override { return shell_.GetLastKeyMessage(); }
+        void LeaveWorld3D() override { shell_.LeaveWorld3D(); }
+        void SetWindowClientSize3D(int width, int height) override { shell_.SetWindowClientSize3D(width, height); }
+        void SetWindowMaximizable3D(bool on) override { shell_.SetWindowMaximizable3D(on); }
+        void PlaceWindow3D() override { shell_.PlaceWindow3D(); }
         Size CursorSize() const override;
         CUnicodeString ClipboardText() const override;
 
     private:
-        const Size& screen_;
-        const bool& exiting_;
-        const KretdPlatform& platform_;
-        const std::unique_ptr<KretdCursor>& cursor_;
+        Kretd& shell_;
     };
-    InterfaceSide interfaceSide_{renderSize_, exiting_, platform_, cursor_};
+    InterfaceSide interfaceSide_{*this};
     std::unique_ptr<InterfaceState> interface_;
     /// The window's mouse and keys, into the interface.
     InterfaceInput interfaceInput_;
@@ -190,6 +199,9 @@ private:
     std::optional<char16_t> macroCharacter_;
     std::optional<int> exitCode_;
     bool exiting_ = false;
+    bool quitting_ = false;
+    bool maximizable_ = true;
+    std::optional<KeyMessage> lastKey_;
     bool cursorImagesLoaded_ = false;
     bool rendererStarted_ = false;
     bool closing_ = false;

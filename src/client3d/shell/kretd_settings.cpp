@@ -175,10 +175,15 @@ SettingsSchema KretdSettingsSchema()
     return {keys, {kOnOff, kPending, colors, kNumbers, fonts, {}, texts}};
 }
 
+Size ClampClientSize(Size wanted, Size screen)
+{
+    return {std::max(kSmallestClientSize.width, std::min(wanted.width, screen.width)),
+            std::max(kSmallestClientSize.height, std::min(wanted.height, screen.height))};
+}
+
 void ClampWindowSize(WindowPlacement& placement, Size wanted, Size screen)
 {
-    const Size size{std::max(kSmallestClientSize.width, std::min(wanted.width, screen.width)),
-                    std::max(kSmallestClientSize.height, std::min(wanted.height, screen.height))};
+    const Size size = ClampClientSize(wanted, screen);
     placement.clientSize = placement.fullScreenSize = size;
     placement.position = {(screen.width - size.width) / 2, (screen.height - size.height) / 2};
 }

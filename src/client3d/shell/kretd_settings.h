@@ -20,6 +20,8 @@ struct WindowPlacement {
 /// The smallest inside that the window may have.
 constexpr Size kSmallestClientSize{640, 480};
 
+/// Each side at least that of 640 x 480 and at most the screen's.
+Size ClampClientSize(Size wanted, Size screen);
 /// At least 640 x 480 and at most the screen; stored as the client size and the full-screen size, and the window is
 /// centred on the screen. The desktop draws its frame around the inside, so only the inside is counted.
 void ClampWindowSize(WindowPlacement& placement, Size wanted, Size screen);

@@ -14,6 +14,13 @@
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_display.h"
 
+/// A key message as the window last saw it: the key's code and its data (the scan code in bits 16-23, bit 30 set
+/// when the key was already down).
+struct KeyMessage {
+    std::uint16_t virtualKey = 0;
+    std::uint32_t keyData = 0;
+};
+
 /// What the interface asks of the program around it. The defaults suit a test; the shell overrides them.
 class InterfaceHost {
 public:
@@ -38,6 +45,15 @@ public:
     virtual void Quit() {}
     /// True once the window has been closed or quitting asked for: nothing new is to start then.
     virtual bool IsQuitting() const { return false; }
+    /// The last key message that the window saw; none before the first.
+    virtual std::optional<KeyMessage> GetLastKeyMessage() const { return std::nullopt; }
+    /// The program's part of quitting: the player is no longer in the world and the world's objects go.
+    virtual void LeaveWorld3D() {}
+    /// The window's inside for its next placing, at least 640 x 480 and at most the screen.
+    virtual void SetWindowClientSize3D(int /*width*/, int /*height*/) {}
+    virtual void SetWindowMaximizable3D(bool /*on*/) {}
+    /// Places and shows the window at its stored size.
+    virtual void PlaceWindow3D() {}
 };
 
 /// The mouse and keys as the input layer last saw them.

@@ -977,8 +977,15 @@ bool CKeyTextArea::OnKey(int code)
     // A typed letter is its key; the function keys' codes are those of small letters, and stay as they are.
     if (!special && key >= 'a' && key <= 'z')
         key -= 32;
-    virtualKey = static_cast<std::uint16_t>(key & 0xFF);
-    keyData = static_cast<std::uint32_t>(GetScanCodeOfKey(static_cast<Key>(virtualKey))) << 16;
+    // The window's own key message holds the key as it was pressed; without one the code stands for it.
+    if (const std::optional<KeyMessage> last = Host().GetLastKeyMessage()) {
+        virtualKey = last->virtualKey;
+        keyData = last->keyData;
+        key = virtualKey;
+    } else {
+        virtualKey = static_cast<std::uint16_t>(key & 0xFF);
+        keyData = static_cast<std::uint32_t>(GetScanCodeOfKey(static_cast<Key>(virtualKey))) << 16;
+    }
     SetText(GetKeyName(key));
     PostValueToParent(this);
     return true;

@@ -82,6 +82,23 @@ public:
             SDL_SetWindowTitle(window_.get(), UniStrToUtf8(title).c_str());
     }
 
+    void SetMaximizable(bool on) override
+    {
+        if (window_)
+            SDL_SetWindowResizable(window_.get(), on ? SDL_TRUE : SDL_FALSE);
+    }
+
+    void PlaceWindow(Point position, Size clientSize) override
+    {
+        if (!window_)
+            return;
+        if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) != 0)
+            SDL_RestoreWindow(window_.get());
+        SDL_SetWindowSize(window_.get(), clientSize.width, clientSize.height);
+        SDL_SetWindowPosition(window_.get(), position.x, position.y);
+        SDL_ShowWindow(window_.get());
+    }
+
     Size GetScreenSize() const override
     {
         SDL_DisplayMode mode{};

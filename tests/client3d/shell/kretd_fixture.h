@@ -23,6 +23,11 @@ public:
     void SetTitle(std::u16string_view text) override { title = text; }
     Size GetScreenSize() const override { return {1280, 1024}; }
     CUnicodeString GetClipboardText() const override { return clipboard; }
+    void SetMaximizable(bool on) override { log_.Log("SetMaximizable", on); }
+    void PlaceWindow(Point position, Size clientSize) override
+    {
+        log_.Log("PlaceWindow", position.x, position.y, clientSize.width, clientSize.height);
+    }
 
     bool startFails = false;
     std::vector<InputEvent> events;

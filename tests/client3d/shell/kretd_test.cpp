@@ -9,8 +9,12 @@
 #include "client3d/scene/model_node.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/ui/text_elements.h"
+#include "net/session_state.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
+#include "platform/keys.h"
+#include "seam/macro_ui.h"
 #include "session/macros/macro.h"
 #include "settings/options.h"
 #include "settings/settings.h"
@@ -274,6 +278,84 @@ TEST(KretdKeys, AMacroWithAltKeepsOnlyItsKeysCharacterFromTheLine)
     ASSERT_TRUE(kretd.RunPass());
     EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"KeyInput 120", "KeyInput 107"}))
         << "another character comes through, and the key's own only after the one that it typed";
+}
+
+TEST(KretdQuit, TheYesOfTheQuitQuestionLeavesTheWorldClosesTheWindowsAndEndsTheLoop)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_FALSE(Host().IsQuitting());
+    SessionState::Get().inWorld = true;
+    MacroUi::Get().AskToQuit();
+    CElement* box = Interface().topFront;
+    ASSERT_NE(box, nullptr);
+    CElement* yes = box->FindDescendantById(ElementId::kYes);
+    ASSERT_NE(yes, nullptr);
+    box->Notify(yes, CElementValue::Single(1), yes);
+
+    EXPECT_TRUE(Host().IsQuitting()) << "the videos closing now start nothing";
+    EXPECT_FALSE(SessionState::Get().inWorld);
+    for (const CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        EXPECT_FALSE(e->closable) << e->description;
+    EXPECT_FALSE(kretd.RunPass());
+}
+
+TEST(KretdQuit, ClosingTheWindowSetsTheQuittingState)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    fixture.host->events.emplace_back(CloseEvent{});
+    EXPECT_FALSE(kretd.RunPass());
+    EXPECT_TRUE(Host().IsQuitting());
+}
+
+TEST(KretdKeys, AKeyFieldTakesTheKeyOfTheLastKeyMessageOfTheWindow)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    EXPECT_FALSE(Host().GetLastKeyMessage());
+    fixture.host->events = {KeyEvent{Key{'P'}, {}}, KeyEvent{Key{'P'}, {}, true, true}};
+    ASSERT_TRUE(kretd.RunPass());
+    const std::optional<KeyMessage> last = Host().GetLastKeyMessage();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->virtualKey, static_cast<int>(Key{'P'}) & 0xFF);
+    EXPECT_EQ(last->keyData, (static_cast<std::uint32_t>(GetScanCodeOfKey(Key{'P'})) << 16) | (1U << 30))
+        << "a repeat comes while the key is already down";
+
+    auto* field = new CKeyTextArea(1, 0, 0, 100, 20, 1, TextFlag::kEditable);
+    field->SetContainer(nullptr);
+    ASSERT_TRUE(field->OnKey(u'x'));
+    EXPECT_EQ(field->virtualKey, last->virtualKey);
+    EXPECT_EQ(field->keyData, last->keyData);
+    EXPECT_EQ(field->GetText(), GetKeyName(static_cast<int>(Key{'P'})));
+}
+
+TEST(KretdWindowPlacement, TheClientSizeStaysWithinTheScreenAndThePlacingUsesIt)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    struct Case {
+        Size wanted;
+        Size stored;
+    };
+    for (const Case& c :
+         {Case{{100, 100}, {640, 480}}, Case{{2000, 900}, {1280, 900}}, Case{{800, 5000}, {800, 1024}}}) {
+        Host().SetWindowClientSize3D(c.wanted.width, c.wanted.height);
+        EXPECT_EQ(kretd.Placement().clientSize, c.stored) << c.wanted.width << "x" << c.wanted.height;
+    }
+    fixture.log.calls.clear();
+    Host().SetWindowMaximizable3D(false);
+    EXPECT_FALSE(kretd.IsMaximizable());
+    Host().PlaceWindow3D();
+    const Point at = kretd.Placement().position;
+    EXPECT_EQ(fixture.log.calls,
+              (std::vector<std::string>{"SetMaximizable 0", "PlaceWindow " + std::to_string(at.x) + " " +
+                                                                std::to_string(at.y) + " 800 1024"}));
 }
 
 TEST(KretdInterfaceHost, TheInterfaceReadsTheWindowsClipboardAndTheSizeOfTheCursorDrawnNow)

@@ -1,5 +1,6 @@
 #include "client3d/gumps/desktop/macro_windows.h"
 
+#include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/world/game_view_3d.h"
@@ -147,8 +148,24 @@ void KretdMacroWindows::PasteClipboard()
     }
 }
 
+namespace {
+
+/// The yes of the quit question. Where the server keeps the settings, the first yes only logs out, and the server's
+/// answer ends the program; otherwise the world is left and every window closes before the end.
+void QuitGame()
+{
+    QuitClient();
+    if (!Host().IsQuitting())
+        return;
+    Host().LeaveWorld3D();
+    DeleteClosableElements();
+    ClearGenericGumpPositions();
+}
+
+} // namespace
+
 void KretdMacroWindows::AskToQuit()
 {
     new CInterfaceYesNoBox(
-        GetClilocString(kQuitQuestion), [](CElement*) { QuitClient(); }, CloseRootGump, u"MessageBoxYN");
+        GetClilocString(kQuitQuestion), [](CElement*) { QuitGame(); }, CloseRootGump, u"MessageBoxYN");
 }
