@@ -104,6 +104,13 @@ bool CInterfaceContainerGump::Notify(CElement* sender, const CElementValue& mess
     return CInterfaceGump::Notify(sender, message, from);
 }
 
+std::optional<DesktopRecord> CInterfaceContainerGump::SaveToDesktop() const
+{
+    DesktopRecord record = DescribePlace3D(DesktopKind::SizedContainer, *this);
+    record.serial = containerSerial;
+    return record;
+}
+
 bool CInterfaceContainerGump::ResizeTo(int w, int h)
 {
     const CInterfaceCounterGump* old = Counter();

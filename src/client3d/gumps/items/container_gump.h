@@ -2,6 +2,7 @@
 // items, and the resource counter that opens beside it.
 #pragma once
 
+#include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/interface_gump.h"
 
 class CInterfaceCounterGump;
@@ -17,7 +18,7 @@ constexpr int kCounterButton = 152502;
 /// "container" and the graphic in decimal, or the plain layout for a corpse; "retro" in front with that option.
 CUnicodeString ChooseContainerLayout(const CItem& container, bool retro);
 
-class CInterfaceContainerGump : public CInterfaceGump {
+class CInterfaceContainerGump : public CInterfaceGump, public KretdDesktopWindow {
 public:
     explicit CInterfaceContainerGump(Serial container);
 
@@ -25,6 +26,8 @@ public:
     bool ResizeTo(int w, int h) override;
     void OnClosing() override;
     bool IsContainerGump() const override { return true; }
+    /// The server opens it again; the desktop keeps only those among the player's possessions.
+    std::optional<DesktopRecord> SaveToDesktop() const override;
 
     CInterfaceCounterGump* Counter() const;
     void ShowCounter(bool shown);

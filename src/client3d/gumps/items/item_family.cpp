@@ -21,12 +21,24 @@ void ToggleRadar(CElement* /*button*/)
     }
 }
 
+/// A radar record's byte is 1 for the small layout; every radar open before gives way to the one it brings.
+void ReopenRadar(const DesktopRecord& record)
+{
+    while (CInterfaceRadarGump* open = FindRadarGump())
+        CloseElement(open);
+    auto* radar = new CInterfaceRadarGump();
+    if (!record.large)
+        radar->ToggleSize();
+    ApplyPlace3D(*radar, record);
+}
+
 } // namespace
 
 void RegisterItemGumps(InterfaceRegistry& registry)
 {
     registry.AddCallback(kRadarButton, CallbackKind::kButton, ToggleRadar);
     registry.AddKeyword(u"paperdoll", PaperdollKeyword);
+    AddDesktopOpener(DesktopKind::Radar, ReopenRadar);
     if (!registry.objectExists)
         registry.objectExists = [](Serial serial) { return FindObjectBySerial(serial) != nullptr; };
     if (!registry.beginPickUp) {

@@ -133,6 +133,16 @@ void CInterfacePaperdollGump::OnClosing()
         unsubscribe(this);
 }
 
+std::optional<DesktopRecord> CInterfacePaperdollGump::SaveToDesktop() const
+{
+    if (mobile == 0 || WorldObjects::Find() == nullptr || !WorldObjects::Get().player ||
+        mobile != GetPlayer().GetSerial())
+        return std::nullopt;
+    DesktopRecord record = DescribePlace3D(DesktopKind::Paperdoll, *this);
+    record.serial = mobile;
+    return record;
+}
+
 CInterfacePaperdollGump* FindPaperdollGump(Serial shown)
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())

@@ -2,6 +2,7 @@
 // which follows the mobile's status while it is open.
 #pragma once
 
+#include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/interface_gump.h"
 
 struct BuildContext;
@@ -45,7 +46,7 @@ public:
     bool locked = false;
 };
 
-class CInterfacePaperdollGump : public CInterfaceGump {
+class CInterfacePaperdollGump : public CInterfaceGump, public KretdDesktopWindow {
 public:
     explicit CInterfacePaperdollGump(Serial mobile);
 
@@ -53,6 +54,8 @@ public:
     void OnLeftClick(int px, int py) override;
     void OnClosing() override;
     bool IsPaperdollGump() const override { return true; }
+    /// The player's own paperdoll only; the server opens it again.
+    std::optional<DesktopRecord> SaveToDesktop() const override;
 
     Serial mobile = 0;
 };

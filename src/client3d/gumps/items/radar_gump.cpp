@@ -54,6 +54,13 @@ bool CInterfaceRadarGump::AcceptsEvent(ElementEvent event) const
     return event == ElementEvent::kLeftDoubleClick || (event == ElementEvent::kLeftDrag && !locked);
 }
 
+std::optional<DesktopRecord> CInterfaceRadarGump::SaveToDesktop() const
+{
+    DesktopRecord record = DescribePlace3D(DesktopKind::Radar, *this);
+    record.large = small_;
+    return record;
+}
+
 CInterfaceRadarGump* FindRadarGump()
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())

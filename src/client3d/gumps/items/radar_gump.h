@@ -1,9 +1,10 @@
 // The overview map in its window, in a small and a large layout; a double click switches between them.
 #pragma once
 
+#include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/interface_gump.h"
 
-class CInterfaceRadarGump : public CInterfaceGump {
+class CInterfaceRadarGump : public CInterfaceGump, public KretdDesktopWindow {
 public:
     static constexpr std::u16string_view kSmallLayout = u"smallradargump";
     static constexpr std::u16string_view kLargeLayout = u"largeradargump";
@@ -21,6 +22,8 @@ public:
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     bool AcceptsEvent(ElementEvent event) const override;
     bool IsRadarGump() const override { return true; }
+    /// Its byte is 1 for the small layout.
+    std::optional<DesktopRecord> SaveToDesktop() const override;
 
 private:
     bool small_ = true;

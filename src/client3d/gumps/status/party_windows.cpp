@@ -60,6 +60,13 @@ Gump* FindOrOpen()
     return new Gump();
 }
 
+void ReopenJournal(const DesktopRecord& record)
+{
+    CInterfaceJournalGump* journal = OpenJournalGump();
+    journal->ResizeTo(record.size.width, record.size.height);
+    ApplyPlace3D(*journal, record);
+}
+
 } // namespace
 
 CInterfacePartyGump::CInterfacePartyGump()
@@ -122,6 +129,11 @@ CInterfacePartyGump* OpenPartyGump()
     return FindOrOpen<CInterfacePartyGump>();
 }
 
+std::optional<DesktopRecord> CInterfaceJournalGump::SaveToDesktop() const
+{
+    return DescribePlace3D(DesktopKind::Journal, *this);
+}
+
 CInterfaceJournalGump* OpenJournalGump()
 {
     return FindOrOpen<CInterfaceJournalGump>();
@@ -162,6 +174,7 @@ void RegisterPartyWindows(InterfaceRegistry& registry)
 {
     registry.AddCallback(PartyId::kTell, CallbackKind::kButton, TellFromButton);
     registry.AddCallback(PartyId::kRemove, CallbackKind::kButton, RemoveFromButton);
+    AddDesktopOpener(DesktopKind::Journal, ReopenJournal);
     registry.AddCallback(PartyId::kOpenParty, CallbackKind::kButton, [](CElement*) { OpenPartyGump(); });
     registry.AddCallback(PartyId::kOpenJournal, CallbackKind::kButton, [](CElement*) { OpenJournalGump(); });
     registry.AddCallback(PartyId::kOpenSkills, CallbackKind::kButton, [](CElement*) { OpenSkillGump(); });

@@ -2,6 +2,7 @@
 // the journal window; and the buttons that open the party, journal and skills windows from anywhere.
 #pragma once
 
+#include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/interface_gump.h"
 
 namespace PartyId {
@@ -37,10 +38,11 @@ public:
     int slot;
 };
 
-class CInterfaceJournalGump : public CInterfaceGump {
+class CInterfaceJournalGump : public CInterfaceGump, public KretdDesktopWindow {
 public:
     CInterfaceJournalGump();
     bool IsJournalGump() const override { return true; }
+    std::optional<DesktopRecord> SaveToDesktop() const override;
 };
 
 CInterfacePartyGump* OpenPartyGump();

@@ -14,6 +14,7 @@
 #include "net/requests/world_requests.h"
 #include "seam/world_action_ui.h"
 #include "session/macros/macro_actions.h"
+#include "world/objects/world_objects.h"
 #include "world/status/skill_groups.h"
 
 namespace {
@@ -137,6 +138,16 @@ void SetDisplayFlag(bool SkillDisplay::*flag, int id, bool SkillDisplay::*other,
         ForEachInSkillGumps(otherId, [](CElement& toggle) { toggle.SetValue(0); });
     }
     RefreshSkillViews(-1);
+}
+
+/// The player's own window, which asks the server for the skills as it opens.
+void ReopenSkills(const DesktopRecord& record)
+{
+    if (WorldObjects::Find() != nullptr && WorldObjects::Get().player)
+        SendPacket(BuildMobileQueryPacket(MobileQuery::Skills, GetPlayer().GetSerial()));
+    CInterfaceSkillGump* skills = OpenSkillGump();
+    skills->ResizeTo(record.size.width, record.size.height);
+    ApplyPlace3D(*skills, record);
 }
 
 } // namespace
@@ -326,6 +337,13 @@ void CSkillGroupHeader::SetExpanded(bool expanded)
     SetSkillGroupExpanded(group, expanded);
 }
 
+std::optional<DesktopRecord> CInterfaceSkillGump::SaveToDesktop() const
+{
+    if (others)
+        return std::nullopt;
+    return DescribePlace3D(DesktopKind::Skills, *this);
+}
+
 CInterfaceSkillGump* OpenSkillGump()
 {
     for (CInterfaceSkillGump* gump : SkillGumps())
@@ -394,6 +412,7 @@ void RegisterSkillWindows(InterfaceRegistry& registry)
 {
     registry.AddCallback(SkillId::kShowBase, CallbackKind::kButton, ToggleShowBase);
     registry.AddCallback(SkillId::kShowCaps, CallbackKind::kButton, ToggleShowCaps);
+    AddDesktopOpener(DesktopKind::Skills, ReopenSkills);
     registry.AddCallback(SkillId::kAddGroup, CallbackKind::kButton, AddGroup);
     registry.initialStates[SkillId::kShowBase] = [] { return SkillDisplay::Find() && SkillDisplay::Get().showBase; };
     registry.initialStates[SkillId::kShowCaps] = [] { return SkillDisplay::Find() && SkillDisplay::Get().showCaps; };

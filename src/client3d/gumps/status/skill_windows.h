@@ -7,6 +7,7 @@
 
 #include "base/singleton.h"
 #include "client3d/gumps/category_header.h"
+#include "client3d/gumps/help/desktop_windows.h"
 #include "world/status/skills.h"
 
 namespace SkillId {
@@ -28,11 +29,13 @@ struct SkillDisplay : Singleton<SkillDisplay> {
     bool showCaps = false;
 };
 
-class CInterfaceSkillGump : public CInterfaceGump {
+class CInterfaceSkillGump : public CInterfaceGump, public KretdDesktopWindow {
 public:
     /// The player's skills, or those given.
     explicit CInterfaceSkillGump(std::optional<SkillList> shown = std::nullopt);
     bool IsSkillGump() const override { return true; }
+    /// The player's own skills only.
+    std::optional<DesktopRecord> SaveToDesktop() const override;
 
     /// Somebody else's skills; none for the player's own.
     std::optional<SkillList> others;

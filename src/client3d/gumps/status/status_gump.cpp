@@ -97,6 +97,17 @@ void OpenStatusOfRoot(CElement* button)
     OpenStatusGump(mobile);
 }
 
+/// The player's bar opens in its big look; a record that says otherwise brings the huge one.
+void ReopenStatus(const DesktopRecord& record)
+{
+    CInterfaceStatusGump* bar = OpenStatusGump(PlayerSerialOrNone());
+    if (bar == nullptr)
+        return;
+    if (!record.minimized && bar->id == StatusId::kBigStatusBar)
+        bar->SwitchSize();
+    ApplyPlace3D(*bar, record);
+}
+
 } // namespace
 
 void SubscribeStatus(Serial mobile, CElement* element)
@@ -327,6 +338,15 @@ CInterfaceStatusGump* FindStatusGump(Serial mobile)
     return nullptr;
 }
 
+std::optional<DesktopRecord> CInterfaceStatusGump::SaveToDesktop() const
+{
+    if (serial == 0 || serial != PlayerSerialOrNone())
+        return std::nullopt;
+    DesktopRecord record = DescribePlace3D(DesktopKind::Status, *this);
+    record.minimized = id == StatusId::kBigStatusBar;
+    return record;
+}
+
 CInterfaceStatusGump* OpenStatusGump(Serial mobile)
 {
     if (FindMobile(mobile) == nullptr)
@@ -343,6 +363,7 @@ void RegisterStatusGumps(InterfaceRegistry& registry)
     registry.AddCallback(StatusId::kHealButton, CallbackKind::kButton, CastHealOnBar);
     registry.AddCallback(StatusId::kCureButton, CallbackKind::kButton, CastCureOnBar);
     registry.AddCallback(StatusId::kOpenStatusButton, CallbackKind::kButton, OpenStatusOfRoot);
+    AddDesktopOpener(DesktopKind::Status, ReopenStatus);
     registry.playerSerial = PlayerSerialOrNone;
     registry.subscribeStatus = SubscribeStatus;
     registry.unsubscribeStatus = UnsubscribeStatusElement;

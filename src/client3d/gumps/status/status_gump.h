@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/interface_gump.h"
 
 class CItem;
@@ -38,7 +39,7 @@ public:
     Serial serial;
 };
 
-class CInterfaceStatusGump : public CInterfaceObjectGump {
+class CInterfaceStatusGump : public CInterfaceObjectGump, public KretdDesktopWindow {
 public:
     /// Laid out for a party member, the player or any other mobile, centred on the mouse, and put on the screen.
     explicit CInterfaceStatusGump(Serial mobile);
@@ -51,6 +52,8 @@ public:
     void Minimize() override;
     void Restore() override;
     bool IsStatusGump() const override { return true; }
+    /// The player's own bar only; its byte says whether it is the big look.
+    std::optional<DesktopRecord> SaveToDesktop() const override;
 
     CMobile* GetMobile() const;
     /// Big and huge, or huge and big (or the party bar) again.

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "client3d/gumps/help/desktop_windows.h"
+#include "client3d/gumps/items/item_family.h"
+#include "client3d/gumps/items/radar_gump.h"
+#include "client3d/gumps/status/party_windows.h"
+#include "client3d/gumps/status/skill_windows.h"
+#include "client3d/gumps/status/status_gump.h"
+#include "client3d/gumps/status/status_values.h"
+#include "client3d/shell/kretd_desktop.h"
+#include "session/session_module.h"
+#include "support/fake_chat_ui.h"
+#include "support/fake_login_ui.h"
+#include "support3d/interface_fixture.h"
+#include "world/status/status_subscriptions.h"
+
+namespace {
+
+struct DesktopRoundTrip : InterfaceFixture, testing::Test {
+    DesktopRoundTrip()
+    {
+        settings.settings.acctId = "ann";
+        settings.settings.playerName = "Ann";
+        settings.settings.shardName = "Isle";
+        RegisterStatusGumps(state.registry);
+        RegisterSkillWindows(state.registry);
+        RegisterPartyWindows(state.registry);
+        RegisterItemGumps(state.registry);
+        EnterAt({100, 100, 0});
+        desktop.characterEntered = true;
+    }
+
+    struct Placed {
+        DesktopKind kind;
+        Point at;
+        Size size;
+        bool flag; ///< The status bar's big look, the radar's small one.
+        bool operator==(const Placed&) const = default;
+    };
+
+    static std::vector<Placed> Standing()
+    {
+        std::vector<Placed> placed;
+        for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling()) {
+            if (top->IsClosed())
+                continue;
+            if (const auto* status = dynamic_cast<CInterfaceStatusGump*>(top))
+                placed.push_back({DesktopKind::Status, {top->x, top->y}, {}, status->id == StatusId::kBigStatusBar});
+            else if (dynamic_cast<CInterfaceJournalGump*>(top) != nullptr)
+                placed.push_back({DesktopKind::Journal, {top->x, top->y}, {top->width, top->height}, false});
+            else if (dynamic_cast<CInterfaceSkillGump*>(top) != nullptr)
+                placed.push_back({DesktopKind::Skills, {top->x, top->y}, {top->width, top->height}, false});
+            else if (const auto* radar = dynamic_cast<CInterfaceRadarGump*>(top))
+                placed.push_back({DesktopKind::Radar, {top->x, top->y}, {}, radar->IsSmall()});
+        }
+        std::ranges::sort(placed, {}, &Placed::kind);
+        return placed;
+    }
+
+    StatusSubscriptions subscriptions{CloseEvictedWatcher};
+    ShownStatus shown;
+    SkillDisplay skillDisplay;
+    FakeLoginUi loginUi;
+    FakeChatUi chatUi;
+    SessionModule session;
+    KretdDesktopWindows windows;
+    KretdDesktop desktop;
+    WindowPlacement window{{800, 600}, {800, 600}, {20, 30}, false};
+};
+
+} // namespace
+
+TEST_F(DesktopRoundTrip, TheSavedWindowsComeBackInTheirLooksAndPlacesAfterAllWereClosed)
+{
+    CInterfaceStatusGump* status = OpenStatusGump(GetPlayer().GetSerial());
+    ASSERT_NE(status, nullptr);
+    status->SwitchSize(); // the huge look
+    status->MoveBy(40 - status->x, 50 - status->y);
+    CInterfaceJournalGump* journal = OpenJournalGump();
+    journal->ResizeTo(journal->width + 40, journal->height + 30);
+    journal->MoveBy(200 - journal->x, 60 - journal->y);
+    CInterfaceSkillGump* skills = OpenSkillGump();
+    skills->MoveBy(300 - skills->x, 40 - skills->y);
+    auto* radar = new CInterfaceRadarGump();
+    radar->ToggleSize();
+    radar->MoveBy(120 - radar->x, 150 - radar->y);
+    // Somebody else's skills are not the player's window and do not come back.
+    auto* others = new CInterfaceSkillGump(SkillList{});
+    const std::vector<Placed> expected{{DesktopKind::Status, {40, 50}, {}, false},
+                                       {DesktopKind::Journal, {200, 60}, {journal->width, journal->height}, false},
+                                       {DesktopKind::Skills, {300, 40}, {skills->width, skills->height}, false},
+                                       {DesktopKind::Radar, {120, 150}, {}, false}};
+    ASSERT_EQ(Standing().size(), 5U);
+
+    SaveDesktopFile3D(desktop, window);
+    for (CElement* open : std::initializer_list<CElement*>{status, journal, skills, radar, others})
+        CloseElement(open);
+    ASSERT_TRUE(Standing().empty());
+
+    ASSERT_TRUE(LoadDesktopFile3D(desktop, false, true, false, window, {1024, 768}, {1280, 1024}));
+    EXPECT_EQ(Standing(), expected);
+}
