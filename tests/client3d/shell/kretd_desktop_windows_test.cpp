@@ -79,7 +79,7 @@ TEST_F(DesktopRoundTrip, TheSavedWindowsComeBackInTheirLooksAndPlacesAfterAllWer
     CInterfaceJournalGump* journal = OpenJournalGump();
     journal->ResizeTo(journal->width + 40, journal->height + 30);
     journal->MoveBy(200 - journal->x, 60 - journal->y);
-    CInterfaceSkillGump* skills = OpenSkillGump();
+    CInterfaceSkillGump* skills = OpenInterfaceSkillGump();
     skills->MoveBy(300 - skills->x, 40 - skills->y);
     auto* radar = new CInterfaceRadarGump();
     radar->ToggleSize();

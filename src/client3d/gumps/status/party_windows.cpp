@@ -177,5 +177,5 @@ void RegisterPartyWindows(InterfaceRegistry& registry)
     AddDesktopOpener(DesktopKind::Journal, ReopenJournal);
     registry.AddCallback(PartyId::kOpenParty, CallbackKind::kButton, [](CElement*) { OpenPartyGump(); });
     registry.AddCallback(PartyId::kOpenJournal, CallbackKind::kButton, [](CElement*) { OpenJournalGump(); });
-    registry.AddCallback(PartyId::kOpenSkills, CallbackKind::kButton, [](CElement*) { OpenSkillGump(); });
+    registry.AddCallback(PartyId::kOpenSkills, CallbackKind::kButton, [](CElement*) { OpenInterfaceSkillGump(); });
 }

@@ -145,7 +145,7 @@ void ReopenSkills(const DesktopRecord& record)
 {
     if (WorldObjects::Find() != nullptr && WorldObjects::Get().player)
         SendPacket(BuildMobileQueryPacket(MobileQuery::Skills, GetPlayer().GetSerial()));
-    CInterfaceSkillGump* skills = OpenSkillGump();
+    CInterfaceSkillGump* skills = OpenInterfaceSkillGump();
     skills->ResizeTo(record.size.width, record.size.height);
     ApplyPlace3D(*skills, record);
 }
@@ -344,7 +344,7 @@ std::optional<DesktopRecord> CInterfaceSkillGump::SaveToDesktop() const
     return DescribePlace3D(DesktopKind::Skills, *this);
 }
 
-CInterfaceSkillGump* OpenSkillGump()
+CInterfaceSkillGump* OpenInterfaceSkillGump()
 {
     for (CInterfaceSkillGump* gump : SkillGumps())
         if (!gump->others) {

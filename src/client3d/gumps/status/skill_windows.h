@@ -81,7 +81,7 @@ public:
 };
 
 /// Opens the player's skills window, or brings it to the front.
-CInterfaceSkillGump* OpenSkillGump();
+CInterfaceSkillGump* OpenInterfaceSkillGump();
 /// Every group's header, then its skills in the order of their names.
 void FillSkillList(CElement* list);
 void RebuildSkillLists();

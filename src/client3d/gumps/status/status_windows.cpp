@@ -135,7 +135,7 @@ void KretdStatusWindows::ArrangePartyBar(Serial member)
 
 void KretdStatusWindows::OpenSkills()
 {
-    OpenSkillGump();
+    OpenInterfaceSkillGump();
 }
 
 void KretdStatusWindows::OnSkillsChanged()

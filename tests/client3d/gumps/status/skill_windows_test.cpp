@@ -49,8 +49,8 @@ struct SkillWindows : InterfaceFixture, testing::Test {
 
 TEST_F(SkillWindows, GroupsHeadTheirSkillsInTheOrderOfTheirNames)
 {
-    CInterfaceSkillGump* gump = OpenSkillGump();
-    EXPECT_EQ(OpenSkillGump(), gump);
+    CInterfaceSkillGump* gump = OpenInterfaceSkillGump();
+    EXPECT_EQ(OpenInterfaceSkillGump(), gump);
     std::vector<int> headers;
     std::vector<CUnicodeString> namesOfGroupZero;
     int group = -1;
@@ -75,7 +75,7 @@ TEST_F(SkillWindows, GroupsHeadTheirSkillsInTheOrderOfTheirNames)
 
 TEST_F(SkillWindows, TheTogglesSwitchBetweenValuesBaseValuesAndCapsAndTheTotalFollows)
 {
-    CInterfaceSkillGump* gump = OpenSkillGump();
+    CInterfaceSkillGump* gump = OpenInterfaceSkillGump();
     CInterfaceSkillLine* line = LinesOf(gump).front();
     const CElement* total = gump->FindDescendantById(SkillId::kTotal);
     int sum = 0;
@@ -96,7 +96,7 @@ TEST_F(SkillWindows, TheTogglesSwitchBetweenValuesBaseValuesAndCapsAndTheTotalFo
 
 TEST_F(SkillWindows, OnlyThePlayersClickOnALockTellsTheServer)
 {
-    CInterfaceSkillGump* gump = OpenSkillGump();
+    CInterfaceSkillGump* gump = OpenInterfaceSkillGump();
     CInterfaceSkillLine* line = LinesOf(gump).front();
     TakeSentPackets();
     // A list from the server stores its locks and sends nothing back.
@@ -120,7 +120,7 @@ TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupAsksFirs
     for (int other = 3; other < kMaxSkillNames; ++other)
         SetSkillGroup(other, 1);
     SetSkillGroupExpanded(1, false);
-    CInterfaceSkillGump* gump = OpenSkillGump();
+    CInterfaceSkillGump* gump = OpenInterfaceSkillGump();
     CInterfaceSkillLine* line = LinesOf(gump).front();
     const int skill = line->skill;
     ASSERT_EQ(GetSkillGroup(skill), 0);
