@@ -11,13 +11,19 @@
 #include "session/session_module.h"
 #include "support/fake_chat_ui.h"
 #include "support/fake_login_ui.h"
+#include "support/sample_folder.h"
 #include "support3d/interface_fixture.h"
 #include "world/status/status_subscriptions.h"
 
 namespace {
 
-struct DesktopRoundTrip : InterfaceFixture, testing::Test {
-    DesktopRoundTrip()
+/// Saving the desktop writes the player's files, which must not land in the shared sample folder.
+struct OwnSampleFolder {
+    SampleFolderCopy folder;
+};
+
+struct DesktopRoundTrip : OwnSampleFolder, InterfaceFixture, testing::Test {
+    DesktopRoundTrip() : InterfaceFixture(folder.Path())
     {
         settings.settings.acctId = "ann";
         settings.settings.playerName = "Ann";
