@@ -204,12 +204,7 @@ TEST_F(KretdLogin, ALoginServerThatRefusesIsToldAndLeadsBackToTheAccountScreen)
 
 TEST_F(KretdLogin, ALostConnectionIsToldAndLeadsBackToTheAccountScreen)
 {
-    StartAtLogin();
-    Type(UniStrFromAscii(kTestPassword));
-    PressEnter();
-    PressEnter();
-    PressEnter();
-    ASSERT_TRUE(WaitUntil(IsInWorld));
+    ASSERT_NO_FATAL_FAILURE(EnterTheWorld());
     server.NewestLink().Abort();
     ASSERT_TRUE(WaitUntil([] { return Notice() == "Connection lost"; }));
     DismissNotice();
@@ -241,12 +236,7 @@ TEST_F(KretdLogin, ASystemMessageShowsAtTheLowerLeftOfTheViewAndInTheJournalThen
 
 TEST_F(KretdLogin, WhatThePlayerTypesInTheInputLineIsSaidAndHangsOverTheirHead)
 {
-    StartAtLogin();
-    Type(UniStrFromAscii(kTestPassword));
-    PressEnter();
-    PressEnter();
-    PressEnter();
-    ASSERT_TRUE(WaitUntil(IsInWorld));
+    ASSERT_NO_FATAL_FAILURE(EnterTheWorld());
     auto* line = dynamic_cast<CInputGump*>(Interface().keyboardFocus);
     ASSERT_NE(line, nullptr);
     Type(u"Hello there");
@@ -299,12 +289,7 @@ TEST_F(KretdLogin, BackFromTheCharacterListLogsInAnewAndBringsTheShardListBack)
 
 TEST_F(KretdLogin, ThePlayersStatusBarShowsWhatTheServerAnswers)
 {
-    StartAtLogin();
-    Type(UniStrFromAscii(kTestPassword));
-    PressEnter();
-    PressEnter();
-    PressEnter();
-    ASSERT_TRUE(WaitUntil(IsInWorld));
+    ASSERT_NO_FATAL_FAILURE(EnterTheWorld());
     const Serial player = GetPlayer().GetSerial();
     CInterfaceStatusGump* bar = OpenStatusGump(player);
     ASSERT_NE(bar, nullptr);
@@ -324,7 +309,7 @@ TEST_F(KretdLogin, ThePlayersStatusBarShowsWhatTheServerAnswers)
 
 TEST_F(KretdLogin, TheMenuBarOpensTheBackpackWithWhatItHoldsAndTheRadar)
 {
-    EnterTheWorld();
+    ASSERT_NO_FATAL_FAILURE(EnterTheWorld());
     ASSERT_TRUE(WaitUntil([] { return FindMenuBar() != nullptr; }));
     CInterfaceMenuBar* bar = FindMenuBar();
     const CElement* backpackButton = bar->FindDescendantById(10010);
@@ -351,12 +336,7 @@ namespace {
 struct KretdInTown : KretdLogin {
     void EnterTown()
     {
-        StartAtLogin();
-        Type(UniStrFromAscii(kTestPassword));
-        PressEnter();
-        PressEnter();
-        PressEnter();
-        ASSERT_TRUE(WaitUntil(IsInWorld));
+        ASSERT_NO_FATAL_FAILURE(EnterTheWorld());
         Wait(kAnswerTime);
         ASSERT_NE(CGameView3D::Find(), nullptr);
     }
@@ -535,12 +515,7 @@ TEST_F(KretdInTown, ClosingTheWindowInTheWorldSavesTheDesktopLeavesTheServerAndE
 
 TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers)
 {
-    StartAtLogin();
-    Type(UniStrFromAscii(kTestPassword));
-    PressEnter();
-    PressEnter();
-    PressEnter();
-    ASSERT_TRUE(WaitUntil(IsInWorld));
+    ASSERT_NO_FATAL_FAILURE(EnterTheWorld());
 
     Type(u".buy");
     PressEnter();
