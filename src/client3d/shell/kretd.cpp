@@ -9,12 +9,14 @@
 #include "audio/sound/sound_effects.h"
 #include "base/report.h"
 #include "base/text.h"
+#include "chat/input_line.h"
 #include "chat/translation.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/desktop/house_builder.h"
+#include "client3d/gumps/help/context_help.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/scene/world/game_view_3d.h"
@@ -29,6 +31,7 @@
 #include "net/network.h"
 #include "net/session_state.h"
 #include "net/tick_clock.h"
+#include "pixels/unicode_font.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -101,6 +104,7 @@ CUnicodeString Kretd::InterfaceSide::ClipboardText() const
 Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(std::move(platform))
 {
     UseKretdTraits(traits_);
+    UseKretdFileTraits(fileTraits_);
     try {
         OpenReportLog(dataFolder);
         CheckFirstInstance();
@@ -112,6 +116,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         UseKretdHandlers(PacketDispatcher::Get());
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
+        atExit_.Register("unicode fonts", FreeUnicodeFonts);
 
         Step("art substitution table");
         artTable_ = std::make_unique<CDefTable>();
@@ -208,6 +213,8 @@ void Kretd::CreateMainWindow()
 {
     Step("main window");
     const Settings& settings = Settings::Get();
+    // The window may be maximized only in the world.
+    SetWindowMaximizable3D(false);
     ClampWindowSize(placement_, placement_.clientSize, platform_.host->GetScreenSize());
     renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
     if (!StartDevice(settings.fullScreen))
@@ -355,9 +362,8 @@ void Kretd::StartInterface()
             if (interface_ != nullptr)
                 ReanchorDamageNumbers(mobile);
         };
-    // Without a program of its own for them, the keys go to the interface's focus.
     if (!platform_.hooks.keyInput)
-        platform_.hooks.keyInput = [this](char16_t unit) { interfaceInput_.Key(unit); };
+        platform_.hooks.keyInput = [this](char16_t unit) { HandleKeyInput3D(unit); };
     atExit_.Register("interface definitions", [this] {
         if (interface_ == nullptr)
             return;
@@ -429,6 +435,8 @@ bool Kretd::RunPass()
     scene_->RunGroups(GetTimeMs());
     if (exitCode_)
         return false;
+    if (std::exchange(wasInWorld_, IsInWorld()) && !wasInWorld_)
+        ReturnWindowToLoginSize();
     SleepMs(pacer_->NextWait(GetTimeMs()));
     return true;
 }
@@ -454,13 +462,29 @@ void Kretd::HandleEvent(const InputEvent& event)
             RequestExit();
         }
     }
+    if (const auto* resized = std::get_if<ResizeEvent>(&event))
+        OnWindowResized(resized->size);
     PassMouseToInterface(event);
     UpdateSoundFade();
     PollTranslationServer();
 }
 
+void Kretd::OnWindowResized(Size size)
+{
+    if (fullScreenActive_ || !rendererStarted_ || size == renderSize_)
+        return;
+    // Outside the world the window keeps its size.
+    if (!IsInWorld() || !maximizable_) {
+        platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
+        return;
+    }
+    placement_.clientSize = ClampClientSize(size, platform_.host->GetScreenSize());
+    ApplyDisplayMode();
+}
+
 void Kretd::OnKeyDown(const KeyEvent& key)
 {
+    keyboardWalk_.OnKey(key.key, true);
     macroCharacter_.reset();
     if (!key.repeat) {
         if (key.key == Key::Enter && key.modifiers == KeyModifiers{.alt = true})
@@ -470,9 +494,6 @@ void Kretd::OnKeyDown(const KeyEvent& key)
             return;
         }
     }
-    // Escape puts the house builder's tool away; the key still goes on to whatever else it closes or cancels.
-    if (key.key == Key::Escape && interface_ != nullptr)
-        ResetHouseBuilderTool();
     if (key.key == Key::Tab && IsInWorld()) {
         const bool atWar = WarMode::Get().requested.value_or(GetPlayer().warMode);
         if (Settings::Get().holdTabForCombat && !atWar)
@@ -493,8 +514,38 @@ void Kretd::OnKeyDown(const KeyEvent& key)
         platform_.hooks.keyInput(static_cast<char16_t>(0xE000 + static_cast<int>(key.key)));
 }
 
+bool Kretd::HandleKeyInput3D(char16_t unit)
+{
+    constexpr char16_t kEscape = 27;
+    constexpr char16_t kTab = 9;
+    constexpr auto kSpecial = static_cast<char16_t>(CElement::kSpecialKey);
+    const auto isSpecial = [unit](Key key) { return unit == kSpecial + static_cast<char16_t>(key); };
+    if (unit == kEscape) {
+        // Escape takes back the server's question, else the target asked for, else goes to the focus.
+        if (!DismissPrompt()) {
+            if (IsTargetMode())
+                SendTargetCancel();
+            else
+                interfaceInput_.Key(unit);
+        }
+        return ResetHouseBuilderTool();
+    }
+    if (interfaceInput_.Key(unit)) {
+        keyboardWalk_.Stop();
+        return true;
+    }
+    if (unit >= kSpecial + static_cast<char16_t>(Key::PageUp) && unit <= kSpecial + static_cast<char16_t>(Key::Down))
+        keyboardWalk_.Start();
+    else if (isSpecial(Key::F1))
+        OpenContextHelp3D();
+    else if (unit == kTab)
+        return interfaceInput_.Key(unit);
+    return false;
+}
+
 void Kretd::OnKeyUp(const KeyEvent& key)
 {
+    keyboardWalk_.OnKey(key.key, false);
     if (key.key == Key::Tab && Settings::Get().holdTabForCombat && IsInWorld() &&
         WarMode::Get().requested.value_or(GetPlayer().warMode))
         ToggleWarMode(false);
@@ -606,6 +657,8 @@ void Kretd::UpdateGumps()
 
 void Kretd::DrawFrame()
 {
+    if (IsInWorld())
+        keyboardWalk_.Step();
     StepReopenQueue(desktop_, GetTickTimeSeconds());
     RenderAndPresent();
 }
@@ -647,7 +700,10 @@ void Kretd::OpenGameView()
         placement_.clientSize = desktop_.placement->clientSize;
         placement_.maximized = desktop_.placement->maximized;
     }
+    SetWindowMaximizable3D(true);
     ApplyDisplayMode();
+    if (!fullScreenActive_)
+        platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     scene_->OpenGameView(renderSize_);
     OpenMenuBar();
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
@@ -680,6 +736,16 @@ void Kretd::PlaceWindow3D()
 {
     placement_.maximized = false;
     platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
+}
+
+void Kretd::ReturnWindowToLoginSize()
+{
+    SetWindowClientSize3D(kSmallestClientSize.width, kSmallestClientSize.height);
+    SetWindowMaximizable3D(false);
+    if (!fullScreenActive_ && renderSize_ != placement_.clientSize)
+        ApplyDisplayMode();
+    if (!fullScreenActive_)
+        PlaceWindow3D();
 }
 
 void Kretd::LeaveWorld3D()

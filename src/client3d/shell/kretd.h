@@ -11,6 +11,7 @@
 #include "client3d/shell/exit_handlers.h"
 #include "client3d/shell/frame_pacer.h"
 #include "client3d/shell/image_textures.h"
+#include "client3d/shell/keyboard_walk.h"
 #include "client3d/shell/kretd_desktop.h"
 #include "client3d/shell/kretd_hooks.h"
 #include "client3d/shell/kretd_settings.h"
@@ -24,6 +25,7 @@
 #include "platform/frame_host.h"
 #include "platform/instance_lock.h"
 #include "platform/media/mixer.h"
+#include "seam/file_traits.h"
 #include "seam/program_traits.h"
 #include "seam/shell_ui.h"
 #include "settings/setting_watch.h"
@@ -134,8 +136,16 @@ private:
     void UpdateCursor();
     void DrawCursor(RenderDevice& device);
     void HandleEvent(const InputEvent& event);
+    /// In the world the renderer starts again for the window's new inside, at least 640 x 480; elsewhere the window
+    /// goes back to its size.
+    void OnWindowResized(Size size);
+    /// Back at the login, the window is 640 x 480 again and cannot be maximized.
+    void ReturnWindowToLoginSize();
     void OnKeyDown(const KeyEvent& key);
     void OnKeyUp(const KeyEvent& key);
+    /// A typed character, or a key for the focus as 0xE000 + the key. Escape answers the server's question with
+    /// nothing or cancels the target; a direction key that no element takes walks; F1 opens the help.
+    bool HandleKeyInput3D(char16_t unit);
     void OnChar(char16_t unit);
     /// The mouse's events, for the interface's elements.
     void PassMouseToInterface(const InputEvent& event);
@@ -145,6 +155,7 @@ private:
     ExitHandlers atExit_;
     std::vector<std::string> steps_;
     ProgramTraits traits_;
+    ProgramFileTraits fileTraits_;
     KretdPlatform platform_;
     std::optional<InstanceLock> reportLock_, windowLock_, gameLock_;
     std::unique_ptr<ReportSink> reportLog_;
@@ -201,7 +212,9 @@ private:
     bool exiting_ = false;
     bool quitting_ = false;
     bool maximizable_ = true;
+    bool wasInWorld_ = false;
     std::optional<KeyMessage> lastKey_;
+    KeyboardWalk keyboardWalk_;
     bool cursorImagesLoaded_ = false;
     bool rendererStarted_ = false;
     bool closing_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "chat/input_line.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
@@ -11,6 +12,7 @@
 #include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/gumps/documents/book_gump.h"
 #include "client3d/gumps/documents/generic_gump.h"
+#include "client3d/gumps/help/context_help.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
@@ -21,6 +23,7 @@
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
+#include "client3d/shell/keyboard_walk.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/container_element.h"
@@ -31,6 +34,7 @@
 #include "net/session_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
 #include "settings/player_files.h"
@@ -43,6 +47,7 @@
 #include "world/objects/layer.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
+#include "world/target_mode.h"
 #include "world/war_mode.h"
 
 namespace {
@@ -422,6 +427,129 @@ TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
     ASSERT_TRUE(WaitUntil([] { return GetPlayer().warMode; }));
     Wait(kPassTime * 3);
     EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
+}
+
+TEST_F(KretdInTown, TheWindowMayBeMaximizedAndResizedInTheWorldAndIsSmallAgainAtTheLogin)
+{
+    StartAtLogin();
+    EXPECT_FALSE(kretd->IsMaximizable());
+    fixture.log.calls.clear();
+    EnterTown();
+    EXPECT_TRUE(kretd->IsMaximizable());
+    const auto placed = [&](Size size) {
+        const Point at = kretd->Placement().position;
+        return Format("PlaceWindow %d %d %d %d", at.x, at.y, size.width, size.height);
+    };
+    const auto& calls = fixture.log.calls;
+    const auto maximizable = std::ranges::find(calls, "SetMaximizable 1");
+    ASSERT_NE(maximizable, calls.end());
+    EXPECT_NE(std::find(maximizable, calls.end(), placed({640, 480})), calls.end());
+
+    struct Case {
+        Size asked;
+        Size drawn;
+    };
+    for (const Case& c : {Case{{900, 700}, {900, 700}}, Case{{300, 200}, {640, 480}}, Case{{3000, 700}, {1280, 700}}}) {
+        Post(ResizeEvent{c.asked});
+        Wait(kPassTime * 2);
+        EXPECT_EQ(fixture.host->device->GetTargetSize(), c.drawn) << c.asked.width << "x" << c.asked.height;
+        EXPECT_EQ(kretd->Placement().clientSize, c.drawn);
+        EXPECT_EQ(CGameView3D::Find() != nullptr ? Interface().host->ScreenSize() : Size{}, c.drawn);
+    }
+
+    fixture.log.calls.clear();
+    ReturnToLogin();
+    ASSERT_TRUE(WaitUntil([] { return !IsInWorld(); }));
+    Wait(kPassTime * 2);
+    EXPECT_FALSE(kretd->IsMaximizable());
+    EXPECT_EQ(fixture.host->device->GetTargetSize(), (Size{640, 480}));
+    EXPECT_EQ(calls.back(), placed({640, 480}));
+    EXPECT_NE(std::ranges::find(calls, "SetMaximizable 0"), calls.end());
+
+    fixture.log.calls.clear();
+    Post(ResizeEvent{{800, 600}});
+    Wait(kPassTime);
+    EXPECT_EQ(calls, std::vector<std::string>{placed({640, 480})}) << "outside the world the size stays";
+    EXPECT_EQ(fixture.host->device->GetTargetSize(), (Size{640, 480}));
+}
+
+TEST_F(KretdInTown, EscapeTakesBackTheQuestionOrTheTargetTheArrowsWalkAndF1OpensTheHelp)
+{
+    EnterTown();
+    ASSERT_NE(dynamic_cast<CInputGump*>(Interface().keyboardFocus), nullptr);
+    const auto told = [](std::string_view text) {
+        return std::ranges::any_of(Journal::Get().entries,
+                                   [text](const JournalEntry& entry) { return UniStrToUtf8(entry.text) == text; });
+    };
+    const auto press = [this](Key key) {
+        Post(KeyEvent{.key = key});
+        if (IsAlsoTyped(key))
+            Post(CharEvent{static_cast<char16_t>(key)});
+        Post(KeyEvent{.key = key, .down = false});
+        Wait(kPassTime * 2);
+    };
+
+    Type(u".prompt");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return InputLine::Get().prompt.has_value(); }));
+    press(Key::Escape);
+    EXPECT_TRUE(WaitUntil([&] { return told("From now on it is called ."); }, 2000));
+    EXPECT_FALSE(InputLine::Get().prompt);
+
+    Type(u".target");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil(IsTargetMode));
+    press(Key::Escape);
+    EXPECT_TRUE(WaitUntil([&] { return told("You picked nothing."); }, 2000));
+    EXPECT_FALSE(IsTargetMode());
+    ASSERT_NE(dynamic_cast<CInputGump*>(Interface().keyboardFocus), nullptr) << "the line keeps the keys";
+
+    // Right is north-east: x grows and y falls, one step at a time, until the key comes up.
+    const TilePos start = GetPlayer().Position();
+    Post(KeyEvent{.key = Key::Right});
+    EXPECT_TRUE(WaitUntil([&] { return GetPlayer().x >= start.x + 2; }, 3000));
+    EXPECT_LT(GetPlayer().y, start.y);
+    Post(KeyEvent{.key = Key::Right, .down = false});
+    Wait(kAnswerTime + 500);
+    const TilePos stopped = GetPlayer().Position();
+    Wait(1000);
+    EXPECT_EQ(GetPlayer().Position(), stopped);
+
+    // Typed text keeps the arrows for its caret.
+    Type(u"ab");
+    press(Key::Left);
+    Wait(1000);
+    EXPECT_EQ(GetPlayer().Position(), stopped);
+
+    EXPECT_EQ(FindContextHelp(), nullptr);
+    press(Key::F1);
+    EXPECT_NE(FindContextHelp(), nullptr);
+}
+
+TEST(KeyboardWalking, TheKeysHeldGiveTheWay)
+{
+    struct Case {
+        std::set<Key> held;
+        int direction; ///< -1 for none.
+    };
+    const Case cases[] = {
+        {{}, -1},
+        {{Key::Up}, 7},
+        {{Key::Up, Key::Right}, 0},
+        {{Key::Right}, 1},
+        {{Key::Down, Key::Right}, 2},
+        {{Key::Down}, 3},
+        {{Key::Down, Key::Left}, 4},
+        {{Key::Left}, 5},
+        {{Key::Up, Key::Left}, 6},
+        {{Key::Left, Key::Right}, -1},
+        {{Key::Home, Key::Down}, 6},
+        {{Key::PageUp}, 0},
+        {{Key::PageDown}, 2},
+        {{Key::End}, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DirectionOfHeldKeys(c.held).value_or(-1), c.direction) << c.held.size();
 }
 
 TEST_F(KretdInTown, EscapePutsTheHouseBuildersToolAwayAndLeavesTheWindowOpen)

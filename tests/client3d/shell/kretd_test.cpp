@@ -49,7 +49,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
                                             "cursor system", "3D systems", "second instance check", "main window",
                                             "opening splash", "cursor images", "world texture tables", "end of splash",
                                             "sound", "interface manager"}));
-        EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StartRenderer 640 480 0"}));
+        EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"SetMaximizable 0", "StartRenderer 640 480 0"}));
         kretd.AtExit().Register("last", [&exitHandlers] { exitHandlers.emplace_back("last"); });
         kretd.AtExit().Register("second", [&exitHandlers, &kretd] {
             exitHandlers.emplace_back("second");
@@ -57,8 +57,8 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
             kretd.AtExit().Register("late", [&exitHandlers] { exitHandlers.emplace_back("late"); });
         });
         EXPECT_EQ(kretd.AtExit().Names(),
-                  (std::vector<std::string>{"report log", "game core", "art substitution table", "3D systems",
-                                            "interface definitions", "last", "second"}));
+                  (std::vector<std::string>{"report log", "game core", "unicode fonts", "art substitution table",
+                                            "3D systems", "interface definitions", "last", "second"}));
         fixture.log.calls.clear();
     }
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
@@ -74,7 +74,7 @@ TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWa
     const std::string outcome = RunToEnd(fixture);
     EXPECT_EQ(outcome, "1 Renderer Error: The 3D renderer could not start: no card here\n");
     // The splash, the cursor pictures and the interface were never made.
-    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StartRenderer 640 480 0"}));
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"SetMaximizable 0", "StartRenderer 640 480 0"}));
 }
 
 TEST(KretdStartup, RefusesToRunBesideAnotherCopy)
