@@ -738,6 +738,19 @@ void Kretd::PlaceWindow3D()
     platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
 }
 
+Point Kretd::GetTileAtScreenPoint3D(Point screen)
+{
+    constexpr Point kNoTile{-1, -1};
+    const CGameView3D* view = scene_ != nullptr && IsInWorld() ? scene_->GameView() : nullptr;
+    if (view == nullptr)
+        return kNoTile;
+    const Point inView = screen - GetGameWindowScreenPos();
+    if (!Rect::At({}, view->GetViewSize()).Contains(inView))
+        return kNoTile;
+    const CDrawable* picked = view->PickObjectAt(inView);
+    return picked != nullptr ? Point{picked->x, picked->y} : kNoTile;
+}
+
 void Kretd::ReturnWindowToLoginSize()
 {
     SetWindowClientSize3D(kSmallestClientSize.width, kSmallestClientSize.height);

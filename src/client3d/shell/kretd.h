@@ -92,6 +92,8 @@ public:
     /// True once the window has been closed or an end asked for.
     bool IsQuitting() const { return quitting_ || exiting_; }
     std::optional<KeyMessage> GetLastKeyMessage() const { return lastKey_; }
+    /// The tile of the world object that the world's pick finds under a point of the screen; (-1, -1) for none.
+    Point GetTileAtScreenPoint3D(Point screen);
     /// Out of the world: the in-world flag goes, and the player's equipment and the world's objects with it.
     void LeaveWorld3D();
     /// Stores the window's inside, each side at least that of 640 x 480 and at most the screen's.

@@ -400,6 +400,8 @@ TEST_F(KretdInTown, AClickOnATownspersonAsksForTheNameThatThenHangsOverThem)
     Post(MouseMoveEvent{at});
     Post(MouseButtonEvent{MouseButton::Left, true, at});
     Post(MouseButtonEvent{MouseButton::Left, false, at});
+    EXPECT_EQ(kretd->GetTileAtScreenPoint3D(at), (Point{other->x, other->y}));
+    EXPECT_EQ(kretd->GetTileAtScreenPoint3D(OnScreen({-5, -5})), (Point{-1, -1}));
     auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
     EXPECT_TRUE(WaitUntil([&] { return !barks->BarksOf(other).empty(); }, 2000));
 }
