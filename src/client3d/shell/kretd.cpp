@@ -92,7 +92,10 @@ private:
 
 Size Kretd::InterfaceSide::CursorSize() const
 {
-    return shell_.cursor_ == nullptr ? Size{} : shell_.cursor_->ImageSize(Settings::Get().mouseThread);
+    if (shell_.cursor_ == nullptr)
+        return {};
+    const std::lock_guard type(shell_.cursorLocks_.type);
+    return shell_.cursor_->ImageSize(Settings::Get().mouseThread);
 }
 
 CUnicodeString Kretd::InterfaceSide::ClipboardText() const
@@ -125,6 +128,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
 
         Step("cursor system");
         cursor_ = std::make_unique<KretdCursor>();
+        cursorTimer_ = std::make_unique<CursorTimer>(*cursor_, cursorLocks_, platform_.startCursorTimer);
         Step("3D systems");
         renderStates_ = std::make_unique<RenderStateCache>();
         renderer_ = std::make_unique<RendererState>();
@@ -228,9 +232,14 @@ void Kretd::ApplyDisplayMode()
 {
     const Settings& settings = Settings::Get();
     const Size before = renderSize_;
-    StopDevice();
-    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
-    if (!StartDevice(settings.fullScreen))
+    bool started = false;
+    {
+        const std::lock_guard present(cursorLocks_.present);
+        StopDevice();
+        renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+        started = StartDevice(settings.fullScreen);
+    }
+    if (!started)
         throw KretdRefusal{"The 3D renderer could not start again: " + platform_.host->GetFailure(), "Renderer Error"};
     const Size change{renderSize_.width - before.width, renderSize_.height - before.height};
     if (interface_ != nullptr)
@@ -277,6 +286,7 @@ void Kretd::WatchOptions()
         if (rendererStarted_ && Settings::Get().fullScreen != fullScreenActive_)
             ApplyDisplayMode();
     });
+    watch(ConfigKey::MouseThread, [this] { cursorTimer_->Set(Settings::Get().mouseThread); });
     watch(ConfigKey::MipMapping, [this] {
         renderStates_->mipMapping = Settings::Get().mipMapping;
         ReloadTextures();
@@ -330,6 +340,7 @@ void Kretd::ShowStartScreens()
     }
     Step("cursor images");
     LoadCursorImages();
+    cursorTimer_->Set(Settings::Get().mouseThread);
     cursor_->SetEnabled(true);
     platform_.host->ShowSystemCursor(false);
 
@@ -404,6 +415,8 @@ void Kretd::Shutdown()
         // The player outlives the scene, whose models its view holds.
         GetPlayer().ReleaseView();
     }
+    if (cursorTimer_ != nullptr)
+        cursorTimer_->Set(false);
     if (cursor_ != nullptr) {
         cursor_->SetEnabled(false);
         cursor_->ReleaseImages();
@@ -444,6 +457,8 @@ bool Kretd::RunPass()
 void Kretd::HandleEvent(const InputEvent& event)
 {
     core_->input.Apply(event);
+    if (std::holds_alternative<MouseMoveEvent>(event) || std::holds_alternative<MouseButtonEvent>(event))
+        cursorTimer_->SetMouse(core_->input.mouse);
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
         const auto scan = static_cast<std::uint32_t>(GetScanCodeOfKey(key->key)) & 0xFFU;
         lastKey_ = KeyMessage{static_cast<std::uint16_t>(static_cast<int>(key->key) & 0xFF),
@@ -591,6 +606,7 @@ void Kretd::RenderAndPresent()
         DrawCursor(*device);
         device->EndScene();
     }
+    const std::lock_guard present(cursorLocks_.present);
     PresentFrame(*platform_.host);
 }
 
@@ -616,7 +632,7 @@ void Kretd::ProcessMouse()
         requested = KretdCursor::kDecideByPlace;
     else if (hovered != nullptr && hovered->IsEditableText())
         requested = KretdCursor::kText;
-    cursor_->Request(requested);
+    cursorTimer_->Request(requested);
     UpdateCursor();
 }
 
@@ -632,8 +648,8 @@ void Kretd::UpdateCursor()
     std::optional<Rect> view;
     if (const CGameView3D* gameView = scene_->GameView(); gameView != nullptr && IsInWorld())
         view = Rect::At(GetGameWindowScreenPos(), gameView->GetViewSize());
-    const bool atWar = IsInWorld() && GetPlayer().warMode;
-    cursor_->Update(core_->input.mouse, view, atWar, Settings::Get().mouseThread);
+    cursorTimer_->SetMouse(core_->input.mouse);
+    cursorTimer_->Update({view, IsInWorld() && GetPlayer().warMode});
 }
 
 void Kretd::DrawCursor(RenderDevice& device)
@@ -642,7 +658,13 @@ void Kretd::DrawCursor(RenderDevice& device)
         return;
     UpdateCursor();
     const bool atWar = IsInWorld() && GetPlayer().warMode;
-    cursor_->Draw(device, core_->input.mouse, Settings::Get().mouseThread, atWar, MapState::Get().facet);
+    {
+        const std::lock_guard present(cursorLocks_.present);
+        const Point mouse = cursorTimer_->Mouse();
+        const std::lock_guard type(cursorLocks_.type);
+        cursor_->Draw(device, mouse, Settings::Get().mouseThread, atWar, MapState::Get().facet);
+        cursorTimer_->TakeChanged();
+    }
     // The cursor sets the device's states itself, so what the cache believes is out of date now.
     ResetRenderStateCaches();
 }

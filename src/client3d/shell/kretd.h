@@ -8,6 +8,7 @@
 
 #include "base/report.h"
 #include "client3d/gumps/kretd_windows.h"
+#include "client3d/shell/cursor_timer.h"
 #include "client3d/shell/exit_handlers.h"
 #include "client3d/shell/frame_pacer.h"
 #include "client3d/shell/image_textures.h"
@@ -56,6 +57,8 @@ struct KretdPlatform {
     KretdHooks hooks;
     /// How long the opening splash stands at least.
     Ticks splashTime = 5000;
+    /// Null starts the cursor's timer on a thread of its own.
+    CursorTimer::Starter startCursorTimer;
 };
 
 class Kretd : public ShellUi {
@@ -88,6 +91,7 @@ public:
     void ToggleFullScreen();
     KretdDesktop& Desktop() { return desktop_; }
     const KretdCursor& Cursor() const { return *cursor_; }
+    CursorTimer& GetCursorTimer() { return *cursorTimer_; }
     bool IsClosing() const { return closing_; }
     /// True once the window has been closed or an end asked for.
     bool IsQuitting() const { return quitting_ || exiting_; }
@@ -170,8 +174,11 @@ private:
     std::unique_ptr<CTextureManager> textureManager_;
     /// The particle library, the models and the world's picture; made after the texture manager, gone before it.
     std::unique_ptr<KretdScene> scene_;
+    CursorLocks cursorLocks_;
     /// Drawn over every frame once the device exists.
     std::unique_ptr<KretdCursor> cursor_;
+    /// Goes before the cursor whose type it chooses.
+    std::unique_ptr<CursorTimer> cursorTimer_;
     WindowPlacement placement_;
     KretdDesktop desktop_;
     Size renderSize_;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "base/report.h"
 #include "base/text.h"
 #include "client3d/device/client_paths.h"
@@ -7,13 +11,16 @@
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/model_node.h"
+#include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "net/session_state.h"
+#include "platform/busy_lock.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
+#include "platform/periodic_timer.h"
 #include "seam/macro_ui.h"
 #include "session/macros/macro.h"
 #include "settings/options.h"
@@ -264,6 +271,58 @@ TEST(KretdOptions, AChangedOptionActsAtOnce)
     EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 640 480 1"}));
     SetIntOption("ParticleDensity", 0);
     EXPECT_EQ(RenderStateCache::Get().particleDensity, 0.0F);
+}
+
+TEST(KretdCursorTimer, ChoosesTheTypeBetweenFramesUnlessBusyAndStopsWithItsOption)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    ASSERT_TRUE(kretd.RunPass());
+    ASSERT_TRUE(fixture.cursorTick) << "the option MouseThread is on";
+    EXPECT_EQ(kretd.Cursor().Type(), KretdCursor::kPointer + KretdCursor::kSecondSet);
+
+    CursorTimer& timer = kretd.GetCursorTimer();
+    timer.Request(KretdCursor::kText);
+    fixture.cursorTick();
+    EXPECT_EQ(kretd.Cursor().Type(), KretdCursor::kText + KretdCursor::kSecondSet) << "without a frame";
+    EXPECT_TRUE(timer.TakeChanged());
+    {
+        // The music's calls hold the busy lock: the timer leaves that pass out.
+        const BusyLock music;
+        timer.Request(KretdCursor::kTarget);
+        fixture.cursorTick();
+        EXPECT_EQ(kretd.Cursor().Type(), KretdCursor::kText + KretdCursor::kSecondSet);
+    }
+    fixture.cursorTick();
+    EXPECT_EQ(kretd.Cursor().Type(), KretdCursor::kTarget + KretdCursor::kSecondSet);
+
+    SetOnOffOption("MouseThread", false);
+    EXPECT_FALSE(fixture.cursorTick);
+    EXPECT_FALSE(timer.IsRunning());
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(kretd.Cursor().Type(), KretdCursor::kTarget) << "the first set, drawn from the cells";
+    SetOnOffOption("MouseThread", true);
+    EXPECT_TRUE(fixture.cursorTick);
+}
+
+TEST(CursorTimerThread, CallsItsFunctionOnItsOwnThreadUntilItGoes)
+{
+    std::atomic<int> calls = 0;
+    std::atomic<bool> elsewhere = false;
+    const auto main = std::this_thread::get_id();
+    {
+        const auto timer = StartPeriodicTimer(1, [&] {
+            elsewhere = std::this_thread::get_id() != main;
+            ++calls;
+        });
+        while (calls < 3)
+            std::this_thread::yield();
+    }
+    const int afterStop = calls;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(calls, afterStop);
+    EXPECT_TRUE(elsewhere);
 }
 
 TEST(KretdKeys, AMacroWithAltKeepsOnlyItsKeysCharacterFromTheLine)
