@@ -19,11 +19,13 @@
 #include "client3d/gumps/help/context_help.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
+#include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
+#include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
 #include "data/file_manager.h"
@@ -34,6 +36,7 @@
 #include "pixels/unicode_font.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/random.h"
 #include "platform/window.h"
 #include "session/game_core.h"
@@ -327,6 +330,24 @@ void Kretd::ToggleFullScreen()
     Settings::Get().fullScreen = !Settings::Get().fullScreen;
     SaveOptions();
     ApplyDisplayMode();
+}
+
+bool Kretd::LeaveFullScreen()
+{
+    if (!fullScreenActive_)
+        return false;
+    ToggleFullScreen();
+    return true;
+}
+
+bool Kretd::OpenWebPage(std::string_view address)
+{
+    constexpr MessageId kNoBrowser = 3000025;
+    LeaveFullScreen();
+    if (OpenUrlInBrowser(address) == OpenUrlResult::Opened)
+        return true;
+    (new CInterfaceOkBox(GetClilocString(kNoBrowser), nullptr, u"MessageBoxOk"))->MakeModal();
+    return false;
 }
 
 void Kretd::ShowStartScreens()

@@ -89,6 +89,10 @@ public:
     void ApplyDisplayMode();
     /// Switches between the window and the full screen; nothing while the renderer has not started.
     void ToggleFullScreen();
+    /// Back to the window when on the full screen. Whether the full screen was on.
+    bool LeaveFullScreen();
+    /// Leaves the full screen and opens the address in the browser; when that cannot be done, a box says so.
+    bool OpenWebPage(std::string_view address);
     KretdDesktop& Desktop() { return desktop_; }
     const KretdCursor& Cursor() const { return *cursor_; }
     CursorTimer& GetCursorTimer() { return *cursorTimer_; }
@@ -198,6 +202,7 @@ private:
         void PlaceWindow3D() override { shell_.PlaceWindow3D(); }
         Size CursorSize() const override;
         CUnicodeString ClipboardText() const override;
+        void OpenWebPage(std::string_view address) override { shell_.OpenWebPage(address); }
 
     private:
         Kretd& shell_;

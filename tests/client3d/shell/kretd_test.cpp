@@ -10,11 +10,13 @@
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
+#include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
+#include "data/cliloc.h"
 #include "net/session_state.h"
 #include "platform/busy_lock.h"
 #include "platform/clock.h"
@@ -323,6 +325,25 @@ TEST(CursorTimerThread, CallsItsFunctionOnItsOwnThreadUntilItGoes)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(calls, afterStop);
     EXPECT_TRUE(elsewhere);
+}
+
+TEST(KretdWebPage, AnAddressThatCannotBeOpenedLeavesTheFullScreenAndIsToldInABox)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    SetOnOffOption("FullScreen", true);
+    fixture.log.calls.clear();
+
+    Host().OpenWebPage("file:///etc/passwd");
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 640 480 0"}));
+    EXPECT_FALSE(Settings::Get().fullScreen);
+    const CElement* box = Interface().modalGump;
+    ASSERT_NE(box, nullptr);
+    const CElement* text = box->FindDescendantById(BoxId::kMessageText);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), GetClilocString(3000025));
+    EXPECT_FALSE(text->GetText().empty());
 }
 
 TEST(KretdKeys, AMacroWithAltKeepsOnlyItsKeysCharacterFromTheLine)
