@@ -17,6 +17,9 @@
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/radar_gump.h"
+#include "client3d/gumps/magic/ability_book.h"
+#include "client3d/gumps/magic/icons.h"
+#include "client3d/gumps/magic/spellbook_gumps.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/gumps/status/status_gump.h"
@@ -689,4 +692,64 @@ TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers
     hurt->SetPosition(moved);
     hurt->AddToGrid();
     EXPECT_NE(number.anchor, before);
+}
+
+TEST_F(KretdInTown, EachSchoolsBookOpensFromTheServerAndItsSpellsAreCastFromThePageAndFromAnIcon)
+{
+    EnterTown();
+    Type(u".spellbooks");
+    PressEnter();
+    // The buttons that ask the server for the player's book of each school, and the windows it opens.
+    constexpr std::pair<int, int> kBooks[] = {{10077, 60009},   {10083, 1605980}, {10084, 1605990},
+                                              {10089, 1606010}, {10090, 1606020}, {10091, 1606030}};
+    for (const auto& [button, window] : kBooks) {
+        const UiCallback ask = Interface().registry.FindCallback(button, CallbackKind::kButton);
+        ASSERT_NE(ask, nullptr) << button;
+        CElement pressed;
+        pressed.id = button;
+        ask(&pressed);
+        ASSERT_TRUE(WaitUntil([window] { return Shown(window) != nullptr; })) << window;
+        ASSERT_TRUE(WaitUntil([window] { return static_cast<CSpellbookGump*>(Shown(window))->pageCount > 2; }));
+    }
+
+    auto* magery = static_cast<CSpellbookGump*>(Shown(60009));
+    magery->BringToFront();
+    // Heal is the fourth spell of the book.
+    magery->GoToPage(magery->indexPages + 3);
+    Wait(kAnswerTime);
+    CElement* page = magery->rightPage.Get();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(static_cast<CSpellPageGump*>(page)->spellId, 4);
+    Click(*page->FindDescendantById(SpellbookId::kCast));
+    ASSERT_TRUE(WaitUntil(IsTargetMode));
+    SendTargetCancel();
+
+    // Out of the book onto the desktop, and cast from there.
+    const CElement* inBook = page->FindDescendantById(IconId::kSpellIcon);
+    const Point from = inBook->ScreenPosition() + Point{22, 22};
+    const Point to{40, 200};
+    Post(MouseMoveEvent{from});
+    Post(MouseButtonEvent{MouseButton::Left, true, from});
+    RunPass();
+    for (int step = 1; step <= 4; ++step) {
+        Post(MouseMoveEvent{from + Point{(to.x - from.x) * step / 4, (to.y - from.y) * step / 4}});
+        RunPass();
+    }
+    Post(MouseButtonEvent{MouseButton::Left, false, to});
+    Wait(kAnswerTime + InterfaceInput::kDoubleClickTime);
+    CElement* icon = nullptr;
+    for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
+        if (!top->IsClosed() && top->IsIcon())
+            icon = top;
+    ASSERT_NE(icon, nullptr);
+    for (int press = 0; press < 2; ++press) {
+        Post(MouseButtonEvent{MouseButton::Left, true, to});
+        Post(MouseButtonEvent{MouseButton::Left, false, to});
+    }
+    ASSERT_TRUE(WaitUntil(IsTargetMode));
+    SendTargetCancel();
+
+    Type(u".abilities");
+    PressEnter();
+    EXPECT_TRUE(WaitUntil([] { return Shown(AbilityBookId::kBook) != nullptr; }));
 }
