@@ -17,6 +17,7 @@
 #include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
+#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/shell/kretd_cursor.h"
@@ -348,6 +349,7 @@ void Kretd::StartInterface()
     RegisterInterfaceGumps(interface_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
+    UsePaperdollModels(&scene_->Models());
     windows_->login.quit = [this] { RequestExit(); };
     // The damage numbers over a mobile follow it as it moves.
     if (worldPresenter_ != nullptr)
@@ -365,6 +367,7 @@ void Kretd::StartInterface()
             worldPresenter_->mobileMoved = {};
         windows_.reset();
         ShutdownInterfaceManager();
+        UsePaperdollModels(nullptr);
         interface_->display = nullptr;
         interface_.reset();
         visibleBuffers_.reset();
