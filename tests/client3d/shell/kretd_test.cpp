@@ -7,7 +7,7 @@
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/model_node.h"
-#include "client3d/shell/kretd_fixture.h"
+#include "support3d/kretd_fixture.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "net/session_state.h"
