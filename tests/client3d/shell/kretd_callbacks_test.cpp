@@ -2,10 +2,10 @@
 // program's windows are up.
 #include <gtest/gtest.h>
 
-#include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
+#include "support3d/kretd_fixture.h"
 
 namespace {
 
