@@ -611,10 +611,11 @@ TEST_F(KretdInTown, EachSchoolsBookOpensFromTheServerAndItsSpellsAreCastFromTheP
         pressed.id = button;
         ask(&pressed);
         ASSERT_TRUE(WaitUntil([window] { return Shown(window) != nullptr; })) << window;
-        ASSERT_TRUE(WaitUntil([window] { return static_cast<CSpellbookGump*>(Shown(window))->pageCount > 2; }));
+        ASSERT_TRUE(
+            WaitUntil([window] { return static_cast<CInterfaceSpellbookGump*>(Shown(window))->pageCount > 2; }));
     }
 
-    auto* magery = static_cast<CSpellbookGump*>(Shown(60009));
+    auto* magery = static_cast<CInterfaceSpellbookGump*>(Shown(60009));
     magery->BringToFront();
     // Heal is the fourth spell of the book.
     magery->GoToPage(magery->indexPages + 3);

@@ -124,7 +124,7 @@ CInterfaceJournalGump::CInterfaceJournalGump()
     SetContainer(nullptr);
 }
 
-CInterfacePartyGump* OpenPartyGump()
+CInterfacePartyGump* OpenInterfacePartyGump()
 {
     return FindOrOpen<CInterfacePartyGump>();
 }
@@ -175,7 +175,7 @@ void RegisterPartyWindows(InterfaceRegistry& registry)
     registry.AddCallback(PartyId::kTell, CallbackKind::kButton, TellFromButton);
     registry.AddCallback(PartyId::kRemove, CallbackKind::kButton, RemoveFromButton);
     AddDesktopOpener(DesktopKind::Journal, ReopenJournal);
-    registry.AddCallback(PartyId::kOpenParty, CallbackKind::kButton, [](CElement*) { OpenPartyGump(); });
+    registry.AddCallback(PartyId::kOpenParty, CallbackKind::kButton, [](CElement*) { OpenInterfacePartyGump(); });
     registry.AddCallback(PartyId::kOpenJournal, CallbackKind::kButton, [](CElement*) { OpenJournalGump(); });
     registry.AddCallback(PartyId::kOpenSkills, CallbackKind::kButton, [](CElement*) { OpenInterfaceSkillGump(); });
 }
