@@ -6,8 +6,9 @@
 #include "platform/random.h"
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
+#include "settings/account_settings.h"
 #include "settings/character_names.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -73,16 +74,15 @@ int PickRandomCity()
 
 void SubmitCreation(int city)
 {
-    Settings& settings = Settings::Get();
     NewCharacter& character = CreationValues::Get().character;
-    character.shardIndex = static_cast<std::uint8_t>(settings.lastServerId);
+    character.shardIndex = static_cast<std::uint8_t>(AccountSettings::Get().lastServerId);
     character.cityIndex =
         city < 0 ? NewCharacter().cityIndex : static_cast<std::uint8_t>(LoginData::Get().cities.at(city).index);
     character.slot = FindFreeSlot();
 
     // Every slot before it is taken, so it will be listed in the row of its own number.
     RememberCharacter(character.name, character.slot, character.slot);
-    settings.speechHue = Settings::kDefaultSpeechHue;
-    settings.emoteHue = Settings::kDefaultEmoteHue;
+    SettingsInUse::Get().speechHue = SettingsInUse::kDefaultSpeechHue;
+    SettingsInUse::Get().emoteHue = SettingsInUse::kDefaultEmoteHue;
     CreateCharacter(character);
 }
