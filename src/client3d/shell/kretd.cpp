@@ -19,9 +19,11 @@
 #include "client3d/gumps/help/context_help.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
-#include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
+#include "client3d/gumps/message_boxes.h"
+#include "client3d/scene/model_node.h"
 #include "client3d/scene/world/game_view_3d.h"
+#include "client3d/scene/world/object_views_3d.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_scene.h"
@@ -582,9 +584,25 @@ bool Kretd::HandleKeyInput3D(char16_t unit)
     return false;
 }
 
+void Kretd::ToggleEars()
+{
+    constexpr int kEars = 3001;
+    constexpr int kSecondSeriesEars = 2001;
+    constexpr int kSecondSeriesBodies[] = {400, 605};
+    const bool secondSeries =
+        std::ranges::find(kSecondSeriesBodies, GetPlayer().graphic) != std::end(kSecondSeriesBodies);
+    earsHidden_ = !earsHidden_;
+    auto* view = dynamic_cast<CDrawable3D*>(&GetPlayer().View());
+    if (auto* model = view != nullptr ? dynamic_cast<CGrannyModelNode*>(view->GetModelNode()) : nullptr;
+        model != nullptr && model->HasBodyParts())
+        model->SetBodyPartHidden(secondSeries ? kSecondSeriesEars : kEars, earsHidden_);
+}
+
 void Kretd::OnKeyUp(const KeyEvent& key)
 {
     keyboardWalk_.OnKey(key.key, false);
+    if (key.key == Key::Escape && key.modifiers.shift && IsInWorld())
+        ToggleEars();
     if (key.key == Key::Tab && Settings::Get().holdTabForCombat && IsInWorld() &&
         WarMode::Get().requested.value_or(GetPlayer().warMode))
         ToggleWarMode(false);

@@ -156,6 +156,8 @@ private:
     /// A typed character, or a key for the focus as 0xE000 + the key. Escape answers the server's question with
     /// nothing or cancels the target; a direction key that no element takes walks; F1 opens the help.
     bool HandleKeyInput3D(char16_t unit);
+    /// Shift+Escape: hides the ears of the player's model, or shows them again.
+    void ToggleEars();
     void OnChar(char16_t unit);
     /// The mouse's events, for the interface's elements.
     void PassMouseToInterface(const InputEvent& event);
@@ -227,6 +229,7 @@ private:
     bool quitting_ = false;
     bool maximizable_ = true;
     bool wasInWorld_ = false;
+    bool earsHidden_ = false;
     std::optional<KeyMessage> lastKey_;
     KeyboardWalk keyboardWalk_;
     bool cursorImagesLoaded_ = false;

@@ -24,6 +24,7 @@
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
+#include "client3d/scene/model_node.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
 #include "client3d/shell/keyboard_walk.h"
@@ -431,6 +432,31 @@ TEST_F(KretdInTown, EscapeTakesBackTheQuestionOrTheTargetTheArrowsWalkAndF1Opens
     EXPECT_EQ(FindContextHelp(), nullptr);
     press(Key::F1);
     EXPECT_NE(FindContextHelp(), nullptr);
+}
+
+TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgain)
+{
+    EnterTown();
+    auto* model = dynamic_cast<const CGrannyModelNode*>(static_cast<const CMobile3D&>(GetPlayer().View()).Model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->HasBodyParts());
+    const int ears = GetPlayer().graphic == 400 || GetPlayer().graphic == 605 ? 2001 : 3001;
+    const auto earsShown = [&] {
+        for (const auto& part : model->BodyParts())
+            if (part->GetModelId() == ears)
+                return (part->flags & SceneFlag::kVisible) != 0;
+        return false;
+    };
+    ASSERT_TRUE(earsShown());
+    const auto shiftEscape = [this] {
+        Post(KeyEvent{.key = Key::Escape, .modifiers = {.shift = true}});
+        Post(KeyEvent{.key = Key::Escape, .modifiers = {.shift = true}, .down = false});
+        Wait(kPassTime);
+    };
+    shiftEscape();
+    EXPECT_FALSE(earsShown());
+    shiftEscape();
+    EXPECT_TRUE(earsShown());
 }
 
 TEST(KeyboardWalking, TheKeysHeldGiveTheWay)
