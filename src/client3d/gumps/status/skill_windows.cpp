@@ -146,8 +146,6 @@ void SetDisplayFlag(bool SkillDisplay::*flag, int id, bool SkillDisplay::*other,
 /// The player's own window, which asks the server for the skills as it opens.
 void ReopenSkills(const DesktopRecord& record)
 {
-    if (WorldObjects::Find() != nullptr && WorldObjects::Get().player)
-        SendPacket(BuildMobileQueryPacket(MobileQuery::Skills, GetPlayer().GetSerial()));
     CInterfaceSkillGump* skills = OpenInterfaceSkillGump();
     skills->ResizeTo(record.size.width, record.size.height);
     ApplyPlace3D(*skills, record);
@@ -389,8 +387,12 @@ CInterfaceSkillGump* OpenInterfaceSkillGump()
     for (CInterfaceSkillGump* gump : SkillGumps())
         if (!gump->others) {
             gump->BringToFront();
+            gump->Restore();
             return gump;
         }
+    // A new window asks the server for the skills as it opens.
+    if (WorldObjects::Find() != nullptr && WorldObjects::Get().player)
+        SendPacket(BuildMobileQueryPacket(MobileQuery::Skills, GetPlayer().GetSerial()));
     return new CInterfaceSkillGump();
 }
 
