@@ -55,6 +55,7 @@ Gump* FindOrOpen()
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
         if (auto* gump = dynamic_cast<Gump*>(e); gump != nullptr && !e->IsClosed()) {
             gump->BringToFront();
+            gump->Restore();
             return gump;
         }
     return new Gump();
