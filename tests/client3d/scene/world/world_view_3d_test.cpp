@@ -208,7 +208,7 @@ TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
     EXPECT_TRUE(node.HasBodyParts()) << "a human is drawn as its parts";
     const std::size_t bareParts = node.BodyParts().size();
     const int standing = picture.ShownAction();
-    EXPECT_EQ(standing, SelectDefaultAction(man.graphic, man, false).action);
+    EXPECT_EQ(standing, 4) << "a man who has not stepped stands idle";
 
     // A shirt goes on, and hides the bare torso; a layer past the model layers is left off.
     CItem& shirt = CreateItem(kItemSerialBit | 900, SampleArt::kShirt);
@@ -226,6 +226,9 @@ TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
     Frame();
     EXPECT_EQ(picture.ShownAction(), 9) << "the server's action plays once";
     man.StopAnimation();
+    Frame();
+    EXPECT_EQ(picture.ShownAction(), 9) << "the swing ends before the stand";
+    models->manager.AdvanceTime(5.0);
     Frame();
     EXPECT_EQ(picture.ShownAction(), standing);
     EXPECT_FLOAT_EQ(node.opacity, 1.0F);
