@@ -7,6 +7,8 @@
 #include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/items/radar_gump.h"
+#include "client3d/gumps/magic/ability_book.h"
+#include "client3d/gumps/magic/spellbook_gumps.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
@@ -22,6 +24,7 @@ constexpr ServerWindowId kShopWindow = 48;
 constexpr ServerWindowId kAmountWindow = 49;
 constexpr ServerWindowId kSmallRadarWindow = 5010;
 constexpr ServerWindowId kLargeRadarWindow = 5011;
+constexpr ServerWindowId kAbilityBookWindow = 11010;
 
 const CInterfaceGump* AsGump(const CElement& element)
 {
@@ -150,6 +153,9 @@ void KretdObjectWindows::OpenNumberedWindow(Serial owner, ServerWindowId window)
     case kSmallRadarWindow:
     case kLargeRadarWindow:
         return OpenRadar(window == kLargeRadarWindow);
+    case kAbilityBookWindow:
+        OpenWeaponAbilitiesBook();
+        return;
     default:
         // Only containers have a window for any other number; the 3D program has no plain picture windows.
         if (FindContainer(owner) != nullptr)
@@ -158,9 +164,9 @@ void KretdObjectWindows::OpenNumberedWindow(Serial owner, ServerWindowId window)
     }
 }
 
-void KretdObjectWindows::OpenSpellbook(Serial /*book*/)
+void KretdObjectWindows::OpenSpellbook(Serial book)
 {
-    // The spellbooks are the status family's, which has none yet: nothing opens.
+    ShowSpellbook(book);
 }
 
 void KretdObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
@@ -231,7 +237,7 @@ void KretdObjectWindows::OnEquipmentChanged(Serial mobile, int /*layer*/)
 
 void KretdObjectWindows::OnSpellbookChanged()
 {
-    // The spellbooks are the status family's, which has none yet: there is nothing to redraw.
+    RefreshSpellbookGumps();
 }
 
 void KretdObjectWindows::OnObjectLeftWorld(Serial object)

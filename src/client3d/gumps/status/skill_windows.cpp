@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "client3d/gumps/magic/icons.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
@@ -256,11 +257,31 @@ void CInterfaceSkillLine::OnLeftDrag(int /*grabX*/, int /*grabY*/, int dx, int d
 {
     if (startedAt_ == Point{} && (dx != 0 || dy != 0))
         startedAt_ = {x, y};
+    if (IsOwn() && GetSkillEntry(skill).usable && IsFarBesideList(GetMousePosition())) {
+        // Out of the window the line becomes an icon of the skill, and goes back to its place.
+        startedAt_ = {};
+        auto* icon = new CSkillIcon(-1, -1, skill);
+        icon->SetContainer(nullptr);
+        BeginElementDrag(icon);
+        if (auto* list = dynamic_cast<CBaseList*>(Parent()))
+            list->Layout();
+        return;
+    }
     const Point at = ScreenPosition();
     const Size screen = Host().ScreenSize();
     const int nextX = std::clamp(at.x + dx, 0, std::max(0, screen.width - width));
     const int nextY = std::clamp(at.y + dy, 0, std::max(0, screen.height - height));
     MoveBy(nextX - at.x, nextY - at.y);
+}
+
+bool CInterfaceSkillLine::IsFarBesideList(Point mouse) const
+{
+    constexpr int kOutside = 50;
+    const CElement* list = const_cast<CInterfaceSkillLine*>(this)->Parent();
+    if (list == nullptr)
+        return false;
+    const int left = list->ScreenPosition().x;
+    return mouse.x < left - kOutside || mouse.x > left + list->width + kOutside;
 }
 
 void CInterfaceSkillLine::OnLeftDragEnd()

@@ -66,6 +66,9 @@ public:
     WeakHandle<CElement> lock;
 
 private:
+    /// More than 50 pixels to the left or right of the list.
+    bool IsFarBesideList(Point mouse) const;
+
     Point startedAt_;
 };
 
