@@ -293,9 +293,37 @@ void CInterfaceAppearanceGump::BindList(CElement* child, WeakHandle<CElement>& s
     child->Hide();
 }
 
+/// Whether the element is of the kind that the window binds under its id. A list's scroll bars report under the
+/// list's id too, and must not take its place.
+static bool IsBindable(const CElement* child)
+{
+    switch (child->id) {
+    case kSkinPicker:
+    case kHairHuePicker:
+    case kBeardHuePicker:
+    case kShirtPicker:
+    case kPantsPicker:
+    case kElfSkinPicker:
+    case kElfHairHuePicker:
+        return child->IsColorPicker();
+    case kHumanHairList:
+    case kElfHairList:
+    case kBeardList:
+    case kUnusedList:
+        return child->IsList();
+    case kGender:
+    case kRace:
+        return child->IsButton();
+    default:
+        return true;
+    }
+}
+
 void CInterfaceAppearanceGump::OnChildAdded(CElement* child)
 {
     const bool raceChange = IsRaceChangeForm();
+    if (!IsBindable(child))
+        return CInterfaceGump::OnChildAdded(child);
     switch (child->id) {
     case kSkinPicker:
         return BindPicker(child, skinPicker, 0);
@@ -531,7 +559,7 @@ void CInterfaceAppearanceGump::ShowOnlyPicker(CElement* control)
 
 bool CInterfaceAppearanceGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
-    if (sender == nullptr)
+    if (sender == nullptr || !IsBindable(sender))
         return CInterfaceGump::Notify(sender, message, from);
     const int child = sender->id;
     const bool pressed = message.kind == CElementValue::kSubmitted;

@@ -8,7 +8,10 @@ namespace {
 constexpr int kStandAnimation = 4;
 constexpr float kFirstScale = 1.3F;
 constexpr float kSecondScale = 0.7F;
-constexpr Vector3 kPlace{-1.15F, 0.13F, 0.0F};
+/// The interface's front view is lower than the window it was measured in: the figure is drawn larger.
+constexpr float kViewScale = 1.5F;
+/// Left of the middle, standing near the bottom; the front camera looks back along z, so left is +x.
+constexpr Vector3 kPlace{1.15F, 0.13F, 0.0F};
 
 /// The client-side serials that the figure's things are known by: none of them is a server's object.
 Serial PreviewSerial(int layer)
@@ -163,7 +166,7 @@ void CharacterPreview::TurnTo(float radians)
         return;
     Vector3 scale{1.0F, 1.0F, 1.0F};
     InterfaceModels::Get().models.GetModelScale(body_, scale.x, scale.y, scale.z);
-    const float size = kFirstScale * kSecondScale;
+    const float size = kFirstScale * kSecondScale * kViewScale;
     node_->SetMatrix(Matrix4::Scaling({scale.x * size, scale.y * size, scale.z * size}) * Matrix4::RotationY(radians) *
                      Matrix4::Translation(kPlace));
 }

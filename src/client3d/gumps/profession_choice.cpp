@@ -200,6 +200,10 @@ bool CInterfaceAdvancedProfessionGump::Notify(CElement* sender, const CElementVa
     if (sender == nullptr)
         return CInterfaceGump::Notify(sender, message, from);
     const int which = sender->id;
+    if (which >= kFirstSkillList && which < kFirstSkillList + 3 && !sender->IsList())
+        return CInterfaceGump::Notify(sender, message, from);
+    if ((which >= kFirstStatSlider && which < kFirstSkillSlider + 3) && !sender->IsSlider())
+        return CInterfaceGump::Notify(sender, message, from);
     if (which >= kFirstSkillList && which < kFirstSkillList + 3) {
         auto* list = dynamic_cast<CBaseList*>(sender);
         const int chosen = list != nullptr ? DecimalName(list->selectedItem.Get()) : -1;
