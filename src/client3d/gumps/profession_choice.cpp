@@ -96,6 +96,21 @@ NewCharacter::Skill SkillPair(const ProfessionEntry& entry, std::size_t n)
             static_cast<std::uint8_t>(std::clamp(entry.skills[n].value, 0, 255))};
 }
 
+/// A place of the city window. A second click on the chosen place reports it again, so that a double click on it
+/// can create the character.
+class CCityRadio : public CRadioButton {
+public:
+    using CRadioButton::CRadioButton;
+    void OnLeftClick(int px, int py) override
+    {
+        if (IsSelected() && suppressed == 0 && callback != nullptr) {
+            callback(this);
+            return;
+        }
+        CRadioButton::OnLeftClick(px, py);
+    }
+};
+
 } // namespace
 
 void RebalanceTriple(int& a, int& b, int v, int maximum, int minimum, int total)
@@ -283,7 +298,9 @@ void CInterfaceProfessionGump::OnChildAdded(CElement* child)
         optionList = child;
         return;
     }
-    if (child->id == kDescription && child->IsText()) {
+    // Only the window's own text: the labels of its buttons have the same id.
+    if (child->id == kDescription && child->IsText() && child->Parent() == this && descriptionArea.Get() == nullptr) {
+        descriptionArea = child;
         UpdateDescription();
         return;
     }
@@ -331,7 +348,8 @@ void CInterfaceProfessionGump::UpdateDescription()
 {
     const int number = current != nullptr ? current->id : IsPanelShown() ? 0 : -1;
     descriptionText = GetProfessionDescription(number);
-    ForEachDescendant(this, kDescription, [&](CElement* shown) { shown->SetValueFromText(descriptionText); });
+    if (CElement* shown = descriptionArea.Get())
+        shown->SetValueFromText(descriptionText);
 }
 
 void CInterfaceProfessionGump::AddProfessionOption(const ProfessionEntry& entry, int number)
@@ -449,7 +467,8 @@ bool CInterfaceProfessionGump::RouteMessage(CElement* sender, std::string_view m
             CreationValues::Get().character.profession = 0;
             ShowAdvancedProfession(false);
             descriptionText = GetProfessionDescription(0);
-            ForEachDescendant(this, kDescription, [&](CElement* shown) { shown->SetValueFromText(descriptionText); });
+            if (CElement* shown = descriptionArea.Get())
+                shown->SetValueFromText(descriptionText);
             return true;
         }
         if (message.starts_with(kOptionPrefix)) {
@@ -556,6 +575,18 @@ CInterfaceCityChoiceGump::CInterfaceCityChoiceGump(bool withLayout)
     if (!withLayout)
         return;
     BuildFromInterfaceDef(this, u"charcreation-citychoice", 0, 0);
+    std::vector<CRadioButton*> places;
+    ForEachDescendant(this, kCitySelector, [&](CElement* place) {
+        if (auto* radio = dynamic_cast<CRadioButton*>(place); radio != nullptr && radio->Parent() == this)
+            places.push_back(radio);
+    });
+    selector = nullptr;
+    for (CRadioButton* old : places) {
+        auto* place = new CCityRadio(old->id, old->group, old->radioValue, old->x, old->y, old->IsSelected(), old->arts,
+                                     PostValueToParent, old->label, std::optional<std::u16string_view>(old->onLabel));
+        CloseElement(old);
+        place->SetContainer(this);
+    }
     Refresh();
 }
 

@@ -84,6 +84,7 @@ public:
     bool IsPanelShown() const;
 
     WeakHandle<CElement> optionList;
+    WeakHandle<CElement> descriptionArea;
     CUnicodeString descriptionText;
     const ProfessionEntry* current = nullptr;
     WeakHandle<CInterfaceAdvancedProfessionGump> panel;

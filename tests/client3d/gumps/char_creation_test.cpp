@@ -357,16 +357,26 @@ TEST_F(CharCreation, ADoubleClickOnTheChosenCityCreatesTheCharacter)
 {
     auto* city = new CInterfaceCityChoiceGump(true);
     city->SetCity(0);
-    CElement* selector = city->selector.Get();
-    ASSERT_NE(selector, nullptr);
-    city->RouteMessage(selector, "set:0:3:40", nullptr);
+    ASSERT_NE(city->selector.Get(), nullptr);
+    const auto place = [&](int n) -> CRadioBase* {
+        for (CElement* child : city->Children())
+            if (auto* radio = dynamic_cast<CRadioBase*>(child); radio != nullptr && radio->radioValue == n)
+                return radio;
+        return nullptr;
+    };
+    ASSERT_NE(place(3), nullptr);
+    ASSERT_NE(place(5), nullptr);
+    place(3)->OnLeftClick(1, 1);
     EXPECT_EQ(city->city, 3);
     Wait(kDoubleClickTime + 1);
-    city->RouteMessage(selector, "set:0:5:40", nullptr);
+    place(5)->OnLeftClick(1, 1);
     EXPECT_EQ(city->city, 5);
+    EXPECT_TRUE(place(5)->IsSelected());
     EXPECT_FALSE(SentPacket(static_cast<std::uint8_t>(PacketId::CreateCharacter)).has_value());
-    city->RouteMessage(selector, "set:0:5:40", nullptr);
-    EXPECT_TRUE(SentPacket(static_cast<std::uint8_t>(PacketId::CreateCharacter)).has_value());
+    place(5)->OnLeftClick(1, 1);
+    const std::optional<Bytes> request = SentPacket(static_cast<std::uint8_t>(PacketId::CreateCharacter));
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ((*request)[request->size() - 14 + 1], 5);
     EXPECT_EQ(GetCityDescription(9), GetClilocString(ProfessionText::kUnknownCity));
 }
 
