@@ -18,10 +18,12 @@
 #include "data/cliloc.h"
 #include "net/network.h"
 #include "net/requests/login_requests.h"
+#include "net/session_state.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "session/creation/creation.h"
 #include "settings/settings.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -204,6 +206,7 @@ CInterfaceAppearanceGump::CInterfaceAppearanceGump()
     BuildFromInterfaceDef(this, u"charcreation-appearance", 0, 0);
     SetPickersFromLooks();
     Refresh();
+    ShowOnlyPicker(nullptr);
 }
 
 CInterfaceAppearanceGump::CInterfaceAppearanceGump(bool raceChangeFemale, bool raceChangeElf)
@@ -219,6 +222,18 @@ CInterfaceAppearanceGump::CInterfaceAppearanceGump(bool raceChangeFemale, bool r
     shirtHue = record.shirtHue;
     hairStyle = record.hairStyle;
     beardStyle = record.beardStyle;
+    // A character that was played rather than made in this session is known by its looks in the world.
+    if (const WorldObjects* world = WorldObjects::Find();
+        world != nullptr && world->player && SessionState::Get().inWorld) {
+        const CMobile& player = *world->player;
+        skinHue = player.hue;
+        const CItem* hair = player.GetEquipment(PreviewLayer::kHair);
+        hairStyle = hair != nullptr ? hair->graphic : GraphicId{0};
+        hairHue = hair != nullptr ? hair->hue : hairHue;
+        const CItem* beard = player.GetEquipment(PreviewLayer::kBeard);
+        beardStyle = beard != nullptr ? beard->graphic : GraphicId{0};
+        beardHue = beard != nullptr ? beard->hue : beardHue;
+    }
     hairIndex = 0;
     for (int index = 0; index < static_cast<int>(HairEntries(elf).size()); ++index)
         if (HairStyleFromIndex(index, elf, 0) == hairStyle)
@@ -773,6 +788,7 @@ CInterfaceRaceChangeGump::CInterfaceRaceChangeGump(bool serverFemale, bool serve
     BuildFromInterfaceDef(this, u"racechange", 0, 0);
     SetPickersFromLooks();
     Refresh();
+    ShowOnlyPicker(nullptr);
 }
 
 bool CInterfaceRaceChangeGump::OnRightClick(int px, int py)
