@@ -644,6 +644,7 @@ void Kretd::RenderAndPresent()
     if (device->BeginScene()) {
         scene_->Render(*device);
         DrawInterface3D();
+        scene_->RenderInterfaceModels(*device);
         overlays_.Draw(*device);
         DrawCursor(*device);
         device->EndScene();
