@@ -31,13 +31,15 @@ void LoadProfessionFile()
         professions = ProfessionList(AsText(FileManager::readWholeFile("prof.txt").value_or(Bytes{})));
 }
 
-std::string_view FindNameProblem(std::string_view name)
+std::string_view FindNameProblem(std::string_view name, const NameRules& rules)
 {
     if (name.size() < kShortestName)
         return "Your character name is too short.";
     if (ValidateCharacterName(name))
-        return "Unacceptable name.";
-    return name.ends_with('.') ? "Your character name may not end with a period('.')." : "";
+        return rules.invalid;
+    if (name.ends_with('.'))
+        return "Your character name may not end with a period('.').";
+    return !rules.preset.empty() && name == rules.preset ? rules.invalid : "";
 }
 
 void StoreNameAndLooks(std::string_view name, const Looks& looks)
@@ -74,11 +76,18 @@ int PickRandomCity()
 
 void SubmitCreation(int city)
 {
+    const auto& cities = LoginData::Get().cities;
+    const bool known = city >= 0 && city < static_cast<int>(cities.size());
+    SubmitCreationInSlot(FindFreeSlot(), known ? static_cast<std::uint8_t>(cities[static_cast<std::size_t>(city)].index)
+                                               : NewCharacter().cityIndex);
+}
+
+void SubmitCreationInSlot(int slot, std::uint8_t cityIndex)
+{
     NewCharacter& character = CreationValues::Get().character;
     character.shardIndex = static_cast<std::uint8_t>(AccountSettings::Get().lastServerId);
-    character.cityIndex =
-        city < 0 ? NewCharacter().cityIndex : static_cast<std::uint8_t>(LoginData::Get().cities.at(city).index);
-    character.slot = FindFreeSlot();
+    character.cityIndex = cityIndex;
+    character.slot = slot;
 
     // Every slot before it is taken, so it will be listed in the row of its own number.
     RememberCharacter(character.name, character.slot, character.slot);
