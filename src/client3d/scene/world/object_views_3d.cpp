@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "client3d/device/art_ids.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_view.h"
@@ -434,6 +435,11 @@ BodyClass ClassOf(int body)
     return static_cast<BodyClass>(CMobTypeTable::GetType(body));
 }
 
+bool IsFemaleModelBody(int body)
+{
+    return body == 401 || body == 403 || body == 606 || body == 608 || body == 745 || body == 751;
+}
+
 /// The plain hue of a body, over which nothing shows.
 HueId PlainOverrideHue(int body)
 {
@@ -510,8 +516,27 @@ void CMobile3D::Animate(float seconds)
             node.PlayAnimationOnce(command.action, false, MobileAnimator::kBlendSeconds);
         if (command.resume)
             node.SetAnimationStart(command.startTime);
+        ChooseCloakVariant(node, command.action);
     }
     AnimateMount(node, animator_.Current());
+}
+
+void CMobile3D::ChooseCloakVariant(CGrannyModelNode& node, int action)
+{
+    // Some cloaks have a model of their own for walking and for running: the cloak is put on again when it changes.
+    const CItem* cloak = mobile_.GetEquipment(kLayerCloak);
+    if (cloak == nullptr)
+        return;
+    constexpr int kFemaleModels = 1000;
+    const int worn =
+        GetStaticTileData(cloak->graphic).animId + (IsFemaleModelBody(mobile_.graphic) ? kFemaleModels : 0);
+    PairedArtRecord record;
+    const auto paired = static_cast<int>(LookupPairedArtId(record, static_cast<std::uint32_t>(worn), action));
+    const int variant = paired != worn ? paired : 0;
+    if (variant == node.layer20Override)
+        return;
+    node.layer20Override = variant;
+    dressed_ = false;
 }
 
 void CMobile3D::AnimateMount(CGrannyModelNode& rider, int riderAction)
@@ -680,7 +705,10 @@ void CMobile3D::Draw(WorldFrame3D& frame)
         modelTried_ = true;
         model_ = models_(mobile_);
         if (model_) {
-            model_->flags |= SceneFlag::kVisible;
+            // Some bodies are only the particles that they carry: their own model is not drawn.
+            const int body = mobile_.graphic;
+            if (body != 58 && body != 164 && body != 165)
+                model_->flags |= SceneFlag::kVisible;
             // A status that the server set before the model was made shows on it now.
             const std::uint8_t status = statusFlag_;
             statusFlag_ = 0;

@@ -236,6 +236,7 @@ private:
     void Dress();
     void Animate(float seconds);
     void AnimateMount(CGrannyModelNode& rider, int riderAction);
+    void ChooseCloakVariant(CGrannyModelNode& node, int action);
     void PlaceMount(CGrannyModelNode& rider);
     /// Without a model: the mount, the body and what it wears, each a frame of its animation.
     void DrawFrames(WorldFrame3D& frame);
