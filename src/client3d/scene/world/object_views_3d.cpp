@@ -678,9 +678,15 @@ Point CMobile3D::GetFeet() const
     return GetMobileAnchor(mobile_);
 }
 
+Rect CMobile3D::FigureBox() const
+{
+    // A figure drawn from its frames covers what they cover; a model, the box of a standing person.
+    return frames_.empty() || framesBox_.IsEmpty() ? kFigureBox : framesBox_;
+}
+
 void CMobile3D::UpdateScreenRect()
 {
-    const Rect rect = kFigureBox.Moved(GetFeet());
+    const Rect rect = FigureBox().Moved(GetFeet());
     if (rect == rect_)
         return;
     rect_ = rect;
@@ -771,6 +777,8 @@ void CMobile3D::AddFrame(WorldFrame3D& frame, std::size_t& used, int body, HueId
     const Point feet = GetFeet() - frame.scroll;
     const int left = mirrored ? feet.x - size.width - piece->fromAnchor.x : feet.x + piece->fromAnchor.x;
     const int top = feet.y + piece->fromAnchor.y;
+    const Rect box = Rect::At({left - feet.x, top - feet.y}, size);
+    framesBox_ = used == 1 ? box : framesBox_.Union(box);
     quad.position = {static_cast<float>(left) + static_cast<float>(size.width) / 2.0F,
                      static_cast<float>(top) + static_cast<float>(size.height) / 2.0F, 0.0F};
     constexpr int kShadowless[] = {5, 21, 52, 81, 95, 150, 151, 221};
@@ -811,14 +819,15 @@ void CMobile3D::DrawFrames(WorldFrame3D& frame)
     }
     frames_.resize(used);
     generation_ = frame.textures.Generation();
+    UpdateScreenRect();
 }
 
 bool CMobile3D::HitTest(Point point) const
 {
-    return kFigureBox.Moved(GetFeet()).Contains(point);
+    return FigureBox().Moved(GetFeet()).Contains(point);
 }
 
 Point CMobile3D::GetTextAnchor() const
 {
-    return GetFeet() + Point{0, kFigureBox.top};
+    return GetFeet() + Point{0, FigureBox().top};
 }

@@ -145,6 +145,9 @@ TEST_F(Atlases, ACreatureWithoutAModelIsDrawnFromItsAnimationFramesMirroredWhere
     const Point feet = GetMobileAnchor(west) - view.Scroll();
     const float bottom = plain->position.y + static_cast<float>(plain->FrameHeight()) / 2.0F;
     EXPECT_NEAR(bottom, static_cast<float>(feet.y), 12.0F);
+    // What the frame covers is what picks it and where its name hangs.
+    EXPECT_EQ(west.View().GetScreenRect().Width(), plain->FrameWidth());
+    EXPECT_EQ(west.View().GetScreenRect().Height(), plain->FrameHeight());
 }
 
 TEST_F(Plans, ArtAndLandVariantsAreChosenByThePlaceAndLandIsTurnedAsItsLineSays)
