@@ -654,7 +654,7 @@ void CMobile3D::SetStatusEffect3D(std::uint8_t flag)
 
 float CMobile3D::FacingAngle(int direction)
 {
-    const Point step = DirectionOffset(direction);
+    const TilePoint step = DirectionOffset(direction);
     const Vector3 ahead = WorldToScene(static_cast<float>(step.x), static_cast<float>(step.y), 0.0F);
     return std::atan2(ahead.x, ahead.z);
 }
