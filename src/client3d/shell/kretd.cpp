@@ -517,6 +517,8 @@ void Kretd::OnWindowResized(Size size)
         return;
     }
     placement_.clientSize = ClampClientSize(size, platform_.host->GetScreenSize());
+    ReportMessage("kretd: the window's inside becomes %d x %d.\n", placement_.clientSize.width,
+                  placement_.clientSize.height);
     ApplyDisplayMode();
 }
 

@@ -458,6 +458,12 @@ TEST_F(KretdInTown, TheWindowMayBeMaximizedAndResizedInTheWorldAndIsSmallAgainAt
         EXPECT_EQ(fixture.host->device->GetTargetSize(), c.drawn) << c.asked.width << "x" << c.asked.height;
         EXPECT_EQ(kretd->Placement().clientSize, c.drawn);
         EXPECT_EQ(CGameView3D::Find() != nullptr ? Interface().host->ScreenSize() : Size{}, c.drawn);
+        // The world draws in its view; the windows and the cursor, drawn last, over the whole screen.
+        ASSERT_FALSE(fixture.host->frames.empty());
+        const auto& frame = fixture.host->frames.back();
+        const auto overWhole = std::ranges::count_if(
+            frame, [&](const RecordedDraw& draw) { return draw.viewport.area == Rect::At({}, c.drawn); });
+        EXPECT_GT(overWhole, 1) << "the cursor and the windows";
     }
 
     fixture.log.calls.clear();
