@@ -471,8 +471,6 @@ bool Kretd::RunPass()
     scene_->RunGroups(GetTimeMs());
     if (exitCode_)
         return false;
-    if (std::exchange(wasInWorld_, IsInWorld()) && !wasInWorld_)
-        ReturnWindowToLoginSize();
     SleepMs(pacer_->NextWait(GetTimeMs()));
     return true;
 }
@@ -798,6 +796,11 @@ void Kretd::SetWindowMaximizable3D(bool on)
 void Kretd::PlaceWindow3D()
 {
     placement_.maximized = false;
+    if (fullScreenActive_)
+        return;
+    // A window of another size than the renderer's is drawn by a renderer made for that size.
+    if (rendererStarted_ && placement_.clientSize != renderSize_)
+        ApplyDisplayMode();
     platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
 }
 
@@ -812,16 +815,6 @@ Point Kretd::GetTileAtScreenPoint3D(Point screen)
         return kNoTile;
     const CDrawable* picked = view->PickObjectAt(inView);
     return picked != nullptr ? Point{picked->x, picked->y} : kNoTile;
-}
-
-void Kretd::ReturnWindowToLoginSize()
-{
-    SetWindowClientSize3D(kSmallestClientSize.width, kSmallestClientSize.height);
-    SetWindowMaximizable3D(false);
-    if (!fullScreenActive_ && renderSize_ != placement_.clientSize)
-        ApplyDisplayMode();
-    if (!fullScreenActive_)
-        PlaceWindow3D();
 }
 
 void Kretd::LeaveWorld3D()
