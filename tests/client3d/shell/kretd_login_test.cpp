@@ -17,6 +17,9 @@
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/radar_gump.h"
+#include "client3d/gumps/magic/ability_book.h"
+#include "client3d/gumps/magic/icons.h"
+#include "client3d/gumps/magic/spellbook_gumps.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/gumps/status/status_gump.h"
@@ -26,7 +29,6 @@
 #include "client3d/scene/world/object_views_3d.h"
 #include "client3d/shell/keyboard_walk.h"
 #include "client3d/shell/kretd_cursor.h"
-#include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
@@ -40,7 +42,7 @@
 #include "session/login/login_data.h"
 #include "settings/player_files.h"
 #include "settings/server_settings.h"
-#include "test_server/test_server.h"
+#include "support3d/played_kretd.h"
 #include "world/context_menu.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/house_design.h"
@@ -53,109 +55,12 @@
 
 namespace {
 
-constexpr Ticks kPassTime = 17;
-constexpr Ticks kAnswerTime = 300;
-
-struct KretdLogin : testing::Test {
-    ManualClock clock;
-    KretdFixture fixture;
-    TestServer server;
-    std::unique_ptr<Kretd> kretd;
-
-    KretdLogin()
-    {
-        fixture.folder.Write("login.cfg", Format("LoginServer=127.0.0.1,%d\r\n", server.Port()));
-        KretdPlatform platform = fixture.MakePlatform();
-        // The keys go to the windows, as they do in the program.
-        platform.hooks.keyInput = nullptr;
-        kretd = std::make_unique<Kretd>(fixture.folder.Path(), std::move(platform));
-        // Tests run side by side, so none may claim the pinger's fixed port.
-        Network::Get().pingPorts = {0, server.Port()};
-    }
-
-    void RunPass()
-    {
-        ASSERT_TRUE(kretd->RunPass());
-        server.Step();
-    }
-
-    void Wait(Ticks duration)
-    {
-        for (Ticks passed = 0; passed < duration; passed += kPassTime)
-            RunPass();
-    }
-
-    bool WaitUntil(const std::function<bool()>& condition, Ticks limit = 5000)
-    {
-        for (Ticks passed = 0; passed < limit && !condition(); passed += kPassTime)
-            RunPass();
-        return condition();
-    }
-
-    void Post(const InputEvent& event) { fixture.host->events.push_back(event); }
-
-    void Type(std::u16string_view text)
-    {
-        for (const char16_t c : text)
-            Post(CharEvent{c});
-        RunPass();
-    }
-
-    void PressEnter()
-    {
-        Post(KeyEvent{.key = Key::Enter});
-        Post(CharEvent{u'\r'});
-        Post(KeyEvent{.key = Key::Enter, .down = false});
-        Wait(kAnswerTime);
-    }
-
-    void Click(const CElement& element)
-    {
-        const Point at = element.ScreenPosition() + Point{element.width / 2, element.height / 2};
-        Post(MouseMoveEvent{at});
-        Post(MouseButtonEvent{MouseButton::Left, true, at});
-        Post(MouseButtonEvent{MouseButton::Left, false, at});
-        Wait(kAnswerTime + InterfaceInput::kDoubleClickTime);
-    }
-
-    static CElement* Shown(int id)
-    {
-        CElement* gump = FindTopLevelGumpById(nullptr, {id});
-        return gump != nullptr && gump->visible ? gump : nullptr;
-    }
-
-    /// The text of the box that has the mouse; empty when there is none.
-    static std::string Notice()
-    {
-        CElement* box = Interface().modalGump;
-        const CElement* text = box != nullptr ? box->FindDescendantById(BoxId::kMessageText) : nullptr;
-        return text != nullptr ? UniStrToUtf8(text->GetText()) : std::string();
-    }
-
-    void DismissNotice()
-    {
-        CElement* box = Interface().modalGump;
-        ASSERT_NE(box, nullptr);
-        const CElement* ok = box->FindDescendantById(ElementId::kOk);
-        ASSERT_NE(ok, nullptr);
-        Click(*ok);
-    }
-
-    void StartAtLogin()
-    {
-        ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kAccountLogin) != nullptr; }, 8000));
-    }
-
-    /// The password, the first shard and the first character.
-    void EnterTheWorld()
-    {
-        StartAtLogin();
-        Type(UniStrFromAscii(kTestPassword));
-        PressEnter();
-        PressEnter();
-        PressEnter();
-        ASSERT_TRUE(WaitUntil(IsInWorld));
-    }
+/// The program's own steps, with a failed step failing the test.
+struct KretdLogin : testing::Test, PlayedKretd {
+    void RunPass() { ASSERT_TRUE(Step()); }
+    void StartAtLogin() { ASSERT_TRUE(PlayedKretd::StartAtLogin()); }
+    void EnterTheWorld() { ASSERT_TRUE(PlayedKretd::EnterTheWorld()); }
+    void DismissNotice() { ASSERT_TRUE(PlayedKretd::DismissNotice()); }
 };
 
 } // namespace
@@ -721,4 +626,65 @@ TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers
     hurt->SetPosition(moved);
     hurt->AddToGrid();
     EXPECT_NE(number.anchor, before);
+}
+
+TEST_F(KretdInTown, EachSchoolsBookOpensFromTheServerAndItsSpellsAreCastFromThePageAndFromAnIcon)
+{
+    EnterTown();
+    Type(u".spellbooks");
+    PressEnter();
+    // The buttons that ask the server for the player's book of each school, and the windows it opens.
+    constexpr std::pair<int, int> kBooks[] = {{10077, 60009},   {10083, 1605980}, {10084, 1605990},
+                                              {10089, 1606010}, {10090, 1606020}, {10091, 1606030}};
+    for (const auto& [button, window] : kBooks) {
+        const UiCallback ask = Interface().registry.FindCallback(button, CallbackKind::kButton);
+        ASSERT_NE(ask, nullptr) << button;
+        CElement pressed;
+        pressed.id = button;
+        ask(&pressed);
+        ASSERT_TRUE(WaitUntil([window] { return Shown(window) != nullptr; })) << window;
+        ASSERT_TRUE(
+            WaitUntil([window] { return static_cast<CInterfaceSpellbookGump*>(Shown(window))->pageCount > 2; }));
+    }
+
+    auto* magery = static_cast<CInterfaceSpellbookGump*>(Shown(60009));
+    magery->BringToFront();
+    // Heal is the fourth spell of the book.
+    magery->GoToPage(magery->indexPages + 3);
+    Wait(kAnswerTime);
+    CElement* page = magery->rightPage.Get();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(static_cast<CSpellPageGump*>(page)->spellId, 4);
+    Click(*page->FindDescendantById(SpellbookId::kCast));
+    ASSERT_TRUE(WaitUntil(IsTargetMode));
+    SendTargetCancel();
+
+    // Out of the book onto the desktop, and cast from there.
+    const CElement* inBook = page->FindDescendantById(IconId::kSpellIcon);
+    const Point from = inBook->ScreenPosition() + Point{22, 22};
+    const Point to{40, 200};
+    Post(MouseMoveEvent{from});
+    Post(MouseButtonEvent{MouseButton::Left, true, from});
+    RunPass();
+    for (int step = 1; step <= 4; ++step) {
+        Post(MouseMoveEvent{from + Point{(to.x - from.x) * step / 4, (to.y - from.y) * step / 4}});
+        RunPass();
+    }
+    Post(MouseButtonEvent{MouseButton::Left, false, to});
+    Wait(kAnswerTime + InterfaceInput::kDoubleClickTime);
+    CElement* icon = nullptr;
+    for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
+        if (!top->IsClosed() && top->IsIcon())
+            icon = top;
+    ASSERT_NE(icon, nullptr);
+    for (int press = 0; press < 2; ++press) {
+        Post(MouseButtonEvent{MouseButton::Left, true, to});
+        Post(MouseButtonEvent{MouseButton::Left, false, to});
+    }
+    ASSERT_TRUE(WaitUntil(IsTargetMode));
+    SendTargetCancel();
+
+    Type(u".abilities");
+    PressEnter();
+    EXPECT_TRUE(WaitUntil([] { return Shown(AbilityBookId::kBook) != nullptr; }));
 }

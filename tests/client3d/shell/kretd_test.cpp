@@ -13,7 +13,6 @@
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/shell/kretd_cursor.h"
-#include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
@@ -27,6 +26,7 @@
 #include "session/macros/macro.h"
 #include "settings/options.h"
 #include "settings/settings.h"
+#include "support3d/kretd_fixture.h"
 
 namespace {
 

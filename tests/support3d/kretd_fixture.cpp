@@ -1,4 +1,4 @@
-#include "client3d/shell/kretd_fixture.h"
+#include "support3d/kretd_fixture.h"
 
 #include <cstring>
 
