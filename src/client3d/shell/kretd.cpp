@@ -17,6 +17,7 @@
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/gumps/help/context_help.h"
+#include "client3d/gumps/input_line.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
@@ -549,10 +550,28 @@ void Kretd::OnKeyDown(const KeyEvent& key)
             macroCharacter_ = code;
         return;
     }
+    // F2 and F7 have the codes of a small q and v, and act as Q and V do.
+    constexpr auto kSmallQ = static_cast<Key>('q');
+    constexpr auto kSmallV = static_cast<Key>('v');
+    if (key.modifiers.ctrl && (key.key == Key{'Q'} || key.key == kSmallQ)) {
+        if (auto* line = dynamic_cast<CInputGump*>(interface_ != nullptr ? interface_->defaultKeyboardFocus : nullptr))
+            line->RecallPrevious();
+        return;
+    }
+    if (key.modifiers.ctrl && (key.key == Key{'V'} || key.key == kSmallV))
+        return PasteClipboardText();
     const bool focusKey = (key.key >= Key::PageUp && key.key <= Key::Down) || key.key == Key::Insert ||
                           key.key == Key::Delete || (key.key >= Key::F1 && key.key <= Key{0x7B});
     if (focusKey && interface_ != nullptr && interface_->keyboardFocus != nullptr && platform_.hooks.keyInput)
         platform_.hooks.keyInput(static_cast<char16_t>(0xE000 + static_cast<int>(key.key)));
+}
+
+void Kretd::PasteClipboardText()
+{
+    if (!platform_.hooks.keyInput)
+        return;
+    for (const char16_t unit : platform_.host->GetClipboardText())
+        platform_.hooks.keyInput(unit);
 }
 
 bool Kretd::HandleKeyInput3D(char16_t unit)

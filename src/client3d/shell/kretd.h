@@ -155,6 +155,8 @@ private:
     /// A typed character, or a key for the focus as 0xE000 + the key. Escape answers the server's question with
     /// nothing or cancels the target; a direction key that no element takes walks; F1 opens the help.
     bool HandleKeyInput3D(char16_t unit);
+    /// The clipboard's text, character by character, as if typed.
+    void PasteClipboardText();
     /// Shift+Escape: hides the ears of the player's model, or shows them again.
     void ToggleEars();
     void OnChar(char16_t unit);

@@ -440,6 +440,31 @@ TEST_F(KretdInTown, EscapeTakesBackTheQuestionOrTheTargetTheArrowsWalkAndF1Opens
     EXPECT_NE(FindContextHelp(), nullptr);
 }
 
+TEST_F(KretdInTown, CtrlQBringsBackTheLastLineAndCtrlVTypesTheClipboard)
+{
+    EnterTown();
+    auto* line = dynamic_cast<CInputGump*>(Interface().keyboardFocus);
+    ASSERT_NE(line, nullptr);
+    for (const std::u16string_view said : {u"first words", u"second words"}) {
+        Type(said);
+        PressEnter();
+    }
+    ASSERT_TRUE(line->PlainText().empty());
+    // Each press goes one line further back; F2 has the code of a small q, and acts as Q does.
+    const std::tuple<Key, std::u16string_view> presses[] = {{Key{'Q'}, u"second words"},
+                                                            {static_cast<Key>('q'), u"first words"}};
+    for (const auto& [key, shown] : presses) {
+        Post(KeyEvent{.key = key, .modifiers = {.ctrl = true}});
+        Wait(kPassTime);
+        EXPECT_EQ(line->PlainText(), shown);
+    }
+    line->SetDisplayText(u"");
+    fixture.host->clipboard = u"pasted";
+    Post(KeyEvent{.key = Key{'V'}, .modifiers = {.ctrl = true}});
+    Wait(kPassTime);
+    EXPECT_EQ(line->PlainText(), u"pasted");
+}
+
 TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgain)
 {
     EnterTown();
