@@ -12,7 +12,7 @@
 #include "net/packet_id.h"
 #include "session/login/login_data.h"
 #include "session/session_module.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -24,7 +24,7 @@ struct CharCreation : InterfaceFixture, testing::Test {
     CharCreation()
     {
         InitLocalization("enu");
-        Settings::Get().clientFirstLaunch = false;
+        AccountSettings::Get().clientFirstLaunch = false;
         TakeSentPackets();
     }
 
