@@ -603,14 +603,13 @@ bool Kretd::HandleKeyInput3D(char16_t unit)
     return false;
 }
 
-void Kretd::ToggleEars()
+void Kretd::ShowEarsAsChosen()
 {
     constexpr int kEars = 3001;
     constexpr int kSecondSeriesEars = 2001;
     constexpr int kSecondSeriesBodies[] = {400, 605};
     const bool secondSeries =
         std::ranges::find(kSecondSeriesBodies, GetPlayer().graphic) != std::end(kSecondSeriesBodies);
-    earsHidden_ = !earsHidden_;
     auto* view = dynamic_cast<CDrawable3D*>(&GetPlayer().View());
     if (auto* model = view != nullptr ? dynamic_cast<CGrannyModelNode*>(view->GetModelNode()) : nullptr;
         model != nullptr && model->HasBodyParts())
@@ -620,8 +619,10 @@ void Kretd::ToggleEars()
 void Kretd::OnKeyUp(const KeyEvent& key)
 {
     keyboardWalk_.OnKey(key.key, false);
-    if (key.key == Key::Escape && key.modifiers.shift && IsInWorld())
-        ToggleEars();
+    if (key.key == Key::Escape && key.modifiers.shift && IsInWorld()) {
+        earsHidden_ = !earsHidden_;
+        ShowEarsAsChosen();
+    }
     if (key.key == Key::Tab && Settings::Get().holdTabForCombat && IsInWorld() &&
         WarMode::Get().requested.value_or(GetPlayer().warMode))
         ToggleWarMode(false);
@@ -741,8 +742,12 @@ void Kretd::UpdateGumps()
 
 void Kretd::DrawFrame()
 {
-    if (IsInWorld())
+    if (IsInWorld()) {
         keyboardWalk_.Step();
+        // A model dressed anew has its ears again.
+        if (earsHidden_)
+            ShowEarsAsChosen();
+    }
     StepReopenQueue(desktop_, GetTickTimeSeconds());
     RenderAndPresent();
 }

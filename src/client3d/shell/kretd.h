@@ -157,8 +157,8 @@ private:
     bool HandleKeyInput3D(char16_t unit);
     /// The clipboard's text, character by character, as if typed.
     void PasteClipboardText();
-    /// Shift+Escape: hides the ears of the player's model, or shows them again.
-    void ToggleEars();
+    /// The ears of the player's model, hidden or shown as Shift+Escape last chose.
+    void ShowEarsAsChosen();
     void OnChar(char16_t unit);
     /// The mouse's events, for the interface's elements.
     void PassMouseToInterface(const InputEvent& event);

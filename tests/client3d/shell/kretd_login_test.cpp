@@ -468,7 +468,7 @@ TEST_F(KretdInTown, CtrlQBringsBackTheLastLineAndCtrlVTypesTheClipboard)
 TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgain)
 {
     EnterTown();
-    auto* model = dynamic_cast<const CGrannyModelNode*>(static_cast<const CMobile3D&>(GetPlayer().View()).Model());
+    auto* model = dynamic_cast<CGrannyModelNode*>(static_cast<CMobile3D&>(GetPlayer().View()).GetModelNode());
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(model->HasBodyParts());
     const int ears = GetPlayer().graphic == 400 || GetPlayer().graphic == 605 ? 2001 : 3001;
@@ -485,6 +485,10 @@ TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgain)
         Wait(kPassTime);
     };
     shiftEscape();
+    EXPECT_FALSE(earsShown());
+    // As a model dressed anew shows them: the next frame hides them again.
+    model->SetBodyPartHidden(ears, false);
+    Wait(kPassTime * 2);
     EXPECT_FALSE(earsShown());
     shiftEscape();
     EXPECT_TRUE(earsShown());
