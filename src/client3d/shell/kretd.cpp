@@ -239,6 +239,12 @@ void Kretd::ApplyDisplayMode()
 {
     const Settings& settings = Settings::Get();
     const Size before = renderSize_;
+    // The full screen is left black, not with its last picture.
+    if (RenderDevice* device = platform_.host->GetDevice(); device != nullptr && fullScreenActive_) {
+        device->Clear({}, kClearTarget, kBlack, 1.0F);
+        const std::lock_guard present(cursorLocks_.present);
+        PresentFrame(*platform_.host);
+    }
     bool started = false;
     {
         const std::lock_guard present(cursorLocks_.present);

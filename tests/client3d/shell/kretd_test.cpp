@@ -245,10 +245,13 @@ TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEvery
     fixture.host->events = {altEnter, KeyEvent{Key::Enter, {.alt = true}, false}};
     ASSERT_TRUE(kretd.RunPass());
     EXPECT_EQ(fixture.host->device->LiveTextureCount(), textures) << "the world's textures are made on the new device";
+    const std::size_t framesBefore = fixture.host->frames.size();
     fixture.host->events = {altEnter};
     ASSERT_TRUE(kretd.RunPass());
     EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 1024 768 1", "StopRenderer",
                                                            "StartRenderer 640 480 0"}));
+    ASSERT_GT(fixture.host->frames.size(), framesBefore);
+    EXPECT_TRUE(fixture.host->frames[framesBefore].empty()) << "the full screen is left black";
     EXPECT_EQ(fixture.host->device->LiveTextureCount(), textures);
     EXPECT_FALSE(Settings::Get().fullScreen);
 }
