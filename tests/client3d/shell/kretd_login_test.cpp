@@ -363,6 +363,12 @@ TEST_F(KretdInTown, TheWindowMayBeMaximizedAndResizedInTheWorldAndIsSmallAgainAt
         EXPECT_EQ(fixture.host->device->GetTargetSize(), c.drawn) << c.asked.width << "x" << c.asked.height;
         EXPECT_EQ(kretd->Placement().clientSize, c.drawn);
         EXPECT_EQ(CGameView3D::Find() != nullptr ? Interface().host->ScreenSize() : Size{}, c.drawn);
+        // The world draws in its view; the windows and the cursor, drawn last, over the whole screen.
+        ASSERT_FALSE(fixture.host->frames.empty());
+        const auto& frame = fixture.host->frames.back();
+        const auto overWhole = std::ranges::count_if(
+            frame, [&](const RecordedDraw& draw) { return draw.viewport.area == Rect::At({}, c.drawn); });
+        EXPECT_GT(overWhole, 1) << "the cursor and the windows";
     }
 
     fixture.log.calls.clear();
@@ -434,10 +440,35 @@ TEST_F(KretdInTown, EscapeTakesBackTheQuestionOrTheTargetTheArrowsWalkAndF1Opens
     EXPECT_NE(FindContextHelp(), nullptr);
 }
 
+TEST_F(KretdInTown, CtrlQBringsBackTheLastLineAndCtrlVTypesTheClipboard)
+{
+    EnterTown();
+    auto* line = dynamic_cast<CInputGump*>(Interface().keyboardFocus);
+    ASSERT_NE(line, nullptr);
+    for (const std::u16string_view said : {u"first words", u"second words"}) {
+        Type(said);
+        PressEnter();
+    }
+    ASSERT_TRUE(line->PlainText().empty());
+    // Each press goes one line further back; F2 has the code of a small q, and acts as Q does.
+    const std::tuple<Key, std::u16string_view> presses[] = {{Key{'Q'}, u"second words"},
+                                                            {static_cast<Key>('q'), u"first words"}};
+    for (const auto& [key, shown] : presses) {
+        Post(KeyEvent{.key = key, .modifiers = {.ctrl = true}});
+        Wait(kPassTime);
+        EXPECT_EQ(line->PlainText(), shown);
+    }
+    line->SetDisplayText(u"");
+    fixture.host->clipboard = u"pasted";
+    Post(KeyEvent{.key = Key{'V'}, .modifiers = {.ctrl = true}});
+    Wait(kPassTime);
+    EXPECT_EQ(line->PlainText(), u"pasted");
+}
+
 TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgain)
 {
     EnterTown();
-    auto* model = dynamic_cast<const CGrannyModelNode*>(static_cast<const CMobile3D&>(GetPlayer().View()).Model());
+    auto* model = dynamic_cast<CGrannyModelNode*>(static_cast<CMobile3D&>(GetPlayer().View()).GetModelNode());
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(model->HasBodyParts());
     const int ears = GetPlayer().graphic == 400 || GetPlayer().graphic == 605 ? 2001 : 3001;
@@ -454,6 +485,10 @@ TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgain)
         Wait(kPassTime);
     };
     shiftEscape();
+    EXPECT_FALSE(earsShown());
+    // As a model dressed anew shows them: the next frame hides them again.
+    model->SetBodyPartHidden(ears, false);
+    Wait(kPassTime * 2);
     EXPECT_FALSE(earsShown());
     shiftEscape();
     EXPECT_TRUE(earsShown());
