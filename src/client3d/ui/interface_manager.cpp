@@ -1,11 +1,14 @@
 #include "client3d/ui/interface_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
+#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/text_elements.h"
 #include "platform/process.h"
 #include "platform/user_locale.h"
+#include "settings/display_settings.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
 
@@ -434,10 +437,34 @@ CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int
     return gump.Get();
 }
 
+void ApplyGameViewResolution()
+{
+    Size wanted = kSmallGameWindow;
+    if (std::sscanf(DisplaySettings::Get().gamePlayWindowSize.c_str(), "%dx%d", &wanted.width, &wanted.height) != 2)
+        wanted = kSmallGameWindow;
+    CElement* view = Interface().gameViewElement;
+    const Size current = Host().GameViewSize();
+    if (view != nullptr && view->GetRoot()->IsInterfaceGump()) {
+        const Size screen = Host().ScreenSize();
+        wanted = {std::min(wanted.width, screen.width), std::min(wanted.height, screen.height)};
+        CElement* root = view->GetRoot();
+        root->ResizeTo(root->width + wanted.width - current.width, root->height + wanted.height - current.height);
+        FitChildrenToScreen(root, std::nullopt);
+    }
+    if (CGameView3D* shown = CGameView3D::Find()) {
+        shown->SetGameViewSize(wanted.width);
+        if (CElement* follows = Interface().gameViewElement) {
+            follows->width = shown->GetViewSize().width;
+            follows->height = shown->GetViewSize().height;
+        }
+    }
+}
+
 void OnScreenResized(int newWidth, int widthChange, int newHeight, int heightChange)
 {
     if (newWidth == 0 || newHeight == 0)
         return;
+    ApplyGameViewResolution();
     const auto pull = [](int& position, int extent, int newSize, int change) {
         const int edge = position + extent;
         const int oldSize = newSize - change;

@@ -170,5 +170,7 @@ void DeleteClosedGumps();
 CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags);
 
 // --- Screen changes ---
+/// The 3D view takes the size of the setting; a window that holds it grows or shrinks by the change.
+void ApplyGameViewResolution();
 void OnScreenResized(int newWidth, int widthChange, int newHeight, int heightChange);
 void FitChildrenToScreen(CElement* gump, const std::optional<Rect>& area);
