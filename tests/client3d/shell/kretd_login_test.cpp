@@ -17,6 +17,7 @@
 #include "client3d/gumps/items/radar_gump.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
+#include "client3d/gumps/status/object_handle.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/scene/world/game_view_3d.h"
@@ -559,4 +560,44 @@ TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers
     hurt->SetPosition(moved);
     hurt->AddToGrid();
     EXPECT_NE(number.anchor, before);
+}
+
+TEST_F(KretdInTown, CtrlAndShiftPutAHandleWithItsNameOverEachObjectInViewOnceUntilTheyAreLetGo)
+{
+    EnterTown();
+    const auto handles = [] {
+        std::vector<CElement*> found;
+        for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
+            if (!top->IsClosed() && top->IsInterfaceGump() && static_cast<CInterfaceGump*>(top)->IsObjectHandle())
+                found.push_back(top);
+        return found;
+    };
+    const KeyModifiers both{.ctrl = true, .shift = true};
+    Post(KeyEvent{.key = Key::Ctrl, .modifiers = {.ctrl = true}});
+    Post(KeyEvent{.key = Key::Shift, .modifiers = both});
+    Post(MouseMoveEvent{OnScreen({20, 200})});
+    Wait(kAnswerTime);
+    const std::vector<CElement*> shown = handles();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(shown.size(), 101U);
+    Wait(kPassTime * 3);
+    EXPECT_EQ(handles().size(), shown.size()) << "made once while the keys are held";
+    bool namedMobile = false;
+    for (CElement* handle : shown) {
+        const CItem* object = static_cast<CInterfaceObjectHandle*>(handle)->GetObject();
+        const CElement* name = handle->FindDescendantById(CInterfaceObjectHandle::kNameText);
+        ASSERT_NE(object, nullptr);
+        ASSERT_NE(name, nullptr);
+        namedMobile = namedMobile || (object->IsMobile() && !name->GetText().empty());
+        if (!object->IsMobile()) {
+            EXPECT_EQ(name->GetText(), object->GetLocalizedName());
+        }
+    }
+    EXPECT_TRUE(namedMobile) << "the server answers the requests for the mobiles' names";
+
+    Post(KeyEvent{.key = Key::Shift, .modifiers = {.ctrl = true}, .down = false});
+    Post(KeyEvent{.key = Key::Ctrl, .down = false});
+    Post(MouseMoveEvent{OnScreen({24, 200})});
+    Wait(kPassTime * 3);
+    EXPECT_TRUE(handles().empty());
 }
