@@ -506,6 +506,12 @@ CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int
     return gump.Get();
 }
 
+void RestackBarkGumps()
+{
+    if (const auto& restack = Interface().registry.restackBarks)
+        restack();
+}
+
 void ApplyGameViewResolution()
 {
     Size wanted = kSmallGameWindow;

@@ -172,6 +172,8 @@ void DeleteClosedGumps();
 CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags);
 
 // --- Screen changes ---
+/// Every overhead text above its object again, when the view has moved.
+void RestackBarkGumps();
 /// The 3D view takes the size of the setting; a window that holds it grows or shrinks by the change.
 void ApplyGameViewResolution();
 void OnScreenResized(int newWidth, int widthChange, int newHeight, int heightChange);

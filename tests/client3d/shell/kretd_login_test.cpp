@@ -247,6 +247,14 @@ TEST_F(KretdLogin, WhatThePlayerTypesInTheInputLineIsSaidAndHangsOverTheirHead)
     ASSERT_TRUE(WaitUntil([&] { return !barks->BarksOf(player).empty(); }));
     EXPECT_EQ(UniStrToUtf8(barks->BarksOf(player)[0]->shown.text), "Hello there");
     EXPECT_TRUE(line->PlainText().empty());
+    // Over the head on the screen: the player's point of the world, less the view's scroll.
+    const CInterfaceBarkGump* said = barks->BarksOf(player)[0];
+    ASSERT_NE(CGameView3D::Find(), nullptr);
+    const Point feet = GetPlayer().View().GetTextAnchor() - CGameView3D::Find()->Scroll() + GetGameWindowScreenPos();
+    EXPECT_LE(said->x, feet.x);
+    EXPECT_GE(said->x + said->width, feet.x);
+    EXPECT_LE(said->y + said->height, feet.y + 1);
+    EXPECT_GT(said->y + said->height, feet.y - 40);
 }
 
 TEST_F(KretdLogin, DeletingAsksFirstAndTheListComesBackWithoutTheCharacter)
