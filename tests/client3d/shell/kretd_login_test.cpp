@@ -22,6 +22,7 @@
 #include "client3d/gumps/magic/spellbook_gumps.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
+#include "client3d/gumps/status/object_handle.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/scene/model_node.h"
@@ -157,6 +158,14 @@ TEST_F(KretdLogin, WhatThePlayerTypesInTheInputLineIsSaidAndHangsOverTheirHead)
     ASSERT_TRUE(WaitUntil([&] { return !barks->BarksOf(player).empty(); }));
     EXPECT_EQ(UniStrToUtf8(barks->BarksOf(player)[0]->shown.text), "Hello there");
     EXPECT_TRUE(line->PlainText().empty());
+    // Over the head on the screen: the player's point of the world, less the view's scroll.
+    const CInterfaceBarkGump* said = barks->BarksOf(player)[0];
+    ASSERT_NE(CGameView3D::Find(), nullptr);
+    const Point feet = GetPlayer().View().GetTextAnchor() - CGameView3D::Find()->Scroll() + GetGameWindowScreenPos();
+    EXPECT_LE(said->x, feet.x);
+    EXPECT_GE(said->x + said->width, feet.x);
+    EXPECT_LE(said->y + said->height, feet.y + 1);
+    EXPECT_GT(said->y + said->height, feet.y - 40);
 }
 
 TEST_F(KretdLogin, DeletingAsksFirstAndTheListComesBackWithoutTheCharacter)
@@ -716,4 +725,42 @@ TEST_F(KretdInTown, EachSchoolsBookOpensFromTheServerAndItsSpellsAreCastFromTheP
     Type(u".abilities");
     PressEnter();
     EXPECT_TRUE(WaitUntil([] { return Shown(AbilityBookId::kBook) != nullptr; }));
-}
+    TEST_F(KretdInTown, CtrlAndShiftPutAHandleWithItsNameOverEachObjectInViewOnceUntilTheyAreLetGo)
+    {
+        EnterTown();
+        const auto handles = [] {
+            std::vector<CElement*> found;
+            for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
+                if (!top->IsClosed() && top->IsInterfaceGump() && static_cast<CInterfaceGump*>(top)->IsObjectHandle())
+                    found.push_back(top);
+            return found;
+        };
+        const KeyModifiers both{.ctrl = true, .shift = true};
+        Post(KeyEvent{.key = Key::Ctrl, .modifiers = {.ctrl = true}});
+        Post(KeyEvent{.key = Key::Shift, .modifiers = both});
+        Post(MouseMoveEvent{OnScreen({20, 200})});
+        Wait(kAnswerTime);
+        const std::vector<CElement*> shown = handles();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_LE(shown.size(), 101U);
+        Wait(kPassTime * 3);
+        EXPECT_EQ(handles().size(), shown.size()) << "made once while the keys are held";
+        bool namedMobile = false;
+        for (CElement* handle : shown) {
+            const CItem* object = static_cast<CInterfaceObjectHandle*>(handle)->GetObject();
+            const CElement* name = handle->FindDescendantById(CInterfaceObjectHandle::kNameText);
+            ASSERT_NE(object, nullptr);
+            ASSERT_NE(name, nullptr);
+            namedMobile = namedMobile || (object->IsMobile() && !name->GetText().empty());
+            if (!object->IsMobile()) {
+                EXPECT_EQ(name->GetText(), object->GetLocalizedName());
+            }
+        }
+        EXPECT_TRUE(namedMobile) << "the server answers the requests for the mobiles' names";
+
+        Post(KeyEvent{.key = Key::Shift, .modifiers = {.ctrl = true}, .down = false});
+        Post(KeyEvent{.key = Key::Ctrl, .down = false});
+        Post(MouseMoveEvent{OnScreen({24, 200})});
+        Wait(kPassTime * 3);
+        EXPECT_TRUE(handles().empty());
+    }
