@@ -13,6 +13,7 @@
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_context.h"
 #include "client3d/scene/scene_view.h"
+#include "client3d/scene/world/effects_3d.h"
 #include "client3d/shell/map_scene_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
@@ -33,6 +34,7 @@ ModelFileAccess MakeModelAccess(const std::string& dataFolder)
     access.report = [](const std::string& text) { ReportError("%s\n", text.c_str()); };
     access.hueColor = GetHueColor;
     access.mountBody = [](GraphicId graphic) { return static_cast<int>(GetMountBody(graphic)); };
+    access.makeBodyEffect = BodyEffectMaker(WorldParticleHost());
     return access;
 }
 

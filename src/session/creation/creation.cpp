@@ -6,8 +6,9 @@
 #include "platform/random.h"
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
+#include "settings/account_settings.h"
 #include "settings/character_names.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -83,15 +84,14 @@ void SubmitCreation(int city)
 
 void SubmitCreationInSlot(int slot, std::uint8_t cityIndex)
 {
-    Settings& settings = Settings::Get();
     NewCharacter& character = CreationValues::Get().character;
-    character.shardIndex = static_cast<std::uint8_t>(settings.lastServerId);
+    character.shardIndex = static_cast<std::uint8_t>(AccountSettings::Get().lastServerId);
     character.cityIndex = cityIndex;
     character.slot = slot;
 
     // Every slot before it is taken, so it will be listed in the row of its own number.
     RememberCharacter(character.name, character.slot, character.slot);
-    settings.speechHue = Settings::kDefaultSpeechHue;
-    settings.emoteHue = Settings::kDefaultEmoteHue;
+    SettingsInUse::Get().speechHue = SettingsInUse::kDefaultSpeechHue;
+    SettingsInUse::Get().emoteHue = SettingsInUse::kDefaultEmoteHue;
     CreateCharacter(character);
 }

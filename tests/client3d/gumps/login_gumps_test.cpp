@@ -10,6 +10,7 @@
 #include "data/language.h"
 #include "net/shard_pinger.h"
 #include "session/login/login_data.h"
+#include "settings/settings.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
