@@ -45,6 +45,7 @@
 #include "platform/window.h"
 #include "session/game_core.h"
 #include "session/game_tick.h"
+#include "session/help/help.h"
 #include "session/login/logout.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
@@ -127,6 +128,8 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
         atExit_.Register("unicode fonts", FreeUnicodeFonts);
+        // The help window's index, as the 2D program reads it.
+        InitHelp();
 
         Step("art substitution table");
         artTable_ = std::make_unique<CDefTable>();
