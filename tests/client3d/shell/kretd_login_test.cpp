@@ -9,6 +9,7 @@
 #include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/desktop/house_builder.h"
+#include "client3d/gumps/desktop/mahjong_board.h"
 #include "client3d/gumps/documents/book_gump.h"
 #include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/input_line.h"
@@ -26,6 +27,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
 #include "data/journal.h"
+#include "mahjong/mahjong_module.h"
 #include "net/network.h"
 #include "net/session_state.h"
 #include "platform/clock.h"
@@ -461,4 +463,15 @@ TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers
     hurt->SetPosition(moved);
     hurt->AddToGrid();
     EXPECT_NE(number.anchor, before);
+}
+
+TEST_F(KretdInTown, EndingWithTheMahjongBoardOpenClosesTheBoardBeforeItsWindowsGo)
+{
+    EnterTown();
+    OpenMahjongBoard(0x40000777);
+    RunPass();
+    ASSERT_NE(FindMahjongBoard(), nullptr);
+    // The closing board leaves the game, which tells the board's owner: the owner must still be there, or the
+    // program aborts on its way out.
+    kretd.reset();
 }
