@@ -3,7 +3,7 @@
 #include "data/diff_lists.h"
 #include "data/journal.h"
 #include "settings/options.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
 #include "support/test_session.h"
 #include "world/quest_arrow.h"
 #include "world/status/damage.h"

@@ -9,6 +9,7 @@
 #include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/help/help_windows.h"
 #include "client3d/gumps/items/item_family.h"
+#include "client3d/gumps/magic/magic_family.h"
 #include "client3d/gumps/status/status_windows.h"
 
 /// Made once the interface manager has read its definitions, and let go before it goes. Each member is the one owner
@@ -24,4 +25,5 @@ struct KretdWindows {
     KretdDesktopFamily desktopFamily;
     KretdStatusWindows status;
     KretdWorldActions worldActions;
+    KretdMagicFamily magic;
 };

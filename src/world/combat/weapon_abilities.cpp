@@ -1,5 +1,7 @@
 #include "world/combat/weapon_abilities.h"
 
+#include <algorithm>
+
 #include "data/cliloc.h"
 #include "data/strings.h"
 #include "net/requests/typed_command.h"
@@ -79,9 +81,17 @@ std::vector<GraphicId> GetAbilityWeapons(int ability)
 
 CUnicodeString BuildAbilityWeaponText(int ability)
 {
+    return BuildAbilityWeaponText(ability, 0, kWeaponAbilityCount * 2);
+}
+
+CUnicodeString BuildAbilityWeaponText(int ability, int first, int count)
+{
+    const std::vector<GraphicId> weapons = GetAbilityWeapons(ability);
     CUnicodeString text;
-    for (const GraphicId graphic : GetAbilityWeapons(ability))
+    for (int at = std::max(first, 0); at < std::ssize(weapons) && at - first < count; ++at) {
+        const GraphicId graphic = weapons[static_cast<std::size_t>(at)];
         text += (graphic == kBareHands ? u"Bare Hands" : GetClilocString(kFirstItemName + graphic)) + u'\n';
+    }
     return Capitalize(text);
 }
 

@@ -33,6 +33,8 @@ GumpArtId GetWeaponAbilityIcon(int ability);
 std::vector<GraphicId> GetAbilityWeapons(int ability);
 /// Their names, one to a line.
 CUnicodeString BuildAbilityWeaponText(int ability);
+/// The names of at most `count` of them, from the one at `first` on.
+CUnicodeString BuildAbilityWeaponText(int ability, int first, int count);
 
 /// Of what the player wields; 1 for something that has none.
 int GetPrimaryAbility();

@@ -1,6 +1,7 @@
 #include "world/magic/spellbook.h"
 
 #include "base/text.h"
+#include "data/cliloc.h"
 #include "net/packet_buffer.h"
 #include "net/requests/text_requests.h"
 #include "net/requests/world_requests.h"
@@ -58,6 +59,12 @@ void OpenSpellbookOfType(SpellbookType type)
 int GetSpellState(int id)
 {
     return SpellState::Get().states[id];
+}
+
+CUnicodeString GetSpellDisplayName(int id)
+{
+    const MessageId name = GetSpellNameClilocId(id);
+    return name != 0 ? GetClilocString(name) : CUnicodeString(u"Bad Spell");
 }
 
 void ApplySpellbookContent(Serial book, int firstId, ByteSpan mask)

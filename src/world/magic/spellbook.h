@@ -5,6 +5,7 @@
 
 #include "base/byte_reader.h"
 #include "base/singleton.h"
+#include "base/text.h"
 #include "world/magic/spell_table.h"
 #include "world/objects/container.h"
 
@@ -35,6 +36,8 @@ struct SpellState : Singleton<SpellState> {
 void CastSpell(int id, Serial book = 0, bool remember = true);
 void OpenSpellbookOfType(SpellbookType type);
 int GetSpellState(int id);
+/// The spell's name in the player's language; "Bad Spell" for an id of no school.
+CUnicodeString GetSpellDisplayName(int id);
 
 void ApplySpellbookContent(Serial book, int firstId, ByteSpan mask);
 void ApplySpellState(int id, std::uint8_t state);

@@ -3,12 +3,17 @@
 #include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/items/item_family.h"
 #include "client3d/gumps/items/radar_gump.h"
+#include "client3d/gumps/magic/ability_book.h"
+#include "client3d/gumps/magic/icons.h"
+#include "client3d/gumps/magic/magic_family.h"
 #include "client3d/gumps/status/party_windows.h"
 #include "client3d/gumps/status/skill_windows.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/shell/kretd_desktop.h"
 #include "session/session_module.h"
+#include "settings/account_settings.h"
+#include "settings/settings_in_use.h"
 #include "support/fake_chat_ui.h"
 #include "support/fake_login_ui.h"
 #include "support/sample_folder.h"
@@ -25,13 +30,14 @@ struct OwnSampleFolder {
 struct DesktopRoundTrip : OwnSampleFolder, InterfaceFixture, testing::Test {
     DesktopRoundTrip() : InterfaceFixture(folder.Path())
     {
-        settings.settings.acctId = "ann";
-        settings.settings.playerName = "Ann";
-        settings.settings.shardName = "Isle";
+        AccountSettings::Get().acctId = "ann";
+        AccountSettings::Get().playerName = "Ann";
+        SettingsInUse::Get().shardName = "Isle";
         RegisterStatusGumps(state.registry);
         RegisterSkillWindows(state.registry);
         RegisterPartyWindows(state.registry);
         RegisterItemGumps(state.registry);
+        RegisterMagicGumps(state.registry);
         EnterAt({100, 100, 0});
         desktop.characterEntered = true;
     }
@@ -105,4 +111,46 @@ TEST_F(DesktopRoundTrip, TheSavedWindowsComeBackInTheirLooksAndPlacesAfterAllWer
 
     ASSERT_TRUE(LoadDesktopFile3D(desktop, false, true, false, window, {1024, 768}, {1280, 1024}));
     EXPECT_EQ(Standing(), expected);
+}
+
+TEST_F(DesktopRoundTrip, IconsAndTheBookOfAbilitiesComeBackWhereTheyWere)
+{
+    const auto place = [](CElement* element, Point at) {
+        element->SetContainer(nullptr);
+        element->MoveBy(at.x - element->x, at.y - element->y);
+    };
+    place(new CSpellIcon(0, 0, 18), {50, 60});
+    place(new CSkillIcon(0, 0, 1), {110, 60});
+    place(new CWeaponAbilityIcon(0, 0, false), {170, 60});
+    CWeaponAbilitiesBook* book = OpenWeaponAbilitiesBook();
+    book->GoToPage(6);
+    place(book, {220, 120});
+    const auto standing = [] {
+        std::vector<std::string> found;
+        for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling()) {
+            if (top->IsClosed())
+                continue;
+            const std::string at = Format(" %d,%d", top->x, top->y);
+            if (top->IsIcon())
+                found.push_back(std::string(top->description) + " " + UniStrToUtf8(top->name) + at);
+            else if (const auto* abilities = dynamic_cast<const CWeaponAbilitiesBook*>(top))
+                found.push_back(Format("abilities %d", abilities->spread) + at);
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    const std::vector<std::string> saved = standing();
+    ASSERT_EQ(saved.size(), 4U);
+
+    SaveDesktopFile3D(desktop, window);
+    std::vector<CElement*> open;
+    for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
+        open.push_back(top);
+    for (CElement* top : open)
+        if (top->IsIcon() || top->id == AbilityBookId::kBook)
+            CloseElement(top);
+    FreeClosedElements();
+    ASSERT_TRUE(standing().empty());
+    ASSERT_TRUE(LoadDesktopFile3D(desktop, false, true, false, window, {1024, 768}, {1280, 1024}));
+    EXPECT_EQ(standing(), saved);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "chat/input_line.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
@@ -12,16 +13,22 @@
 #include "client3d/gumps/desktop/mahjong_board.h"
 #include "client3d/gumps/documents/book_gump.h"
 #include "client3d/gumps/documents/generic_gump.h"
+#include "client3d/gumps/help/context_help.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/radar_gump.h"
+#include "client3d/gumps/magic/ability_book.h"
+#include "client3d/gumps/magic/icons.h"
+#include "client3d/gumps/magic/spellbook_gumps.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
+#include "client3d/scene/model_node.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
+#include "client3d/shell/keyboard_walk.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
@@ -32,6 +39,7 @@
 #include "net/session_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
 #include "settings/player_files.h"
@@ -44,6 +52,7 @@
 #include "world/objects/layer.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
+#include "world/target_mode.h"
 #include "world/war_mode.h"
 
 namespace {
@@ -299,6 +308,8 @@ TEST_F(KretdInTown, AClickOnATownspersonAsksForTheNameThatThenHangsOverThem)
     Post(MouseMoveEvent{at});
     Post(MouseButtonEvent{MouseButton::Left, true, at});
     Post(MouseButtonEvent{MouseButton::Left, false, at});
+    EXPECT_EQ(kretd->GetTileAtScreenPoint3D(at), (Point{other->x, other->y}));
+    EXPECT_EQ(kretd->GetTileAtScreenPoint3D(OnScreen({-5, -5})), (Point{-1, -1}));
     auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
     EXPECT_TRUE(WaitUntil([&] { return !barks->BarksOf(other).empty(); }, 2000));
 }
@@ -326,6 +337,154 @@ TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
     ASSERT_TRUE(WaitUntil([] { return GetPlayer().warMode; }));
     Wait(kPassTime * 3);
     EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
+}
+
+TEST_F(KretdInTown, TheWindowMayBeMaximizedAndResizedInTheWorldAndIsSmallAgainAtTheLogin)
+{
+    StartAtLogin();
+    EXPECT_FALSE(kretd->IsMaximizable());
+    fixture.log.calls.clear();
+    EnterTown();
+    EXPECT_TRUE(kretd->IsMaximizable());
+    const auto placed = [&](Size size) {
+        const Point at = kretd->Placement().position;
+        return Format("PlaceWindow %d %d %d %d", at.x, at.y, size.width, size.height);
+    };
+    const auto& calls = fixture.log.calls;
+    const auto maximizable = std::ranges::find(calls, "SetMaximizable 1");
+    ASSERT_NE(maximizable, calls.end());
+    EXPECT_NE(std::find(maximizable, calls.end(), placed({640, 480})), calls.end());
+
+    struct Case {
+        Size asked;
+        Size drawn;
+    };
+    for (const Case& c : {Case{{900, 700}, {900, 700}}, Case{{300, 200}, {640, 480}}, Case{{3000, 700}, {1280, 700}}}) {
+        Post(ResizeEvent{c.asked});
+        Wait(kPassTime * 2);
+        EXPECT_EQ(fixture.host->device->GetTargetSize(), c.drawn) << c.asked.width << "x" << c.asked.height;
+        EXPECT_EQ(kretd->Placement().clientSize, c.drawn);
+        EXPECT_EQ(CGameView3D::Find() != nullptr ? Interface().host->ScreenSize() : Size{}, c.drawn);
+    }
+
+    fixture.log.calls.clear();
+    ReturnToLogin();
+    ASSERT_TRUE(WaitUntil([] { return !IsInWorld(); }));
+    Wait(kPassTime * 2);
+    EXPECT_FALSE(kretd->IsMaximizable());
+    EXPECT_EQ(fixture.host->device->GetTargetSize(), (Size{640, 480}));
+    EXPECT_EQ(calls.back(), placed({640, 480}));
+    EXPECT_NE(std::ranges::find(calls, "SetMaximizable 0"), calls.end());
+
+    fixture.log.calls.clear();
+    Post(ResizeEvent{{800, 600}});
+    Wait(kPassTime);
+    EXPECT_EQ(calls, std::vector<std::string>{placed({640, 480})}) << "outside the world the size stays";
+    EXPECT_EQ(fixture.host->device->GetTargetSize(), (Size{640, 480}));
+}
+
+TEST_F(KretdInTown, EscapeTakesBackTheQuestionOrTheTargetTheArrowsWalkAndF1OpensTheHelp)
+{
+    EnterTown();
+    ASSERT_NE(dynamic_cast<CInputGump*>(Interface().keyboardFocus), nullptr);
+    const auto told = [](std::string_view text) {
+        return std::ranges::any_of(Journal::Get().entries,
+                                   [text](const JournalEntry& entry) { return UniStrToUtf8(entry.text) == text; });
+    };
+    const auto press = [this](Key key) {
+        Post(KeyEvent{.key = key});
+        if (IsAlsoTyped(key))
+            Post(CharEvent{static_cast<char16_t>(key)});
+        Post(KeyEvent{.key = key, .down = false});
+        Wait(kPassTime * 2);
+    };
+
+    Type(u".prompt");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return InputLine::Get().prompt.has_value(); }));
+    press(Key::Escape);
+    EXPECT_TRUE(WaitUntil([&] { return told("From now on it is called ."); }, 2000));
+    EXPECT_FALSE(InputLine::Get().prompt);
+
+    Type(u".target");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil(IsTargetMode));
+    press(Key::Escape);
+    EXPECT_TRUE(WaitUntil([&] { return told("You picked nothing."); }, 2000));
+    EXPECT_FALSE(IsTargetMode());
+    ASSERT_NE(dynamic_cast<CInputGump*>(Interface().keyboardFocus), nullptr) << "the line keeps the keys";
+
+    // Right is north-east: x grows and y falls, one step at a time, until the key comes up.
+    const TilePos start = GetPlayer().Position();
+    Post(KeyEvent{.key = Key::Right});
+    EXPECT_TRUE(WaitUntil([&] { return GetPlayer().x >= start.x + 2; }, 3000));
+    EXPECT_LT(GetPlayer().y, start.y);
+    Post(KeyEvent{.key = Key::Right, .down = false});
+    Wait(kAnswerTime + 500);
+    const TilePos stopped = GetPlayer().Position();
+    Wait(1000);
+    EXPECT_EQ(GetPlayer().Position(), stopped);
+
+    // Typed text keeps the arrows for its caret.
+    Type(u"ab");
+    press(Key::Left);
+    Wait(1000);
+    EXPECT_EQ(GetPlayer().Position(), stopped);
+
+    EXPECT_EQ(FindContextHelp(), nullptr);
+    press(Key::F1);
+    EXPECT_NE(FindContextHelp(), nullptr);
+}
+
+TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgain)
+{
+    EnterTown();
+    auto* model = dynamic_cast<const CGrannyModelNode*>(static_cast<const CMobile3D&>(GetPlayer().View()).Model());
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(model->HasBodyParts());
+    const int ears = GetPlayer().graphic == 400 || GetPlayer().graphic == 605 ? 2001 : 3001;
+    const auto earsShown = [&] {
+        for (const auto& part : model->BodyParts())
+            if (part->GetModelId() == ears)
+                return (part->flags & SceneFlag::kVisible) != 0;
+        return false;
+    };
+    ASSERT_TRUE(earsShown());
+    const auto shiftEscape = [this] {
+        Post(KeyEvent{.key = Key::Escape, .modifiers = {.shift = true}});
+        Post(KeyEvent{.key = Key::Escape, .modifiers = {.shift = true}, .down = false});
+        Wait(kPassTime);
+    };
+    shiftEscape();
+    EXPECT_FALSE(earsShown());
+    shiftEscape();
+    EXPECT_TRUE(earsShown());
+}
+
+TEST(KeyboardWalking, TheKeysHeldGiveTheWay)
+{
+    struct Case {
+        std::set<Key> held;
+        int direction; ///< -1 for none.
+    };
+    const Case cases[] = {
+        {{}, -1},
+        {{Key::Up}, 7},
+        {{Key::Up, Key::Right}, 0},
+        {{Key::Right}, 1},
+        {{Key::Down, Key::Right}, 2},
+        {{Key::Down}, 3},
+        {{Key::Down, Key::Left}, 4},
+        {{Key::Left}, 5},
+        {{Key::Up, Key::Left}, 6},
+        {{Key::Left, Key::Right}, -1},
+        {{Key::Home, Key::Down}, 6},
+        {{Key::PageUp}, 0},
+        {{Key::PageDown}, 2},
+        {{Key::End}, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DirectionOfHeldKeys(c.held).value_or(-1), c.direction) << c.held.size();
 }
 
 TEST_F(KretdInTown, EscapePutsTheHouseBuildersToolAwayAndLeavesTheWindowOpen)
@@ -463,6 +622,67 @@ TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers
     hurt->SetPosition(moved);
     hurt->AddToGrid();
     EXPECT_NE(number.anchor, before);
+}
+
+TEST_F(KretdInTown, EachSchoolsBookOpensFromTheServerAndItsSpellsAreCastFromThePageAndFromAnIcon)
+{
+    EnterTown();
+    Type(u".spellbooks");
+    PressEnter();
+    // The buttons that ask the server for the player's book of each school, and the windows it opens.
+    constexpr std::pair<int, int> kBooks[] = {{10077, 60009},   {10083, 1605980}, {10084, 1605990},
+                                              {10089, 1606010}, {10090, 1606020}, {10091, 1606030}};
+    for (const auto& [button, window] : kBooks) {
+        const UiCallback ask = Interface().registry.FindCallback(button, CallbackKind::kButton);
+        ASSERT_NE(ask, nullptr) << button;
+        CElement pressed;
+        pressed.id = button;
+        ask(&pressed);
+        ASSERT_TRUE(WaitUntil([window] { return Shown(window) != nullptr; })) << window;
+        ASSERT_TRUE(
+            WaitUntil([window] { return static_cast<CInterfaceSpellbookGump*>(Shown(window))->pageCount > 2; }));
+    }
+
+    auto* magery = static_cast<CInterfaceSpellbookGump*>(Shown(60009));
+    magery->BringToFront();
+    // Heal is the fourth spell of the book.
+    magery->GoToPage(magery->indexPages + 3);
+    Wait(kAnswerTime);
+    CElement* page = magery->rightPage.Get();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(static_cast<CSpellPageGump*>(page)->spellId, 4);
+    Click(*page->FindDescendantById(SpellbookId::kCast));
+    ASSERT_TRUE(WaitUntil(IsTargetMode));
+    SendTargetCancel();
+
+    // Out of the book onto the desktop, and cast from there.
+    const CElement* inBook = page->FindDescendantById(IconId::kSpellIcon);
+    const Point from = inBook->ScreenPosition() + Point{22, 22};
+    const Point to{40, 200};
+    Post(MouseMoveEvent{from});
+    Post(MouseButtonEvent{MouseButton::Left, true, from});
+    RunPass();
+    for (int step = 1; step <= 4; ++step) {
+        Post(MouseMoveEvent{from + Point{(to.x - from.x) * step / 4, (to.y - from.y) * step / 4}});
+        RunPass();
+    }
+    Post(MouseButtonEvent{MouseButton::Left, false, to});
+    Wait(kAnswerTime + InterfaceInput::kDoubleClickTime);
+    CElement* icon = nullptr;
+    for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
+        if (!top->IsClosed() && top->IsIcon())
+            icon = top;
+    ASSERT_NE(icon, nullptr);
+    for (int press = 0; press < 2; ++press) {
+        Post(MouseButtonEvent{MouseButton::Left, true, to});
+        Post(MouseButtonEvent{MouseButton::Left, false, to});
+    }
+    ASSERT_TRUE(WaitUntil(IsTargetMode));
+    SendTargetCancel();
+
+    Type(u".abilities");
+    PressEnter();
+    EXPECT_TRUE(WaitUntil([] { return Shown(AbilityBookId::kBook) != nullptr; }));
 }
 
 TEST_F(KretdInTown, EndingWithTheMahjongBoardOpenClosesTheBoardBeforeItsWindowsGo)

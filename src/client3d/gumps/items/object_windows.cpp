@@ -3,13 +3,17 @@
 #include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/commerce/trade_gump.h"
 #include "client3d/gumps/course_map.h"
+#include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/items/radar_gump.h"
+#include "client3d/gumps/magic/ability_book.h"
+#include "client3d/gumps/magic/spellbook_gumps.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
+#include "session/desktop/desktop.h"
 #include "settings/window_settings.h"
 #include "world/items/container_rules.h"
 #include "world/objects/item.h"
@@ -22,6 +26,7 @@ constexpr ServerWindowId kShopWindow = 48;
 constexpr ServerWindowId kAmountWindow = 49;
 constexpr ServerWindowId kSmallRadarWindow = 5010;
 constexpr ServerWindowId kLargeRadarWindow = 5011;
+constexpr ServerWindowId kAbilityBookWindow = 11010;
 
 const CInterfaceGump* AsGump(const CElement& element)
 {
@@ -111,11 +116,15 @@ void KretdObjectWindows::OpenContainer(Serial container, ServerWindowId /*look*/
     // The window's look comes from the container's own graphic, not from the server's number.
     if (CInterfaceContainerGump* open = FindContainerGump(container)) {
         open->BringToFront();
+        open->Restore();
         return;
     }
     auto* window = new CInterfaceContainerGump(container);
     if (WindowSettings::Get().offsetGumps)
         PlaceAtCascade(*window);
+    // A container that the desktop file asked for goes back to where it was.
+    if (const std::optional<DesktopRecord> place = TakePendingPlace(container))
+        ApplyPlace3D(*window, *place);
 }
 
 void KretdObjectWindows::OpenShop(Serial vendor)
@@ -150,6 +159,9 @@ void KretdObjectWindows::OpenNumberedWindow(Serial owner, ServerWindowId window)
     case kSmallRadarWindow:
     case kLargeRadarWindow:
         return OpenRadar(window == kLargeRadarWindow);
+    case kAbilityBookWindow:
+        OpenWeaponAbilitiesBook();
+        return;
     default:
         // Only containers have a window for any other number; the 3D program has no plain picture windows.
         if (FindContainer(owner) != nullptr)
@@ -158,15 +170,16 @@ void KretdObjectWindows::OpenNumberedWindow(Serial owner, ServerWindowId window)
     }
 }
 
-void KretdObjectWindows::OpenSpellbook(Serial /*book*/)
+void KretdObjectWindows::OpenSpellbook(Serial book)
 {
-    // The spellbooks are the status family's, which has none yet: nothing opens.
+    ShowSpellbook(book);
 }
 
 void KretdObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
 {
     if (CInterfacePaperdollGump* open = FindPaperdollGump(paperdoll.mobile)) {
         open->BringToFront();
+        open->Restore();
         return;
     }
     auto* window = new CInterfacePaperdollGump(paperdoll.mobile);
@@ -231,7 +244,7 @@ void KretdObjectWindows::OnEquipmentChanged(Serial mobile, int /*layer*/)
 
 void KretdObjectWindows::OnSpellbookChanged()
 {
-    // The spellbooks are the status family's, which has none yet: there is nothing to redraw.
+    RefreshSpellbookGumps();
 }
 
 void KretdObjectWindows::OnObjectLeftWorld(Serial object)
