@@ -415,8 +415,9 @@ void Kretd::StartInterface()
             return;
         if (worldPresenter_ != nullptr)
             worldPresenter_->mobileMoved = {};
-        windows_.reset();
+        // The windows close while their families still own the topics that their closing may call.
         ShutdownInterfaceManager();
+        windows_.reset();
         UsePaperdollModels(nullptr);
         interface_->display = nullptr;
         interface_.reset();

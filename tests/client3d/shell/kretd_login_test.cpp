@@ -10,6 +10,7 @@
 #include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/desktop/house_builder.h"
+#include "client3d/gumps/desktop/mahjong_board.h"
 #include "client3d/gumps/documents/book_gump.h"
 #include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/help/context_help.h"
@@ -34,6 +35,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
 #include "data/journal.h"
+#include "mahjong/mahjong_module.h"
 #include "net/network.h"
 #include "net/session_state.h"
 #include "platform/clock.h"
@@ -725,42 +727,55 @@ TEST_F(KretdInTown, EachSchoolsBookOpensFromTheServerAndItsSpellsAreCastFromTheP
     Type(u".abilities");
     PressEnter();
     EXPECT_TRUE(WaitUntil([] { return Shown(AbilityBookId::kBook) != nullptr; }));
-    TEST_F(KretdInTown, CtrlAndShiftPutAHandleWithItsNameOverEachObjectInViewOnceUntilTheyAreLetGo)
-    {
-        EnterTown();
-        const auto handles = [] {
-            std::vector<CElement*> found;
-            for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
-                if (!top->IsClosed() && top->IsInterfaceGump() && static_cast<CInterfaceGump*>(top)->IsObjectHandle())
-                    found.push_back(top);
-            return found;
-        };
-        const KeyModifiers both{.ctrl = true, .shift = true};
-        Post(KeyEvent{.key = Key::Ctrl, .modifiers = {.ctrl = true}});
-        Post(KeyEvent{.key = Key::Shift, .modifiers = both});
-        Post(MouseMoveEvent{OnScreen({20, 200})});
-        Wait(kAnswerTime);
-        const std::vector<CElement*> shown = handles();
-        ASSERT_FALSE(shown.empty());
-        EXPECT_LE(shown.size(), 101U);
-        Wait(kPassTime * 3);
-        EXPECT_EQ(handles().size(), shown.size()) << "made once while the keys are held";
-        bool namedMobile = false;
-        for (CElement* handle : shown) {
-            const CItem* object = static_cast<CInterfaceObjectHandle*>(handle)->GetObject();
-            const CElement* name = handle->FindDescendantById(CInterfaceObjectHandle::kNameText);
-            ASSERT_NE(object, nullptr);
-            ASSERT_NE(name, nullptr);
-            namedMobile = namedMobile || (object->IsMobile() && !name->GetText().empty());
-            if (!object->IsMobile()) {
-                EXPECT_EQ(name->GetText(), object->GetLocalizedName());
-            }
-        }
-        EXPECT_TRUE(namedMobile) << "the server answers the requests for the mobiles' names";
+}
 
-        Post(KeyEvent{.key = Key::Shift, .modifiers = {.ctrl = true}, .down = false});
-        Post(KeyEvent{.key = Key::Ctrl, .down = false});
-        Post(MouseMoveEvent{OnScreen({24, 200})});
-        Wait(kPassTime * 3);
-        EXPECT_TRUE(handles().empty());
+TEST_F(KretdInTown, CtrlAndShiftPutAHandleWithItsNameOverEachObjectInViewOnceUntilTheyAreLetGo)
+{
+    EnterTown();
+    const auto handles = [] {
+        std::vector<CElement*> found;
+        for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
+            if (!top->IsClosed() && top->IsInterfaceGump() && static_cast<CInterfaceGump*>(top)->IsObjectHandle())
+                found.push_back(top);
+        return found;
+    };
+    const KeyModifiers both{.ctrl = true, .shift = true};
+    Post(KeyEvent{.key = Key::Ctrl, .modifiers = {.ctrl = true}});
+    Post(KeyEvent{.key = Key::Shift, .modifiers = both});
+    Post(MouseMoveEvent{OnScreen({20, 200})});
+    Wait(kAnswerTime);
+    const std::vector<CElement*> shown = handles();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(shown.size(), 101U);
+    Wait(kPassTime * 3);
+    EXPECT_EQ(handles().size(), shown.size()) << "made once while the keys are held";
+    bool namedMobile = false;
+    for (CElement* handle : shown) {
+        const CItem* object = static_cast<CInterfaceObjectHandle*>(handle)->GetObject();
+        const CElement* name = handle->FindDescendantById(CInterfaceObjectHandle::kNameText);
+        ASSERT_NE(object, nullptr);
+        ASSERT_NE(name, nullptr);
+        namedMobile = namedMobile || (object->IsMobile() && !name->GetText().empty());
+        if (!object->IsMobile()) {
+            EXPECT_EQ(name->GetText(), object->GetLocalizedName());
+        }
     }
+    EXPECT_TRUE(namedMobile) << "the server answers the requests for the mobiles' names";
+
+    Post(KeyEvent{.key = Key::Shift, .modifiers = {.ctrl = true}, .down = false});
+    Post(KeyEvent{.key = Key::Ctrl, .down = false});
+    Post(MouseMoveEvent{OnScreen({24, 200})});
+    Wait(kPassTime * 3);
+    EXPECT_TRUE(handles().empty());
+}
+
+TEST_F(KretdInTown, EndingWithTheMahjongBoardOpenClosesTheBoardBeforeItsWindowsGo)
+{
+    EnterTown();
+    OpenMahjongBoard(0x40000777);
+    RunPass();
+    ASSERT_NE(FindMahjongBoard(), nullptr);
+    // The closing board leaves the game, which tells the board's owner: the owner must still be there, or the
+    // program aborts on its way out.
+    kretd.reset();
+}
