@@ -13,15 +13,21 @@
 #include "session/login/login_data.h"
 #include "session/session_module.h"
 #include "settings/settings.h"
+#include "support/sample_folder.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
 
-struct CharCreation : InterfaceFixture, testing::Test {
+/// Playing and creating characters write the player's settings: into a folder of its own.
+struct OwnFolder {
+    SampleFolderCopy folder;
+};
+
+struct CharCreation : OwnFolder, InterfaceFixture, testing::Test {
     SessionModule session;
     KretdLoginWindows windows;
 
-    CharCreation()
+    CharCreation() : InterfaceFixture(folder.Path())
     {
         InitLocalization("enu");
         Settings::Get().clientFirstLaunch = false;
