@@ -551,6 +551,9 @@ void KretdLoginWindows::CloseRaceChange()
 void KretdLoginWindows::ShowMainMenu()
 {
     g_notice = nullptr;
+    Host().SetWindowClientSize3D(640, 480);
+    Host().SetWindowMaximizable3D(false);
+    Host().PlaceWindow3D();
     DeleteAllTopLevel();
     if (CElement* menu = CreateInterfaceGump(u"loginmenu", 0, 0))
         if (GumpProperties* props = menu->GetGumpProperties())

@@ -12,13 +12,14 @@
 #include "net/packet_id.h"
 #include "session/login/login_data.h"
 #include "session/session_module.h"
+#include "settings/account_settings.h"
 #include "settings/settings.h"
 #include "support/sample_folder.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
 
-/// Playing and creating characters write the player's settings: into a folder of its own.
+/// Making a character remembers it in the player's settings, which are written into the data folder.
 struct OwnFolder {
     SampleFolderCopy folder;
 };
@@ -30,7 +31,7 @@ struct CharCreation : OwnFolder, InterfaceFixture, testing::Test {
     CharCreation() : InterfaceFixture(folder.Path())
     {
         InitLocalization("enu");
-        Settings::Get().clientFirstLaunch = false;
+        AccountSettings::Get().clientFirstLaunch = false;
         TakeSentPackets();
     }
 
