@@ -19,7 +19,6 @@
 #include "client3d/gumps/help/context_help.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
-#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/game_view_3d.h"
@@ -390,7 +389,6 @@ void Kretd::StartInterface()
     RegisterInterfaceGumps(interface_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
-    UsePaperdollModels(&scene_->Models());
     windows_->login.quit = [this] { RequestExit(); };
     // The damage numbers over a mobile follow it as it moves.
     if (worldPresenter_ != nullptr)
@@ -407,7 +405,6 @@ void Kretd::StartInterface()
             worldPresenter_->mobileMoved = {};
         windows_.reset();
         ShutdownInterfaceManager();
-        UsePaperdollModels(nullptr);
         interface_->display = nullptr;
         interface_.reset();
         visibleBuffers_.reset();

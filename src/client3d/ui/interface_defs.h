@@ -142,6 +142,8 @@ struct InterfaceRegistry {
     std::function<void(Point at)> beforeButton;
     /// The element is going: whatever status it followed is let go.
     std::function<void(CElement* element)> unsubscribeStatus;
+    /// While Ctrl and Shift are held, the handles of the objects in the world are shown.
+    std::function<void()> showObjectHandles;
 
     void AddKeyword(std::u16string_view name, KeywordHandler handler) { keywords[CUnicodeString(name)] = handler; }
     void AddCallback(int elementId, int kind, UiCallback callback) { callbacks.push_back({elementId, kind, callback}); }

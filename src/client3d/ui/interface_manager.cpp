@@ -109,6 +109,8 @@ void DrawInterface()
     InterfaceState& state = Interface();
     const Size screen = Host().ScreenSize();
     const std::optional<Rect> clip = Rect{0, 0, screen.width, screen.height};
+    if (state.pointer.ctrl && state.pointer.shift && !state.handlesShown && state.registry.showObjectHandles)
+        state.registry.showObjectHandles();
     if (state.display)
         state.display->BeginFrame();
     if (CElement* only = state.exclusiveDrawElement) {

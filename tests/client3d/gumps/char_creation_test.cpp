@@ -12,6 +12,7 @@
 #include "net/packet_id.h"
 #include "session/login/login_data.h"
 #include "session/session_module.h"
+#include "settings/settings.h"
 #include "support3d/interface_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "client3d/gumps/commerce/item_properties.h"
 #include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/gumps/items/object_handles.h"
 #include "client3d/ui/colour_elements.h"
 #include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
@@ -85,6 +86,7 @@ void KretdHud::OnObjectNamed(Serial object, std::string_view name)
         }
     if (named)
         SaveIgnoreList(FilterList::Players);
+    NameObjectHandles(object, UniStrFromAscii(name));
     for (CElement* shown = FindBoundElement(nullptr, {object}); shown != nullptr;
          shown = FindBoundElement(shown, {object}))
         shown->Refresh();

@@ -70,6 +70,16 @@ void ForEachPixel(const Surface& surface, Step step)
             step(Point{column, row});
 }
 
+} // namespace
+
+void TintPixels(const Surface& pixels, HueId hue)
+{
+    const Hue& ramp = GetHue(hue);
+    ForEachPixel(pixels, [&](Point at) { pixels.Set(at, TintPixel(pixels.Get(at), ramp)); });
+}
+
+namespace {
+
 void CastOnBar(CElement* button, int spell)
 {
     auto* bar = dynamic_cast<CInterfaceStatusGump*>(button != nullptr ? button->GetRoot() : nullptr);
