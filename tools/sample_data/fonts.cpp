@@ -1,4 +1,6 @@
 // The bitmap fonts. The ASCII ones are white, so that a hue gives them its brightest colour.
+#include <algorithm>
+
 #include "base/text.h"
 #include "sample_data/formats/text_files.h"
 #include "sample_data/paint/typeface.h"
@@ -74,6 +76,9 @@ RawFont MakeUnicodeFont(FontDesign design)
             font[character] = {cell.ToRaw(), {}};
         }
     }
+    // A blank space as wide as the typeface's own, for the program that takes the space from the font.
+    const int space = std::max(3, typeface.Glyph(u' ', Grey(1), false).advance);
+    font[u' '] = {Painting({space, kBaseLine + 4}).ToRaw(), {}};
     return font;
 }
 
