@@ -400,7 +400,6 @@ void Kretd::StartInterface()
     RegisterInterfaceGumps(interface_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
-    UsePaperdollModels(&scene_->Models());
     windows_->login.quit = [this] { RequestExit(); };
     // The damage numbers over a mobile follow it as it moves.
     if (worldPresenter_ != nullptr)
@@ -418,7 +417,6 @@ void Kretd::StartInterface()
         // The windows close while their families still own the topics that their closing may call.
         ShutdownInterfaceManager();
         windows_.reset();
-        UsePaperdollModels(nullptr);
         interface_->display = nullptr;
         interface_.reset();
         visibleBuffers_.reset();
