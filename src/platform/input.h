@@ -43,6 +43,11 @@ struct ResizeEvent {
     Size size;
 };
 
+/// The window was moved: where its inside now begins on the screen.
+struct MoveEvent {
+    Point position;
+};
+
 struct FocusEvent {
     bool gained = true;
 };
@@ -51,7 +56,7 @@ struct FocusEvent {
 struct CloseEvent {};
 
 using InputEvent = std::variant<KeyEvent, CharEvent, MouseMoveEvent, MouseButtonEvent, WheelEvent, ResizeEvent,
-                                FocusEvent, CloseEvent>;
+                                MoveEvent, FocusEvent, CloseEvent>;
 
 /// The state as of the event being handled. A test may set it directly.
 struct Input : Singleton<Input> {

@@ -60,6 +60,10 @@ void SdlEventQueue::TranslateWindowEvent(const SDL_WindowEvent& event)
         if (reportResizes)
             pending_.emplace_back(ResizeEvent{{event.data1, event.data2}});
         break;
+    case SDL_WINDOWEVENT_MOVED:
+        if (reportMoves)
+            pending_.emplace_back(MoveEvent{{event.data1, event.data2}});
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
         pending_.emplace_back(FocusEvent{event.event == SDL_WINDOWEVENT_FOCUS_GAINED});

@@ -21,6 +21,8 @@ public:
     bool exposed = true;
     /// Cleared in full screen, where the size follows the screen and no resize is the player's.
     bool reportResizes = true;
+    /// Set by a window that keeps its place on the screen; cleared in full screen, where the place is the screen's.
+    bool reportMoves = false;
 
 private:
     void Translate(const SDL_Event& event);

@@ -28,6 +28,7 @@ struct EventHandler {
     void operator()(const MouseButtonEvent& event) const { OnMouseButton(event); }
     void operator()(const WheelEvent& event) const { OnMouseWheel(event.steps); }
     void operator()(const ResizeEvent& event) const { MainWindow::Get().OnResized(event.size); }
+    void operator()(const MoveEvent&) const {} // The window does not report its place.
     void operator()(const CloseEvent&) const { RunCommand(WindowCommand::Close); }
 
     void operator()(const FocusEvent& event) const

@@ -20,6 +20,7 @@
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
+#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/game_view_3d.h"
@@ -511,6 +512,9 @@ void Kretd::HandleEvent(const InputEvent& event)
     }
     if (const auto* resized = std::get_if<ResizeEvent>(&event))
         OnWindowResized(resized->size);
+    // Where the player puts the window is where it opens next time; the full screen's place is not the window's.
+    if (const auto* moved = std::get_if<MoveEvent>(&event); moved != nullptr && !fullScreenActive_)
+        placement_.position = moved->position;
     PassMouseToInterface(event);
     UpdateSoundFade();
     PollTranslationServer();
@@ -617,10 +621,17 @@ void Kretd::ShowEarsAsChosen()
     constexpr int kSecondSeriesBodies[] = {400, 605};
     const bool secondSeries =
         std::ranges::find(kSecondSeriesBodies, GetPlayer().graphic) != std::end(kSecondSeriesBodies);
+    const int part = secondSeries ? kSecondSeriesEars : kEars;
+    const auto show = [&](CGrannyModelNode* model) {
+        if (model != nullptr && model->HasBodyParts())
+            model->SetBodyPartHidden(part, earsHidden_);
+    };
     auto* view = dynamic_cast<CDrawable3D*>(&GetPlayer().View());
-    if (auto* model = view != nullptr ? dynamic_cast<CGrannyModelNode*>(view->GetModelNode()) : nullptr;
-        model != nullptr && model->HasBodyParts())
-        model->SetBodyPartHidden(secondSeries ? kSecondSeriesEars : kEars, earsHidden_);
+    show(view != nullptr ? dynamic_cast<CGrannyModelNode*>(view->GetModelNode()) : nullptr);
+    // The player's paperdoll shows the same figure.
+    if (interface_ != nullptr)
+        for (CPaperdollElement* figure : FindPaperdollFigures(GetPlayer().GetSerial()))
+            show(figure->Model());
 }
 
 void Kretd::OnKeyUp(const KeyEvent& key)

@@ -24,7 +24,12 @@ public:
     {
         if (!window_)
             return std::nullopt;
-        return events_.Poll();
+        std::optional<InputEvent> event = events_.Poll();
+        // A minimized window has no place of its own to keep.
+        while (event && std::holds_alternative<MoveEvent>(*event) &&
+               (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0)
+            event = events_.Poll();
+        return event;
     }
 
     bool StartRenderer(Size size, bool fullScreen) override
@@ -39,6 +44,7 @@ public:
         if (!fullScreen)
             SDL_SetWindowSize(window_.get(), size.width, size.height);
         events_.reportResizes = !fullScreen;
+        events_.reportMoves = !fullScreen;
         SDL_PumpEvents();
         context_ = SDL_GL_CreateContext(window_.get());
         if (context_ == nullptr)

@@ -18,6 +18,7 @@
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/object_handles.h"
+#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/items/radar_gump.h"
 #include "client3d/gumps/magic/ability_book.h"
 #include "client3d/gumps/magic/icons.h"
@@ -41,6 +42,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "seam/macro_ui.h"
 #include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
 #include "settings/player_files.h"
@@ -476,33 +478,45 @@ TEST_F(KretdInTown, CtrlQBringsBackTheLastLineAndCtrlVTypesTheClipboard)
     EXPECT_EQ(line->PlainText(), u"pasted");
 }
 
-TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgain)
+TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgainInTheWorldAndOnThePaperdoll)
 {
     EnterTown();
     auto* model = dynamic_cast<CGrannyModelNode*>(static_cast<CMobile3D&>(GetPlayer().View()).GetModelNode());
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(model->HasBodyParts());
+    MacroUi::Get().OpenWindow(MacroWindow::Paperdoll);
+    CGrannyModelNode* figure = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto figures = FindPaperdollFigures(GetPlayer().GetSerial());
+        figure = figures.empty() ? nullptr : figures.front()->Model();
+        return figure != nullptr && figure->HasBodyParts();
+    })) << "the player's paperdoll shows a dressed model";
     const int ears = GetPlayer().graphic == 400 || GetPlayer().graphic == 605 ? 2001 : 3001;
-    const auto earsShown = [&] {
-        for (const auto& part : model->BodyParts())
+    const auto earsShown = [&](const CGrannyModelNode* on) {
+        for (const auto& part : on->BodyParts())
             if (part->GetModelId() == ears)
                 return (part->flags & SceneFlag::kVisible) != 0;
         return false;
     };
-    ASSERT_TRUE(earsShown());
+    ASSERT_TRUE(earsShown(model));
+    ASSERT_TRUE(earsShown(figure));
     const auto shiftEscape = [this] {
         Post(KeyEvent{.key = Key::Escape, .modifiers = {.shift = true}});
         Post(KeyEvent{.key = Key::Escape, .modifiers = {.shift = true}, .down = false});
         Wait(kPassTime);
     };
     shiftEscape();
-    EXPECT_FALSE(earsShown());
+    EXPECT_FALSE(earsShown(model));
+    EXPECT_FALSE(earsShown(figure));
     // As a model dressed anew shows them: the next frame hides them again.
     model->SetBodyPartHidden(ears, false);
+    figure->SetBodyPartHidden(ears, false);
     Wait(kPassTime * 2);
-    EXPECT_FALSE(earsShown());
+    EXPECT_FALSE(earsShown(model));
+    EXPECT_FALSE(earsShown(figure));
     shiftEscape();
-    EXPECT_TRUE(earsShown());
+    EXPECT_TRUE(earsShown(model));
+    EXPECT_TRUE(earsShown(figure));
 }
 
 TEST(KeyboardWalking, TheKeysHeldGiveTheWay)

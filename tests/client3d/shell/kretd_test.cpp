@@ -443,6 +443,27 @@ TEST(KretdWindowPlacement, TheClientSizeStaysWithinTheScreenAndThePlacingUsesIt)
                                         Format("PlaceWindow %d %d 800 1024", at.x, at.y)}));
 }
 
+TEST(KretdWindowPlacement, WhereThePlayerMovesTheWindowIsKeptButNotTheFullScreensPlace)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    Settings::Get().fullScreenRes = "1024x768";
+    kretd.OpenGameView();
+    fixture.host->events = {MoveEvent{{150, 120}}};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(kretd.Placement().position, (Point{150, 120})) << "the place that the desktop file keeps";
+
+    const KeyEvent altEnter{Key::Enter, {.alt = true}};
+    fixture.host->events = {altEnter, MoveEvent{{0, 0}}};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(kretd.Placement().position, (Point{150, 120})) << "full screen";
+    fixture.host->events = {altEnter, MoveEvent{{30, 40}}};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(kretd.Placement().position, (Point{30, 40}));
+
+}
+
 TEST(KretdInterfaceHost, TheInterfaceReadsTheWindowsClipboardAndTheSizeOfTheCursorDrawnNow)
 {
     const ManualClock clock;

@@ -626,6 +626,30 @@ CInterfacePaperdollGump* FindPaperdollGump(Serial shown)
     return nullptr;
 }
 
+namespace {
+
+void CollectFigures(const CElement& parent, Serial mobile, std::vector<CPaperdollElement*>& figures)
+{
+    for (CElement* child : parent.Children()) {
+        if (child->IsClosed())
+            continue;
+        if (auto* figure = dynamic_cast<CPaperdollElement*>(child); figure != nullptr && figure->mobile == mobile)
+            figures.push_back(figure);
+        CollectFigures(*child, mobile, figures);
+    }
+}
+
+} // namespace
+
+std::vector<CPaperdollElement*> FindPaperdollFigures(Serial mobile)
+{
+    std::vector<CPaperdollElement*> figures;
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (auto* gump = dynamic_cast<CInterfacePaperdollGump*>(e); gump != nullptr && !e->IsClosed())
+            CollectFigures(*gump, mobile, figures);
+    return figures;
+}
+
 void PaperdollKeyword(BuildContext& context, DefScanner& arguments)
 {
     const int elementId = arguments.Int();

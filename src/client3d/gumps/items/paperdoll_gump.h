@@ -2,6 +2,8 @@
 // which follows the mobile's status while it is open.
 #pragma once
 
+#include <vector>
+
 #include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/scene/model_manager.h"
@@ -121,6 +123,8 @@ public:
 };
 
 CInterfacePaperdollGump* FindPaperdollGump(Serial mobile);
+/// The figures of every open paperdoll that shows this mobile, wherever in its window they stand.
+std::vector<CPaperdollElement*> FindPaperdollFigures(Serial mobile);
 
 /// The keyword "paperdoll": id, x, y, width and height, and the definition of its buttons.
 void PaperdollKeyword(BuildContext& context, DefScanner& arguments);
