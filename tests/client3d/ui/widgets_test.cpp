@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "client3d/gumps/layout_buttons.h"
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
@@ -411,4 +413,34 @@ TEST_F(Widgets, APictureOfATreeCutsAListsItemsToItsViewAsTheScreenDoes)
     EXPECT_EQ(*picture.View().Address({45, 5}), 0) << "right of the view";
     EXPECT_EQ(*picture.View().Address({5, 35}), 0) << "below the view";
     CloseElement(list);
+}
+
+namespace {
+
+/// Writes down the problems that the interface reports, and shows none.
+class ProblemHost : public InterfaceHost {
+public:
+    void ReportProblem(std::u16string_view text) override { problems.emplace_back(text); }
+    std::vector<std::u16string> problems;
+};
+
+} // namespace
+
+TEST_F(Widgets, ARolloverPaneDropsItsOldestLinesForANewOneButALineTooLongForItChangesNothing)
+{
+    ProblemHost host;
+    InterfaceHost* const before = std::exchange(state.host, &host);
+    auto* pane = new CRolloverTextArea(302, 10, 10, 200, 60, 1, 40, 0);
+    pane->SetContainer(window);
+    EXPECT_TRUE(pane->AppendText(u"first line", true, false));
+    EXPECT_TRUE(pane->AppendText(u"second line", true, false));
+    EXPECT_TRUE(pane->AppendText(u"third line", true, false));
+    EXPECT_EQ(pane->buffer.find(u"first"), CUnicodeString::npos) << "the oldest went to make room";
+    EXPECT_NE(pane->buffer.find(u"third line"), CUnicodeString::npos);
+    const CUnicodeString kept = pane->buffer;
+
+    EXPECT_FALSE(pane->AppendText(u"a line that is far too long for a pane of forty", true, false));
+    EXPECT_EQ(pane->buffer, kept);
+    EXPECT_EQ(host.problems.size(), 1U) << "reported, without a box that waits";
+    state.host = before;
 }
