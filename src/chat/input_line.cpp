@@ -1,5 +1,7 @@
 #include "chat/input_line.h"
 
+#include <utility>
+
 #include "chat/outgoing_speech.h"
 #include "chat/typed_commands.h"
 #include "data/cliloc.h"
@@ -106,4 +108,13 @@ void SendInputLine(std::u16string_view line)
     } else {
         Say(line.substr(mode.markerLength), mode.type);
     }
+}
+
+bool DismissPrompt()
+{
+    InputLine& input = InputLine::Get();
+    if (!input.prompt)
+        return false;
+    AnswerPrompt(*std::exchange(input.prompt, std::nullopt), u"");
+    return true;
 }

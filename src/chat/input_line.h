@@ -50,3 +50,5 @@ struct LineMode {
 LineMode ReadLineMode(std::u16string_view line);
 /// Enter: answers a prompt, runs a command or speaks, and keeps the line in the history.
 void SendInputLine(std::u16string_view line);
+/// Answers the server's question with an empty text. False when none was asked.
+bool DismissPrompt();

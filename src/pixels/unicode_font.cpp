@@ -56,6 +56,17 @@ void LoadUnicodeFonts()
     }
 }
 
+void FreeUnicodeFonts()
+{
+    std::vector<CMappedFile>& files = UnicodeFonts::Get().files;
+    if (GetFileTraits().remapsFreedFonts) {
+        files.clear();
+        return;
+    }
+    for (CMappedFile& file : files)
+        file.Unmap();
+}
+
 bool AreUnicodeFontsLoaded()
 {
     return !UnicodeFonts::Get().files.empty();

@@ -41,6 +41,9 @@ private:
 /// Happens by itself on first use. A file that is not found leaves its slot empty.
 void LoadUnicodeFonts();
 bool AreUnicodeFontsLoaded();
+/// Lets go of the mapped files. Where the program's traits say so, the next use maps them again; else the fonts
+/// stay empty.
+void FreeUnicodeFonts();
 
 /// A slot that is empty, or that the language lacks, selects slot 0. False when that is empty too.
 bool SelectUnicodeFont(int slot);

@@ -25,3 +25,8 @@ bool IsCursorTimerLocked()
 {
     return busy;
 }
+
+bool TryLockCursorTimer()
+{
+    return !busy.exchange(true);
+}

@@ -7,6 +7,8 @@ void UnlockCursorTimer();
 
 /// The cursor's timer skips a pass while this is true.
 bool IsCursorTimerLocked();
+/// Takes the lock only when it is free at once; the cursor's timer then unlocks it.
+bool TryLockCursorTimer();
 
 /// Holds the lock for a scope.
 struct BusyLock {

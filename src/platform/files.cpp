@@ -124,6 +124,14 @@ bool RemoveFile(std::string_view path)
     return unlink(ResolvePath(path).c_str()) == 0;
 }
 
+bool MakeFileWritable(std::string_view path)
+{
+    std::error_code error;
+    std::filesystem::permissions(ResolvePath(path), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, error);
+    return !error;
+}
+
 bool RenameFile(std::string_view from, std::string_view to)
 {
     return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;

@@ -37,6 +37,8 @@ enum class FileAccess {
 
 bool MakeFolders(std::string_view folder);
 bool RemoveFile(std::string_view path);
+/// Lets the owner write to the file, as far as the owner may change that.
+bool MakeFileWritable(std::string_view path);
 /// Replaces the target, in one step, when there is one.
 bool RenameFile(std::string_view from, std::string_view to);
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -194,6 +195,26 @@ DisplayInfo GetDisplayInfo()
 std::unique_ptr<Window> OpenSystemWindow(Size size)
 {
     return std::make_unique<SdlWindow>(size);
+}
+
+bool AskYesNo(const std::string& text, const std::string& caption)
+{
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    const DisplayConnection video;
+    if (!video.IsSeenBySomeone())
+        return false;
+    constexpr int kYes = 1;
+    const std::array<SDL_MessageBoxButtonData, 2> buttons{{
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, "Yes"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+    }};
+    constexpr std::size_t kBoxLineLength = 80;
+    const std::string wrapped = WrapAtSpaces(text, kBoxLineLength);
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_ERROR, nullptr, caption.c_str(), wrapped.c_str(), static_cast<int>(buttons.size()),
+        buttons.data(),       nullptr};
+    int pressed = 0;
+    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == kYes;
 }
 
 void ShowMessageBox(const std::string& text, const std::string& caption, const std::string& consoleNote)

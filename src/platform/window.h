@@ -71,3 +71,5 @@ std::unique_ptr<Window> OpenSystemWindow(Size size);
 /// Writes the text to standard error, and the note after it, and, where somebody can see one, waits in a message box
 /// that breaks long lines of the text. Texts are UTF-8.
 void ShowMessageBox(const std::string& text, const std::string& caption, const std::string& consoleNote = {});
+/// The same with the buttons Yes and No. No when nobody can see the box.
+bool AskYesNo(const std::string& text, const std::string& caption);

@@ -53,7 +53,7 @@ void IsometricPresenter::OnPlayerMoved(bool jumped)
 
 void IsometricPresenter::InvalidateObjectsCrossingRange(TileRange before, TileRange after, bool alwaysOutside)
 {
-    const Rect view = Viewport::Get().WorldRect();
+    const Rect view = WorldViewport::Get().WorldRect();
     for (CDrawable* head : ScreenGrid::Get().heads) {
         for (CDrawable* object = head; object != nullptr; object = object->NextInCell()) {
             const auto isIn = [&](const TileRange& area) {

@@ -9,7 +9,7 @@
 #include "render2d/world_picture.h"
 
 struct RenderModule {
-    Viewport viewport;
+    WorldViewport viewport;
     WorldPicture picture;
     Effects effects;
     EffectSequences sequences;

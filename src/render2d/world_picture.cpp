@@ -81,7 +81,7 @@ WorldPicture::WorldPicture() : cellOrder(BuildCellOrder(kVisibleCells))
 bool ComposeFrame()
 {
     WorldPicture& picture = WorldPicture::Get();
-    Viewport& viewport = Viewport::Get();
+    WorldViewport& viewport = WorldViewport::Get();
     CenterViewOnPlayer();
     NoticeChanges(picture);
     CMultiPlacement::Get().ShowAtCursor();
@@ -111,7 +111,7 @@ bool ComposeFrame()
 
 void DrawWorld(Surface target, Point at)
 {
-    RingBuffer& ring = Viewport::Get().ring;
+    RingBuffer& ring = WorldViewport::Get().ring;
     const Surface view = target.WithOrigin(at).Clipped(Rect::At({}, ring.GetSize()));
     ring.ForEachPiece(view.Clip(), [&](Surface piece) { view.Copy({}, piece); });
     for (const WeatherParticle& particle : Weather::Get().particles)
@@ -120,7 +120,7 @@ void DrawWorld(Surface target, Point at)
 
 DeathFadeEvent StepDeathFade()
 {
-    RingBuffer& ring = Viewport::Get().ring;
+    RingBuffer& ring = WorldViewport::Get().ring;
     ring.ForEachPiece(Rect::At({}, ring.GetSize()), DarkenPixels);
     int& step = WorldPicture::Get().deathFadeStep;
     if (++step < kFadeEndStep)

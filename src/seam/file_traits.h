@@ -19,6 +19,8 @@ struct FileTraits {
     int boldCharWidth = 1;
     /// Whether `GetUnicodeGlyph` looks the space up in the font like any other character.
     bool spaceHasGlyph = false;
+    /// Whether the Unicode fonts are mapped again on their next use once they have been freed.
+    bool remapsFreedFonts = false;
 
     /// Whether the journal's log is UTF-16 whatever the settings say.
     bool alwaysLogsWide = false;

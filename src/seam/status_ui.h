@@ -30,6 +30,8 @@ public:
     /// The object has become the current target, or has been chosen again.
     virtual void ShowTarget(Serial object) = 0;
     virtual void HideTarget() = 0;
+    /// The player attacks the mobile, or, with 0, the server says that there is nothing to attack.
+    virtual void ShowAttackTarget(Serial mobile) = 0;
     /// The mobile has joined the player's party, or is still in it.
     virtual void ArrangePartyBar(Serial member) = 0;
 

@@ -3,6 +3,7 @@
 #include "data/facets.h"
 #include "net/requests/world_requests.h"
 #include "platform/input.h"
+#include "seam/status_ui.h"
 #include "seam/world_action_ui.h"
 #include "settings/play_settings.h"
 #include "world/context_menu.h"
@@ -134,7 +135,10 @@ void OnWorldObjectDoubleClick(CDrawable* object)
 
 void AttackMobile(const CMobile& mobile)
 {
-    const auto attack = [serial = mobile.GetSerial()] { SendPacket(BuildAttackRequest(serial)); };
+    const auto attack = [serial = mobile.GetSerial()] {
+        StatusUi::Get().ShowAttackTarget(serial);
+        SendPacket(BuildAttackRequest(serial));
+    };
     if (WarnsOfCrime() && PlaySettings::Get().notorietyQuery && mobile.GetNotoriety() == kInnocent)
         ConfirmCriminalAction(attack);
     else

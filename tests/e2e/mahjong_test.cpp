@@ -16,14 +16,14 @@ struct MahjongTableRun : testing::Test, PlayedClient {
     void Open()
     {
         DoubleClick(PointOn(Named("a mahjong table").serial));
-        WaitFor<CMahjongBoardGump>();
+        WaitFor<CMahjongTableGump>();
         // The board is higher than the window.
         Drag(On({80, 120}), On({80, 18}));
         Wait(1100);
     }
 
     static MahjongGame& Game() { return *GetMahjongGame(); }
-    static Point On(Point at) { return FindGump<CMahjongBoardGump>()->LocalToScreen(at); }
+    static Point On(Point at) { return FindGump<CMahjongTableGump>()->LocalToScreen(at); }
 };
 
 TEST_F(MahjongTableRun, WhatThePlayerDoesIsStillThereWhenTheBoardIsOpenedAgain)
@@ -76,7 +76,7 @@ TEST_F(MahjongTableRun, WhatThePlayerDoesIsStillThereWhenTheBoardIsOpenedAgain)
 TEST_F(MahjongTableRun, TheBoardClosesWhenItsItemLeavesTheWorld)
 {
     GetScene().Remove(Named("a mahjong table"));
-    EXPECT_TRUE(WaitUntil([] { return FindGump<CMahjongBoardGump>() == nullptr; }));
+    EXPECT_TRUE(WaitUntil([] { return FindGump<CMahjongTableGump>() == nullptr; }));
     EXPECT_EQ(GetMahjongGame(), nullptr);
 }
 

@@ -18,6 +18,7 @@ public:
         readers_ = MakeFileReaders(player_.folder);
         player_.LogIn();
         std::ranges::move(MakeRecordReaders(), std::back_inserter(readers_));
+        std::ranges::move(MakeReaders3D(player_.folder), std::back_inserter(readers_));
         for (std::size_t index = 0; index < readers_.size(); ++index) {
             for (int count = 0; const FileSeed& seed : readers_[index].seeds) {
                 WriteOutputFile(Format("seeds/%s %d", readers_[index].name.c_str(), ++count),

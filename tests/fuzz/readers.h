@@ -24,5 +24,7 @@ std::vector<Reader> MakeRecordReaders();
 Reader MakeParticleReader();
 /// The 3D program's window layouts, built into windows.
 Reader MakeInterfaceDefinitionReader();
+/// The readers of the 3D program's own files: pictures, atlas plans, the patch file, the block cache and its desktop.
+std::vector<Reader> MakeReaders3D(const SampleFolderCopy& folder);
 /// Those that open a file in the player's folder. Make them before the program maps its files.
 std::vector<Reader> MakeFileReaders(const SampleFolderCopy& folder);

@@ -11,7 +11,7 @@ namespace {
 constexpr Ticks kWaitUnit = 100;
 constexpr std::size_t kMaxTyped = 40;
 
-Bytes FramePacket(ByteReader step)
+Bytes FrameFields(ByteReader step)
 {
     const std::uint8_t id = step.U8() % kPacketIdCount;
     const PacketTableEntry entry = GetPacketTableEntry(PacketId{id});
@@ -83,6 +83,11 @@ Bytes WriteSteps(const Steps& steps)
     return writer.Data();
 }
 
+Bytes FramePacket(const Step& step)
+{
+    return FrameFields(ByteReader(step.data, std::endian::big));
+}
+
 Step MakePacketStep(ByteSpan packet)
 {
     Step step{Step::Kind::Packet, {packet[0]}};
@@ -103,7 +108,7 @@ void PlayStep(PlayedClient& player, const Step& step)
     ByteReader fields(step.data, std::endian::big);
     switch (step.kind) {
     case Step::Kind::Packet:
-        if (const Bytes packet = FramePacket(fields); !packet.empty())
+        if (const Bytes packet = FramePacket(step); !packet.empty())
             player.server.NewestLink().SendBytes(packet);
         player.RunPass(0);
         break;

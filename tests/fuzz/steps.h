@@ -33,6 +33,8 @@ Steps ParseSteps(ByteSpan input);
 /// Inputs can be joined end to end.
 Bytes WriteSteps(const Steps& steps);
 
+/// The packet that a packet step sends, its length made to fit; nothing for an id without a length.
+Bytes FramePacket(const Step& step);
 /// The step that sends this whole packet.
 Step MakePacketStep(ByteSpan packet);
 

@@ -32,7 +32,7 @@ struct MahjongGumps : WindowTest {
         TakeSentPackets();
     }
 
-    static CMahjongBoardGump& Board() { return *FindGump<CMahjongBoardGump>(); }
+    static CMahjongTableGump& Board() { return *FindGump<CMahjongTableGump>(); }
     static Point On(Point at) { return Board().LocalToScreen(at); }
 
     void TakePoints(std::u16string_view typed)
@@ -188,7 +188,7 @@ TEST_F(MahjongGumps, LeavingIsAskedAboutAndMayBeCancelled)
 
     Click(On({80, 80}), MouseButton::Right);
     Click(ChildWithArt(Board(), kConfirm));
-    EXPECT_EQ(FindGump<CMahjongBoardGump>(), nullptr);
+    EXPECT_EQ(FindGump<CMahjongTableGump>(), nullptr);
     EXPECT_EQ(TakeSentPackets(), MahjongRequestOf("0006"));
 }
 

@@ -199,6 +199,14 @@ TEST_F(Text, UnusableSlotsAndGlyphsFallBack)
     EXPECT_TRUE(SelectUnicodeFont(3) && GetUnicodeFontIndex() == 0);
 }
 
+TEST_F(Text, FreedUnicodeFontsStayFreed)
+{
+    ASSERT_TRUE(GetUnicodeGlyph(u'a').found);
+    FreeUnicodeFonts();
+    EXPECT_TRUE(AreUnicodeFontsLoaded());
+    EXPECT_FALSE(GetUnicodeGlyph(u'a').found);
+}
+
 TEST_F(Text, FillsAndLinesStayInsideTheTarget)
 {
     FillRect16(page, {1, 1}, {4, 2}, kWhite);

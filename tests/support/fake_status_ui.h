@@ -18,6 +18,7 @@ struct FakeStatusUi : StatusUi, CallLog {
 
     void ShowTarget(Serial object) override { target = object; }
     void HideTarget() override { target = 0; }
+    void ShowAttackTarget(Serial mobile) override { Log("ShowAttackTarget", mobile); }
     void ArrangePartyBar(Serial member) override { Log("ArrangePartyBar", member); }
 
     void OpenSkills() override { Log("OpenSkills"); }

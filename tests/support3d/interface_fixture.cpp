@@ -10,6 +10,15 @@ void RecordingDisplay::Show(const ShownBuffer& shown)
     frame.push_back({shown.owner, Rect::At(topLeft, area.GetSize()), shown.changed, shown.opacity});
 }
 
+void RecordingDisplay::ShowScene(CSceneView& view)
+{
+    Scene scene{{}, frame.size()};
+    for (int i = 0; i < view.Count(); ++i)
+        scene.nodes.push_back(view.ObjectAt(i));
+    scenes.push_back(std::move(scene));
+    view.DetachAll();
+}
+
 bool RecordingDisplay::WasShown(const CElement* owner) const
 {
     for (const Shown& shown : frame)

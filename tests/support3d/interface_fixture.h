@@ -19,13 +19,24 @@ public:
         float opacity;
     };
 
-    void BeginFrame() override { frame.clear(); }
+    void BeginFrame() override
+    {
+        frame.clear();
+        scenes.clear();
+    }
     void Show(const ShownBuffer& shown) override;
     void Forget(const CElement& owner) override { forgotten.push_back(&owner); }
+    /// The nodes of each view of the scene shown this frame, and where the frame's pictures then stood.
+    void ShowScene(CSceneView& view) override;
     bool WasShown(const CElement* owner) const;
 
     std::vector<Shown> frame;
     std::vector<const CElement*> forgotten;
+    struct Scene {
+        std::vector<const CSceneNode*> nodes;
+        std::size_t after; ///< How many pictures were shown before it.
+    };
+    std::vector<Scene> scenes;
 };
 
 struct InterfaceFixture : TestWorld {

@@ -1,10 +1,14 @@
 #include "client3d/gumps/message_boxes.h"
 
+#include "client3d/gumps/account_login.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
+#include "data/cliloc.h"
 #include "pixels/html/html_writer.h"
+#include "seam/shell_ui.h"
+#include "world/target_mode.h"
 
 namespace {
 
@@ -307,9 +311,22 @@ void ShowNotCompleteBox(CElement* /*element*/)
     (new CInterfaceOkBox(u"This feature not yet complete!", CloseRootGump, u"MessageBoxOk"))->MakeModal();
 }
 
+constexpr MessageId kLogoutQuestion = 3000000;
+
+/// The target cursor goes and the layout of the windows is saved before the question, whatever the answer.
+void AskLogout(CElement* /*element*/)
+{
+    if (IsTargetMode())
+        SendTargetCancel();
+    ShellUi::Get().SaveDesktop();
+    new CInterfaceYesNoBox(
+        GetClilocString(kLogoutQuestion), [](CElement*) { ReturnToLogin(); }, CloseRootGump, u"MessageBoxYN");
+}
+
 } // namespace
 
 void RegisterMessageBoxCallbacks(InterfaceRegistry& registry)
 {
+    registry.AddCallback(10004, CallbackKind::kButton, AskLogout);
     registry.AddCallback(10027, CallbackKind::kButton, ShowNotCompleteBox);
 }

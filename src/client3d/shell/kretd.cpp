@@ -9,19 +9,24 @@
 #include "audio/sound/sound_effects.h"
 #include "base/report.h"
 #include "base/text.h"
+#include "chat/input_line.h"
 #include "chat/translation.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/desktop/house_builder.h"
+#include "client3d/gumps/help/context_help.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
+#include "client3d/gumps/message_boxes.h"
+#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
+#include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
 #include "data/file_manager.h"
@@ -29,8 +34,10 @@
 #include "net/network.h"
 #include "net/session_state.h"
 #include "net/tick_clock.h"
+#include "pixels/unicode_font.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/random.h"
 #include "platform/window.h"
 #include "session/game_core.h"
@@ -89,7 +96,10 @@ private:
 
 Size Kretd::InterfaceSide::CursorSize() const
 {
-    return shell_.cursor_ == nullptr ? Size{} : shell_.cursor_->ImageSize(Settings::Get().mouseThread);
+    if (shell_.cursor_ == nullptr)
+        return {};
+    const std::lock_guard type(shell_.cursorLocks_.type);
+    return shell_.cursor_->ImageSize(Settings::Get().mouseThread);
 }
 
 CUnicodeString Kretd::InterfaceSide::ClipboardText() const
@@ -101,6 +111,7 @@ CUnicodeString Kretd::InterfaceSide::ClipboardText() const
 Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(std::move(platform))
 {
     UseKretdTraits(traits_);
+    UseKretdFileTraits(fileTraits_);
     try {
         OpenReportLog(dataFolder);
         CheckFirstInstance();
@@ -112,6 +123,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         UseKretdHandlers(PacketDispatcher::Get());
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
+        atExit_.Register("unicode fonts", FreeUnicodeFonts);
 
         Step("art substitution table");
         artTable_ = std::make_unique<CDefTable>();
@@ -120,6 +132,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
 
         Step("cursor system");
         cursor_ = std::make_unique<KretdCursor>();
+        cursorTimer_ = std::make_unique<CursorTimer>(*cursor_, cursorLocks_, platform_.startCursorTimer);
         Step("3D systems");
         renderStates_ = std::make_unique<RenderStateCache>();
         renderer_ = std::make_unique<RendererState>();
@@ -208,6 +221,8 @@ void Kretd::CreateMainWindow()
 {
     Step("main window");
     const Settings& settings = Settings::Get();
+    // The window may be maximized only in the world.
+    SetWindowMaximizable3D(false);
     ClampWindowSize(placement_, placement_.clientSize, platform_.host->GetScreenSize());
     renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
     if (!StartDevice(settings.fullScreen))
@@ -221,9 +236,14 @@ void Kretd::ApplyDisplayMode()
 {
     const Settings& settings = Settings::Get();
     const Size before = renderSize_;
-    StopDevice();
-    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
-    if (!StartDevice(settings.fullScreen))
+    bool started = false;
+    {
+        const std::lock_guard present(cursorLocks_.present);
+        StopDevice();
+        renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+        started = StartDevice(settings.fullScreen);
+    }
+    if (!started)
         throw KretdRefusal{"The 3D renderer could not start again: " + platform_.host->GetFailure(), "Renderer Error"};
     const Size change{renderSize_.width - before.width, renderSize_.height - before.height};
     if (interface_ != nullptr)
@@ -270,6 +290,7 @@ void Kretd::WatchOptions()
         if (rendererStarted_ && Settings::Get().fullScreen != fullScreenActive_)
             ApplyDisplayMode();
     });
+    watch(ConfigKey::MouseThread, [this] { cursorTimer_->Set(Settings::Get().mouseThread); });
     watch(ConfigKey::MipMapping, [this] {
         renderStates_->mipMapping = Settings::Get().mipMapping;
         ReloadTextures();
@@ -312,6 +333,24 @@ void Kretd::ToggleFullScreen()
     ApplyDisplayMode();
 }
 
+bool Kretd::LeaveFullScreen()
+{
+    if (!fullScreenActive_)
+        return false;
+    ToggleFullScreen();
+    return true;
+}
+
+bool Kretd::OpenWebPage(std::string_view address)
+{
+    constexpr MessageId kNoBrowser = 3000025;
+    LeaveFullScreen();
+    if (OpenUrlInBrowser(address) == OpenUrlResult::Opened)
+        return true;
+    (new CInterfaceOkBox(GetClilocString(kNoBrowser), nullptr, u"MessageBoxOk"))->MakeModal();
+    return false;
+}
+
 void Kretd::ShowStartScreens()
 {
     Step("opening splash");
@@ -323,6 +362,7 @@ void Kretd::ShowStartScreens()
     }
     Step("cursor images");
     LoadCursorImages();
+    cursorTimer_->Set(Settings::Get().mouseThread);
     cursor_->SetEnabled(true);
     platform_.host->ShowSystemCursor(false);
 
@@ -348,6 +388,7 @@ void Kretd::StartInterface()
     RegisterInterfaceGumps(interface_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
+    UsePaperdollModels(&scene_->Models());
     windows_->login.quit = [this] { RequestExit(); };
     // The damage numbers over a mobile follow it as it moves.
     if (worldPresenter_ != nullptr)
@@ -355,9 +396,8 @@ void Kretd::StartInterface()
             if (interface_ != nullptr)
                 ReanchorDamageNumbers(mobile);
         };
-    // Without a program of its own for them, the keys go to the interface's focus.
     if (!platform_.hooks.keyInput)
-        platform_.hooks.keyInput = [this](char16_t unit) { interfaceInput_.Key(unit); };
+        platform_.hooks.keyInput = [this](char16_t unit) { HandleKeyInput3D(unit); };
     atExit_.Register("interface definitions", [this] {
         if (interface_ == nullptr)
             return;
@@ -365,6 +405,7 @@ void Kretd::StartInterface()
             worldPresenter_->mobileMoved = {};
         windows_.reset();
         ShutdownInterfaceManager();
+        UsePaperdollModels(nullptr);
         interface_->display = nullptr;
         interface_.reset();
         visibleBuffers_.reset();
@@ -398,6 +439,8 @@ void Kretd::Shutdown()
         // The player outlives the scene, whose models its view holds.
         GetPlayer().ReleaseView();
     }
+    if (cursorTimer_ != nullptr)
+        cursorTimer_->Set(false);
     if (cursor_ != nullptr) {
         cursor_->SetEnabled(false);
         cursor_->ReleaseImages();
@@ -429,6 +472,8 @@ bool Kretd::RunPass()
     scene_->RunGroups(GetTimeMs());
     if (exitCode_)
         return false;
+    if (std::exchange(wasInWorld_, IsInWorld()) && !wasInWorld_)
+        ReturnWindowToLoginSize();
     SleepMs(pacer_->NextWait(GetTimeMs()));
     return true;
 }
@@ -436,6 +481,8 @@ bool Kretd::RunPass()
 void Kretd::HandleEvent(const InputEvent& event)
 {
     core_->input.Apply(event);
+    if (std::holds_alternative<MouseMoveEvent>(event) || std::holds_alternative<MouseButtonEvent>(event))
+        cursorTimer_->SetMouse(core_->input.mouse);
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
         const auto scan = static_cast<std::uint32_t>(GetScanCodeOfKey(key->key)) & 0xFFU;
         lastKey_ = KeyMessage{static_cast<std::uint16_t>(static_cast<int>(key->key) & 0xFF),
@@ -454,13 +501,29 @@ void Kretd::HandleEvent(const InputEvent& event)
             RequestExit();
         }
     }
+    if (const auto* resized = std::get_if<ResizeEvent>(&event))
+        OnWindowResized(resized->size);
     PassMouseToInterface(event);
     UpdateSoundFade();
     PollTranslationServer();
 }
 
+void Kretd::OnWindowResized(Size size)
+{
+    if (fullScreenActive_ || !rendererStarted_ || size == renderSize_)
+        return;
+    // Outside the world the window keeps its size.
+    if (!IsInWorld() || !maximizable_) {
+        platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
+        return;
+    }
+    placement_.clientSize = ClampClientSize(size, platform_.host->GetScreenSize());
+    ApplyDisplayMode();
+}
+
 void Kretd::OnKeyDown(const KeyEvent& key)
 {
+    keyboardWalk_.OnKey(key.key, true);
     macroCharacter_.reset();
     if (!key.repeat) {
         if (key.key == Key::Enter && key.modifiers == KeyModifiers{.alt = true})
@@ -470,9 +533,6 @@ void Kretd::OnKeyDown(const KeyEvent& key)
             return;
         }
     }
-    // Escape puts the house builder's tool away; the key still goes on to whatever else it closes or cancels.
-    if (key.key == Key::Escape && interface_ != nullptr)
-        ResetHouseBuilderTool();
     if (key.key == Key::Tab && IsInWorld()) {
         const bool atWar = WarMode::Get().requested.value_or(GetPlayer().warMode);
         if (Settings::Get().holdTabForCombat && !atWar)
@@ -493,8 +553,38 @@ void Kretd::OnKeyDown(const KeyEvent& key)
         platform_.hooks.keyInput(static_cast<char16_t>(0xE000 + static_cast<int>(key.key)));
 }
 
+bool Kretd::HandleKeyInput3D(char16_t unit)
+{
+    constexpr char16_t kEscape = 27;
+    constexpr char16_t kTab = 9;
+    constexpr auto kSpecial = static_cast<char16_t>(CElement::kSpecialKey);
+    const auto isSpecial = [unit](Key key) { return unit == kSpecial + static_cast<char16_t>(key); };
+    if (unit == kEscape) {
+        // Escape takes back the server's question, else the target asked for, else goes to the focus.
+        if (!DismissPrompt()) {
+            if (IsTargetMode())
+                SendTargetCancel();
+            else
+                interfaceInput_.Key(unit);
+        }
+        return ResetHouseBuilderTool();
+    }
+    if (interfaceInput_.Key(unit)) {
+        keyboardWalk_.Stop();
+        return true;
+    }
+    if (unit >= kSpecial + static_cast<char16_t>(Key::PageUp) && unit <= kSpecial + static_cast<char16_t>(Key::Down))
+        keyboardWalk_.Start();
+    else if (isSpecial(Key::F1))
+        OpenContextHelp3D();
+    else if (unit == kTab)
+        return interfaceInput_.Key(unit);
+    return false;
+}
+
 void Kretd::OnKeyUp(const KeyEvent& key)
 {
+    keyboardWalk_.OnKey(key.key, false);
     if (key.key == Key::Tab && Settings::Get().holdTabForCombat && IsInWorld() &&
         WarMode::Get().requested.value_or(GetPlayer().warMode))
         ToggleWarMode(false);
@@ -540,6 +630,7 @@ void Kretd::RenderAndPresent()
         DrawCursor(*device);
         device->EndScene();
     }
+    const std::lock_guard present(cursorLocks_.present);
     PresentFrame(*platform_.host);
 }
 
@@ -565,7 +656,7 @@ void Kretd::ProcessMouse()
         requested = KretdCursor::kDecideByPlace;
     else if (hovered != nullptr && hovered->IsEditableText())
         requested = KretdCursor::kText;
-    cursor_->Request(requested);
+    cursorTimer_->Request(requested);
     UpdateCursor();
 }
 
@@ -581,8 +672,8 @@ void Kretd::UpdateCursor()
     std::optional<Rect> view;
     if (const CGameView3D* gameView = scene_->GameView(); gameView != nullptr && IsInWorld())
         view = Rect::At(GetGameWindowScreenPos(), gameView->GetViewSize());
-    const bool atWar = IsInWorld() && GetPlayer().warMode;
-    cursor_->Update(core_->input.mouse, view, atWar, Settings::Get().mouseThread);
+    cursorTimer_->SetMouse(core_->input.mouse);
+    cursorTimer_->Update({view, IsInWorld() && GetPlayer().warMode});
 }
 
 void Kretd::DrawCursor(RenderDevice& device)
@@ -591,7 +682,13 @@ void Kretd::DrawCursor(RenderDevice& device)
         return;
     UpdateCursor();
     const bool atWar = IsInWorld() && GetPlayer().warMode;
-    cursor_->Draw(device, core_->input.mouse, Settings::Get().mouseThread, atWar, MapState::Get().facet);
+    {
+        const std::lock_guard present(cursorLocks_.present);
+        const Point mouse = cursorTimer_->Mouse();
+        const std::lock_guard type(cursorLocks_.type);
+        cursor_->Draw(device, mouse, Settings::Get().mouseThread, atWar, MapState::Get().facet);
+        cursorTimer_->TakeChanged();
+    }
     // The cursor sets the device's states itself, so what the cache believes is out of date now.
     ResetRenderStateCaches();
 }
@@ -606,6 +703,8 @@ void Kretd::UpdateGumps()
 
 void Kretd::DrawFrame()
 {
+    if (IsInWorld())
+        keyboardWalk_.Step();
     StepReopenQueue(desktop_, GetTickTimeSeconds());
     RenderAndPresent();
 }
@@ -647,7 +746,10 @@ void Kretd::OpenGameView()
         placement_.clientSize = desktop_.placement->clientSize;
         placement_.maximized = desktop_.placement->maximized;
     }
+    SetWindowMaximizable3D(true);
     ApplyDisplayMode();
+    if (!fullScreenActive_)
+        platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     scene_->OpenGameView(renderSize_);
     OpenMenuBar();
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
@@ -680,6 +782,29 @@ void Kretd::PlaceWindow3D()
 {
     placement_.maximized = false;
     platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
+}
+
+Point Kretd::GetTileAtScreenPoint3D(Point screen)
+{
+    constexpr Point kNoTile{-1, -1};
+    const CGameView3D* view = scene_ != nullptr && IsInWorld() ? scene_->GameView() : nullptr;
+    if (view == nullptr)
+        return kNoTile;
+    const Point inView = screen - GetGameWindowScreenPos();
+    if (!Rect::At({}, view->GetViewSize()).Contains(inView))
+        return kNoTile;
+    const CDrawable* picked = view->PickObjectAt(inView);
+    return picked != nullptr ? Point{picked->x, picked->y} : kNoTile;
+}
+
+void Kretd::ReturnWindowToLoginSize()
+{
+    SetWindowClientSize3D(kSmallestClientSize.width, kSmallestClientSize.height);
+    SetWindowMaximizable3D(false);
+    if (!fullScreenActive_ && renderSize_ != placement_.clientSize)
+        ApplyDisplayMode();
+    if (!fullScreenActive_)
+        PlaceWindow3D();
 }
 
 void Kretd::LeaveWorld3D()

@@ -8,9 +8,11 @@
 
 #include "base/report.h"
 #include "client3d/gumps/kretd_windows.h"
+#include "client3d/shell/cursor_timer.h"
 #include "client3d/shell/exit_handlers.h"
 #include "client3d/shell/frame_pacer.h"
 #include "client3d/shell/image_textures.h"
+#include "client3d/shell/keyboard_walk.h"
 #include "client3d/shell/kretd_desktop.h"
 #include "client3d/shell/kretd_hooks.h"
 #include "client3d/shell/kretd_settings.h"
@@ -24,6 +26,7 @@
 #include "platform/frame_host.h"
 #include "platform/instance_lock.h"
 #include "platform/media/mixer.h"
+#include "seam/file_traits.h"
 #include "seam/program_traits.h"
 #include "seam/shell_ui.h"
 #include "settings/setting_watch.h"
@@ -54,6 +57,8 @@ struct KretdPlatform {
     KretdHooks hooks;
     /// How long the opening splash stands at least.
     Ticks splashTime = 5000;
+    /// Null starts the cursor's timer on a thread of its own.
+    CursorTimer::Starter startCursorTimer;
 };
 
 class Kretd : public ShellUi {
@@ -84,12 +89,19 @@ public:
     void ApplyDisplayMode();
     /// Switches between the window and the full screen; nothing while the renderer has not started.
     void ToggleFullScreen();
+    /// Back to the window when on the full screen. Whether the full screen was on.
+    bool LeaveFullScreen();
+    /// Leaves the full screen and opens the address in the browser; when that cannot be done, a box says so.
+    bool OpenWebPage(std::string_view address);
     KretdDesktop& Desktop() { return desktop_; }
     const KretdCursor& Cursor() const { return *cursor_; }
+    CursorTimer& GetCursorTimer() { return *cursorTimer_; }
     bool IsClosing() const { return closing_; }
     /// True once the window has been closed or an end asked for.
     bool IsQuitting() const { return quitting_ || exiting_; }
     std::optional<KeyMessage> GetLastKeyMessage() const { return lastKey_; }
+    /// The tile of the world object that the world's pick finds under a point of the screen; (-1, -1) for none.
+    Point GetTileAtScreenPoint3D(Point screen);
     /// Out of the world: the in-world flag goes, and the player's equipment and the world's objects with it.
     void LeaveWorld3D();
     /// Stores the window's inside, each side at least that of 640 x 480 and at most the screen's.
@@ -134,8 +146,16 @@ private:
     void UpdateCursor();
     void DrawCursor(RenderDevice& device);
     void HandleEvent(const InputEvent& event);
+    /// In the world the renderer starts again for the window's new inside, at least 640 x 480; elsewhere the window
+    /// goes back to its size.
+    void OnWindowResized(Size size);
+    /// Back at the login, the window is 640 x 480 again and cannot be maximized.
+    void ReturnWindowToLoginSize();
     void OnKeyDown(const KeyEvent& key);
     void OnKeyUp(const KeyEvent& key);
+    /// A typed character, or a key for the focus as 0xE000 + the key. Escape answers the server's question with
+    /// nothing or cancels the target; a direction key that no element takes walks; F1 opens the help.
+    bool HandleKeyInput3D(char16_t unit);
     void OnChar(char16_t unit);
     /// The mouse's events, for the interface's elements.
     void PassMouseToInterface(const InputEvent& event);
@@ -145,6 +165,7 @@ private:
     ExitHandlers atExit_;
     std::vector<std::string> steps_;
     ProgramTraits traits_;
+    ProgramFileTraits fileTraits_;
     KretdPlatform platform_;
     std::optional<InstanceLock> reportLock_, windowLock_, gameLock_;
     std::unique_ptr<ReportSink> reportLog_;
@@ -157,8 +178,11 @@ private:
     std::unique_ptr<CTextureManager> textureManager_;
     /// The particle library, the models and the world's picture; made after the texture manager, gone before it.
     std::unique_ptr<KretdScene> scene_;
+    CursorLocks cursorLocks_;
     /// Drawn over every frame once the device exists.
     std::unique_ptr<KretdCursor> cursor_;
+    /// Goes before the cursor whose type it chooses.
+    std::unique_ptr<CursorTimer> cursorTimer_;
     WindowPlacement placement_;
     KretdDesktop desktop_;
     Size renderSize_;
@@ -178,6 +202,7 @@ private:
         void PlaceWindow3D() override { shell_.PlaceWindow3D(); }
         Size CursorSize() const override;
         CUnicodeString ClipboardText() const override;
+        void OpenWebPage(std::string_view address) override { shell_.OpenWebPage(address); }
 
     private:
         Kretd& shell_;
@@ -201,7 +226,9 @@ private:
     bool exiting_ = false;
     bool quitting_ = false;
     bool maximizable_ = true;
+    bool wasInWorld_ = false;
     std::optional<KeyMessage> lastKey_;
+    KeyboardWalk keyboardWalk_;
     bool cursorImagesLoaded_ = false;
     bool rendererStarted_ = false;
     bool closing_ = false;

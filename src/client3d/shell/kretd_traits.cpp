@@ -1,5 +1,8 @@
 #include "client3d/shell/kretd_traits.h"
 
+#include "base/text.h"
+#include "platform/files.h"
+#include "platform/window.h"
 #include "world/magic/spellbook.h"
 
 namespace {
@@ -25,6 +28,34 @@ void UseKretdTraits(ProgramTraits& traits)
     traits.macroFileName = "macros3d.txt";
     traits.animationPeriod = 76;
     traits.drawsEveryTick = true;
+}
+
+void UseKretdFileTraits(FileTraits& traits)
+{
+    traits.mapErrorCaption = "MMF Error";
+    traits.mayRetryOpen = [](std::string_view name, std::string_view path, const char* mode) {
+        return OfferToMakeWritable(name, path, mode, AskYesNo);
+    };
+    // Each entry is taken as it stands; a missing file still gives the defaults.
+    traits.repairsAnimInfo = false;
+    traits.onBadArtId = [] {
+        ShowMessageBox("Tried to update art less than 0 or greater then 65535.", "damn art bug");
+    };
+    traits.boldCharWidth = 2;
+    traits.spaceHasGlyph = true;
+    traits.remapsFreedFonts = true;
+    traits.alwaysLogsWide = true;
+}
+
+bool OfferToMakeWritable(std::string_view name, std::string_view path, const char* mode, const YesNoQuestion& ask)
+{
+    const std::string question =
+        Format("Failed to open file '%s' for mode '%s'.  Do you wish to set file writeable and try again?",
+               std::string(name).c_str(), mode);
+    if (!ask(question, "File Open Error"))
+        return false;
+    MakeFileWritable(path);
+    return true;
 }
 
 void UseKretdHandlers(PacketDispatcher& dispatcher)

@@ -14,6 +14,7 @@ public:
     void EndFrame() override { shown_.EndFrame(); }
     void Show(const ShownBuffer& shown) override;
     void Forget(const CElement& owner) override;
+    void ShowScene(CSceneView& view) override { shown_.ShowScene(view); }
 
 private:
     InterfaceDisplay& shown_;

@@ -1,9 +1,20 @@
 #include "client3d/ui/callbacks.h"
 
+#include "chat/conference.h"
+#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/interface_manager.h"
+#include "data/cliloc.h"
+#include "data/journal.h"
+#include "data/language.h"
+#include "net/gump_layout.h"
 #include "net/packet_buffer.h"
+#include "net/requests/login_requests.h"
+#include "net/requests/text_requests.h"
 #include "net/requests/typed_command.h"
 #include "net/requests/world_requests.h"
+#include "world/magic/spellbook.h"
+#include "world/object_actions.h"
+#include "world/objects/item.h"
 #include "world/objects/layer.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
@@ -176,9 +187,145 @@ void OpenWebPageByName(CElement* element)
     Host().OpenWebPage(UniStrToAscii(element->name));
 }
 
+/// The same pages as the 2D program's login screen opens.
+void OpenAccountPage(CElement* /*element*/)
+{
+    const bool japanese = GetLanguageIndex() == LanguageIndex::Japanese;
+    Host().OpenWebPage(japanese ? "https://example.invalid/ja/account" : "https://example.invalid/account");
+}
+
+void OpenRegistrationPage(CElement* /*element*/)
+{
+    Host().OpenWebPage("https://example.invalid/new-account");
+}
+
+void OpenSupportPage(CElement* /*element*/)
+{
+    Host().OpenWebPage("https://example.invalid/support");
+}
+
 void QuitAtOnce(CElement* /*element*/)
 {
     Host().Quit();
+}
+
+constexpr MessageId kNotInParty = 3000211;
+constexpr HueId kNoticeHue = 945;
+constexpr int kPartyGump = 60020;
+constexpr int kPartyChatGump = 60017;
+constexpr int kChatGump = 151300;
+constexpr std::uint32_t kVirtueGumpType = 461;
+
+void TellNotInParty()
+{
+    ShowSystemMessage(kNoticeHue, kSystemFont, UniStrToUtf8(GetClilocString(kNotInParty)));
+}
+
+/// The top-level window with the id to the front; false when there is none.
+bool RaiseGumpWithId(int gumpId)
+{
+    CElement* open = FindTopLevelGumpById(nullptr, {gumpId});
+    if (open == nullptr)
+        return false;
+    open->BringToFront();
+    return true;
+}
+
+void StartPartyChat(CElement* /*element*/)
+{
+    CElement* line = Interface().defaultKeyboardFocus;
+    if (!IsInParty()) {
+        TellNotInParty();
+        return;
+    }
+    if (line == nullptr)
+        return;
+    SetKeyboardFocus(line);
+    line->SetDisplayText(u"/ ");
+}
+
+void LeaveParty(CElement* /*element*/)
+{
+    if (!IsInParty()) {
+        TellNotInParty();
+        return;
+    }
+    SendPartyRemoveMember(GetPlayer().GetSerial());
+    if (CElement* party = FindTopLevelGumpById(nullptr, {kPartyGump}))
+        party->Refresh();
+}
+
+void RequestProfileOfBound(CElement* element)
+{
+    if (const Serial bound = GetElementSerial(element); bound != 0)
+        SendPacket(BuildProfilePacket(bound));
+}
+
+void OpenPartyChatWindow(CElement* /*element*/)
+{
+    if (RaiseGumpWithId(kPartyChatGump))
+        return;
+    if (CElement* chat = CreateInterfaceGump(u"partychat", 0, 0))
+        chat->id = kPartyChatGump;
+}
+
+void OpenConferenceChat(CElement* /*element*/)
+{
+    if (!RaiseGumpWithId(kChatGump))
+        SendOpenChatRequest();
+}
+
+template <SpellbookType type>
+void OpenSpellbook(CElement* /*element*/)
+{
+    OpenSpellbookOfType(type);
+}
+
+/// The mobile that the element's window is bound to, or else the player.
+Serial BoundMobileOrPlayer(CElement* element)
+{
+    const Serial bound = GetElementSerial(element->GetRoot());
+    const CTileObject* object = bound != 0 ? FindObjectBySerial(bound) : nullptr;
+    return object != nullptr && object->IsMobile() ? bound : GetPlayer().GetSerial();
+}
+
+void OpenVirtues(CElement* element)
+{
+    const Serial player = GetPlayer().GetSerial();
+    GumpReply reply{.serial = player, .gumpId = kVirtueGumpType, .button = 1, .switches = {}, .entries = {}};
+    reply.switches.push_back(static_cast<int>(BoundMobileOrPlayer(element)));
+    SendPacket(BuildGumpReplyPacket(reply));
+}
+
+/// The slider's maximum is the nearest zoom, its minimum the farthest the view allows.
+void ZoomBySlider(CElement* element)
+{
+    CGameView3D* view = CGameView3D::Find();
+    if (Interface().gameViewElement == nullptr || view == nullptr)
+        return;
+    const int low = element->GetMin(), high = element->GetMax();
+    if (high == low)
+        return;
+    const float limit = view->GetMaxZoom();
+    const float zoom = static_cast<float>(high - element->GetValue()) * (limit - CGameView3D::kMinZoom) /
+                           static_cast<float>(high - low) +
+                       CGameView3D::kMinZoom;
+    view->SetZoom(zoom);
+}
+
+/// The messenger's dragger: dropped on a mobile in the world, it asks the server for that player's messenger.
+void DropMessengerOnMobile(CElement* element)
+{
+    const Point mouse = GetMousePosition();
+    const CElement* under = HitTestInterface(mouse.x, mouse.y, element, false, false);
+    const CElement* world = Interface().gameViewElement;
+    if (world == nullptr || under != world)
+        return;
+    const CMobile* picked = AsMobile(PickWorldObjectAt(mouse - world->ScreenPosition(), false));
+    if (picked == nullptr)
+        return;
+    SendPacket(BuildMessengerPacket(picked->GetSerial()));
+    Interface().messengerName = picked->GetLocalizedName();
 }
 
 } // namespace
@@ -187,7 +334,24 @@ void RegisterToolkitCallbacks(InterfaceRegistry& registry)
 {
     registry.AddCallback(10010, CallbackKind::kButton, OpenBackpack);
     registry.AddCallback(10026, CallbackKind::kButton, QuitAtOnce);
+    registry.AddCallback(10028, CallbackKind::kButton, OpenAccountPage);
+    registry.AddCallback(10029, CallbackKind::kButton, OpenRegistrationPage);
+    registry.AddCallback(10030, CallbackKind::kButton, OpenSupportPage);
+    registry.AddCallback(10035, CallbackKind::kButton, StartPartyChat);
     registry.AddCallback(10036, CallbackKind::kButton, AddPartyMember);
+    registry.AddCallback(10037, CallbackKind::kButton, LeaveParty);
+    registry.AddCallback(10060, CallbackKind::kButton, RequestProfileOfBound);
+    registry.AddCallback(10069, CallbackKind::kButton, OpenPartyChatWindow);
+    registry.AddCallback(10007, CallbackKind::kButton, OpenConferenceChat);
+    registry.AddCallback(10077, CallbackKind::kButton, OpenSpellbook<SpellbookType::Arcane>);
+    registry.AddCallback(10083, CallbackKind::kButton, OpenSpellbook<SpellbookType::Death>);
+    registry.AddCallback(10084, CallbackKind::kButton, OpenSpellbook<SpellbookType::Holy>);
+    registry.AddCallback(10089, CallbackKind::kButton, OpenSpellbook<SpellbookType::Sword>);
+    registry.AddCallback(10090, CallbackKind::kButton, OpenSpellbook<SpellbookType::Shadow>);
+    registry.AddCallback(10091, CallbackKind::kButton, OpenSpellbook<SpellbookType::Nature>);
+    registry.AddCallback(10079, CallbackKind::kButton, OpenVirtues);
+    registry.AddCallback(120011, CallbackKind::kValue, ZoomBySlider);
+    registry.AddCallback(50002, CallbackKind::kDragger, DropMessengerOnMobile);
     registry.AddCallback(40002, CallbackKind::kButton, ToggleWarModeByToggle);
     registry.AddCallback(40003, CallbackKind::kButton, SetPartyCanLoot);
     registry.AddCallback(10068, CallbackKind::kButton, OpenWebPageByName);

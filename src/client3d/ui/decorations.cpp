@@ -21,8 +21,10 @@ void DecorationId(BuildContext& c, DefScanner& a)
 {
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
-    if (CElement* made = c.Attach(new CDecorationBlank(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs))))
-        made->id = elementId;
+    // The id is the element's before it is attached, so that the window's OnChildAdded knows it.
+    auto* blank = new CDecorationBlank(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs));
+    blank->id = elementId;
+    c.Attach(blank);
 }
 
 void TiledDecoration(BuildContext& c, DefScanner& a)

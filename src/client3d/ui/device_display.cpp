@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "client3d/device/render_states.h"
+#include "client3d/scene/scene_context.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -112,6 +114,22 @@ void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
                                            corner(left, bottom, u0, v1), corner(right, bottom, u1, v1)};
     SetDeviceTexture(texture);
     device->Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(quad));
+}
+
+void DeviceInterfaceDisplay::ShowScene(CSceneView& view)
+{
+    RenderDevice* device = CurrentDevice();
+    if (device == nullptr) {
+        view.DetachAll();
+        return;
+    }
+    SceneContext context(*device);
+    context.time = GetSecondsSinceStart();
+    context.tick = GetTimeMs();
+    view.UpdateObjects(context);
+    view.Render(context);
+    // The quads after it are drawn as before it.
+    BeginFrame();
 }
 
 void DeviceInterfaceDisplay::Forget(const CElement& owner)

@@ -15,6 +15,7 @@ public:
     void BeginFrame() override;
     void Show(const ShownBuffer& shown) override;
     void Forget(const CElement& owner) override;
+    void ShowScene(CSceneView& view) override;
     /// Before the renderer stops: its textures go with it, and are made again on the next device.
     void ReleaseTextures();
 

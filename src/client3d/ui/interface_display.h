@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/geometry.h"
+#include "client3d/scene/scene_view.h"
 #include "pixels/surface.h"
 
 class CElement;
@@ -31,6 +32,9 @@ public:
     virtual void Show(const ShownBuffer& shown) = 0;
     /// The owner's texture and quad go: it closed, or its buffer was made again.
     virtual void Forget(const CElement& owner) = 0;
+    /// A view of the 3D scene drawn at this point of the back-to-front order, over what came before it: a model
+    /// shown inside a window. The view forgets what was attached to it once drawn.
+    virtual void ShowScene(CSceneView& view) { view.DetachAll(); }
     virtual void BeginFrame() {}
     virtual void EndFrame() {}
 };

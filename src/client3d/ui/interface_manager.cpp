@@ -6,6 +6,8 @@
 #include "client3d/ui/text_elements.h"
 #include "platform/process.h"
 #include "platform/user_locale.h"
+#include "world/objects/player_mobile.h"
+#include "world/objects/world_objects.h"
 
 void InterfaceHost::OpenWebPage(std::string_view address)
 {
@@ -329,6 +331,8 @@ void ForgetElement(CElement* element)
 namespace {
 
 constexpr int kEnglishOnly = 10086;
+/// Shows the player's value of the last field of the status reply.
+constexpr int kPlayersLastStatusValue = 140616;
 
 /// The desktop's language is United States English, or cannot be told.
 bool DesktopIsEnglish()
@@ -346,6 +350,11 @@ void OnNewTopElement(CElement* element)
         static_cast<CTextArea*>(element)->CanTakeDefaultFocus()) {
         state.defaultKeyboardFocus = element;
         SetKeyboardFocus(element);
+    }
+    if (element->id == kPlayersLastStatusValue && WorldObjects::Find() != nullptr && WorldObjects::Get().player) {
+        const CPlayerMobile& player = GetPlayer();
+        element->SetRange(0, player.tithingPoints, player.tithingPoints);
+        ElementRefList::Add(element, player.GetSerial());
     }
     if (element->id == kEnglishOnly && !DesktopIsEnglish()) {
         element->Hide();

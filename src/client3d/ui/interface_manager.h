@@ -88,6 +88,8 @@ struct InterfaceState : Singleton<InterfaceState> {
     bool closingAll = false;
     int cascadeX = 16;
     int cascadeY = 16;
+    /// The name of the last player whose messenger was asked for by a drop on them.
+    CUnicodeString messengerName;
     /// The drag's grab point (local) and last mouse position, shared with the input layer.
     Point dragGrab;
     Point dragLastMouse;

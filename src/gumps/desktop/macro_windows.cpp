@@ -126,7 +126,7 @@ void MacroWindows::ToggleBuffIcons()
 bool MacroWindows::IsOnScreen(const CDrawable& object) const
 {
     const ObjectView* view = object.FindView();
-    return view && view->GetScreenRect().Overlaps(Viewport::Get().WorldRect());
+    return view && view->GetScreenRect().Overlaps(WorldViewport::Get().WorldRect());
 }
 
 void MacroWindows::AskToQuit()

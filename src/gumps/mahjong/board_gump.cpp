@@ -30,7 +30,7 @@ constexpr int kDiceTooltip = 1062769;
 
 } // namespace
 
-CMahjongBoardGump::CMahjongBoardGump(MahjongGame& game) : CWindowGump(kFirstPosition, kBoardArt), game_(game)
+CMahjongTableGump::CMahjongTableGump(MahjongGame& game) : CWindowGump(kFirstPosition, kBoardArt), game_(game)
 {
     kind = GumpKind::Mahjong;
     owner = game.GetSerial();
@@ -39,7 +39,7 @@ CMahjongBoardGump::CMahjongBoardGump(MahjongGame& game) : CWindowGump(kFirstPosi
     Refresh();
 }
 
-void CMahjongBoardGump::CreateChildren()
+void CMahjongTableGump::CreateChildren()
 {
     Add<CMahjongTextGump>(kText.Origin(), kText.GetSize());
     panel_ = &Add<CMahjongPanelGump>(*this);
@@ -55,7 +55,7 @@ void CMahjongBoardGump::CreateChildren()
     wallBreak_ = &Add<CMahjongWallBreakGump>(game_);
 }
 
-void CMahjongBoardGump::Refresh()
+void CMahjongTableGump::Refresh()
 {
     Redraw();
     const auto& dice = game_.Table().dice;
@@ -66,13 +66,13 @@ void CMahjongBoardGump::Refresh()
         toggle_->SetChecked((player->flags & kMahjongPlayerToggle) != 0);
 }
 
-void CMahjongBoardGump::RefreshIndicators()
+void CMahjongTableGump::RefreshIndicators()
 {
     dealer_->Refresh();
     wallBreak_->Refresh();
 }
 
-void CMahjongBoardGump::Restack()
+void CMahjongTableGump::Restack()
 {
     // The others' moves must not take the keyboard from whatever the player is typing into.
     constexpr bool kKeepFocus = true;
@@ -88,13 +88,13 @@ void CMahjongBoardGump::Restack()
         question_->BringToFront(kKeepFocus);
 }
 
-void CMahjongBoardGump::Paint(Surface canvas)
+void CMahjongTableGump::Paint(Surface canvas)
 {
     CWindowGump::Paint(canvas);
     DrawMahjongScores(canvas, game_);
 }
 
-bool CMahjongBoardGump::HasMouse() const
+bool CMahjongTableGump::HasMouse() const
 {
     return GumpManager::Get().capture == this;
 }
@@ -103,7 +103,7 @@ namespace {
 
 /// The target callback of a seat action: a click on the board names the seat, and any other click is not for it.
 struct SeatPick {
-    CMahjongBoardGump* board;
+    CMahjongTableGump* board;
     MahjongRequest action;
 
     void operator()(CDrawable&) const {}
@@ -111,12 +111,12 @@ struct SeatPick {
 
 } // namespace
 
-void CMahjongBoardGump::AskForSeat(MahjongRequest action)
+void CMahjongTableGump::AskForSeat(MahjongRequest action)
 {
     EnterTargetMode(SeatPick{this, action});
 }
 
-void CMahjongBoardGump::PickSeat()
+void CMahjongTableGump::PickSeat()
 {
     const SeatPick* pick = TargetMode::Get().callback.target<SeatPick>();
     if (pick == nullptr || pick->board != this)
@@ -126,14 +126,14 @@ void CMahjongBoardGump::PickSeat()
     LeaveTargetMode();
 }
 
-void CMahjongBoardGump::OnLButtonDown(Point at)
+void CMahjongTableGump::OnLButtonDown(Point at)
 {
     CWindowGump::OnLButtonDown(at);
     pressedOnSticks_ = GetOwnScoreSticks(GetSize()).Contains(at) && game_.FindLocalPlayer() != nullptr;
     movable = !pressedOnSticks_;
 }
 
-void CMahjongBoardGump::OnMouseDrag(Point at)
+void CMahjongTableGump::OnMouseDrag(Point at)
 {
     CWindowGump::OnMouseDrag(at);
     if (pressedOnSticks_ && clicks_.HasLeftPressPoint(at)) {
@@ -143,7 +143,7 @@ void CMahjongBoardGump::OnMouseDrag(Point at)
     }
 }
 
-void CMahjongBoardGump::OnLButtonUp(Point at)
+void CMahjongTableGump::OnLButtonUp(Point at)
 {
     // A quick drag from the sticks may end between two ticks.
     if (pressedOnSticks_)
@@ -155,31 +155,31 @@ void CMahjongBoardGump::OnLButtonUp(Point at)
         PickSeat();
 }
 
-void CMahjongBoardGump::OpenScoreAmount()
+void CMahjongTableGump::OpenScoreAmount()
 {
     CloseGumps<CMahjongScoreAmountGump>();
     if (const MahjongPlayer* player = game_.FindLocalPlayer())
         OpenGump<CMahjongScoreAmountGump>(*this, player->score).PutUnderMouse();
 }
 
-void CMahjongBoardGump::OnRButtonUp(Point)
+void CMahjongTableGump::OnRButtonUp(Point)
 {
     if (!question_)
         question_ = &Add<CTextWindow>(kQuestion.Origin(), kQuestion.GetSize(), GetClilocString(kLeaveQuestion),
                                       [this] { Close(); });
 }
 
-void CMahjongBoardGump::OnMouseOver(Point)
+void CMahjongTableGump::OnMouseOver(Point)
 {
     SetCursorType(IsTargetMode() ? kTargetCursor : kPointerCursor);
 }
 
-CUnicodeString CMahjongBoardGump::GetTooltipText(Point screen)
+CUnicodeString CMahjongTableGump::GetTooltipText(Point screen)
 {
     return GetOwnScoreSticks(GetSize()).Contains(ScreenToLocal(screen)) ? GetClilocString(kSticksTooltip) : u"";
 }
 
-void CMahjongBoardGump::OnClose()
+void CMahjongTableGump::OnClose()
 {
     if (IsTargetMode())
         LeaveTargetMode();

@@ -13,9 +13,9 @@ class MahjongGame;
 class ToggleControl;
 
 /// Its coordinates are the model's. Its `owner` is the table's item, with which it closes.
-class CMahjongBoardGump : public CWindowGump {
+class CMahjongTableGump : public CWindowGump {
 public:
-    explicit CMahjongBoardGump(MahjongGame& game);
+    explicit CMahjongTableGump(MahjongGame& game);
 
     MahjongGame& Game() const { return game_; }
     CMahjongTileGump& TileGump(int id) const { return *tiles_.at(id); }

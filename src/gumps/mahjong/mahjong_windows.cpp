@@ -8,7 +8,7 @@
 
 void MahjongWindows::OpenBoard(MahjongGame& game)
 {
-    board_ = &OpenGump<CMahjongBoardGump>(game);
+    board_ = &OpenGump<CMahjongTableGump>(game);
 }
 
 void MahjongWindows::CloseBoard()

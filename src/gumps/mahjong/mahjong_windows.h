@@ -3,7 +3,7 @@
 
 #include "seam/mahjong_ui.h"
 
-class CMahjongBoardGump;
+class CMahjongTableGump;
 
 class MahjongWindows : public MahjongUi {
 public:
@@ -15,5 +15,5 @@ public:
     void OnPiecesSettled() override;
 
 private:
-    CMahjongBoardGump* board_ = nullptr; ///< Open for as long as the game is.
+    CMahjongTableGump* board_ = nullptr; ///< Open for as long as the game is.
 };

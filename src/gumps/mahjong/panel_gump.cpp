@@ -42,7 +42,7 @@ constexpr PanelOption kOptions[] = {
     {{25, 470}, 1062703, 1062708, kMahjongSecondOption},
 };
 
-void Press(CMahjongBoardGump& board, const PanelButton& button)
+void Press(CMahjongTableGump& board, const PanelButton& button)
 {
     if (button.needsSeat)
         board.AskForSeat(button.action);
@@ -52,7 +52,7 @@ void Press(CMahjongBoardGump& board, const PanelButton& button)
 
 } // namespace
 
-CMahjongPanelGump::CMahjongPanelGump(CMahjongBoardGump& board) : CControl({board.Width(), 0}), board_(board)
+CMahjongPanelGump::CMahjongPanelGump(CMahjongTableGump& board) : CControl({board.Width(), 0}), board_(board)
 {
     opaque = false;
     SetArt(kPanelArt);

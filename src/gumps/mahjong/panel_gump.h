@@ -3,18 +3,18 @@
 
 #include "gump/controls/control.h"
 
-class CMahjongBoardGump;
+class CMahjongTableGump;
 class ToggleControl;
 
 /// A child of the board that lies outside it, so the two are raised, dragged and closed as one.
 class CMahjongPanelGump : public CControl {
 public:
-    explicit CMahjongPanelGump(CMahjongBoardGump& board);
+    explicit CMahjongPanelGump(CMahjongTableGump& board);
 
     void Refresh();
     void OnMouseOver(Point at) override { Parent()->OnMouseOver(ToParent(at)); }
 
 private:
-    CMahjongBoardGump& board_;
+    CMahjongTableGump& board_;
     std::vector<ToggleControl*> options_;
 };

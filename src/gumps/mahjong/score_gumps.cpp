@@ -103,7 +103,7 @@ Rect GetOwnScoreSticks(Size board)
     return Rect::At(PlaceBeforeSeat(board, kOwnSeat, kFirstStick, GetSticksSize(), kSticksShift), GetSticksSize());
 }
 
-CMahjongScoreAmountGump::CMahjongScoreAmountGump(CMahjongBoardGump& board, int score)
+CMahjongScoreAmountGump::CMahjongScoreAmountGump(CMahjongTableGump& board, int score)
     : CStackGump({}, 0, std::max(score, 0)), board_(board)
 {
 }
@@ -113,7 +113,7 @@ void CMahjongScoreAmountGump::OnAmountChosen(int amount)
     OpenGump<CMahjongScoreDragGump>(board_, amount);
 }
 
-CMahjongScoreDragGump::CMahjongScoreDragGump(CMahjongBoardGump& board, int amount)
+CMahjongScoreDragGump::CMahjongScoreDragGump(CMahjongTableGump& board, int amount)
     : CIconGump({}, GetSticksSize()), board_(board), amount_(amount)
 {
     holdsCapture = true;

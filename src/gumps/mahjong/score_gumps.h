@@ -4,7 +4,7 @@
 #include "gumps/game/items/stack_gump.h"
 #include "gumps/mahjong/icon_gump.h"
 
-class CMahjongBoardGump;
+class CMahjongTableGump;
 class MahjongGame;
 
 /// Each seat's sticks, score and name, turned towards it.
@@ -17,19 +17,19 @@ Rect GetOwnScoreSticks(Size board);
 /// Asks how many points.
 class CMahjongScoreAmountGump : public CStackGump {
 public:
-    CMahjongScoreAmountGump(CMahjongBoardGump& board, int score);
+    CMahjongScoreAmountGump(CMahjongTableGump& board, int score);
 
 protected:
     void OnAmountChosen(int amount) override;
 
 private:
-    CMahjongBoardGump& board_;
+    CMahjongTableGump& board_;
 };
 
 /// The points, which hang on the mouse until a click puts them down. A right click takes them back.
 class CMahjongScoreDragGump : public CIconGump {
 public:
-    CMahjongScoreDragGump(CMahjongBoardGump& board, int amount);
+    CMahjongScoreDragGump(CMahjongTableGump& board, int amount);
 
     void OnLButtonDown(Point) override {}
     void OnRButtonUp(Point) override { Close(); }
@@ -40,6 +40,6 @@ protected:
     void OnReleased(bool dragged) override;
 
 private:
-    CMahjongBoardGump& board_;
+    CMahjongTableGump& board_;
     int amount_;
 };

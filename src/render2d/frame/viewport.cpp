@@ -21,18 +21,18 @@ int GetMobileScreenY(const CMobile& mobile)
 
 void QueueDirtyRect(const Rect& area)
 {
-    Viewport& viewport = Viewport::Get();
+    WorldViewport& viewport = WorldViewport::Get();
     viewport.dirty.Add(area.Moved(-viewport.scroll));
 }
 
 void InvalidateWholeScreen()
 {
-    Viewport::Get().dirty.AddAll();
+    WorldViewport::Get().dirty.AddAll();
 }
 
 Point CenterViewOnPlayer()
 {
-    Viewport& viewport = Viewport::Get();
+    WorldViewport& viewport = WorldViewport::Get();
     const Size size = GetGameWindowSize();
     if (size != viewport.ring.GetSize()) {
         viewport.ring.Resize(size);

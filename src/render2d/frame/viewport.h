@@ -7,7 +7,7 @@
 
 class CMobile;
 
-struct Viewport : Singleton<Viewport> {
+struct WorldViewport : Singleton<WorldViewport> {
     /// What is in view, in world pixels.
     Rect WorldRect() const { return Rect::At(scroll, ring.GetSize()); }
 
@@ -19,7 +19,7 @@ struct Viewport : Singleton<Viewport> {
 /// View coordinates are world pixels minus this.
 inline Point GetViewScroll()
 {
-    return Viewport::Get().scroll;
+    return WorldViewport::Get().scroll;
 }
 
 /// The view point of the middle of a tile at height 0.

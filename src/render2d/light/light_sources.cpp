@@ -98,7 +98,7 @@ void CollectLights(const SceneLook& look, std::vector<Light>& lights)
     lights.clear();
     if (look.darkness == 0)
         return;
-    const Rect view = Viewport::Get().WorldRect();
+    const Rect view = WorldViewport::Get().WorldRect();
     for (CTileObject& source : WorldObjects::Get().lightSources) {
         const CItem* const item = AsItem(&source);
         CTileObject& holder = item && item->GetParent() ? *item->GetParent() : source;

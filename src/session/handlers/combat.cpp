@@ -49,6 +49,7 @@ void HandleAttackTargetPacket(PacketReader packet)
 {
     const Serial serial = packet.U32();
     Environment::Get().highlights.attackTarget = serial;
+    StatusUi::Get().ShowAttackTarget(serial);
     if (const CItem* target = serial != 0 ? FindObjectBySerial(serial) : nullptr)
         SetCurrentTarget(*target);
 }

@@ -17,6 +17,8 @@ public:
     bool IsOver() const;
     /// In pixels down from the mobile's head.
     int Offset() const;
+    /// The part of the offset that keeps it below the mobile's earlier number.
+    int Stagger() const { return stagger_; }
     /// From 1 down to 0.
     float Opacity() const;
 

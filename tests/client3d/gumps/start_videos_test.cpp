@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/intro_video.h"
+#include "audio/music/music.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/start_videos.h"
 #include "client3d/ui/interface_manager.h"
@@ -87,4 +88,18 @@ TEST_F(StartVideos, ClosingTheProgramDuringAVideoStartsNothingMore)
     EXPECT_FALSE(intro);
     EXPECT_FALSE(LoginShown());
     EXPECT_EQ(state.exclusiveDrawElement, nullptr);
+}
+
+TEST_F(StartVideos, AVideoDeletedWithEveryWindowClosesAndGivesTheMusicBack)
+{
+    SetMusicEnabled(true);
+    WeakHandle<CElement> intro = new CIntroVideo(StartStep::kNothing, true);
+    Frame();
+    ASSERT_TRUE(IsIntroVideoOpen());
+    EXPECT_FALSE(IsMusicEnabled());
+    DeleteAllTopLevel();
+    FreeClosedElements();
+    EXPECT_FALSE(intro);
+    EXPECT_FALSE(IsIntroVideoOpen());
+    EXPECT_TRUE(IsMusicEnabled());
 }

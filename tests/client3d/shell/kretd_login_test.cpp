@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "chat/input_line.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
@@ -11,6 +12,7 @@
 #include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/gumps/documents/book_gump.h"
 #include "client3d/gumps/documents/generic_gump.h"
+#include "client3d/gumps/help/context_help.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
@@ -24,8 +26,8 @@
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
+#include "client3d/shell/keyboard_walk.h"
 #include "client3d/shell/kretd_cursor.h"
-#include "client3d/shell/kretd_fixture.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
@@ -34,11 +36,12 @@
 #include "net/session_state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
 #include "settings/player_files.h"
 #include "settings/server_settings.h"
-#include "test_server/test_server.h"
+#include "support3d/played_kretd.h"
 #include "world/context_menu.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/house_design.h"
@@ -51,109 +54,12 @@
 
 namespace {
 
-constexpr Ticks kPassTime = 17;
-constexpr Ticks kAnswerTime = 300;
-
-struct KretdLogin : testing::Test {
-    ManualClock clock;
-    KretdFixture fixture;
-    TestServer server;
-    std::unique_ptr<Kretd> kretd;
-
-    KretdLogin()
-    {
-        fixture.folder.Write("login.cfg", Format("LoginServer=127.0.0.1,%d\r\n", server.Port()));
-        KretdPlatform platform = fixture.MakePlatform();
-        // The keys go to the windows, as they do in the program.
-        platform.hooks.keyInput = nullptr;
-        kretd = std::make_unique<Kretd>(fixture.folder.Path(), std::move(platform));
-        // Tests run side by side, so none may claim the pinger's fixed port.
-        Network::Get().pingPorts = {0, server.Port()};
-    }
-
-    void RunPass()
-    {
-        ASSERT_TRUE(kretd->RunPass());
-        server.Step();
-    }
-
-    void Wait(Ticks duration)
-    {
-        for (Ticks passed = 0; passed < duration; passed += kPassTime)
-            RunPass();
-    }
-
-    bool WaitUntil(const std::function<bool()>& condition, Ticks limit = 5000)
-    {
-        for (Ticks passed = 0; passed < limit && !condition(); passed += kPassTime)
-            RunPass();
-        return condition();
-    }
-
-    void Post(const InputEvent& event) { fixture.host->events.push_back(event); }
-
-    void Type(std::u16string_view text)
-    {
-        for (const char16_t c : text)
-            Post(CharEvent{c});
-        RunPass();
-    }
-
-    void PressEnter()
-    {
-        Post(KeyEvent{.key = Key::Enter});
-        Post(CharEvent{u'\r'});
-        Post(KeyEvent{.key = Key::Enter, .down = false});
-        Wait(kAnswerTime);
-    }
-
-    void Click(const CElement& element)
-    {
-        const Point at = element.ScreenPosition() + Point{element.width / 2, element.height / 2};
-        Post(MouseMoveEvent{at});
-        Post(MouseButtonEvent{MouseButton::Left, true, at});
-        Post(MouseButtonEvent{MouseButton::Left, false, at});
-        Wait(kAnswerTime + InterfaceInput::kDoubleClickTime);
-    }
-
-    static CElement* Shown(int id)
-    {
-        CElement* gump = FindTopLevelGumpById(nullptr, {id});
-        return gump != nullptr && gump->visible ? gump : nullptr;
-    }
-
-    /// The text of the box that has the mouse; empty when there is none.
-    static std::string Notice()
-    {
-        CElement* box = Interface().modalGump;
-        const CElement* text = box != nullptr ? box->FindDescendantById(BoxId::kMessageText) : nullptr;
-        return text != nullptr ? UniStrToUtf8(text->GetText()) : std::string();
-    }
-
-    void DismissNotice()
-    {
-        CElement* box = Interface().modalGump;
-        ASSERT_NE(box, nullptr);
-        const CElement* ok = box->FindDescendantById(ElementId::kOk);
-        ASSERT_NE(ok, nullptr);
-        Click(*ok);
-    }
-
-    void StartAtLogin()
-    {
-        ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kAccountLogin) != nullptr; }, 8000));
-    }
-
-    /// The password, the first shard and the first character.
-    void EnterTheWorld()
-    {
-        StartAtLogin();
-        Type(UniStrFromAscii(kTestPassword));
-        PressEnter();
-        PressEnter();
-        PressEnter();
-        ASSERT_TRUE(WaitUntil(IsInWorld));
-    }
+/// The program's own steps, with a failed step failing the test.
+struct KretdLogin : testing::Test, PlayedKretd {
+    void RunPass() { ASSERT_TRUE(Step()); }
+    void StartAtLogin() { ASSERT_TRUE(PlayedKretd::StartAtLogin()); }
+    void EnterTheWorld() { ASSERT_TRUE(PlayedKretd::EnterTheWorld()); }
+    void DismissNotice() { ASSERT_TRUE(PlayedKretd::DismissNotice()); }
 };
 
 } // namespace
@@ -399,6 +305,8 @@ TEST_F(KretdInTown, AClickOnATownspersonAsksForTheNameThatThenHangsOverThem)
     Post(MouseMoveEvent{at});
     Post(MouseButtonEvent{MouseButton::Left, true, at});
     Post(MouseButtonEvent{MouseButton::Left, false, at});
+    EXPECT_EQ(kretd->GetTileAtScreenPoint3D(at), (Point{other->x, other->y}));
+    EXPECT_EQ(kretd->GetTileAtScreenPoint3D(OnScreen({-5, -5})), (Point{-1, -1}));
     auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
     EXPECT_TRUE(WaitUntil([&] { return !barks->BarksOf(other).empty(); }, 2000));
 }
@@ -426,6 +334,129 @@ TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
     ASSERT_TRUE(WaitUntil([] { return GetPlayer().warMode; }));
     Wait(kPassTime * 3);
     EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
+}
+
+TEST_F(KretdInTown, TheWindowMayBeMaximizedAndResizedInTheWorldAndIsSmallAgainAtTheLogin)
+{
+    StartAtLogin();
+    EXPECT_FALSE(kretd->IsMaximizable());
+    fixture.log.calls.clear();
+    EnterTown();
+    EXPECT_TRUE(kretd->IsMaximizable());
+    const auto placed = [&](Size size) {
+        const Point at = kretd->Placement().position;
+        return Format("PlaceWindow %d %d %d %d", at.x, at.y, size.width, size.height);
+    };
+    const auto& calls = fixture.log.calls;
+    const auto maximizable = std::ranges::find(calls, "SetMaximizable 1");
+    ASSERT_NE(maximizable, calls.end());
+    EXPECT_NE(std::find(maximizable, calls.end(), placed({640, 480})), calls.end());
+
+    struct Case {
+        Size asked;
+        Size drawn;
+    };
+    for (const Case& c : {Case{{900, 700}, {900, 700}}, Case{{300, 200}, {640, 480}}, Case{{3000, 700}, {1280, 700}}}) {
+        Post(ResizeEvent{c.asked});
+        Wait(kPassTime * 2);
+        EXPECT_EQ(fixture.host->device->GetTargetSize(), c.drawn) << c.asked.width << "x" << c.asked.height;
+        EXPECT_EQ(kretd->Placement().clientSize, c.drawn);
+        EXPECT_EQ(CGameView3D::Find() != nullptr ? Interface().host->ScreenSize() : Size{}, c.drawn);
+    }
+
+    fixture.log.calls.clear();
+    ReturnToLogin();
+    ASSERT_TRUE(WaitUntil([] { return !IsInWorld(); }));
+    Wait(kPassTime * 2);
+    EXPECT_FALSE(kretd->IsMaximizable());
+    EXPECT_EQ(fixture.host->device->GetTargetSize(), (Size{640, 480}));
+    EXPECT_EQ(calls.back(), placed({640, 480}));
+    EXPECT_NE(std::ranges::find(calls, "SetMaximizable 0"), calls.end());
+
+    fixture.log.calls.clear();
+    Post(ResizeEvent{{800, 600}});
+    Wait(kPassTime);
+    EXPECT_EQ(calls, std::vector<std::string>{placed({640, 480})}) << "outside the world the size stays";
+    EXPECT_EQ(fixture.host->device->GetTargetSize(), (Size{640, 480}));
+}
+
+TEST_F(KretdInTown, EscapeTakesBackTheQuestionOrTheTargetTheArrowsWalkAndF1OpensTheHelp)
+{
+    EnterTown();
+    ASSERT_NE(dynamic_cast<CInputGump*>(Interface().keyboardFocus), nullptr);
+    const auto told = [](std::string_view text) {
+        return std::ranges::any_of(Journal::Get().entries,
+                                   [text](const JournalEntry& entry) { return UniStrToUtf8(entry.text) == text; });
+    };
+    const auto press = [this](Key key) {
+        Post(KeyEvent{.key = key});
+        if (IsAlsoTyped(key))
+            Post(CharEvent{static_cast<char16_t>(key)});
+        Post(KeyEvent{.key = key, .down = false});
+        Wait(kPassTime * 2);
+    };
+
+    Type(u".prompt");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return InputLine::Get().prompt.has_value(); }));
+    press(Key::Escape);
+    EXPECT_TRUE(WaitUntil([&] { return told("From now on it is called ."); }, 2000));
+    EXPECT_FALSE(InputLine::Get().prompt);
+
+    Type(u".target");
+    PressEnter();
+    ASSERT_TRUE(WaitUntil(IsTargetMode));
+    press(Key::Escape);
+    EXPECT_TRUE(WaitUntil([&] { return told("You picked nothing."); }, 2000));
+    EXPECT_FALSE(IsTargetMode());
+    ASSERT_NE(dynamic_cast<CInputGump*>(Interface().keyboardFocus), nullptr) << "the line keeps the keys";
+
+    // Right is north-east: x grows and y falls, one step at a time, until the key comes up.
+    const TilePos start = GetPlayer().Position();
+    Post(KeyEvent{.key = Key::Right});
+    EXPECT_TRUE(WaitUntil([&] { return GetPlayer().x >= start.x + 2; }, 3000));
+    EXPECT_LT(GetPlayer().y, start.y);
+    Post(KeyEvent{.key = Key::Right, .down = false});
+    Wait(kAnswerTime + 500);
+    const TilePos stopped = GetPlayer().Position();
+    Wait(1000);
+    EXPECT_EQ(GetPlayer().Position(), stopped);
+
+    // Typed text keeps the arrows for its caret.
+    Type(u"ab");
+    press(Key::Left);
+    Wait(1000);
+    EXPECT_EQ(GetPlayer().Position(), stopped);
+
+    EXPECT_EQ(FindContextHelp(), nullptr);
+    press(Key::F1);
+    EXPECT_NE(FindContextHelp(), nullptr);
+}
+
+TEST(KeyboardWalking, TheKeysHeldGiveTheWay)
+{
+    struct Case {
+        std::set<Key> held;
+        int direction; ///< -1 for none.
+    };
+    const Case cases[] = {
+        {{}, -1},
+        {{Key::Up}, 7},
+        {{Key::Up, Key::Right}, 0},
+        {{Key::Right}, 1},
+        {{Key::Down, Key::Right}, 2},
+        {{Key::Down}, 3},
+        {{Key::Down, Key::Left}, 4},
+        {{Key::Left}, 5},
+        {{Key::Up, Key::Left}, 6},
+        {{Key::Left, Key::Right}, -1},
+        {{Key::Home, Key::Down}, 6},
+        {{Key::PageUp}, 0},
+        {{Key::PageDown}, 2},
+        {{Key::End}, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DirectionOfHeldKeys(c.held).value_or(-1), c.direction) << c.held.size();
 }
 
 TEST_F(KretdInTown, EscapePutsTheHouseBuildersToolAwayAndLeavesTheWindowOpen)
@@ -580,10 +611,11 @@ TEST_F(KretdInTown, EachSchoolsBookOpensFromTheServerAndItsSpellsAreCastFromTheP
         pressed.id = button;
         ask(&pressed);
         ASSERT_TRUE(WaitUntil([window] { return Shown(window) != nullptr; })) << window;
-        ASSERT_TRUE(WaitUntil([window] { return static_cast<CSpellbookGump*>(Shown(window))->pageCount > 2; }));
+        ASSERT_TRUE(
+            WaitUntil([window] { return static_cast<CInterfaceSpellbookGump*>(Shown(window))->pageCount > 2; }));
     }
 
-    auto* magery = static_cast<CSpellbookGump*>(Shown(60009));
+    auto* magery = static_cast<CInterfaceSpellbookGump*>(Shown(60009));
     magery->BringToFront();
     // Heal is the fourth spell of the book.
     magery->GoToPage(magery->indexPages + 3);

@@ -1,23 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "base/report.h"
 #include "base/text.h"
 #include "client3d/device/client_paths.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
+#include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/model_node.h"
-#include "client3d/shell/kretd_fixture.h"
+#include "client3d/shell/kretd_cursor.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
+#include "data/cliloc.h"
 #include "net/session_state.h"
+#include "platform/busy_lock.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
+#include "platform/periodic_timer.h"
 #include "seam/macro_ui.h"
 #include "session/macros/macro.h"
 #include "settings/options.h"
 #include "settings/settings.h"
+#include "support3d/kretd_fixture.h"
 
 namespace {
 
@@ -49,7 +58,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
                                             "cursor system", "3D systems", "second instance check", "main window",
                                             "opening splash", "cursor images", "world texture tables", "end of splash",
                                             "sound", "interface manager"}));
-        EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StartRenderer 640 480 0"}));
+        EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"SetMaximizable 0", "StartRenderer 640 480 0"}));
         kretd.AtExit().Register("last", [&exitHandlers] { exitHandlers.emplace_back("last"); });
         kretd.AtExit().Register("second", [&exitHandlers, &kretd] {
             exitHandlers.emplace_back("second");
@@ -57,8 +66,8 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
             kretd.AtExit().Register("late", [&exitHandlers] { exitHandlers.emplace_back("late"); });
         });
         EXPECT_EQ(kretd.AtExit().Names(),
-                  (std::vector<std::string>{"report log", "game core", "art substitution table", "3D systems",
-                                            "interface definitions", "last", "second"}));
+                  (std::vector<std::string>{"report log", "game core", "unicode fonts", "art substitution table",
+                                            "3D systems", "interface definitions", "last", "second"}));
         fixture.log.calls.clear();
     }
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
@@ -74,7 +83,7 @@ TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWa
     const std::string outcome = RunToEnd(fixture);
     EXPECT_EQ(outcome, "1 Renderer Error: The 3D renderer could not start: no card here\n");
     // The splash, the cursor pictures and the interface were never made.
-    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StartRenderer 640 480 0"}));
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"SetMaximizable 0", "StartRenderer 640 480 0"}));
 }
 
 TEST(KretdStartup, RefusesToRunBesideAnotherCopy)
@@ -264,6 +273,77 @@ TEST(KretdOptions, AChangedOptionActsAtOnce)
     EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 640 480 1"}));
     SetIntOption("ParticleDensity", 0);
     EXPECT_EQ(RenderStateCache::Get().particleDensity, 0.0F);
+}
+
+TEST(KretdCursorTimer, ChoosesTheTypeBetweenFramesUnlessBusyAndStopsWithItsOption)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    ASSERT_TRUE(kretd.RunPass());
+    ASSERT_TRUE(fixture.cursorTick) << "the option MouseThread is on";
+    EXPECT_EQ(kretd.Cursor().Type(), KretdCursor::kPointer + KretdCursor::kSecondSet);
+
+    CursorTimer& timer = kretd.GetCursorTimer();
+    timer.Request(KretdCursor::kText);
+    fixture.cursorTick();
+    EXPECT_EQ(kretd.Cursor().Type(), KretdCursor::kText + KretdCursor::kSecondSet) << "without a frame";
+    EXPECT_TRUE(timer.TakeChanged());
+    {
+        // The music's calls hold the busy lock: the timer leaves that pass out.
+        const BusyLock music;
+        timer.Request(KretdCursor::kTarget);
+        fixture.cursorTick();
+        EXPECT_EQ(kretd.Cursor().Type(), KretdCursor::kText + KretdCursor::kSecondSet);
+    }
+    fixture.cursorTick();
+    EXPECT_EQ(kretd.Cursor().Type(), KretdCursor::kTarget + KretdCursor::kSecondSet);
+
+    SetOnOffOption("MouseThread", false);
+    EXPECT_FALSE(fixture.cursorTick);
+    EXPECT_FALSE(timer.IsRunning());
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(kretd.Cursor().Type(), KretdCursor::kTarget) << "the first set, drawn from the cells";
+    SetOnOffOption("MouseThread", true);
+    EXPECT_TRUE(fixture.cursorTick);
+}
+
+TEST(CursorTimerThread, CallsItsFunctionOnItsOwnThreadUntilItGoes)
+{
+    std::atomic<int> calls = 0;
+    std::atomic<bool> elsewhere = false;
+    const auto main = std::this_thread::get_id();
+    {
+        const auto timer = StartPeriodicTimer(1, [&] {
+            elsewhere = std::this_thread::get_id() != main;
+            ++calls;
+        });
+        while (calls < 3)
+            std::this_thread::yield();
+    }
+    const int afterStop = calls;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(calls, afterStop);
+    EXPECT_TRUE(elsewhere);
+}
+
+TEST(KretdWebPage, AnAddressThatCannotBeOpenedLeavesTheFullScreenAndIsToldInABox)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    SetOnOffOption("FullScreen", true);
+    fixture.log.calls.clear();
+
+    Host().OpenWebPage("file:///etc/passwd");
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 640 480 0"}));
+    EXPECT_FALSE(Settings::Get().fullScreen);
+    const CElement* box = Interface().modalGump;
+    ASSERT_NE(box, nullptr);
+    const CElement* text = box->FindDescendantById(BoxId::kMessageText);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), GetClilocString(3000025));
+    EXPECT_FALSE(text->GetText().empty());
 }
 
 TEST(KretdKeys, AMacroWithAltKeepsOnlyItsKeysCharacterFromTheLine)

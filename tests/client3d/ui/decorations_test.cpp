@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client3d/ui/decorations.h"
 #include "client3d/ui/interface_defs.h"
 #include "pixels/gump_art.h"
@@ -107,14 +109,29 @@ TEST_F(Decorations, AStatusBarShowsItsShareOfTheBarArt)
     FreeClosedElements();
 }
 
+namespace {
+/// Writes down the id of every child as it is attached.
+class CIdWatcher : public CElement {
+public:
+    void OnChildAdded(CElement* child) override
+    {
+        seen.push_back(child->id);
+        CElement::OnChildAdded(child);
+    }
+    std::vector<int> seen;
+};
+} // namespace
+
 TEST_F(Decorations, TheKeywordsMakeThemWithTheirIds)
 {
     state.definitions.Store(u"decorated", {u"rect 0 0 300 200", u"decoration 42 5 6 1153", u"decorationid 43 1 2 30 40",
                                            u"statusbar 44 0 0 3000 0 0 1153",
                                            u"sizabledecoration 0 0 R B 3600 3601 3602 3603 3604 3605 3606 3607 3608",
                                            u"tileddecoration 1153 0 0 100 50"});
-    auto* gump = new CElement();
+    auto* gump = new CIdWatcher();
     ASSERT_TRUE(BuildFromInterfaceDef(gump, u"decorated", 0, 0));
+    EXPECT_NE(std::find(gump->seen.begin(), gump->seen.end(), 43), gump->seen.end())
+        << "the window knows the blank by its id as it is attached";
     const CElement* art = gump->FindChildById(42);
     ASSERT_NE(art, nullptr);
     EXPECT_EQ(Point(art->x, art->y), Point(5, 6));

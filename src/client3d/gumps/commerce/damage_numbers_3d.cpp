@@ -91,8 +91,13 @@ void CDamageNumber::Animate()
     const Point scroll = ViewScroll();
     const Point window = GetGameWindowScreenPos();
     const Size view = ViewSize();
-    int atX = anchor.x - scroll.x - (width / 2 + kLeftShift) + window.x;
-    int atY = anchor.y - scroll.y + motion.Offset() - height + window.y;
+    // The place over the mobile follows the view's zoom; the number's own rise does not.
+    int atX = anchor.x - scroll.x;
+    int atY = anchor.y + motion.Stagger() - scroll.y;
+    if (const CGameView3D* shown = CGameView3D::Find())
+        shown->View().ViewToScreen(atX, atY);
+    atX += window.x - (width / 2 + kLeftShift);
+    atY += window.y + motion.Offset() - motion.Stagger() - height;
     atX = std::clamp(atX, window.x, std::max(window.x, window.x + view.width - kRightMargin));
     atY = std::clamp(atY, window.y, std::max(window.y, window.y + view.height - kBottomMargin));
     MoveBy(atX - x, atY - y);

@@ -254,6 +254,14 @@ CItemPropertiesGump* FindItemPropertiesGump()
     return dynamic_cast<CItemPropertiesGump*>(FindTopLevelGumpById(nullptr, {ItemPropsId::kWindow}));
 }
 
+void ReapplyItemPropsMode()
+{
+    const ItemPropsDisplay mode = GetItemPropsMode();
+    SetItemPropsMode(mode);
+    if (CItemPropertiesGump* window = FindItemPropertiesGump())
+        window->ApplyMode(mode);
+}
+
 void UpdateItemProperties()
 {
     const ItemProps& props = ItemProps::Get();

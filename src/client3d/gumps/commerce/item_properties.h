@@ -56,6 +56,8 @@ public:
 };
 
 CItemPropertiesGump* FindItemPropertiesGump();
+/// The mode again, stored, and applied to the window: the icon's picture follows the setting that shows it.
+void ReapplyItemPropsMode();
 /// What the core's state says now: the shown object, or nothing, in the current mode.
 void UpdateItemProperties();
 /// How big the object's text is, in the fonts of the window's texts.

@@ -22,6 +22,8 @@ constexpr int kSellingGumpId = 140014;
 
 } // namespace
 
+KretdHud::KretdHud() : itemPropsIcon_(ConfigKey::ItemPropsIcon, ReapplyItemPropsMode) {}
+
 void KretdHud::OnItemPropsChanged()
 {
     UpdateItemProperties();

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "seam/hud_ui.h"
+#include "settings/setting_watch.h"
 
 class CElement;
 
 class KretdHud final : public HudUi {
 public:
+    KretdHud();
+
     void OnItemPropsChanged() override;
     void ShowEquipmentInfo(Serial object, std::u16string_view title, std::u16string_view details) override;
     void OpenContextMenuFromServer() override;
@@ -24,6 +27,8 @@ public:
 private:
     /// The description each item shows over it, to be replaced by a newer one.
     std::map<Serial, std::u16string> equipmentInfo_;
+    /// Showing the item-properties icon or not applies the mode again.
+    SettingWatch itemPropsIcon_;
 };
 
 /// Whether a top-level window is one of those that the server closes by that number.

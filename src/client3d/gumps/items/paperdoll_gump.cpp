@@ -1,14 +1,25 @@
 #include "client3d/gumps/items/paperdoll_gump.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 
+#include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
+#include "data/mob_types.h"
+#include "data/tile_data.h"
 #include "net/packet_buffer.h"
 #include "net/requests/world_requests.h"
+#include "platform/clock.h"
 #include "settings/render3d_settings.h"
+#include "world/animation/default_action.h"
+#include "world/object_actions.h"
+#include "world/objects/layer.h"
 #include "world/objects/mobile.h"
 #include "world/objects/world_objects.h"
+#include "world/overhead_texts.h"
 #include "world/properties/item_props.h"
 #include "world/target_mode.h"
 #include "world/world_actions.h"
@@ -30,6 +41,85 @@ bool IsPress(const CElement* sender, const CElementValue& message, int buttonId)
     return sender != nullptr && sender->id == buttonId && message.kind == CElementValue::kSubmitted;
 }
 
+CModelManager* paperdollModels = nullptr;
+
+/// A body whose own model is dressed; the paperdoll of any other shows the man or the woman.
+bool IsDressedBody(int body)
+{
+    return (body >= 183 && body <= 186) || (body >= 400 && body <= 403) || (body >= 605 && body <= 608) ||
+           body == 750 || body == 751;
+}
+
+bool IsMale(int body, bool female, bool attaching)
+{
+    constexpr int kMaleAttaching[] = {183, 185, 400, 402, 605, 750};
+    constexpr int kFemaleAttaching[] = {184, 186, 401, 403, 606, 608, 751};
+    constexpr int kMaleRefreshing[] = {183, 185, 400, 402, 605, 607, 750};
+    constexpr int kFemaleRefreshing[] = {184, 186, 401, 403, 606, 751};
+    if (std::ranges::count(attaching ? std::span<const int>(kMaleAttaching) : kMaleRefreshing, body) != 0)
+        return true;
+    if (std::ranges::count(attaching ? std::span<const int>(kFemaleAttaching) : kFemaleRefreshing, body) != 0)
+        return false;
+    return !female;
+}
+
+bool IsFemale(const CMobile& shown)
+{
+    return (shown.flags & kFemaleFlag) != 0;
+}
+
+/// The body-type table's flag 0x10: such bodies are shown as a person in the hue of the ghostly.
+bool HasBodyFlag10(int body)
+{
+    return CMobTypeTable::MayUseCommands(body);
+}
+
+constexpr HueId kFlag10Hue = 33770;
+constexpr HueId kDeadTextHue = 995;
+constexpr float kStartX = 0.6F;
+constexpr float kStartY = -0.2F;
+constexpr float kViewScale = 0.99F;
+constexpr float kHeightPerScreenLine = 0.0020833334F;
+constexpr double kBlend = 0.1;
+constexpr Ticks kIdleDelay = 2000;
+constexpr Ticks kSpinPause = 5000;
+constexpr int kSpinSlowdown = 3000;
+constexpr int kSpinFall = 3500;
+constexpr int kStepsPerFall = 20;
+constexpr int kDizzyAction = 121;
+constexpr int kFallAction = 21;
+constexpr int kAfterFallAction = 122;
+constexpr int kEnterAction = 4;
+constexpr int kHumanCategory = 3;
+constexpr int kBackpackLayer = 21;
+constexpr std::uint16_t kHeldThingAnimation = 896;
+constexpr std::uint16_t kNoWornModel = 0xFFF6;
+/// Bodies whose mount sits lower: the figure stands 8 pixels higher.
+constexpr int kLowMounts[] = {569, 1569};
+/// How far above the element's bottom the feet stand, as a part of its height.
+constexpr float kFeetAboveBottom = 0.06F;
+
+constexpr std::array<int, 25> kPickOrder = {25, 21, 2,  1, 6, 18, 16, 11, 10, 12, 22, 23, 7,
+                                            19, 15, 14, 9, 8, 17, 13, 24, 3,  4,  5,  20};
+constexpr std::array<int, 25> kPickOrderWithHeldThing = {25, 21, 2,  1,  6, 18, 16, 11, 20, 10, 12, 22, 23,
+                                                         7,  19, 15, 14, 9, 8,  17, 13, 24, 3,  4,  5};
+
+bool IsHumanCategory(int body)
+{
+    return paperdollModels != nullptr && body < kModelIdCount &&
+           paperdollModels->GetModelCategory(body) == kHumanCategory;
+}
+
+int StandingAction(const CMobile& shown, int body)
+{
+    return SelectDefaultAction(static_cast<BodyId>(body), shown, false).action;
+}
+
+Ticks Since(Ticks then)
+{
+    return GetTimeMs() - then;
+}
+
 } // namespace
 
 int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10)
@@ -40,6 +130,40 @@ int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10)
     if (bodyTypeHasFlag10)
         return person;
     return KeepsOwnBody(body) ? body : person;
+}
+
+int GetPaperdollBody(int body, int race, bool female)
+{
+    switch (body) {
+    case 400:
+    case 402:
+    case 744:
+        return 400;
+    case 401:
+    case 403:
+    case 745:
+        return 401;
+    case 605:
+    case 607:
+        return 605;
+    case 606:
+    case 608:
+        return 606;
+    default:
+        if (race == 2)
+            return female ? 606 : 605;
+        return female ? 401 : 400;
+    }
+}
+
+void UsePaperdollModels(CModelManager* models)
+{
+    paperdollModels = models;
+}
+
+CModelManager* GetPaperdollModels()
+{
+    return paperdollModels;
 }
 
 CPaperdollElement::CPaperdollElement(int elementId, Serial shown, int atX, int atY, int w, int h,
@@ -55,6 +179,273 @@ CPaperdollElement::CPaperdollElement(int elementId, Serial shown, int atX, int a
     CreateBuffer();
     RegisterReference(shown);
     BuildFromInterfaceDef(this, definition, shown, BuildFlag::kNoAttach | BuildFlag::kKeepX | BuildFlag::kKeepY);
+}
+
+CPaperdollElement::~CPaperdollElement()
+{
+    ReleaseModels();
+}
+
+void CPaperdollElement::ReleaseModels()
+{
+    view_.DetachAll();
+    // The worn models hang on the character: they go first.
+    for (auto& layer : layerModels_)
+        layer.reset();
+    model_.reset();
+    currentAction_ = -1;
+}
+
+CItem* CPaperdollElement::ItemOnLayer(int layer) const
+{
+    const CMobile* shown = FindMobile(mobile);
+    return shown != nullptr ? shown->GetEquipment(layer) : nullptr;
+}
+
+bool CPaperdollElement::RebuildModel()
+{
+    tried_ = true;
+    CMobile* shown = FindMobile(mobile);
+    if (shown == nullptr || paperdollModels == nullptr)
+        return false;
+    const int body = shown->graphic;
+    const bool flag10 = HasBodyFlag10(body);
+    const int chosen = ChoosePaperdollModelBody(body, IsFemale(*shown), flag10);
+    if (model_ && modelBody_ != chosen)
+        ReleaseModels();
+    if (!model_) {
+        model_ = paperdollModels->CreateCharacterNode(chosen, 1, mobile, true);
+        if (!model_ || !model_->HasModel()) {
+            model_.reset();
+            return false;
+        }
+        modelBody_ = chosen;
+        model_->opacity = 0.0F; // it fades in with its window
+        model_->flags &= ~CGrannyModelNode::kLinearMipFilter;
+        model_->flags |= SceneFlag::kVisible;
+        model_->flags &= ~SceneFlag::kCastsShadow;
+        model_->castsBlobShadow = false;
+        model_->SetPosition({kStartX, kStartY, 0.0F});
+        PlaceModel();
+        currentAction_ = -1;
+    }
+    modelHue_ = flag10 ? kFlag10Hue : shown->hue;
+    paperdollModels->ApplyHue(*model_, chosen, CMobTypeTable::IsHuman(chosen), false, modelHue_);
+    int action = shown->action.running ? shown->action.action : StandingAction(*shown, chosen);
+    if (!IsDressedBody(body) && (chosen == 400 || chosen == 401) && chosen != body)
+        action = StandingAction(*shown, chosen);
+    currentAction_ = action;
+    model_->SwitchAnimation(action, kLoopForever, false);
+    return true;
+}
+
+void CPaperdollElement::UpdateEquipment(bool attaching)
+{
+    CMobile* shown = FindMobile(mobile);
+    if (shown == nullptr || paperdollModels == nullptr || !model_)
+        return;
+    const int body = shown->graphic;
+    const bool male = IsMale(body, IsFemale(*shown), attaching);
+    const HueId skin = HasBodyFlag10(body) ? shown->hue : HueId{0};
+    EquipmentLayers layers;
+    for (int layer = 1; layer < kEquipmentSlots; ++layer) {
+        const CItem* item = shown->GetEquipment(layer);
+        if (item == nullptr)
+            continue;
+        EquipmentLayer& slot = layers.layers[static_cast<std::size_t>(layer)];
+        slot.present = true;
+        slot.animation = GetStaticTileData(item->graphic).animId;
+        slot.hue = item->hue;
+        slot.serial = item->GetSerial();
+        slot.graphic = item->graphic;
+    }
+    paperdollModels->UpdateEquipment(layers, layerModels_, model_.get(), skin, male, true, shown->IsDead(), false,
+                                     GetPaperdollBody(body, shown->race, !male), shown->race);
+}
+
+void CPaperdollElement::UpdateHue()
+{
+    const CMobile* shown = FindMobile(mobile);
+    if (!model_ || shown == nullptr)
+        return;
+    const HueId wanted = HasBodyFlag10(shown->graphic) ? kFlag10Hue : shown->hue;
+    if (wanted == modelHue_)
+        return;
+    ReleaseModels();
+    RebuildModel();
+}
+
+void CPaperdollElement::Refresh()
+{
+    CElement::Refresh();
+    if (paperdollModels == nullptr)
+        return;
+    // The pose goes on where it was: only the body and what it wears are new.
+    const int action = currentAction_;
+    const float opacity = model_ ? model_->opacity : 0.0F;
+    if (RebuildModel()) {
+        UpdateEquipment(false);
+        model_->opacity = opacity;
+        if (action >= 0 && action != currentAction_)
+            PlayAction(action, true, 0.0);
+    }
+}
+
+void CPaperdollElement::PlayAction(int action, bool endless, double blend)
+{
+    if (!model_)
+        return;
+    currentAction_ = action;
+    if (endless)
+        model_->PlayAnimation(action, kLoopForever, false, blend);
+    else
+        model_->PlayAnimationOnce(action, false, blend);
+}
+
+Vector3 CPaperdollElement::ViewScale() const
+{
+    float sx = 1.7F, sy = 1.7F, sz = 1.7F;
+    if (paperdollModels != nullptr)
+        paperdollModels->GetModelScale(modelBody_, sx, sy, sz);
+    const Size screen = Host().ScreenSize();
+    const float wide = 640.0F / static_cast<float>(std::max(screen.width, 1)) *
+                       (static_cast<float>(screen.height) * kHeightPerScreenLine);
+    return {sx * wide * kViewScale, sy * kViewScale, sz * wide * kViewScale};
+}
+
+Point CPaperdollElement::FeetOnScreen() const
+{
+    const Point corner = ScreenPosition();
+    int lift = 0;
+    if (const CGrannyModelNode* mount = layerModels_[25].get();
+        mount != nullptr && std::ranges::count(kLowMounts, mount->GetModelId()) != 0)
+        lift = 8;
+    return {corner.x + width / 2,
+            corner.y + height - static_cast<int>(static_cast<float>(height) * kFeetAboveBottom) - lift};
+}
+
+void CPaperdollElement::PlaceModel()
+{
+    if (!model_)
+        return;
+    const Size screen = Host().ScreenSize();
+    view_.SetViewportFront(0, 0, screen.width, screen.height);
+    // The feet stand where the screen point meets the plane of the window.
+    const Point feet = FeetOnScreen();
+    const Vector3 near = view_.UnprojectScreenPoint({static_cast<float>(feet.x), static_cast<float>(feet.y), 0.0F});
+    const Vector3 far = view_.UnprojectScreenPoint({static_cast<float>(feet.x), static_cast<float>(feet.y), 1.0F});
+    const float along = far.z != near.z ? -near.z / (far.z - near.z) : 0.0F;
+    const Vector3 at{near.x + (far.x - near.x) * along, near.y + (far.y - near.y) * along, 0.0F};
+    const Vector3 scale = ViewScale();
+    model_->SetMatrix(Matrix4::Scaling(scale) * Matrix4::RotationY(rotation) * Matrix4::Translation(at));
+}
+
+bool CPaperdollElement::CheckSpin()
+{
+    const CMobile* shown = FindMobile(mobile);
+    if (shown == nullptr || !shown->IsPlayer() || !model_)
+        return false;
+    const int before = turnSteps;
+    turnSteps %= kStepsPerFall;
+    const int turned = std::abs(turnedDegrees);
+    if (turned > kSpinFall) {
+        if (before % kStepsPerFall == 0 && currentAction_ != 0 && currentAction_ != kFallAction &&
+            currentAction_ != kAfterFallAction) {
+            if (IsHumanCategory(modelBody_)) {
+                currentAction_ = kFallAction;
+                model_->PlayAnimationOnce(kFallAction, false, 0.0);
+            }
+            leftAt = GetTimeMs() - kSpinPause;
+            return true;
+        }
+        if (model_->IsAnimationDone()) {
+            turnedDegrees = 0;
+            leftAt = GetTimeMs() - kSpinPause;
+        }
+        return true;
+    }
+    if (turned > kSpinSlowdown) {
+        if (currentAction_ != kDizzyAction && IsHumanCategory(modelBody_))
+            PlayAction(kDizzyAction, true, 0.0);
+        leftAt = GetTimeMs() - kSpinPause;
+        return true;
+    }
+    if (turnedDegrees > 0)
+        --turnedDegrees;
+    else if (turnedDegrees < 0)
+        ++turnedDegrees;
+    return false;
+}
+
+void CPaperdollElement::Draw(const std::optional<Rect>& clip)
+{
+    if (!visible || minimized)
+        return;
+    if (!tried_ && RebuildModel())
+        UpdateEquipment(true);
+    UpdateHue();
+    if (!model_)
+        return CElement::Draw(clip);
+    const bool spinning = CheckSpin();
+    // The figure fades in with its window.
+    if (model_->opacity != 1.0F) {
+        CElement* root = GetRoot();
+        GumpProperties* props = root->IsInterfaceGump() ? root->GetGumpProperties() : nullptr;
+        if (props != nullptr && props->fadeInTime > 0 && props->fadeStart) {
+            const Ticks elapsed = Since(*props->fadeStart);
+            model_->opacity = elapsed >= static_cast<Ticks>(props->fadeInTime)
+                                  ? 1.0F
+                                  : static_cast<float>(elapsed) / static_cast<float>(props->fadeInTime);
+        } else {
+            model_->opacity = 1.0F;
+        }
+    }
+    CMobile* shown = FindMobile(mobile);
+    // Idle: a while after the pointer left, a person takes up the standing pose again.
+    if (!spinning && !pointerInside && leftAt && Since(*leftAt) > kIdleDelay) {
+        leftAt.reset();
+        if (shown != nullptr && IsHumanCategory(modelBody_))
+            PlayAction(StandingAction(*shown, modelBody_), true, kBlend);
+    }
+    if (shown != nullptr && !spinning) {
+        const bool once = shown->action.running && !locked;
+        int wanted = once ? shown->action.action : StandingAction(*shown, modelBody_);
+        if (!IsDressedBody(shown->graphic))
+            wanted = StandingAction(*shown, modelBody_);
+        if (wanted != currentAction_ && !pointerInside && !leftAt)
+            PlayAction(wanted, !once, kBlend);
+    }
+    PlaceModel();
+    DrawSelf(clip);
+    if (model_->opacity > 0.0F && Interface().display != nullptr) {
+        view_.AttachObject(model_.get());
+        Interface().display->ShowScene(view_);
+    }
+    DrawChildren(clip);
+}
+
+int CPaperdollElement::LayerAt(Point local, bool withBackpack)
+{
+    const CMobile* shown = FindMobile(mobile);
+    if (shown == nullptr || !model_)
+        return -1;
+    PlaceModel();
+    const Point screen = ScreenPosition() + local;
+    const CItem* heldThing = shown->GetEquipment(20);
+    const bool held = heldThing != nullptr && GetStaticTileData(heldThing->graphic).animId == kHeldThingAnimation;
+    for (const int layer : held ? kPickOrderWithHeldThing : kPickOrder) {
+        if (layer == 11 || layer == 16 || (layer == kBackpackLayer && !withBackpack))
+            continue;
+        CGrannyModelNode* worn = layerModels_[static_cast<std::size_t>(layer)].get();
+        const CItem* item = shown->GetEquipment(layer);
+        if (worn == nullptr || item == nullptr || GetStaticTileData(item->graphic).animId >= kNoWornModel)
+            continue;
+        CGrannyModelNode* hit = nullptr;
+        int bone = -1;
+        if (worn->Pick(view_, static_cast<float>(screen.x), static_cast<float>(screen.y), hit, bone, false))
+            return layer;
+    }
+    return -1;
 }
 
 bool CPaperdollElement::Notify(CElement* sender, const CElementValue& message, CElement* from)
@@ -84,10 +475,99 @@ void CPaperdollElement::OnChildAdded(CElement* child)
         child->SetAll(0, locked ? 0 : 1, 1);
 }
 
+void CPaperdollElement::OnMouseEnter()
+{
+    pointerInside = true;
+    leftAt.reset();
+    const CMobile* shown = FindMobile(mobile);
+    if (model_ && IsHumanCategory(modelBody_)) {
+        const int action = shown != nullptr ? StandingAction(*shown, modelBody_) : kEnterAction;
+        if (action == currentAction_)
+            model_->StopAnimation();
+        else {
+            currentAction_ = action;
+            model_->PlayAnimationOnce(action, false, 0.0);
+        }
+    }
+    const Point mouse = GetMousePosition() - ScreenPosition();
+    OnMouseMove(mouse.x, mouse.y, 0, 0);
+}
+
+void CPaperdollElement::OnMouseMove(int px, int py, int /*dx*/, int /*dy*/)
+{
+    const CItem* item = ItemOnLayer(LayerAt({px, py}, false));
+    if (item == nullptr) {
+        if (hoveredSerial != 0)
+            EndItemPropsHover();
+        hoveredSerial = 0;
+        return;
+    }
+    if (item->GetSerial() != hoveredSerial) {
+        hoveredSerial = item->GetSerial();
+        BeginItemPropsHover(hoveredSerial);
+    }
+}
+
 void CPaperdollElement::OnMouseLeave()
 {
+    if (Interface().draggedElement != nullptr && model_) {
+        ReleaseModels();
+        if (RebuildModel())
+            UpdateEquipment(false);
+    }
+    pointerInside = false;
+    leftAt = GetTimeMs();
     if (ItemProps::Find() != nullptr)
         EndItemPropsHover();
+    hoveredSerial = 0;
+}
+
+void CPaperdollElement::OnLeftClick(int px, int py)
+{
+    // Clicks on the figure where it wears nothing are the window's: the mobile is named.
+    CItem* item = ItemOnLayer(LayerAt({px, py}, true));
+    if (item == nullptr) {
+        if (Parent() != nullptr)
+            Parent()->OnLeftClick(px + x, py + y);
+        return;
+    }
+    OnWorldObjectClick(item);
+}
+
+void CPaperdollElement::OnLeftDoubleClick(int px, int py)
+{
+    CItem* item = ItemOnLayer(LayerAt({px, py}, true));
+    if (item == nullptr || IsTargetMode())
+        return;
+    if (GetPlayer().IsDead() && item->graphic != 51) {
+        ShowOverheadText(GetPlayer(), "I am dead and cannot do that.", kDeadTextHue);
+        return;
+    }
+    UseObject(*item);
+}
+
+void CPaperdollElement::OnLeftDrag(int grabX, int grabY, int /*dx*/, int /*dy*/)
+{
+    if (ObjectActions::Get().pickUpPending)
+        return;
+    CItem* item = ItemOnLayer(LayerAt({grabX, grabY}, true));
+    const bool own = mobile == GetPlayer().GetSerial();
+    if (item == nullptr || !(own || allowForeignPickUp) || GetPlayer().IsDead())
+        return;
+    BeginPickUp(*item, item->amount);
+}
+
+bool CPaperdollElement::HitTest(int px, int py, bool force)
+{
+    if (!visible || !model_)
+        return CElement::HitTest(px, py, force);
+    if (LayerAt({px, py}, true) >= 0)
+        return true;
+    const Point screen = ScreenPosition() + Point{px, py};
+    CGrannyModelNode* hit = nullptr;
+    int bone = -1;
+    return model_->Pick(view_, static_cast<float>(screen.x), static_cast<float>(screen.y), hit, bone, false) ||
+           CElement::HitTest(px, py, force);
 }
 
 bool CPaperdollElement::AcceptsEvent(ElementEvent event) const

@@ -4,8 +4,12 @@
 
 #include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/scene/model_manager.h"
+#include "client3d/scene/model_node.h"
+#include "client3d/scene/scene_view.h"
 
 struct BuildContext;
+class CItem;
 class DefScanner;
 
 namespace PaperdollId {
@@ -23,20 +27,58 @@ constexpr int kTitle = 140721;
 /// every other becomes the man or the woman.
 int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10);
 
-/// The figure of the paperdoll: how far the player turned it, and whether its animation is locked.
+/// The paperdoll body that the equipment of a body of that race is dressed for.
+int GetPaperdollBody(int body, int race, bool female);
+
+/// The models of the figures; the program hands its model manager in once it has one, and takes it back (null)
+/// before it goes. Without one the figures show no model.
+void UsePaperdollModels(CModelManager* models);
+CModelManager* GetPaperdollModels();
+
+/// The figure of the paperdoll: the mobile's dressed model, playing what the mobile does, which the player turns
+/// with the window's buttons and from which worn items are clicked, used and taken.
 class CPaperdollElement : public CElement {
 public:
     static constexpr float kTurnStep = 0.314159F;
     static constexpr int kTurnDegrees = 10;
 
     CPaperdollElement(int elementId, Serial mobile, int atX, int atY, int w, int h, std::u16string_view definition);
+    ~CPaperdollElement() override;
 
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     void OnChildAdded(CElement* child) override;
+    void Refresh() override;
+    void OnLeftClick(int px, int py) override;
+    void OnLeftDoubleClick(int px, int py) override;
+    void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
+    void OnMouseEnter() override;
     void OnMouseLeave() override;
+    void OnMouseMove(int px, int py, int dx, int dy) override;
     bool AcceptsEvent(ElementEvent event) const override;
+    void Draw(const std::optional<Rect>& clip) override;
+    bool HitTest(int px, int py, bool force) override;
     bool IsPaperdoll() const { return true; }
     void SetAllowPickUp(bool allowed) { allowForeignPickUp = allowed; }
+
+    /// Builds the model for the mobile's body, or keeps the one it has; false without a model.
+    bool RebuildModel();
+    /// Puts on the model what the mobile wears. `attaching` picks the table of male bodies used when the figure is
+    /// first dressed.
+    void UpdateEquipment(bool attaching);
+    /// A new model when the mobile's hue gives another colour than the model shows.
+    void UpdateHue();
+    /// The layer whose worn model is under the local point, or -1; the backpack only when asked.
+    int LayerAt(Point local, bool withBackpack);
+    /// Whether the model spins past the counter's limits; steps the counter back towards 0 otherwise.
+    bool CheckSpin();
+
+    CGrannyModelNode* Model() const { return model_.get(); }
+    const EquipmentNodes& LayerModels() const { return layerModels_; }
+    CSceneView& View() { return view_; }
+    int CurrentAction() const { return currentAction_; }
+    /// Where the model's feet stand on the screen, and how it is scaled for the screen's size.
+    Point FeetOnScreen() const;
+    Vector3 ViewScale() const;
 
     Serial mobile = 0;
     float rotation = 0.0F;
@@ -44,6 +86,25 @@ public:
     int turnSteps = 0;
     bool allowForeignPickUp = false;
     bool locked = false;
+    Serial hoveredSerial = 0;
+    /// The pointer is over the figure.
+    bool pointerInside = false;
+    /// When the pointer last left it, while the idle action is still to come.
+    std::optional<Ticks> leftAt;
+
+private:
+    void ReleaseModels();
+    void PlaceModel();
+    void PlayAction(int action, bool endless, double blend);
+    CItem* ItemOnLayer(int layer) const;
+
+    std::unique_ptr<CGrannyModelNode> model_;
+    EquipmentNodes layerModels_;
+    CSceneView view_{4};
+    int modelBody_ = 0;
+    HueId modelHue_ = 0;
+    int currentAction_ = -1;
+    bool tried_ = false;
 };
 
 class CInterfacePaperdollGump : public CInterfaceGump, public KretdDesktopWindow {

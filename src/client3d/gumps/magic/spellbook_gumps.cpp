@@ -69,11 +69,11 @@ void ShowValue(CElement& element, int value)
     element.SetAll(value, value, value);
 }
 
-std::vector<CSpellbookGump*> OpenSpellbookGumps()
+std::vector<CInterfaceSpellbookGump*> OpenSpellbookGumps()
 {
-    std::vector<CSpellbookGump*> found;
+    std::vector<CInterfaceSpellbookGump*> found;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CSpellbookGump*>(e); gump != nullptr && !e->IsClosed())
+        if (auto* gump = dynamic_cast<CInterfaceSpellbookGump*>(e); gump != nullptr && !e->IsClosed())
             found.push_back(gump);
     return found;
 }
@@ -100,9 +100,9 @@ const SpellbookLook& GetSpellbookLook(SpellbookType type)
 
 // --- The book ---
 
-CSpellbookGump::CSpellbookGump(Serial book) : CSpellbookGump(book, kMagery) {}
+CInterfaceSpellbookGump::CInterfaceSpellbookGump(Serial book) : CInterfaceSpellbookGump(book, kMagery) {}
 
-CSpellbookGump::CSpellbookGump(Serial book, const SpellbookLook& look) : look_(look)
+CInterfaceSpellbookGump::CInterfaceSpellbookGump(Serial book, const SpellbookLook& look) : look_(look)
 {
     description = look.description;
     id = look.windowId;
@@ -117,25 +117,25 @@ CSpellbookGump::CSpellbookGump(Serial book, const SpellbookLook& look) : look_(l
     GoToPage(0);
 }
 
-CNecroSpellbookGump::CNecroSpellbookGump(Serial book) : CSpellbookGump(book, kNecromancy) {}
-CChivalrySpellbookGump::CChivalrySpellbookGump(Serial book) : CSpellbookGump(book, kChivalry) {}
-CBushidoSpellbookGump::CBushidoSpellbookGump(Serial book) : CSpellbookGump(book, kBushido) {}
-CNinjitsuSpellbookGump::CNinjitsuSpellbookGump(Serial book) : CSpellbookGump(book, kNinjitsu) {}
-CSpellweavingSpellbookGump::CSpellweavingSpellbookGump(Serial book) : CSpellbookGump(book, kSpellweaving) {}
+CNecroSpellbookGump::CNecroSpellbookGump(Serial book) : CInterfaceSpellbookGump(book, kNecromancy) {}
+CChivalrySpellbookGump::CChivalrySpellbookGump(Serial book) : CInterfaceSpellbookGump(book, kChivalry) {}
+CBushidoSpellbookGump::CBushidoSpellbookGump(Serial book) : CInterfaceSpellbookGump(book, kBushido) {}
+CNinjitsuSpellbookGump::CNinjitsuSpellbookGump(Serial book) : CInterfaceSpellbookGump(book, kNinjitsu) {}
+CSpellweavingSpellbookGump::CSpellweavingSpellbookGump(Serial book) : CInterfaceSpellbookGump(book, kSpellweaving) {}
 
-void CSpellbookGump::CountPages()
+void CInterfaceSpellbookGump::CountPages()
 {
     const CSpellbook* book = FindBook(book_);
     pageCount = (book != nullptr ? book->GetSpellCount() : 0) + indexPages;
 }
 
-int CSpellbookGump::GetSpellAtPage(int page) const
+int CInterfaceSpellbookGump::GetSpellAtPage(int page) const
 {
     const CSpellbook* book = FindBook(book_);
     return book != nullptr ? book->GetSpellAt(page - indexPages) : -1;
 }
 
-CElement* CSpellbookGump::CreatePage(int page)
+CElement* CInterfaceSpellbookGump::CreatePage(int page)
 {
     if (page < 0)
         return nullptr;
@@ -147,7 +147,7 @@ CElement* CSpellbookGump::CreatePage(int page)
     return new CSpellPageGump(spell, page, page % 2 == 0 ? look_.leftPage : look_.rightPage, book_);
 }
 
-void CSpellbookGump::Refresh()
+void CInterfaceSpellbookGump::Refresh()
 {
     CountPages();
     const int open = std::max(spread, 0);
@@ -155,12 +155,12 @@ void CSpellbookGump::Refresh()
     GoToPage(open);
 }
 
-bool CSpellbookGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
+bool CInterfaceSpellbookGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     return TurnPagesByButton(*this, sender) || CInterfaceBookBase::Notify(sender, message, from);
 }
 
-std::optional<DesktopRecord> CSpellbookGump::SaveToDesktop() const
+std::optional<DesktopRecord> CInterfaceSpellbookGump::SaveToDesktop() const
 {
     if (book_ == 0)
         return std::nullopt;
@@ -276,14 +276,14 @@ bool TurnPagesByButton(CInterfaceBookBase& book, const CElement* sender)
     }
 }
 
-CSpellbookGump* OpenSpellbookGump(Serial book)
+CInterfaceSpellbookGump* OpenInterfaceSpellbookGump(Serial book)
 {
     const CSpellbook* spellbook = FindBook(book);
     if (spellbook == nullptr)
         return nullptr;
     switch (spellbook->GetType()) {
     case SpellbookType::Arcane:
-        return new CSpellbookGump(book);
+        return new CInterfaceSpellbookGump(book);
     case SpellbookType::Death:
         return new CNecroSpellbookGump(book);
     case SpellbookType::Holy:
@@ -299,9 +299,9 @@ CSpellbookGump* OpenSpellbookGump(Serial book)
     }
 }
 
-CSpellbookGump* FindSpellbookGump(Serial book)
+CInterfaceSpellbookGump* FindSpellbookGump(Serial book)
 {
-    for (CSpellbookGump* gump : OpenSpellbookGumps())
+    for (CInterfaceSpellbookGump* gump : OpenSpellbookGumps())
         if (gump->BookSerial() == book)
             return gump;
     return nullptr;
@@ -309,17 +309,17 @@ CSpellbookGump* FindSpellbookGump(Serial book)
 
 void ShowSpellbook(Serial book)
 {
-    if (CSpellbookGump* open = FindSpellbookGump(book)) {
+    if (CInterfaceSpellbookGump* open = FindSpellbookGump(book)) {
         open->Refresh();
         open->BringToFront();
         return;
     }
-    OpenSpellbookGump(book);
+    OpenInterfaceSpellbookGump(book);
 }
 
 void RefreshSpellbookGumps()
 {
-    for (CSpellbookGump* gump : OpenSpellbookGumps())
+    for (CInterfaceSpellbookGump* gump : OpenSpellbookGumps())
         gump->Refresh();
 }
 

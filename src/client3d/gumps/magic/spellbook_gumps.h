@@ -37,9 +37,9 @@ struct SpellbookLook {
 
 const SpellbookLook& GetSpellbookLook(SpellbookType type);
 
-class CSpellbookGump : public CInterfaceBookBase, public KretdDesktopWindow {
+class CInterfaceSpellbookGump : public CInterfaceBookBase, public KretdDesktopWindow {
 public:
-    explicit CSpellbookGump(Serial book);
+    explicit CInterfaceSpellbookGump(Serial book);
 
     bool IsSpellbook() const override { return true; }
     CElement* CreatePage(int page) override;
@@ -56,7 +56,7 @@ public:
     int indexPages = 0;
 
 protected:
-    CSpellbookGump(Serial book, const SpellbookLook& look);
+    CInterfaceSpellbookGump(Serial book, const SpellbookLook& look);
 
 private:
     void CountPages();
@@ -65,27 +65,27 @@ private:
     Serial book_ = 0;
 };
 
-class CNecroSpellbookGump : public CSpellbookGump {
+class CNecroSpellbookGump : public CInterfaceSpellbookGump {
 public:
     explicit CNecroSpellbookGump(Serial book);
 };
 
-class CChivalrySpellbookGump : public CSpellbookGump {
+class CChivalrySpellbookGump : public CInterfaceSpellbookGump {
 public:
     explicit CChivalrySpellbookGump(Serial book);
 };
 
-class CBushidoSpellbookGump : public CSpellbookGump {
+class CBushidoSpellbookGump : public CInterfaceSpellbookGump {
 public:
     explicit CBushidoSpellbookGump(Serial book);
 };
 
-class CNinjitsuSpellbookGump : public CSpellbookGump {
+class CNinjitsuSpellbookGump : public CInterfaceSpellbookGump {
 public:
     explicit CNinjitsuSpellbookGump(Serial book);
 };
 
-class CSpellweavingSpellbookGump : public CSpellbookGump {
+class CSpellweavingSpellbookGump : public CInterfaceSpellbookGump {
 public:
     explicit CSpellweavingSpellbookGump(Serial book);
 };
@@ -115,9 +115,9 @@ private:
 /// The page buttons of a book work from anywhere in it, also from the rows of an index: true when the sender was one.
 bool TurnPagesByButton(CInterfaceBookBase& book, const CElement* sender);
 /// Makes the window of the book's school; none for an object that is no spellbook.
-CSpellbookGump* OpenSpellbookGump(Serial book);
+CInterfaceSpellbookGump* OpenInterfaceSpellbookGump(Serial book);
 /// The open window of the book, if any.
-CSpellbookGump* FindSpellbookGump(Serial book);
+CInterfaceSpellbookGump* FindSpellbookGump(Serial book);
 /// Opens the book's window, or makes the open one show the book as it is now.
 void ShowSpellbook(Serial book);
 /// Every open spellbook window is made again from its book.

@@ -127,6 +127,18 @@ void KretdStatusWindows::HideTarget()
     CloseTargetBar(TargetBarKind::LastTarget);
 }
 
+void KretdStatusWindows::ShowAttackTarget(Serial mobile)
+{
+    // The bar that shows the mobile already stays, with its subscription.
+    if (const CTargetGumpElement* open = FindTargetBar(TargetBarKind::Attack);
+        open != nullptr && open->serial == mobile)
+        return;
+    if (mobile == 0)
+        CloseTargetBar(TargetBarKind::Attack);
+    else
+        OpenTargetBar(TargetBarKind::Attack, mobile);
+}
+
 void KretdStatusWindows::ArrangePartyBar(Serial member)
 {
     for (CInterfaceStatusGump* bar : StatusGumpsOf(member))

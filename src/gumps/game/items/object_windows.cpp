@@ -238,7 +238,7 @@ void ObjectWindows::HideHeldItem()
 
 void ObjectWindows::OnPropertyListChanged(Serial object)
 {
-    if (auto* board = FindGump<CMahjongBoardGump>(); board != nullptr && board->Game().FindPlayerBySerial(object))
+    if (auto* board = FindGump<CMahjongTableGump>(); board != nullptr && board->Game().FindPlayerBySerial(object))
         board->Refresh();
     ForEachGump<CShopGump>([object](CShopGump& shop) {
         if (shop.Order().FindWare(object) != nullptr)

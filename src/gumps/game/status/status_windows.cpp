@@ -70,6 +70,11 @@ void StatusWindows::HideTarget()
     target_.Hide();
 }
 
+void StatusWindows::ShowAttackTarget(Serial /*mobile*/)
+{
+    // The attacked mobile is marked in the world by its highlight, which the packet handler sets; there is no bar.
+}
+
 void StatusWindows::ArrangePartyBar(Serial member)
 {
     // The bar of a member who is out of sight stays where it is.

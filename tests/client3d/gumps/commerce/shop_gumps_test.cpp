@@ -96,6 +96,18 @@ TEST_F(ShopGumps, ABuyListWithoutSinglesOffersTheStockAndRowsShowTheirCounts)
     EXPECT_EQ(OpenShopBuyGump(kVendor), nullptr);
 }
 
+TEST_F(ShopGumps, ASellListLeavesAnOpenShopInPlace)
+{
+    CInterfaceShopGump* buying = OpenShopBuyGump(kVendor);
+    ASSERT_NE(buying, nullptr);
+    const std::vector<ShopSellEntry> offer = {{.serial = kKnives, .graphic = kWareArt, .amount = 1, .price = 4}};
+    EXPECT_EQ(OpenShopSellGump(kVendor, offer), nullptr);
+    EXPECT_EQ(FindShopGump(), buying);
+    CloseElement(buying);
+    FreeClosedElements();
+    EXPECT_NE(OpenShopSellGump(kVendor, offer), nullptr);
+}
+
 TEST_F(ShopGumps, ShiftDoubleClickTakesAllOfferedAndASingleIsOfferedOnePieceAtATime)
 {
     AddSingles();

@@ -3,11 +3,13 @@
 #include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/item_family.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
+#include "net/packet_id.h"
 #include "net/requests/world_requests.h"
 #include "sample_data/catalog.h"
 #include "support/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
+#include "support3d/model_pictures.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 
@@ -79,4 +81,144 @@ TEST_F(PaperdollWindows, AnItemLetGoOverAnotherPaperdollGoesToThatMobile)
     const DropPlan plan = held->PlanDropAt(window->ScreenPosition() + Point{window->width / 2, 20});
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->target, other.GetSerial());
+}
+
+/// The figures dressed in the sample's models.
+struct PaperdollFigures : PaperdollWindows {
+    static constexpr Serial kShirt = 0x40000601, kPants = 0x40000602, kBoots = 0x40000603;
+
+    PaperdollFigures()
+    {
+        UsePaperdollModels(&models.manager);
+        Wear(kShirt, SampleArt::kShirt, 5);
+        Wear(kPants, SampleArt::kPants, 4);
+        Wear(kBoots, SampleArt::kBoots, 3);
+    }
+    ~PaperdollFigures() override
+    {
+        // The figures' models go before the manager that made them.
+        DeleteAllTopLevel();
+        FreeClosedElements();
+        UsePaperdollModels(nullptr);
+    }
+
+    void Wear(Serial item, GraphicId graphic, int layer)
+    {
+        ReceivePacket(
+            BeginPacket(PacketId::WornItem).U32(item).U16(graphic).U8(0).U8(layer).U32(TestCore::kPlayer).U16(0));
+    }
+
+    CPaperdollElement* OpenOwn()
+    {
+        auto* window = new CInterfacePaperdollGump(GetPlayer().GetSerial());
+        Frame();
+        return static_cast<CPaperdollElement*>(window->FindDescendantById(PaperdollId::kFigure));
+    }
+
+    /// A point of the figure at which the layer's model is the one hit, in the figure's own coordinates.
+    std::optional<Point> PointOnLayer(CPaperdollElement& figure, int layer)
+    {
+        for (int py = 0; py < figure.height; py += 3)
+            for (int px = 0; px < figure.width; px += 3)
+                if (figure.LayerAt({px, py}, true) == layer)
+                    return Point{px, py};
+        return std::nullopt;
+    }
+
+    RecordingDevice device{{640, 480}};
+    SampleModels models{device};
+};
+
+TEST_F(PaperdollFigures, TheFigureIsTheMobilesDressedModelDrawnWithItsWindowAndTurnedByTheButtons)
+{
+    CPaperdollElement* figure = OpenOwn();
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(figure->Model(), nullptr);
+    for (const int layer : {3, 4, 5})
+        EXPECT_NE(figure->LayerModels()[static_cast<std::size_t>(layer)], nullptr) << layer;
+    // Drawn after its window's picture, so that windows in front cover it.
+    ASSERT_EQ(display.scenes.size(), 1U);
+    EXPECT_EQ(display.scenes[0].nodes, std::vector<const CSceneNode*>{figure->Model()});
+    const CElement* window = figure->GetRoot();
+    const auto windowShown = std::ranges::find_if(display.frame, [&](const auto& s) { return s.owner == window; });
+    ASSERT_NE(windowShown, display.frame.end());
+    EXPECT_GT(display.scenes[0].after, static_cast<std::size_t>(windowShown - display.frame.begin()));
+
+    // At 640 x 480 the scale is the body's own times 0.99 on every axis.
+    const Vector3 scale = figure->ViewScale();
+    EXPECT_NEAR(scale.x, 1.7F * 0.99F, 1e-4F);
+    EXPECT_NEAR(scale.z, 1.7F * 0.99F, 1e-4F);
+
+    const Matrix4 before = figure->Model()->GetRenderMatrix();
+    Press(figure->GetRoot(), PaperdollId::kTurnLeft);
+    const Matrix4 after = figure->Model()->GetRenderMatrix();
+    EXPECT_NE(before(0, 0), after(0, 0)) << "the model turned";
+    EXPECT_NEAR(after(3, 0), before(3, 0), 1e-4F) << "about its own feet";
+
+    // Taking the shirt off dresses the figure again, as the object windows have it when what the mobile wears changes.
+    ReceivePacket(BeginPacket(PacketId::DeleteObject).U32(kShirt));
+    figure->Refresh();
+    Frame();
+    EXPECT_EQ(figure->LayerModels()[5], nullptr);
+    EXPECT_NE(figure->LayerModels()[4], nullptr);
+}
+
+TEST_F(PaperdollFigures, AWornItemIsFoundUnderThePointerAndDraggedOffTheOwnFigureOnly)
+{
+    CPaperdollElement* figure = OpenOwn();
+    ASSERT_NE(figure, nullptr);
+    const std::optional<Point> onShirt = PointOnLayer(*figure, 5);
+    ASSERT_TRUE(onShirt) << "the shirt is under some point of the figure";
+    EXPECT_TRUE(figure->HitTest(onShirt->x, onShirt->y, false));
+    EXPECT_FALSE(figure->HitTest(1, 1, false)) << "the empty corner is the window's";
+
+    // Hovering it starts its properties' hover; leaving ends it.
+    figure->OnMouseMove(onShirt->x, onShirt->y, 0, 0);
+    EXPECT_EQ(figure->hoveredSerial, kShirt);
+    figure->OnMouseLeave();
+    EXPECT_EQ(figure->hoveredSerial, 0U);
+
+    const Point at = figure->ScreenPosition() + *onShirt;
+    Drag(at, at + Point{60, 0});
+    EXPECT_TRUE(ObjectActions::Get().pickUpPending);
+    EXPECT_EQ(ObjectActions::Get().held.serial, kShirt);
+}
+
+TEST_F(PaperdollFigures, ThingsOnAnotherFigureStayUnlessTheServerAllowsTakingThem)
+{
+    CMobile& other = AddMobile(0x00000051, {SamplePlace::kStart.x + 1, SamplePlace::kStart.y, SamplePlace::kStart.z});
+    ReceivePacket(BeginPacket(PacketId::WornItem)
+                      .U32(0x40000700)
+                      .U16(SampleArt::kShirt)
+                      .U8(0)
+                      .U8(5)
+                      .U32(other.GetSerial())
+                      .U16(0));
+    auto* window = new CInterfacePaperdollGump(other.GetSerial());
+    Frame();
+    auto* figure = static_cast<CPaperdollElement*>(window->FindDescendantById(PaperdollId::kFigure));
+    ASSERT_NE(figure, nullptr);
+    const std::optional<Point> onShirt = PointOnLayer(*figure, 5);
+    ASSERT_TRUE(onShirt);
+    figure->OnLeftDrag(onShirt->x, onShirt->y, 20, 0);
+    EXPECT_FALSE(ObjectActions::Get().pickUpPending);
+    figure->SetAllowPickUp(true);
+    figure->OnLeftDrag(onShirt->x, onShirt->y, 20, 0);
+    EXPECT_TRUE(ObjectActions::Get().pickUpPending);
+}
+
+TEST_F(PaperdollFigures, TurningTheOwnFigureOnAndOnMakesItDizzyAndTheCounterDecaysOtherwise)
+{
+    CPaperdollElement* figure = OpenOwn();
+    ASSERT_NE(figure, nullptr);
+    figure->turnedDegrees = 30;
+    EXPECT_FALSE(figure->CheckSpin());
+    EXPECT_EQ(figure->turnedDegrees, 29) << "one step back towards 0 a frame";
+    figure->turnedDegrees = 3010;
+    EXPECT_TRUE(figure->CheckSpin());
+    EXPECT_EQ(figure->CurrentAction(), 121);
+    figure->turnedDegrees = 3510;
+    figure->turnSteps = 20;
+    EXPECT_TRUE(figure->CheckSpin());
+    EXPECT_EQ(figure->CurrentAction(), 21);
 }

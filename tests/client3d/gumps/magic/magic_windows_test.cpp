@@ -116,7 +116,7 @@ struct MagicWindows : InterfaceFixture, testing::Test {
 TEST_F(MagicWindows, AMageryBookListsItsSpellsByCircleAndARowTurnsToTheSpellsPage)
 {
     GiveBook(3834, 1, 0x01'01'01);
-    CSpellbookGump* book = OpenSpellbookGump(kBook);
+    CInterfaceSpellbookGump* book = OpenInterfaceSpellbookGump(kBook);
     ASSERT_NE(book, nullptr);
     Frame();
     EXPECT_EQ(book->definitionName, u"spellbook");
@@ -167,7 +167,7 @@ TEST_F(MagicWindows, EachSchoolOpensItsOwnWindowAndTheBookFollowsItsContents)
                                 {9120, 501, 1606020, u"ninjaspellbook", 2},
                                 {11600, 601, 1606030, u"spellweavingspellbook", 2}}) {
         GiveBook(school.graphic, school.firstSpell, 0b11);
-        CSpellbookGump* book = OpenSpellbookGump(kBook);
+        CInterfaceSpellbookGump* book = OpenInterfaceSpellbookGump(kBook);
         ASSERT_NE(book, nullptr) << school.graphic;
         EXPECT_EQ(book->id, school.windowId);
         EXPECT_EQ(book->definitionName, school.definition);
@@ -179,13 +179,13 @@ TEST_F(MagicWindows, EachSchoolOpensItsOwnWindowAndTheBookFollowsItsContents)
     }
     // An object that is no book opens nothing.
     AddItem(kBook, 3600, {100, 101, 0});
-    EXPECT_EQ(OpenSpellbookGump(kBook), nullptr);
+    EXPECT_EQ(OpenInterfaceSpellbookGump(kBook), nullptr);
     ReceivePacket(BeginPacket(PacketId::DeleteObject).U32(kBook));
 
     // The server adds a spell: the open window counts it and lists it.
     GiveBook(8786, 201, 0b1);
     ShowSpellbook(kBook);
-    CSpellbookGump* book = FindSpellbookGump(kBook);
+    CInterfaceSpellbookGump* book = FindSpellbookGump(kBook);
     ASSERT_NE(book, nullptr);
     ReceivePacket(BeginExtendedPacket(ExtendedCommand::SpellbookContent)
                       .U16(1)
@@ -200,12 +200,21 @@ TEST_F(MagicWindows, EachSchoolOpensItsOwnWindowAndTheBookFollowsItsContents)
     EXPECT_EQ(SpellsListed(book, 140606), std::vector<int>{206});
     ShowSpellbook(kBook);
     EXPECT_EQ(FindSpellbookGump(kBook), book);
+
+    // The window keeps only the book's serial: once the book is gone it shows its index pages and nothing more.
+    WeakHandle<CElement> open = book;
+    ReceivePacket(BeginPacket(PacketId::DeleteObject).U32(kBook));
+    book->Refresh();
+    EXPECT_EQ(book->pageCount, 2);
+    EXPECT_EQ(book->GetSpellAtPage(2), -1);
+    EXPECT_TRUE(SpellsListed(book, 140605).empty());
+    EXPECT_TRUE(open);
 }
 
 TEST_F(MagicWindows, AChivalryPageShowsItsTithingAndTheCastButtonCastsUnlessThePlayerIsDead)
 {
     GiveBook(8786, 201, 0b10'1000'0000);
-    CSpellbookGump* book = OpenSpellbookGump(kBook);
+    CInterfaceSpellbookGump* book = OpenInterfaceSpellbookGump(kBook);
     book->GoToPage(2);
     for (const auto& [side, tithing] : {std::pair{book->leftPage.Get(), 30}, {book->rightPage.Get(), 15}}) {
         ASSERT_NE(side, nullptr);
@@ -260,7 +269,7 @@ TEST_F(MagicWindows, TheAbilitiesBookListsThirteenAbilitiesASpreadAndTurnsToEach
 TEST_F(MagicWindows, ASpellIconDraggedOutOfAPageStaysThereAndTheCopyCastsAndGoesOnARightClick)
 {
     GiveBook(3834, 1, 0b1000);
-    CSpellbookGump* book = OpenSpellbookGump(kBook);
+    CInterfaceSpellbookGump* book = OpenInterfaceSpellbookGump(kBook);
     book->GoToPage(8);
     Frame();
     CElement* inBook = book->leftPage.Get()->FindDescendantById(IconId::kSpellIcon);

@@ -68,6 +68,8 @@ struct KretdFixture {
     RecordingHost* host = nullptr;
     std::unique_ptr<FakeImageTextures> textures;
     bool startFails = false;
+    /// The cursor's timer, called by the test in place of a thread; empty while the timer is stopped.
+    std::function<void()> cursorTick;
     /// The pictures come from the texture manager, not from the fake.
     bool managedTextures = false;
 };

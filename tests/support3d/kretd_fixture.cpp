@@ -1,4 +1,4 @@
-#include "client3d/shell/kretd_fixture.h"
+#include "support3d/kretd_fixture.h"
 
 #include <cstring>
 
@@ -72,6 +72,16 @@ KretdPlatform KretdFixture::MakePlatform()
     platform.host = std::move(recording);
     platform.textures = managedTextures ? nullptr : textures.get();
     platform.splashTime = 5000;
+    platform.startCursorTimer = [this](Ticks /*period*/, std::function<void()> tick) {
+        /// Stopping the timer takes the test's handle on it away.
+        struct TestTimer : PeriodicTimer {
+            explicit TestTimer(std::function<void()>& held) : held_(held) {}
+            ~TestTimer() override { held_ = nullptr; }
+            std::function<void()>& held_;
+        };
+        cursorTick = std::move(tick);
+        return std::make_unique<TestTimer>(cursorTick);
+    };
     KretdHooks& hooks = platform.hooks;
     hooks.keyInput = [this](char16_t unit) { log.Log("KeyInput", static_cast<int>(unit)); };
     return platform;
