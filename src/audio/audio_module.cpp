@@ -1,7 +1,7 @@
 #include "audio/audio_module.h"
 
 #include "platform/media/midi_player.h"
-#include "settings/settings.h"
+#include "settings/sound_settings.h"
 
 AudioModule::AudioModule()
     : watches_{{ConfigKey::Sound, [] { SetSoundEnabled(SoundSettings::Get().sound); }},
@@ -22,7 +22,7 @@ void AudioModule::Start(std::shared_ptr<Mixer> mixer)
 
 void ApplyAudioSettings()
 {
-    const Settings& settings = Settings::Get();
+    const SoundSettings& settings = SoundSettings::Get();
     SetMusicEnabled(settings.music);
     SetSoundEnabled(settings.sound);
     if (settings.sound)

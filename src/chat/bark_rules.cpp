@@ -3,7 +3,7 @@
 #include "data/cliloc.h"
 #include "data/journal.h"
 #include "seam/overhead_text_ui.h"
-#include "settings/settings.h"
+#include "settings/speech_settings.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ CUnicodeString GetSpeakerPrefix(const PendingSpeaker& speaker)
 
 Ticks GetBarkDuration(std::size_t characters)
 {
-    const Settings& settings = Settings::Get();
+    const SpeechSettings& settings = SpeechSettings::Get();
     const std::int64_t time =
         settings.scaleBarkTimes ? kTimePerCharacter * static_cast<std::int64_t>(characters) : kUnscaledTime;
     // Only whole hundreds of the percentage count.

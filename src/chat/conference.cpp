@@ -6,7 +6,7 @@
 #include "chat/incoming_speech.h"
 #include "data/string_table.h"
 #include "seam/chat_ui.h"
-#include "settings/settings.h"
+#include "settings/chat_settings.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ bool ChangeLists(ConferenceChat& chat, const ChatMessage& message)
 
 ChatColours GetChatColours(int lineType)
 {
-    const Settings& settings = Settings::Get();
+    const ChatSettings& settings = ChatSettings::Get();
     switch (lineType) {
     case kOperatorLine:
     case kMutedOperatorLine:

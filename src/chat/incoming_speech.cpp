@@ -6,7 +6,7 @@
 #include "data/obscenities.h"
 #include "seam/world_presenter.h"
 #include "settings/filter_lists.h"
-#include "settings/settings.h"
+#include "settings/speech_settings.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
 
@@ -67,7 +67,7 @@ void ShowSpeech(const Speech& speech)
 {
     if (WorldPresenter::Get().IsDeathFadeRunning())
         return;
-    const Settings& settings = Settings::Get();
+    const SpeechSettings& settings = SpeechSettings::Get();
     switch (speech.type) {
     case kClientCommand:
         return;

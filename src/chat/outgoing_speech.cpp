@@ -4,7 +4,8 @@
 
 #include "chat/speech_queue.h"
 #include "data/speech_keywords.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
+#include "settings/speech_settings.h"
 
 namespace {
 
@@ -31,18 +32,17 @@ bool HoldsKeyword(std::string_view text, std::string_view keyword)
 
 HueId GetSpeechHue(SpeechType type)
 {
-    const Settings& settings = Settings::Get();
     switch (type) {
     case kEmoteSpeech:
-        return static_cast<HueId>(settings.emoteHue);
+        return static_cast<HueId>(SettingsInUse::Get().emoteHue);
     case kPartySpeech:
-        return static_cast<HueId>(settings.partyMessageHue);
+        return static_cast<HueId>(SettingsInUse::Get().partyMessageHue);
     case kGuildSpeech:
-        return static_cast<HueId>(settings.guildChatColor);
+        return static_cast<HueId>(SpeechSettings::Get().guildChatColor);
     case kAllianceSpeech:
-        return static_cast<HueId>(settings.allianceChatColor);
+        return static_cast<HueId>(SpeechSettings::Get().allianceChatColor);
     default:
-        return static_cast<HueId>(settings.speechHue);
+        return static_cast<HueId>(SettingsInUse::Get().speechHue);
     }
 }
 

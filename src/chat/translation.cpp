@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "data/language.h"
-#include "settings/settings.h"
+#include "settings/translation_settings.h"
 
 LanguageTranslationServer::~LanguageTranslationServer()
 {
@@ -36,7 +36,7 @@ void LanguageTranslationServer::setUserLanguageCode(std::string_view code)
 
 bool LanguageTranslationServer::translatesAutomatically(std::string_view language) const
 {
-    const Settings& settings = Settings::Get();
+    const TranslationSettings& settings = TranslationSettings::Get();
     return settings.translationServer && settings.translationServerAutomatic && !language.empty() &&
            !EqualsNoCase(language, userLanguage_);
 }

@@ -8,9 +8,10 @@
 #include "platform/busy_lock.h"
 #include "platform/clock.h"
 #include "seam/program_traits.h"
+#include "settings/account_settings.h"
 #include "settings/config_file.h"
+#include "settings/display_settings.h"
 #include "settings/game_window.h"
-#include "settings/settings.h"
 #include "settings/verbose.h"
 
 namespace {
@@ -41,13 +42,12 @@ MainWindow::MainWindow(Size display)
       resolutionOption_(ConfigKey::FullScreenRes, [this] { ApplyDisplayMode(); })
 {
     // On a display no larger than the game view there is no room to resize into.
-    Settings& settings = Settings::Get();
     if (display == kSmallGameWindow || (display == kLargeGameWindow && GetGameWindowSize() == display))
-        settings.allowWindowResize = false;
+        DisplaySettings::Get().allowWindowResize = false;
 
-    const bool named = !settings.acctId.empty() && !settings.acctLastName.empty();
-    SetWindowTitle(named ? settings.acctId + ' ' + settings.acctLastName : "");
-    fullScreen_ = settings.fullScreen;
+    const bool named = !AccountSettings::Get().acctId.empty() && !AccountSettings::Get().acctLastName.empty();
+    SetWindowTitle(named ? AccountSettings::Get().acctId + ' ' + AccountSettings::Get().acctLastName : "");
+    fullScreen_ = DisplaySettings::Get().fullScreen;
     if (fullScreen_)
         Window::Get().SetFullScreen(true);
     ApplyDisplayMode();

@@ -1,7 +1,6 @@
 #include "gump/object_gumps.h"
 
 #include "gump/gump_manager.h"
-#include "settings/settings.h"
 #include "world/objects/world_objects.h"
 
 namespace {

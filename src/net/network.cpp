@@ -7,7 +7,7 @@
 #include "net/staff_chat_socket.h"
 #include "net/tick_clock.h"
 #include "platform/clock.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void CloseGameConnection()
 
 bool ConnectToServer(PacketManager& connection, Endpoint server)
 {
-    if (Settings::Get().HasEditServer())
+    if (ServerSettings::Get().HasEditServer())
         return connection.Connect(server, std::nullopt);
 
     std::uint32_t& seed = Network::Get().seed;

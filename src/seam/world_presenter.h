@@ -82,6 +82,8 @@ public:
     virtual void FlashLightning(TilePos position) = 0;
     /// A thunder sound that the traits name: the view plays it with a lightning of its own.
     virtual void StartThunder(int /*soundId*/) {}
+    /// The server's status byte of a mobile (of its extended status); a program that has particles shows it.
+    virtual void SetStatusEffect(CMobile& /*mobile*/, std::uint8_t /*flag*/) {}
 
     /// Starts to darken the view for the player's death.
     virtual void BeginDeathFade() = 0;

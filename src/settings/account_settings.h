@@ -2,7 +2,10 @@
 // A part of `Settings` (settings.h): include this alone where no other part is needed.
 #pragma once
 
+#include <algorithm>
 #include <string>
+
+#include "settings/setting_values.h"
 
 /// The initial values are the defaults. Colours are 5-5-5 unless they are marked as hues.
 struct AccountSettings {
@@ -22,4 +25,7 @@ struct AccountSettings {
     int lastServerId = 0;
     int clientLogin = 0;
     bool clientFirstLaunch = true;
+
+    /// `defaultChar` as an index that is safe to use.
+    int CharacterSlot() const { return std::clamp(defaultChar, 0, kCharacterSlots - 1); }
 };

@@ -3,8 +3,9 @@
 #include "base/byte_writer.h"
 #include "base/report.h"
 #include "platform/files.h"
+#include "settings/account_settings.h"
 #include "settings/player_files.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -16,9 +17,8 @@ constexpr int kOldFormSlots = 5;
 
 void LoadCharacterData()
 {
-    Settings& settings = Settings::Get();
-    settings.slotSpeechHues.fill(Settings::kDefaultSpeechHue);
-    settings.slotEmoteHues.fill(Settings::kDefaultEmoteHue);
+    SettingsInUse::Get().slotSpeechHues.fill(SettingsInUse::kDefaultSpeechHue);
+    SettingsInUse::Get().slotEmoteHues.fill(SettingsInUse::kDefaultEmoteHue);
     const auto file = ReadWholeFile(GetPlayerFileToRead(kCharacterDataFileName));
     if (!file)
         return;
@@ -26,19 +26,19 @@ void LoadCharacterData()
     ByteReader reader(*file);
     const bool oldForm = file->size() == kOldFormSize;
     if (oldForm || AsText(reader.Take(kHeader.size())) == kHeader) {
-        for (auto* hues : {&settings.slotSpeechHues, &settings.slotEmoteHues}) {
+        for (auto* hues : {&SettingsInUse::Get().slotSpeechHues, &SettingsInUse::Get().slotEmoteHues}) {
             for (int slot = 0; slot < (oldForm ? kOldFormSlots : kCharacterSlots) && reader.Remaining() >= 2; ++slot)
                 (*hues)[slot] = reader.U16();
         }
     }
-    SelectCharacterSlot(settings.defaultChar);
+    SelectCharacterSlot(AccountSettings::Get().defaultChar);
 }
 
 void SaveCharacterData()
 {
     ByteWriter writer;
     writer.Append(AsBytes(kHeader));
-    for (const auto& hues : {Settings::Get().slotSpeechHues, Settings::Get().slotEmoteHues}) {
+    for (const auto& hues : {SettingsInUse::Get().slotSpeechHues, SettingsInUse::Get().slotEmoteHues}) {
         for (const std::uint16_t hue : hues)
             writer.U16(hue);
     }
@@ -48,8 +48,7 @@ void SaveCharacterData()
 
 void SelectCharacterSlot(int slot)
 {
-    Settings& settings = Settings::Get();
-    settings.defaultChar = slot;
-    settings.speechHue = settings.slotSpeechHues[settings.CharacterSlot()];
-    settings.emoteHue = settings.slotEmoteHues[settings.CharacterSlot()];
+    AccountSettings::Get().defaultChar = slot;
+    SettingsInUse::Get().speechHue = SettingsInUse::Get().slotSpeechHues[AccountSettings::Get().CharacterSlot()];
+    SettingsInUse::Get().emoteHue = SettingsInUse::Get().slotEmoteHues[AccountSettings::Get().CharacterSlot()];
 }

@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "settings/config_file.h"
 #include "settings/player_files.h"
-#include "settings/settings.h"
+#include "settings/speech_settings.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ bool IsFilterPassword(std::string_view typed)
 
 void SaveFilterSettings()
 {
-    const Settings& settings = Settings::Get();
+    const SpeechSettings& settings = SpeechSettings::Get();
     WriteConfigValue(ConfigKey::FilterPWOn, settings.filterPwOn ? "yes" : "no");
     WriteConfigValue(ConfigKey::ObscenityFilter, settings.obscenityFilter ? "yes" : "no");
     WriteConfigValue(ConfigKey::FilterPassword, EncodeStoredPassword(settings.filterPassword));

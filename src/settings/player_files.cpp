@@ -5,7 +5,8 @@
 #include "data/strings.h"
 #include "platform/files.h"
 #include "seam/file_traits.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::string GetDesktopFolder()
 
 bool IsCharacterChosen()
 {
-    return !Settings::Get().shardName.empty() && !AccountSettings::Get().playerName.empty();
+    return !SettingsInUse::Get().shardName.empty() && !AccountSettings::Get().playerName.empty();
 }
 
 std::string GetCommonFolder()
@@ -32,10 +33,11 @@ std::optional<ContainedPath> GetCharacterFilePath(std::string_view name)
         return std::nullopt;
     if (EnabledFeatures::Get().serverConfigMode)
         return JoinOutsideNames(GetCommonFolder(), {name});
-    const Settings& settings = Settings::Get();
-    const std::string character =
-        GetFileTraits().sanitizesCharacterFolder ? SanitizeFileName(settings.playerName) : settings.playerName;
-    return JoinOutsideNames(GetDesktopFolder(), {settings.acctId, settings.shardName, character, name});
+    const std::string character = GetFileTraits().sanitizesCharacterFolder
+                                      ? SanitizeFileName(AccountSettings::Get().playerName)
+                                      : AccountSettings::Get().playerName;
+    return JoinOutsideNames(GetDesktopFolder(),
+                            {AccountSettings::Get().acctId, SettingsInUse::Get().shardName, character, name});
 }
 
 std::string GetSharedFilePath(std::string_view name)

@@ -2,7 +2,7 @@
 
 #include "platform/socket.h"
 #include "settings/config_text.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ ServerAddress ResolveHostWithPort(std::string_view text)
     const std::vector<std::uint32_t> addresses = ResolveHostAddresses(std::string(text.substr(0, comma)));
     if (addresses.empty())
         return {};
-    std::size_t& rotation = Settings::Get().hostRotation;
+    std::size_t& rotation = SettingsInUse::Get().hostRotation;
     if (rotation >= addresses.size())
         rotation = 0;
     const int port = comma == std::string_view::npos ? 0 : LeadingNumber(text.substr(comma + 1));

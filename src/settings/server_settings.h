@@ -44,4 +44,6 @@ struct ServerSettings {
     bool collectMetrics = true;
     bool runtimeDebugMsg = false;
     std::string language = "English";
+
+    bool HasEditServer() const { return editServer.ip != 0; }
 };

@@ -64,3 +64,8 @@ Render3DSettings& Render3DSettings::Get()
 {
     return Settings::Get();
 }
+
+SettingsInUse& SettingsInUse::Get()
+{
+    return Settings::Get();
+}

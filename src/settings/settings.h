@@ -19,6 +19,7 @@
 #include "settings/render3d_settings.h"
 #include "settings/server_settings.h"
 #include "settings/setting_values.h"
+#include "settings/settings_in_use.h"
 #include "settings/sound_settings.h"
 #include "settings/speech_settings.h"
 #include "settings/translation_settings.h"
@@ -40,11 +41,8 @@ struct SettingValues : AccountSettings,
                        Render3DSettings {};
 
 /// The values, and what follows from them or goes with them without being a key.
-struct Settings : SettingValues, GameWindowPlacement, Singleton<Settings> {
+struct Settings : SettingValues, SettingsInUse, GameWindowPlacement, Singleton<Settings> {
     using Singleton<Settings>::Get;
-
-    static constexpr int kDefaultSpeechHue = 52;
-    static constexpr int kDefaultEmoteHue = 549;
 
     /// These four start apart from the default that a reset gives them.
     Settings()
@@ -53,31 +51,5 @@ struct Settings : SettingValues, GameWindowPlacement, Singleton<Settings> {
         translationServer = true;
         currentStatusGump = false;
         partyMessageColor = 368;
-        slotSpeechHues.fill(kDefaultSpeechHue);
-        slotEmoteHues.fill(kDefaultEmoteHue);
     }
-
-    bool HasEditServer() const { return editServer.ip != 0; }
-    /// `defaultChar` as an index that is safe to use.
-    int CharacterSlot() const { return std::clamp(defaultChar, 0, kCharacterSlots - 1); }
-
-    /// The shard chosen at login. With `acctId` and `playerName` it names the character's folder.
-    std::string shardName;
-    /// The player chose not to have the password remembered: it is neither read from nor written to a file.
-    bool forgetPassword = false;
-
-    bool firstReadDone = false;
-    bool gdiFullScreenSeen = false; ///< From then on `PageFlip` no longer decides it.
-    std::size_t hostRotation = 0;   ///< Which of a host's addresses the next lookup takes.
-
-    ItemPropsDisplay itemPropsDisplay = ItemPropsDisplay::FollowMouse;
-    bool popupHelpShown = false;
-    bool popupHelpDecided = false; ///< By the settings file; otherwise it follows the language.
-
-    // The hues in use, and those that chardata.mul keeps for each character slot.
-    int speechHue = kDefaultSpeechHue;
-    int emoteHue = 995;
-    int partyMessageHue = 144;
-    std::array<std::uint16_t, kCharacterSlots> slotSpeechHues{};
-    std::array<std::uint16_t, kCharacterSlots> slotEmoteHues{};
 };

@@ -18,9 +18,10 @@
 #include "seam/world_presenter.h"
 #include "seam/world_presenter_2d.h"
 #include "session/desktop/desktop.h"
+#include "settings/display_settings.h"
 #include "settings/game_window.h"
-#include "settings/settings.h"
 #include "settings/verbose.h"
+#include "settings/world_view_settings.h"
 #include "shell/mouse.h"
 #include "world/map/roof_clip.h"
 #include "world/objects/action_animation.h"
@@ -125,13 +126,12 @@ void ClientShellUi::OnPlayerPlaced()
 
 void ClientShellUi::OpenGameView()
 {
-    Settings& settings = Settings::Get();
-    SetFullScreenMode(settings.fullScreen);
+    SetFullScreenMode(DisplaySettings::Get().fullScreen);
     MainWindow::Get().ApplyDisplayMode();
     CloseTransientGumps();
     CSpeechInputLine::Get().UpdateDisplay();
     LoadDesktopFile();
-    settings.circleTransPos = Rect::At({}, GetGameWindowSize()).Center() + kCircleAboveFeet;
+    WorldViewSettings::Get().circleTransPos = Rect::At({}, GetGameWindowSize()).Center() + kCircleAboveFeet;
     ShowVerboseMessage(MainWindow::Get().IsFullScreen() ? "Using Full Screen Mode..." : "Using Windowed Mode...");
     InvalidateWorldView();
     OpenItemProperties();

@@ -7,9 +7,14 @@
 #include "gumps/intro/video_gump.h"
 #include "gumps/login/splash_gump.h"
 #include "seam/login_ui.h"
+#include "settings/account_settings.h"
+#include "settings/chat_settings.h"
 #include "settings/config_file.h"
+#include "settings/display_settings.h"
+#include "settings/help_settings.h"
 #include "settings/options.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
+#include "settings/speech_settings.h"
 
 namespace {
 
@@ -38,16 +43,15 @@ GumpArtId ChooseSplashArt()
 
 void ApplyFirstLaunchSettings()
 {
-    Settings& settings = Settings::Get();
-    settings.chatFontNumber = GetFontOptionDefault("ChatFontNumber");
-    settings.barkFontNumber = GetFontOptionDefault("BarkFontNumber");
-    settings.popupHelpTextFont = GetFontOptionDefault("PopupHelpTextFont");
-    settings.toolTipFont = GetFontOptionDefault("ToolTipFont");
-    WriteConfigValue(ConfigKey::ChatFontNumber, std::to_string(settings.chatFontNumber), true);
-    WriteConfigValue(ConfigKey::BarkFontNumber, std::to_string(settings.barkFontNumber), true);
+    ChatSettings::Get().chatFontNumber = GetFontOptionDefault("ChatFontNumber");
+    SpeechSettings::Get().barkFontNumber = GetFontOptionDefault("BarkFontNumber");
+    HelpSettings::Get().popupHelpTextFont = GetFontOptionDefault("PopupHelpTextFont");
+    HelpSettings::Get().toolTipFont = GetFontOptionDefault("ToolTipFont");
+    WriteConfigValue(ConfigKey::ChatFontNumber, std::to_string(ChatSettings::Get().chatFontNumber), true);
+    WriteConfigValue(ConfigKey::BarkFontNumber, std::to_string(SpeechSettings::Get().barkFontNumber), true);
     WriteConfigValue(ConfigKey::GamePlayWindowSize, "800x600", true);
     // The options are saved from memory, which would otherwise undo the line above.
-    settings.gamePlayWindowSize = "800x600";
+    DisplaySettings::Get().gamePlayWindowSize = "800x600";
 }
 
 void ReplaceMissingFont(ConfigKey key, std::string_view option)
@@ -67,18 +71,17 @@ void ShowSplash()
 
 void ShowIntroOrLogin()
 {
-    Settings& settings = Settings::Get();
-    if (settings.showIntroAnim || settings.clientFirstLaunch)
+    if (DisplaySettings::Get().showIntroAnim || AccountSettings::Get().clientFirstLaunch)
         OpenGump<CVideoGump>();
     else
         LoginUi::Get().OpenLoginGump();
 
     DetectUserLanguage(GetLanguageCode());
-    settings.speechHue = Settings::kDefaultSpeechHue;
-    if (settings.clientFirstLaunch)
+    SettingsInUse::Get().speechHue = SettingsInUse::kDefaultSpeechHue;
+    if (AccountSettings::Get().clientFirstLaunch)
         ApplyFirstLaunchSettings();
     ReplaceMissingFont(ConfigKey::ChatFontNumber, "ChatFontNumber");
     ReplaceMissingFont(ConfigKey::BarkFontNumber, "BarkFontNumber");
-    if (settings.clientFirstLaunch)
+    if (AccountSettings::Get().clientFirstLaunch)
         WriteConfigValue(ConfigKey::ClientFirstLaunch, "no");
 }

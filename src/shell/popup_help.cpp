@@ -5,7 +5,7 @@
 #include "gump/gump_manager.h"
 #include "net/requests/world_requests.h"
 #include "platform/clock.h"
-#include "settings/settings.h"
+#include "settings/help_settings.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -31,7 +31,7 @@ void WatchForObject(PopupHelpTimer& timer)
 
 void WaitForRest(PopupHelpTimer& timer)
 {
-    const Settings& settings = Settings::Get();
+    const HelpSettings& settings = HelpSettings::Get();
     if (GetCursorPosition() != timer.restingAt) {
         // The mouse may have gone on to something else, which is then what the player wants explained.
         timer.object = GetObjectUnderMouse();
@@ -45,7 +45,7 @@ void WaitForRest(PopupHelpTimer& timer)
 
 void KeepOrClose(PopupHelpTimer& timer, CGump* window)
 {
-    const Settings& settings = Settings::Get();
+    const HelpSettings& settings = HelpSettings::Get();
     if (window == nullptr || !settings.popupHelpPersistant)
         Enter(timer, State::Idle);
     if (window == nullptr)

@@ -5,7 +5,6 @@
 #include "base/report.h"
 #include "platform/media/mixer.h"
 #include "session/startup/patch_hand_off.h"
-#include "settings/settings.h"
 #include "shell/client.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "audio/heard_audio.h"
+#include "settings/sound_settings.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_F(MusicRequests, CombatMusicFollowsWarMode)
     for (const auto& c : kCases) {
         listener.facet = c.facet;
         listener.position = c.place;
-        settings.settings.combatMusic = c.option;
+        SoundSettings::Get().combatMusic = c.option;
         listener.warMode = true;
         Update();
         EXPECT_GE(Song(), c.lowest);

@@ -2,6 +2,7 @@
 #include "audio/sound/sound_channel.h"
 #include "data/records.h"
 #include "sample_data/formats/records.h"
+#include "settings/sound_settings.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(Sound, IsPannedAndFainterByItsPlace)
                   {{109, 109}, false, -12.5, -12.5}, {{200, 100}, false, -50, -25}};
     Start();
     for (const auto& c : kCases) {
-        settings.settings.reverseSpeakers = c.reversed;
+        SoundSettings::Get().reverseSpeakers = c.reversed;
         PlaySoundAt(2, c.place);
         const Recording heard = Sample();
         EXPECT_NEAR(heard.Decibels(400, Recording::Left), c.left, 0.3);
@@ -131,7 +132,7 @@ TEST_F(Sound, LoopsCrossFadeAndNoneIsLeftBehind)
 
 TEST_F(Sound, ALoopAskedForWhileSoundIsOffStartsWhenItComesOn)
 {
-    settings.settings.sound = false;
+    SoundSettings::Get().sound = false;
     Start();
     SetLoopingSound(1);
     SetOnOffOption("Sound", true);

@@ -3,7 +3,9 @@
 #include "chat/bark_rules.h"
 #include "chat/outgoing_speech.h"
 #include "data/language.h"
-#include "settings/settings.h"
+#include "settings/filter_lists.h"
+#include "settings/settings_in_use.h"
+#include "settings/speech_settings.h"
 #include "support/sample_folder.h"
 #include "support/test_session.h"
 
@@ -46,8 +48,8 @@ struct Speech : WithFolder, TestSession, testing::Test {
 
 TEST_F(Speech, TheFirstCharacterChoosesTheKindOfSpeech)
 {
-    Settings::Get().speechHue = 0x34;
-    Settings::Get().emoteHue = 0x225;
+    SettingsInUse::Get().speechHue = 0x34;
+    SettingsInUse::Get().emoteHue = 0x225;
     const std::pair<std::u16string_view, std::string_view> cases[] = {
         {u"hi", "03 000B 00 0034 0003 'hi' 00"},
         {u":hi", "03 000B 02 0225 0003 'hi' 00"},

@@ -17,7 +17,6 @@
 #include "sample_data/catalog.h"
 #include "seam/help_ui.h"
 #include "session/desktop/desktop.h"
-#include "settings/settings.h"
 #include "world/magic/spellbook.h"
 #include "world/map/map_state.h"
 #include "world/objects/world_objects.h"

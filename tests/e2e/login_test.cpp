@@ -25,8 +25,10 @@
 #include "session/login/logout.h"
 #include "session/login/shard_switching.h"
 #include "session/startup/system_survey.h"
+#include "settings/account_settings.h"
 #include "settings/config_file.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -196,7 +198,7 @@ TEST_F(Login, AClickedShardIsPreselectedNextTime)
     const bool second = list.Choices().at(1).name == u"Highwater";
     Click(list.LocalToScreen({100, second ? 38 : 18}));
     WaitFor<CLoginGump>();
-    EXPECT_EQ(Settings::Get().shardName, "Highwater");
+    EXPECT_EQ(SettingsInUse::Get().shardName, "Highwater");
 
     Start();
     EXPECT_EQ(AccountSettings::Get().lastServerId, 1);

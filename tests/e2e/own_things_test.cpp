@@ -23,7 +23,11 @@
 #include "session/macros/macro_actions.h"
 #include "session/macros/macro_runner.h"
 #include "settings/filter_lists.h"
-#include "settings/settings.h"
+#include "settings/help_settings.h"
+#include "settings/play_settings.h"
+#include "settings/settings_in_use.h"
+#include "settings/window_settings.h"
+#include "settings/world_view_settings.h"
 #include "world/magic/spellbook.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
@@ -229,8 +233,8 @@ TEST_F(OwnThings, EveryOtherKindOfPlaceComesBackToo)
     const Point icon = Middle(WaitFor<ItemPropertyIcon>());
     Drag(icon, icon + Point{40, 30});
     const auto allowPopupHelp = [] {
-        Settings& settings = Settings::Get();
-        settings.popupHelpShown = settings.popupHelpDecided = settings.popupHelpSticky = true;
+        SettingsInUse::Get().popupHelpShown = SettingsInUse::Get().popupHelpDecided =
+            HelpSettings::Get().popupHelpSticky = true;
     };
     allowPopupHelp();
     ShowPopupHelp(u"A signpost");
@@ -382,12 +386,11 @@ TEST_F(OwnThings, F1OpensHelp)
 TEST_F(OwnThings, MacrosFlipSwitches)
 {
     LogIn();
-    Settings& settings = Settings::Get();
-    settings.colorOutOfRange = false;
-    for (const auto& [type, setting] : {std::pair{CircleTrans, &settings.useCircleTrans},
-                                        {EnableRangeColor, &settings.colorOutOfRange},
-                                        {DisableRangeColor, &settings.colorOutOfRange},
-                                        {ToggleRangeColor, &settings.colorOutOfRange}}) {
+    WorldViewSettings::Get().colorOutOfRange = false;
+    for (const auto& [type, setting] : {std::pair{CircleTrans, &WorldViewSettings::Get().useCircleTrans},
+                                        {EnableRangeColor, &WorldViewSettings::Get().colorOutOfRange},
+                                        {DisableRangeColor, &WorldViewSettings::Get().colorOutOfRange},
+                                        {ToggleRangeColor, &WorldViewSettings::Get().colorOutOfRange}}) {
         const bool before = *setting;
         Run({{type}});
         EXPECT_NE(*setting, before) << FindMacroAction(type)->name;

@@ -9,6 +9,8 @@
 #include "gump/pieces/row_list.h"
 #include "gump/window_gump.h"
 #include "sample_data/catalog.h"
+#include "settings/help_settings.h"
+#include "settings/settings_in_use.h"
 #include "world/target_mode.h"
 
 namespace {
@@ -259,7 +261,7 @@ TEST_F(Controls, PopupHelpPersistsIsDraggedAndClosesOnARightClick)
     ShowPopupHelp(u"Off in English");
     EXPECT_EQ(FindGump<CBorderedTextWindow>(), nullptr);
 
-    settings.settings.popupHelpShown = true;
+    SettingsInUse::Get().popupHelpShown = true;
     ShowPopupHelp(u"First");
     ShowPopupHelp(u"Second");
     const WeakHandle<CBorderedTextWindow> help = FindGump<CBorderedTextWindow>();
@@ -268,7 +270,7 @@ TEST_F(Controls, PopupHelpPersistsIsDraggedAndClosesOnARightClick)
     RightClick(*help);
     EXPECT_FALSE(help);
 
-    settings.settings.popupHelpSticky = true;
+    HelpSettings::Get().popupHelpSticky = true;
     ShowPopupHelp(u"Third");
     EXPECT_EQ(FindGump<CBorderedTextWindow>()->Position(), (Point{150, 160}));
 }

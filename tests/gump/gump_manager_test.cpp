@@ -8,7 +8,8 @@
 #include "gump/pieces/pictures.h"
 #include "gump/window_gump.h"
 #include "sample_data/catalog.h"
-#include "settings/settings.h"
+#include "settings/display_settings.h"
+#include "settings/window_settings.h"
 #include "world/items/container_tables.h"
 
 namespace {
@@ -150,8 +151,8 @@ TEST_F(Windows, ComeBackOntoTheScreen)
     box.ClampToScreen();
     EXPECT_EQ(box.Position(), (Point{140, 20}));
 
-    settings.settings.gameWindowSize = {640, 480};
-    settings.settings.gameWindowOffset = {300, -4};
+    GameWindowPlacement::Get().gameWindowSize = {640, 480};
+    GameWindowPlacement::Get().gameWindowOffset = {300, -4};
     EXPECT_TRUE(RecreateGumpDC({800, 600}));
     box.inGameArea = true;
     EXPECT_EQ(box.LocalToScreen({}), (Point{300, 20}));
@@ -322,7 +323,7 @@ TEST_F(Windows, OpenByArtOnceAndAreFoundByTheirObject)
     Open(Other);
     RunFrames();
     EXPECT_EQ(gumps.manager.Windows().back()->kind, MenuBar);
-    settings.settings.disableMenubar = true;
+    WindowSettings::Get().disableMenubar = true;
     RunFrames();
     EXPECT_EQ(FindGumpOfKind(MenuBar), nullptr);
 }
@@ -346,7 +347,7 @@ TEST_F(Windows, NameBarsShowWhileCtrlAndShiftAreHeld)
     input.modifiers = {.ctrl = true, .shift = true};
     RunFrames();
     ASSERT_NE(GetNameBar(kBag), nullptr);
-    EXPECT_EQ(GetNameBar(kBag)->Position(), (Point{90, 90}) + settings.settings.gameWindowOffset);
+    EXPECT_EQ(GetNameBar(kBag)->Position(), (Point{90, 90}) + GameWindowPlacement::Get().gameWindowOffset);
     EXPECT_EQ(gumps.manager.Windows().size(), 2U) << "not the apple in the bag, nor the player out of view";
     input.modifiers = {};
     RunFrames();

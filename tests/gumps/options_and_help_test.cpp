@@ -10,7 +10,11 @@
 #include "gumps/options/options_gump.h"
 #include "session/macros/macro_file.h"
 #include "session/session_module.h"
-#include "settings/settings.h"
+#include "settings/chat_settings.h"
+#include "settings/filter_lists.h"
+#include "settings/settings_in_use.h"
+#include "settings/sound_settings.h"
+#include "settings/speech_settings.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ struct PlayerWindows : testing::Test, OwnFolder, TestWindows {
         InitLocalization("enu");
         InitHelp();
         EnterAt({1060, 1060, 0});
-        Settings::Get().shardName = "Isle";
+        SettingsInUse::Get().shardName = "Isle";
     }
 
     void OpenOptions(int page)

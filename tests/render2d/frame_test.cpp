@@ -5,6 +5,7 @@
 #include "render2d/picking.h"
 #include "render2d/views/drawable_view.h"
 #include "settings/game_window.h"
+#include "settings/world_view_settings.h"
 #include "support/screenshot.h"
 #include "world/direction.h"
 #include "world/map/land_tile.h"
@@ -177,7 +178,7 @@ TEST_F(Frames, PatchedFramesEqualAFullRepaint)
         {SamplePlace::kHilltop, {kSouthEast, kSouth, kSouthWest}, 9},
         {SamplePlace::kSeamIslet, {kWest, kEast}, 0},
     };
-    settings.settings.useCircleTrans = true;
+    WorldViewSettings::Get().useCircleTrans = true;
     int ticks = 0;
     for (const auto& walk : walks) {
         Teleport(walk.start);
@@ -198,7 +199,7 @@ TEST_F(Frames, PatchedFramesEqualAFullRepaint)
             }
         }
         ASSERT_NE(GetPlayer().Position(), walk.start);
-        settings.settings.coloredLighting = !settings.settings.coloredLighting;
+        WorldViewSettings::Get().coloredLighting = !WorldViewSettings::Get().coloredLighting;
         GetPlayer().SetUpdateRange(12);
         SetGameWindowSize(kSmallGameWindow);
     }

@@ -5,6 +5,7 @@
 #include "pixels/colour.h"
 #include "render2d/light/light_pass.h"
 #include "render2d/picking.h"
+#include "settings/world_view_settings.h"
 #include "support/screenshot.h"
 #include "world/appearance/seats.h"
 #include "world/direction.h"
@@ -51,7 +52,7 @@ TEST_F(Scenes, NightIsDarkExceptUnderLampsOfTheirOwnColour)
     EXPECT_GT(RedOf(lit), RedOf(unlit));
     EXPECT_EQ(GreenOf(lit), GreenOf(unlit));
 
-    settings.settings.coloredLighting = false;
+    WorldViewSettings::Get().coloredLighting = false;
     EXPECT_GT(GreenOf(Average(Frame(), ground)), GreenOf(unlit));
     Drop(SampleArt::kApple, {spot.x + 1, spot.y + 1, 5});
     EXPECT_EQ(Average(Frame(), ground), unlit) << "anything above it on the tile in front shuts a light in";
@@ -106,7 +107,7 @@ TEST_F(Scenes, TheCircleShowsThePlayerThroughAWall)
     EXPECT_NE(PickObjectAtPoint(chest), &GetPlayer());
     const Pixel wall = Average(Frame(), chest);
     const Pixel outsideCircle = Frame().Get({470, 295});
-    settings.settings.useCircleTrans = true;
+    WorldViewSettings::Get().useCircleTrans = true;
     const Surface frame = Shoot("transparency_circle");
     EXPECT_NE(Average(frame, chest), wall);
     EXPECT_EQ(frame.Get({470, 295}), outsideCircle);

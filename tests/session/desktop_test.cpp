@@ -4,8 +4,13 @@
 #include "data/skill_names.h"
 #include "platform/files.h"
 #include "session/macros/macro_file.h"
+#include "settings/account_settings.h"
 #include "settings/config_file.h"
-#include "settings/settings.h"
+#include "settings/filter_lists.h"
+#include "settings/options.h"
+#include "settings/settings_in_use.h"
+#include "settings/settings_module.h"
+#include "settings/sound_settings.h"
 #include "support/fake_desktop_ui.h"
 #include "support/test_session.h"
 
@@ -20,7 +25,7 @@ struct Player : TestSession {
     {
         smallFolder.Write("kr.cfg", "ClientLogin=2\r\nAcctID=ann\r\nPlayerName=Ann\r\n");
         InitGameGlobals();
-        settings.settings.shardName = "Isle";
+        SettingsInUse::Get().shardName = "Isle";
         SetServerConfigMode(serverKeepsFiles);
         EnterAt({100, 100, 0});
         Tile(1).flags = static_cast<std::uint32_t>(TileFlag::Container);
@@ -103,7 +108,7 @@ TEST(ServerKeptFiles, EverythingButPasswordsReachesTheNextComputer)
         PacketDispatcher::Get().Dispatch(packet);
     LoadDesktopFile();
     EXPECT_EQ(SoundSettings::Get().soundVol, 17);
-    EXPECT_EQ(Settings::Get().speechHue, 77);
+    EXPECT_EQ(SettingsInUse::Get().speechHue, 77);
     EXPECT_EQ(AccountSettings::Get().password, "");
     EXPECT_TRUE(IsIgnoredSerial(9));
     EXPECT_TRUE(second.session.macros.list == macros);

@@ -12,6 +12,7 @@
 #include "support/sample_folder.h"
 #include "support/test_world.h"
 #include "world/objects/course_map.h"
+#include "world/world_actions.h"
 
 namespace {
 
@@ -109,8 +110,17 @@ TEST_F(DocumentPackets, DeathClosesTheStatusWindowOfTheAttackTarget)
     statusUi.statuses[kFoe];
     Receive(PacketId::AttackTarget, "00000005");
     EXPECT_EQ(Environment::Get().highlights.attackTarget, kFoe);
+    EXPECT_EQ(statusUi.Count("ShowAttackTarget", kFoe), 1) << "the attacked mobile's health bar opens";
     Receive(PacketId::DeathAction, "00000005 40000009 00000000");
     EXPECT_FALSE(statusUi.IsStatusShown(kFoe));
+    Receive(PacketId::AttackTarget, "00000000");
+    EXPECT_EQ(statusUi.Count("ShowAttackTarget", 0), 1) << "nothing to attack closes it";
+
+    // Attacking asks for the bar at once, before the server answers.
+    constexpr Serial kOther = 6;
+    AddMobile(kOther, kHome).SetNotoriety(6);
+    AttackMobile(*FindMobile(kOther));
+    EXPECT_EQ(statusUi.Count("ShowAttackTarget", kOther), 1);
 }
 
 TEST_F(DocumentPackets, TransferLogHoldsOnlyWhatThePacketDoesAndStaysInTheDataFolder)

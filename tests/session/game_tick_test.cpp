@@ -36,7 +36,7 @@ TEST_F(Tick, AProgramThatDrawsEveryTickDrawsOnceAfterItsGroupsAndStepsAnimations
 {
     ProgramTraits::Get().drawsEveryTick = true;
     ProgramTraits::Get().animationPeriod = 76;
-    Settings::Get().reduceFramerate = true; // A setting of the other program: it changes nothing here.
+    DisplaySettings::Get().reduceFramerate = true; // A setting of the other program: it changes nothing here.
     EXPECT_EQ(After(0), (Calls{"AdvanceAnimations", "ProcessMouse", "UpdateGumps", "DrawFrame"}));
     EXPECT_EQ(After(1), (Calls{"DrawFrame"}));
     EXPECT_EQ(After(62), (Calls{"ProcessMouse", "UpdateGumps", "DrawFrame"}));

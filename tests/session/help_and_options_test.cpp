@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "session/options/options_script.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
 #include "support/fake_desktop_ui.h"
 #include "support/test_session.h"
 
@@ -79,9 +79,9 @@ TEST(OptionsScript, UnknownOptionsAreSkippedAndAMistakeEndsIt)
     const OptionsScript script = ParseOptionsScript(entries);
     ASSERT_EQ(script.rows.size(), 3U);
     EXPECT_EQ(std::pair(script.rows[1].minimum, script.rows[1].maximum), std::pair(5, 90));
-    EXPECT_EQ(script.rows[2].value, Settings::kDefaultSpeechHue);
+    EXPECT_EQ(script.rows[2].value, SettingsInUse::kDefaultSpeechHue);
     script.rows[0].Apply();
-    EXPECT_EQ(Settings::Get().itemPropsDisplay, ItemPropsDisplay::AtIcon);
+    EXPECT_EQ(SettingsInUse::Get().itemPropsDisplay, ItemPropsDisplay::AtIcon);
 
     EXPECT_TRUE(ParseOptionsScript(std::span(entries).subspan(4)).rows.empty()) << "rows before any page";
 }

@@ -6,7 +6,10 @@
 #include "sample_data/catalog.h"
 #include "session/login/login_steps.h"
 #include "session/login/shard_switching.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
+#include "settings/display_settings.h"
+#include "settings/server_settings.h"
+#include "settings/settings_in_use.h"
 #include "support/test_session.h"
 #include "test_server/test_server.h"
 #include "world/map/map_state.h"
@@ -49,7 +52,7 @@ struct Online : TestSession, testing::Test {
     void ChooseShard()
     {
         ReachShardList();
-        Settings::Get().shardName = "Saltmere";
+        SettingsInUse::Get().shardName = "Saltmere";
         SendPacket(BuildSelectShardPacket(0));
         Exchange();
     }

@@ -1,10 +1,14 @@
 #include "support/test_world.h"
 
 #include "session/handlers/handlers.h"
+#include "settings/settings_module.h"
 #include "world/walking/walk_driver.h"
 #include "world/world_update.h"
 
-TestCore::TestCore(const std::string& dataFolder) : data(dataFolder.empty() ? smallFolder.Path() : dataFolder)
+TestCore::~TestCore() = default;
+
+TestCore::TestCore(const std::string& dataFolder)
+    : data(dataFolder.empty() ? smallFolder.Path() : dataFolder), settings(std::make_unique<SettingsModule>())
 {
     RegisterCommonHandlers(net.dispatcher);
     Advance(0);

@@ -1,12 +1,13 @@
 // The core up to the world and its packet handlers, with recording fakes in place of a program.
 #pragma once
 
+#include <memory>
+
 #include "audio/audio_module.h"
 #include "net/net_module.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "seam/program_traits.h"
-#include "settings/settings_module.h"
 #include "support/fake_commerce_ui.h"
 #include "support/fake_document_ui.h"
 #include "support/fake_house_design_ui.h"
@@ -21,6 +22,8 @@
 #include "support/small_data.h"
 #include "world/world_module.h"
 
+struct SettingsModule;
+
 /// Everything but the presenter, which must be made first. Most tests want `TestWorld`.
 struct TestCore {
     static constexpr Serial kPlayer = 1;
@@ -28,6 +31,7 @@ struct TestCore {
 
     /// Without a folder there is no map and all tile data is zero: fill in `Tile(n)` as needed.
     explicit TestCore(const std::string& dataFolder = {});
+    ~TestCore();
 
     /// Puts the player into the world there, as a login does.
     void EnterAt(TilePos position);
@@ -47,7 +51,8 @@ struct TestCore {
     Input input;
     ProgramTraits traits;
     DataModule data;
-    SettingsModule settings;
+    /// Held apart so that a test compiles against the settings that it reads only (settings/*_settings.h).
+    std::unique_ptr<SettingsModule> settings;
     NetModule net;
     AudioModule audio;
     FakeTextUi textUi;

@@ -3,6 +3,7 @@
 #include "client3d/scene/world/world_traits_3d.h"
 #include "net/network.h"
 #include "net/shard_connection.h"
+#include "platform/clock.h"
 #include "support/sample_folder.h"
 #include "world/objects/world_objects.h"
 #include "world/world_update.h"
@@ -35,6 +36,7 @@ CMobile& Town3D::Spawn(BodyId body, TilePos position, int direction)
 
 int Town3D::Frame()
 {
+    context.tick = GetTimeMs(); // as the renderer stamps each frame
     view.BuildFrame();
     const int attached = view.View().Count();
     view.Render(context);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/enabled_features.h"
+#include "settings/world_view_settings.h"
 #include "support/test_world.h"
 
 namespace {
@@ -110,7 +111,7 @@ TEST_F(Sky, RainStartsLightThenFollowsTheServer)
     SetWeather(WeatherType::None, 20);
     EXPECT_TRUE(world.weather.particles.empty());
 
-    settings.settings.filterWeather = true;
+    WorldViewSettings::Get().filterWeather = true;
     SetWeather(WeatherType::Snow, 20);
     EXPECT_TRUE(world.weather.particles.empty());
 }

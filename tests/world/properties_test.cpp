@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
 #include "support/test_world.h"
 #include "world/properties/property_text.h"
 
@@ -55,7 +55,7 @@ TEST_F(Properties, OnlyNewerListsOfKnownThingsAreRequested)
 
 TEST_F(Properties, SingleClickModeWaitsUntilItEnds)
 {
-    settings.settings.itemPropsDisplay = ItemPropsDisplay::SingleClick;
+    SettingsInUse::Get().itemPropsDisplay = ItemPropsDisplay::SingleClick;
     Announce(AddItem(kItem, 30, kHome).GetSerial(), 1);
     EXPECT_TRUE(IsPropertyListInvalidated(kItem));
     EXPECT_EQ(CountRequested(), 0);

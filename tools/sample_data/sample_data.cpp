@@ -171,9 +171,9 @@ void SampleData::WriteAtlasPlans(const std::string& folder) const
         if (texture != textures_.Records().end())
             terrain[graphic] = texture->second.extra == 0 ? 64 : 128;
     }
-    std::map<int, Size> frames;
+    std::map<int, std::vector<Size>> frames;
     for (const auto& [group, record] : animations_.Records())
-        frames[group] = GetFirstAnimationFrameSize(record.data);
+        frames[group] = GetAnimationFrameSizes(record.data);
     const AnimationPlan animation = EncodeAnimationPlan(frames);
     const auto path = [&](const std::string& name) { return folder + '/' + name; };
     WriteOutputFile(path("blueprints.tbp"), EncodeStaticArtPlan(pieces));

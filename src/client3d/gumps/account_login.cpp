@@ -4,7 +4,9 @@
 
 #include "audio/music/music.h"
 #include "base/text.h"
+#include "client3d/gumps/char_appearance.h"
 #include "client3d/gumps/input_line.h"
+#include "client3d/gumps/login_backdrop.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/gumps/start_videos.h"
@@ -16,6 +18,7 @@
 #include "data/cliloc.h"
 #include "data/enabled_features.h"
 #include "net/network.h"
+#include "session/creation/creation.h"
 #include "session/desktop/server_config_files.h"
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
@@ -31,6 +34,9 @@ constexpr std::uint32_t kPasswordFlags = kAccountFlags | TextFlag::kPassword;
 constexpr int kEndKey = 0xE023;
 /// What is read from an entry, whatever it holds.
 constexpr std::size_t kLongestReadEntry = 100;
+
+/// Of a character name, the creation record keeps this many characters.
+constexpr std::size_t kLongestRecordedName = 39;
 
 /// The one notice of the login at a time; a newer one replaces it.
 WeakHandle<CElement> g_notice;
@@ -71,6 +77,13 @@ CInterfaceCharSelection* FindCharSelection()
 }
 
 /// The deletion window shows the list that it was opened with; a new list closes it.
+void CloseCharacterCreation()
+{
+    for (CElement* open = FindTopLevelGumpById(nullptr, {AppearanceId::kAppearance, 60034}); open != nullptr;
+         open = FindTopLevelGumpById(nullptr, {AppearanceId::kAppearance, 60034}))
+        CloseElement(open);
+}
+
 void CloseCharDeletion()
 {
     std::vector<CElement*> open;
@@ -104,6 +117,8 @@ void PlayCharacterAt(int slot, CElement* button)
         if (auto* labelled = dynamic_cast<CButtonBase*>(button))
             labelled->SetLabel(UniStrFromAscii(name));
     ShowLoginNotice(LoginText::kPlaying, u"MessageBoxCancel", ReturnToLoginAction);
+    // The creation record holds the chosen name too, in no more than its own room.
+    CreationValues::Get().character.name = name.substr(0, kLongestRecordedName);
     RememberCharacter(name, slot, slot);
     EnterWorld(name, slot);
     ShowLoginNotice(LoginText::kEnteringWorld, u"MessageBoxCancel", ReturnToLoginAction);
@@ -116,9 +131,7 @@ void CreateCharacterInFreeSlot(CInterfaceCharacterSlots& selection)
         ShowLoginNotice(LoginText::kAllSlotsUsed, u"MessageBoxOk", ReturnToLoginAction);
         return;
     }
-    Settings::Get().defaultChar = slot;
-    // Making a character is a window of its own, which this program does not have yet.
-    ShowLoginNotice(u"Making a new character is not ready in this program yet.", u"MessageBoxOk", CloseBox);
+    OpenCharacterCreation(slot);
 }
 
 void PlayCharacter(CElement* button)
@@ -490,11 +503,13 @@ void KretdLoginWindows::CloseLoginSteps()
 {
     CloseNotice();
     CloseShardSelection();
+    CloseCharacterCreation();
 }
 
 void KretdLoginWindows::OnLoginConfirmed()
 {
     CloseNotice();
+    CloseCharacterCreation();
     if (CInterfaceCharSelection* selection = FindCharSelection())
         CloseElement(selection);
 }
@@ -521,13 +536,33 @@ void KretdLoginWindows::OnLogoutConfirmed(bool leave)
         ReturnToLoginScreen();
 }
 
+void KretdLoginWindows::ShowRaceChange(bool female, bool elf)
+{
+    CloseRaceChange();
+    new CInterfaceRaceChangeGump(female, elf);
+}
+
+void KretdLoginWindows::CloseRaceChange()
+{
+    if (CInterfaceRaceChangeGump* open = FindRaceChange())
+        CloseElement(open);
+}
+
 void KretdLoginWindows::ShowMainMenu()
 {
     g_notice = nullptr;
+    Host().SetWindowClientSize3D(640, 480);
+    Host().SetWindowMaximizable3D(false);
+    Host().PlaceWindow3D();
     DeleteAllTopLevel();
     if (CElement* menu = CreateInterfaceGump(u"loginmenu", 0, 0))
         if (GumpProperties* props = menu->GetGumpProperties())
             props->flags |= GumpProperties::kKeepOpen;
+    // Behind every window of the way in; the windows that clear the screen leave it, entering the world does not.
+    if (CElement* backdrop = CreateInterfaceGump(u"loginbackdrop", 0, 0)) {
+        backdrop->closable = false;
+        backdrop->SendToBack();
+    }
     Settings& settings = Settings::Get();
     const bool firstLaunch = settings.clientFirstLaunch;
     if (settings.showIntroAnim || firstLaunch)
@@ -542,6 +577,7 @@ void KretdLoginWindows::ShowMainMenu()
 
 void RegisterLoginGumps(InterfaceRegistry& registry)
 {
+    RegisterLoginBackdrop(registry);
     registry.AddCallback(LoginId::kPlayIntro, CallbackKind::kButton,
                          [](CElement*) { new CIntroVideo(StartStep::kNothing, true); });
     registry.AddCallback(LoginId::kCharacterButton, CallbackKind::kButton, PlayCharacter);

@@ -139,8 +139,8 @@ public:
     void ShowSavingSettings(MessageId message) override;
     void OnLogoutConfirmed(bool quit) override;
     void ShowShardMenu(std::span<const ShardMenuItem>, std::function<void(int)>) override {}
-    void ShowRaceChange(bool, bool) override {}
-    void CloseRaceChange() override {}
+    void ShowRaceChange(bool female, bool elf) override;
+    void CloseRaceChange() override;
 
     /// What the program does to leave, for a logout that quits.
     std::function<void()> quit;

@@ -7,11 +7,13 @@
 
 #include "base/report.h"
 #include "client3d/device/renderer.h"
+#include "client3d/gumps/character_preview.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_context.h"
 #include "client3d/scene/scene_view.h"
+#include "client3d/scene/world/effects_3d.h"
 #include "client3d/shell/map_scene_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
@@ -32,6 +34,7 @@ ModelFileAccess MakeModelAccess(const std::string& dataFolder)
     access.report = [](const std::string& text) { ReportError("%s\n", text.c_str()); };
     access.hueColor = GetHueColor;
     access.mountBody = [](GraphicId graphic) { return static_cast<int>(GetMountBody(graphic)); };
+    access.makeBodyEffect = BodyEffectMaker(WorldParticleHost());
     return access;
 }
 
@@ -66,6 +69,7 @@ KretdScene::KretdScene(std::string dataFolder, WorldPresenter3D& presenter)
 {
     StartParticleEffects(dataFolder_);
     models_ = std::make_unique<CModelManager>(MakeModelAccess(dataFolder_));
+    interfaceModels_ = std::make_unique<InterfaceModels>(*models_);
     World3D::UseModels(presenter_, *models_);
     ApplyOptions();
 }
@@ -77,6 +81,7 @@ KretdScene::~KretdScene()
     presenter_.characterModels = {};
     presenter_.corpseModels = {};
     presenter_.dresser = {};
+    interfaceModels_.reset();
     models_.reset();
     StopParticleEffects();
 }
@@ -161,6 +166,28 @@ void KretdScene::Render(RenderDevice& device)
         world_.Draw(context);
     }
     MeasureFrameRate(GetTimeMs());
+}
+
+void KretdScene::RenderInterfaceModels(RenderDevice& device)
+{
+    std::vector<CSceneNode*>& frame = interfaceModels_->frame;
+    if (frame.empty())
+        return;
+    CSceneView view(static_cast<int>(frame.size()));
+    view.SetMainView(true);
+    view.SetViewportFront(0, 0, screen_.width, screen_.height);
+    for (CSceneNode* node : frame)
+        view.AttachObject(node);
+    frame.clear();
+    // Over the interface's pictures, which have no depth of their own.
+    device.Clear({}, kClearDepth, 0, 1.0F);
+    SceneContext context(device);
+    context.time = GetSecondsSinceStart();
+    context.modelClock = models_->GetTime();
+    context.timeStep = RendererState::Get().frameDuration;
+    context.tick = GetTimeMs();
+    view.UpdateObjects(context);
+    view.Render(context);
 }
 
 void KretdScene::ApplyOptions()

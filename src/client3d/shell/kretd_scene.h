@@ -13,6 +13,7 @@
 
 class CModelManager;
 class CMap3DElement;
+struct InterfaceModels;
 class RenderDevice;
 
 class KretdScene {
@@ -41,6 +42,8 @@ public:
     void RunGroups(Ticks now);
     /// The scene of one frame: the frame's time step, the model clock, and the world drawn into the game view.
     void Render(RenderDevice& device);
+    /// The models that windows show this frame, over the interface, in a front view of the whole screen.
+    void RenderInterfaceModels(RenderDevice& device);
     /// Shadows, their quality and the models' brightness, from the options.
     void ApplyOptions();
 
@@ -48,6 +51,7 @@ private:
     std::string dataFolder_;
     WorldPresenter3D& presenter_;
     std::unique_ptr<CModelManager> models_;
+    std::unique_ptr<InterfaceModels> interfaceModels_;
     World3D world_;
     bool viewOpen_ = false;
     bool plansRead_ = false;

@@ -429,12 +429,19 @@ void CElement::DrawSizableBackground(int atX, int atY, int w, int h, const int (
 
 void CElement::BlitTreeInto(Surface target, Point at)
 {
-    if (!visible || minimized)
+    BlitTreeClipped(target, at, target.Clip());
+}
+
+void CElement::BlitTreeClipped(Surface target, Point at, const Rect& limit)
+{
+    if (!visible || minimized || limit.IsEmpty())
         return;
     if (!buffer_.IsEmpty())
-        CompositeOpaque(target, at, Pixels(), target.Clip());
-    for (CElement* child = lastChild_; child != nullptr; child = child->previousSibling_)
-        child->BlitTreeInto(target, at + Point{child->x, child->y});
+        CompositeOpaque(target, at, Pixels(), limit);
+    for (CElement* child = lastChild_; child != nullptr; child = child->previousSibling_) {
+        const std::optional<Rect> cut = ChildClip(*child);
+        child->BlitTreeClipped(target, at + Point{child->x, child->y}, cut ? limit.Intersect(cut->Moved(at)) : limit);
+    }
 }
 
 void CElement::SetDisabledState(int state)

@@ -185,7 +185,7 @@ public:
     /// The nine pieces: top-left, top, top-right, left, centre, right, bottom-left, bottom, bottom-right.
     void DrawSizableBackground(int atX, int atY, int w, int h, const int (&art)[9], bool opaque, HueId hue,
                                HueId partialHue);
-    /// Composites this element's picture and its subtree's into `target` at `at`.
+    /// Composites this element's picture and its subtree's into `target` at `at`, each child cut as `Draw` cuts it.
     void BlitTreeInto(Surface target, Point at);
 
     // --- State ---
@@ -272,6 +272,8 @@ public:
     virtual void Animate();
     /// `clip` is in screen coordinates.
     virtual void Draw(const std::optional<Rect>& clip);
+    /// The part of this element, in its own coordinates, that a child's pixels are cut to; none leaves them whole.
+    virtual std::optional<Rect> ChildClip(const CElement& /*child*/) const { return std::nullopt; }
     virtual bool HitTest(int px, int py, bool force);
 
     // Type tests.
@@ -357,6 +359,7 @@ protected:
 private:
     friend void CloseElement(CElement* element);
     void Unlink();
+    void BlitTreeClipped(Surface target, Point at, const Rect& limit);
 
     CElement* nextSibling_ = nullptr;
     CElement* previousSibling_ = nullptr;

@@ -223,6 +223,13 @@ bool CBaseList::AcceptsEvent(ElementEvent event) const
            (event == ElementEvent::kLeftDoubleClick && doubleClickCallback != nullptr);
 }
 
+std::optional<Rect> CBaseList::ChildClip(const CElement& child) const
+{
+    if (IsItem(&child))
+        return Rect{view_.left, view_.top, view_.right + 1, view_.bottom + 1}.Intersect(Rect{0, 0, width, height});
+    return Rect{0, 0, width, height};
+}
+
 void CBaseList::Draw(const std::optional<Rect>& clip)
 {
     if (!visible || minimized)
@@ -232,13 +239,11 @@ void CBaseList::Draw(const std::optional<Rect>& clip)
     const Rect shown = clip ? clip->Intersect(whole) : whole;
     if (shown.IsEmpty())
         return;
-    const Rect viewOnScreen = Rect{view_.left, view_.top, view_.right + 1, view_.bottom + 1}.Moved(screen);
-    const Rect itemClip = shown.Intersect(viewOnScreen);
     DrawSelf(shown);
     std::vector<CElement*> children = Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         if (!(*child)->IsClosed() && (*child)->Parent() == this)
-            (*child)->Draw(IsItem(*child) ? itemClip : shown);
+            (*child)->Draw(shown.Intersect(ChildClip(**child).value_or(Rect{0, 0, width, height}).Moved(screen)));
 }
 
 bool CBaseList::HitTest(int px, int py, bool force)

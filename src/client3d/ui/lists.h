@@ -43,6 +43,8 @@ public:
     std::string FormatValueMessage() const override { return ValueOps::FormatValueMessage(*this); }
     bool AcceptsEvent(ElementEvent event) const override;
     void Draw(const std::optional<Rect>& clip) override;
+    /// Items show only inside the view; the bars and the overlay inside the list.
+    std::optional<Rect> ChildClip(const CElement& child) const override;
     bool HitTest(int px, int py, bool force) override;
     bool IsList() const override { return true; }
 

@@ -5,7 +5,8 @@
 #include "gump/gump_manager.h"
 #include "pixels/gump_background.h"
 #include "pixels/html/html_text.h"
-#include "settings/settings.h"
+#include "settings/chat_settings.h"
+#include "settings/help_settings.h"
 
 namespace {
 
@@ -20,13 +21,13 @@ class CTextLogControl::Font : ScopedUnicodeFont {
 public:
     explicit Font(const TextLogOptions& options)
     {
-        const Settings& settings = Settings::Get();
-        SelectUnicodeFont(options.popupHelpFont ? settings.popupHelpTextFont : settings.chatFontNumber);
+        SelectUnicodeFont(options.popupHelpFont ? HelpSettings::Get().popupHelpTextFont
+                                                : ChatSettings::Get().chatFontNumber);
         if (options.popupHelpFont)
             return;
         // Not through `SetUnicodeSpaceWidth`, which would complain about an odd setting at every line.
-        UnicodeFonts::Get().state.spaceWidth = settings.chatSpaceWidth;
-        SetUnicodeNoGap(settings.chatAntiAlias);
+        UnicodeFonts::Get().state.spaceWidth = ChatSettings::Get().chatSpaceWidth;
+        SetUnicodeNoGap(ChatSettings::Get().chatAntiAlias);
     }
 };
 

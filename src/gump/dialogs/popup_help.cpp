@@ -3,7 +3,8 @@
 #include "data/language.h"
 #include "gump/gump_manager.h"
 #include "platform/input.h"
-#include "settings/settings.h"
+#include "settings/help_settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -28,18 +29,17 @@ void CBorderedTextWindow::OnMouseDrag(Point at)
 
 void InitPopupHelpDefault()
 {
-    Settings& settings = Settings::Get();
-    if (settings.popupHelpDecided)
+    if (SettingsInUse::Get().popupHelpDecided)
         return;
-    settings.popupHelpShown = !EqualsNoCase(GetLanguageName(), "english");
-    settings.popupHelpDecided = true;
+    SettingsInUse::Get().popupHelpShown = !EqualsNoCase(GetLanguageName(), "english");
+    SettingsInUse::Get().popupHelpDecided = true;
 }
 
 void ShowPopupHelp(CUnicodeString text)
 {
     InitPopupHelpDefault();
-    const Settings& settings = Settings::Get();
-    if (!settings.popupHelpShown || (settings.popupHelpPersistant && FindGump<CBorderedTextWindow>() != nullptr))
+    if (!SettingsInUse::Get().popupHelpShown ||
+        (HelpSettings::Get().popupHelpPersistant && FindGump<CBorderedTextWindow>() != nullptr))
         return;
     ClosePopupHelp();
     const Point at = Input::Get().mouse - Rect::At({}, kPopupHelpSize).Center();

@@ -14,7 +14,7 @@
 #include "session/desktop/server_config_files.h"
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ CLoginGump::CLoginGump()
     }
     AddLoginScreenButtons(*this);
     Refill();
-    Select(Settings::Get().CharacterSlot());
+    Select(AccountSettings::Get().CharacterSlot());
 }
 
 void CLoginGump::AddRow(int row, int left)

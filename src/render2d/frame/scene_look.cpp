@@ -3,7 +3,7 @@
 #include "render2d/frame/viewport.h"
 #include "render2d/light/light_pass.h"
 #include "settings/game_window.h"
-#include "settings/settings.h"
+#include "settings/world_view_settings.h"
 #include "world/housing/house_design.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"
@@ -12,7 +12,7 @@ namespace {
 
 constexpr BodyId kStaffBody = 987;
 
-std::optional<CTransparencyCircle> PlaceCircle(const Settings& settings)
+std::optional<CTransparencyCircle> PlaceCircle(const WorldViewSettings& settings)
 {
     if (!settings.useCircleTrans || CHouseDesign::Get().IsActive())
         return std::nullopt;
@@ -41,7 +41,7 @@ bool SceneLook::IsOutOfRange(const CDrawable& object) const
 
 SceneLook TakeSceneLook()
 {
-    const Settings& settings = Settings::Get();
+    const WorldViewSettings& settings = WorldViewSettings::Get();
     const Environment& environment = Environment::Get();
     const CPlayerMobile& player = GetPlayer();
     const ViewStyle style{

@@ -6,8 +6,9 @@
 #include "platform/random.h"
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
+#include "settings/account_settings.h"
 #include "settings/character_names.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -30,13 +31,15 @@ void LoadProfessionFile()
         professions = ProfessionList(AsText(FileManager::readWholeFile("prof.txt").value_or(Bytes{})));
 }
 
-std::string_view FindNameProblem(std::string_view name)
+std::string_view FindNameProblem(std::string_view name, const NameRules& rules)
 {
     if (name.size() < kShortestName)
         return "Your character name is too short.";
     if (ValidateCharacterName(name))
-        return "Unacceptable name.";
-    return name.ends_with('.') ? "Your character name may not end with a period('.')." : "";
+        return rules.invalid;
+    if (name.ends_with('.'))
+        return "Your character name may not end with a period('.').";
+    return !rules.preset.empty() && name == rules.preset ? rules.invalid : "";
 }
 
 void StoreNameAndLooks(std::string_view name, const Looks& looks)
@@ -73,16 +76,22 @@ int PickRandomCity()
 
 void SubmitCreation(int city)
 {
-    Settings& settings = Settings::Get();
+    const auto& cities = LoginData::Get().cities;
+    const bool known = city >= 0 && city < static_cast<int>(cities.size());
+    SubmitCreationInSlot(FindFreeSlot(), known ? static_cast<std::uint8_t>(cities[static_cast<std::size_t>(city)].index)
+                                               : NewCharacter().cityIndex);
+}
+
+void SubmitCreationInSlot(int slot, std::uint8_t cityIndex)
+{
     NewCharacter& character = CreationValues::Get().character;
-    character.shardIndex = static_cast<std::uint8_t>(settings.lastServerId);
-    character.cityIndex =
-        city < 0 ? NewCharacter().cityIndex : static_cast<std::uint8_t>(LoginData::Get().cities.at(city).index);
-    character.slot = FindFreeSlot();
+    character.shardIndex = static_cast<std::uint8_t>(AccountSettings::Get().lastServerId);
+    character.cityIndex = cityIndex;
+    character.slot = slot;
 
     // Every slot before it is taken, so it will be listed in the row of its own number.
     RememberCharacter(character.name, character.slot, character.slot);
-    settings.speechHue = Settings::kDefaultSpeechHue;
-    settings.emoteHue = Settings::kDefaultEmoteHue;
+    SettingsInUse::Get().speechHue = SettingsInUse::kDefaultSpeechHue;
+    SettingsInUse::Get().emoteHue = SettingsInUse::kDefaultEmoteHue;
     CreateCharacter(character);
 }

@@ -15,8 +15,14 @@ struct CreationValues : Singleton<CreationValues> {
 /// Reads prof.txt unless the list holds entries. Without the file it stays empty.
 void LoadProfessionFile();
 
+/// How each program words a refused name, and the preset text of its entry, which is no name either.
+struct NameRules {
+    std::string_view invalid = "Unacceptable name.";
+    std::string_view preset;
+};
+
 /// What to tell the player when the name will not do; empty when it will.
-std::string_view FindNameProblem(std::string_view name);
+std::string_view FindNameProblem(std::string_view name, const NameRules& rules = {});
 void StoreNameAndLooks(std::string_view name, const Looks& looks);
 
 /// The places in `LoginData::cities` that have a name.
@@ -25,3 +31,5 @@ std::vector<int> ListStartingCities();
 int PickRandomCity();
 /// Asks the server for the character, in the first free slot. `city` is a place in `LoginData::cities`, or -1.
 void SubmitCreation(int city);
+/// The same in a slot that the player's list chose, with the city as the server numbers it.
+void SubmitCreationInSlot(int slot, std::uint8_t cityIndex);

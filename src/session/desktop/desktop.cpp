@@ -13,12 +13,15 @@
 #include "seam/desktop_ui.h"
 #include "session/desktop/server_config_files.h"
 #include "session/macros/macro_file.h"
+#include "settings/account_settings.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
+#include "settings/display_settings.h"
 #include "settings/options.h"
 #include "settings/player_files.h"
 #include "settings/setting_watch.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
+#include "settings/window_settings.h"
 #include "world/housing/multi_cache.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skill_groups.h"
@@ -174,7 +177,7 @@ void SaveDesktopFile()
 {
     if (!IsLoggedIn() || !IsInWorld())
         return;
-    const std::string slotName = Format("desktop.kr%d", Settings::Get().CharacterSlot() + 1);
+    const std::string slotName = Format("desktop.kr%d", AccountSettings::Get().CharacterSlot() + 1);
     const ContainedPath path = GetCharacterFilePath(kDesktopFileName).value_or(InFolderOf(GetSharedFilePath(slotName)));
     // The other files go into the character's folder only once that exists.
     if (!MakeFolders(GetFolderOf(path)))
@@ -201,7 +204,7 @@ void LoadDesktopFile()
     LoadSkillNames();
     LoadCharacterData();
     CMultiCache::Get().Load();
-    if (Settings::Get().forgetPassword)
+    if (SettingsInUse::Get().forgetPassword)
         ForgetStoredPassword();
     for (const ConfigKey key : {ConfigKey::Music, ConfigKey::Sound, ConfigKey::SoundVol})
         AnnounceSetting(key);

@@ -16,7 +16,6 @@
 #include "settings/config_file.h"
 #include "settings/filter_lists.h"
 #include "settings/player_files.h"
-#include "settings/settings.h"
 #include "world/status/skill_groups.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "data/tile_data.h"
 #include "seam/world_presenter_2d.h"
 #include "session/handlers/handlers.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 #include "world/grid/screen_grid.h"
 #include "world/housing/multi_records.h"
 #include "world/objects/world_objects.h"
@@ -64,7 +64,7 @@ bool HandleSkillPatchPacket(PacketReader packet)
 PacketHandler InEditMode(bool (*patch)(PacketReader))
 {
     return [patch](PacketReader packet) {
-        if (Settings::Get().HasEditServer() && !patch(packet))
+        if (ServerSettings::Get().HasEditServer() && !patch(packet))
             ReportError("The data patch in packet 0x%02X was not written.", static_cast<int>(packet.Id()));
     };
 }

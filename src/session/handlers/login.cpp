@@ -19,8 +19,12 @@
 #include "session/handlers/handlers.h"
 #include "session/login/login_steps.h"
 #include "session/login/shard_switching.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
+#include "settings/chat_settings.h"
+#include "settings/display_settings.h"
+#include "settings/settings_in_use.h"
 #include "settings/verbose.h"
+#include "settings/window_settings.h"
 #include "world/combat/target_cycling.h"
 #include "world/combat/weapon_abilities.h"
 #include "world/direction.h"
@@ -56,7 +60,7 @@ void RecordConfirmedLogin(ShardConnection& shard, const LoginConfirm& confirm)
 {
     // The first record is made before a shard is chosen.
     if (shard.shardName.empty())
-        shard.shardName = Settings::Get().shardName;
+        shard.shardName = SettingsInUse::Get().shardName;
     ShowSystemMessage(kConfirmHue, kSystemFont, Format("Login confirm on %s", shard.shardName.c_str()));
 
     shard.player.serial = confirm.serial;
@@ -96,22 +100,21 @@ Size ReadWindowSizeSetting()
 
 void SendIntroduction()
 {
-    const Settings& settings = Settings::Get();
-    if (settings.showTips)
-        SendPacket(BuildTipRequestPacket(static_cast<std::uint16_t>(settings.lastTip), true));
+    if (WindowSettings::Get().showTips)
+        SendPacket(BuildTipRequestPacket(static_cast<std::uint16_t>(WindowSettings::Get().lastTip), true));
     SendPacket(BuildMobileQueryPacket(MobileQuery::Skills, GetPlayerSerial()));
     SendPacket(BuildClientVersionPacket());
     SendPacket(BuildWindowSizePacket(ReadWindowSizeSetting()));
     SendPacket(BuildLanguagePacket(GetLanguageCode()));
     SendPacket(BuildClientFlagsPacket(GetMapFilePresenceMask()));
-    if (ProgramTraits::Get().announcesMessenger && settings.enableMessenger)
+    if (ProgramTraits::Get().announcesMessenger && ChatSettings::Get().enableMessenger)
         SendPacket(BuildMessengerPacket(GetPlayerSerial()));
 }
 
 void HandleLoginConfirmPacket(PacketReader packet)
 {
     const LoginConfirm confirm = ReadLoginConfirm(packet);
-    ShellUi::Get().SetWindowTitle(AccountSettings::Get().playerName + " (" + Settings::Get().shardName + ")");
+    ShellUi::Get().SetWindowTitle(AccountSettings::Get().playerName + " (" + SettingsInUse::Get().shardName + ")");
     if (ShardConnection* shard = GetCurrentShardConnection())
         RecordConfirmedLogin(*shard, confirm);
     if (!IsPacketFromGameConnection())

@@ -16,9 +16,11 @@
 #include "session/login/login_data.h"
 #include "session/login/login_steps.h"
 #include "session/startup/system_survey.h"
+#include "settings/account_settings.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -123,9 +125,8 @@ std::vector<ShardEntry> ReadCombinedShards(ByteReader& packet)
 
 void SetAccountTitle()
 {
-    const Settings& settings = Settings::Get();
-    const std::string shard = SessionState::Get().gameLogin ? " (" + settings.shardName + ")" : "";
-    ShellUi::Get().SetWindowTitle(settings.acctId + " " + settings.acctLastName + shard);
+    const std::string shard = SessionState::Get().gameLogin ? " (" + SettingsInUse::Get().shardName + ")" : "";
+    ShellUi::Get().SetWindowTitle(AccountSettings::Get().acctId + " " + AccountSettings::Get().acctLastName + shard);
 }
 
 void StoreNextLoginKey(int key)
@@ -246,7 +247,7 @@ void HandleCombinedLoginListPacket(PacketReader packet)
     }
 
     LoginUi& ui = LoginUi::Get();
-    if (fromGameServer || Settings::Get().HasEditServer()) {
+    if (fromGameServer || ServerSettings::Get().HasEditServer()) {
         login.characters = characters;
         ui.ShowCharacterSelection(login);
         if (AccountSettings::Get().autoLogIn && ui.IsCharacterSelectionOpen())

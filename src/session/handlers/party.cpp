@@ -12,7 +12,7 @@
 #include "seam/status_ui.h"
 #include "session/handlers/handlers.h"
 #include "settings/filter_lists.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
 #include "world/combat/target_cycling.h"
 #include "world/objects/world_objects.h"
 
@@ -85,7 +85,7 @@ void HandlePartyMessage(PacketReader& packet)
     if (!packet.Ok() || sender == nullptr || IsIgnoredSerial(sender->serial))
         return;
     const CUnicodeString line = UniStrFromAscii("[" + sender->name + "]: ") + FilterObscenities(text);
-    ShowUnicodeSystemMessage(static_cast<HueId>(Settings::Get().partyMessageHue), kSystemFont, line,
+    ShowUnicodeSystemMessage(static_cast<HueId>(SettingsInUse::Get().partyMessageHue), kSystemFont, line,
                              SpeakerKind::Party);
 }
 

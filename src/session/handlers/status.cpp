@@ -7,6 +7,7 @@
 #include "seam/chat_ui.h"
 #include "seam/program_traits.h"
 #include "seam/status_ui.h"
+#include "seam/world_presenter.h"
 #include "session/handlers/handlers.h"
 #include "settings/play_settings.h"
 #include "world/magic/spellbook.h"
@@ -141,7 +142,8 @@ void HandleExtendedStatus(PacketReader packet)
 {
     const int version = packet.U8();
     CMobile* mobile = FindMobile(packet.U32());
-    const bool dead = packet.U8() != 0;
+    const std::uint8_t statusFlag = packet.U8();
+    const bool dead = statusFlag != 0;
     const std::optional<StatLocks> locks = version >= 2 ? DecodeStatLocks(packet.U8()) : std::nullopt;
     const bool hasPose = version >= 5;
     const bool posed = hasPose && packet.U8() != 0;
@@ -154,6 +156,8 @@ void HandleExtendedStatus(PacketReader packet)
         StatusUi::Get().RefreshStatusWindows(mobile->GetSerial());
     }
     mobile->SetDead(dead);
+    if (WorldPresenter* presenter = WorldPresenter::Find())
+        presenter->SetStatusEffect(*mobile, statusFlag);
     if (posed && pose.action != 0)
         mobile->SetPose(pose.action, pose.frame);
 }

@@ -6,7 +6,8 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "session/handlers/handlers.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -35,11 +36,10 @@ const std::string kRecordStart = "\n" + kRule + "Date: ";
 
 std::string FormatHeader(std::uint32_t transferId)
 {
-    const Settings& settings = Settings::Get();
     return kRule +
            Format("Date: %s\nAccount: %s\nServer: %s\nCharacter: %s\nTransfer ID: %u\n",
-                  FormatLocalTime("%a %b %e %H:%M:%S %Y").c_str(), settings.acctId.c_str(), settings.shardName.c_str(),
-                  settings.playerName.c_str(), transferId) +
+                  FormatLocalTime("%a %b %e %H:%M:%S %Y").c_str(), AccountSettings::Get().acctId.c_str(),
+                  SettingsInUse::Get().shardName.c_str(), AccountSettings::Get().playerName.c_str(), transferId) +
            kRule + "\n";
 }
 

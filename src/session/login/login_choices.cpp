@@ -12,9 +12,10 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "session/login/login_steps.h"
+#include "settings/account_settings.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
 
 namespace {
 
@@ -56,25 +57,24 @@ void WriteBothConfigValues(ConfigKey key, std::string_view value)
 
 void SetAccount(std::string_view name, std::string_view password)
 {
-    Settings& settings = Settings::Get();
-    settings.acctLastName.clear();
-    settings.acctId = name;
-    settings.acctPassword = password;
+    AccountSettings::Get().acctLastName.clear();
+    AccountSettings::Get().acctId = name;
+    AccountSettings::Get().acctPassword = password;
     WriteConfigValue(ConfigKey::GlobalQueue, "off");
 }
 
 void LogInWithAccount()
 {
-    const Settings& settings = Settings::Get();
-    StartAccountLogin(settings.acctId, settings.acctPassword, static_cast<std::uint8_t>(settings.nextLoginKey));
-    WriteConfigValue(ConfigKey::AcctID, settings.acctId);
+    StartAccountLogin(AccountSettings::Get().acctId, AccountSettings::Get().acctPassword,
+                      static_cast<std::uint8_t>(AccountSettings::Get().nextLoginKey));
+    WriteConfigValue(ConfigKey::AcctID, AccountSettings::Get().acctId);
     ForgetStoredPassword();
 }
 
 void ForgetStoredPassword()
 {
     AccountSettings::Get().rememberAcctPw = false;
-    Settings::Get().forgetPassword = true;
+    SettingsInUse::Get().forgetPassword = true;
     WriteGlobalConfigValue(ConfigKey::RememberAcctPW, "no");
     WriteGlobalConfigValue(ConfigKey::AcctPassword, "");
     WriteGlobalConfigValue(ConfigKey::NumPassTries, "-1");
@@ -102,13 +102,12 @@ const ShardEntry& GetPreselectedShard()
 
 void SelectShard(const ShardEntry& shard)
 {
-    Settings& settings = Settings::Get();
     WriteGlobalConfigValue(ConfigKey::LastServerID, std::to_string(shard.id));
-    settings.lastServerId = shard.id;
+    AccountSettings::Get().lastServerId = shard.id;
     // The record's name must go on matching the list's; the trimmed one is for folders and the title.
     if (ShardConnection* record = GetGameShardConnection())
         record->shardName = shard.name;
-    settings.shardName = shard.name.substr(0, shard.name.find_last_not_of(' ') + 1);
+    SettingsInUse::Get().shardName = shard.name.substr(0, shard.name.find_last_not_of(' ') + 1);
     SendPacket(BuildSelectShardPacket(shard.id));
     GetGameConnection().AwaitAnswer(GetTimeMs());
 }

@@ -9,7 +9,7 @@
 #include "platform/random.h"
 #include "settings/player_files.h"
 #include "settings/server_address.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 #include "settings/settings_module.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::string FormatAddress(ServerAddress address)
 void ReportLoginServerFailure(const LoginServerList& list)
 {
     const std::string file = GetSharedFilePath(GetLoginServerFileName());
-    if (Settings::Get().HasEditServer()) {
+    if (ServerSettings::Get().HasEditServer()) {
         ReportToConsole("The login server %s that EditServer names did not answer.",
                         FormatAddress(ServerSettings::Get().editServer).c_str());
     } else if (list.entries.empty()) {
@@ -42,7 +42,7 @@ void ReportLoginServerFailure(const LoginServerList& list)
 std::optional<Endpoint> ResolveServerAddress(const LoginServerList& list)
 {
     ServerAddress address = ServerSettings::Get().editServer;
-    if (!Settings::Get().HasEditServer() && list.current >= 0 && list.current < std::ssize(list.entries)) {
+    if (!ServerSettings::Get().HasEditServer() && list.current >= 0 && list.current < std::ssize(list.entries)) {
         const LoginServerEntry& entry = list.entries[list.current];
         address = entry.host.empty() ? entry.address : ResolveHostWithPort(entry.host);
     }

@@ -15,8 +15,9 @@
 #include "session/login/login_server.h"
 #include "session/macros/macro_file.h"
 #include "session/startup/system_survey.h"
+#include "settings/account_settings.h"
 #include "settings/config_file.h"
-#include "settings/settings.h"
+#include "settings/display_settings.h"
 #include "world/housing/house_design.h"
 #include "world/housing/multi_placement.h"
 #include "world/map/map_state.h"
@@ -163,7 +164,7 @@ void CreateCharacter(const NewCharacter& character)
 void EnterGameWorld()
 {
     ResetUnicodeFont();
-    DisplaySettings::Get().gamePlayWindowSize = SettingValues().gamePlayWindowSize;
+    DisplaySettings::Get().gamePlayWindowSize = DisplaySettings().gamePlayWindowSize;
     LoadConfigFile(kConfigFileName, true);
     ApplyAudioSettings();
     LoadMacros();

@@ -12,7 +12,8 @@
 #include "seam/shell_ui.h"
 #include "session/desktop/server_config_files.h"
 #include "session/login/login_steps.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
+#include "settings/settings_in_use.h"
 #include "world/target_mode.h"
 
 namespace {
@@ -81,6 +82,6 @@ void ReturnToFirstScreen()
     LoginUi::Get().CloseWaiting();
     LoginUi::Get().ShowMainMenu();
     SessionState::Get().inWorld = false;
-    Settings::Get().shardName.clear();
+    SettingsInUse::Get().shardName.clear();
     AccountSettings::Get().playerName.clear();
 }

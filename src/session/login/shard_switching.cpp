@@ -9,7 +9,8 @@
 #include "seam/shell_ui.h"
 #include "session/login/login_server.h"
 #include "session/login/login_steps.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
+#include "settings/settings_in_use.h"
 #include "world/map/map_state.h"
 #include "world/objects/world_objects.h"
 #include "world/season.h"
@@ -97,7 +98,7 @@ void SwitchToShardConnection(ShardConnection& shard)
     // We dropped what the shard said meanwhile. Being moved to where we stand makes it describe the place anew.
     const TilePos at = shard.player.position;
     SendSpeech({.text = UniStrFromAscii(Format("=tp (%d %d %d)", at.x, at.y, at.z)),
-                .hue = static_cast<HueId>(Settings::Get().speechHue)});
+                .hue = static_cast<HueId>(SettingsInUse::Get().speechHue)});
     ShellUi::Get().SetWindowTitle(Format("%s (%s)", AccountSettings::Get().acctId.c_str(), shard.shardName.c_str()));
 }
 

@@ -2,48 +2,94 @@
 
 #include "data/enabled_features.h"
 #include "data/tile_data.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 #include "world/direction.h"
 #include "world/objects/corpse.h"
 #include "world/objects/graphic_sets.h"
+#include "world/objects/layer.h"
 #include "world/objects/mobile.h"
 
 namespace {
 
 using LayerOrders = std::array<LayerOrder, kDirectionCount>;
 
+// The draw orders' names of the layers. Layers without a name (7 to 10, 12, 14, 15 and 18) keep their numbers.
+enum : std::uint8_t {
+    OneHanded = kLayerOneHanded,
+    TwoHanded = kLayerTwoHanded,
+    Shoes = kLayerShoes,
+    Pants = kLayerPants,
+    Shirt = kLayerShirt,
+    Helm = kLayerHelm,
+    Hair = kLayerHair,
+    Torso = kLayerTorso,
+    Beard = kLayerFacialHair,
+    Tunic = kLayerTunic,
+    Arms = kLayerArms,
+    Cloak = kLayerCloak,
+    Robe = kLayerRobe,
+    Skirt = kLayerSkirt,
+    Legs = kLayerLegs,
+};
+
+// clang-format off
 constexpr LayerOrders kStandardOrders = {{
-    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
-    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
-    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
-    {20, 5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2},
-    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
-    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
-    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
-    {5, 4, 3, 24, 13, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
+    {Shirt, Pants, Shoes, Legs, Torso, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, TwoHanded, Cloak},
+    {Shirt, Pants, Shoes, Legs, Torso, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, Cloak, TwoHanded},
+    {Shirt, Pants, Shoes, Legs, Torso, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, Cloak, TwoHanded},
+    {Cloak, Shirt, Pants, Shoes, Legs, Torso, 8, 9, 14, 15, Arms, 7,
+     Skirt, Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, TwoHanded},
+    {Shirt, Pants, Shoes, Legs, Torso, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, Cloak, TwoHanded},
+    {Shirt, Pants, Shoes, Legs, Torso, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, Cloak, TwoHanded},
+    {Shirt, Pants, Shoes, Legs, Torso, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, TwoHanded, Cloak},
+    {Shirt, Pants, Shoes, Legs, Torso, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, TwoHanded, Cloak},
 }};
 
 constexpr LayerOrders kTorsoFirstOrders = {{
-    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
-    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
-    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
-    {20, 13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2},
-    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
-    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 20, 2},
-    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
-    {13, 5, 4, 3, 24, 8, 9, 14, 15, 19, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2, 20},
+    {Torso, Shirt, Pants, Shoes, Legs, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, TwoHanded, Cloak},
+    {Torso, Shirt, Pants, Shoes, Legs, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, Cloak, TwoHanded},
+    {Torso, Shirt, Pants, Shoes, Legs, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, Cloak, TwoHanded},
+    {Cloak, Torso, Shirt, Pants, Shoes, Legs, 8, 9, 14, 15, Arms, 7,
+     Skirt, Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, TwoHanded},
+    {Torso, Shirt, Pants, Shoes, Legs, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, Cloak, TwoHanded},
+    {Torso, Shirt, Pants, Shoes, Legs, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, Cloak, TwoHanded},
+    {Torso, Shirt, Pants, Shoes, Legs, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, TwoHanded, Cloak},
+    {Torso, Shirt, Pants, Shoes, Legs, 8, 9, 14, 15, Arms, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, TwoHanded, Cloak},
 }};
 
 constexpr LayerOrders kSeatedOrders = {{
-    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 2, 20, 6},
-    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 20, 2, 6},
-    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 20, 2, 6},
-    {20, 5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 6, 1, 2},
-    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 20, 6, 2},
-    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 20, 6, 2},
-    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 2, 20, 6},
-    {5, 4, 3, 24, 19, 13, 8, 9, 14, 15, 7, 23, 17, 22, 12, 10, 11, 16, 18, 1, 2, 20, 6},
+    {Shirt, Pants, Shoes, Legs, Arms, Torso, 8, 9, 14, 15, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, OneHanded, TwoHanded, Cloak, Helm},
+    {Shirt, Pants, Shoes, Legs, Arms, Torso, 8, 9, 14, 15, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, OneHanded, Cloak, TwoHanded, Helm},
+    {Shirt, Pants, Shoes, Legs, Arms, Torso, 8, 9, 14, 15, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, OneHanded, Cloak, TwoHanded, Helm},
+    {Cloak, Shirt, Pants, Shoes, Legs, Arms, Torso, 8, 9, 14, 15, 7,
+     Skirt, Tunic, Robe, 12, 10, Hair, Beard, 18, Helm, OneHanded, TwoHanded},
+    {Shirt, Pants, Shoes, Legs, Arms, Torso, 8, 9, 14, 15, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, OneHanded, Cloak, Helm, TwoHanded},
+    {Shirt, Pants, Shoes, Legs, Arms, Torso, 8, 9, 14, 15, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, OneHanded, Cloak, Helm, TwoHanded},
+    {Shirt, Pants, Shoes, Legs, Arms, Torso, 8, 9, 14, 15, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, OneHanded, TwoHanded, Cloak, Helm},
+    {Shirt, Pants, Shoes, Legs, Arms, Torso, 8, 9, 14, 15, 7, Skirt,
+     Tunic, Robe, 12, 10, Hair, Beard, 18, OneHanded, TwoHanded, Cloak, Helm},
 }};
+// clang-format on
 
 constexpr GraphicId kDeathShroud = 8270;
 constexpr IdRange kHoodedRobes[] = {{kDeathShroud, 8271}, {9859, 9863}, {12217}, {12659}};
@@ -65,7 +111,7 @@ bool HasAnimIn(const CItem* item, std::span<const IdRange> anims)
 bool PaintsTorsoFirst(const Outfit& outfit)
 {
     return HasAnimIn(outfit[kLayerTorso], kTorsoFirstAnims) &&
-           (HasCharacterListFlag(CharacterListFlag::TorsoFirstLayers) || Settings::Get().HasEditServer());
+           (HasCharacterListFlag(CharacterListFlag::TorsoFirstLayers) || ServerSettings::Get().HasEditServer());
 }
 
 template <class Wearer>

@@ -1,12 +1,12 @@
 #include "world/appearance/telling_hues.h"
 
-#include "settings/settings.h"
+#include "settings/world_view_settings.h"
 #include "world/objects/mobile.h"
 
 HueId GetNotorietyHue(const CMobile* mobile)
 {
     constexpr int kInvulnerableHue = 53;
-    const Settings& settings = Settings::Get();
+    const WorldViewSettings& settings = WorldViewSettings::Get();
     const int byNotoriety[] = {
         0,
         settings.highlightColorInnocent,

@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "seam/hud_ui.h"
 #include "settings/options.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
 #include "world/objects/item.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/property_lists.h"
@@ -56,7 +56,7 @@ ItemProps::ItemProps() : appliedMode(GetItemPropsMode()), modeWatch(ConfigKey::I
 
 ItemPropsDisplay GetItemPropsMode()
 {
-    return Settings::Get().itemPropsDisplay;
+    return SettingsInUse::Get().itemPropsDisplay;
 }
 
 void SetItemPropsMode(ItemPropsDisplay mode)

@@ -9,7 +9,8 @@
 #include "net/session_state.h"
 #include "platform/clock.h"
 #include "seam/object_windows_ui.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
+#include "settings/settings_in_use.h"
 #include "world/object_actions.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
@@ -57,7 +58,7 @@ int DropStaleRequests(Ticks now)
 
 bool ArePropertyListsInUse()
 {
-    return HasCharacterListFlag(CharacterListFlag::ObjectProperties) || Settings::Get().HasEditServer();
+    return HasCharacterListFlag(CharacterListFlag::ObjectProperties) || ServerSettings::Get().HasEditServer();
 }
 
 bool IsPropertyListObject(const CTileObject& object)
@@ -96,7 +97,7 @@ void NotePropertyRevision(Serial serial, std::int32_t revision)
 {
     if (!NeedsPropertyRefresh(serial, revision))
         return;
-    if (Settings::Get().itemPropsDisplay == ItemPropsDisplay::SingleClick)
+    if (SettingsInUse::Get().itemPropsDisplay == ItemPropsDisplay::SingleClick)
         InvalidatePropertyList(serial);
     else
         QueuePropertyRequest(serial);

@@ -5,7 +5,8 @@
 #include "platform/random.h"
 #include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
-#include "settings/settings.h"
+#include "settings/settings_in_use.h"
+#include "settings/speech_settings.h"
 #include "world/direction.h"
 #include "world/housing/house_design.h"
 #include "world/map/roof_clip.h"
@@ -46,8 +47,8 @@ void Land(CPlayerMobile& player, Fall fall)
 {
     if (player.IsDead() || fall.startZ - fall.endZ < kPainfulFall)
         return;
-    const Settings& settings = Settings::Get();
-    ShowOverheadText(player, "ouch!", static_cast<HueId>(settings.speechHue), settings.barkFontNumber);
+    ShowOverheadText(player, "ouch!", static_cast<HueId>(SettingsInUse::Get().speechHue),
+                     SpeechSettings::Get().barkFontNumber);
     PlaySoundAtListener((IsFemaleGhostBody(player.graphic) ? kFirstFemaleCry : kFirstMaleCry) + RandomInt(kCryCount));
 }
 
@@ -121,7 +122,7 @@ void SettlePlayerInView()
 
 Point ComputeStepPixelOffset(int direction, int frame, int frames)
 {
-    const Point tiles = DirectionOffset(direction);
+    const TilePoint tiles = DirectionOffset(direction);
     const auto covered = [&](int halfTiles) { return halfTiles * kHalfTilePixels * frame / std::max(frames, 1); };
     return {covered(tiles.x - tiles.y), covered(tiles.x + tiles.y)};
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client3d/gumps/account_login.h"
+#include "client3d/gumps/char_appearance.h"
+#include "client3d/gumps/profession_choice.h"
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/text_elements.h"
@@ -8,6 +10,7 @@
 #include "data/language.h"
 #include "net/shard_pinger.h"
 #include "session/login/login_data.h"
+#include "settings/settings.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -131,11 +134,16 @@ TEST_F(LoginGumps, ARefusedLoginLeavesOneBoxWithTheServersTextThatLeadsBackToThe
 TEST_F(LoginGumps, EveryMessageNumberOfTheLoginWindowsIsInTheSampleTables)
 {
     for (const MessageId number :
-         {LoginText::kKeepSettings, LoginText::kSavingSettings, LoginText::kEnteringWorld, LoginText::kConnecting,
-          LoginText::kVerifyingAccount, LoginText::kNoLoginServer, LoginText::kAllSlotsUsed, LoginText::kLoggingIn,
-          LoginText::kPlaying, LoginText::kConnectingToShard, LoginText::kConfirmDeletion, LoginText::kNewCharacter,
-          LoginText::kDeleteLabel})
+         {LoginText::kKeepSettings,      LoginText::kSavingSettings,   LoginText::kEnteringWorld,
+          LoginText::kConnecting,        LoginText::kVerifyingAccount, LoginText::kNoLoginServer,
+          LoginText::kAllSlotsUsed,      LoginText::kLoggingIn,        LoginText::kPlaying,
+          LoginText::kConnectingToShard, LoginText::kConfirmDeletion,  LoginText::kNewCharacter,
+          LoginText::kDeleteLabel,       AppearanceText::kGenderTip,   AppearanceText::kHumanTip,
+          AppearanceText::kElfTip,       AppearanceText::kNamePreset,  ProfessionText::kChooseProfession,
+          ProfessionText::kAdvanced,     ProfessionText::kUnknownCity})
         EXPECT_FALSE(GetClilocString(number, true).empty()) << number;
+    for (int city = 0; city < ProfessionText::kCities; ++city)
+        EXPECT_FALSE(GetClilocString(ProfessionText::kFirstCity + static_cast<MessageId>(city), true).empty()) << city;
 }
 
 TEST(ShardPingText, ShowsADashUntilThereIsSomethingToTell)

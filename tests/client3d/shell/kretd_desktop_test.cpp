@@ -5,7 +5,9 @@
 #include "net/session_state.h"
 #include "net/tick_clock.h"
 #include "platform/files.h"
+#include "settings/account_settings.h"
 #include "settings/player_files.h"
+#include "settings/settings_in_use.h"
 #include "support/fake_desktop_ui.h"
 #include "support/test_session.h"
 
@@ -20,9 +22,9 @@ constexpr Size kScreen{1280, 1024};
 struct Player : TestSession {
     Player()
     {
-        settings.settings.acctId = "ann";
-        settings.settings.playerName = "Ann";
-        settings.settings.shardName = "Isle";
+        AccountSettings::Get().acctId = "ann";
+        AccountSettings::Get().playerName = "Ann";
+        SettingsInUse::Get().shardName = "Isle";
         EnterAt({100, 100, 0});
         Tile(1).flags = static_cast<std::uint32_t>(TileFlag::Container);
         CreateItem(kBackpack, 1).AttachToMobile(GetPlayer(), kLayerBackpack);

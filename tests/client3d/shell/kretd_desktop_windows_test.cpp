@@ -12,6 +12,8 @@
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/shell/kretd_desktop.h"
 #include "session/session_module.h"
+#include "settings/account_settings.h"
+#include "settings/settings_in_use.h"
 #include "support/fake_chat_ui.h"
 #include "support/fake_login_ui.h"
 #include "support/sample_folder.h"
@@ -28,9 +30,9 @@ struct OwnSampleFolder {
 struct DesktopRoundTrip : OwnSampleFolder, InterfaceFixture, testing::Test {
     DesktopRoundTrip() : InterfaceFixture(folder.Path())
     {
-        settings.settings.acctId = "ann";
-        settings.settings.playerName = "Ann";
-        settings.settings.shardName = "Isle";
+        AccountSettings::Get().acctId = "ann";
+        AccountSettings::Get().playerName = "Ann";
+        SettingsInUse::Get().shardName = "Isle";
         RegisterStatusGumps(state.registry);
         RegisterSkillWindows(state.registry);
         RegisterPartyWindows(state.registry);

@@ -394,3 +394,21 @@ TEST_F(Widgets, ADraggerLiftsACopyThatFollowsTheMouseAndIsGoneAfterTheDrop)
     EXPECT_FALSE(dragger->floating);
     EXPECT_EQ(dragger->Parent(), window) << "the dragger itself stays";
 }
+
+TEST_F(Widgets, APictureOfATreeCutsAListsItemsToItsViewAsTheScreenDoes)
+{
+    auto* list = new CVList(301, 0, 0, 40, 30, ListFlag::kNeverVertical | ListFlag::kNeverHorizontal, u"vscrollbar",
+                            u"hscrollbar", nullptr, nullptr);
+    auto* row = new CElement();
+    row->width = 60;
+    row->height = 50;
+    row->CreateBuffer();
+    row->Pixels().Fill({0, 0, 60, 50}, 0x801F);
+    list->AddItem(row, true);
+    PixelBuffer picture({80, 80});
+    list->BlitTreeInto(picture.View(), {});
+    EXPECT_NE(*picture.View().Address({5, 5}), 0);
+    EXPECT_EQ(*picture.View().Address({45, 5}), 0) << "right of the view";
+    EXPECT_EQ(*picture.View().Address({5, 35}), 0) << "below the view";
+    CloseElement(list);
+}

@@ -1,4 +1,6 @@
 // Still pictures of people and their things: the paperdoll, the preview in character creation, and item art.
+#include <utility>
+
 #include "base/text.h"
 #include "sample_data/figures/creatures.h"
 #include "sample_data/figures/people.h"
@@ -100,7 +102,7 @@ Painting PaintTakenOff(const Sculpture& model, float yaw, float scale)
 void AddWornItems(SampleData& data, const std::vector<Wearable>& wearables)
 {
     constexpr int kLastHeldLayer = 2, kMountLayer = 25;
-    for (const Wearable& wearable : wearables) {
+    const auto add = [&data](GraphicId graphic, const Wearable& wearable) {
         const bool grows = wearable.layer == kHairLayer || wearable.layer == kBeardLayer;
         const bool isHeld = wearable.layer <= kLastHeldLayer;
         const RawStaticTile tile{wearable.name,
@@ -110,9 +112,18 @@ void AddWornItems(SampleData& data, const std::vector<Wearable>& wearables)
                                  wearable.layer,
                                  wearable.animation};
         data.AddStatic(
-            wearable.graphic, tile,
+            graphic, tile,
             PaintTakenOff(wearable.model({kPortraitPose, Sex::Male}), isHeld ? 35 : -35, isHeld ? 1.15f : 1));
-    }
+    };
+    for (const Wearable& wearable : wearables)
+        add(wearable.graphic, wearable);
+    // The 3D program's character creation dresses its figure in things of fixed numbers: the same clothes again.
+    constexpr std::pair<GraphicId, GraphicId> kCreationClothes[] = {
+        {5399, SampleArt::kShirt}, {5422, SampleArt::kPants}, {5398, SampleArt::kSkirt}, {5903, SampleArt::kBoots}};
+    for (const auto& [graphic, same] : kCreationClothes)
+        for (const Wearable& wearable : wearables)
+            if (wearable.graphic == same)
+                add(graphic, wearable);
     data.AddStatic(SampleArt::kHorseMount, {"horse", Flag::kArticleA, 1, 255, kMountLayer, SampleBody::kHorse},
                    PaintTakenOff(ModelHorse({}), 30, 0.6f));
 }

@@ -91,50 +91,58 @@ std::string EncodeTerrainPlan(const std::map<int, int>& textureSides)
     return plan;
 }
 
-AnimationPlan EncodeAnimationPlan(const std::map<int, Size>& firstFrames)
+AnimationPlan EncodeAnimationPlan(const std::map<int, std::vector<Size>>& groups)
 {
     constexpr int kCellsPerAtlas = (kAnimationAtlasSide / kAnimationCell) * (kAnimationAtlasSide / kAnimationCell);
     ByteWriter atlases;
     ByteWriter frames;
     int cell = 0;
     int frameId = 0;
-    for (const auto& [group, size] : firstFrames) {
-        if (size.width > kAnimationCell || size.height > kAnimationCell)
+    for (const auto& [group, sizes] : groups) {
+        // A group is packed whole or not at all, so that its frames keep their numbers.
+        if (sizes.empty() || std::ranges::any_of(sizes, [](Size size) {
+                return size.width > kAnimationCell || size.height > kAnimationCell;
+            }))
             continue;
-        const int atlas = cell / kCellsPerAtlas;
-        const int within = cell % kCellsPerAtlas;
-        if (within == 0)
-            atlases.U32(atlas)
-                .U32(kAnimationCell)
-                .U32(kAnimationCell)
-                .U32(kAnimationAtlasSide)
-                .U32(kAnimationAtlasSide);
-        const int columns = kAnimationAtlasSide / kAnimationCell;
-        frames.U32(group)
-            .U32(frameId++)
-            .U32(atlas)
-            .U32(within % columns * kAnimationCell)
-            .U32(within / columns * kAnimationCell);
-        ++cell;
+        for (std::size_t frame = 0; frame < sizes.size(); ++frame) {
+            const int atlas = cell / kCellsPerAtlas;
+            const int within = cell % kCellsPerAtlas;
+            if (within == 0)
+                atlases.U32(atlas)
+                    .U32(kAnimationCell)
+                    .U32(kAnimationCell)
+                    .U32(kAnimationAtlasSide)
+                    .U32(kAnimationAtlasSide);
+            const int columns = kAnimationAtlasSide / kAnimationCell;
+            frames.U32(group)
+                .U32(frameId++)
+                .U32(atlas)
+                .U32(within % columns * kAnimationCell)
+                .U32(within / columns * kAnimationCell);
+            ++cell;
+        }
     }
     return {atlases.Data(), frames.Data()};
 }
 
-Size GetFirstAnimationFrameSize(ByteSpan record)
+std::vector<Size> GetAnimationFrameSizes(ByteSpan record)
 {
     constexpr std::size_t kPaletteBytes = 512;
     constexpr std::size_t kAnchorBytes = 4;
+    std::vector<Size> sizes;
     if (record.size() <= kPaletteBytes)
-        return {};
+        return sizes;
     const ByteSpan frames = record.subspan(kPaletteBytes);
     ByteReader reader(frames);
-    if (reader.U32() == 0)
-        return {};
-    const std::uint32_t first = reader.U32();
-    if (first + kAnchorBytes + 4 > frames.size())
-        return {};
-    ByteReader frame(frames.subspan(first + kAnchorBytes));
-    const int width = frame.U16();
-    const int height = frame.U16();
-    return {width, height};
+    const std::uint32_t count = reader.U32();
+    for (std::uint32_t frame = 0; frame < count && reader.Ok(); ++frame) {
+        const std::uint32_t offset = reader.U32();
+        if (!reader.Ok() || offset + kAnchorBytes + 4 > frames.size())
+            break;
+        ByteReader header(frames.subspan(offset + kAnchorBytes));
+        const int width = header.U16();
+        const int height = header.U16();
+        sizes.push_back({width, height});
+    }
+    return sizes;
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/byte_reader.h"
 #include "base/geometry.h"
@@ -19,11 +20,11 @@ Bytes EncodeStaticArtPlan(const std::map<int, StaticArtPiece>& pieces);
 /// Land tile id to the side of its texture map, 64 or 128; lines of "id number".
 std::string EncodeTerrainPlan(const std::map<int, int>& textureSides);
 
-/// One frame a group, each in a cell of its atlas; both files.
+/// Every frame of every group, each in a cell of its atlas; both files.
 struct AnimationPlan {
     Bytes atlases;
     Bytes frames;
 };
-AnimationPlan EncodeAnimationPlan(const std::map<int, Size>& firstFrames);
-/// The size of the first frame of an animation record; none for a record without frames.
-Size GetFirstAnimationFrameSize(ByteSpan record);
+AnimationPlan EncodeAnimationPlan(const std::map<int, std::vector<Size>>& groups);
+/// The size of each frame of an animation record; none for a record without frames.
+std::vector<Size> GetAnimationFrameSizes(ByteSpan record);

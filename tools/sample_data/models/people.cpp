@@ -405,6 +405,8 @@ void AddPeople(SampleData& data)
         Face(whole);
         AddModel(data, "Humans", body, bones, {whole.Take(body + ".tga")});
         AddModelLine({male ? 400 : 401, 3, male ? 0 : 400, 0xFFFFFFFF, 0, 1.7f, body});
+        // At this size an elf looks like anybody else, as in the 2D animations.
+        AddModelLine({male ? 605 : 606, 3, male ? 0 : 400, 0xFFFFFFFF, 0, 1.7f, body});
 
         for (const int part : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
             MeshMaker m(Rest(f.reach));

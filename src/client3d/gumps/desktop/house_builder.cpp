@@ -83,6 +83,18 @@ public:
         drawn = false;
         Invalidate();
     }
+
+    // A click on the picture is a choice in the list that holds it.
+    void OnLeftClick(int px, int py) override
+    {
+        if (Parent() != nullptr)
+            Parent()->OnLeftClick(px + x, py + y);
+    }
+    void OnLeftDoubleClick(int px, int py) override
+    {
+        if (Parent() != nullptr)
+            Parent()->OnLeftDoubleClick(px + x, py + y);
+    }
 };
 
 void SetValueOf(CElement* parent, int elementId, int value)

@@ -159,6 +159,38 @@ CInterfaceChatWindow::CInterfaceChatWindow()
     RefreshLists();
 }
 
+bool CInterfaceChatWindow::ResizeTo(int w, int h)
+{
+    if (props.minWidth == 0 && props.minHeight == 0)
+        return false;
+    CUnicodeString said;
+    int saidCapacity = 0;
+    if (const CElement* shown = output.Get()) {
+        const auto* pane = static_cast<const CRolloverTextArea*>(shown);
+        said = pane->buffer;
+        saidCapacity = pane->capacity;
+    }
+    const CUnicodeString typed = input ? input->GetText() : CUnicodeString{};
+    CInterfaceGump::ResizeTo(w, h);
+    if (CElement* shown = output.Get()) {
+        auto* pane = static_cast<CRolloverTextArea*>(shown);
+        if (pane->capacity >= saidCapacity) {
+            pane->buffer = said;
+            pane->SetText(said);
+        }
+    }
+    if (CElement* line = input.Get()) {
+        static_cast<CTextArea*>(line)->SetText(typed);
+        static_cast<CTextArea*>(line)->MoveCursorToEnd();
+    }
+    // The commands went with the old children.
+    auto* popup = new CChatPersonCommands();
+    popup->SetContainer(this);
+    commands = popup;
+    RefreshLists();
+    return true;
+}
+
 CInterfaceChatWindow* FindChatWindow()
 {
     return static_cast<CInterfaceChatWindow*>(FindTopLevelGumpById(nullptr, {ChatId::kWindow}));

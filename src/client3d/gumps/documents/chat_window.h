@@ -73,6 +73,8 @@ public:
     void OnChildAdded(CElement* child) override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     void OnClosing() override;
+    /// Built again at the new size; what is said, what is being typed and the lists go on in the new elements.
+    bool ResizeTo(int w, int h) override;
 
     void AddText(const ChatLine& line);
     /// Shows the core's lists and its current conference again.

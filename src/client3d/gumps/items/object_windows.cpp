@@ -3,6 +3,7 @@
 #include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/commerce/trade_gump.h"
 #include "client3d/gumps/course_map.h"
+#include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
@@ -12,6 +13,7 @@
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
+#include "session/desktop/desktop.h"
 #include "settings/window_settings.h"
 #include "world/items/container_rules.h"
 #include "world/objects/item.h"
@@ -114,11 +116,15 @@ void KretdObjectWindows::OpenContainer(Serial container, ServerWindowId /*look*/
     // The window's look comes from the container's own graphic, not from the server's number.
     if (CInterfaceContainerGump* open = FindContainerGump(container)) {
         open->BringToFront();
+        open->Restore();
         return;
     }
     auto* window = new CInterfaceContainerGump(container);
     if (WindowSettings::Get().offsetGumps)
         PlaceAtCascade(*window);
+    // A container that the desktop file asked for goes back to where it was.
+    if (const std::optional<DesktopRecord> place = TakePendingPlace(container))
+        ApplyPlace3D(*window, *place);
 }
 
 void KretdObjectWindows::OpenShop(Serial vendor)
@@ -173,6 +179,7 @@ void KretdObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
 {
     if (CInterfacePaperdollGump* open = FindPaperdollGump(paperdoll.mobile)) {
         open->BringToFront();
+        open->Restore();
         return;
     }
     auto* window = new CInterfacePaperdollGump(paperdoll.mobile);

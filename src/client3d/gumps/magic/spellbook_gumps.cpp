@@ -69,7 +69,7 @@ void ShowValue(CElement& element, int value)
     element.SetAll(value, value, value);
 }
 
-std::vector<CInterfaceSpellbookGump*> OpenSpellbookGumps()
+std::vector<CInterfaceSpellbookGump*> OpenInterfaceSpellbookGumps()
 {
     std::vector<CInterfaceSpellbookGump*> found;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
@@ -301,7 +301,7 @@ CInterfaceSpellbookGump* OpenInterfaceSpellbookGump(Serial book)
 
 CInterfaceSpellbookGump* FindSpellbookGump(Serial book)
 {
-    for (CInterfaceSpellbookGump* gump : OpenSpellbookGumps())
+    for (CInterfaceSpellbookGump* gump : OpenInterfaceSpellbookGumps())
         if (gump->BookSerial() == book)
             return gump;
     return nullptr;
@@ -319,7 +319,7 @@ void ShowSpellbook(Serial book)
 
 void RefreshSpellbookGumps()
 {
-    for (CInterfaceSpellbookGump* gump : OpenSpellbookGumps())
+    for (CInterfaceSpellbookGump* gump : OpenInterfaceSpellbookGumps())
         gump->Refresh();
 }
 

@@ -55,6 +55,7 @@ Gump* FindOrOpen()
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
         if (auto* gump = dynamic_cast<Gump*>(e); gump != nullptr && !e->IsClosed()) {
             gump->BringToFront();
+            gump->Restore();
             return gump;
         }
     return new Gump();
@@ -124,7 +125,7 @@ CInterfaceJournalGump::CInterfaceJournalGump()
     SetContainer(nullptr);
 }
 
-CInterfacePartyGump* OpenPartyGump()
+CInterfacePartyGump* OpenInterfacePartyGump()
 {
     return FindOrOpen<CInterfacePartyGump>();
 }
@@ -175,7 +176,7 @@ void RegisterPartyWindows(InterfaceRegistry& registry)
     registry.AddCallback(PartyId::kTell, CallbackKind::kButton, TellFromButton);
     registry.AddCallback(PartyId::kRemove, CallbackKind::kButton, RemoveFromButton);
     AddDesktopOpener(DesktopKind::Journal, ReopenJournal);
-    registry.AddCallback(PartyId::kOpenParty, CallbackKind::kButton, [](CElement*) { OpenPartyGump(); });
+    registry.AddCallback(PartyId::kOpenParty, CallbackKind::kButton, [](CElement*) { OpenInterfacePartyGump(); });
     registry.AddCallback(PartyId::kOpenJournal, CallbackKind::kButton, [](CElement*) { OpenJournalGump(); });
     registry.AddCallback(PartyId::kOpenSkills, CallbackKind::kButton, [](CElement*) { OpenInterfaceSkillGump(); });
 }

@@ -45,7 +45,7 @@ public:
     std::optional<DesktopRecord> SaveToDesktop() const override;
 };
 
-CInterfacePartyGump* OpenPartyGump();
+CInterfacePartyGump* OpenInterfacePartyGump();
 CInterfaceJournalGump* OpenJournalGump();
 /// Puts "/t" and the place of the member (from 1) in the input line, to speak to that member alone.
 void TellPartyMember(int place);

@@ -6,14 +6,15 @@
 
 #include "base/text.h"
 #include "client3d/gumps/magic/icons.h"
+#include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
+#include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "net/network.h"
 #include "net/requests/world_requests.h"
-#include "seam/world_action_ui.h"
 #include "session/macros/macro_actions.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skill_groups.h"
@@ -25,6 +26,8 @@ constexpr MessageId kNewGroupName = 3002075;
 constexpr int kDeleteKey = CElement::kSpecialKey + 0x2E;
 constexpr int kBackspaceKey = 8;
 constexpr int kLockStates = 3;
+/// What a group's title takes as it is typed; the file keeps fewer.
+constexpr int kTitleLength = 20;
 
 bool IsPress(const CElement* sender, const CElementValue& message, int id)
 {
@@ -144,8 +147,6 @@ void SetDisplayFlag(bool SkillDisplay::*flag, int id, bool SkillDisplay::*other,
 /// The player's own window, which asks the server for the skills as it opens.
 void ReopenSkills(const DesktopRecord& record)
 {
-    if (WorldObjects::Find() != nullptr && WorldObjects::Get().player)
-        SendPacket(BuildMobileQueryPacket(MobileQuery::Skills, GetPlayer().GetSerial()));
     CInterfaceSkillGump* skills = OpenInterfaceSkillGump();
     skills->ResizeTo(record.size.width, record.size.height);
     ApplyPlace3D(*skills, record);
@@ -290,7 +291,7 @@ void CInterfaceSkillLine::OnLeftDragEnd()
     const Point mouse = GetMousePosition();
     for (CElement* under = HitTestInterface(mouse.x, mouse.y, this, true, true); under != nullptr;
          under = under->Parent()) {
-        if (auto* header = dynamic_cast<CSkillGroupHeader*>(under)) {
+        if (auto* header = dynamic_cast<CSkillCategoryHeader*>(under)) {
             if (IsOwn() && header->group != GetSkillGroup(skill)) {
                 SetSkillGroup(skill, header->group);
                 RebuildSkillLists();
@@ -318,14 +319,36 @@ bool CInterfaceSkillLine::HitTest(int px, int py, bool /*force*/)
     return visible && px >= 0 && py >= 0 && px < width && py < height;
 }
 
-CSkillGroupHeader::CSkillGroupHeader(int groupIndex)
-    : CCategoryHeader(GetSkillGroupName(groupIndex), groupIndex, u"skillgroupheader"), group(groupIndex)
+CSkillCategoryHeader::CSkillCategoryHeader(int groupIndex)
+    : CCategoryHeader(GetSkillGroupName(groupIndex), groupIndex, {}), group(groupIndex)
 {
+    description = "category header : skill";
+    // Built here rather than by the base, so that the children reach this class's OnChildAdded.
+    BuildFromInterfaceDef(this, u"skillgroupheader", 0, BuildFlag::kNoAttach);
 }
 
-bool CSkillGroupHeader::Notify(CElement* sender, const CElementValue& message, CElement* from)
+void CSkillCategoryHeader::OnChildAdded(CElement* child)
 {
-    if (IsPress(sender, message, kTitleId)) {
+    if (child->id == kTitleId && child->IsEditableText()) {
+        // The first group's name is fixed.
+        auto* title = static_cast<CTextArea*>(child);
+        const std::uint32_t flags = title->textFlags & ~TextFlag::kEditable;
+        title->SetTextFlags(flags | (group != 0 ? TextFlag::kEditable | TextFlag::kPlainText | TextFlag::kSingleLine
+                                                : TextFlag::kSingleLine));
+        title->SetMaxLength(kTitleLength);
+    }
+    if (child->id == kUnlinkedId)
+        child->SetDetached(true);
+    if (child->id == kDeleteId && group == 0)
+        child->Hide();
+    CCategoryHeader::OnChildAdded(child);
+}
+
+bool CSkillCategoryHeader::Notify(CElement* sender, const CElementValue& message, CElement* from)
+{
+    if (sender != nullptr && sender->id == kTitleId && sender->IsEditableText()) {
+        if (message.kind != CElementValue::kSubmitted)
+            return true;
         CUnicodeString typed = sender->GetText();
         typed.resize(std::min<std::size_t>(typed.size(), kMaxSkillGroupNameLength));
         if (group != 0)
@@ -334,25 +357,40 @@ bool CSkillGroupHeader::Notify(CElement* sender, const CElementValue& message, C
         return true;
     }
     if (IsPress(sender, message, kDeleteId)) {
-        OnKey(kDeleteKey);
+        auto* box =
+            new CInterfaceYesNoBox(u"Really delete skill group?", SubmitMessageBox, CloseRootGump, u"MessageBoxYN");
+        box->target = this;
+        box->id = kQuestionId;
+        box->MakeModal();
+        return true;
+    }
+    if (sender != nullptr && sender->id == kQuestionId) {
+        if (sender->IsInterfaceGump() && static_cast<CInterfaceGump*>(sender)->IsMessageBox())
+            CloseElement(sender);
+        DeleteGroup();
         return true;
     }
     return CCategoryHeader::Notify(sender, message, from);
 }
 
-bool CSkillGroupHeader::OnKey(int code)
+bool CSkillCategoryHeader::OnKey(int code)
 {
-    if ((code != kDeleteKey && code != kBackspaceKey) || group == 0)
+    if (code != kDeleteKey && code != kBackspaceKey)
         return false;
-    const int doomed = group;
-    WorldActionUi::Get().Confirm("Really delete skill group?", [doomed] {
-        DeleteSkillGroup(doomed);
-        RebuildSkillLists();
-    });
+    DeleteGroup();
     return true;
 }
 
-void CSkillGroupHeader::SetExpanded(bool expanded)
+void CSkillCategoryHeader::DeleteGroup()
+{
+    // The first group stays.
+    if (group == 0)
+        return;
+    DeleteSkillGroup(group);
+    RebuildSkillLists();
+}
+
+void CSkillCategoryHeader::SetExpanded(bool expanded)
 {
     CCategoryHeader::SetExpanded(expanded);
     SetSkillGroupExpanded(group, expanded);
@@ -370,8 +408,12 @@ CInterfaceSkillGump* OpenInterfaceSkillGump()
     for (CInterfaceSkillGump* gump : SkillGumps())
         if (!gump->others) {
             gump->BringToFront();
+            gump->Restore();
             return gump;
         }
+    // A new window asks the server for the skills as it opens.
+    if (WorldObjects::Find() != nullptr && WorldObjects::Get().player)
+        SendPacket(BuildMobileQueryPacket(MobileQuery::Skills, GetPlayer().GetSerial()));
     return new CInterfaceSkillGump();
 }
 
@@ -382,7 +424,7 @@ void FillSkillList(CElement* element)
         return;
     const std::vector<int> order = SkillOrder();
     for (int group = 0; group < GetSkillGroupCount(); ++group) {
-        auto* header = new CSkillGroupHeader(group);
+        auto* header = new CSkillCategoryHeader(group);
         header->SetExpanded(IsSkillGroupExpanded(group));
         list->AddItem(header, false);
         for (const int skill : order)

@@ -72,15 +72,23 @@ private:
     Point startedAt_;
 };
 
-/// A group's header: its name can be edited, it can be deleted after a question, and it remembers being open.
-class CSkillGroupHeader : public CCategoryHeader {
+/// A group's header: its name can be edited but the first group's, a key deletes it at once and its button after a
+/// question, and it remembers being open.
+class CSkillCategoryHeader : public CCategoryHeader {
 public:
-    explicit CSkillGroupHeader(int group);
+    /// The id of the question that its delete button asks.
+    static constexpr int kQuestionId = 152100;
+
+    explicit CSkillCategoryHeader(int group);
+    void OnChildAdded(CElement* child) override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     bool OnKey(int code) override;
     void SetExpanded(bool expanded) override;
 
     int group;
+
+private:
+    void DeleteGroup();
 };
 
 /// Opens the player's skills window, or brings it to the front.

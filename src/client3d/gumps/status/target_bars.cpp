@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "client3d/gumps/status/status_gump.h"
+#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/interface_manager.h"
 #include "pixels/gump_art.h"
+#include "seam/object_view.h"
 #include "world/appearance/telling_hues.h"
 #include "world/objects/world_objects.h"
 
@@ -24,6 +26,17 @@ std::vector<WeakHandle<CTargetGumpElement>>& Bars()
     static std::vector<WeakHandle<CTargetGumpElement>> bars;
     std::erase_if(bars, [](const auto& bar) { return bar.Get() == nullptr || bar->IsClosed(); });
     return bars;
+}
+
+/// Where the top of the mobile's figure is, in pixels of the game view before its zoom.
+std::optional<Point> HeadInView(const CMobile& mobile)
+{
+    const ObjectView* picture = mobile.FindView();
+    const CGameView3D* view = CGameView3D::Find();
+    if (picture == nullptr || view == nullptr)
+        return std::nullopt;
+    const Rect rect = picture->GetScreenRect();
+    return Point{(rect.left + rect.right) / 2, picture->GetTextAnchor().y} - view->Scroll();
 }
 
 PixelOp HueOp(HueId hue)
@@ -85,8 +98,11 @@ void CTargetGumpElement::Draw(const std::optional<Rect>& clip)
     }
     Paint();
     const InterfaceHost& host = Host();
-    if (const std::optional<Point> anchor = host.TileToScreen(mobile->Position().XY())) {
+    if (const std::optional<Point> anchor = HeadInView(*mobile)) {
+        // Over the mobile's head as the view shows it, zoomed with the view.
         Point at = *anchor + Point{-width / 2, kBelowAnchor};
+        if (const CGameView3D* shown = CGameView3D::Find())
+            shown->View().ViewToScreen(at.x, at.y);
         const Point origin = GetGameWindowScreenPos();
         at += origin;
         const Size view = host.GameViewSize().width > 0 ? host.GameViewSize() : host.ScreenSize();

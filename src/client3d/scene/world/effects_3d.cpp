@@ -63,12 +63,6 @@ public:
     }
 };
 
-ParticleEffectHost& ParticleHost()
-{
-    static GameViewParticleHost host;
-    return host;
-}
-
 bool HasParticleChild(const CEffectNode& effect)
 {
     if (!effect.sprite)
@@ -78,6 +72,12 @@ bool HasParticleChild(const CEffectNode& effect)
 }
 
 } // namespace
+
+ParticleEffectHost& WorldParticleHost()
+{
+    static GameViewParticleHost host;
+    return host;
+}
 
 const char* GetEffectBoneName(int index)
 {
@@ -275,7 +275,7 @@ void Effects3D::Create(const EffectRequest& request)
 
 std::unique_ptr<CParticleEffectNode> Effects3D::MakeParticles(int effect, CSceneNode& parent, int bone)
 {
-    auto node = std::make_unique<CParticleEffectNode>(ParticleHost(), effect - 1, &parent, bone);
+    auto node = std::make_unique<CParticleEffectNode>(WorldParticleHost(), effect - 1, &parent, bone);
     if (!node->HasSystems())
         return nullptr;
     node->flags |= kParticleNodeFlags;

@@ -13,6 +13,7 @@
 
 class CGameView3D;
 class CParticleEffectNode;
+class ParticleEffectHost;
 class CDrawable3D;
 class CItem;
 struct WorldFrame3D;
@@ -21,6 +22,9 @@ struct WorldFrame3D;
 constexpr int kNoEffectBone = 255;
 /// The bone name of an index; indexes without a name count as bone 0.
 const char* GetEffectBoneName(int index);
+
+/// What particles in the world see of the scene: the camera and the bones of the game view of the moment.
+ParticleEffectHost& WorldParticleHost();
 
 /// What a particle effect is asked to do, kept by the effect for its explosion and for retries.
 struct EffectParticles {

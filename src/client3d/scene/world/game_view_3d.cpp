@@ -156,6 +156,10 @@ void CGameView3D::BuildFrame()
     CPlayerMobile& player = GetPlayer();
     WorldFrame3D frame{view_, textures_.world, scroll_};
     frame.highlightedItem = highlightedItem_;
+    // A mobile under the mouse shows its standing while the player aims or fights.
+    frame.highlightedMobile = IsTargetMode() || player.warMode ? pointedMobile_ : 0;
+    if (const auto& last = TargetMode::Get().lastTarget)
+        frame.lastTarget = last->serial;
     frame.showHiddenTiles = showHiddenTiles;
     frame.playerDead = player.IsDead();
     frame.playerZ = player.z;
@@ -331,6 +335,7 @@ void CGameView3D::OnMouseMove(Point point)
 {
     CItem* item = AsItem(PickObjectAt(point));
     highlightedItem_ = item != nullptr && !item->IsMobile() && item->IsMovable() ? item->GetSerial() : 0;
+    pointedMobile_ = item != nullptr && item->IsMobile() ? item->GetSerial() : 0;
     BeginItemPropsHover(item != nullptr && ShowsItemProps(*item) ? item->GetSerial() : 0);
 }
 

@@ -126,6 +126,7 @@ private:
     int deathCountdown_ = 0;
     std::unique_ptr<CTexturedQuadNode> vignette_;
     Serial highlightedItem_ = 0;
+    Serial pointedMobile_ = 0;
     std::vector<std::unique_ptr<CTexturedQuadNode>> lightQuads_;
     std::optional<Ticks> lastFrameAt_;
 };

@@ -4,22 +4,32 @@
 #include <cmath>
 #include <numbers>
 
+#include "client3d/device/art_ids.h"
 #include "client3d/scene/model_node.h"
+#include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_view.h"
+#include "client3d/scene/world/effects_3d.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "client3d/scene/world/world_textures.h"
 #include "data/def_tables.h"
+#include "data/equip_conv.h"
 #include "data/hues.h"
+#include "data/mob_types.h"
 #include "data/tile_data.h"
 #include "pixels/colour.h"
 #include "settings/settings.h"
+#include "world/animation/anim_group.h"
 #include "world/animation/default_action.h"
+#include "world/appearance/mounts.h"
+#include "world/appearance/outfit.h"
+#include "world/appearance/telling_hues.h"
 #include "world/direction.h"
 #include "world/grid/projection.h"
 #include "world/map/land_tile.h"
 #include "world/objects/corpse.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/item.h"
+#include "world/objects/layer.h"
 #include "world/objects/mobile.h"
 #include "world/objects/mobile_steps.h"
 #include "world/objects/world_objects.h"
@@ -27,6 +37,11 @@
 namespace {
 
 constexpr int kInvisibleLand = 2;
+/// The mount's bone that the rider's seat bone is placed on.
+constexpr std::string_view kMountSaddleBone = "CP_Saddle";
+constexpr std::string_view kRiderSeatBone = "Bip01 Pelvis";
+/// Visible, and drawn with the particles of the model that carries it.
+constexpr std::uint32_t kStatusEffectFlags = 0x8000001;
 constexpr int kFirstStaticArt = CWorldTextureTables::kFirstStaticArt;
 /// A slope is drawn only with a real terrain texture: numbers 0 to 2 stand for none.
 constexpr int kFirstTerrainTexture = 3;
@@ -380,7 +395,9 @@ void CMobile3D::DropModel()
     model_.reset();
     modelTried_ = false;
     dressed_ = false;
-    shownAction_ = -1;
+    mountAction_ = -1;
+    overrideApplied_ = false;
+    animator_ = {};
 }
 
 void CMobile3D::Dress()
@@ -391,30 +408,253 @@ void CMobile3D::Dress()
     const CMobile& mobile = mobile_;
     dresser_(*model_, worn_, mobile.graphic, mobile.hue,
              [&mobile](int layer) -> const CItem* { return mobile.GetEquipment(layer); });
+    // What was put on shows in the hue of the moment.
+    overrideApplied_ = false;
+    ApplyOverrideHue();
 }
 
-void CMobile3D::Animate()
+namespace {
+
+/// Lights and a few tools in the hands do not change how a character stands.
+bool CountsAsHeld(const CItem* item)
 {
+    if (item == nullptr)
+        return false;
+    const GraphicId g = item->graphic;
+    return !(g == 2577 || g == 2578 || g == 3940 || (g >= 7026 && g <= 7028) || g == 7030 || g == 7032 || g == 7034 ||
+             g == 7035 || g == 7107 || g == 7108);
+}
+
+int AnimationOf(const CItem* item)
+{
+    return item != nullptr ? GetStaticTileData(item->graphic).animId : 0;
+}
+
+BodyClass ClassOf(int body)
+{
+    return static_cast<BodyClass>(CMobTypeTable::GetType(body));
+}
+
+bool IsFemaleModelBody(int body)
+{
+    return body == 401 || body == 403 || body == 606 || body == 608 || body == 745 || body == 751;
+}
+
+/// The plain hue of a body, over which nothing shows.
+HueId PlainOverrideHue(int body)
+{
+    constexpr HueId kHumanHue = 33770;
+    return CMobTypeTable::IsHuman(body) ? kHumanHue : 0;
+}
+
+} // namespace
+
+HeldItems CMobile3D::DescribeHeldItems(CModelManager& models) const
+{
+    HeldItems held;
+    const CItem* one = mobile_.GetEquipment(kLayerOneHanded);
+    const CItem* two = mobile_.GetEquipment(kLayerTwoHanded);
+    held.oneHandedAnimation = AnimationOf(one);
+    held.hasTwoHanded = two != nullptr;
+    held.twoHandedAnimation = AnimationOf(two);
+    held.twoHandedGrasp3 = two != nullptr && models.GetModelGrasp(held.twoHandedAnimation) == 3;
+    const CItem* counting = CountsAsHeld(two) ? two : CountsAsHeld(one) ? one : nullptr;
+    held.holdsCountingItem = counting != nullptr;
+    held.countingItemGrasp3 = counting != nullptr && models.GetModelGrasp(AnimationOf(counting)) == 3;
+    return held;
+}
+
+void CMobile3D::Animate(float seconds)
+{
+    (void)seconds;
     if (!model_ || !model_->IsModel())
         return;
     auto& node = static_cast<CGrannyModelNode&>(*model_);
-    const bool once = mobile_.action.running;
-    const int wanted =
-        once ? mobile_.action.action : SelectDefaultAction(mobile_.graphic, mobile_, mobile_.running).action;
-    if (wanted == shownAction_ && once == shownOnce_)
+    CModelManager& models = node.Manager();
+    const BodyClass modelClass = ClassOf(models.GetModelBody(node.GetModelId()));
+    const BodyClass bodyClass = ClassOf(mobile_.graphic);
+    const HeldItems held = DescribeHeldItems(models);
+    const CItem* mount = mobile_.GetEquipment(kLayerMount);
+    const GraphicId mountGraphic = mount != nullptr ? mount->graphic : 0;
+    const int mountBody = mount != nullptr ? static_cast<int>(GetMountBody(mountGraphic)) : 0;
+
+    // The world asks for its running action, else for standing, walking or running.
+    int requested = mobile_.action.running ? mobile_.action.action
+                                           : SelectDefaultAction(mobile_.graphic, mobile_, mobile_.running).action;
+    if (mount != nullptr)
+        requested = TranslateRidingAction(requested, mountGraphic, mountBody);
+    IdleContext idleContext{.modelClass = bodyClass,
+                            .mounted = mount != nullptr,
+                            .mountGraphic = mountGraphic,
+                            .mountBody = mountBody,
+                            .warMode = mobile_.warMode,
+                            .held = held};
+    const int idle = TranslateForModel(SelectActionForBody(idleContext), bodyClass, modelClass, held, mobile_.warMode);
+    const int wanted = TranslateForModel(requested, bodyClass, modelClass, held, mobile_.warMode);
+    if (animator_.Current() < 0) {
+        animator_.Begin(idle);
+        node.SwitchAnimation(idle, kLoopForever, false);
+    }
+    const double now = models.GetTime();
+    const AnimatorInput input{.modelClass = modelClass,
+                              .wanted = wanted,
+                              .idle = idle,
+                              .requested = requested,
+                              .isPlayer = mobile_.IsPlayer(),
+                              .stepCounter = mobile_.frameCounter,
+                              .stepInProgress = mobile_.stepFramesLeft > 0 || !mobile_.queuedMoves.empty() ||
+                                                (mobile_.IsPlayer() && !mobile_.standing),
+                              .currentDone = node.IsAnimationDone(),
+                              .now = now,
+                              .animationStart = node.GetAnimationStart()};
+    const AnimatorCommand command = animator_.Update(input);
+    if (command.start) {
+        // The model's clock runs in seconds, so the pace does not follow the frame rate.
+        if (command.loop)
+            node.PlayAnimation(command.action, kLoopForever, false, MobileAnimator::kBlendSeconds);
+        else
+            node.PlayAnimationOnce(command.action, false, MobileAnimator::kBlendSeconds);
+        if (command.resume)
+            node.SetAnimationStart(command.startTime);
+        ChooseCloakVariant(node, command.action);
+    }
+    AnimateMount(node, animator_.Current());
+}
+
+void CMobile3D::ChooseCloakVariant(CGrannyModelNode& node, int action)
+{
+    // Some cloaks have a model of their own for walking and for running: the cloak is put on again when it changes.
+    const CItem* cloak = mobile_.GetEquipment(kLayerCloak);
+    if (cloak == nullptr)
         return;
-    shownAction_ = wanted;
-    shownOnce_ = once;
-    // The model's clock runs in seconds, so the pace does not follow the frame rate.
-    if (once)
-        node.PlayAnimationOnce(wanted, false, kActionBlend);
-    else
-        node.SwitchAnimation(wanted, kLoopForever, false);
+    constexpr int kFemaleModels = 1000;
+    const int worn =
+        GetStaticTileData(cloak->graphic).animId + (IsFemaleModelBody(mobile_.graphic) ? kFemaleModels : 0);
+    PairedArtRecord record;
+    const auto paired = static_cast<int>(LookupPairedArtId(record, static_cast<std::uint32_t>(worn), action));
+    const int variant = paired != worn ? paired : 0;
+    if (variant == node.layer20Override)
+        return;
+    node.layer20Override = variant;
+    dressed_ = false;
+}
+
+void CMobile3D::AnimateMount(CGrannyModelNode& rider, int riderAction)
+{
+    CGrannyModelNode* mount = worn_[kLayerMount].get();
+    if (mount == nullptr) {
+        mountAction_ = -1;
+        return;
+    }
+    const int mountBody = rider.Manager().GetModelBody(mount->GetModelId());
+    const int action = GetMountModelAction(ClassOf(mountBody), CMobTypeTable::HasFlag20(mountBody), riderAction);
+    if (action == mountAction_ && mount->GetAnimationIndex() >= 0)
+        return;
+    mountAction_ = action;
+    mount->PlayAnimation(action, kLoopForever, false, MobileAnimator::kBlendSeconds);
+}
+
+void CMobile3D::PlaceMount(CGrannyModelNode& rider)
+{
+    CGrannyModelNode* mount = worn_[kLayerMount].get();
+    if (mount == nullptr)
+        return;
+    const int saddle = mount->FindBone(kMountSaddleBone);
+    const int seat = rider.FindBone(kRiderSeatBone);
+    if (saddle < 0 || seat < 0)
+        return;
+    // The rider's matrix already carries the mount; only the gap between the seat and the saddle is left.
+    const Vector3 gap = rider.GetBoneWorldPosition(seat) - mount->GetBoneWorldPosition(saddle);
+    mount->SetMatrix(rider.GetRenderMatrix() * Matrix4::Translation(gap));
+}
+
+HueId CMobile3D::ChooseOverrideHue(const WorldFrame3D& frame) const
+{
+    const Serial serial = mobile_.GetSerial();
+    HueId hue = PlainOverrideHue(mobile_.graphic);
+    if ((serial != 0 && serial == frame.highlightedMobile) || (serial != 0 && serial == frame.lastTarget))
+        hue = GetNotorietyHue(&mobile_);
+    if (mobile_.IsHidden() || mobile_.IsDead())
+        hue = kGhostHue;
+    return hue;
+}
+
+void CMobile3D::SetOverrideHue(HueId hue)
+{
+    if (!model_ || !model_->IsModel() || (overrideApplied_ && hue == overrideHue_))
+        return;
+    overrideHue_ = hue;
+    overrideApplied_ = false;
+    ApplyOverrideHue();
+}
+
+void CMobile3D::ApplyOverrideHue()
+{
+    if (!model_ || !model_->IsModel() || overrideApplied_)
+        return;
+    overrideApplied_ = true;
+    auto& node = static_cast<CGrannyModelNode&>(*model_);
+    CModelManager& models = node.Manager();
+    const ModelFileAccess& access = models.Access();
+    const auto colourOf = [&access](HueId hue) { return access.hueColor ? access.hueColor(hue) : GetHueColor(hue); };
+    const int body = mobile_.graphic;
+    const bool own = overrideHue_ == 0 || overrideHue_ == PlainOverrideHue(body);
+    if (own) {
+        models.ApplyHue(node, node.GetModelId(), CMobTypeTable::IsHuman(body), false, mobile_.hue);
+    } else if (CMobTypeTable::IsHumanOrEquipment(body)) {
+        models.ApplyHue(node, node.GetModelId(), true, true, overrideHue_);
+    } else {
+        // A creature glows in the hue: three quarters of its colour added to the texture.
+        const DeviceColor colour = colourOf(overrideHue_);
+        const auto scaled = [colour](int shift) { return ((colour >> shift & 0xFFU) * 3 / 4) << shift; };
+        node.color = 0xFF000000U | scaled(16) | scaled(8) | scaled(0);
+        node.flags |= SceneFlag::kAddColor;
+    }
+    for (const auto& part : node.BodyParts())
+        part->color = node.color;
+    for (int layer = 1; layer < kLayerMount; ++layer) {
+        CGrannyModelNode* worn = worn_[static_cast<std::size_t>(layer)].get();
+        const CItem* item = mobile_.GetEquipment(layer);
+        if (worn == nullptr || layer == kLayerBackpack || item == nullptr)
+            continue;
+        if (access.isDragged && access.isDragged(item->GetSerial()))
+            continue;
+        const HueId hue = own ? item->hue : overrideHue_;
+        const DeviceColor colour = hue != 0 ? colourOf(hue) : models.GetModelColor(worn->GetModelId());
+        if (layer == kLayerOneHanded || layer == kLayerTwoHanded) {
+            worn->color = colour;
+            if (auto* mesh = dynamic_cast<CMeshNode*>(worn); mesh != nullptr && mesh->GetPartner() != nullptr)
+                mesh->GetPartner()->color = colour;
+            continue;
+        }
+        worn->SetHue(colour, hue);
+        node.PaintLayer(layer, *worn, colour, hue);
+    }
+}
+
+void CMobile3D::SetStatusEffect3D(std::uint8_t flag)
+{
+    if (flag == statusFlag_)
+        return;
+    statusFlag_ = flag;
+    if (!model_)
+        return;
+    if (flag == 0) {
+        model_->RemoveChildByKey(EffectKey{kStatusEffect, kStatusEffectBone});
+        return;
+    }
+    auto effect =
+        std::make_unique<CParticleEffectNode>(WorldParticleHost(), kStatusEffect, model_.get(), kStatusEffectBone);
+    if (!effect->HasSystems())
+        return;
+    effect->minimumDensity = 0.1F;
+    effect->flags |= kStatusEffectFlags;
+    model_->AddChild(std::move(effect));
 }
 
 float CMobile3D::FacingAngle(int direction)
 {
-    const Point step = DirectionOffset(direction);
+    const TilePoint step = DirectionOffset(direction);
     const Vector3 ahead = WorldToScene(static_cast<float>(step.x), static_cast<float>(step.y), 0.0F);
     return std::atan2(ahead.x, ahead.z);
 }
@@ -438,9 +678,15 @@ Point CMobile3D::GetFeet() const
     return GetMobileAnchor(mobile_);
 }
 
+Rect CMobile3D::FigureBox() const
+{
+    // A figure drawn from its frames covers what they cover; a model, the box of a standing person.
+    return frames_.empty() || framesBox_.IsEmpty() ? kFigureBox : framesBox_;
+}
+
 void CMobile3D::UpdateScreenRect()
 {
-    const Rect rect = kFigureBox.Moved(GetFeet());
+    const Rect rect = FigureBox().Moved(GetFeet());
     if (rect == rect_)
         return;
     rect_ = rect;
@@ -452,8 +698,10 @@ void CMobile3D::OnChanged(ObjectChange change)
 {
     if (change == ObjectChange::Graphic || change == ObjectChange::Death)
         DropModel();
-    else if (change == ObjectChange::Equipment || change == ObjectChange::Hue)
+    else if (change == ObjectChange::Equipment)
         dressed_ = false;
+    else if (change == ObjectChange::Hue)
+        overrideApplied_ = false;
 }
 
 void CMobile3D::Draw(WorldFrame3D& frame)
@@ -462,12 +710,21 @@ void CMobile3D::Draw(WorldFrame3D& frame)
     if (!modelTried_ && models_) {
         modelTried_ = true;
         model_ = models_(mobile_);
-        if (model_)
-            model_->flags |= SceneFlag::kVisible;
+        if (model_) {
+            // Some bodies are only the particles that they carry: their own model is not drawn.
+            const int body = mobile_.graphic;
+            if (body != 58 && body != 164 && body != 165)
+                model_->flags |= SceneFlag::kVisible;
+            // A status that the server set before the model was made shows on it now.
+            const std::uint8_t status = statusFlag_;
+            statusFlag_ = 0;
+            SetStatusEffect3D(status);
+        }
     }
     if (model_ && !dressed_)
         Dress();
-    Animate();
+    SetOverrideHue(ChooseOverrideHue(frame));
+    Animate(frame.seconds);
     if (model_) {
         const Point feet = GetFeet();
         model_->SetPosition(PixelToScene(feet, mobile_.drawZ));
@@ -475,8 +732,8 @@ void CMobile3D::Draw(WorldFrame3D& frame)
         facing_ = facingSet_ ? TurnTowards(facing_, target, frame.seconds) : target;
         facingSet_ = facing_;
         model_->SetRotationY(facing_);
-        model_->color = GetHueColor(mobile_.hue);
         if (model_->IsModel()) {
+            PlaceMount(static_cast<CGrannyModelNode&>(*model_));
             // The dead show as ghosts, and the player hidden from others half so.
             constexpr float kDeadOpacity = 0.6F;
             constexpr float kHiddenPlayerOpacity = 0.45F;
@@ -488,25 +745,89 @@ void CMobile3D::Draw(WorldFrame3D& frame)
         frame.view.AttachObject(model_.get());
         return;
     }
-    // Without a model the body's statuette stands in for it.
-    const GraphicId figurine = GetFigurineArtForBody(mobile_.graphic);
-    CTexturedQuadNode* quad = PlaceQuad(frame, kFirstStaticArt + figurine);
-    if (quad == nullptr)
+    DrawFrames(frame);
+}
+
+void CMobile3D::AddFrame(WorldFrame3D& frame, std::size_t& used, int body, HueId hue)
+{
+    const std::optional<ActionFrame> playing =
+        mobile_.action.running ? std::optional(ActionFrame{mobile_.action.action, mobile_.action.frame}) : std::nullopt;
+    const AnimSelection selection = SelectAnimGroup(body, mobile_, playing);
+    // The atlases hold the first set of animation files.
+    if (selection.fileSet != 0 || selection.group < 0)
         return;
+    const AnimFramePiece* piece = frame.textures.FindAnimFrame(selection.group, selection.frame);
+    if (piece == nullptr)
+        return;
+    if (frames_.size() <= used)
+        frames_.resize(used + 1);
+    FrameSlot& slot = frames_[used++];
+    if (!slot.quad || slot.piece != piece || generation_ != frame.textures.Generation()) {
+        CTexturedQuadNode::Cells cells;
+        cells.atlasLeft = piece->piece.rect.left;
+        cells.atlasTop = piece->piece.rect.top;
+        cells.frameWidth = piece->piece.size.width;
+        cells.frameHeight = piece->piece.size.height;
+        slot.quad = std::make_unique<CTexturedQuadNode>(piece->piece.texture, cells);
+        slot.piece = piece;
+    }
+    CTexturedQuadNode& quad = *slot.quad;
+    const Size size = piece->piece.size;
+    const bool mirrored = DirectionMirrored(mobile_.direction);
     const Point feet = GetFeet() - frame.scroll;
-    quad->position = {static_cast<float>(feet.x),
-                      static_cast<float>(feet.y) - static_cast<float>(quad->FrameHeight()) / 2.0F, 0.0F};
-    quad->color = GetHueColor(mobile_.hue);
-    quad->flags = (quad->flags & ~SceneFlag::kTint) | (quad->color != 0xFFFFFFFF ? SceneFlag::kTint : 0);
-    frame.view.AttachObject(quad);
+    const int left = mirrored ? feet.x - size.width - piece->fromAnchor.x : feet.x + piece->fromAnchor.x;
+    const int top = feet.y + piece->fromAnchor.y;
+    const Rect box = Rect::At({left - feet.x, top - feet.y}, size);
+    framesBox_ = used == 1 ? box : framesBox_.Union(box);
+    quad.position = {static_cast<float>(left) + static_cast<float>(size.width) / 2.0F,
+                     static_cast<float>(top) + static_cast<float>(size.height) / 2.0F, 0.0F};
+    constexpr int kShadowless[] = {5, 21, 52, 81, 95, 150, 151, 221};
+    const bool shadow = std::ranges::find(kShadowless, mobile_.graphic) == std::end(kShadowless);
+    quad.color = GetHueColor(hue);
+    quad.flags = (quad.flags & ~(SceneFlag::kMirrored | SceneFlag::kTint | SceneFlag::kCastsShadow)) |
+                 SceneFlag::kVisible | (mirrored ? SceneFlag::kMirrored : 0) |
+                 (quad.color != 0xFFFFFFFF ? SceneFlag::kTint : 0) | (shadow ? SceneFlag::kCastsShadow : 0);
+    frame.view.AttachObject(&quad);
+}
+
+void CMobile3D::DrawFrames(WorldFrame3D& frame)
+{
+    constexpr int kRobeGraphic = 8270;
+    const bool ghost = mobile_.IsHidden() || mobile_.IsDead();
+    const auto shown = [ghost](HueId hue) { return ghost ? kGhostHue : hue; };
+    std::size_t used = 0;
+    if (const CItem* mount = mobile_.GetEquipment(kLayerMount))
+        AddFrame(frame, used, GetMountBody(mount->graphic), shown(mount->hue));
+    const int body = GetLivingBody(mobile_.graphic);
+    AddFrame(frame, used, body, shown(mobile_.hue));
+    if (CMobTypeTable::IsHuman(body)) {
+        const Outfit outfit = GetOutfit(mobile_);
+        const CItem* robe = outfit[kLayerRobe];
+        const bool hooded = robe != nullptr && robe->graphic == kRobeGraphic;
+        for (const int layer : GetLayerDrawOrder(mobile_.direction, outfit)) {
+            const CItem* item = outfit[static_cast<std::size_t>(layer)];
+            if (item == nullptr || layer == kLayerBackpack || IsEquipLayerHidden(layer, outfit))
+                continue;
+            const int quality = GetStaticTileData(item->graphic).quality;
+            if (hooded && (quality == 11 || quality == 16))
+                continue;
+            int anim = GetEquipConvAnim(body, GetTileAnimId(item));
+            if (anim == 538 && (body == 401 || body == 606 || body == 745))
+                anim = 986;
+            AddFrame(frame, used, anim, shown(item->hue));
+        }
+    }
+    frames_.resize(used);
+    generation_ = frame.textures.Generation();
+    UpdateScreenRect();
 }
 
 bool CMobile3D::HitTest(Point point) const
 {
-    return kFigureBox.Moved(GetFeet()).Contains(point);
+    return FigureBox().Moved(GetFeet()).Contains(point);
 }
 
 Point CMobile3D::GetTextAnchor() const
 {
-    return GetFeet() + Point{0, kFigureBox.top};
+    return GetFeet() + Point{0, FigureBox().top};
 }

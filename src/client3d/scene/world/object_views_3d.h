@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/textured_quad_node.h"
 #include "client3d/scene/tile_quad_node.h"
+#include "client3d/scene/world/mobile_actions_3d.h"
 #include "seam/object_view.h"
 #include "world/grid/drawable.h"
 
@@ -21,6 +23,7 @@ class CTileObject;
 class CMobile;
 class CSceneView;
 class CWorldTextureTables;
+struct AnimFramePiece;
 
 struct SeeThroughCircle {
     Point center;
@@ -35,7 +38,9 @@ struct WorldFrame3D {
     CWorldTextureTables& textures;
     Point scroll; ///< The world pixel at the view's top left corner.
     Serial highlightedItem = 0;
+    /// The mobile that shows its standing because the mouse points at it while the player aims or fights.
     Serial highlightedMobile = 0;
+    Serial lastTarget = 0;
     bool showHiddenTiles = false;
     bool playerDead = false;
     /// The see-through circle about the player, in world pixels, while it is on.
@@ -208,12 +213,38 @@ public:
     const CTransformNode* Model() const { return model_.get(); }
     CTransformNode* GetModelNode() override { return model_.get(); }
 
-    /// The action that the model plays: the mobile's action while one runs, else standing, walking or running.
-    int ShownAction() const { return shownAction_; }
+    /// The action that the model plays, as the model numbers it.
+    int ShownAction() const { return animator_.Current(); }
+    /// What the mount's model plays under its rider; -1 without a mount.
+    int MountAction() const { return mountAction_; }
+    HueId OverrideHue() const { return overrideHue_; }
+    /// The frames that show a mobile without a model, mount first; empty with a model.
+    std::size_t FrameQuadCount() const { return frames_.size(); }
+    const CTexturedQuadNode& FrameQuad(std::size_t index) const { return *frames_.at(index).quad; }
+
+    /// The hue that shows over the mobile's own this frame: its standing while it is pointed at or the last target,
+    /// grey while hidden or dead; for human bodies 33770, and 0 for others, where nothing shows over its own.
+    HueId ChooseOverrideHue(const WorldFrame3D& frame) const;
+    /// Colours the model and its worn things in the hue, or in their own for the body's plain value.
+    void SetOverrideHue(HueId hue);
+    /// The server's status byte: set, the model carries the status particles at its bone 5; clear, it loses them.
+    void SetStatusEffect3D(std::uint8_t flag);
+    static constexpr int kStatusEffect = 8000;
+    static constexpr int kStatusEffectBone = 5;
 
 private:
     void Dress();
-    void Animate();
+    void Animate(float seconds);
+    void AnimateMount(CGrannyModelNode& rider, int riderAction);
+    void ChooseCloakVariant(CGrannyModelNode& node, int action);
+    /// About the feet.
+    Rect FigureBox() const;
+    void PlaceMount(CGrannyModelNode& rider);
+    /// Without a model: the mount, the body and what it wears, each a frame of its animation.
+    void DrawFrames(WorldFrame3D& frame);
+    void AddFrame(WorldFrame3D& frame, std::size_t& used, int body, HueId hue);
+    void ApplyOverrideHue();
+    HeldItems DescribeHeldItems(CModelManager& models) const;
     void DropModel();
 
     const CMobile& mobile_;
@@ -224,8 +255,17 @@ private:
     EquipmentNodes worn_; ///< After the model, so that it goes first.
     bool modelTried_ = false;
     bool dressed_ = false;
-    int shownAction_ = -1;
-    bool shownOnce_ = false;
+    MobileAnimator animator_;
+    int mountAction_ = -1;
+    HueId overrideHue_ = 0;
+    bool overrideApplied_ = false;
+    std::uint8_t statusFlag_ = 0;
     std::optional<float> facingSet_;
+    struct FrameSlot {
+        std::unique_ptr<CTexturedQuadNode> quad;
+        const AnimFramePiece* piece = nullptr;
+    };
+    std::vector<FrameSlot> frames_;
+    Rect framesBox_; ///< What the frames cover, about the feet.
     float facing_ = 0.0F;
 };

@@ -6,6 +6,7 @@
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/macro_actions_3d.h"
+#include "client3d/scene/world/mobile_actions_3d.h"
 #include "client3d/scene/world/world_traits_3d.h"
 #include "data/mob_types.h"
 #include "data/tile_data.h"
@@ -87,6 +88,9 @@ int GetCorpseDeathAction(int body, bool fellForward)
     case MobType::SeaMonster:
         return 8;
     case MobType::Animal:
+        // Animals that move as monsters fall as they do.
+        if (CMobTypeTable::HasFlag20(body))
+            return fellForward ? 2 : 3;
         return fellForward ? 8 : 12;
     default:
         return fellForward ? 21 : 22;
@@ -140,8 +144,12 @@ void World3D::UseModels(WorldPresenter3D& presenter, CModelManager& models)
             return nullptr;
         const CorpseLink* link = FindCorpseLink(corpse.GetSerial());
         // A corpse that no death led to lies in its last pose at once.
-        node->PlayAnimationOnce(GetCorpseDeathAction(body, link != nullptr && link->fallsForward), link == nullptr,
-                                0.1);
+        // The fall of the body's kind, as the model's kind plays it.
+        const int action = TranslateForModel(GetCorpseDeathAction(body, link != nullptr && link->fallsForward),
+                                             static_cast<BodyClass>(CMobTypeTable::GetType(body)),
+                                             static_cast<BodyClass>(CMobTypeTable::GetType(models.GetModelBody(body))),
+                                             HeldItems{}, false);
+        node->PlayAnimationOnce(action, link == nullptr, 0.1);
         if (LosesShadow(body))
             node->flags &= ~SceneFlag::kCastsShadow;
         const bool human = CMobTypeTable::IsHuman(body);

@@ -109,6 +109,12 @@ void WorldPresenter3D::StartThunder(int soundId)
         view->StartLightning(soundId);
 }
 
+void WorldPresenter3D::SetStatusEffect(CMobile& mobile, std::uint8_t flag)
+{
+    if (auto* view = dynamic_cast<CMobile3D*>(mobile.FindView()))
+        view->SetStatusEffect3D(flag);
+}
+
 void WorldPresenter3D::BeginDeathFade()
 {
     if (CGameView3D* view = CGameView3D::Find())

@@ -26,6 +26,7 @@ public:
     void OnWeatherChanged() override;
     void FlashLightning(TilePos position) override;
     void StartThunder(int soundId) override;
+    void SetStatusEffect(CMobile& mobile, std::uint8_t flag) override;
 
     void BeginDeathFade() override;
     bool IsDeathFadeRunning() const override;

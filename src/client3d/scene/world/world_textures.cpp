@@ -8,8 +8,11 @@
 #include "data/hues.h"
 #include "data/records.h"
 #include "data/tile_data.h"
+#include "pixels/anim_frame.h"
 #include "pixels/art.h"
+#include "pixels/surface.h"
 #include "platform/files.h"
+#include "world/animation/anim_group.h"
 #include <cstdio>
 
 namespace {
@@ -307,7 +310,118 @@ bool CWorldTextureTables::Load(const std::string& folder)
                     : std::string();
     };
     LoadVariantTables(text("art.def"), text("texterr.def"));
-    return FileExists(folder + "/anim256.bin") && FileExists(folder + "/antx256.bin");
+    const auto atlases = FileMapping::Open(folder + "/antx256.bin");
+    const auto frames = FileMapping::Open(folder + "/anim256.bin");
+    if (!atlases || !frames)
+        return false;
+    LoadAnimationPlan(atlases->Data(), frames->Data());
+    return true;
+}
+
+void CWorldTextureTables::LoadAnimationPlan(ByteSpan atlases, ByteSpan frames)
+{
+    constexpr std::size_t kRecord = 20;
+    constexpr int kLargestSide = 4096;
+    const auto records = [](ByteSpan bytes, auto use) {
+        for (std::size_t at = 0; at + kRecord <= bytes.size(); at += kRecord) {
+            ByteReader reader(bytes.subspan(at, kRecord));
+            const int a = static_cast<std::int32_t>(reader.U32());
+            const int b = static_cast<std::int32_t>(reader.U32());
+            const int c = static_cast<std::int32_t>(reader.U32());
+            const int d = static_cast<std::int32_t>(reader.U32());
+            const int e = static_cast<std::int32_t>(reader.U32());
+            use(a, b, c, d, e);
+        }
+    };
+    const auto side = [](int value) { return value >= 1 && value <= kLargestSide; };
+    records(atlases, [&](int index, int cellWidth, int cellHeight, int width, int height) {
+        // An atlas is at least 256 square; a cell must fit inside it.
+        width = std::max(width, 256);
+        height = std::max(height, 256);
+        if (index < 0 || index >= kAnimAtlasCount || animAtlases_.contains(index) || !side(width) || !side(height) ||
+            !side(cellWidth) || !side(cellHeight) || cellWidth > width || cellHeight > height)
+            return;
+        AnimAtlas& atlas = animAtlases_[index];
+        atlas.size = {width, height};
+        atlas.cell = {cellWidth, cellHeight};
+    });
+    int lastGroup = -1;
+    int number = 0;
+    records(frames, [&](int group, int frameId, int atlasIndex, int x, int y) {
+        number = group == lastGroup ? number + 1 : 0;
+        lastGroup = group;
+        const auto atlas = animAtlases_.find(atlasIndex);
+        if (group < 0 || group >= kAnimGroupCount || frameId < 0 || frameId >= kAnimFrameIdCount ||
+            atlas == animAtlases_.end() || animFrames_.contains(frameId))
+            return;
+        // A cell that would reach out of its atlas is left out.
+        const Size cell = atlas->second.cell;
+        if (x < 0 || y < 0 || x + cell.width > atlas->second.size.width || y + cell.height > atlas->second.size.height)
+            return;
+        if (number == 0)
+            animFirstFrames_.emplace(group, frameId);
+        animFrames_[frameId] = {number, group, atlasIndex, {x, y}};
+        atlas->second.frames.push_back(frameId);
+    });
+}
+
+int CWorldTextureTables::GetAnimFirstFrame(int group) const
+{
+    const auto found = animFirstFrames_.find(group);
+    return found != animFirstFrames_.end() ? found->second : -1;
+}
+
+const AnimFramePiece* CWorldTextureTables::FindAnimFrame(int group, int frame)
+{
+    const int first = GetAnimFirstFrame(group);
+    if (first < 0 || frame < 0)
+        return nullptr;
+    const auto entry = animFrames_.find(first + frame);
+    if (entry == animFrames_.end() || entry->second.group != group || entry->second.number != frame)
+        return nullptr;
+    AnimAtlas& atlas = animAtlases_.at(entry->second.atlas);
+    BuildAnimAtlas(atlas);
+    const auto piece = atlas.pieces.find(first + frame);
+    return piece != atlas.pieces.end() && piece->second.piece.texture != nullptr ? &piece->second : nullptr;
+}
+
+void CWorldTextureTables::BuildAnimAtlas(AnimAtlas& atlas)
+{
+    if (atlas.built)
+        return;
+    atlas.built = true;
+    atlas.texture = device_.CreateTexture(atlas.size, PixelFormat::Argb1555, false);
+    if (!atlas.texture)
+        return;
+    std::vector<std::uint16_t> texels(static_cast<std::size_t>(atlas.size.width * atlas.size.height));
+    std::vector<Pixel> frame;
+    for (const int id : atlas.frames) {
+        const AnimFrameEntry& entry = animFrames_.at(id);
+        const std::optional<AnimFrameRecord> record = FetchAnimFrame({.group = entry.group, .frame = entry.number});
+        if (!record || record->size.width <= 0 || record->size.height <= 0)
+            continue;
+        // The frame is drawn about its anchor into a buffer of its own size, then copied into its cell.
+        const Size size{std::min(record->size.width, atlas.cell.width),
+                        std::min(record->size.height, atlas.cell.height)};
+        frame.assign(static_cast<std::size_t>(record->size.width * record->size.height), 0);
+        const Surface surface(frame.data(), record->size.width, Rect::At({}, record->size));
+        const Point anchor{record->center.x, record->center.y + record->size.height};
+        DrawAnimFrame(surface, {anchor, false}, record->runs, PixelRun(record->palette), 0);
+        for (int row = 0; row < size.height; ++row) {
+            for (int column = 0; column < size.width; ++column) {
+                const Pixel pixel = frame[static_cast<std::size_t>(row * record->size.width + column)];
+                if (pixel != 0)
+                    texels[static_cast<std::size_t>((entry.at.y + row) * atlas.size.width + entry.at.x + column)] =
+                        Opaque(pixel);
+            }
+        }
+        AtlasPiece piece{.texture = atlas.texture.get(),
+                         .rect = {entry.at.x, entry.at.y, entry.at.x + size.width - 1, entry.at.y + size.height - 1},
+                         .size = size,
+                         .textureSize = atlas.size};
+        atlas.pieces[id] = {piece, -anchor};
+    }
+    UploadTexels(*atlas.texture, texels, atlas.size);
 }
 
 void CWorldTextureTables::LoadTerrainPlan(std::string_view text)

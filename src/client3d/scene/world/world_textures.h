@@ -27,6 +27,12 @@ struct AtlasPiece {
     bool partialCopy = false;
 };
 
+/// One frame of a creature's animation in its atlas, and where its top left corner lies from the feet.
+struct AnimFramePiece {
+    AtlasPiece piece;
+    Point fromAnchor;
+};
+
 /// The terrain texture that a land tile is drawn with at a place, and how far it is turned (0 to 3 quarters).
 struct LandTextureChoice {
     int land = 0;
@@ -43,6 +49,9 @@ public:
     static constexpr int kTerrainSide = 256;
     static constexpr int kMaxStaticAtlases = 4000;
     static constexpr int kFallbackLand = 500;
+    static constexpr int kAnimFrameIdCount = 204560;
+    static constexpr int kAnimAtlasCount = 18855;
+    static constexpr int kAnimGroupCount = 139125;
 
     explicit CWorldTextureTables(RenderDevice& device);
     ~CWorldTextureTables();
@@ -62,6 +71,12 @@ public:
     int ChooseArtVariant(int artId, int x, int y) const;
     LandTextureChoice ChooseLandTexture(int landId, int x, int y) const;
     void LoadStaticArtPlan(ByteSpan plan);
+    /// "antx256.bin" and "anim256.bin": the animation atlases, then the frames of each group and where they lie.
+    void LoadAnimationPlan(ByteSpan atlases, ByteSpan frames);
+    /// The frame id of a group's first frame, or -1.
+    int GetAnimFirstFrame(int group) const;
+    /// A frame of an animation group (of the first set of animation files); null where the plan or the data lack it.
+    const AnimFramePiece* FindAnimFrame(int group, int frame);
 
     /// Null for an id outside the art, or art that the data does not hold.
     const AtlasPiece* FindArt(int artId);
@@ -111,6 +126,22 @@ private:
         bool built = false;
     };
 
+    struct AnimFrameEntry {
+        int number = 0;
+        int group = 0;
+        int atlas = 0;
+        Point at;
+    };
+    struct AnimAtlas {
+        Size size;
+        Size cell;
+        std::vector<int> frames; ///< Frame ids.
+        std::unordered_map<int, AnimFramePiece> pieces;
+        std::unique_ptr<DeviceTexture> texture;
+        bool built = false;
+    };
+
+    void BuildAnimAtlas(AnimAtlas& atlas);
     std::optional<AtlasPiece> Pack(const Image& image, bool partialCopy = false);
     static std::optional<Image> DecodeStaticArt(int number, bool partialCopy);
     const AtlasPiece* FindPlannedArt(int number);
@@ -136,6 +167,9 @@ private:
         std::optional<Point> at;
     };
     std::unordered_map<int, TerrainTile> terrainTiles_;
+    std::unordered_map<int, AnimFrameEntry> animFrames_;
+    std::unordered_map<int, int> animFirstFrames_;
+    std::unordered_map<int, AnimAtlas> animAtlases_;
     std::unordered_map<int, DefEntry> artVariants_;
     std::unordered_map<int, DefEntry> landVariants_;
 };

@@ -5,7 +5,7 @@
 #include "gump/gump_manager.h"
 #include "pixels/gump_background.h"
 #include "platform/input.h"
-#include "settings/settings.h"
+#include "settings/window_settings.h"
 #include "world/appearance/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"

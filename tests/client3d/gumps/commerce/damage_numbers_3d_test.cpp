@@ -76,3 +76,18 @@ TEST_F(DamageNumbers, ASecondNumberStartsThirtyBelowTheFirstUnlessThatTakesMoreT
     const auto* third = new CDamageNumber(victim.GetSerial(), 7, 33);
     EXPECT_EQ(third->motion.Offset(), 0);
 }
+
+TEST_F(DamageNumbers, TheNumbersPlaceFollowsTheViewsZoomAndItsRiseDoesNot)
+{
+    CMobile& victim = Victim();
+    Frame();
+    auto* number = new CDamageNumber(victim.GetSerial(), 5, 33);
+    const Point centre = GetGameWindowScreenPos() + Point{view.GetViewSize().width / 2, view.GetViewSize().height / 2};
+    const Point far = Point{number->x, number->y} - centre;
+    view.SetZoom(view.GetMaxZoom() / 2);
+    Tick(0);
+    const Point near = Point{number->x, number->y} - centre;
+    // Twice as far from the centre, give or take the number's own offsets, which are not zoomed.
+    EXPECT_NEAR(near.x + number->width / 2 + 20, 2 * (far.x + number->width / 2 + 20), 2);
+    EXPECT_NEAR(near.y + number->height, 2 * (far.y + number->height), 2);
+}

@@ -3,6 +3,8 @@
 #include "client3d/gumps/commerce/item_properties.h"
 #include "data/enabled_features.h"
 #include "data/language.h"
+#include "settings/options.h"
+#include "settings/setting_watch.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
@@ -127,4 +129,22 @@ TEST_F(ItemProperties, AMobilesNameTakesTheColourOfItsStanding)
                                              {144, 0x7DE0}, {946, 0x4A52}, {0, 0x7FE0},  {1000, 0x7FE0}};
     for (const auto& [hue, colour] : cases)
         EXPECT_EQ(GetItemPropsTitleColour(hue), colour) << hue;
+}
+
+TEST_F(ItemProperties, HidingTheIconAppliesTheModeAgainAndShowingItBringsItsPictureBack)
+{
+    // What the program's hud does when the setting changes.
+    const SettingWatch watch(ConfigKey::ItemPropsIcon, ReapplyItemPropsMode);
+    SetItemPropsMode(FollowMouse);
+    Hover({100, 100});
+    Tick(401);
+    CItemPropertiesGump* window = FindItemPropertiesGump();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->icon.Get(), nullptr);
+    EXPECT_TRUE(window->icon->visible);
+    SetOnOffOption("ItemPropsIcon", false);
+    EXPECT_FALSE(window->icon->visible);
+    EXPECT_EQ(GetTextOption("ItemPropsMode"), "Follow Mouse") << "the mode is stored again";
+    SetOnOffOption("ItemPropsIcon", true);
+    EXPECT_TRUE(window->icon->visible);
 }

@@ -118,3 +118,22 @@ TEST_F(HouseBuilder, TheBuilderIsDrawnWithThePicturesOfItsTab)
     const CHouseBuilderTab* stairs = builder->Tab(kStairsTab);
     EXPECT_NE(picture.View().Get({stairs->x + 4, stairs->y + 4}), 0);
 }
+
+TEST_F(HouseBuilder, ClickingAPictureOpensItsGroupAndThenArmsItsPiece)
+{
+    CHouseBuilderTab* walls = builder->Tab(0);
+    ASSERT_NE(walls, nullptr);
+    const std::vector<std::string> overview = Cells(walls);
+    ASSERT_GE(overview.size(), 2U);
+    const auto clickCell = [&](std::size_t cell) {
+        const CElement* shown = static_cast<CBaseList*>(walls->pictures.Get())->Items()[cell];
+        Click(shown->ScreenPosition() + Point{shown->width / 2, shown->height / 2});
+        Wait(1000);
+        Frame();
+    };
+    clickCell(1);
+    EXPECT_NE(Cells(walls), overview) << "the group's pieces are listed";
+    EXPECT_EQ(world.housing.tools.Tool(), DesignTool::Idle);
+    clickCell(0);
+    EXPECT_EQ(world.housing.tools.Tool(), DesignTool::Wall);
+}

@@ -190,3 +190,37 @@ TEST_F(ChatWindows, TheSampleTableHoldsEveryCommandWordThatTheWindowUses)
     for (std::size_t n = 0; n < window->commandTexts.size(); ++n)
         EXPECT_FALSE(window->commandTexts[n].empty()) << "command " << n;
 }
+
+TEST_F(ChatWindows, ResizingBuildsTheWindowAgainAndKeepsWhatItShowedAndWhatIsBeingTyped)
+{
+    Say(1005);
+    Say(1000, u"Harbour", u"0");
+    Say(1006, u"0Quill");
+    Frame();
+    CInterfaceChatWindow* window = FindChatWindow();
+    ASSERT_NE(window, nullptr);
+    auto* said = static_cast<CRolloverTextArea*>(window->output.Get());
+    ASSERT_NE(said, nullptr);
+    said->AppendText(u"Quill: ahoy", true, false);
+    Type(u"half a thou");
+    const WeakHandle<CElement> oldOutput(said);
+
+    // The grip starts the outline; letting it go resizes.
+    const CElement* grip = window->FindChildById(ElementId::kResizeGrip);
+    ASSERT_NE(grip, nullptr) << "the sample's chat window can be resized";
+    ASSERT_TRUE(window->ResizeTo(600, 400));
+    Frame();
+    EXPECT_EQ(window->width, 600);
+    EXPECT_EQ(window->height, 400);
+    EXPECT_EQ(oldOutput.Get(), nullptr) << "new elements in place of the old";
+    ASSERT_NE(window->output.Get(), nullptr);
+    EXPECT_EQ(static_cast<CRolloverTextArea*>(window->output.Get())->buffer, u"Quill: ahoy<br>");
+    ASSERT_NE(window->input.Get(), nullptr);
+    EXPECT_EQ(window->input->GetText(), u"half a thou");
+    EXPECT_EQ(Names(window->Conferences()), (std::vector<CUnicodeString>{ChatText::kCreateConference, u"Harbour"}));
+    EXPECT_EQ(Names(window->Persons()), std::vector<CUnicodeString>{u"Quill"});
+    ASSERT_NE(window->commands.Get(), nullptr);
+    EXPECT_FALSE(window->commands->visible);
+
+    EXPECT_FALSE(window->ResizeTo(100, 100) && window->width < 440) << "never below its smallest size";
+}

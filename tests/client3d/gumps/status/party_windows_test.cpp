@@ -42,8 +42,8 @@ struct PartyWindows : InterfaceFixture, testing::Test {
 
 TEST_F(PartyWindows, EachMemberHasARowInTheOrderOfThePlacesAndOnlyTheLeaderMayRemove)
 {
-    CInterfacePartyGump* gump = OpenPartyGump();
-    EXPECT_EQ(OpenPartyGump(), gump);
+    CInterfacePartyGump* gump = OpenInterfacePartyGump();
+    EXPECT_EQ(OpenInterfacePartyGump(), gump);
     std::vector<int> places;
     for (CInterfacePartyMemberGump* row : Rows(*gump)) {
         places.push_back(row->slot);

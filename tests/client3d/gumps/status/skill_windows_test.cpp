@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "client3d/gumps/status/skill_windows.h"
 #include "client3d/ui/lists.h"
+#include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "net/packet_id.h"
@@ -55,7 +56,7 @@ TEST_F(SkillWindows, GroupsHeadTheirSkillsInTheOrderOfTheirNames)
     std::vector<CUnicodeString> namesOfGroupZero;
     int group = -1;
     for (CElement* item : ListOf(gump)->Items()) {
-        if (auto* header = dynamic_cast<CSkillGroupHeader*>(item)) {
+        if (auto* header = dynamic_cast<CSkillCategoryHeader*>(item)) {
             headers.push_back(header->group);
             group = header->group;
         } else if (auto* line = dynamic_cast<CInterfaceSkillLine*>(item)) {
@@ -114,7 +115,7 @@ TEST_F(SkillWindows, OnlyThePlayersClickOnALockTellsTheServer)
     EXPECT_EQ(TakeSentPackets(), Packets{Hex(Format("3A 0006 %04X 02", line->skill))});
 }
 
-TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupAsksFirst)
+TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupByItsButtonAsksFirst)
 {
     // A short first group, so that the second's header is in sight.
     for (int other = 3; other < kMaxSkillNames; ++other)
@@ -124,9 +125,9 @@ TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupAsksFirs
     CInterfaceSkillLine* line = LinesOf(gump).front();
     const int skill = line->skill;
     ASSERT_EQ(GetSkillGroup(skill), 0);
-    CSkillGroupHeader* fighting = nullptr;
+    CSkillCategoryHeader* fighting = nullptr;
     for (CElement* item : ListOf(gump)->Items())
-        if (auto* header = dynamic_cast<CSkillGroupHeader*>(item); header != nullptr && header->group == 1)
+        if (auto* header = dynamic_cast<CSkillCategoryHeader*>(item); header != nullptr && header->group == 1)
             fighting = header;
     ASSERT_NE(fighting, nullptr);
     // Beside the name, which is a text of its own.
@@ -137,16 +138,43 @@ TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupAsksFirs
 
     fighting = nullptr;
     for (CElement* item : ListOf(gump)->Items())
-        if (auto* header = dynamic_cast<CSkillGroupHeader*>(item); header != nullptr && header->group == 1)
+        if (auto* header = dynamic_cast<CSkillCategoryHeader*>(item); header != nullptr && header->group == 1)
             fighting = header;
     ASSERT_NE(fighting, nullptr);
-    EXPECT_TRUE(fighting->OnKey(8));
-    EXPECT_EQ(actionUi.question, "Really delete skill group?");
+    const CElement* remove = fighting->FindChildById(CCategoryHeader::kDeleteId);
+    ASSERT_NE(remove, nullptr);
+    Click(remove->ScreenPosition() + Point{remove->width / 2, remove->height / 2});
+    CElement* box = state.modalGump;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->id, CSkillCategoryHeader::kQuestionId);
+    EXPECT_EQ(box->FindDescendantById(140402)->GetText(), u"Really delete skill group?");
     EXPECT_EQ(GetSkillGroupCount(), 2) << "nothing goes before the answer";
-    actionUi.agree();
+    const CElement* yes = box->FindDescendantById(10011);
+    Click(yes->ScreenPosition() + Point{yes->width / 2, yes->height / 2});
+    Frame();
     EXPECT_EQ(GetSkillGroupCount(), 1);
+    EXPECT_EQ(state.modalGump, nullptr);
     EXPECT_EQ(GetSkillGroup(skill), 0);
     EXPECT_EQ(GetSkillGroup(5), 0);
+
+    // A key deletes at once; the first group has neither a name to edit nor a button to delete it.
+    AddSkillGroup(u"Crafting");
+    RebuildSkillLists();
+    Frame();
+    CSkillCategoryHeader* first = nullptr;
+    CSkillCategoryHeader* crafting = nullptr;
+    for (CElement* item : ListOf(gump)->Items())
+        if (auto* header = dynamic_cast<CSkillCategoryHeader*>(item))
+            (header->group == 0 ? first : crafting) = header;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(crafting, nullptr);
+    EXPECT_FALSE(first->FindChildById(CCategoryHeader::kDeleteId)->visible);
+    EXPECT_TRUE(crafting->FindChildById(CCategoryHeader::kDeleteId)->visible);
+    EXPECT_FALSE(static_cast<CTextArea*>(first->FindChildById(CCategoryHeader::kTitleId))->CanTakeDefaultFocus());
+    EXPECT_TRUE(crafting->OnKey(CElement::kSpecialKey + 0x2E));
+    EXPECT_EQ(GetSkillGroupCount(), 1);
+    EXPECT_TRUE(first->OnKey(8));
+    EXPECT_EQ(GetSkillGroupCount(), 1) << "the first group stays";
 }
 
 TEST_F(SkillWindows, TheSampleTextsHoldEveryMessageTheSkillsWindowShows)

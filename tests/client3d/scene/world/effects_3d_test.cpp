@@ -5,8 +5,10 @@
 
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/world/effects_3d.h"
+#include "net/packet_buffer.h"
 #include "particles/ps_file.h"
 #include "support/sample_folder.h"
+#include "support/sent_packets.h"
 #include "support3d/town_3d.h"
 #include "world/objects/mobile.h"
 #include "world/world_update.h"
@@ -245,6 +247,24 @@ TEST_F(Effects3DTest, AProjectileThatHitsAMobileBurstsIntoParticlesAtItsPelvis)
     StepsUntilGone(effects.List()[0].get());
     ASSERT_EQ(model->Children().size(), 1U);
     EXPECT_EQ(model->Children()[0]->GetEffectKey()->effect, kBodyParticles - 1);
+}
+
+TEST_F(Effects3DTest, TheServersStatusByteWrapsTheModelInParticlesUntilItIsCleared)
+{
+    // The byte is the extended status's dead flag, so the model is made again for the ghost: count on the new one.
+    CMobile& wolf = Spawn(SampleBody::kWolf, East(1), 0);
+    const auto status = [&](std::uint8_t flag) {
+        ReceivePacket(BeginExtendedPacket(ExtendedCommand::ExtendedStatus).U8(1).U32(wolf.GetSerial()).U8(flag));
+        CTransformNode* model = ModelOf(wolf);
+        return model == nullptr ? -1 : std::ranges::count_if(model->Children(), [](const auto& child) {
+            return child->GetEffectKey() == EffectKey{CMobile3D::kStatusEffect, CMobile3D::kStatusEffectBone} &&
+                   child->Has(SceneFlag::kVisible);
+        });
+    };
+    ASSERT_NE(ModelOf(wolf), nullptr);
+    EXPECT_EQ(status(1), 1);
+    EXPECT_EQ(status(1), 1) << "the same byte again changes nothing";
+    EXPECT_EQ(status(0), 0);
 }
 
 } // namespace

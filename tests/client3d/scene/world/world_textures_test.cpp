@@ -5,7 +5,11 @@
 #include "data/tile_data.h"
 #include "pixels/art.h"
 #include "support/sample_folder.h"
+#include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
+#include "world/animation/anim_group.h"
+#include "world/objects/mobile_steps.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -87,6 +91,63 @@ TEST_F(Plans, AStaticArtPlanKeepsOnlyWhatFitsItsAtlas)
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->rect, (TexelRect{0, 0, apple.width - 1, apple.height - 1}));
     EXPECT_EQ(tables.FindArt(0x4000 + SampleArt::kBread), nullptr) << "neither it nor art 0 has a place";
+}
+
+TEST_F(Plans, AnAnimationPlanNumbersEachGroupsFramesAndSkipsWhatDoesNotFit)
+{
+    CWorldTextureTables tables(device);
+    ByteWriter atlases;
+    atlases.U32(3).U32(128).U32(128).U32(512).U32(512);
+    atlases.U32(3).U32(64).U32(64).U32(256).U32(256);          // a repeated index is ignored
+    atlases.U32(0xFFFFFFFF).U32(64).U32(64).U32(256).U32(256); // a negative index
+    atlases.U32(4).U32(600).U32(64).U32(256).U32(256);         // a cell wider than its atlas
+    ByteWriter frames;
+    const auto frame = [&](int group, int id, int atlas, int x, int y) {
+        frames.U32(group).U32(id).U32(atlas).U32(x).U32(y);
+    };
+    frame(7, 10, 3, 0, 0);
+    frame(7, 11, 3, 128, 0);
+    frame(8, 12, 3, 256, 0);
+    frame(9, 13, 4, 0, 0);         // in an atlas that was refused
+    frame(10, 14, 3, 512 - 64, 0); // reaches out of the atlas
+    frame(-1, 15, 3, 0, 128);      // no group
+    frame(11, 300000, 3, 0, 128);  // no frame id
+    frames.U8(1).U8(2).U8(3);      // a cut record at the end
+    tables.LoadAnimationPlan(atlases.Data(), frames.Data());
+    EXPECT_EQ(tables.GetAnimFirstFrame(7), 10);
+    EXPECT_EQ(tables.GetAnimFirstFrame(8), 12);
+    for (const int refused : {9, 10, -1, 11})
+        EXPECT_EQ(tables.GetAnimFirstFrame(refused), -1) << refused;
+}
+
+TEST_F(Atlases, ACreatureWithoutAModelIsDrawnFromItsAnimationFramesMirroredWhereTheFlatPictureMirrorsThem)
+{
+    const int group = SelectAnimGroup(SampleBody::kWolf, GetPlayer(), std::nullopt).group;
+    ASSERT_GE(textures.GetAnimFirstFrame(group), 0) << "the sample plan packs the wolf";
+    presenter.characterModels = [](const CMobile&) { return nullptr; };
+    CMobile& east = Spawn(SampleBody::kWolf, {SamplePlace::kStart.x + 2, SamplePlace::kStart.y, 0}, 2);
+    CMobile& west = Spawn(SampleBody::kWolf, {SamplePlace::kStart.x + 4, SamplePlace::kStart.y, 0}, 6);
+    device.draws.clear();
+    Frame();
+    SaveDrawsPicture("wolves-from-frames", device.draws, {1024, 768});
+    const auto quadOf = [&](CMobile& mobile) -> const CTexturedQuadNode* {
+        const auto& picture = static_cast<const CMobile3D&>(mobile.View());
+        return picture.FrameQuadCount() == 1 ? &picture.FrameQuad(0) : nullptr;
+    };
+    const CTexturedQuadNode* mirrored = quadOf(east);
+    const CTexturedQuadNode* plain = quadOf(west);
+    ASSERT_NE(mirrored, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(mirrored->Has(SceneFlag::kMirrored));
+    EXPECT_FALSE(plain->Has(SceneFlag::kMirrored));
+    EXPECT_TRUE(plain->Has(SceneFlag::kCastsShadow));
+    // The frame stands on the feet: its bottom reaches down to about the anchor.
+    const Point feet = GetMobileAnchor(west) - view.Scroll();
+    const float bottom = plain->position.y + static_cast<float>(plain->FrameHeight()) / 2.0F;
+    EXPECT_NEAR(bottom, static_cast<float>(feet.y), 12.0F);
+    // What the frame covers is what picks it and where its name hangs.
+    EXPECT_EQ(west.View().GetScreenRect().Width(), plain->FrameWidth());
+    EXPECT_EQ(west.View().GetScreenRect().Height(), plain->FrameHeight());
 }
 
 TEST_F(Plans, ArtAndLandVariantsAreChosenByThePlaceAndLandIsTurnedAsItsLineSays)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -11,11 +12,13 @@
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
 #include "world/animation/default_action.h"
+#include "world/appearance/telling_hues.h"
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
 #include "world/objects/mobile_steps.h"
 #include "world/objects/world_objects.h"
+#include "world/target_mode.h"
 #include "world/walking/walk_queue.h"
 
 namespace {
@@ -208,7 +211,7 @@ TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
     EXPECT_TRUE(node.HasBodyParts()) << "a human is drawn as its parts";
     const std::size_t bareParts = node.BodyParts().size();
     const int standing = picture.ShownAction();
-    EXPECT_EQ(standing, SelectDefaultAction(man.graphic, man, false).action);
+    EXPECT_EQ(standing, 4) << "a man who has not stepped stands idle";
 
     // A shirt goes on, and hides the bare torso; a layer past the model layers is left off.
     CItem& shirt = CreateItem(kItemSerialBit | 900, SampleArt::kShirt);
@@ -227,12 +230,50 @@ TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
     EXPECT_EQ(picture.ShownAction(), 9) << "the server's action plays once";
     man.StopAnimation();
     Frame();
+    EXPECT_EQ(picture.ShownAction(), 9) << "the swing ends before the stand";
+    models->manager.AdvanceTime(5.0);
+    Frame();
     EXPECT_EQ(picture.ShownAction(), standing);
     EXPECT_FLOAT_EQ(node.opacity, 1.0F);
     man.SetDead(true);
     Frame();
     ASSERT_NE(picture.Model(), nullptr);
     EXPECT_FLOAT_EQ(static_cast<const CGrannyModelNode&>(*picture.Model()).opacity, 0.6F) << "a ghost";
+}
+
+TEST_F(Models3D, TheHiddenShowGreyAndThePointedAtTheirStandingOverTheirOwnHues)
+{
+    ::World3D::UseModels(presenter, models->manager);
+    CMobile& man = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 1), kSouth);
+    CItem& shirt = CreateItem(kItemSerialBit | 910, SampleArt::kShirt);
+    shirt.hue = SampleHue::kRed;
+    ASSERT_TRUE(shirt.AttachToMobile(man, 5));
+    Frame();
+    const auto& picture = static_cast<const CMobile3D&>(man.View());
+    ASSERT_NE(picture.Model(), nullptr);
+    const auto& node = static_cast<const CGrannyModelNode&>(*picture.Model());
+    const auto found = std::ranges::find_if(node.WornList(), [&](const CGrannyModelNode* each) {
+        return each->GetOwner() == shirt.GetSerial();
+    });
+    ASSERT_NE(found, node.WornList().end());
+    const CGrannyModelNode& worn = **found;
+    // These models colour every hue white, so the worn model's own hue tells.
+    EXPECT_EQ(worn.GetHue(), SampleHue::kRed);
+    EXPECT_EQ(picture.OverrideHue(), 33770) << "a human's plain value";
+
+    man.SetFlags(0x80);
+    Frame();
+    EXPECT_EQ(picture.OverrideHue(), kGhostHue);
+    EXPECT_EQ(worn.GetHue(), kGhostHue);
+    man.SetFlags(0);
+    Frame();
+    EXPECT_EQ(worn.GetHue(), SampleHue::kRed) << "its own hue again";
+
+    // The last target shows its standing.
+    TargetMode::Get().lastTarget = LastTarget{.serial = man.GetSerial()};
+    Frame();
+    EXPECT_EQ(picture.OverrideHue(), GetNotorietyHue(&man));
+    TargetMode::Get().lastTarget.reset();
 }
 
 } // namespace

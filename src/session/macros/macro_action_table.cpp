@@ -12,7 +12,10 @@
 #include "session/macros/macro_runner.h"
 #include "session/macros/target_actions.h"
 #include "settings/options.h"
-#include "settings/settings.h"
+#include "settings/play_settings.h"
+#include "settings/server_settings.h"
+#include "settings/window_settings.h"
+#include "settings/world_view_settings.h"
 #include "world/combat/weapon_abilities.h"
 #include "world/magic/spellbook.h"
 #include "world/object_actions.h"
@@ -193,7 +196,7 @@ void StopOpeningContainers()
 void UseAbility(Action action)
 {
     const bool primary = action.type == Type::PrimaryAbility;
-    if (!HasCharacterListFlag(CharacterListFlag::ObjectProperties) && !Settings::Get().HasEditServer())
+    if (!HasCharacterListFlag(CharacterListFlag::ObjectProperties) && !ServerSettings::Get().HasEditServer())
         return primary ? SendWrestleDisarmRequest() : SendWrestleStunRequest();
     SetCurrentWeaponAbility(primary ? GetPrimaryAbility() : GetSecondaryAbility());
 }
