@@ -57,6 +57,7 @@ void AddMagicGumps(SampleData& data)
         {20992, PaintIcons(29, kWeaponSigils, 13, 7)},
         // The 3D program's skill icon, with the skill's name under it.
         {40110, PaintIcon(kIcon, "⚒", Rgb(0x8C6A3C))},
+        {40111, PaintIcon(kIcon, "⌨", Rgb(0x4C6C8C))},
         {30001, PaintIcons(48, kSigils, 1, 0, {30, 30})},
     });
 }

@@ -1,5 +1,7 @@
 #include "client3d/gumps/desktop/macro_editor.h"
 
+#include "client3d/gumps/magic/icons.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -324,6 +326,7 @@ void CMacroEditGump::ShowName()
         const Macro* macro = draft_.Current();
         shown->SetDisplayText(macro != nullptr ? MacroDisplayName(*macro) : CUnicodeString());
     }
+    ShowMacroOnIcons(*this, draft_.Current());
 }
 
 void CMacroEditGump::Refresh()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client3d/gumps/desktop/macro_editor.h"
 #include "client3d/gumps/status/skill_windows.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
@@ -9,6 +10,7 @@
 #include "data/skill_names.h"
 #include "pixels/gump_art.h"
 #include "session/macros/macro_actions.h"
+#include "session/macros/macro_runner.h"
 #include "world/combat/weapon_abilities.h"
 #include "world/magic/spellbook.h"
 #include "world/object_actions.h"
@@ -36,6 +38,14 @@ void WeaponAbilityIconKeyword(BuildContext& c, DefScanner& a)
 {
     const CUnicodeString xs = a.Token(), ys = a.Token();
     c.Attach(new CWeaponAbilityIcon(c.Expr(xs), c.Expr(ys), a.Int() != 0));
+}
+
+void MacroIconKeyword(BuildContext& c, DefScanner& a)
+{
+    const CUnicodeString xs = a.Token(), ys = a.Token();
+    const int keyCode = a.Int(), ctrl = a.Int(), alt = a.Int(), shift = a.Int();
+    const CUnicodeString name = MakeDefinitionLabel(a.Token());
+    c.Attach(new CMacroIcon(c.Expr(xs), c.Expr(ys), name, keyCode, ctrl, alt, shift));
 }
 
 void IconSlotKeyword(BuildContext& c, DefScanner& a)
@@ -67,6 +77,29 @@ void RestoreSkillIcon(const DesktopRecord& record)
 void RestoreAbilityIcon(const DesktopRecord& record)
 {
     RestoreIcon<CWeaponAbilityIcon>(record, record.number != 0);
+}
+
+bool IsMacroOnKeys(const Macro& macro, int keyCode, int ctrl, int alt, int shift)
+{
+    return static_cast<int>(macro.key) == keyCode && macro.modifiers.ctrl == (ctrl != 0) &&
+           macro.modifiers.alt == (alt != 0) && macro.modifiers.shift == (shift != 0);
+}
+
+/// Only for a macro that still exists on those keys, and has a name.
+void RestoreMacroIcon(const DesktopRecord& record)
+{
+    const auto& [keyCode, ctrl, alt, shift] = record.macroKey;
+    for (const Macro& macro : Macros::Get().list) {
+        if (!IsMacroOnKeys(macro, keyCode, ctrl, alt, shift))
+            continue;
+        const CUnicodeString name = MacroDisplayName(macro);
+        if (name.empty())
+            return;
+        auto* icon = new CMacroIcon(record.at.x, record.at.y, name, keyCode, ctrl, alt, shift);
+        icon->SetContainer(nullptr);
+        icon->ClampToScreen();
+        return;
+    }
 }
 
 DesktopRecord DescribeIcon(DesktopKind kind, const CElement& icon, int number)
@@ -355,6 +388,75 @@ std::optional<DesktopRecord> CSkillIcon::SaveToDesktop() const
     return DescribeIcon(DesktopKind::SkillIcon, *this, Skill());
 }
 
+// --- Macros ---
+
+CMacroIcon::CMacroIcon(int atX, int atY, std::u16string_view shownName, int keyCode, int ctrl, int alt, int shift)
+{
+    description = "element: spell icon";
+    BuildFromInterfaceDef(this, u"macroicon", 0, BuildFlag::kNoAttach);
+    PlaceAt(atX, atY);
+    SetMacro(shownName, keyCode, ctrl, alt, shift);
+    RegisterReference(0);
+}
+
+void CMacroIcon::SetMacro(std::u16string_view shownName, int keyCode, int ctrl, int alt, int shift)
+{
+    macroName = shownName;
+    key = keyCode;
+    ctrlState = ctrl;
+    altState = alt;
+    shiftState = shift;
+    for (CElement* child : Children())
+        if (child->id == IconId::kSkillName)
+            child->SetDisplayText(macroName);
+    Invalidate();
+}
+
+void CMacroIcon::Use()
+{
+    const std::vector<Macro>& macros = Macros::Get().list;
+    for (std::size_t number = 0; number < macros.size(); ++number)
+        if (IsMacroOnKeys(macros[number], key, ctrlState, altState, shiftState))
+            return StartMacro(number);
+}
+
+std::optional<DesktopRecord> CMacroIcon::SaveToDesktop() const
+{
+    if (macroName.empty())
+        return std::nullopt;
+    DesktopRecord record = DescribeIcon(DesktopKind::Foreign, *this, 0);
+    record.macroKey = {key, ctrlState, altState, shiftState};
+    return record;
+}
+
+CIconBase* CMacroIcon::CreateDragCopy() const
+{
+    if (macroName.empty())
+        return nullptr;
+    return new CMacroIcon(-1, -1, macroName, key, ctrlState, altState, shiftState);
+}
+
+void ShowMacroOnIcons(CElement& window, const Macro* macro)
+{
+    std::vector<CElement*> icons;
+    const std::function<void(CElement&)> walk = [&](CElement& element) {
+        for (CElement* child : element.Children()) {
+            if (child->IsIcon() && static_cast<CIconBase*>(child)->IsMacroIcon())
+                icons.push_back(child);
+            walk(*child);
+        }
+    };
+    walk(window);
+    for (CElement* icon : icons) {
+        auto& shown = static_cast<CMacroIcon&>(*icon);
+        if (macro == nullptr)
+            shown.SetMacro({}, 0, 0, 0, 0);
+        else
+            shown.SetMacro(MacroDisplayName(*macro), static_cast<int>(macro->key), macro->modifiers.ctrl,
+                           macro->modifiers.alt, macro->modifiers.shift);
+    }
+}
+
 // --- Slots ---
 
 CIconSlot::CIconSlot(int atX, int atY, GumpArtId art) : artId(art)
@@ -439,7 +541,9 @@ void RegisterIcons(InterfaceRegistry& registry)
     registry.AddKeyword(u"spellicon", SpellIconKeyword);
     registry.AddKeyword(u"weaponabilityicon", WeaponAbilityIconKeyword);
     registry.AddKeyword(u"iconslot", IconSlotKeyword);
+    registry.AddKeyword(u"macroicon", MacroIconKeyword);
     AddDesktopOpener(DesktopKind::SpellIcon, RestoreSpellIcon);
     AddDesktopOpener(DesktopKind::SkillIcon, RestoreSkillIcon);
     AddDesktopOpener(DesktopKind::AbilityIcon, RestoreAbilityIcon);
+    AddDesktopOpener(DesktopKind::Foreign, RestoreMacroIcon);
 }

@@ -130,6 +130,32 @@ protected:
     bool GoesOnRightClickAnywhere() const override { return true; }
 };
 
+struct Macro;
+
+/// Runs the macro on its keys. The macro is found by those keys each time, so that editing it keeps the icon.
+class CMacroIcon : public CIconBase {
+public:
+    CMacroIcon(int atX, int atY, std::u16string_view shownName, int keyCode, int ctrl, int alt, int shift);
+
+    bool IsMacroIcon() const override { return true; }
+    /// Shows the name in every child text 30008.
+    void SetMacro(std::u16string_view shownName, int keyCode, int ctrl, int alt, int shift);
+    void Use() override;
+    std::optional<DesktopRecord> SaveToDesktop() const override;
+
+    CUnicodeString macroName;
+    int key = 0;
+    int ctrlState = 0;
+    int altState = 0;
+    int shiftState = 0;
+
+protected:
+    CIconBase* CreateDragCopy() const override;
+};
+
+/// Every macro icon in the window shows the macro, or nothing for none.
+void ShowMacroOnIcons(CElement& window, const Macro* macro);
+
 /// A frame that a layout places for an icon to sit in. The mouse goes through to the icon it holds.
 class CIconSlot : public CElement {
 public:

@@ -12,6 +12,7 @@
 #include "net/packet_id.h"
 #include "net/packet_reader.h"
 #include "pixels/surface.h"
+#include "session/macros/macro.h"
 #include "session/macros/macro_runner.h"
 #include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
@@ -26,7 +27,7 @@ constexpr Serial kBook = 0x4000'0300;
 
 struct MagicWindows : InterfaceFixture, testing::Test {
     SkillDisplay skillDisplay;
-    MacroRunner macros; ///< Remembers the last skill used.
+    MacroRunner runner; ///< Remembers the last skill used.
 
     MagicWindows()
     {
@@ -199,6 +200,15 @@ TEST_F(MagicWindows, EachSchoolOpensItsOwnWindowAndTheBookFollowsItsContents)
     EXPECT_EQ(SpellsListed(book, 140606), std::vector<int>{206});
     ShowSpellbook(kBook);
     EXPECT_EQ(FindSpellbookGump(kBook), book);
+
+    // The window keeps only the book's serial: once the book is gone it shows its index pages and nothing more.
+    WeakHandle<CElement> open = book;
+    ReceivePacket(BeginPacket(PacketId::DeleteObject).U32(kBook));
+    book->Refresh();
+    EXPECT_EQ(book->pageCount, 2);
+    EXPECT_EQ(book->GetSpellAtPage(2), -1);
+    EXPECT_TRUE(SpellsListed(book, 140605).empty());
+    EXPECT_TRUE(open);
 }
 
 TEST_F(MagicWindows, AChivalryPageShowsItsTithingAndTheCastButtonCastsUnlessThePlayerIsDead)
@@ -374,4 +384,27 @@ TEST_F(MagicWindows, AnIconDroppedOnASlotSitsInItAndIsUsedByOneClickAndDraggedOu
     EXPECT_EQ(slot->Held(), icon);
     ASSERT_EQ(FloatingIcons().size(), 1U);
     EXPECT_EQ(FloatingIcons().front()->name, u"5");
+}
+
+TEST_F(MagicWindows, AMacroIconRunsTheMacroOnItsKeysAndDoesNothingOnceTheMacroIsGone)
+{
+    Macros macros;
+    macros.list.push_back(
+        {.key = Key::Tab, .modifiers = {.ctrl = true}, .actions = {{MacroActionType::Say, 0, u"hi"}}});
+    auto* icon = new CMacroIcon(200, 200, u"Ctrl-Tab", static_cast<int>(Key::Tab), 1, 0, 0);
+    icon->SetContainer(nullptr);
+    Frame();
+    EXPECT_EQ(Text(icon->FindDescendantById(IconId::kSkillName)), "Ctrl-Tab");
+    icon->Use();
+    EXPECT_EQ(MacroRunner::Get().remaining.size(), 1U);
+    StopMacro();
+
+    ASSERT_TRUE(icon->SaveToDesktop().has_value());
+    EXPECT_EQ(icon->SaveToDesktop()->macroKey, (std::array<int, 4>{static_cast<int>(Key::Tab), 1, 0, 0}));
+    macros.list.front().modifiers.ctrl = false;
+    icon->Use();
+    EXPECT_TRUE(MacroRunner::Get().remaining.empty());
+    // Without a name there is nothing to carry out of a window, nor to keep.
+    icon->SetMacro({}, 0, 0, 0, 0);
+    EXPECT_FALSE(icon->SaveToDesktop().has_value());
 }
