@@ -45,6 +45,6 @@ void Frame3DMinimal(benchmark::State& state)
     }
     device.SetTexture(0, nullptr);
 }
-BENCHMARK(Frame3DMinimal)->Unit(benchmark::kMillisecond);
+BENCHMARK(Frame3DMinimal)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

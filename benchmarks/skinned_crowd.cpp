@@ -45,4 +45,4 @@ void SkinnedCrowd(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(SkinnedCrowd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(SkinnedCrowd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -74,7 +74,7 @@ void TownFrame3D(benchmark::State& state)
     for (auto _ : state)
         DrawFrame(*host, town);
 }
-BENCHMARK(TownFrame3D)->Unit(benchmark::kMillisecond);
+BENCHMARK(TownFrame3D)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void WalkingFrame3D(benchmark::State& state)
 {
@@ -87,6 +87,6 @@ void WalkingFrame3D(benchmark::State& state)
         DrawFrame(*host, town);
     }
 }
-BENCHMARK(WalkingFrame3D)->Unit(benchmark::kMillisecond);
+BENCHMARK(WalkingFrame3D)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -56,9 +56,7 @@ void IsometricPresenter::InvalidateObjectsCrossingRange(TileRange before, TileRa
     const Rect view = WorldViewport::Get().WorldRect();
     for (CDrawable* head : ScreenGrid::Get().heads) {
         for (CDrawable* object = head; object != nullptr; object = object->NextInCell()) {
-            const auto isIn = [&](const TileRange& area) {
-                return object->IsWithinRange(area.range, area.center.x, area.center.y);
-            };
+            const auto isIn = [&](const TileRange& area) { return object->IsWithinRange(area.range, area.center); };
             DrawableView& picture = ViewOf(*object);
             if (picture.GetPaintedRect().Overlaps(view) &&
                 (isIn(before) != isIn(after) || (alwaysOutside && !isIn(after))))

@@ -1,5 +1,5 @@
-// Every setting's value. Read them where you need them: `Settings::Get().alwaysRun`, or through the part that holds
-// them, which compiles faster: `PlaySettings::Get().alwaysRun` (play_settings.h).
+// Every setting's value. Read a value through the part that holds it, `PlaySettings::Get().alwaysRun`
+// (play_settings.h), so that changing one part rebuilds only its readers; the settings' own tables need all of them.
 // A field is named after its key in kr.cfg. To act when one changes, see setting_watch.h; to store one, config_file.h.
 #pragma once
 

@@ -266,7 +266,8 @@ void CInterfaceAppearanceGump::OnClosing()
 {
     // The name reaches the record as the window goes, cut to what the record holds.
     if (const CElement* entry = nameEntry.Get()) {
-        const std::u16string_view typed = std::u16string_view(entry->GetText()).substr(0, kLongestStoredName);
+        const CUnicodeString entered = entry->GetText();
+        const std::u16string_view typed = std::u16string_view(entered).substr(0, kLongestStoredName);
         CreationValues::Get().character.name = UniStrToUtf8(typed).substr(0, kLongestCharacterName);
     }
     preview.Release();

@@ -4,6 +4,7 @@
 
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
+#include "client3d/gumps/combo_box.h"
 #include "client3d/gumps/commerce/commerce_family.h"
 #include "client3d/gumps/desktop/options_gump.h"
 #include "client3d/gumps/gesture_list.h"
@@ -435,6 +436,7 @@ void RegisterInterfaceGumps(InterfaceRegistry& registry)
 {
     registry.makeInterfaceGump = [](Serial serial) -> CElement* { return new CInterfaceGump(serial); };
     RegisterLayoutButtons(registry);
+    RegisterComboBox(registry);
     RegisterMessageBoxCallbacks(registry);
     RegisterLoginGumps(registry);
     RegisterInputLine(registry);

@@ -20,7 +20,6 @@
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
-#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/game_view_3d.h"
@@ -400,7 +399,6 @@ void Kretd::StartInterface()
     RegisterInterfaceGumps(interface_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
-    UsePaperdollModels(&scene_->Models());
     windows_->login.quit = [this] { RequestExit(); };
     // The damage numbers over a mobile follow it as it moves.
     if (worldPresenter_ != nullptr)
@@ -418,7 +416,6 @@ void Kretd::StartInterface()
         // The windows close while their families still own the topics that their closing may call.
         ShutdownInterfaceManager();
         windows_.reset();
-        UsePaperdollModels(nullptr);
         interface_->display = nullptr;
         interface_.reset();
         visibleBuffers_.reset();

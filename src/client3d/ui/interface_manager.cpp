@@ -83,7 +83,7 @@ void ShutdownInterfaceManager()
 void TickInterface()
 {
     InterfaceState& state = Interface();
-    if (state.handlesShown && !state.pointer.ctrl)
+    if (state.handlesShown && !(state.pointer.ctrl && state.pointer.shift))
         state.handlesShown = false;
     // The list may change under the walk: an element can close itself or others in its tick.
     const std::vector<CElement*> list = state.updateList;
@@ -111,76 +111,13 @@ bool IsTopLevel(const CElement* element)
 
 } // namespace
 
-namespace {
-
-enum class HandlePass { Items, Containers, Mobiles, Corpses };
-
-bool InPass(const CItem& object, HandlePass pass)
-{
-    const bool mobile = object.IsMobile();
-    const bool corpse = object.IsCorpse();
-    switch (pass) {
-    case HandlePass::Items:
-        return !mobile && !corpse && !object.IsContainer();
-    case HandlePass::Containers:
-        return !mobile && !corpse && object.IsContainer();
-    case HandlePass::Mobiles:
-        return mobile;
-    case HandlePass::Corpses:
-        return corpse;
-    }
-    return false;
-}
-
-} // namespace
-
-void ShowObjectHandles()
-{
-    InterfaceState& state = Interface();
-    if (state.handlesShown || !PlaySettings::Get().objectHandles)
-        return;
-    state.handlesShown = true;
-    const auto& make = state.registry.makeObjectHandle;
-    const CGameView3D* view = CGameView3D::Find();
-    if (!make || view == nullptr || WorldObjects::Find() == nullptr)
-        return;
-    constexpr int kMostHandles = 100;
-    const Point origin = GetGameWindowScreenPos();
-    const Rect shown = Rect::At(view->Scroll(), view->GetViewSize());
-    int made = 0;
-    for (const HandlePass pass : {HandlePass::Items, HandlePass::Containers, HandlePass::Mobiles, HandlePass::Corpses})
-        for (const WeakHandle<CItem>& object : WorldObjects::Get().objects.Snapshot()) {
-            if (!object || !InPass(*object, pass) || object->IsHidden() || object->graphic == 0 ||
-                object->GetParent() != nullptr || IsNamelessGraphic(object->graphic))
-                continue;
-            const ObjectView* picture = object->FindView();
-            const Rect rect = picture != nullptr ? picture->GetScreenRect() : Rect{};
-            if (rect.IsEmpty() || !rect.Overlaps(shown))
-                continue;
-            if (made > kMostHandles)
-                return;
-            ++made;
-            const Serial serial = object->GetSerial();
-            const bool mobile = object->IsMobile();
-            CElement* handle = make(serial, mobile               ? u"mobilehandle"
-                                            : object->IsCorpse() ? u"corpsehandle"
-                                                                 : u"objecthandle");
-            if (handle == nullptr)
-                continue;
-            const Point at = origin + Point{rect.left, rect.top} - Point{shown.left, shown.top};
-            handle->MoveBy(at.x - handle->width / 2 - handle->x, at.y - handle->height - handle->y);
-            if (mobile)
-                SendPacket(BuildNameRequestPacket(serial));
-        }
-}
-
 void DrawInterface()
 {
     InterfaceState& state = Interface();
     const Size screen = Host().ScreenSize();
     const std::optional<Rect> clip = Rect{0, 0, screen.width, screen.height};
-    if (state.pointer.ctrl && state.pointer.shift)
-        ShowObjectHandles();
+    if (state.pointer.ctrl && state.pointer.shift && !state.handlesShown && state.registry.showObjectHandles)
+        state.registry.showObjectHandles();
     if (state.display)
         state.display->BeginFrame();
     if (CElement* only = state.exclusiveDrawElement) {

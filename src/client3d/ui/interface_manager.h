@@ -161,8 +161,6 @@ Point GetMousePosition();
 Point GetGameWindowScreenPos();
 
 // --- Closing ---
-/// While Ctrl and Shift are held: a handle over each object in view, made once until Ctrl is let go.
-void ShowObjectHandles();
 void DeleteAllTopLevel();
 /// Closes the closable top-level elements that the test picks, starting again at the front after each.
 void DeleteTopLevelWhere(const std::function<bool(const CElement&)>& test);

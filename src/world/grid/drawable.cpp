@@ -105,15 +105,14 @@ void CDrawable::Unlink()
     placed_ = false;
 }
 
-bool CDrawable::IsWithinRange(int range, int tileX, int tileY) const
+bool CDrawable::IsWithinRange(int range, TilePoint tile) const
 {
-    return std::abs(x - tileX) <= range && std::abs(y - tileY) <= range;
+    return std::abs(x - tile.x) <= range && std::abs(y - tile.y) <= range;
 }
 
 bool CDrawable::IsWithinRangeOfCenter(int range) const
 {
-    const TilePos center = GetViewCenter();
-    return IsWithinRange(range, center.x, center.y);
+    return IsWithinRange(range, GetViewCenter().XY());
 }
 
 bool CDrawable::IsInUpdateRange() const

@@ -68,7 +68,7 @@ public:
     /// The height at the tile's edge or corner in that direction.
     virtual int GetEdgeZ(int /*direction*/) const { return z; }
 
-    virtual bool IsWithinRange(int range, int tileX, int tileY) const;
+    virtual bool IsWithinRange(int range, TilePoint tile) const;
     bool IsWithinRangeOfCenter(int range) const;
     bool IsInUpdateRange() const;
     /// False keeps a dynamic object alive, though out of the grid, when its cell is purged.

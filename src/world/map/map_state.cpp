@@ -108,10 +108,10 @@ void SetMapCenter(TilePos center)
     SettlePlayerInView();
 }
 
-void MoveMapCenter(int dx, int dy, int z)
+void MoveMapCenter(TilePoint step, int z)
 {
     MapState& map = MapState::Get();
-    const TilePoint stepped{map.center.x + dx, map.center.y + dy};
+    const TilePoint stepped = map.center.XY() + step;
     const TilePoint wrapped = map.center.x < map.wrap.width ? WrapTile(stepped, map.wrap) : stepped;
     map.center = {wrapped.x, wrapped.y, z};
     if (wrapped != stepped)
@@ -156,9 +156,9 @@ int GetWrappedTileDistance(TilePoint a, TilePoint b)
     return std::max(along(a.x - b.x, wrap.width), along(a.y - b.y, wrap.height));
 }
 
-int GetWrappedDistanceToTile(const CDrawable& object, int x, int y)
+int GetWrappedDistanceToTile(const CDrawable& object, TilePoint tile)
 {
-    return GetWrappedTileDistance({object.x, object.y}, {x, y});
+    return GetWrappedTileDistance({object.x, object.y}, tile);
 }
 
 bool IsLineClear(TilePos from, TilePos to, std::uint32_t flagMask)

@@ -53,14 +53,14 @@ void ResetLoadedBlocks();
 /// Jumps there, and loads the surroundings if the player is in the world.
 void SetMapCenter(TilePos center);
 /// Follows one confirmed step. Across the facet's edge, everything in the grid is shifted along.
-void MoveMapCenter(int dx, int dy, int z);
+void MoveMapCenter(TilePoint step, int z);
 void ReloadAroundCenter();
 
 /// Brings a tile that lies just outside an area at the map's origin back into it, on the opposite side.
 TilePoint WrapTile(TilePoint tile, Size area);
 /// The larger of the two differences, the short way round; 9999 between the wrapping part and the rest.
 int GetWrappedTileDistance(TilePoint a, TilePoint b);
-int GetWrappedDistanceToTile(const CDrawable& object, int x, int y);
+int GetWrappedDistanceToTile(const CDrawable& object, TilePoint tile);
 
 /// False when the first object met at some point strictly between the two ends has a tile flag of the mask.
 bool IsLineClear(TilePos from, TilePos to, std::uint32_t flagMask);

@@ -76,7 +76,7 @@ bool AreOneTree(const CTileObject& a, const CTileObject& b)
         return IsInRanges(a.graphic, {&group, 1}) && IsInRanges(b.graphic, {&group, 1});
     };
     return a.x + a.y == b.x + b.y && std::ranges::any_of(kFoliageGroups, holdsBoth) &&
-           GetWrappedDistanceToTile(a, b.x, b.y) == std::abs(a.graphic - b.graphic);
+           GetWrappedDistanceToTile(a, {b.x, b.y}) == std::abs(a.graphic - b.graphic);
 }
 
 void RefreshFoliage(CPlayerMobile& player)

@@ -132,9 +132,9 @@ bool CItem::IsMovable() const
     return (flags & kMovableFlag) != 0 || GetTileData().weight <= kMaxMovableWeight;
 }
 
-bool CItem::IsWithinRange(int range, int tileX, int tileY) const
+bool CItem::IsWithinRange(int range, TilePoint tile) const
 {
-    const TilePoint distance = GetDistanceToPlayer(*this, {tileX, tileY});
+    const TilePoint distance = GetDistanceToPlayer(*this, tile);
     return std::max(distance.x, distance.y) <= range + (multi ? multi->Extent() : 0);
 }
 

@@ -48,7 +48,7 @@ public:
     bool IsDynamic() const override { return true; }
     bool IsWorn() const override { return layer_ >= 0; }
     bool IsMovable() const override;
-    bool IsWithinRange(int range, int tileX, int tileY) const override;
+    bool IsWithinRange(int range, TilePoint tile) const override;
     bool DeleteOnGridPurge() const override { return !multi; }
     /// Where the server believes the object to be: a mobile may still have steps to show.
     virtual TilePos GetDestination() const { return Position(); }

@@ -36,7 +36,7 @@ public:
     void PlaceAt(TilePos position) override;
     void RemoveFromWorld() override;
     bool IsPlayer() const override { return true; }
-    bool IsWithinRange(int, int, int) const override { return true; }
+    bool IsWithinRange(int, TilePoint) const override { return true; }
     bool IsCulled() const override { return !IsPlaced(); }
 
     std::optional<PlayerStats> stats; ///< As last reported.

@@ -107,7 +107,7 @@ void Acknowledge(WalkState& walk, std::uint8_t sequence)
     }
     if (confirmed.IsMove()) {
         const TilePoint offset = DirectionOffset(confirmed.direction);
-        MoveMapCenter(offset.x, offset.y, confirmed.z);
+        MoveMapCenter(offset, confirmed.z);
     }
 }
 

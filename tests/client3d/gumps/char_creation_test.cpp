@@ -159,6 +159,7 @@ TEST_F(CharCreation, TheNameIsCheckedBeforeTheProfessionsOpen)
     struct Case {
         std::u16string typed;
         const char* refusal; ///< Null when the name is taken.
+        const char* stored = nullptr;
     };
     const Case cases[] = {
         {u"A", "Your character name is too short."},
@@ -166,7 +167,9 @@ TEST_F(CharCreation, TheNameIsCheckedBeforeTheProfessionsOpen)
         {u"Bob.", "Your character name may not end with a period('.')."},
         {std::u16string(GetClilocString(AppearanceText::kNamePreset)),
          "You have chosen an invalid name.  Please choose again."},
-        {u"Bob  ", nullptr},
+        {u"Bob  ", nullptr, "Bob"},
+        // Longer than a string holds in itself: the closing window reads it from the entry's own copy.
+        {u"Bartholomew Longshore", nullptr, "Bartholomew Longshore"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(UniStrToUtf8(c.typed));
@@ -182,7 +185,7 @@ TEST_F(CharCreation, TheNameIsCheckedBeforeTheProfessionsOpen)
         } else {
             EXPECT_TRUE(appearance->IsClosed());
             EXPECT_NE(FindOpen<CInterfaceProfessionGump>(ProfessionId::kProfession), nullptr);
-            EXPECT_EQ(CreationValues::Get().character.name, "Bob");
+            EXPECT_EQ(CreationValues::Get().character.name, c.stored);
         }
     }
 }

@@ -23,7 +23,7 @@ const Expected kBaseSet[] = {
     {u"cool1", {30008}},
     {u"cool2", {30008}},
     {u"cool3", {30008}},
-    {u"comboface", {10035}},
+    {u"comboface", {40005}},
     {u"combodropdown", {110003}},
     {u"MessageBoxBase", {140402}},
     {u"MessageBoxOk", {140402, 10013}},

@@ -17,13 +17,13 @@
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
+#include "client3d/gumps/items/object_handles.h"
 #include "client3d/gumps/items/radar_gump.h"
 #include "client3d/gumps/magic/ability_book.h"
 #include "client3d/gumps/magic/icons.h"
 #include "client3d/gumps/magic/spellbook_gumps.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
-#include "client3d/gumps/status/object_handle.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/scene/model_node.h"
@@ -752,7 +752,7 @@ TEST_F(KretdInTown, CtrlAndShiftPutAHandleWithItsNameOverEachObjectInViewOnceUnt
     bool namedMobile = false;
     for (CElement* handle : shown) {
         const CItem* object = static_cast<CInterfaceObjectHandle*>(handle)->GetObject();
-        const CElement* name = handle->FindDescendantById(CInterfaceObjectHandle::kNameText);
+        const CElement* name = handle->FindDescendantById(HandleId::kName);
         ASSERT_NE(object, nullptr);
         ASSERT_NE(name, nullptr);
         namedMobile = namedMobile || (object->IsMobile() && !name->GetText().empty());

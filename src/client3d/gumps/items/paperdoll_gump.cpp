@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "client3d/gumps/character_preview.h"
 #include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
@@ -40,8 +41,6 @@ bool IsPress(const CElement* sender, const CElementValue& message, int buttonId)
 {
     return sender != nullptr && sender->id == buttonId && message.kind == CElementValue::kSubmitted;
 }
-
-CModelManager* paperdollModels = nullptr;
 
 /// A body whose own model is dressed; the paperdoll of any other shows the man or the woman.
 bool IsDressedBody(int body)
@@ -106,8 +105,8 @@ constexpr std::array<int, 25> kPickOrderWithHeldThing = {25, 21, 2,  1,  6, 18, 
 
 bool IsHumanCategory(int body)
 {
-    return paperdollModels != nullptr && body < kModelIdCount &&
-           paperdollModels->GetModelCategory(body) == kHumanCategory;
+    return GetPaperdollModels() != nullptr && body < kModelIdCount &&
+           GetPaperdollModels()->GetModelCategory(body) == kHumanCategory;
 }
 
 int StandingAction(const CMobile& shown, int body)
@@ -156,14 +155,9 @@ int GetPaperdollBody(int body, int race, bool female)
     }
 }
 
-void UsePaperdollModels(CModelManager* models)
-{
-    paperdollModels = models;
-}
-
 CModelManager* GetPaperdollModels()
 {
-    return paperdollModels;
+    return InterfaceModels::Find() != nullptr ? &InterfaceModels::Get().models : nullptr;
 }
 
 CPaperdollElement::CPaperdollElement(int elementId, Serial shown, int atX, int atY, int w, int h,
@@ -206,7 +200,7 @@ bool CPaperdollElement::RebuildModel()
 {
     tried_ = true;
     CMobile* shown = FindMobile(mobile);
-    if (shown == nullptr || paperdollModels == nullptr)
+    if (shown == nullptr || GetPaperdollModels() == nullptr)
         return false;
     const int body = shown->graphic;
     const bool flag10 = HasBodyFlag10(body);
@@ -214,7 +208,7 @@ bool CPaperdollElement::RebuildModel()
     if (model_ && modelBody_ != chosen)
         ReleaseModels();
     if (!model_) {
-        model_ = paperdollModels->CreateCharacterNode(chosen, 1, mobile, true);
+        model_ = GetPaperdollModels()->CreateCharacterNode(chosen, 1, mobile, true);
         if (!model_ || !model_->HasModel()) {
             model_.reset();
             return false;
@@ -230,7 +224,7 @@ bool CPaperdollElement::RebuildModel()
         currentAction_ = -1;
     }
     modelHue_ = flag10 ? kFlag10Hue : shown->hue;
-    paperdollModels->ApplyHue(*model_, chosen, CMobTypeTable::IsHuman(chosen), false, modelHue_);
+    GetPaperdollModels()->ApplyHue(*model_, chosen, CMobTypeTable::IsHuman(chosen), false, modelHue_);
     int action = shown->action.running ? shown->action.action : StandingAction(*shown, chosen);
     if (!IsDressedBody(body) && (chosen == 400 || chosen == 401) && chosen != body)
         action = StandingAction(*shown, chosen);
@@ -242,7 +236,7 @@ bool CPaperdollElement::RebuildModel()
 void CPaperdollElement::UpdateEquipment(bool attaching)
 {
     CMobile* shown = FindMobile(mobile);
-    if (shown == nullptr || paperdollModels == nullptr || !model_)
+    if (shown == nullptr || GetPaperdollModels() == nullptr || !model_)
         return;
     const int body = shown->graphic;
     const bool male = IsMale(body, IsFemale(*shown), attaching);
@@ -259,8 +253,8 @@ void CPaperdollElement::UpdateEquipment(bool attaching)
         slot.serial = item->GetSerial();
         slot.graphic = item->graphic;
     }
-    paperdollModels->UpdateEquipment(layers, layerModels_, model_.get(), skin, male, true, shown->IsDead(), false,
-                                     GetPaperdollBody(body, shown->race, !male), shown->race);
+    GetPaperdollModels()->UpdateEquipment(layers, layerModels_, model_.get(), skin, male, true, shown->IsDead(), false,
+                                          GetPaperdollBody(body, shown->race, !male), shown->race);
 }
 
 void CPaperdollElement::UpdateHue()
@@ -278,7 +272,7 @@ void CPaperdollElement::UpdateHue()
 void CPaperdollElement::Refresh()
 {
     CElement::Refresh();
-    if (paperdollModels == nullptr)
+    if (GetPaperdollModels() == nullptr)
         return;
     // The pose goes on where it was: only the body and what it wears are new.
     const int action = currentAction_;
@@ -305,8 +299,8 @@ void CPaperdollElement::PlayAction(int action, bool endless, double blend)
 Vector3 CPaperdollElement::ViewScale() const
 {
     float sx = 1.7F, sy = 1.7F, sz = 1.7F;
-    if (paperdollModels != nullptr)
-        paperdollModels->GetModelScale(modelBody_, sx, sy, sz);
+    if (GetPaperdollModels() != nullptr)
+        GetPaperdollModels()->GetModelScale(modelBody_, sx, sy, sz);
     const Size screen = Host().ScreenSize();
     const float wide = 640.0F / static_cast<float>(std::max(screen.width, 1)) *
                        (static_cast<float>(screen.height) * kHeightPerScreenLine);

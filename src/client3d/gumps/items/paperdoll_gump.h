@@ -30,9 +30,8 @@ int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10);
 /// The paperdoll body that the equipment of a body of that race is dressed for.
 int GetPaperdollBody(int body, int race, bool female);
 
-/// The models of the figures; the program hands its model manager in once it has one, and takes it back (null)
-/// before it goes. Without one the figures show no model.
-void UsePaperdollModels(CModelManager* models);
+/// The models of the figures: those of the interface's models, while the program has them. Without them the figures
+/// show no model.
 CModelManager* GetPaperdollModels();
 
 /// The figure of the paperdoll: the mobile's dressed model, playing what the mobile does, which the player turns

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client3d/gumps/character_preview.h"
 #include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/item_family.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
@@ -89,7 +90,6 @@ struct PaperdollFigures : PaperdollWindows {
 
     PaperdollFigures()
     {
-        UsePaperdollModels(&models.manager);
         Wear(kShirt, SampleArt::kShirt, 5);
         Wear(kPants, SampleArt::kPants, 4);
         Wear(kBoots, SampleArt::kBoots, 3);
@@ -99,7 +99,6 @@ struct PaperdollFigures : PaperdollWindows {
         // The figures' models go before the manager that made them.
         DeleteAllTopLevel();
         FreeClosedElements();
-        UsePaperdollModels(nullptr);
     }
 
     void Wear(Serial item, GraphicId graphic, int layer)
@@ -127,6 +126,7 @@ struct PaperdollFigures : PaperdollWindows {
 
     RecordingDevice device{{640, 480}};
     SampleModels models{device};
+    InterfaceModels interfaceModels{models.manager};
 };
 
 TEST_F(PaperdollFigures, TheFigureIsTheMobilesDressedModelDrawnWithItsWindowAndTurnedByTheButtons)
