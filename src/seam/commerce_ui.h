@@ -35,6 +35,8 @@ public:
     /// The wares in that container of a vendor have new prices and names.
     virtual void OnPricesChanged(Serial container) = 0;
     virtual void ClearShopCart(Serial vendor) = 0;
+    /// The vendor whose wares the open buying window shows; 0 while none is open.
+    virtual Serial GetOpenBuyVendor() const = 0;
 
     virtual void OpenTrade(const Trade& trade) = 0;
     // These name the trade by either of its containers, and send nothing back.

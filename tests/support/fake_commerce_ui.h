@@ -12,6 +12,7 @@ struct FakeCommerceUi : CommerceUi, CallLog {
     }
     void OnPricesChanged(Serial container) override { Log("OnPricesChanged", container); }
     void ClearShopCart(Serial vendor) override { Log("ClearShopCart", vendor); }
+    Serial GetOpenBuyVendor() const override { return buyingFrom; }
 
     void OpenTrade(const Trade& trade) override { Log("OpenTrade", trade.partner); }
     void CloseTrade(Serial container) override { Log("CloseTrade", container); }
@@ -21,4 +22,5 @@ struct FakeCommerceUi : CommerceUi, CallLog {
     }
 
     std::vector<ShopSellEntry> sellList;
+    Serial buyingFrom = 0;
 };

@@ -10,10 +10,13 @@ namespace {
 
 constexpr Ticks kWanderPeriod = 700;
 constexpr std::uint8_t kAttackable = 3;
+/// The status bit that tells a woman from a man.
+constexpr std::uint8_t kFemale = 0x02;
 
 void Embody(Scene& scene, SceneObject& person, const Appearance& looks)
 {
     person.graphic = looks.female ? SampleBody::kWoman : SampleBody::kMan;
+    person.flags = static_cast<std::uint8_t>(looks.female ? person.flags | kFemale : person.flags & ~kFemale);
     person.hue = looks.skinHue;
     person.direction = kSouth;
     scene.Update(person);

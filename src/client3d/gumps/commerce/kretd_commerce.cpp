@@ -25,6 +25,12 @@ void KretdCommerceWindows::ClearShopCart(Serial vendor)
         shop->ClearCart();
 }
 
+Serial KretdCommerceWindows::GetOpenBuyVendor() const
+{
+    const CInterfaceShopGump* shop = FindShopGump();
+    return shop != nullptr && !shop->IsSale() ? shop->vendor : 0;
+}
+
 void KretdCommerceWindows::OpenTrade(const Trade& trade)
 {
     OpenTradeGump(trade);

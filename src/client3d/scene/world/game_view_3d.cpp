@@ -13,6 +13,7 @@
 #include "net/requests/world_requests.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "seam/commerce_ui.h"
 #include "seam/text_ui.h"
 #include "settings/world_view_settings.h"
 #include "world/environment.h"
@@ -160,6 +161,8 @@ void CGameView3D::BuildFrame()
     frame.highlightedMobile = IsTargetMode() || player.warMode ? pointedMobile_ : 0;
     if (const auto& last = TargetMode::Get().lastTarget)
         frame.lastTarget = last->serial;
+    if (const CommerceUi* commerce = CommerceUi::Find())
+        frame.buyVendor = commerce->GetOpenBuyVendor();
     frame.showHiddenTiles = showHiddenTiles;
     frame.playerDead = player.IsDead();
     frame.playerZ = player.z;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "client3d/device/art_ids.h"
 #include "client3d/scene/model_node.h"
@@ -22,6 +23,7 @@
 #include "world/animation/default_action.h"
 #include "world/appearance/mounts.h"
 #include "world/appearance/outfit.h"
+#include "world/appearance/seats.h"
 #include "world/appearance/telling_hues.h"
 #include "world/direction.h"
 #include "world/grid/projection.h"
@@ -378,7 +380,8 @@ void CCorpse3D::Draw(WorldFrame3D& frame)
 
 CMobile3D::CMobile3D(const CMobile& mobile, const CharacterModelFactory& models, const CharacterDresser& dresser,
                      const MobileMovedHook& moved)
-    : mobile_(mobile), models_(models), dresser_(dresser), moved_(moved)
+    : mobile_(mobile), models_(models), dresser_(dresser), moved_(moved),
+      female_((mobile.flags & kFemaleStatusFlag) != 0)
 {
 }
 
@@ -406,7 +409,7 @@ void CMobile3D::Dress()
     if (!dresser_ || !models_ || !model_)
         return;
     const CMobile& mobile = mobile_;
-    dresser_(*model_, worn_, mobile.graphic, mobile.hue,
+    dresser_(*model_, worn_, GetCharacterModelBody(mobile.graphic, mobile.flags), mobile.hue,
              [&mobile](int layer) -> const CItem* { return mobile.GetEquipment(layer); });
     // What was put on shows in the hue of the moment.
     overrideApplied_ = false;
@@ -449,6 +452,14 @@ HueId PlainOverrideHue(int body)
 
 } // namespace
 
+int GetCharacterModelBody(int body, std::uint8_t statusFlags)
+{
+    constexpr int kStaffBody = 987;
+    if (!CMobTypeTable::IsHuman(body) && body != kStaffBody)
+        return body;
+    return (statusFlags & kFemaleStatusFlag) != 0 ? 401 : 400;
+}
+
 HeldItems CMobile3D::DescribeHeldItems(CModelManager& models) const
 {
     HeldItems held;
@@ -481,6 +492,10 @@ void CMobile3D::Animate(float seconds)
     // The world asks for its running action, else for standing, walking or running.
     int requested = mobile_.action.running ? mobile_.action.action
                                            : SelectDefaultAction(mobile_.graphic, mobile_, mobile_.running).action;
+    // A character on a chair sits.
+    constexpr int kSittingAction = 35;
+    if (sittingDirection_)
+        requested = kSittingAction;
     if (mount != nullptr)
         requested = TranslateRidingAction(requested, mountGraphic, mountBody);
     IdleContext idleContext{.modelClass = bodyClass,
@@ -572,7 +587,7 @@ HueId CMobile3D::ChooseOverrideHue(const WorldFrame3D& frame) const
 {
     const Serial serial = mobile_.GetSerial();
     HueId hue = PlainOverrideHue(mobile_.graphic);
-    if ((serial != 0 && serial == frame.highlightedMobile) || (serial != 0 && serial == frame.lastTarget))
+    if (serial != 0 && (serial == frame.highlightedMobile || serial == frame.lastTarget || serial == frame.buyVendor))
         hue = GetNotorietyHue(&mobile_);
     if (mobile_.IsHidden() || mobile_.IsDead())
         hue = kGhostHue;
@@ -702,6 +717,12 @@ void CMobile3D::OnChanged(ObjectChange change)
         dressed_ = false;
     else if (change == ObjectChange::Hue)
         overrideApplied_ = false;
+    else if (change == ObjectChange::Flags) {
+        // A human who changes between man and woman is made anew.
+        const bool female = (mobile_.flags & kFemaleStatusFlag) != 0;
+        if (std::exchange(female_, female) != female && GetCharacterModelBody(mobile_.graphic, 0) != mobile_.graphic)
+            DropModel();
+    }
 }
 
 void CMobile3D::Draw(WorldFrame3D& frame)
@@ -724,11 +745,16 @@ void CMobile3D::Draw(WorldFrame3D& frame)
     if (model_ && !dressed_)
         Dress();
     SetOverrideHue(ChooseOverrideHue(frame));
+    sittingDirection_.reset();
+    if (model_ && model_->IsModel()) {
+        if (const CTileObject* chair = FindSeatUnder(mobile_))
+            sittingDirection_ = FindNearestAnimDirection(*FindSeat(chair->graphic), mobile_.direction & 7);
+    }
     Animate(frame.seconds);
     if (model_) {
         const Point feet = GetFeet();
         model_->SetPosition(PixelToScene(feet, mobile_.drawZ));
-        const float target = FacingAngle(mobile_.direction & 7);
+        const float target = FacingAngle(sittingDirection_.value_or(mobile_.direction & 7));
         facing_ = facingSet_ ? TurnTowards(facing_, target, frame.seconds) : target;
         facingSet_ = facing_;
         model_->SetRotationY(facing_);

@@ -41,6 +41,8 @@ struct WorldFrame3D {
     /// The mobile that shows its standing because the mouse points at it while the player aims or fights.
     Serial highlightedMobile = 0;
     Serial lastTarget = 0;
+    /// The vendor whose wares the open buying window shows.
+    Serial buyVendor = 0;
     bool showHiddenTiles = false;
     bool playerDead = false;
     /// The see-through circle about the player, in world pixels, while it is on.
@@ -184,6 +186,12 @@ private:
     bool modelTried_ = false;
 };
 
+/// The server's status bit of a woman.
+constexpr std::uint8_t kFemaleStatusFlag = 0x02;
+/// The body whose model shows a mobile: every human (and the staff's robe, 987) is the man's or the woman's by the
+/// status bit; other bodies are themselves.
+int GetCharacterModelBody(int body, std::uint8_t statusFlags);
+
 /// Makes the character model of a mobile; null when there is none for its body.
 using CharacterModelFactory = std::function<std::unique_ptr<CTransformNode>(const CMobile& mobile)>;
 
@@ -255,6 +263,10 @@ private:
     EquipmentNodes worn_; ///< After the model, so that it goes first.
     bool modelTried_ = false;
     bool dressed_ = false;
+    /// The status bit that the model was chosen by.
+    bool female_ = false;
+    /// This frame's way of a character that sits on a chair.
+    std::optional<int> sittingDirection_;
     MobileAnimator animator_;
     int mountAction_ = -1;
     HueId overrideHue_ = 0;

@@ -128,7 +128,8 @@ std::unique_ptr<WorldPresenter3D> World3D::MakePresenter()
 void World3D::UseModels(WorldPresenter3D& presenter, CModelManager& models)
 {
     presenter.characterModels = [&models](const CMobile& mobile) -> std::unique_ptr<CTransformNode> {
-        auto node = models.CreateCharacterNode(mobile.graphic, 0, mobile.GetSerial(), true);
+        auto node = models.CreateCharacterNode(GetCharacterModelBody(mobile.graphic, mobile.flags), 0,
+                                               mobile.GetSerial(), true);
         if (!node || !node->HasModel())
             return nullptr;
         return node;

@@ -47,6 +47,12 @@ void CommerceWindows::ClearShopCart(Serial vendor)
         shop->ClearCart();
 }
 
+Serial CommerceWindows::GetOpenBuyVendor() const
+{
+    const CShopGump* shop = FindGumpIf<CShopGump>([](const CShopGump& window) { return !window.Order().IsSale(); });
+    return shop != nullptr ? shop->owner : 0;
+}
+
 void CommerceWindows::OpenTrade(const Trade& trade)
 {
     if (CTradeGump* open = FindGump<CTradeGump>(trade.partner))

@@ -10,6 +10,7 @@ public:
     void OpenSellList(Serial vendor, std::vector<ShopSellEntry> entries) override;
     void OnPricesChanged(Serial container) override;
     void ClearShopCart(Serial vendor) override;
+    Serial GetOpenBuyVendor() const override;
 
     void OpenTrade(const Trade& trade) override;
     void CloseTrade(Serial container) override;

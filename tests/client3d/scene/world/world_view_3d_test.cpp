@@ -241,6 +241,44 @@ TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
     EXPECT_FLOAT_EQ(static_cast<const CGrannyModelNode&>(*picture.Model()).opacity, 0.6F) << "a ghost";
 }
 
+TEST_F(Models3D, AHumanIsTheManOrTheWomanByTheStatusBitAndIsMadeAnewWhenItChanges)
+{
+    ::World3D::UseModels(presenter, models->manager);
+    CMobile& person = Spawn(SampleBody::kWoman, Beside(SamplePlace::kStart, 2, 1), kSouth);
+    const auto& picture = static_cast<const CMobile3D&>(person.View());
+    const auto modelBody = [&] {
+        Frame();
+        return picture.Model() != nullptr ? static_cast<const CGrannyModelNode&>(*picture.Model()).GetModelId() : -1;
+    };
+    EXPECT_EQ(modelBody(), SampleBody::kMan) << "without the bit, whatever the body";
+    person.SetFlags(kFemaleStatusFlag);
+    EXPECT_EQ(modelBody(), SampleBody::kWoman);
+    person.SetFlags(kFemaleStatusFlag | 0x40);
+    EXPECT_EQ(modelBody(), SampleBody::kWoman);
+    person.SetFlags(0);
+    EXPECT_EQ(modelBody(), SampleBody::kMan);
+
+    EXPECT_EQ(GetCharacterModelBody(987, kFemaleStatusFlag), SampleBody::kWoman) << "the staff's robe";
+    EXPECT_EQ(GetCharacterModelBody(SampleBody::kWolf, kFemaleStatusFlag), SampleBody::kWolf);
+}
+
+TEST_F(Models3D, ACharacterOnAChairSitsFacingTheWayTheChairAllows)
+{
+    ::World3D::UseModels(presenter, models->manager);
+    const TilePos seat = Beside(SamplePlace::kStart, 2, 1);
+    Drop(SampleArt::kChairEast, seat);
+    CMobile& sitter = Spawn(SampleBody::kMan, seat, kNorth);
+    Frame();
+    const auto& picture = static_cast<const CMobile3D&>(sitter.View());
+    ASSERT_NE(picture.Model(), nullptr);
+    EXPECT_EQ(picture.ShownAction(), 35);
+    EXPECT_FLOAT_EQ(picture.Facing(), CMobile3D::FacingAngle(kEast)) << "the chair faces east";
+
+    CMobile& stander = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 3), kNorth);
+    Frame();
+    EXPECT_NE(static_cast<const CMobile3D&>(stander.View()).ShownAction(), 35);
+}
+
 TEST_F(Models3D, TheHiddenShowGreyAndThePointedAtTheirStandingOverTheirOwnHues)
 {
     ::World3D::UseModels(presenter, models->manager);
@@ -252,9 +290,8 @@ TEST_F(Models3D, TheHiddenShowGreyAndThePointedAtTheirStandingOverTheirOwnHues)
     const auto& picture = static_cast<const CMobile3D&>(man.View());
     ASSERT_NE(picture.Model(), nullptr);
     const auto& node = static_cast<const CGrannyModelNode&>(*picture.Model());
-    const auto found = std::ranges::find_if(node.WornList(), [&](const CGrannyModelNode* each) {
-        return each->GetOwner() == shirt.GetSerial();
-    });
+    const auto found = std::ranges::find_if(
+        node.WornList(), [&](const CGrannyModelNode* each) { return each->GetOwner() == shirt.GetSerial(); });
     ASSERT_NE(found, node.WornList().end());
     const CGrannyModelNode& worn = **found;
     // These models colour every hue white, so the worn model's own hue tells.
@@ -274,6 +311,16 @@ TEST_F(Models3D, TheHiddenShowGreyAndThePointedAtTheirStandingOverTheirOwnHues)
     Frame();
     EXPECT_EQ(picture.OverrideHue(), GetNotorietyHue(&man));
     TargetMode::Get().lastTarget.reset();
+    Frame();
+    EXPECT_EQ(picture.OverrideHue(), 33770);
+
+    // So does the vendor whose wares the buying window shows, and only while it is open.
+    commerce.buyingFrom = man.GetSerial();
+    Frame();
+    EXPECT_EQ(picture.OverrideHue(), GetNotorietyHue(&man));
+    commerce.buyingFrom = 0;
+    Frame();
+    EXPECT_EQ(picture.OverrideHue(), 33770);
 }
 
 } // namespace
