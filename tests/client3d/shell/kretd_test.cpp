@@ -461,7 +461,6 @@ TEST(KretdWindowPlacement, WhereThePlayerMovesTheWindowIsKeptButNotTheFullScreen
     fixture.host->events = {altEnter, MoveEvent{{30, 40}}};
     ASSERT_TRUE(kretd.RunPass());
     EXPECT_EQ(kretd.Placement().position, (Point{30, 40}));
-
 }
 
 TEST(KretdInterfaceHost, TheInterfaceReadsTheWindowsClipboardAndTheSizeOfTheCursorDrawnNow)
