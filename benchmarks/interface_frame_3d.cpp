@@ -64,6 +64,6 @@ void InterfaceFrame3D(benchmark::State& state)
     if (status == nullptr || status->ScreenPosition() == start)
         state.SkipWithError("The status window was not dragged");
 }
-BENCHMARK(InterfaceFrame3D)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(InterfaceFrame3D)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -72,7 +72,9 @@ struct TilePoint {
 
     constexpr TilePoint operator+(TilePoint other) const { return {x + other.x, y + other.y}; }
     constexpr TilePoint operator-(TilePoint other) const { return {x - other.x, y - other.y}; }
+    constexpr TilePoint operator-() const { return {-x, -y}; }
     constexpr TilePoint& operator+=(TilePoint other) { return *this = *this + other; }
+    constexpr TilePoint& operator-=(TilePoint other) { return *this = *this - other; }
     constexpr bool operator==(const TilePoint&) const = default;
 };
 
@@ -84,9 +86,8 @@ struct TilePos {
 
     constexpr TilePos operator+(TilePos other) const { return {x + other.x, y + other.y, z + other.z}; }
     constexpr TilePos operator-(TilePos other) const { return {x - other.x, y - other.y, z - other.z}; }
-    /// The tile without the height. Older code reads it as a `Point` through `Tile`.
+    /// The tile without the height.
     constexpr TilePoint XY() const { return {x, y}; }
-    constexpr Point Tile() const { return {x, y}; }
     constexpr bool operator==(const TilePos&) const = default;
 };
 

@@ -38,8 +38,13 @@ struct Matrix4 {
     static Matrix4 Orthographic(float width, float height, float zNear, float zFar);
     static Matrix4 Perspective(float fieldOfViewY, float aspect, float zNear, float zFar);
 
-    float& operator()(int row, int column) { return m[static_cast<std::size_t>(row * 4 + column)]; }
-    float operator()(int row, int column) const { return m[static_cast<std::size_t>(row * 4 + column)]; }
+    float& operator()(int row, int column) { return m[Index(row, column)]; }
+    float operator()(int row, int column) const { return m[Index(row, column)]; }
+
+    static std::size_t Index(int row, int column)
+    {
+        return static_cast<std::size_t>(row) * 4 + static_cast<std::size_t>(column);
+    }
 
     Matrix4 operator*(const Matrix4& then) const;
     /// The identity when the matrix has no inverse.

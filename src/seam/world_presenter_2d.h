@@ -11,7 +11,7 @@ struct ActionAnimation;
 
 /// The square of tiles around a centre.
 struct TileRange {
-    Point center;
+    TilePoint center;
     int range = 0;
 };
 

@@ -16,15 +16,15 @@ constexpr std::uint8_t kRunningBit = 0x80;
 enum Direction : int { kNorth, kNorthEast, kEast, kSouthEast, kSouth, kSouthWest, kWest, kNorthWest };
 
 /// Only the low three bits count, so a direction byte from outside is safe here.
-constexpr Point DirectionOffset(int direction)
+constexpr TilePoint DirectionOffset(int direction)
 {
-    constexpr std::array<Point, kDirectionCount> kOffsets = {
+    constexpr std::array<TilePoint, kDirectionCount> kOffsets = {
         {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
     return kOffsets[direction & kDirectionMask];
 }
 
 /// The direction of a step to a neighbouring tile; none for any other offset.
-constexpr std::optional<int> DirectionOfOffset(Point offset)
+constexpr std::optional<int> DirectionOfOffset(TilePoint offset)
 {
     for (int direction = 0; direction < kDirectionCount; ++direction) {
         if (DirectionOffset(direction) == offset)
@@ -63,6 +63,6 @@ constexpr int OctantOfDirection(int direction)
 /// The neighbouring tile, at the same height.
 constexpr TilePos StepFrom(TilePos from, int direction)
 {
-    const Point offset = DirectionOffset(direction);
+    const TilePoint offset = DirectionOffset(direction);
     return {from.x + offset.x, from.y + offset.y, from.z};
 }

@@ -5,7 +5,7 @@
 #include "net/packet_buffer.h"
 #include "world/objects/world_objects.h"
 
-int GetAngleIndex(Point from, Point to)
+int GetAngleIndex(TilePoint from, TilePoint to)
 {
     // A little more than 1 / pi, so that the eight main directions are not cut down to the index before theirs.
     constexpr double kHalfTurnsPerRadian = 0.31831724770174946;
@@ -18,7 +18,7 @@ GumpArtId GetQuestArrowArt(TilePoint tile)
 {
     constexpr GumpArtId kFirstArrow = 4500;
     // The view is turned by an eighth against the map.
-    return kFirstArrow + (GetAngleIndex(GetPlayer().Position().Tile(), {tile.x, tile.y}) / 32 + 1) % 8;
+    return kFirstArrow + (GetAngleIndex(GetPlayer().Position().XY(), tile) / 32 + 1) % 8;
 }
 
 void SendPointerGumpClick(PointerButton button)

@@ -5,7 +5,7 @@
 #include "base/ids.h"
 
 /// The direction from one point to another in 256ths of a turn: 0 is towards smaller y, 64 towards larger x.
-int GetAngleIndex(Point from, Point to);
+int GetAngleIndex(TilePoint from, TilePoint to);
 
 /// Which of its eight pictures points from the player to the tile.
 GumpArtId GetQuestArrowArt(TilePoint tile);

@@ -169,7 +169,7 @@ TEST_F(OwnHouse, ADeedsPreviewFollowsTheCursorUntilTheClick)
     Click(PointOn(second));
     Wait(300);
     EXPECT_FALSE(CMultiPlacement::Get().IsActive());
-    EXPECT_EQ(Named("a foundation").position.Tile(), second.Tile());
+    EXPECT_EQ(Named("a foundation").position.XY(), second.XY());
 }
 
 TEST_F(OwnHouse, AServersTargetCursorTakesOverFromTheArmedTool)

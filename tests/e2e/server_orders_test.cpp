@@ -35,7 +35,7 @@ struct ServerOrders : testing::Test, PlayedClient {
 TEST_F(ServerOrders, ANewSeasonChangesTheLandAndLeavesThePeople)
 {
     const Serial perrin = Named("Perrin").serial;
-    const Point meadow = GetPlayer().Position().Tile() + Point{-12, 12};
+    const TilePoint meadow = GetPlayer().Position().XY() + TilePoint{-12, 12};
     const GraphicId grass = FindLandTile(meadow)->graphic;
 
     Order(BeginPacket(PacketId::Season).U8(kWinter).U8(0));

@@ -204,7 +204,8 @@ TEST_F(Hud, TravelCommandsTakeOnlyWhatTheirPacketsHold)
 
 TEST(QuestArrow, AnglesRunClockwiseFromNorth)
 {
-    const std::pair<Point, int> cases[] = {{{0, -5}, 0}, {{5, 0}, 64}, {{0, 5}, 128}, {{-5, 0}, 192}, {{-5, -5}, 224}};
+    const std::pair<TilePoint, int> cases[] = {
+        {{0, -5}, 0}, {{5, 0}, 64}, {{0, 5}, 128}, {{-5, 0}, 192}, {{-5, -5}, 224}};
     for (const auto& [to, index] : cases)
         EXPECT_EQ(GetAngleIndex({}, to), index);
 }

@@ -17,7 +17,8 @@ struct CallLog {
     template <class... Numbers>
     void Log(const char* name, Numbers... numbers)
     {
-        calls.push_back(Describe(name, numbers...));
+        if (logging)
+            calls.push_back(Describe(name, numbers...));
     }
 
     /// How many calls had exactly these arguments.
@@ -28,4 +29,6 @@ struct CallLog {
     }
 
     std::vector<std::string> calls;
+    /// Off for long runs, which would otherwise spend their time writing down what nobody reads.
+    bool logging = true;
 };

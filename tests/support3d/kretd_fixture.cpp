@@ -30,7 +30,8 @@ void RecordingHost::StopRenderer()
 
 void RecordingHost::PresentFrame()
 {
-    frames.push_back(device->draws);
+    if (keepsFrames)
+        frames.push_back(device->draws);
     device->Present();
 }
 

@@ -30,6 +30,8 @@ public:
     }
 
     bool startFails = false;
+    /// Off, the frames' draws are not kept.
+    bool keepsFrames = true;
     std::vector<InputEvent> events;
     std::unique_ptr<RecordingDevice> device;
     /// The draws of each frame presented.

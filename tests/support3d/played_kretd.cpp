@@ -42,11 +42,12 @@ bool PlayedKretd::Step()
     running_ = running_ && kretd->RunPass();
     server.Step();
     if (!keepsRecords && fixture.host != nullptr) {
-        fixture.host->frames.clear();
-        fixture.host->calls.clear();
-        if (fixture.host->device)
-            fixture.host->device->calls.clear();
-        fixture.log.calls.clear();
+        fixture.host->keepsFrames = false;
+        fixture.log.logging = false;
+        if (fixture.host->device) {
+            fixture.host->device->logging = false;
+            fixture.host->device->draws.clear();
+        }
     }
     return running_;
 }

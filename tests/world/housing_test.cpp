@@ -76,10 +76,10 @@ struct Designing : Houses {
     }
 
     void GoToLevel(int level) { RestartWalking(kPlot + TilePos{0, 0, GetLevelBand(level).low}); }
-    void PointAt(Point offset) { presenter.pickedLand = FindLandTile(kPlot.Tile() + offset); }
+    void PointAt(TilePoint offset) { presenter.pickedLand = FindLandTile(kPlot.XY() + offset); }
 
     /// Whether a command went out.
-    bool Use(DesignTool tool, int selected, Point offset)
+    bool Use(DesignTool tool, int selected, TilePoint offset)
     {
         TakeSentPackets();
         tools.Arm(tool, selected);
@@ -314,7 +314,7 @@ TEST_F(Designing, AStaircaseNeedsRoomAndIsErasedAsAWhole)
 {
     const Records before = Pieces();
     for (int turns = 0; turns < 4; ++turns) {
-        const Point up = DirectionOffset(2 * turns);
+        const TilePoint up = DirectionOffset(2 * turns);
         EXPECT_FALSE(Use(DesignTool::Staircase, SampleMulti::kStaircase + turns, up));
         ASSERT_TRUE(Use(DesignTool::Staircase, SampleMulti::kStaircase + turns, -up));
         EXPECT_EQ(Pieces().size(), before.size() + 10);

@@ -23,7 +23,7 @@ struct Radar : SampleFolderCopy, TestWorld, testing::Test {
         return picture.View().Get({kSide + offset.x - offset.y, kSide + offset.x + offset.y});
     }
 
-    Pixel LandColour(Point tile) const { return colours.OfLand(GetMapCell(tile)->graphic); }
+    Pixel LandColour(TilePoint tile) const { return colours.OfLand(GetMapCell(tile)->graphic); }
 
     RadarColours colours;
     RadarPicture radar{kSide};
@@ -33,7 +33,7 @@ struct Radar : SampleFolderCopy, TestWorld, testing::Test {
 
 TEST_F(Radar, ShowsLandObjectsAndTheCrossInTheLightOfTheHour)
 {
-    const Pixel ground = LandColour(SamplePlace::kStart.Tile());
+    const Pixel ground = LandColour(SamplePlace::kStart.XY());
     EXPECT_EQ(ColourAt({0, 0}), ground);
     EXPECT_EQ(ColourAt({1, 0}), kWhite);
     AddItem(0x40000001, SampleArt::kApple, SamplePlace::kStart + TilePos{2, -1, 0});

@@ -99,6 +99,8 @@ void OnDeviceStarted()
     ResetRenderStateCaches();
     cache.deviceReady = true;
     SetDeviceDefaults(*device);
+    // What the views put back once they have drawn: the new device's whole picture.
+    SetDeviceViewport({Rect::At({}, device->GetTargetSize())});
     if (CTextureManager* manager = CTextureManager::Find())
         manager->Resume();
     for (DeviceObjectOwner* owner : RendererState::Get().deviceObjectOwners)

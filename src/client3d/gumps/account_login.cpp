@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "client3d/gumps/char_appearance.h"
 #include "client3d/gumps/input_line.h"
+#include "client3d/gumps/login_backdrop.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/gumps/start_videos.h"
@@ -550,10 +551,18 @@ void KretdLoginWindows::CloseRaceChange()
 void KretdLoginWindows::ShowMainMenu()
 {
     g_notice = nullptr;
+    Host().SetWindowClientSize3D(640, 480);
+    Host().SetWindowMaximizable3D(false);
+    Host().PlaceWindow3D();
     DeleteAllTopLevel();
     if (CElement* menu = CreateInterfaceGump(u"loginmenu", 0, 0))
         if (GumpProperties* props = menu->GetGumpProperties())
             props->flags |= GumpProperties::kKeepOpen;
+    // Behind every window of the way in; the windows that clear the screen leave it, entering the world does not.
+    if (CElement* backdrop = CreateInterfaceGump(u"loginbackdrop", 0, 0)) {
+        backdrop->closable = false;
+        backdrop->SendToBack();
+    }
     Settings& settings = Settings::Get();
     const bool firstLaunch = settings.clientFirstLaunch;
     if (settings.showIntroAnim || firstLaunch)
@@ -568,6 +577,7 @@ void KretdLoginWindows::ShowMainMenu()
 
 void RegisterLoginGumps(InterfaceRegistry& registry)
 {
+    RegisterLoginBackdrop(registry);
     registry.AddCallback(LoginId::kPlayIntro, CallbackKind::kButton,
                          [](CElement*) { new CIntroVideo(StartStep::kNothing, true); });
     registry.AddCallback(LoginId::kCharacterButton, CallbackKind::kButton, PlayCharacter);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "chat/bark_rules.h"
+#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
@@ -13,6 +14,7 @@
 #include "platform/clock.h"
 #include "seam/object_view.h"
 #include "settings/speech_settings.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -195,8 +197,31 @@ void KretdBarks::RemoveAllTexts()
     piles_.clear();
 }
 
+KretdBarks::KretdBarks()
+{
+    Interface().registry.restackBarks = [this] {
+        Prune();
+        for (Pile& pile : piles_)
+            Restack(pile);
+    };
+}
+
+KretdBarks::~KretdBarks()
+{
+    if (InterfaceState::Find() != nullptr)
+        Interface().registry.restackBarks = {};
+}
+
 void KretdBarks::FollowMobile(CTileObject& mobile, bool moved)
 {
+    // The view follows the player: when it has moved, every text moves with what said it.
+    if (const CGameView3D* view = CGameView3D::Find(); view != nullptr && &mobile == WorldObjects::Get().player.get()) {
+        if (view->Scroll() != lastScroll_) {
+            lastScroll_ = view->Scroll();
+            RestackBarkGumps();
+        }
+        return;
+    }
     if (!moved)
         return;
     if (Pile* pile = FindPile(&mobile))
@@ -256,7 +281,10 @@ void KretdBarks::Restack(Pile& pile)
         sizes.push_back({bark->width, bark->height});
     const CTileObject* object = pile.owner.Get();
     const ObjectView* picture = object != nullptr ? object->FindView() : nullptr;
-    const Point anchor = picture != nullptr ? picture->GetTextAnchor() : Point{box.left, box.bottom};
+    // The object's anchor is a point of the world: the view's scroll and place make it one of the screen.
+    const CGameView3D* shown = CGameView3D::Find();
+    const Point toScreen = GetGameWindowScreenPos() - (shown != nullptr ? shown->Scroll() : Point{});
+    const Point anchor = picture != nullptr ? picture->GetTextAnchor() + toScreen : Point{box.left, box.bottom};
     const std::vector<Point> places = StackBarks(sizes, anchor, box);
     for (std::size_t n = 0; n < pile.barks.size(); ++n) {
         CInterfaceBarkGump* bark = pile.barks[n].Get();

@@ -41,6 +41,10 @@ public:
 /// The overhead texts and the system messages of the 3D program, as the core sees them.
 class KretdBarks : public OverheadTextUi, public TextUi {
 public:
+    /// Made after the interface: the interface's restack goes to it.
+    KretdBarks();
+    ~KretdBarks() override;
+
     void ShowText(CTileObject& object, const OverheadText& text) override;
     std::vector<OverheadText> GetTexts(const CTileObject& object) const override;
     void RemoveText(const CTileObject& object, int index) override;
@@ -70,6 +74,7 @@ private:
     void Prune();
 
     std::vector<Pile> piles_;
+    Point lastScroll_;
 };
 
 /// Fills a journal pane or a party pane with the lines that the journal keeps, when a definition makes one.

@@ -17,6 +17,7 @@
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/gumps/help/context_help.h"
+#include "client3d/gumps/input_line.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/message_boxes.h"
@@ -43,6 +44,7 @@
 #include "platform/window.h"
 #include "session/game_core.h"
 #include "session/game_tick.h"
+#include "session/help/help.h"
 #include "session/login/logout.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
@@ -125,6 +127,8 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
         atExit_.Register("unicode fonts", FreeUnicodeFonts);
+        // The help window's index, as the 2D program reads it.
+        InitHelp();
 
         Step("art substitution table");
         artTable_ = std::make_unique<CDefTable>();
@@ -237,6 +241,12 @@ void Kretd::ApplyDisplayMode()
 {
     const Settings& settings = Settings::Get();
     const Size before = renderSize_;
+    // The full screen is left black, not with its last picture.
+    if (RenderDevice* device = platform_.host->GetDevice(); device != nullptr && fullScreenActive_) {
+        device->Clear({}, kClearTarget, kBlack, 1.0F);
+        const std::lock_guard present(cursorLocks_.present);
+        PresentFrame(*platform_.host);
+    }
     bool started = false;
     {
         const std::lock_guard present(cursorLocks_.present);
@@ -403,8 +413,9 @@ void Kretd::StartInterface()
             return;
         if (worldPresenter_ != nullptr)
             worldPresenter_->mobileMoved = {};
-        windows_.reset();
+        // The windows close while their families still own the topics that their closing may call.
         ShutdownInterfaceManager();
+        windows_.reset();
         interface_->display = nullptr;
         interface_.reset();
         visibleBuffers_.reset();
@@ -471,8 +482,6 @@ bool Kretd::RunPass()
     scene_->RunGroups(GetTimeMs());
     if (exitCode_)
         return false;
-    if (std::exchange(wasInWorld_, IsInWorld()) && !wasInWorld_)
-        ReturnWindowToLoginSize();
     SleepMs(pacer_->NextWait(GetTimeMs()));
     return true;
 }
@@ -517,6 +526,8 @@ void Kretd::OnWindowResized(Size size)
         return;
     }
     placement_.clientSize = ClampClientSize(size, platform_.host->GetScreenSize());
+    ReportMessage("kretd: the window's inside becomes %d x %d.\n", placement_.clientSize.width,
+                  placement_.clientSize.height);
     ApplyDisplayMode();
 }
 
@@ -546,10 +557,28 @@ void Kretd::OnKeyDown(const KeyEvent& key)
             macroCharacter_ = code;
         return;
     }
+    // F2 and F7 have the codes of a small q and v, and act as Q and V do.
+    constexpr auto kSmallQ = static_cast<Key>('q');
+    constexpr auto kSmallV = static_cast<Key>('v');
+    if (key.modifiers.ctrl && (key.key == Key{'Q'} || key.key == kSmallQ)) {
+        if (auto* line = dynamic_cast<CInputGump*>(interface_ != nullptr ? interface_->defaultKeyboardFocus : nullptr))
+            line->RecallPrevious();
+        return;
+    }
+    if (key.modifiers.ctrl && (key.key == Key{'V'} || key.key == kSmallV))
+        return PasteClipboardText();
     const bool focusKey = (key.key >= Key::PageUp && key.key <= Key::Down) || key.key == Key::Insert ||
                           key.key == Key::Delete || (key.key >= Key::F1 && key.key <= Key{0x7B});
     if (focusKey && interface_ != nullptr && interface_->keyboardFocus != nullptr && platform_.hooks.keyInput)
         platform_.hooks.keyInput(static_cast<char16_t>(0xE000 + static_cast<int>(key.key)));
+}
+
+void Kretd::PasteClipboardText()
+{
+    if (!platform_.hooks.keyInput)
+        return;
+    for (const char16_t unit : platform_.host->GetClipboardText())
+        platform_.hooks.keyInput(unit);
 }
 
 bool Kretd::HandleKeyInput3D(char16_t unit)
@@ -581,14 +610,13 @@ bool Kretd::HandleKeyInput3D(char16_t unit)
     return false;
 }
 
-void Kretd::ToggleEars()
+void Kretd::ShowEarsAsChosen()
 {
     constexpr int kEars = 3001;
     constexpr int kSecondSeriesEars = 2001;
     constexpr int kSecondSeriesBodies[] = {400, 605};
     const bool secondSeries =
         std::ranges::find(kSecondSeriesBodies, GetPlayer().graphic) != std::end(kSecondSeriesBodies);
-    earsHidden_ = !earsHidden_;
     auto* view = dynamic_cast<CDrawable3D*>(&GetPlayer().View());
     if (auto* model = view != nullptr ? dynamic_cast<CGrannyModelNode*>(view->GetModelNode()) : nullptr;
         model != nullptr && model->HasBodyParts())
@@ -598,8 +626,10 @@ void Kretd::ToggleEars()
 void Kretd::OnKeyUp(const KeyEvent& key)
 {
     keyboardWalk_.OnKey(key.key, false);
-    if (key.key == Key::Escape && key.modifiers.shift && IsInWorld())
-        ToggleEars();
+    if (key.key == Key::Escape && key.modifiers.shift && IsInWorld()) {
+        earsHidden_ = !earsHidden_;
+        ShowEarsAsChosen();
+    }
     if (key.key == Key::Tab && Settings::Get().holdTabForCombat && IsInWorld() &&
         WarMode::Get().requested.value_or(GetPlayer().warMode))
         ToggleWarMode(false);
@@ -719,8 +749,12 @@ void Kretd::UpdateGumps()
 
 void Kretd::DrawFrame()
 {
-    if (IsInWorld())
+    if (IsInWorld()) {
         keyboardWalk_.Step();
+        // A model dressed anew has its ears again.
+        if (earsHidden_)
+            ShowEarsAsChosen();
+    }
     StepReopenQueue(desktop_, GetTickTimeSeconds());
     RenderAndPresent();
 }
@@ -797,6 +831,11 @@ void Kretd::SetWindowMaximizable3D(bool on)
 void Kretd::PlaceWindow3D()
 {
     placement_.maximized = false;
+    if (fullScreenActive_)
+        return;
+    // A window of another size than the renderer's is drawn by a renderer made for that size.
+    if (rendererStarted_ && placement_.clientSize != renderSize_)
+        ApplyDisplayMode();
     platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
 }
 
@@ -811,16 +850,6 @@ Point Kretd::GetTileAtScreenPoint3D(Point screen)
         return kNoTile;
     const CDrawable* picked = view->PickObjectAt(inView);
     return picked != nullptr ? Point{picked->x, picked->y} : kNoTile;
-}
-
-void Kretd::ReturnWindowToLoginSize()
-{
-    SetWindowClientSize3D(kSmallestClientSize.width, kSmallestClientSize.height);
-    SetWindowMaximizable3D(false);
-    if (!fullScreenActive_ && renderSize_ != placement_.clientSize)
-        ApplyDisplayMode();
-    if (!fullScreenActive_)
-        PlaceWindow3D();
 }
 
 void Kretd::LeaveWorld3D()

@@ -108,7 +108,8 @@ public:
     void SetWindowClientSize3D(int width, int height);
     void SetWindowMaximizable3D(bool on);
     bool IsMaximizable() const { return maximizable_; }
-    /// Places and shows the window at the stored place and size, restoring it first when maximized.
+    /// Places and shows the window at the stored place and size, restoring it first when maximized; the renderer
+    /// starts again when the size is new. Nothing on the full screen.
     void PlaceWindow3D();
 
     // ShellUi
@@ -149,15 +150,15 @@ private:
     /// In the world the renderer starts again for the window's new inside, at least 640 x 480; elsewhere the window
     /// goes back to its size.
     void OnWindowResized(Size size);
-    /// Back at the login, the window is 640 x 480 again and cannot be maximized.
-    void ReturnWindowToLoginSize();
     void OnKeyDown(const KeyEvent& key);
     void OnKeyUp(const KeyEvent& key);
     /// A typed character, or a key for the focus as 0xE000 + the key. Escape answers the server's question with
     /// nothing or cancels the target; a direction key that no element takes walks; F1 opens the help.
     bool HandleKeyInput3D(char16_t unit);
-    /// Shift+Escape: hides the ears of the player's model, or shows them again.
-    void ToggleEars();
+    /// The clipboard's text, character by character, as if typed.
+    void PasteClipboardText();
+    /// The ears of the player's model, hidden or shown as Shift+Escape last chose.
+    void ShowEarsAsChosen();
     void OnChar(char16_t unit);
     /// The mouse's events, for the interface's elements.
     void PassMouseToInterface(const InputEvent& event);
@@ -228,7 +229,6 @@ private:
     bool exiting_ = false;
     bool quitting_ = false;
     bool maximizable_ = true;
-    bool wasInWorld_ = false;
     bool earsHidden_ = false;
     std::optional<KeyMessage> lastKey_;
     KeyboardWalk keyboardWalk_;

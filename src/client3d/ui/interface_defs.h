@@ -133,6 +133,10 @@ struct InterfaceRegistry {
     std::function<void(CElement* text, std::u16string_view link)> helpLinks;
     std::function<CElement*(Serial serial)> makeInterfaceGump;
     std::function<CElement*()> makeScrollBarGump;
+    /// Stacks every object's overhead texts above it again.
+    std::function<void()> restackBarks;
+    /// A handle over the object, laid out from the definition and put at the top.
+    std::function<CElement*(Serial object, std::u16string_view definition)> makeObjectHandle;
     std::function<Serial()> playerSerial;
     /// The world's side, for windows bound to objects.
     std::function<bool(Serial)> objectExists;
@@ -142,8 +146,6 @@ struct InterfaceRegistry {
     std::function<void(Point at)> beforeButton;
     /// The element is going: whatever status it followed is let go.
     std::function<void(CElement* element)> unsubscribeStatus;
-    /// While Ctrl and Shift are held, the handles of the objects in the world are shown.
-    std::function<void()> showObjectHandles;
 
     void AddKeyword(std::u16string_view name, KeywordHandler handler) { keywords[CUnicodeString(name)] = handler; }
     void AddCallback(int elementId, int kind, UiCallback callback) { callbacks.push_back({elementId, kind, callback}); }

@@ -1,11 +1,18 @@
 #include "client3d/ui/interface_manager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
+#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/text_elements.h"
+#include "net/packet_buffer.h"
+#include "net/requests/world_requests.h"
 #include "platform/process.h"
 #include "platform/user_locale.h"
+#include "settings/display_settings.h"
+#include "settings/play_settings.h"
+#include "world/objects/graphic_sets.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
 
@@ -104,13 +111,76 @@ bool IsTopLevel(const CElement* element)
 
 } // namespace
 
+namespace {
+
+enum class HandlePass { Items, Containers, Mobiles, Corpses };
+
+bool InPass(const CItem& object, HandlePass pass)
+{
+    const bool mobile = object.IsMobile();
+    const bool corpse = object.IsCorpse();
+    switch (pass) {
+    case HandlePass::Items:
+        return !mobile && !corpse && !object.IsContainer();
+    case HandlePass::Containers:
+        return !mobile && !corpse && object.IsContainer();
+    case HandlePass::Mobiles:
+        return mobile;
+    case HandlePass::Corpses:
+        return corpse;
+    }
+    return false;
+}
+
+} // namespace
+
+void ShowObjectHandles()
+{
+    InterfaceState& state = Interface();
+    if (state.handlesShown || !PlaySettings::Get().objectHandles)
+        return;
+    state.handlesShown = true;
+    const auto& make = state.registry.makeObjectHandle;
+    const CGameView3D* view = CGameView3D::Find();
+    if (!make || view == nullptr || WorldObjects::Find() == nullptr)
+        return;
+    constexpr int kMostHandles = 100;
+    const Point origin = GetGameWindowScreenPos();
+    const Rect shown = Rect::At(view->Scroll(), view->GetViewSize());
+    int made = 0;
+    for (const HandlePass pass : {HandlePass::Items, HandlePass::Containers, HandlePass::Mobiles, HandlePass::Corpses})
+        for (const WeakHandle<CItem>& object : WorldObjects::Get().objects.Snapshot()) {
+            if (!object || !InPass(*object, pass) || object->IsHidden() || object->graphic == 0 ||
+                object->GetParent() != nullptr || IsNamelessGraphic(object->graphic))
+                continue;
+            const ObjectView* picture = object->FindView();
+            const Rect rect = picture != nullptr ? picture->GetScreenRect() : Rect{};
+            if (rect.IsEmpty() || !rect.Overlaps(shown))
+                continue;
+            if (made > kMostHandles)
+                return;
+            ++made;
+            const Serial serial = object->GetSerial();
+            const bool mobile = object->IsMobile();
+            CElement* handle = make(serial, mobile               ? u"mobilehandle"
+                                            : object->IsCorpse() ? u"corpsehandle"
+                                                                 : u"objecthandle");
+            if (handle == nullptr)
+                continue;
+            const Point at = origin + Point{rect.left, rect.top} - Point{shown.left, shown.top};
+            handle->MoveBy(at.x - handle->width / 2 - handle->x, at.y - handle->height - handle->y);
+            if (mobile)
+                SendPacket(BuildNameRequestPacket(serial));
+        }
+}
+
 void DrawInterface()
 {
     InterfaceState& state = Interface();
     const Size screen = Host().ScreenSize();
     const std::optional<Rect> clip = Rect{0, 0, screen.width, screen.height};
-    if (state.pointer.ctrl && state.pointer.shift && !state.handlesShown && state.registry.showObjectHandles)
-        state.registry.showObjectHandles();
+    if (state.pointer.ctrl && state.pointer.shift)
+        ShowObjectHandles();
     if (state.display)
         state.display->BeginFrame();
     if (CElement* only = state.exclusiveDrawElement) {
@@ -436,10 +506,40 @@ CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int
     return gump.Get();
 }
 
+void RestackBarkGumps()
+{
+    if (const auto& restack = Interface().registry.restackBarks)
+        restack();
+}
+
+void ApplyGameViewResolution()
+{
+    Size wanted = kSmallGameWindow;
+    if (std::sscanf(DisplaySettings::Get().gamePlayWindowSize.c_str(), "%dx%d", &wanted.width, &wanted.height) != 2)
+        wanted = kSmallGameWindow;
+    CElement* view = Interface().gameViewElement;
+    const Size current = Host().GameViewSize();
+    if (view != nullptr && view->GetRoot()->IsInterfaceGump()) {
+        const Size screen = Host().ScreenSize();
+        wanted = {std::min(wanted.width, screen.width), std::min(wanted.height, screen.height)};
+        CElement* root = view->GetRoot();
+        root->ResizeTo(root->width + wanted.width - current.width, root->height + wanted.height - current.height);
+        FitChildrenToScreen(root, std::nullopt);
+    }
+    if (CGameView3D* shown = CGameView3D::Find()) {
+        shown->SetGameViewSize(wanted.width);
+        if (CElement* follows = Interface().gameViewElement) {
+            follows->width = shown->GetViewSize().width;
+            follows->height = shown->GetViewSize().height;
+        }
+    }
+}
+
 void OnScreenResized(int newWidth, int widthChange, int newHeight, int heightChange)
 {
     if (newWidth == 0 || newHeight == 0)
         return;
+    ApplyGameViewResolution();
     const auto pull = [](int& position, int extent, int newSize, int change) {
         const int edge = position + extent;
         const int oldSize = newSize - change;

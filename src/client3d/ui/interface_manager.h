@@ -161,6 +161,8 @@ Point GetMousePosition();
 Point GetGameWindowScreenPos();
 
 // --- Closing ---
+/// While Ctrl and Shift are held: a handle over each object in view, made once until Ctrl is let go.
+void ShowObjectHandles();
 void DeleteAllTopLevel();
 /// Closes the closable top-level elements that the test picks, starting again at the front after each.
 void DeleteTopLevelWhere(const std::function<bool(const CElement&)>& test);
@@ -170,5 +172,9 @@ void DeleteClosedGumps();
 CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags);
 
 // --- Screen changes ---
+/// Every overhead text above its object again, when the view has moved.
+void RestackBarkGumps();
+/// The 3D view takes the size of the setting; a window that holds it grows or shrinks by the change.
+void ApplyGameViewResolution();
 void OnScreenResized(int newWidth, int widthChange, int newHeight, int heightChange);
 void FitChildrenToScreen(CElement* gump, const std::optional<Rect>& area);

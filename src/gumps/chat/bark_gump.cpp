@@ -75,7 +75,7 @@ void CBarkGump::AttachToWindow(const CItem& item)
     if (window->ObjectAtPoint(mouse) == owner)
         spotInWindow_ = mouse;
     else
-        spotInWindow_ = item.IsWorn() ? window->LocalRect().Center() : item.Position().Tile() + kOverItem;
+        spotInWindow_ = item.IsWorn() ? window->LocalRect().Center() : Point{item.x, item.y} + kOverItem;
 }
 
 void CBarkGump::OnOpened()

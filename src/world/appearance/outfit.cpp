@@ -2,7 +2,7 @@
 
 #include "data/enabled_features.h"
 #include "data/tile_data.h"
-#include "settings/settings.h"
+#include "settings/server_settings.h"
 #include "world/direction.h"
 #include "world/objects/corpse.h"
 #include "world/objects/graphic_sets.h"
@@ -111,7 +111,7 @@ bool HasAnimIn(const CItem* item, std::span<const IdRange> anims)
 bool PaintsTorsoFirst(const Outfit& outfit)
 {
     return HasAnimIn(outfit[kLayerTorso], kTorsoFirstAnims) &&
-           (HasCharacterListFlag(CharacterListFlag::TorsoFirstLayers) || Settings::Get().HasEditServer());
+           (HasCharacterListFlag(CharacterListFlag::TorsoFirstLayers) || ServerSettings::Get().HasEditServer());
 }
 
 template <class Wearer>

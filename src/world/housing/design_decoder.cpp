@@ -38,7 +38,7 @@ void ReadGraphics(ByteSpan bytes, int index, TileBounds area, Records& records)
     else if (index <= kMaxStoreys)
         area.min += {1, 1};
 
-    Point tile = area.min;
+    TilePoint tile = area.min;
     for (ByteReader reader = BigEndian(bytes); reader.Remaining() >= sizeof(GraphicId);) {
         if (const GraphicId graphic = reader.U16(); graphic != 0)
             records.push_back({graphic, 0, {tile.x, tile.y, GetPlaneZ(index)}});

@@ -35,11 +35,11 @@ std::optional<StairPiece> FindStairPieceAt(const CItem& house, TilePos offset)
     return std::nullopt;
 }
 
-void RemoveLevelPieces(const CItem& house, Point tile, LevelBand band)
+void RemoveLevelPieces(const CItem& house, TilePoint tile, LevelBand band)
 {
     for (const MultiComponentRecord& piece : house.multi->Records()) {
         const bool inBand = piece.offset.z >= band.low && piece.offset.z <= band.high;
-        if (piece.offset.Tile() == tile && inBand && IsTallPiece(piece.graphic))
+        if (piece.offset.XY() == tile && inBand && IsTallPiece(piece.graphic))
             CHouseDesign::Get().RemovePiece(house.GetSerial(), piece);
     }
 }
@@ -57,9 +57,9 @@ void ClearStaircase(const CItem& house, TilePos offset, std::optional<StairPiece
     if (!kind || kind == StairPiece::Block || kind == StairPiece::Other)
         return;
 
-    const Point up = DirectionOffset(2 * static_cast<int>(*kind));
+    const TilePoint up = DirectionOffset(2 * static_cast<int>(*kind));
     for (int i = 0; i < kStaircaseLength; ++i) {
-        const Point tile{offset.x + up.x * (i - step), offset.y + up.y * (i - step)};
+        const TilePoint tile{offset.x + up.x * (i - step), offset.y + up.y * (i - step)};
         RemoveLevelPieces(house, tile, band);
         if (level == 1)
             AddBareFloor(house, {tile.x, tile.y, band.low});
@@ -73,7 +73,7 @@ void ApplyLocalPlacement(const CItem& house, const MultiComponentRecord& piece, 
     CHouseDesign& design = CHouseDesign::Get();
     for (const MultiComponentRecord& standing : house.multi->Records()) {
         const int above = standing.offset.z - piece.offset.z;
-        const bool overlaps = standing.offset.Tile() == piece.offset.Tile() && above < span &&
+        const bool overlaps = standing.offset.XY() == piece.offset.XY() && above < span &&
                               above >= (IsRoofPiece(standing.graphic) ? -kRoofOverlap : 0);
         if (overlaps && Replaces(piece.graphic, standing.graphic))
             design.RemovePiece(house.GetSerial(), standing);

@@ -59,7 +59,7 @@ private:
     bool JoinsCarriedNeighbour(TilePos at) const;
 
     const SuppInfo& suppInfo_;
-    Point origin_;
+    TilePoint origin_;
     Size size_;
     int levelCount_;
     std::vector<DesignCell> cells_; ///< Level by level, and in each column by column.

@@ -12,7 +12,7 @@ bool HasRoomFor(const CHouseDesign& design, int components)
 }
 
 /// The north and west borders have no floor, so a piece there must rest on the one beside it.
-bool SuitsBorder(const CHouseDesign& design, const TileBounds& area, GraphicId graphic, Point offset)
+bool SuitsBorder(const CHouseDesign& design, const TileBounds& area, GraphicId graphic, TilePoint offset)
 {
     const bool west = offset.x == area.min.x;
     const bool north = offset.y == area.min.y;
@@ -29,7 +29,7 @@ struct Occupants {
     bool stairs = false;
 };
 
-Occupants FindOccupants(const CHouseDesign& design, Point tile)
+Occupants FindOccupants(const CHouseDesign& design, TilePoint tile)
 {
     const CItem& house = *design.House();
     Occupants occupants;
@@ -52,7 +52,7 @@ const TileBounds* GetBuildArea(const CHouseDesign& design)
 
 } // namespace
 
-bool CanPlacePiece(GraphicId graphic, Point offset)
+bool CanPlacePiece(GraphicId graphic, TilePoint offset)
 {
     const CHouseDesign& design = CHouseDesign::Get();
     const TileBounds* area = GetBuildArea(design);
@@ -74,7 +74,7 @@ bool CanPlacePiece(GraphicId graphic, Point offset)
     return (replaces || withinLimit) && SuitsBorder(design, *area, graphic, offset);
 }
 
-bool CanPlaceStaircase(int multiId, Point offset)
+bool CanPlaceStaircase(int multiId, TilePoint offset)
 {
     const CHouseDesign& design = CHouseDesign::Get();
     const std::vector<MultiFileRecord> records = GetMultiFileRecords(multiId);
@@ -83,7 +83,7 @@ bool CanPlaceStaircase(int multiId, Point offset)
         !HasRoomFor(design, static_cast<int>(records.size())))
         return false;
 
-    const TileBounds floor{area->min + Point{1, 1}, area->max - Point{0, 1}};
+    const TileBounds floor{area->min + TilePoint{1, 1}, area->max - TilePoint{0, 1}};
     const TileBounds box = GetMultiBounds(records).Moved(offset);
     if (!floor.Contains(box.min) || !floor.Contains(box.max))
         return false;
@@ -91,12 +91,12 @@ bool CanPlaceStaircase(int multiId, Point offset)
     const int low = GetLevelBand(design.GetLevel()).low;
     const int high = GetLevelBand(design.GetLevel() + 1).high;
     return std::ranges::none_of(design.House()->multi->Pieces(), [&](const MultiPiece& piece) {
-        return IsTallPiece(piece.object->graphic) && box.Contains(piece.offset.Tile()) && piece.offset.z >= low &&
+        return IsTallPiece(piece.object->graphic) && box.Contains(piece.offset.XY()) && piece.offset.z >= low &&
                piece.offset.z <= high;
     });
 }
 
-bool CanPlaceStairPiece(Point offset)
+bool CanPlaceStairPiece(TilePoint offset)
 {
     const CHouseDesign& design = CHouseDesign::Get();
     const TileBounds* area = GetBuildArea(design);

@@ -4,6 +4,6 @@
 #include "base/geometry.h"
 #include "base/ids.h"
 
-bool CanPlacePiece(GraphicId graphic, Point offset);
-bool CanPlaceStaircase(int multiId, Point offset);
-bool CanPlaceStairPiece(Point offset);
+bool CanPlacePiece(GraphicId graphic, TilePoint offset);
+bool CanPlaceStaircase(int multiId, TilePoint offset);
+bool CanPlaceStairPiece(TilePoint offset);

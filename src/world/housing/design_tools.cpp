@@ -114,12 +114,12 @@ int DesignTools::GetRoofLift(GraphicId graphic) const
     return roofMode_ ? (roofLevel_ - (IsDeepRoofPiece(graphic) ? 3 : 2)) * kRoofStep : 0;
 }
 
-std::optional<Point> DesignTools::CursorTile() const
+std::optional<TilePoint> DesignTools::CursorTile() const
 {
     return GetTileAtScreenPoint(GetCursorInView() + Point{0, CHouseDesign::Get().GetFloorPixelOffset()});
 }
 
-int DesignTools::GetPreviewZ(Point tile) const
+int DesignTools::GetPreviewZ(TilePoint tile) const
 {
     const CItem* house = CHouseDesign::Get().House();
     if (house == nullptr)
@@ -127,9 +127,9 @@ int DesignTools::GetPreviewZ(Point tile) const
     return house->z + (tool_ == DesignTool::StairPiece && CanPlaceAt(tile) ? 0 : GetFloorHeight());
 }
 
-bool DesignTools::CanPlaceAt(Point tile) const
+bool DesignTools::CanPlaceAt(TilePoint tile) const
 {
-    const Point offset = tile - CHouseDesign::Get().House()->Position().Tile();
+    const TilePoint offset = tile - CHouseDesign::Get().House()->Position().XY();
     if (tool_ == DesignTool::Staircase)
         return CanPlaceStaircase(selected_, offset);
     if (tool_ == DesignTool::StairPiece)
@@ -148,17 +148,17 @@ void DesignTools::ApplyToolAtCursor(bool force)
 
 void DesignTools::PreviewPlacement(const CItem& house, bool force)
 {
-    const std::optional<Point> tile = CursorTile();
+    const std::optional<TilePoint> tile = CursorTile();
     if (!tile || (tile == previewedTile_ && !force))
         return;
     previewedTile_ = tile;
-    SetMarks(MarkReplacedPieces(house, *tile - house.Position().Tile()));
+    SetMarks(MarkReplacedPieces(house, *tile - house.Position().XY()));
     const TilePos onFloor{tile->x, tile->y, house.z + GetFloorHeight()};
     CHouseDesign::Get().Tiles().HighlightDesignTile(marks_.empty() ? std::optional(onFloor) : std::nullopt);
     CMultiPlacement::Get().SetHue(CanPlaceAt(*tile) ? 0 : kRefusedHue);
 }
 
-std::vector<DesignTools::DesignMark> DesignTools::MarkReplacedPieces(const CItem& house, Point offset) const
+std::vector<DesignTools::DesignMark> DesignTools::MarkReplacedPieces(const CItem& house, TilePoint offset) const
 {
     const bool staircase = tool_ == DesignTool::Staircase;
     if (!staircase && !IsTallPiece(static_cast<GraphicId>(selected_)))
@@ -174,7 +174,7 @@ std::vector<DesignTools::DesignMark> DesignTools::MarkReplacedPieces(const CItem
 
     std::vector<DesignMark> marks;
     for (const auto& [object, at] : house.multi->Pieces()) {
-        if (!box.Contains(at.Tile()) || !band.Holds(object->graphic, at.z) ||
+        if (!box.Contains(at.XY()) || !band.Holds(object->graphic, at.z) ||
             (!staircase && object->graphic == selected_))
             continue;
         const bool blocks = staircase && IsTallPiece(object->graphic) && FindMark(*object) != nullptr;
@@ -238,7 +238,7 @@ void DesignTools::OnTarget(const CDrawable* object)
 
 void DesignTools::PlaceAtCursor(const CItem& house)
 {
-    const std::optional<Point> tile = CursorTile();
+    const std::optional<TilePoint> tile = CursorTile();
     if (!tile || !CanPlaceAt(*tile)) {
         ApplyToolAtCursor(true);
         return;

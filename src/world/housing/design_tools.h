@@ -42,8 +42,8 @@ public:
     int GetRoofLift(GraphicId graphic) const;
 
     /// The tile under the cursor on the floor being edited.
-    std::optional<Point> CursorTile() const;
-    int GetPreviewZ(Point tile) const;
+    std::optional<TilePoint> CursorTile() const;
+    int GetPreviewZ(TilePoint tile) const;
     /// As the mouse moves: tints the preview and the pieces that the tool would remove.
     void ApplyToolAtCursor(bool force = false);
     /// Uses the tool. Only the eraser and the eyedropper need the object.
@@ -59,10 +59,10 @@ private:
     };
 
     void Rearm();
-    bool CanPlaceAt(Point tile) const;
+    bool CanPlaceAt(TilePoint tile) const;
     void SetMarks(std::vector<DesignMark> marks);
     const DesignMark* FindMark(const CTileObject& piece) const;
-    std::vector<DesignMark> MarkReplacedPieces(const CItem& house, Point offset) const;
+    std::vector<DesignMark> MarkReplacedPieces(const CItem& house, TilePoint offset) const;
     void PreviewPlacement(const CItem& house, bool force);
     void PreviewErase(const CItem& house);
     void PlaceAtCursor(const CItem& house);
@@ -71,6 +71,6 @@ private:
     int selected_ = 0;
     bool roofMode_ = false;
     int roofLevel_ = 2;
-    std::optional<Point> previewedTile_;
+    std::optional<TilePoint> previewedTile_;
     std::vector<DesignMark> marks_;
 };

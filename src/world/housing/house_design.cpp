@@ -49,7 +49,7 @@ std::optional<TileBounds> FindDesignArea(const CItem* house)
 
 bool IsPlayerInside(const CItem& house, const std::optional<TileBounds>& area)
 {
-    return area && area->Contains((GetPlayer().Position() - house.Position()).Tile());
+    return area && area->Contains((GetPlayer().Position() - house.Position()).XY());
 }
 
 const CItem* FindHouseAtPlayer()

@@ -49,11 +49,12 @@ void CMultiPlacement::ShowAtCursor()
     if (!IsActive() || !cursorOverView)
         return;
     const DesignTools& tools = DesignTools::Get();
-    if (const std::optional<Point> tile = tools.Places() ? tools.CursorTile() : GetTileAtScreenPoint(GetCursorInView()))
+    if (const std::optional<TilePoint> tile =
+            tools.Places() ? tools.CursorTile() : GetTileAtScreenPoint(GetCursorInView()))
         ShowAt(*tile);
 }
 
-void CMultiPlacement::ShowAt(Point tile)
+void CMultiPlacement::ShowAt(TilePoint tile)
 {
     DeleteMultiPreviewPieces();
     const DesignTools& tools = DesignTools::Get();
@@ -71,8 +72,8 @@ Point GetCursorInView()
     return Input::Get().mouse - GetGameWindowOffset();
 }
 
-std::optional<Point> GetTileAtScreenPoint(Point point)
+std::optional<TilePoint> GetTileAtScreenPoint(Point point)
 {
     const CDrawable* land = WorldPresenter::Get().PickLandTileAtPoint(point);
-    return land != nullptr ? std::optional(land->Position().Tile()) : std::nullopt;
+    return land != nullptr ? std::optional(land->Position().XY()) : std::nullopt;
 }

@@ -24,7 +24,7 @@ public:
 
     /// Before a frame is drawn: places the pieces at the tile under the cursor, if that is over the game view.
     void ShowAtCursor();
-    void ShowAt(Point tile);
+    void ShowAt(TilePoint tile);
     /// After the frame.
     void DeleteMultiPreviewPieces() { pieces_.clear(); }
 
@@ -39,4 +39,4 @@ private:
 /// The mouse, in the coordinates of the game view.
 Point GetCursorInView();
 /// The tile whose land lies at a point of the game view.
-std::optional<Point> GetTileAtScreenPoint(Point point);
+std::optional<TilePoint> GetTileAtScreenPoint(Point point);

@@ -27,7 +27,7 @@ TileBounds GetMultiBounds(const std::vector<MultiFileRecord>& records)
     Rect box;
     for (const MultiFileRecord& record : records)
         box = box.Union(Rect::At({record.offset.x, record.offset.y}, {1, 1}));
-    return box.IsEmpty() ? TileBounds() : TileBounds{box.Origin(), {box.right - 1, box.bottom - 1}};
+    return box.IsEmpty() ? TileBounds() : TileBounds{{box.left, box.top}, {box.right - 1, box.bottom - 1}};
 }
 
 Bytes MultiRecordsFromNetwork(ByteSpan data)

@@ -25,13 +25,13 @@ struct MultiFileRecord {
 
 /// A box of tiles. Unlike a `Rect` it includes both ends.
 struct TileBounds {
-    Point min;
-    Point max;
+    TilePoint min;
+    TilePoint max;
 
     int Width() const { return max.x - min.x + 1; }
     int Height() const { return max.y - min.y + 1; }
-    bool Contains(Point p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    TileBounds Moved(Point by) const { return {min + by, max + by}; }
+    bool Contains(TilePoint p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    TileBounds Moved(TilePoint by) const { return {min + by, max + by}; }
 };
 
 /// Empty for an unknown multi.

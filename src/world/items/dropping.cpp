@@ -29,9 +29,9 @@ int GetTopOf(const CTileObject& object)
 }
 
 /// None when something stands in the way.
-std::optional<int> FindRestingHeight(Point tile)
+std::optional<int> FindRestingHeight(TilePoint tile)
 {
-    for (CDrawable& each : CellObjects(TilePoint{tile.x, tile.y})) {
+    for (CDrawable& each : CellObjects(tile)) {
         const CTileObject* object = AsTileObject(&each);
         if (object == nullptr || object->IsCulled())
             continue;
@@ -44,7 +44,7 @@ std::optional<int> FindRestingHeight(Point tile)
     return (corners[1] + corners[3]) / 2;
 }
 
-DropPlan PlanDropOnGround(Point tile, std::optional<int> z)
+DropPlan PlanDropOnGround(TilePoint tile, std::optional<int> z)
 {
     if (!z || !IsPlaceReachable({tile.x, tile.y, *z}))
         return std::nullopt;
@@ -66,7 +66,7 @@ DropPlan PlanDropOnObject(const CItem& object)
 
 DropPlan PlanDropInWorld(CDrawable& picked)
 {
-    const Point tile = picked.Position().Tile();
+    const TilePoint tile = picked.Position().XY();
     if (picked.IsLand())
         return PlanDropOnGround(tile, FindRestingHeight(tile));
     if (const CItem* item = AsItem(&picked))

@@ -26,7 +26,7 @@ constexpr IdRange kTintedStatics[] = {
     {3481, 3483}, {3485, 3487}, {3489, 3490}, {3493, 3495}, {3497, 3499}, {4798, 4807}};
 
 /// In the order of the bits of a neighbour mask.
-constexpr Point kNeighbours[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+constexpr TilePoint kNeighbours[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 constexpr int kAllNeighbours = 0xFF;
 
 /// By the mask of the neighbours that are edge land; 0 keeps the tile's own graphic.
@@ -62,11 +62,11 @@ constexpr GraphicSubstitution kShownOnRockAs[] = {{1471, 904}, {1472, 903}, {147
 static_assert(std::ranges::is_sorted(kShownAs, {}, &GraphicSubstitution::from));
 static_assert(std::ranges::is_sorted(kShownOnRockAs, {}, &GraphicSubstitution::from));
 
-int GetEdgeNeighbourMask(Point tile)
+int GetEdgeNeighbourMask(TilePoint tile)
 {
     int mask = 0;
     for (std::size_t bit = 0; bit < std::size(kNeighbours); ++bit) {
-        const Point neighbour = tile + kNeighbours[bit];
+        const TilePoint neighbour = tile + kNeighbours[bit];
         if (IsEdgeLandGraphic(GetLandGraphic(neighbour.x, neighbour.y)))
             mask |= 1 << bit;
     }
@@ -105,13 +105,13 @@ bool IsTintedStaticGraphic(int graphic)
     return IsInRanges(graphic, kTintedStatics);
 }
 
-bool IsTintedStaticAt(int graphic, Point tile)
+bool IsTintedStaticAt(int graphic, TilePoint tile)
 {
     return IsTintedStaticGraphic(graphic) && tile.x < MapState::Get().wrap.width &&
            kEdgeFamily.Contains(GetLandGraphic(tile.x, tile.y));
 }
 
-GraphicId GetBorderedLandGraphic(Point tile)
+GraphicId GetBorderedLandGraphic(TilePoint tile)
 {
     const GraphicId own = GetLandGraphic(tile.x, tile.y);
     const int mask = GetEdgeNeighbourMask(tile);

@@ -9,7 +9,7 @@ bool IsEdgeLandGraphic(int graphic);
 bool IsTintedStaticGraphic(int graphic);
 constexpr HueId kEdgeLandTint = 1153;
 /// Whether a static of the map takes that hue at this tile.
-bool IsTintedStaticAt(int graphic, Point tile);
+bool IsTintedStaticAt(int graphic, TilePoint tile);
 
 /// The graphic to show at a tile: the map's own, or the piece of border that suits its neighbours.
-GraphicId GetBorderedLandGraphic(Point tile);
+GraphicId GetBorderedLandGraphic(TilePoint tile);

@@ -72,18 +72,18 @@ bool IsAboveUndergroundClip(int z)
 
 /// Which map cell a tile shows, and with what graphic.
 struct LandSource {
-    Point cell;
+    TilePoint cell;
     GraphicId graphic;
 };
 
-LandSource FindLandSource(Point tile)
+LandSource FindLandSource(TilePoint tile)
 {
     const MapState& map = MapState::Get();
     if (map.center.x >= map.wrap.width) {
-        const bool inside = Rect{map.wrap.width, 0, map.size.width, map.wrap.height}.Contains(tile);
+        const bool inside = Rect{map.wrap.width, 0, map.size.width, map.wrap.height}.Contains({tile.x, tile.y});
         return {tile, inside ? GetLandGraphic(tile.x, tile.y) : kVoidLand};
     }
-    const Point cell = WrapTile(tile, map.wrap);
+    const TilePoint cell = WrapTile(tile, map.wrap);
     const ProgramTraits& traits = ProgramTraits::Get();
     if (traits.bordersEdgeLand)
         return {cell, GetBorderedLandGraphic(cell)};
@@ -139,16 +139,16 @@ bool CStretchedLandTile::IsFacingAway() const
     return cornerZ[2] >= cornerZ[0] + kFacingAwayRise;
 }
 
-CLandTile* FindLandTile(Point tile)
+CLandTile* FindLandTile(TilePoint tile)
 {
-    for (CDrawable& object : CellObjects(TilePoint{tile.x, tile.y})) {
+    for (CDrawable& object : CellObjects(tile)) {
         if (object.IsLand() && object.x == tile.x && object.y == tile.y)
             return static_cast<CLandTile*>(&object);
     }
     return nullptr;
 }
 
-void LoadLandTile(Point tile)
+void LoadLandTile(TilePoint tile)
 {
     const auto [cell, graphic] = FindLandSource(tile);
     const LandCorners corners = GetLandCornerZ(cell.x, cell.y);

@@ -53,6 +53,6 @@ public:
 };
 
 /// Null when that tile's land is not loaded.
-CLandTile* FindLandTile(Point tile);
+CLandTile* FindLandTile(TilePoint tile);
 /// Puts the tile's land into the grid, under the coordinates asked for even where the map data wraps.
-void LoadLandTile(Point tile);
+void LoadLandTile(TilePoint tile);

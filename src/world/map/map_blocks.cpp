@@ -52,7 +52,7 @@ std::vector<StaticRecord> GetStaticsBlock(int block)
     return records;
 }
 
-std::optional<MapCell> GetMapCell(Point tile)
+std::optional<MapCell> GetMapCell(TilePoint tile)
 {
     const MapState& map = MapState::Get();
     if (!map.Contains(tile))

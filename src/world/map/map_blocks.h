@@ -24,7 +24,7 @@ ByteSpan GetMapBlock(int block);
 /// Empty for a block without statics.
 std::vector<StaticRecord> GetStaticsBlock(int block);
 /// None outside the map and in a missing block.
-std::optional<MapCell> GetMapCell(Point tile);
+std::optional<MapCell> GetMapCell(TilePoint tile);
 
 /// The graphic for the current season; 1 where there is no cell.
 GraphicId GetLandGraphic(int x, int y);

@@ -16,14 +16,14 @@ namespace {
 constexpr int kHeadHeight = 16;
 constexpr int kUnreachableDistance = 9999;
 
-void Shift(TilePos& position, Point by)
+void Shift(TilePos& position, TilePoint by)
 {
     position.x += by.x;
     position.y += by.y;
 }
 
 /// Keeps the world in one piece when the view centre crosses the edge of the facet.
-void ShiftWorldObjects(Point by)
+void ShiftWorldObjects(TilePoint by)
 {
     InvalidateWorldView();
     const std::vector<CDrawable*> objects = ListGridObjects();
@@ -41,7 +41,7 @@ void ShiftWorldObjects(Point by)
     ScreenGrid::Get().baseTile += {by.x, by.y};
 }
 
-void LoadLandAround(Point center)
+void LoadLandAround(TilePoint center)
 {
     for (int y = center.y - kLandRange; y <= center.y + kLandRange; ++y) {
         for (int x = center.x - kLandRange; x <= center.x + kLandRange; ++x) {
@@ -67,13 +67,13 @@ void UpdateUndergroundClip(MapState& map)
 
 void RefreshOutOfRangeShading(MapState& map)
 {
-    const Point center{map.center.x, map.center.y};
+    const TilePoint center = map.center.XY();
     if (!WorldViewSettings::Get().colorOutOfRange || map.shadedCenter == center)
         return;
     const int range = GetPlayer().GetUpdateRange();
     if (WorldPresenter2D* presenter = WorldPresenter2D::Find())
-        presenter->InvalidateObjectsCrossingRange({map.shadedCenter.value_or(Point{-1, -1}), range}, {center, range},
-                                                  !map.shadedCenter);
+        presenter->InvalidateObjectsCrossingRange({map.shadedCenter.value_or(TilePoint{-1, -1}), range},
+                                                  {center, range}, !map.shadedCenter);
     map.shadedCenter = center;
 }
 
@@ -111,8 +111,8 @@ void SetMapCenter(TilePos center)
 void MoveMapCenter(int dx, int dy, int z)
 {
     MapState& map = MapState::Get();
-    const Point stepped{map.center.x + dx, map.center.y + dy};
-    const Point wrapped = map.center.x < map.wrap.width ? WrapTile(stepped, map.wrap) : stepped;
+    const TilePoint stepped{map.center.x + dx, map.center.y + dy};
+    const TilePoint wrapped = map.center.x < map.wrap.width ? WrapTile(stepped, map.wrap) : stepped;
     map.center = {wrapped.x, wrapped.y, z};
     if (wrapped != stepped)
         ShiftWorldObjects(wrapped - stepped);
@@ -125,7 +125,7 @@ void MoveMapCenter(int dx, int dy, int z)
 void ReloadAroundCenter()
 {
     MapState& map = MapState::Get();
-    const Point center{map.center.x, map.center.y};
+    const TilePoint center = map.center.XY();
     ScrollScreenGrid();
     map.statics.Follow(center);
     LoadLandAround(center);
@@ -133,7 +133,7 @@ void ReloadAroundCenter()
     UpdateUndergroundClip(map);
 }
 
-Point WrapTile(Point tile, Size area)
+TilePoint WrapTile(TilePoint tile, Size area)
 {
     const auto wrap = [](int value, int limit) {
         if (value < 0)
@@ -143,7 +143,7 @@ Point WrapTile(Point tile, Size area)
     return {wrap(tile.x, area.width), wrap(tile.y, area.height)};
 }
 
-int GetWrappedTileDistance(Point a, Point b)
+int GetWrappedTileDistance(TilePoint a, TilePoint b)
 {
     const Size wrap = MapState::Get().wrap;
     const bool wraps = a.x < wrap.width;

@@ -32,9 +32,9 @@ struct MapState : Singleton<MapState> {
     /// Statics, items and mobiles from this height up are lifted off, see `ComputeRoofClipZ`.
     int staticClipZ = kNoRoofZ;
     /// The centre for which out-of-range objects were last shaded. Reset it to have all of them shaded anew.
-    std::optional<Point> shadedCenter;
+    std::optional<TilePoint> shadedCenter;
 
-    bool Contains(Point tile) const { return Rect::At({}, size).Contains(tile); }
+    bool Contains(TilePoint tile) const { return Rect::At({}, size).Contains({tile.x, tile.y}); }
     Size SizeInBlocks() const { return {size.width / kTilesPerBlockSide, size.height / kTilesPerBlockSide}; }
     /// Blocks are numbered down each column.
     int BlockNumber(Point block) const { return block.x * SizeInBlocks().height + block.y; }
@@ -57,9 +57,9 @@ void MoveMapCenter(int dx, int dy, int z);
 void ReloadAroundCenter();
 
 /// Brings a tile that lies just outside an area at the map's origin back into it, on the opposite side.
-Point WrapTile(Point tile, Size area);
+TilePoint WrapTile(TilePoint tile, Size area);
 /// The larger of the two differences, the short way round; 9999 between the wrapping part and the rest.
-int GetWrappedTileDistance(Point a, Point b);
+int GetWrappedTileDistance(TilePoint a, TilePoint b);
 int GetWrappedDistanceToTile(const CDrawable& object, int x, int y);
 
 /// False when the first object met at some point strictly between the two ends has a tile flag of the mask.

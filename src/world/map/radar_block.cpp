@@ -90,7 +90,7 @@ Pixel Brighten(Pixel colour, int factor)
     return Rgb555(RedOf(colour) * factor / 1000, GreenOf(colour) * factor / 1000, BlueOf(colour) * factor / 1000);
 }
 
-Pixel ShadeBySlope(Pixel colour, Point tile)
+Pixel ShadeBySlope(Pixel colour, TilePoint tile)
 {
     constexpr int kMaxSteepness = 20;
     constexpr int kLastShadyClass = 4;
@@ -129,10 +129,10 @@ private:
     static constexpr int kTreeTop = 127;
 
     /// None for a cell outside the part of the facet that the player is in.
-    std::optional<Point> TileOf(Point cell) const
+    std::optional<TilePoint> TileOf(Point cell) const
     {
         const MapState& map = MapState::Get();
-        const Point tile = corner_ + cell;
+        const TilePoint tile{corner_.x + cell.x, corner_.y + cell.y};
         if (!conditions_.beyondWrap)
             return WrapTile(tile, map.wrap);
         return tile.x >= map.wrap.width && map.Contains(tile) ? std::optional(tile) : std::nullopt;
@@ -149,7 +149,7 @@ private:
 
     void PaintLand(Point cell)
     {
-        const std::optional<Point> tile = TileOf(cell);
+        const std::optional<TilePoint> tile = TileOf(cell);
         const std::optional<MapCell> land = tile ? GetMapCell(*tile) : std::nullopt;
         Pixel colour = DarkenPixel(land ? colours_.OfLand(land->graphic) : kOffTheMap, conditions_.darkness);
         if (tile && land && !IsInRanges(land->graphic, kUnshadedLand))
@@ -160,16 +160,16 @@ private:
 
     void PaintStatics(Point firstCell)
     {
-        const std::optional<Point> tile = TileOf(firstCell);
+        const std::optional<TilePoint> tile = TileOf(firstCell);
         if (!tile)
             return;
         const int block = MapState::Get().BlockNumber({tile->x / kTilesPerBlockSide, tile->y / kTilesPerBlockSide});
         for (const StaticRecord& record : GetStaticsBlock(block))
             if (!IsNamelessGraphic(record.graphic))
-                PaintStatic(record, firstCell + record.offset.Tile(), *tile + record.offset.Tile());
+                PaintStatic(record, firstCell + Point{record.offset.x, record.offset.y}, *tile + record.offset.XY());
     }
 
-    void PaintStatic(const StaticRecord& record, Point cell, Point tile)
+    void PaintStatic(const StaticRecord& record, Point cell, TilePoint tile)
     {
         const StaticTileData& data = GetStaticTileData(record.graphic);
         const int top = record.offset.z + data.height + data.Has(TileFlag::Roof) - data.Has(TileFlag::Wall);
@@ -228,9 +228,9 @@ RadarConditions RadarConditions::Now()
             .canopies = GetCurrentSeason() < kWinter || WorldViewSettings::Get().treeCanopies};
 }
 
-Point GetRadarCell(GraphicId graphic, Point tile)
+Point GetRadarCell(GraphicId graphic, Point cell)
 {
-    return GetStaticTileData(graphic).Has(TileFlag::Roof) ? tile - Point{1, 1} : tile;
+    return GetStaticTileData(graphic).Has(TileFlag::Roof) ? cell - Point{1, 1} : cell;
 }
 
 Pixel DarkenRadarColour(Pixel colour, int darkness)

@@ -31,7 +31,12 @@ struct RadarConditions {
 };
 
 /// Where a roof shows: its art lies over the tile before its own.
-Point GetRadarCell(GraphicId graphic, Point tile);
+Point GetRadarCell(GraphicId graphic, Point cell);
+/// The radar's cells lie as the tiles do, one to a tile.
+constexpr Point RadarCellOfTile(TilePoint tile)
+{
+    return {tile.x, tile.y};
+}
 /// Never transparent.
 Pixel DarkenRadarColour(Pixel colour, int darkness);
 

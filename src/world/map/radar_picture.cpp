@@ -30,14 +30,14 @@ bool IsOnRadar(CTileObject& object)
 
 bool RadarPicture::IsOutdated() const
 {
-    return player_ != GetViewCenter().Tile() || conditions_ != RadarConditions::Now();
+    return player_ != RadarCellOfTile(GetViewCenter().XY()) || conditions_ != RadarConditions::Now();
 }
 
 void RadarPicture::Render(Surface target, Point centre)
 {
     DropStaleBlocks();
     conditions_ = RadarConditions::Now();
-    player_ = GetViewCenter().Tile();
+    player_ = RadarCellOfTile(GetViewCenter().XY());
 
     const PixelBuffer square({side_, side_});
     const Surface cells = square.View().WithOrigin(Point{side_ / 2, side_ / 2} - player_);
@@ -59,7 +59,7 @@ void RadarPicture::Render(Surface target, Point centre)
 
 void RadarPicture::DropStaleBlocks()
 {
-    const Point moved = GetViewCenter().Tile() - player_;
+    const Point moved = RadarCellOfTile(GetViewCenter().XY()) - player_;
     if (std::max(std::abs(moved.x), std::abs(moved.y)) > kLongestWalk || conditions_ != RadarConditions::Now())
         blocks_.clear();
 }
@@ -87,7 +87,7 @@ void RadarPicture::OverlayRadarObjects(Surface cells) const
     for (CTileObject& object : WorldObjects::Get().onGround) {
         if (!IsOnRadar(object))
             continue;
-        const Point cell = GetRadarCell(object.graphic, object.Position().Tile());
+        const Point cell = GetRadarCell(object.graphic, RadarCellOfTile(object.Position().XY()));
         int& height = heights.try_emplace({cell.x, cell.y}, INT_MIN).first->second;
         if (object.Position().z < height)
             continue;

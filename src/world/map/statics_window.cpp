@@ -19,7 +19,8 @@ int BlockOf(int tile)
 
 std::unique_ptr<CTileObject> PlaceStatic(const StaticRecord& record, Point block)
 {
-    const Point tile{block.x * kTilesPerBlockSide + record.offset.x, block.y * kTilesPerBlockSide + record.offset.y};
+    const TilePoint tile{block.x * kTilesPerBlockSide + record.offset.x,
+                         block.y * kTilesPerBlockSide + record.offset.y};
     std::unique_ptr<CTileObject> object = AllocStaticObject(record.graphic);
     if (const StaticTileData& data = GetStaticTileData(record.graphic); data.Has(TileFlag::LightSource))
         object->direction = data.quality;
@@ -33,7 +34,7 @@ std::unique_ptr<CTileObject> PlaceStatic(const StaticRecord& record, Point block
 StaticsWindow::StaticsWindow() = default;
 StaticsWindow::~StaticsWindow() = default;
 
-void StaticsWindow::Follow(Point centerTile)
+void StaticsWindow::Follow(TilePoint centerTile)
 {
     const Point anchor{BlockOf(centerTile.x - kLandRange), BlockOf(centerTile.y - kLandRange)};
     if (anchor_ == anchor)

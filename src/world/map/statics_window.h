@@ -15,7 +15,7 @@ public:
     ~StaticsWindow();
 
     /// Releases the blocks that have left the window and loads those that have entered it. Statics do not wrap.
-    void Follow(Point centerTile);
+    void Follow(TilePoint centerTile);
     void Clear();
 
 private:

@@ -134,7 +134,7 @@ bool CItem::IsMovable() const
 
 bool CItem::IsWithinRange(int range, int tileX, int tileY) const
 {
-    const Point distance = GetDistanceToPlayer(*this, {tileX, tileY});
+    const TilePoint distance = GetDistanceToPlayer(*this, {tileX, tileY});
     return std::max(distance.x, distance.y) <= range + (multi ? multi->Extent() : 0);
 }
 

@@ -211,13 +211,13 @@ void CMobile::AddToGrid()
 
 TilePoint CMobile::GetSortTile() const
 {
-    const Point front = stepFramesLeft != 0 ? GetFrontOfStep(OppositeDirection(direction)) : Point{};
+    const TilePoint front = stepFramesLeft != 0 ? GetFrontOfStep(OppositeDirection(direction)) : TilePoint{};
     return {x + front.x, y + front.y};
 }
 
-Point CMobile::GetFrontOfStep(int towardsOtherTile)
+TilePoint CMobile::GetFrontOfStep(int towardsOtherTile)
 {
-    const Point offset = DirectionOffset(towardsOtherTile);
+    const TilePoint offset = DirectionOffset(towardsOtherTile);
     return {std::max(offset.x, 0), std::max(offset.y, 0)};
 }
 

@@ -119,7 +119,7 @@ protected:
     int ComputeDepthKey() const override { return z + 1; }
     TilePoint GetSortTile() const override;
     /// From the mobile's tile to the one that it sorts in while it is between that and a neighbour.
-    static Point GetFrontOfStep(int towardsOtherTile);
+    static TilePoint GetFrontOfStep(int towardsOtherTile);
 
 private:
     friend class CItem;

@@ -52,7 +52,7 @@ void CPlayerMobile::RemoveFromWorld()
 TilePoint CPlayerMobile::GetSortTile() const
 {
     // Unlike other mobiles, the player keeps the old tile until the step ends.
-    const Point front = WalkState::Get().framesElapsed != 0 ? GetFrontOfStep(direction) : Point{};
+    const TilePoint front = WalkState::Get().framesElapsed != 0 ? GetFrontOfStep(direction) : TilePoint{};
     return {x + front.x, y + front.y};
 }
 
@@ -67,7 +67,7 @@ void FaceWarTarget()
     if (!target)
         return;
 
-    const Point towards = {std::clamp(target->x - player.x, -1, 1), std::clamp(target->y - player.y, -1, 1)};
+    const TilePoint towards = {std::clamp(target->x - player.x, -1, 1), std::clamp(target->y - player.y, -1, 1)};
     const int facing = DirectionOfOffset(towards).value_or(kNorthWest);
     if (facing != player.direction)
         RequestTurn(OctantOfDirection(facing));

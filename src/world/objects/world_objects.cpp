@@ -81,7 +81,7 @@ bool IsPlaceReachable(TilePos place)
     return std::max(std::abs(away.x), std::abs(away.y)) <= kReach && IsInPlayersSight(place);
 }
 
-Point GetDistanceToPlayer(const CItem& object, Point tile)
+TilePoint GetDistanceToPlayer(const CItem& object, TilePoint tile)
 {
     const CItem& outermost = object.GetOutermost();
     if (outermost.IsPlayer())

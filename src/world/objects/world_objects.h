@@ -44,7 +44,7 @@ CMobile& CreateMobile(Serial serial, BodyId body, std::int8_t increment = 0);
 bool IsObjectReachable(const CTileObject& object);
 bool IsPlaceReachable(TilePos place);
 /// How far the object, or what holds it, is from a tile along each axis. Nothing for the player.
-Point GetDistanceToPlayer(const CItem& object, Point tile);
+TilePoint GetDistanceToPlayer(const CItem& object, TilePoint tile);
 /// The highest top among the tile's land and visible objects.
 int GetTopZAt(int x, int y);
 /// The newest object at the tile that fills this height, or null.

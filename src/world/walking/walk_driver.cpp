@@ -122,7 +122,7 @@ void SettlePlayerInView()
 
 Point ComputeStepPixelOffset(int direction, int frame, int frames)
 {
-    const Point tiles = DirectionOffset(direction);
+    const TilePoint tiles = DirectionOffset(direction);
     const auto covered = [&](int halfTiles) { return halfTiles * kHalfTilePixels * frame / std::max(frames, 1); };
     return {covered(tiles.x - tiles.y), covered(tiles.x + tiles.y)};
 }

@@ -106,7 +106,7 @@ void Acknowledge(WalkState& walk, std::uint8_t sequence)
         --walk.position;
     }
     if (confirmed.IsMove()) {
-        const Point offset = DirectionOffset(confirmed.direction);
+        const TilePoint offset = DirectionOffset(confirmed.direction);
         MoveMapCenter(offset.x, offset.y, confirmed.z);
     }
 }

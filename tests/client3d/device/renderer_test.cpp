@@ -54,6 +54,7 @@ TEST_F(Renderer, ARebuiltDeviceHasTheSameTexturesAgain)
     EXPECT_EQ(device->LiveTextureCount(), before);
     EXPECT_EQ(manager.GetTexture("a.tga", PixelFormat::Argb1555), used[0]) << "the same objects, new surfaces";
     EXPECT_NE(device->Stage(0, StageState::MipFilter), 0U) << "the default states are set on the new device";
+    EXPECT_EQ(GetDeviceViewport().area, (Rect{0, 0, 1024, 768})) << "what a view puts back once it has drawn";
 }
 
 TEST_F(Renderer, OwnersOfDeviceObjectsLetGoBeforeTheDeviceAndMakeThemAgainAfter)

@@ -12,19 +12,26 @@
 #include "net/packet_id.h"
 #include "session/login/login_data.h"
 #include "session/session_module.h"
+#include "settings/account_settings.h"
 #include "settings/settings.h"
+#include "support/sample_folder.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
 
-struct CharCreation : InterfaceFixture, testing::Test {
+/// Making a character remembers it in the player's settings, which are written into the data folder.
+struct OwnFolder {
+    SampleFolderCopy folder;
+};
+
+struct CharCreation : OwnFolder, InterfaceFixture, testing::Test {
     SessionModule session;
     KretdLoginWindows windows;
 
-    CharCreation()
+    CharCreation() : InterfaceFixture(folder.Path())
     {
         InitLocalization("enu");
-        Settings::Get().clientFirstLaunch = false;
+        AccountSettings::Get().clientFirstLaunch = false;
         TakeSentPackets();
     }
 

@@ -3,6 +3,7 @@
 #include "audio/intro_video.h"
 #include "audio/music/music.h"
 #include "client3d/gumps/account_login.h"
+#include "client3d/gumps/login_backdrop.h"
 #include "client3d/gumps/start_videos.h"
 #include "client3d/ui/interface_manager.h"
 #include "data/language.h"
@@ -102,4 +103,35 @@ TEST_F(StartVideos, AVideoDeletedWithEveryWindowClosesAndGivesTheMusicBack)
     EXPECT_FALSE(intro);
     EXPECT_FALSE(IsIntroVideoOpen());
     EXPECT_TRUE(IsMusicEnabled());
+}
+
+TEST_F(StartVideos, TheSkyWrapsWithoutAJumpAndTheSunFlaresAsItClearsTheHills)
+{
+    CSkyBackdrop backdrop({800, 600});
+    // The sample's pictures are read.
+    EXPECT_TRUE(backdrop.sky && backdrop.castle && backdrop.sun && backdrop.horizon && backdrop.flare);
+    EXPECT_EQ(backdrop.x, 80);
+    EXPECT_EQ(backdrop.y, 60);
+    backdrop.Advance(10.0F);
+    EXPECT_EQ(backdrop.skyOffset, 0);
+    EXPECT_EQ(backdrop.sunX, 200);
+    EXPECT_EQ(backdrop.sunY, 390);
+    backdrop.Advance(110.0F);
+    EXPECT_EQ(backdrop.skyOffset, -819);
+    // The wrap moves by exactly the strip's width, so the picture stays where it was.
+    backdrop.Advance(260.0F);
+    EXPECT_EQ(backdrop.skyOffset + backdrop.skyWrap, -2048 + 2048);
+    backdrop.Advance(261.0F);
+    EXPECT_EQ(backdrop.skyOffset + backdrop.skyWrap, -8);
+
+    struct Case {
+        double angle;
+        bool flares;
+    };
+    for (const Case c : {Case{0.1, false}, Case{0.21, true}, Case{0.25, true}, Case{0.31, false}}) {
+        CSkyBackdrop fresh({640, 480});
+        fresh.Advance(0.0F);
+        fresh.Advance(static_cast<float>(c.angle / CSkyBackdrop::kSunSpeed));
+        EXPECT_EQ(fresh.flareBrightness >= 0, c.flares) << c.angle;
+    }
 }

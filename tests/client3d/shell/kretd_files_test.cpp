@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +18,27 @@ using namespace std::string_literals;
 
 namespace {
 
-/// The small data folder, read with `kretd`'s ways with files and fonts.
+/// The small data folder, read with `kretd`'s ways with files and fonts. Its boxes and questions go to the console
+/// alone, also where a desktop could show them.
 struct KretdFiles : testing::Test {
+    KretdFiles() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    ~KretdFiles() override
+    {
+        if (driver_)
+            setenv("SDL_VIDEODRIVER", driver_->c_str(), 1);
+        else
+            unsetenv("SDL_VIDEODRIVER");
+    }
+
     struct OwnTraits : ProgramFileTraits {
         OwnTraits() { UseKretdFileTraits(*this); }
     } traits;
     SmallData small;
+
+private:
+    std::optional<std::string> driver_ = std::getenv("SDL_VIDEODRIVER") != nullptr
+                                             ? std::optional<std::string>(std::getenv("SDL_VIDEODRIVER"))
+                                             : std::nullopt;
 };
 
 std::filesystem::perms OwnerWrite(const std::string& path)

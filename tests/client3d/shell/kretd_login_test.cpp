@@ -10,6 +10,7 @@
 #include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/desktop/house_builder.h"
+#include "client3d/gumps/desktop/mahjong_board.h"
 #include "client3d/gumps/documents/book_gump.h"
 #include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/help/context_help.h"
@@ -22,6 +23,7 @@
 #include "client3d/gumps/magic/spellbook_gumps.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/shard_selection.h"
+#include "client3d/gumps/status/object_handle.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/scene/model_node.h"
@@ -33,6 +35,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
 #include "data/journal.h"
+#include "mahjong/mahjong_module.h"
 #include "net/network.h"
 #include "net/session_state.h"
 #include "platform/clock.h"
@@ -157,6 +160,14 @@ TEST_F(KretdLogin, WhatThePlayerTypesInTheInputLineIsSaidAndHangsOverTheirHead)
     ASSERT_TRUE(WaitUntil([&] { return !barks->BarksOf(player).empty(); }));
     EXPECT_EQ(UniStrToUtf8(barks->BarksOf(player)[0]->shown.text), "Hello there");
     EXPECT_TRUE(line->PlainText().empty());
+    // Over the head on the screen: the player's point of the world, less the view's scroll.
+    const CInterfaceBarkGump* said = barks->BarksOf(player)[0];
+    ASSERT_NE(CGameView3D::Find(), nullptr);
+    const Point feet = GetPlayer().View().GetTextAnchor() - CGameView3D::Find()->Scroll() + GetGameWindowScreenPos();
+    EXPECT_LE(said->x, feet.x);
+    EXPECT_GE(said->x + said->width, feet.x);
+    EXPECT_LE(said->y + said->height, feet.y + 1);
+    EXPECT_GT(said->y + said->height, feet.y - 40);
 }
 
 TEST_F(KretdLogin, DeletingAsksFirstAndTheListComesBackWithoutTheCharacter)
@@ -363,6 +374,12 @@ TEST_F(KretdInTown, TheWindowMayBeMaximizedAndResizedInTheWorldAndIsSmallAgainAt
         EXPECT_EQ(fixture.host->device->GetTargetSize(), c.drawn) << c.asked.width << "x" << c.asked.height;
         EXPECT_EQ(kretd->Placement().clientSize, c.drawn);
         EXPECT_EQ(CGameView3D::Find() != nullptr ? Interface().host->ScreenSize() : Size{}, c.drawn);
+        // The world draws in its view; the windows and the cursor, drawn last, over the whole screen.
+        ASSERT_FALSE(fixture.host->frames.empty());
+        const auto& frame = fixture.host->frames.back();
+        const auto overWhole = std::ranges::count_if(
+            frame, [&](const RecordedDraw& draw) { return draw.viewport.area == Rect::At({}, c.drawn); });
+        EXPECT_GT(overWhole, 1) << "the cursor and the windows";
     }
 
     fixture.log.calls.clear();
@@ -434,10 +451,35 @@ TEST_F(KretdInTown, EscapeTakesBackTheQuestionOrTheTargetTheArrowsWalkAndF1Opens
     EXPECT_NE(FindContextHelp(), nullptr);
 }
 
+TEST_F(KretdInTown, CtrlQBringsBackTheLastLineAndCtrlVTypesTheClipboard)
+{
+    EnterTown();
+    auto* line = dynamic_cast<CInputGump*>(Interface().keyboardFocus);
+    ASSERT_NE(line, nullptr);
+    for (const std::u16string_view said : {u"first words", u"second words"}) {
+        Type(said);
+        PressEnter();
+    }
+    ASSERT_TRUE(line->PlainText().empty());
+    // Each press goes one line further back; F2 has the code of a small q, and acts as Q does.
+    const std::tuple<Key, std::u16string_view> presses[] = {{Key{'Q'}, u"second words"},
+                                                            {static_cast<Key>('q'), u"first words"}};
+    for (const auto& [key, shown] : presses) {
+        Post(KeyEvent{.key = key, .modifiers = {.ctrl = true}});
+        Wait(kPassTime);
+        EXPECT_EQ(line->PlainText(), shown);
+    }
+    line->SetDisplayText(u"");
+    fixture.host->clipboard = u"pasted";
+    Post(KeyEvent{.key = Key{'V'}, .modifiers = {.ctrl = true}});
+    Wait(kPassTime);
+    EXPECT_EQ(line->PlainText(), u"pasted");
+}
+
 TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgain)
 {
     EnterTown();
-    auto* model = dynamic_cast<const CGrannyModelNode*>(static_cast<const CMobile3D&>(GetPlayer().View()).Model());
+    auto* model = dynamic_cast<CGrannyModelNode*>(static_cast<CMobile3D&>(GetPlayer().View()).GetModelNode());
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(model->HasBodyParts());
     const int ears = GetPlayer().graphic == 400 || GetPlayer().graphic == 605 ? 2001 : 3001;
@@ -454,6 +496,10 @@ TEST_F(KretdInTown, ShiftEscapeHidesThePlayersEarsAndShowsThemAgain)
         Wait(kPassTime);
     };
     shiftEscape();
+    EXPECT_FALSE(earsShown());
+    // As a model dressed anew shows them: the next frame hides them again.
+    model->SetBodyPartHidden(ears, false);
+    Wait(kPassTime * 2);
     EXPECT_FALSE(earsShown());
     shiftEscape();
     EXPECT_TRUE(earsShown());
@@ -681,4 +727,55 @@ TEST_F(KretdInTown, EachSchoolsBookOpensFromTheServerAndItsSpellsAreCastFromTheP
     Type(u".abilities");
     PressEnter();
     EXPECT_TRUE(WaitUntil([] { return Shown(AbilityBookId::kBook) != nullptr; }));
+}
+
+TEST_F(KretdInTown, CtrlAndShiftPutAHandleWithItsNameOverEachObjectInViewOnceUntilTheyAreLetGo)
+{
+    EnterTown();
+    const auto handles = [] {
+        std::vector<CElement*> found;
+        for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
+            if (!top->IsClosed() && top->IsInterfaceGump() && static_cast<CInterfaceGump*>(top)->IsObjectHandle())
+                found.push_back(top);
+        return found;
+    };
+    const KeyModifiers both{.ctrl = true, .shift = true};
+    Post(KeyEvent{.key = Key::Ctrl, .modifiers = {.ctrl = true}});
+    Post(KeyEvent{.key = Key::Shift, .modifiers = both});
+    Post(MouseMoveEvent{OnScreen({20, 200})});
+    Wait(kAnswerTime);
+    const std::vector<CElement*> shown = handles();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(shown.size(), 101U);
+    Wait(kPassTime * 3);
+    EXPECT_EQ(handles().size(), shown.size()) << "made once while the keys are held";
+    bool namedMobile = false;
+    for (CElement* handle : shown) {
+        const CItem* object = static_cast<CInterfaceObjectHandle*>(handle)->GetObject();
+        const CElement* name = handle->FindDescendantById(CInterfaceObjectHandle::kNameText);
+        ASSERT_NE(object, nullptr);
+        ASSERT_NE(name, nullptr);
+        namedMobile = namedMobile || (object->IsMobile() && !name->GetText().empty());
+        if (!object->IsMobile()) {
+            EXPECT_EQ(name->GetText(), object->GetLocalizedName());
+        }
+    }
+    EXPECT_TRUE(namedMobile) << "the server answers the requests for the mobiles' names";
+
+    Post(KeyEvent{.key = Key::Shift, .modifiers = {.ctrl = true}, .down = false});
+    Post(KeyEvent{.key = Key::Ctrl, .down = false});
+    Post(MouseMoveEvent{OnScreen({24, 200})});
+    Wait(kPassTime * 3);
+    EXPECT_TRUE(handles().empty());
+}
+
+TEST_F(KretdInTown, EndingWithTheMahjongBoardOpenClosesTheBoardBeforeItsWindowsGo)
+{
+    EnterTown();
+    OpenMahjongBoard(0x40000777);
+    RunPass();
+    ASSERT_NE(FindMahjongBoard(), nullptr);
+    // The closing board leaves the game, which tells the board's owner: the owner must still be there, or the
+    // program aborts on its way out.
+    kretd.reset();
 }

@@ -58,7 +58,9 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
                                             "cursor system", "3D systems", "second instance check", "main window",
                                             "opening splash", "cursor images", "world texture tables", "end of splash",
                                             "sound", "interface manager"}));
-        EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"SetMaximizable 0", "StartRenderer 640 480 0"}));
+        // The login's window is placed at 640 x 480, which the renderer has already.
+        EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"SetMaximizable 0", "StartRenderer 640 480 0",
+                                                               "SetMaximizable 0", "PlaceWindow 320 272 640 480"}));
         kretd.AtExit().Register("last", [&exitHandlers] { exitHandlers.emplace_back("last"); });
         kretd.AtExit().Register("second", [&exitHandlers, &kretd] {
             exitHandlers.emplace_back("second");
@@ -243,10 +245,13 @@ TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEvery
     fixture.host->events = {altEnter, KeyEvent{Key::Enter, {.alt = true}, false}};
     ASSERT_TRUE(kretd.RunPass());
     EXPECT_EQ(fixture.host->device->LiveTextureCount(), textures) << "the world's textures are made on the new device";
+    const std::size_t framesBefore = fixture.host->frames.size();
     fixture.host->events = {altEnter};
     ASSERT_TRUE(kretd.RunPass());
     EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 1024 768 1", "StopRenderer",
                                                            "StartRenderer 640 480 0"}));
+    ASSERT_GT(fixture.host->frames.size(), framesBefore);
+    EXPECT_TRUE(fixture.host->frames[framesBefore].empty()) << "the full screen is left black";
     EXPECT_EQ(fixture.host->device->LiveTextureCount(), textures);
     EXPECT_FALSE(Settings::Get().fullScreen);
 }
@@ -434,8 +439,8 @@ TEST(KretdWindowPlacement, TheClientSizeStaysWithinTheScreenAndThePlacingUsesIt)
     Host().PlaceWindow3D();
     const Point at = kretd.Placement().position;
     EXPECT_EQ(fixture.log.calls,
-              (std::vector<std::string>{"SetMaximizable 0", "PlaceWindow " + std::to_string(at.x) + " " +
-                                                                std::to_string(at.y) + " 800 1024"}));
+              (std::vector<std::string>{"SetMaximizable 0", "StopRenderer", "StartRenderer 800 1024 0",
+                                        Format("PlaceWindow %d %d 800 1024", at.x, at.y)}));
 }
 
 TEST(KretdInterfaceHost, TheInterfaceReadsTheWindowsClipboardAndTheSizeOfTheCursorDrawnNow)

@@ -2,8 +2,10 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "client3d/gumps/interface_gump.h"
+#include "settings/display_settings.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -273,4 +275,49 @@ TEST_F(InterfaceManager, TheUpdateListTicksInOrderAndAnElementMayCloseAnotherDur
     Frame();
     EXPECT_EQ(ticks, (std::vector<int>{1, 3}));
     EXPECT_EQ(state.updateList.size(), 2U);
+}
+
+namespace {
+
+/// A 3D view of a set size.
+class ViewHost : public InterfaceHost {
+public:
+    Size GameViewSize() const override { return {400, 300}; }
+};
+
+class MapView : public CElement {
+public:
+    bool IsMap3D() const override { return true; }
+};
+
+} // namespace
+
+TEST_F(InterfaceManager, AWindowHoldingThe3DViewGrowsByTheViewsChangeAndASmallerScreenPullsWindowsIn)
+{
+    ViewHost viewHost;
+    InterfaceHost* const before = std::exchange(state.host, &viewHost);
+    DisplaySettings::Get().gamePlayWindowSize = "800x600";
+    state.definitions.Store(u"viewwindow", {u"rect 300 200 420 320", u"vertresizemin 100", u"horzresizemin 100"});
+    CElement* window = CreateInterfaceGump(u"viewwindow", 0, 0);
+    ASSERT_NE(window, nullptr);
+    auto* map = new MapView();
+    map->width = 400;
+    map->height = 300;
+    map->SetContainer(window);
+    state.gameViewElement = map;
+
+    OnScreenResized(640, 0, 480, 0);
+    // The setting is cut to the screen: 640 x 480 is 240 x 180 more than the view is now.
+    EXPECT_EQ(Size(window->width, window->height), Size(660, 500));
+    CloseElement(window);
+
+    // A narrower and lower screen pulls a window at its right edge in by the change, and one that stood past the new
+    // edge back to it.
+    Probe* atEdge = Add("edge", Rect::At({540, 400}, {100, 80}));
+    Probe* inside = Add("inside", Rect::At({420, 300}, {100, 60}));
+    OnScreenResized(500, -140, 400, -80);
+    EXPECT_EQ(Point(atEdge->x, atEdge->y), Point(400, 320));
+    EXPECT_EQ(Point(inside->x, inside->y), Point(400, 300));
+    state.host = before;
+    DisplaySettings::Get().gamePlayWindowSize = "640x480";
 }

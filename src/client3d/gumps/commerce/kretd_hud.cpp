@@ -5,7 +5,7 @@
 #include "client3d/gumps/commerce/item_properties.h"
 #include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/interface_gump.h"
-#include "client3d/gumps/items/object_handles.h"
+#include "client3d/gumps/status/object_handle.h"
 #include "client3d/ui/colour_elements.h"
 #include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
@@ -77,6 +77,11 @@ void KretdHud::SetQuestArrow(TilePoint tile, bool active)
 
 void KretdHud::OnObjectNamed(Serial object, std::string_view name)
 {
+    // The handles over the object show the answer.
+    for (CElement* e = FindBoundElement(nullptr, {object}); e != nullptr; e = FindBoundElement(e, {object}))
+        if (e->id == CInterfaceObjectHandle::kNameText && e->IsText() && e->GetRoot()->IsInterfaceGump() &&
+            static_cast<CInterfaceGump*>(e->GetRoot())->IsObjectHandle())
+            e->SetDisplayText(UniStrFromAscii(name));
     // A player put on the ignore list by targeting waits for his name.
     bool named = false;
     for (IgnoredPlayer& player : IgnoreList::Get().players)
@@ -86,7 +91,6 @@ void KretdHud::OnObjectNamed(Serial object, std::string_view name)
         }
     if (named)
         SaveIgnoreList(FilterList::Players);
-    NameObjectHandles(object, UniStrFromAscii(name));
     for (CElement* shown = FindBoundElement(nullptr, {object}); shown != nullptr;
          shown = FindBoundElement(shown, {object}))
         shown->Refresh();

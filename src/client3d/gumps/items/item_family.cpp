@@ -1,6 +1,5 @@
 #include "client3d/gumps/items/item_family.h"
 
-#include "client3d/gumps/items/object_handles.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/items/radar_gump.h"
 #include "client3d/ui/interface_manager.h"
@@ -39,7 +38,6 @@ void RegisterItemGumps(InterfaceRegistry& registry)
 {
     registry.AddCallback(kRadarButton, CallbackKind::kButton, ToggleRadar);
     registry.AddKeyword(u"paperdoll", PaperdollKeyword);
-    registry.showObjectHandles = ShowObjectHandles;
     AddDesktopOpener(DesktopKind::Radar, ReopenRadar);
     if (!registry.objectExists)
         registry.objectExists = [](Serial serial) { return FindObjectBySerial(serial) != nullptr; };

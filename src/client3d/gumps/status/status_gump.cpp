@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/gumps/status/object_handle.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
@@ -69,16 +70,6 @@ void ForEachPixel(const Surface& surface, Step step)
         for (int column = area.left; column < area.right; ++column)
             step(Point{column, row});
 }
-
-} // namespace
-
-void TintPixels(const Surface& pixels, HueId hue)
-{
-    const Hue& ramp = GetHue(hue);
-    ForEachPixel(pixels, [&](Point at) { pixels.Set(at, TintPixel(pixels.Get(at), ramp)); });
-}
-
-namespace {
 
 void CastOnBar(CElement* button, int spell)
 {
@@ -370,6 +361,7 @@ CInterfaceStatusGump* OpenStatusGump(Serial mobile)
 
 void RegisterStatusGumps(InterfaceRegistry& registry)
 {
+    RegisterObjectHandles(registry);
     registry.AddCallback(StatusId::kHealButton, CallbackKind::kButton, CastHealOnBar);
     registry.AddCallback(StatusId::kCureButton, CallbackKind::kButton, CastCureOnBar);
     registry.AddCallback(StatusId::kOpenStatusButton, CallbackKind::kButton, OpenStatusOfRoot);

@@ -23,9 +23,6 @@ constexpr int kNameEntry = 30003;
 constexpr int kOpenStatusButton = 10009;
 } // namespace StatusId
 
-/// Every pixel that is not transparent takes the hue's colour of its brightness.
-void TintPixels(const Surface& pixels, HueId hue);
-
 class CInterfaceObjectGump : public CInterfaceGump {
 public:
     explicit CInterfaceObjectGump(Serial object);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "client3d/device/art_ids.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_view.h"
@@ -434,6 +435,11 @@ BodyClass ClassOf(int body)
     return static_cast<BodyClass>(CMobTypeTable::GetType(body));
 }
 
+bool IsFemaleModelBody(int body)
+{
+    return body == 401 || body == 403 || body == 606 || body == 608 || body == 745 || body == 751;
+}
+
 /// The plain hue of a body, over which nothing shows.
 HueId PlainOverrideHue(int body)
 {
@@ -510,8 +516,27 @@ void CMobile3D::Animate(float seconds)
             node.PlayAnimationOnce(command.action, false, MobileAnimator::kBlendSeconds);
         if (command.resume)
             node.SetAnimationStart(command.startTime);
+        ChooseCloakVariant(node, command.action);
     }
     AnimateMount(node, animator_.Current());
+}
+
+void CMobile3D::ChooseCloakVariant(CGrannyModelNode& node, int action)
+{
+    // Some cloaks have a model of their own for walking and for running: the cloak is put on again when it changes.
+    const CItem* cloak = mobile_.GetEquipment(kLayerCloak);
+    if (cloak == nullptr)
+        return;
+    constexpr int kFemaleModels = 1000;
+    const int worn =
+        GetStaticTileData(cloak->graphic).animId + (IsFemaleModelBody(mobile_.graphic) ? kFemaleModels : 0);
+    PairedArtRecord record;
+    const auto paired = static_cast<int>(LookupPairedArtId(record, static_cast<std::uint32_t>(worn), action));
+    const int variant = paired != worn ? paired : 0;
+    if (variant == node.layer20Override)
+        return;
+    node.layer20Override = variant;
+    dressed_ = false;
 }
 
 void CMobile3D::AnimateMount(CGrannyModelNode& rider, int riderAction)
@@ -629,7 +654,7 @@ void CMobile3D::SetStatusEffect3D(std::uint8_t flag)
 
 float CMobile3D::FacingAngle(int direction)
 {
-    const Point step = DirectionOffset(direction);
+    const TilePoint step = DirectionOffset(direction);
     const Vector3 ahead = WorldToScene(static_cast<float>(step.x), static_cast<float>(step.y), 0.0F);
     return std::atan2(ahead.x, ahead.z);
 }
@@ -653,9 +678,15 @@ Point CMobile3D::GetFeet() const
     return GetMobileAnchor(mobile_);
 }
 
+Rect CMobile3D::FigureBox() const
+{
+    // A figure drawn from its frames covers what they cover; a model, the box of a standing person.
+    return frames_.empty() || framesBox_.IsEmpty() ? kFigureBox : framesBox_;
+}
+
 void CMobile3D::UpdateScreenRect()
 {
-    const Rect rect = kFigureBox.Moved(GetFeet());
+    const Rect rect = FigureBox().Moved(GetFeet());
     if (rect == rect_)
         return;
     rect_ = rect;
@@ -680,7 +711,10 @@ void CMobile3D::Draw(WorldFrame3D& frame)
         modelTried_ = true;
         model_ = models_(mobile_);
         if (model_) {
-            model_->flags |= SceneFlag::kVisible;
+            // Some bodies are only the particles that they carry: their own model is not drawn.
+            const int body = mobile_.graphic;
+            if (body != 58 && body != 164 && body != 165)
+                model_->flags |= SceneFlag::kVisible;
             // A status that the server set before the model was made shows on it now.
             const std::uint8_t status = statusFlag_;
             statusFlag_ = 0;
@@ -743,6 +777,8 @@ void CMobile3D::AddFrame(WorldFrame3D& frame, std::size_t& used, int body, HueId
     const Point feet = GetFeet() - frame.scroll;
     const int left = mirrored ? feet.x - size.width - piece->fromAnchor.x : feet.x + piece->fromAnchor.x;
     const int top = feet.y + piece->fromAnchor.y;
+    const Rect box = Rect::At({left - feet.x, top - feet.y}, size);
+    framesBox_ = used == 1 ? box : framesBox_.Union(box);
     quad.position = {static_cast<float>(left) + static_cast<float>(size.width) / 2.0F,
                      static_cast<float>(top) + static_cast<float>(size.height) / 2.0F, 0.0F};
     constexpr int kShadowless[] = {5, 21, 52, 81, 95, 150, 151, 221};
@@ -783,14 +819,15 @@ void CMobile3D::DrawFrames(WorldFrame3D& frame)
     }
     frames_.resize(used);
     generation_ = frame.textures.Generation();
+    UpdateScreenRect();
 }
 
 bool CMobile3D::HitTest(Point point) const
 {
-    return kFigureBox.Moved(GetFeet()).Contains(point);
+    return FigureBox().Moved(GetFeet()).Contains(point);
 }
 
 Point CMobile3D::GetTextAnchor() const
 {
-    return GetFeet() + Point{0, kFigureBox.top};
+    return GetFeet() + Point{0, FigureBox().top};
 }

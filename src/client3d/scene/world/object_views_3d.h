@@ -236,6 +236,9 @@ private:
     void Dress();
     void Animate(float seconds);
     void AnimateMount(CGrannyModelNode& rider, int riderAction);
+    void ChooseCloakVariant(CGrannyModelNode& node, int action);
+    /// About the feet.
+    Rect FigureBox() const;
     void PlaceMount(CGrannyModelNode& rider);
     /// Without a model: the mount, the body and what it wears, each a frame of its animation.
     void DrawFrames(WorldFrame3D& frame);
@@ -263,5 +266,6 @@ private:
         const AnimFramePiece* piece = nullptr;
     };
     std::vector<FrameSlot> frames_;
+    Rect framesBox_; ///< What the frames cover, about the feet.
     float facing_ = 0.0F;
 };

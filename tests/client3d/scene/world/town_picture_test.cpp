@@ -104,9 +104,16 @@ TEST(TownPicture3D, EffectsCorpsesHuesAndTheSeeThroughCircle)
     town.Drop(SampleArt::kCorpse, at(-2, 1), SampleBody::kWolf);
     town.Drop(SampleArt::kCorpse, at(-1, 2), SampleBody::kMan);
     CMobile& wolf = town.Spawn(SampleBody::kWolf, at(3, 0), 6);
+    // A second wolf has no model, and is drawn from its animation frames.
+    const CMobile* framed = nullptr;
+    town.presenter.characterModels = [&framed, made = town.presenter.characterModels](const CMobile& mobile) {
+        return &mobile == framed ? nullptr : made(mobile);
+    };
+    framed = &town.Spawn(SampleBody::kWolf, at(3, -2), 2);
     town.Frame();
     models->manager.AdvanceTime(2.0);
     shoot("town_3d_looks");
+    EXPECT_EQ(static_cast<const CMobile3D&>(const_cast<CMobile*>(framed)->View()).FrameQuadCount(), 1U);
 
     // A fireball flies at the wolf; an explosion stands beside it; the wolf wears a whirl of air.
     EffectRequest fireball{.kind = EffectKind::Moving,

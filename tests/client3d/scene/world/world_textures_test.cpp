@@ -5,6 +5,7 @@
 #include "data/tile_data.h"
 #include "pixels/art.h"
 #include "support/sample_folder.h"
+#include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
 #include "world/animation/anim_group.h"
 #include "world/objects/mobile_steps.h"
@@ -126,7 +127,9 @@ TEST_F(Atlases, ACreatureWithoutAModelIsDrawnFromItsAnimationFramesMirroredWhere
     presenter.characterModels = [](const CMobile&) { return nullptr; };
     CMobile& east = Spawn(SampleBody::kWolf, {SamplePlace::kStart.x + 2, SamplePlace::kStart.y, 0}, 2);
     CMobile& west = Spawn(SampleBody::kWolf, {SamplePlace::kStart.x + 4, SamplePlace::kStart.y, 0}, 6);
+    device.draws.clear();
     Frame();
+    SaveDrawsPicture("wolves-from-frames", device.draws, {1024, 768});
     const auto quadOf = [&](CMobile& mobile) -> const CTexturedQuadNode* {
         const auto& picture = static_cast<const CMobile3D&>(mobile.View());
         return picture.FrameQuadCount() == 1 ? &picture.FrameQuad(0) : nullptr;
@@ -142,6 +145,9 @@ TEST_F(Atlases, ACreatureWithoutAModelIsDrawnFromItsAnimationFramesMirroredWhere
     const Point feet = GetMobileAnchor(west) - view.Scroll();
     const float bottom = plain->position.y + static_cast<float>(plain->FrameHeight()) / 2.0F;
     EXPECT_NEAR(bottom, static_cast<float>(feet.y), 12.0F);
+    // What the frame covers is what picks it and where its name hangs.
+    EXPECT_EQ(west.View().GetScreenRect().Width(), plain->FrameWidth());
+    EXPECT_EQ(west.View().GetScreenRect().Height(), plain->FrameHeight());
 }
 
 TEST_F(Plans, ArtAndLandVariantsAreChosenByThePlaceAndLandIsTurnedAsItsLineSays)
