@@ -16,7 +16,6 @@ struct Entry {
 
 constexpr int kButton = CallbackKind::kButton, kDragger = CallbackKind::kDragger, kValue = CallbackKind::kValue;
 
-// 10085, the weapon abilities book, comes with that book's window.
 const Entry kTable[] = {
     {10002, kButton}, {10003, kButton}, {10004, kButton},  {10005, kButton}, {10006, kButton},  {40002, kButton},
     {10009, kButton}, {10010, kButton}, {50002, kDragger}, {10026, kButton}, {10027, kButton},  {10028, kButton},
@@ -26,7 +25,7 @@ const Entry kTable[] = {
     {40007, kButton}, {10071, kButton}, {10072, kButton},  {10073, kButton}, {120009, kValue},  {120010, kValue},
     {10077, kButton}, {10015, kButton}, {10016, kButton},  {10083, kButton}, {10084, kButton},  {10088, kButton},
     {10089, kButton}, {10090, kButton}, {10091, kButton},  {10092, kButton}, {120011, kValue},  {10078, kButton},
-    {10079, kButton}, {10080, kButton}, {40010, kButton},  {10086, kButton}, {10087, kButton},
+    {10079, kButton}, {10080, kButton}, {40010, kButton},  {10085, kButton}, {10086, kButton},  {10087, kButton},
 };
 
 } // namespace
@@ -36,7 +35,7 @@ TEST(KretdCallbacks, EveryEntryOfTheTableHasAHandlerOnceTheWindowsAreUp)
     const ManualClock clock;
     KretdFixture fixture;
     const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
-    EXPECT_EQ(std::size(kTable), 53U);
+    EXPECT_EQ(std::size(kTable), 54U);
     for (const Entry& entry : kTable)
         EXPECT_NE(Interface().registry.FindCallback(entry.id, entry.kind), nullptr)
             << "id " << entry.id << " kind " << entry.kind;
