@@ -451,9 +451,9 @@ void CInterfaceProfessionGump::SelectProfession(const ProfessionEntry* entry)
 
 void CInterfaceProfessionGump::CreateAtOnce()
 {
-    // A ready-made profession needs no more choices: the character goes to a random city now.
-    auto* city = new CInterfaceCityChoiceGump(false);
-    city->Refresh();
+    // A ready-made profession needs no more choices: the character goes to a random city now. The city window
+    // without its layout only draws that city; it is never shown, so it goes at once.
+    const CInterfaceCityChoiceGump city(false);
     SendCreateCharacter();
 }
 
