@@ -11,6 +11,9 @@
 #include "pixels/html/html_writer.h"
 #include "pixels/unicode_text.h"
 #include "platform/keys.h"
+#include "world/objects/world_objects.h"
+#include "world/target_mode.h"
+#include "world/world_actions.h"
 
 namespace {
 
@@ -554,9 +557,20 @@ void CTextArea::OnFocusLost()
     MarkForRender();
 }
 
+bool CTextArea::TargetShownObject()
+{
+    if (!IsTargetMode())
+        return false;
+    CItem* object = FindObjectBySerial(GetRoot()->BoundSerial());
+    if (object == nullptr)
+        return false;
+    TargetWorldObject(*object);
+    return true;
+}
+
 void CTextArea::OnLeftDown(int px, int py)
 {
-    if (!IsEditable())
+    if (TargetShownObject() || !IsEditable())
         return;
     if (const auto at = PositionAt({px, py}))
         caret_ = selection_ = *at;
@@ -579,7 +593,8 @@ void CTextArea::OnLeftDrag(int /*grabX*/, int /*grabY*/, int /*dx*/, int /*dy*/)
 
 void CTextArea::OnLeftClick(int px, int py)
 {
-    FollowLink({px, py});
+    if (!TargetShownObject())
+        FollowLink({px, py});
 }
 
 void CTextArea::FollowLink(Point local)
@@ -776,6 +791,8 @@ bool CTextArea::OnChar(int code)
     InterfaceState& state = Interface();
     const bool shift = state.pointer.shift && !state.pointer.ctrl && !state.pointer.alt;
     if (code == TextKey::kEscape) {
+        if (IsTargetMode())
+            SendTargetCancel();
         caret_ = selection_ = {};
         ReleaseKeyboardFocus(this);
         MarkForRender();

@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "client3d/gumps/layout_buttons.h"
+#include "client3d/ui/buttons.h"
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/text_elements.h"
 #include "support/screenshot.h"
+#include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "support3d/widget_window.h"
+#include "world/target_mode.h"
 
 namespace {
 
@@ -211,6 +214,38 @@ TEST_F(Widgets, AnEditableAreaTakesTypingWrapsScrollsAndCutsAndPastesWhatIsSelec
     EXPECT_EQ(area->scrollOffset, 0);
 }
 
+TEST_F(Widgets, WhileTargetingAPressOnAWindowsTextPicksTheObjectItShowsAndEscapeCancels)
+{
+    constexpr Serial kShown = 40;
+    EnterAt({100, 100, 0});
+    AddMobile(kShown, {101, 100, 0});
+    auto* area = Child<CTextArea>(WidgetWindow::kTextArea);
+    const auto targeted = [&] {
+        EnterTargetMode(SendTargetResponse);
+        TakeSentPackets();
+        Click(CentreOf(area));
+        const std::vector<Bytes> sent = TakeSentPackets();
+        return !IsTargetMode() && sent.size() == 1 && sent[0][0] == 0x6C;
+    };
+    // A window that shows no object leaves the cursor up, and the press edits as ever.
+    EXPECT_FALSE(targeted());
+    EXPECT_EQ(state.keyboardFocus, area);
+    LeaveTargetMode();
+    ReleaseKeyboardFocus(area);
+
+    window->RegisterReference(kShown);
+    EXPECT_TRUE(targeted());
+    EXPECT_NE(state.keyboardFocus, area) << "the press went to the cursor, not to the text";
+
+    SetKeyboardFocus(area);
+    EnterTargetMode(SendTargetResponse);
+    TakeSentPackets();
+    Key(TextKey::kEscape);
+    EXPECT_FALSE(IsTargetMode());
+    EXPECT_EQ(TakeSentPackets().size(), 1U) << "the cancel goes to the server";
+    EXPECT_EQ(state.keyboardFocus, nullptr);
+}
+
 TEST_F(Widgets, PastingAndTypingStopAtTheLengthAndAnEmptyClipboardPastesNothing)
 {
     auto* entry = Child<CTextArea>(WidgetWindow::kEntry);
@@ -320,6 +355,44 @@ TEST_F(Widgets, AKeyFieldTakesOneKeyByTheTableOfBothPrograms)
     EXPECT_EQ(field->virtualKey, 'Q');
     EXPECT_EQ(field->text, u"Q");
     EXPECT_NE(field->keyData, 0U) << "with its scan code, as the macro files keep it";
+}
+
+TEST_F(Widgets, AToggleThatIsWholeLooksLaysItselfOutAnewUnderThePressThatFlipsIt)
+{
+    const auto look = [&](std::u16string_view name, std::u16string_view art) {
+        state.definitions.Store(CUnicodeString(name),
+                                {u"rect 0 0 60 22", CUnicodeString(u"sizablebackground 0 0 R B ") + CUnicodeString(art),
+                                 u"textarea 30008 0 4 R 16 0"});
+    };
+    look(u"lookoff", u"3000 3001 3002 3003 3004 3005 3006 3007 3008 1");
+    look(u"lookon", u"3600 3601 3602 3603 3604 3605 3606 3607 3608 1");
+    int flips = 0;
+    static int* counted = nullptr;
+    counted = &flips;
+    const std::array<CUnicodeString, 6> looks{u"lookoff", u"lookoff", u"lookoff", u"lookon", u"lookon", u"lookon"};
+    auto* toggle = new CInterfaceToggle(
+        220, 200, 205, 60, 22, 0, looks, [](CElement*) { ++*counted; }, u"Off", u"On");
+    toggle->SetContainer(window);
+    Frame();
+    const auto labelText = [&] {
+        const CElement* label = toggle->FindChildById(ElementId::kLabelText);
+        return label != nullptr ? CUnicodeString(label->GetText()) : CUnicodeString(u"(none)");
+    };
+    EXPECT_EQ(labelText(), u"Off");
+    // The toggle's own press and click lay its look out anew, under the input layer's walk.
+    ASSERT_EQ(HitTestInterface(CentreOf(toggle).x, CentreOf(toggle).y, nullptr, false, false), toggle);
+    WeakHandle<CElement> oldLook = toggle->FirstChild();
+    ASSERT_TRUE(oldLook);
+    Click(CentreOf(toggle));
+    EXPECT_EQ(toggle->GetValue(), 1);
+    EXPECT_EQ(flips, 1);
+    EXPECT_FALSE(oldLook) << "the old look is gone";
+    EXPECT_EQ(labelText(), u"On");
+    Frame();
+    Click(CentreOf(toggle));
+    EXPECT_EQ(toggle->GetValue(), 0);
+    EXPECT_EQ(labelText(), u"Off");
+    Frame();
 }
 
 TEST_F(Widgets, TogglesFlipRadioButtonsOfAGroupExcludeEachOtherAndAKnobTurnsWithItsValue)
