@@ -453,6 +453,28 @@ void CTextArea::MakeScrollBarIfNeeded(int documentHeight)
     (void)documentHeight;
 }
 
+void CTextArea::ShowSelectionReversed(CHtmlText& document, const Rect& content)
+{
+    // The document marks the caret and the selection by inverting what it drew, which over this buffer's clear
+    // background would leave the selected glyphs white on white. Where the marks fall, the background takes the text
+    // colour and the glyphs keep their inverted colour, so the selection reads against any window behind it.
+    const Surface pixels = Pixels();
+    std::vector<Pixel> marked;
+    marked.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            marked.push_back(*pixels.Address({column, row}));
+    buffer_.Clear();
+    document.Render(pixels.Clipped(content), scrollOffset, {});
+    auto next = marked.begin();
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column, ++next) {
+            Pixel& plain = *pixels.Address({column, row});
+            if (*next != plain)
+                plain = plain == 0 ? colour : static_cast<Pixel>(*next | 0x8000);
+        }
+}
+
 void CTextArea::Render()
 {
     const int oldMaxScroll = maxScroll;
@@ -465,6 +487,8 @@ void CTextArea::Render()
             selection = {DisplayIndex(caret_), DisplayIndex(selection_)};
         ScopedUnicodeFont scoped;
         const int documentHeight = document.Render(Pixels().Clipped(content), scrollOffset, selection);
+        if (selection.caret >= 0)
+            ShowSelectionReversed(document, content);
         maxScroll = std::max(documentHeight - height, 1);
         return documentHeight;
     };

@@ -246,6 +246,25 @@ TEST_F(Widgets, WhileTargetingAPressOnAWindowsTextPicksTheObjectItShowsAndEscape
     EXPECT_EQ(state.keyboardFocus, nullptr);
 }
 
+TEST_F(Widgets, ASelectionReadsAsLightGlyphsOnABlockOfTheTextColour)
+{
+    auto* area = Child<CTextArea>(WidgetWindow::kTextArea);
+    area->SetText(u"Selected words");
+    Click(CentreOf(area));
+    area->SetCaret({0, 0}, {14, 0});
+    Frame();
+    int block = 0, glyphs = 0;
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < area->contentWidth; ++x) {
+            const Pixel p = area->Buffer().At({x, y});
+            block += p == area->colour;
+            glyphs += p != 0 && p != area->colour;
+        }
+    // Inverting a clear buffer would turn the background and the glyphs alike to white.
+    EXPECT_GT(block, glyphs);
+    EXPECT_GT(glyphs, 0);
+}
+
 TEST_F(Widgets, PastingAndTypingStopAtTheLengthAndAnEmptyClipboardPastesNothing)
 {
     auto* entry = Child<CTextArea>(WidgetWindow::kEntry);
