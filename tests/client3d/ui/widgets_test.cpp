@@ -414,6 +414,50 @@ TEST_F(Widgets, AToggleThatIsWholeLooksLaysItselfOutAnewUnderThePressThatFlipsIt
     Frame();
 }
 
+TEST_F(Widgets, AFlashingButtonStartsNormalThenTakesTurnsAndAHoldableOneRepeatsWhileHeld)
+{
+    static int calls = 0;
+    calls = 0;
+    state.registry.AddCallback(310, CallbackKind::kButton, [](CElement*) { ++calls; });
+    state.definitions.Store(u"flashy", {u"rect 0 0 200 60", u"button 310 10 10 1153 1155 1154 0 0",
+                                        u"setbuttonflash 500 250", u"setbuttonholdable"});
+    auto* gump = new CInterfaceGump();
+    BuildFromInterfaceDef(gump, u"flashy", 0, BuildFlag::kNoAttach);
+    gump->x = 500;
+    gump->SetContainer(nullptr);
+    auto* button = static_cast<CButtonBase*>(gump->FindChildById(310));
+    ASSERT_NE(button, nullptr);
+    MoveTo({0, 0});
+    Frame();
+    const Pixel normal = button->Buffer().At({button->width / 2, 3});
+    const auto lit = [&](Ticks after) {
+        Wait(after);
+        Frame();
+        EXPECT_EQ(button->LooksLit(), button->Buffer().At({button->width / 2, 3}) != normal);
+        return button->IsFlashLit();
+    };
+    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(240));
+    EXPECT_TRUE(lit(20)) << "the normal phase lasts 250 ms";
+    EXPECT_TRUE(lit(480));
+    EXPECT_FALSE(lit(30)) << "the lit phase lasts 500 ms";
+
+    // Held past the double-click time, the callback runs on every frame; a click runs it once more.
+    const Point on = CentreOf(button);
+    input.MouseMove(on);
+    input.ButtonDown(MouseButton::Left, on);
+    for (int frame = 0; frame < 3; ++frame) {
+        Wait(InterfaceInput::kDoubleClickTime + 1);
+        Frame();
+    }
+    EXPECT_GE(calls, 2);
+    const int held = calls;
+    input.ButtonUp(MouseButton::Left, on);
+    Wait(InterfaceInput::kDoubleClickTime + 1);
+    Frame();
+    EXPECT_LE(calls, held + 1);
+}
+
 TEST_F(Widgets, TogglesFlipRadioButtonsOfAGroupExcludeEachOtherAndAKnobTurnsWithItsValue)
 {
     auto* toggle = Child<CToggle>(WidgetWindow::kToggle);
