@@ -103,6 +103,14 @@ TEST_F(Widgets, AListSelectsByClickAndScrollsByItsBarsArrowsAndTheWheel)
     Click(list->ScreenPosition() + Point{20, 18 * 2 + 5});
     EXPECT_EQ(list->GetValue(), 2);
     EXPECT_EQ(list->selectedItem.Get(), list->ItemAt(2));
+    // A choice from elsewhere moves the box as a click does; the mouse leaves, and takes its own box along.
+    MoveTo({0, 0});
+    Frame();
+    const auto boxAt = [&](int row) { return list->overlay->Buffer().At({list->ItemAt(row)->x + 3, row * 18}); };
+    EXPECT_EQ(boxAt(2), 0xFFFF);
+    list->SetValue(4);
+    EXPECT_EQ(boxAt(4), 0xFFFF);
+    EXPECT_EQ(boxAt(2), 0);
 
     // The lower arrow takes one off, which moves the rows up; the upper one adds it back.
     Click(CentreOf(bar->FindChildById(CInterfaceScrollBarGump::kUpButtonId)));
