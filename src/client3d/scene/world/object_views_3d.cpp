@@ -132,16 +132,26 @@ void CLandTile3D::UpdateScreenRect()
 
 void CLandTile3D::Draw(WorldFrame3D& frame)
 {
+    DrawSprite(frame, {}, {land_.z, land_.z, land_.z, land_.z});
+}
+
+void CLandTile3D::DrawSprite(WorldFrame3D& frame, Point offset, const LandCorners& heights)
+{
     const int graphic = CDefTables::Get().art.Resolve(land_.graphic);
-    if (graphic == kInvisibleLand && !frame.showHiddenTiles)
-        return;
-    CTexturedQuadNode* quad = PlaceQuad(frame, graphic);
-    if (quad == nullptr)
-        return;
-    quad->color = frame.playerDead || IsOutOfRange(land_) ? kGreyedColor : 0xFFFFFFFF;
-    quad->flags = (quad->flags & ~SceneFlag::kTint) | (quad->color != 0xFFFFFFFF ? SceneFlag::kTint : 0) |
-                  (IsSharpAfterShadow(land_.graphic) ? SceneFlag::kPointAfterShadow : 0);
-    frame.view.AttachObject(quad);
+    if (graphic != kInvisibleLand || frame.showHiddenTiles) {
+        if (CTexturedQuadNode* quad = PlaceQuad(frame, graphic, offset)) {
+            quad->color = frame.playerDead || IsOutOfRange(land_) ? kGreyedColor : 0xFFFFFFFF;
+            quad->flags = (quad->flags & ~SceneFlag::kTint) | (quad->color != 0xFFFFFFFF ? SceneFlag::kTint : 0) |
+                          (IsSharpAfterShadow(land_.graphic) ? SceneFlag::kPointAfterShadow : 0);
+            frame.view.AttachObject(quad);
+        }
+    }
+    // Unseen land still hides what lies beneath it.
+    if (depthAt_ != heights) {
+        depthAt_ = heights;
+        depth_.SetCorners(BuildLandCorners({land_.x, land_.y}, heights), {}, 0);
+    }
+    frame.view.AttachObject(&depth_);
 }
 
 bool CLandTile3D::HitTest(Point point) const
@@ -191,8 +201,12 @@ void CStretchedLandTile3D::Draw(WorldFrame3D& frame)
 {
     if (!built_ || generation_ != frame.textures.Generation())
         BuildMesh(frame);
-    if (mesh_.GetTexture() == nullptr)
+    if (mesh_.GetTexture() == nullptr) {
+        // Without a terrain texture the slope shows as flat art at its first corner, over its own depth.
+        const Point top = GetTileTop({slope_.x, slope_.y, slope_.cornerZ[0]});
+        DrawSprite(frame, top - Point{kHalfTile + rect_.left, rect_.top}, slope_.cornerZ);
         return;
+    }
     mesh_.color = frame.playerDead || IsOutOfRange(land_) ? kGreyedColor : 0xFFFFFFFF;
     frame.view.AttachObject(&mesh_);
 }
