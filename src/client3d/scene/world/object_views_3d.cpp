@@ -24,8 +24,8 @@
 #include "world/appearance/outfit.h"
 #include "world/appearance/seats.h"
 #include "world/direction.h"
-#include "world/grid/projection.h"
 #include "world/map/land_tile.h"
+#include "world/map/projection.h"
 #include "world/objects/corpse.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/item.h"
@@ -60,7 +60,7 @@ std::uint8_t Channel(int five)
 
 bool IsOutOfRange(const CDrawable& object)
 {
-    return !object.IsInUpdateRange();
+    return !IsInUpdateRange(object);
 }
 
 } // namespace
