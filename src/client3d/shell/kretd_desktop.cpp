@@ -255,9 +255,11 @@ bool RestoreGumpDesktopState(KretdDesktop& desktop, Serial serial, DesktopRecord
     }
 
     const std::size_t queued = desktop.reopenQueue.size();
+    // Only the first request waits for an answer; a later window that opens on its own leaves that wait alone.
+    const bool answersRequest = !desktop.reopenQueue.empty() && desktop.reopenQueue.front() == serial;
     std::erase(desktop.reopenQueue, serial);
     const bool wasQueued = desktop.reopenQueue.size() != queued;
-    if (wasQueued)
+    if (answersRequest)
         desktop.headRequested = false;
     if (desktop.reopenQueue.empty())
         desktop.reopenActive = false;
