@@ -802,7 +802,14 @@ void Kretd::OnTargetModeChanged(bool on)
         interface_->pointer.targeting = on;
 }
 
-void Kretd::OnPlayerPlaced() {}
+void Kretd::OnPlayerPlaced()
+{
+    // In the world the particle pictures are loaded at once, and kept through every sweep.
+    if (CTextureManager* manager = CTextureManager::Find()) {
+        manager->EnableParticlePreload(true);
+        manager->PreloadParticleTextures();
+    }
+}
 
 void Kretd::OpenGameView()
 {
