@@ -49,6 +49,7 @@
 #include "session/login/logout.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
+#include "session/startup/system_survey.h"
 #include "settings/config_file.h"
 #include "settings/render3d_settings.h"
 #include "world/map/map_state.h"
@@ -131,6 +132,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         atExit_.Register("unicode fonts", FreeUnicodeFonts);
         // The help window's index, as the 2D program reads it.
         InitHelp();
+        RunSystemSurvey();
 
         Step("art substitution table");
         artTable_ = std::make_unique<CDefTable>();
