@@ -583,9 +583,8 @@ bool CElement::OnRightClick(int px, int py)
 
 void CElement::ShowToolTip()
 {
-    const auto& show = Interface().registry.listFillers; // The tool tip window registers itself under id 0.
-    if (auto found = show.find(0); found != show.end())
-        found->second(this, 0);
+    if (const auto& show = Interface().registry.showToolTip)
+        show(this);
 }
 
 CUnicodeString CElement::GetToolTipText() const

@@ -13,6 +13,7 @@
 #include "client3d/ui/slider.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
+#include "settings/options.h"
 
 namespace {
 
@@ -172,10 +173,22 @@ void NotCollapsible(BuildContext& c, Args&)
         c.last->collapsible = false;
 }
 
+/// A control named after an option shows the option's value.
+constexpr int kOptionControl = 140210;
+
 void SetParam(BuildContext& c, Args& a)
 {
-    if (c.last)
-        c.last->SetName(a.Token());
+    if (c.last == nullptr)
+        return;
+    const CUnicodeString optionName = a.Token();
+    c.last->SetName(optionName);
+    if (c.last->id != kOptionControl)
+        return;
+    const std::string option = UniStrToAscii(optionName);
+    if (c.last->IsButton() && static_cast<CButtonBase*>(c.last)->IsToggle())
+        c.last->SetAll(0, !IsOnOffOption(option) || GetOnOffOption(option) ? 1 : 0, 1);
+    else if (c.last->IsColorPicker())
+        c.last->SetValue(GetColorOption(option));
 }
 
 CTextElement* LastText(BuildContext& c)
@@ -545,7 +558,7 @@ void FillList(BuildContext& c, CElement* list)
     if (list == nullptr)
         return;
     const auto& fillers = Interface().registry.listFillers;
-    if (const auto found = fillers.find(list->id); found != fillers.end() && list->id != 0)
+    if (const auto found = fillers.find(list->id); found != fillers.end())
         found->second(list, c.serial);
 }
 

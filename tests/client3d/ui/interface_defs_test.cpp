@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
+#include "settings/options.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -183,6 +186,33 @@ TEST_F(DefinitionReader, KeywordsAreCaseSensitiveButRectAndActOnTheLastElement)
     EXPECT_EQ(bar->x + bar->width, gump->width) << "x -1 puts the bar at the right edge";
     EXPECT_EQ(bar->y, 0);
     EXPECT_EQ(bar->height, gump->height);
+    CloseElement(gump);
+}
+
+TEST_F(DefinitionReader, AToggleNamedAfterAnOnOffOptionShowsItsValueAndAnUnknownOneShowsOn)
+{
+    SetOnOffOption("Sound", false);
+    Read("#o\n"
+         "rect 0 0 100 40\n"
+         "toggle 140210 0 0 210 211 210 211 210 211 0 0 _ _\n"
+         "setparam Sound\n"
+         "toggle 140210 20 0 210 211 210 211 210 211 0 0 _ _\n"
+         "setparam NoSuchOption\n"
+         "toggle 7 40 0 210 211 210 211 210 211 0 0 _ _\n"
+         "setparam Sound\n"
+         "#enddef\n");
+    CInterfaceGump* gump = Build(u"o");
+    ASSERT_TRUE(built);
+    std::map<int, const CElement*> byX;
+    for (const CElement* child : gump->Children())
+        byX[child->x] = child;
+    ASSERT_EQ(byX.size(), 3U);
+    EXPECT_EQ(byX[0]->name, u"Sound");
+    EXPECT_EQ(byX[0]->GetValue(), 0);
+    EXPECT_EQ(byX[20]->GetValue(), 1);
+    EXPECT_EQ(byX[40]->name, u"Sound") << "any element takes the name";
+    EXPECT_EQ(byX[40]->GetValue(), 0) << "only the option control reads the option";
+    SetOnOffOption("Sound", true);
     CloseElement(gump);
 }
 
