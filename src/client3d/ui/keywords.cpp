@@ -1,6 +1,8 @@
 // The definition keywords of the toolkit's own classes. Each reads its arguments in the order of its format.
 #include <array>
+#include <string>
 
+#include "base/version.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/colour_elements.h"
@@ -13,6 +15,7 @@
 #include "client3d/ui/slider.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
+#include "session/login/login_choices.h"
 #include "settings/options.h"
 
 namespace {
@@ -624,10 +627,21 @@ void ColorBlock(BuildContext& c, Args& a)
     c.Attach(new Block(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), 0));
 }
 
+/// Shows the program's version, the data's patch and the model library in use.
+constexpr int kVersionText = 30007;
+
+void ShowVersionText(CElement* text, Serial /*serial*/)
+{
+    const int patch = ReadVerinfoBuild();
+    text->SetDisplayText(UniStrFromAscii(Format("%s (Patch %s) Stitching", GetClientVersionString().c_str(),
+                                                patch < 0 ? "Unknown" : std::to_string(patch).c_str())));
+}
+
 } // namespace
 
 void RegisterToolkitKeywords(InterfaceRegistry& registry)
 {
+    registry.specialTexts[kVersionText] = ShowVersionText;
     const std::pair<std::u16string_view, KeywordHandler> table[] = {
         {u"rect", Rect_},
         {u"collapsemodeon", CollapseModeOn},

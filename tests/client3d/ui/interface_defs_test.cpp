@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/version.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/small_widgets.h"
@@ -213,6 +214,19 @@ TEST_F(DefinitionReader, AToggleNamedAfterAnOnOffOptionShowsItsValueAndAnUnknown
     EXPECT_EQ(byX[40]->name, u"Sound") << "any element takes the name";
     EXPECT_EQ(byX[40]->GetValue(), 0) << "only the option control reads the option";
     SetOnOffOption("Sound", true);
+    CloseElement(gump);
+}
+
+TEST_F(DefinitionReader, TheVersionTextNamesTheProgramThePatchAndTheModelLibrary)
+{
+    Read("#v\nrect 0 0 300 20\ntextsimple 30007 0 0 300 20 0\n#enddef\n");
+    CInterfaceGump* gump = Build(u"v");
+    ASSERT_TRUE(built);
+    const CElement* text = gump->FindChildById(30007);
+    ASSERT_NE(text, nullptr);
+    const std::string shown = UniStrToUtf8(text->GetText());
+    EXPECT_TRUE(shown.starts_with(GetClientVersionString() + " (Patch ")) << shown;
+    EXPECT_TRUE(shown.ends_with(") Stitching")) << shown;
     CloseElement(gump);
 }
 
