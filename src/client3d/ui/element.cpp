@@ -4,6 +4,7 @@
 
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/slider.h"
+#include "data/cliloc.h"
 #include "pixels/art.h"
 #include "pixels/gump_art.h"
 #include "platform/clock.h"
@@ -591,7 +592,7 @@ CUnicodeString CElement::GetToolTipText() const
 {
     if (toolTipNumber == -1 || toolTipNumber == kAskParent)
         return parent_ ? parent_->GetToolTipText() : CUnicodeString();
-    return MakeDefinitionLabel(UniStrFromAscii(std::to_string(toolTipNumber)));
+    return GetClilocString(static_cast<MessageId>(toolTipNumber), true);
 }
 
 void CElement::OnChildAdded(CElement* child)

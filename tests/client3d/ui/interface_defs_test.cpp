@@ -7,6 +7,7 @@
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
+#include "data/cliloc.h"
 #include "settings/options.h"
 #include "support3d/interface_fixture.h"
 
@@ -175,6 +176,9 @@ TEST_F(DefinitionReader, KeywordsAreCaseSensitiveButRectAndActOnTheLastElement)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->font, 1);
     EXPECT_EQ(text->toolTipNumber, 1234);
+    EXPECT_EQ(text->GetToolTipText(), GetClilocString(1234, true));
+    text->toolTipNumber = 0;
+    EXPECT_EQ(text->GetToolTipText(), u"") << "0 is no message";
     CElement* box = nullptr;
     for (CElement* child : gump->Children())
         if (child->description == std::string_view("element: tool tip box"))
