@@ -9,6 +9,7 @@
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "settings/options.h"
+#include "support/sample_folder.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -271,4 +272,35 @@ TEST_F(DefinitionReader, HugeAndMissingPiecesOfArtDrawOnlyWhatReachesTheBuffer)
     EXPECT_EQ(gump->width, ElementBuffer::kMaxSide) << "the buffer's sides are capped";
     EXPECT_NE(gump->Buffer().At({100, 100}), 0);
     CloseElement(gump);
+}
+
+namespace {
+
+struct OwnFolder {
+    SampleFolderCopy folder;
+};
+
+struct DefinitionFiles : OwnFolder, InterfaceFixture, testing::Test {
+    DefinitionFiles() : InterfaceFixture(folder.Path()) {}
+};
+
+} // namespace
+
+TEST_F(DefinitionFiles, OneDefinitionReadAloneGathersEveryOccurrenceAndFallsBackToTheMainFile)
+{
+    folder.Write("extra.def", DefFile("#twice\nfirst\n#enddef\n#other\nx\n#enddef\n#TWICE\nsecond\n#enddef\n"));
+    ASSERT_TRUE(ReadInterfaceDef("extra.def", u"twice"));
+    ASSERT_NE(state.definitions.Find(u"twice"), nullptr);
+    EXPECT_EQ(state.definitions.Find(u"twice")->lines, Lines({u"first", u"second"}));
+
+    ReadAllInterfaceDefs("extra.def");
+    EXPECT_EQ(state.definitions.Find(u"twice")->lines, Lines({u"second"})) << "the later one replaces the earlier";
+
+    const std::vector<CUnicodeString> main = state.definitions.Find(u"MessageBoxOk")->lines;
+    state.definitions.Store(u"MessageBoxOk", Lines({u"stale"}));
+    EXPECT_TRUE(ReadInterfaceDef("extra.def", u"messageboxok"));
+    EXPECT_EQ(state.definitions.Find(u"MessageBoxOk")->lines, main);
+    EXPECT_FALSE(ReadInterfaceDef("extra.def", u"nowhere"));
+    EXPECT_EQ(state.definitions.Find(u"nowhere"), nullptr);
+    EXPECT_FALSE(ReadInterfaceDef("missing.def", u"nowhere"));
 }
