@@ -29,6 +29,7 @@
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
+#include "client3d/shell/map_scene_element.h"
 #include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
@@ -404,6 +405,7 @@ void Kretd::StartInterface()
     interface_ = std::make_unique<InterfaceState>();
     interface_->host = &interfaceSide_;
     RegisterInterfaceGumps(interface_->registry);
+    RegisterMapSceneKeyword(interface_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
     windows_->login.quit = [this] { RequestExit(); };

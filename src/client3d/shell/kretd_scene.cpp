@@ -152,8 +152,11 @@ void KretdScene::Render(RenderDevice& device)
     CGrannyModelNode::shadowQuality = static_cast<ShadowQuality>(GetEffectiveDetailLevel());
 
     CGameView3D* view = world_.GameView();
-    if (CMap3DElement* map = MapElement(); map != nullptr && view != nullptr)
+    if (CMap3DElement* map = MapElement(); map != nullptr && view != nullptr) {
+        // A window that holds the view carries it along when it moves.
+        view->MoveTo(map->ScreenPosition());
         map->StepWalk();
+    }
     if (view != nullptr) {
         SceneContext context(device);
         context.time = GetSecondsSinceStart();
