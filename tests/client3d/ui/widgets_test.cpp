@@ -178,6 +178,14 @@ TEST_F(Widgets, SlidersStepOnTrackClicksFollowTheirThumbAndKeepTheMaximumOfAVert
         Drag(CentreOf(vertical->thumb), CentreOf(vertical->thumb) + Point{0, 30});
         EXPECT_EQ(vertical->GetValue(), low);
     }
+    // A track whose art is missing has no size to step by: the slider is made without it.
+    for (const bool horizontal : {true, false}) {
+        CBaseSlider* bare = horizontal
+                                ? static_cast<CBaseSlider*>(new CHSlider(330, 0, 0, 80, 16, 0, 9, 0, 40015, nullptr))
+                                : new CVSlider(330, 0, 0, 16, 80, 0, 9, 0, 254, nullptr);
+        bare->SetContainer(window);
+        EXPECT_NE(bare->thumb, nullptr);
+    }
 }
 
 TEST_F(Widgets, AnEditableAreaTakesTypingWrapsScrollsAndCutsAndPastesWhatIsSelected)
