@@ -188,11 +188,13 @@ void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
     mesh_.SetTexture(piece != nullptr ? piece->texture : nullptr);
     TextureRect uv;
     if (piece != nullptr) {
-        const auto side = static_cast<float>(CWorldTextureTables::kPageSize);
-        uv = {(static_cast<float>(piece->rect.right) + 0.5F) / side,
-              (static_cast<float>(piece->rect.left) + 0.5F) / side,
-              (static_cast<float>(piece->rect.bottom) + 0.5F) / side,
-              (static_cast<float>(piece->rect.top) + 0.5F) / side};
+        // The coordinates are fractions of the texture that holds the piece, whatever its size.
+        const auto width = static_cast<float>(piece->textureSize.width);
+        const auto height = static_cast<float>(piece->textureSize.height);
+        uv = {(static_cast<float>(piece->rect.right) + 0.5F) / width,
+              (static_cast<float>(piece->rect.left) + 0.5F) / width,
+              (static_cast<float>(piece->rect.bottom) + 0.5F) / height,
+              (static_cast<float>(piece->rect.top) + 0.5F) / height};
     }
     mesh_.SetCorners(BuildLandCorners(slope_), uv, choice.rotation);
 }
