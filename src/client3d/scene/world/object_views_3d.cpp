@@ -18,13 +18,11 @@
 #include "data/mob_types.h"
 #include "data/tile_data.h"
 #include "pixels/colour.h"
-#include "settings/settings.h"
+#include "settings/world_view_settings.h"
 #include "world/animation/anim_group.h"
 #include "world/animation/default_action.h"
-#include "world/appearance/mounts.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/seats.h"
-#include "world/appearance/telling_hues.h"
 #include "world/direction.h"
 #include "world/grid/projection.h"
 #include "world/map/land_tile.h"
@@ -34,6 +32,8 @@
 #include "world/objects/layer.h"
 #include "world/objects/mobile.h"
 #include "world/objects/mobile_steps.h"
+#include "world/objects/mounts.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/update_range.h"
 
@@ -221,7 +221,7 @@ int CTileObject3D::GetArtId() const
     const std::optional<GraphicId> art = object_.GetArtGraphic();
     if (!art)
         return kFirstStaticArt;
-    if (object_.IsFlesh() && Settings::Get().censorFlesh)
+    if (object_.IsFlesh() && WorldViewSettings::Get().censorFlesh)
         return kFirstStaticArt + kCensoredFleshGraphic;
     const CWorldTextureTables* textures = CWorldTextureTables::Find();
     return textures != nullptr ? textures->ChooseArtVariant(kFirstStaticArt + *art, object_.x, object_.y)

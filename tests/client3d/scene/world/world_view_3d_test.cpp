@@ -12,7 +12,7 @@
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
 #include "world/animation/default_action.h"
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
