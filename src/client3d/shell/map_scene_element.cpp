@@ -56,9 +56,17 @@ void CMap3DElement::StepWalk()
         view->WalkByMouse({px, py});
 }
 
-void CMap3DElement::OnLeftDown(int, int) {}
+void CMap3DElement::OnLeftDown(int, int)
+{
+    if (CGameView3D* view = View())
+        view->OnLeftDown();
+}
 
-void CMap3DElement::OnLeftUp(int, int) {}
+void CMap3DElement::OnLeftUp(int px, int py)
+{
+    if (CGameView3D* view = View())
+        view->OnLeftUp({px, py});
+}
 
 void CMap3DElement::OnLeftClick(int px, int py)
 {
@@ -125,7 +133,7 @@ void CMap3DElement::OnMouseMove(int px, int py, int, int)
 void CMap3DElement::OnMouseLeave()
 {
     if (CGameView3D* view = View())
-        view->OnMouseMove({-1, -1});
+        view->OnMouseLeave();
 }
 
 bool CMap3DElement::AcceptsEvent(ElementEvent event) const
