@@ -14,6 +14,7 @@
 #include "client3d/scene/scene_context.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/world/effects_3d.h"
+#include "client3d/shell/gameplay_window.h"
 #include "client3d/shell/map_scene_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
@@ -120,7 +121,7 @@ void KretdScene::OpenGameView(Size screen)
         return;
     CMap3DElement* map = MapElement();
     if (map == nullptr && InterfaceState::Find() != nullptr)
-        map = new CMap3DElement(); // the interface owns its top-level elements
+        map = (new CInterfaceGameplayWindow(screen))->Map(); // the interface owns its top-level elements
     if (map != nullptr) {
         view->MoveTo(map->ScreenPosition());
         map->FollowView(*view);
@@ -132,7 +133,7 @@ void KretdScene::CloseGameView()
     viewOpen_ = false;
     world_.CloseGameView();
     if (CMap3DElement* map = MapElement())
-        CloseElement(map);
+        CloseElement(map->GetRoot());
 }
 
 void KretdScene::RunGroups(Ticks now)
@@ -151,8 +152,12 @@ void KretdScene::Render(RenderDevice& device)
     CGrannyModelNode::shadowQuality = static_cast<ShadowQuality>(GetEffectiveDetailLevel());
 
     CGameView3D* view = world_.GameView();
-    if (CMap3DElement* map = MapElement(); map != nullptr && view != nullptr)
+    if (CMap3DElement* map = MapElement(); map != nullptr && view != nullptr) {
+        // The window that holds the view may have moved or been resized.
+        view->MoveTo(map->ScreenPosition());
+        map->FollowView(*view);
         map->StepWalk();
+    }
     if (view != nullptr) {
         SceneContext context(device);
         context.time = GetSecondsSinceStart();

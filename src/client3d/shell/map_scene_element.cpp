@@ -22,11 +22,12 @@ bool IsPointNearViewCentre(Point point, Size view)
     return 9 * dx * dx + 16 * dy * dy < kNearLimit;
 }
 
-CMap3DElement::CMap3DElement()
+CMap3DElement::CMap3DElement(CElement* window)
 {
     description = "element: map 3D";
-    SetContainer(nullptr);
-    SendToBack();
+    SetContainer(window);
+    if (window == nullptr)
+        SendToBack();
     Interface().gameViewElement = this;
 }
 
