@@ -88,8 +88,8 @@ std::vector<RecordedDraw> DrawScene(SceneContext& context, RecordingDevice& devi
 {
     CSceneView view(100);
     view.InitViewport(0, 0, kPicture.width, kPicture.height);
+    view.SetViewHeight(height); // which sets the camera up afresh, so it goes first
     view.Camera().PlaceAt(target);
-    view.SetViewHeight(height);
     view.SetMainView(true);
     for (CGrannyModelNode* node : nodes) {
         view.AttachObject(node);

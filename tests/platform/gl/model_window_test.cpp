@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "audio/listener.h"
+#include "audio/sound/sound_effects.h"
 #include "client3d/device/renderer.h"
 #include "client3d/scene/scene_view.h"
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
 #include "platform/gl/gl_fixture.h"
 #include "platform/gl/gl_frame_host.h"
+#include "settings/settings.h"
 #include "support/sample_folder.h"
 #include "support/screenshot.h"
 #include "support3d/model_crowd.h"
@@ -61,8 +64,21 @@ void SavePicture(const std::string& name, const std::vector<std::uint32_t>& pict
     SaveScreenshot(name, Surface(pixels.data(), kPicture.width, {0, 0, kPicture.width, kPicture.height}));
 }
 
+/// A swing's sound is placed by where the player stands: here nobody, at the origin.
+struct ListenerAtOrigin : AudioListener {
+    bool IsPresent() const override { return false; }
+    TilePos Position() const override { return {}; }
+    int Facet() const override { return 0; }
+    int DistanceTo(TilePos) const override { return 0; }
+    bool IsInWarMode() const override { return false; }
+};
+
 struct ModelWindow : ::testing::Test {
     FileManager files{SampleDataFolder()};
+    // A swing plays its sound: with no sound device it is silent.
+    Settings settings;
+    SoundState sound;
+    ListenerAtOrigin listener;
     EquipConvTable equipment;
     std::unique_ptr<FrameHost> host;
     std::unique_ptr<SampleModels> models;
@@ -103,8 +119,8 @@ struct ModelWindow : ::testing::Test {
         RenderDevice& device = *host->GetDevice();
         CSceneView view(100);
         view.InitViewport(0, 0, kPicture.width, kPicture.height);
+        view.SetViewHeight(height); // which sets the camera up afresh, so it goes first
         view.Camera().PlaceAt(target);
-        view.SetViewHeight(height);
         view.SetMainView(true);
         for (CGrannyModelNode* node : nodes) {
             view.AttachObject(node);
@@ -164,12 +180,28 @@ TEST_F(ModelWindow, ADressedCharacterCoversWhereItStandsAndTheBackgroundStaysEls
         EXPECT_EQ(Covered(picture, kPicture.width * 7 / 8, kPicture.width), 0) << "facing " << facing;
     }
 
-    // The rest is for a person to look at: set KESTRAL_SCREENSHOTS to a folder to get them.
-    man.node->SwitchAnimation(0, kLoopForever, false);
-    for (int step = 0; step < 4; ++step) {
+    // The rest is for a person to look at: set KESTRAL_SCREENSHOTS to a folder to get them. Each motion is drawn
+    // at a few moments; the character stays where it stands in all of them.
+    const struct {
+        const char* name;
+        int action;
+        bool once;
+    } motions[] = {{"walk", 0, false}, {"run", 2, false}, {"fight", 9, true}, {"cast", 16, true}, {"die", 21, true}};
+    for (const auto& motion : motions) {
         man.node->SetFacing(std::numbers::pi_v<float> / 4);
-        Advance(0.15);
-        SavePicture("gl-model-walk-" + std::to_string(step), Draw({man.node.get()}, {0, 0.8F, 0}, 3.5F, true));
+        if (motion.once) {
+            man.node->PlayAnimationOnce(motion.action, false, 0);
+        } else {
+            man.node->SwitchAnimation(motion.action, kLoopForever, false);
+        }
+        for (int step = 0; step < 4; ++step) {
+            Advance(0.15);
+            const auto picture = Draw({man.node.get()}, {0, 0.8F, 0}, 3.5F, true);
+            SavePicture(std::string("gl-model-") + motion.name + "-" + std::to_string(step), picture);
+            EXPECT_GT(Covered(picture, kPicture.width / 4, kPicture.width * 3 / 4),
+                      kPicture.width * kPicture.height / 80)
+                << motion.name << " " << step;
+        }
     }
 
     DressedFigure rider(models->manager, kMan);
@@ -196,6 +228,39 @@ TEST_F(ModelWindow, ADressedCharacterCoversWhereItStandsAndTheBackgroundStaysEls
         SavePicture("gl-model-shadow-" + std::to_string(static_cast<int>(quality)),
                     Draw({man.node.get(), woman.node.get()}, {0.8F, 0.8F, 0}, 3.5F, true));
     }
+}
+
+TEST_F(ModelWindow, ClothesCoverAndReplaceBodyPartsAndAHatTakesTheHairOff)
+{
+    DressedFigure man(models->manager, kMan);
+    man.Dress();
+    ASSERT_NE(man.node, nullptr);
+    man.node->SwitchAnimation(4, kLoopForever, false);
+    man.node->SetFacing(0.4F);
+    Advance(0.2);
+    const auto picture = [&](const char* name) {
+        man.Dress();
+        const auto drawn = Draw({man.node.get()}, {0, 0.8F, 0}, 3.0F, true);
+        SavePicture(std::string("gl-model-dressing-") + name, drawn);
+        return drawn;
+    };
+    const auto bare = picture("0-bare");
+    man.Wear(4, 441);  // trousers, which put the belted torso in place of the bare one
+    man.Wear(11, 700); // hair
+    const auto trousers = picture("1-trousers-and-hair");
+    EXPECT_NE(trousers, bare);
+    man.Wear(5, 442); // shirt
+    man.Wear(3, 440); // boots
+    const auto shirt = picture("2-shirt-and-boots");
+    man.Wear(6, 443); // a hat, which removes the hair
+    const auto hat = picture("3-hat");
+    EXPECT_NE(hat, shirt);
+    man.Wear(22, 446); // a robe, which removes trousers and shirt
+    const auto robe = picture("4-robe");
+    EXPECT_NE(robe, hat);
+    man.TakeOff(22);
+    man.TakeOff(6);
+    EXPECT_EQ(picture("5-robe-and-hat-off"), shirt) << "taking the robe and hat off gives back what was under them";
 }
 
 } // namespace
