@@ -95,6 +95,8 @@ void CMap3DElement::OnLeftDrag(int grabX, int grabY, int, int)
 void CMap3DElement::OnLeftDragEnd()
 {
     dragging_ = false;
+    if (CGameView3D* view = View())
+        view->OnLeftDragEnd();
 }
 
 void CMap3DElement::OnRightDown(int, int)

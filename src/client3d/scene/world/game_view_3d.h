@@ -78,6 +78,8 @@ public:
     void OnLeftClick(Point point);
     void OnLeftDoubleClick(Point point);
     void OnLeftDrag(Point point);
+    /// A drag's release is no click: what lay under it is not remembered.
+    void OnLeftDragEnd() { remembered_ = nullptr; }
     void OnRightDoubleClick(Point point);
     void OnWheel(int delta);
     void OnMouseMove(Point point);

@@ -8,20 +8,23 @@
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/scene/world/world_geometry.h"
+#include "data/cliloc.h"
 #include "platform/input.h"
+#include "settings/play_settings.h"
 #include "support/sent_packets.h"
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
 #include "world/animation/default_action.h"
-#include "world/objects/telling_hues.h"
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
 #include "world/housing/multi_placement.h"
 #include "world/map/land_tile.h"
 #include "world/objects/mobile_steps.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"
+#include "world/walking/path_walker.h"
 #include "world/walking/walk_queue.h"
 
 namespace {
@@ -133,6 +136,19 @@ TEST_F(World3D, TheDeathFadeStepsWithTheEffectsNotTheFramesAndTellsTheServerWhen
     EXPECT_EQ(TakeSentPackets(), Packets{Hex("2C 02")});
     EXPECT_FALSE(view.IsDeathCountdownRunning());
     EXPECT_GT(Frame(), 0);
+}
+
+TEST_F(World3D, ARightDoubleClickWalksToThePlaceAndSaysSoInTheProgramsOwnWords)
+{
+    PlaySettings::Get().allowPathfind = true;
+    CItem& apple = Drop(SampleArt::kApple, Beside(SamplePlace::kStart, 2, 2));
+    Frame();
+    view.OnRightDoubleClick(ViewPointOf(apple));
+    const std::vector<OverheadText> said = overhead.GetTexts(GetPlayer());
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back().text, GetClilocString(3000064));
+    EXPECT_EQ(said.back().hue, 945);
+    EXPECT_FALSE(PathWalker::Get().path.empty());
 }
 
 TEST_F(World3D, PickingFollowsThePixelsAndPrefersWhatStandsInFront)
