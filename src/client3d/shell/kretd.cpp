@@ -101,6 +101,12 @@ private:
 
 } // namespace
 
+Size Kretd::InterfaceSide::GameViewSize() const
+{
+    const CGameView3D* view = CGameView3D::Find();
+    return view != nullptr ? view->GetViewSize() : Size{};
+}
+
 Size Kretd::InterfaceSide::CursorSize() const
 {
     if (shell_.cursor_ == nullptr)

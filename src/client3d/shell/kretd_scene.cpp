@@ -14,6 +14,7 @@
 #include "client3d/scene/scene_context.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/world/effects_3d.h"
+#include "client3d/shell/gameplay_window.h"
 #include "client3d/shell/map_scene_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
@@ -121,7 +122,7 @@ void KretdScene::OpenGameView(Size screen)
         return;
     CMap3DElement* map = MapElement();
     if (map == nullptr && InterfaceState::Find() != nullptr)
-        map = new CMap3DElement(); // the interface owns its top-level elements
+        map = (new CInterfaceGameplayWindow(screen))->Map(); // the interface owns its top-level elements
     if (map != nullptr) {
         view->MoveTo(map->ScreenPosition());
         map->FollowView(*view);
@@ -133,7 +134,7 @@ void KretdScene::CloseGameView()
     viewOpen_ = false;
     world_.CloseGameView();
     if (CMap3DElement* map = MapElement())
-        CloseElement(map);
+        CloseElement(map->GetRoot());
 }
 
 void KretdScene::RunGroups(Ticks now)
@@ -153,8 +154,9 @@ void KretdScene::Render(RenderDevice& device)
 
     CGameView3D* view = world_.GameView();
     if (CMap3DElement* map = MapElement(); map != nullptr && view != nullptr) {
-        // A window that holds the view carries it along when it moves.
+        // The window that holds the view may have moved or been resized.
         view->MoveTo(map->ScreenPosition());
+        map->FollowView(*view);
         map->StepWalk();
     }
     if (view != nullptr) {
