@@ -26,6 +26,8 @@ struct FileTraits {
     bool alwaysLogsWide = false;
     /// Whether a character's folder takes the name through `SanitizeFileName`. It stays inside its parent either way.
     bool sanitizesCharacterFolder = true;
+    /// The speech hue of every character slot until chardata.mul says otherwise.
+    int slotSpeechHue = 52;
 };
 
 /// A program that differs from the defaults owns one, from before its `GameCore`.

@@ -3,6 +3,7 @@
 #include "base/byte_writer.h"
 #include "base/report.h"
 #include "platform/files.h"
+#include "seam/file_traits.h"
 #include "settings/account_settings.h"
 #include "settings/player_files.h"
 #include "settings/settings_in_use.h"
@@ -17,7 +18,7 @@ constexpr int kOldFormSlots = 5;
 
 void LoadCharacterData()
 {
-    SettingsInUse::Get().slotSpeechHues.fill(SettingsInUse::kDefaultSpeechHue);
+    SettingsInUse::Get().slotSpeechHues.fill(static_cast<std::uint16_t>(GetFileTraits().slotSpeechHue));
     SettingsInUse::Get().slotEmoteHues.fill(SettingsInUse::kDefaultEmoteHue);
     const auto file = ReadWholeFile(GetPlayerFileToRead(kCharacterDataFileName));
     if (!file)

@@ -1,4 +1,5 @@
 // The options of `client`. The order matters: a name also matches the first row that it is the beginning of.
+#include "settings/option_rows.h"
 #include "settings/settings.h"
 #include "settings/settings_tables.h"
 
@@ -6,67 +7,36 @@ namespace {
 
 constexpr bool kHue = true;
 
-constexpr OptionEntry<bool> kOnOff[] = {
-    {"Sound", ConfigKey::Sound, &Settings::sound},
-    {"Music", ConfigKey::Music, &Settings::music},
-    {"Footsteps", ConfigKey::Footsteps, &Settings::footsteps},
-    {"AllowPathfind", ConfigKey::AllowPathfind, &Settings::allowPathfind},
-    {"HoldTabForCombat", ConfigKey::HoldTabForCombat, &Settings::holdTabForCombat},
-    {"OffsetGumps", ConfigKey::OffsetGumps, &Settings::offsetGumps},
-    {"AutoArrangeMinimized", ConfigKey::AutoArrangeMinimized, &Settings::autoArrangeMinimized},
-    {"AssumePlayAsGhost", ConfigKey::AssumePlayAsGhost, &Settings::assumePlayAsGhost},
-    {"UseCircleTrans", ConfigKey::UseCircleTrans, &Settings::useCircleTrans},
-    {"ScaleBarkTimes", ConfigKey::ScaleBarkTimes, &Settings::scaleBarkTimes},
-    {"FrameSkipping", ConfigKey::FrameSkipping, &Settings::frameSkipping},
-    {"NotorietyQuery", ConfigKey::NotorietyQuery, &Settings::notorietyQuery},
-    {"ShowIntroAnim", ConfigKey::ShowIntroAnim, &Settings::showIntroAnim},
-    {"OrderCacheOnStartup", ConfigKey::OrderCacheOnStartup, &Settings::orderCacheOnStartup},
-    {"SaveJournal", ConfigKey::SaveJournal, &Settings::saveJournal},
-    {"JournalSaveUnicode", ConfigKey::JournalSaveUnicode, &Settings::journalSaveUnicode},
-    {"RememberAcctPW", ConfigKey::RememberAcctPW, &Settings::rememberAcctPw},
-    {"GlobalQueue", ConfigKey::GlobalQueue, &Settings::globalQueue},
-    {"FilterPWOn", ConfigKey::FilterPWOn, &Settings::filterPwOn},
-    {"ObscenityFilter", ConfigKey::ObscenityFilter, &Settings::obscenityFilter},
-    {"FullScreen", ConfigKey::FullScreen, &Settings::fullScreen},
-    {"UseToolTips", ConfigKey::UseToolTips, &Settings::useToolTips},
-    {"PopupHelpEnabled", ConfigKey::PopupHelpEnabled, &Settings::popupHelpEnabled},
-    {"PopupHelpSticky", ConfigKey::PopupHelpSticky, &Settings::popupHelpSticky},
-    {"PopupHelpPersistant", ConfigKey::PopupHelpPersistant, &Settings::popupHelpPersistant},
-    {"TranslationServer", ConfigKey::TranslationServer, &Settings::translationServer},
-    {"TranslationServerAutomatic", ConfigKey::TranslationServerAutomatic, &Settings::translationServerAutomatic},
-    {"ColoredLighting", ConfigKey::ColoredLighting, &Settings::coloredLighting},
-    {"ShadedFonts", ConfigKey::ShadedFonts, &Settings::shadedFonts},
-    {"ShowIncomingNames", ConfigKey::ShowIncomingNames, &Settings::showIncomingNames},
-    {"StatReport", ConfigKey::StatReport, &Settings::statReport},
-    {"DarkNights", ConfigKey::DarkNights, &Settings::darkNights},
-    {"AlwaysRun", ConfigKey::AlwaysRun, &Settings::alwaysRun},
-    {"NewbieDesktop", ConfigKey::NewbieDesktop, &Settings::newbieDesktop},
-    {"TreeCanopies", ConfigKey::TreeCanopies, &Settings::treeCanopies},
-    {"Desolation", ConfigKey::Desolation, &Settings::desolation},
-    {"CombatMusic", ConfigKey::CombatMusic, &Settings::combatMusic},
-    {"ColorOutOfRange", ConfigKey::ColorOutOfRange, &Settings::colorOutOfRange},
-    {"ShiftForContext", ConfigKey::ShiftForContext, &Settings::shiftForContext},
-    {"DisableMenubar", ConfigKey::DisableMenubar, &Settings::disableMenubar},
-    {"ItemPropsIcon", ConfigKey::ItemPropsIcon, &Settings::itemPropsIcon},
-    {"CollectMetrics", ConfigKey::CollectMetrics, &Settings::collectMetrics},
-    {"ObjectHandles", ConfigKey::ObjectHandles, &Settings::objectHandles},
-    {"IgnoreGuildChat", ConfigKey::IgnoreGuildChat, &Settings::ignoreGuildChat},
-    {"IgnoreAllianceChat", ConfigKey::IgnoreAllianceChat, &Settings::ignoreAllianceChat},
-    {"ReduceFramerate", ConfigKey::ReduceFramerate, &Settings::reduceFramerate},
-    {"CurrentStatusGump", ConfigKey::CurrentStatusGump, &Settings::currentStatusGump},
+using enum ConfigKey;
+
+constexpr OptionEntry<bool> kOwnOnOff[] = {
+    {"FrameSkipping", FrameSkipping, &Settings::frameSkipping},
+    {"NewbieDesktop", NewbieDesktop, &Settings::newbieDesktop},
+    {"CombatMusic", CombatMusic, &Settings::combatMusic},
+    {"ReduceFramerate", ReduceFramerate, &Settings::reduceFramerate},
+    {"CurrentStatusGump", CurrentStatusGump, &Settings::currentStatusGump},
+    {"Sound8Bit", Sound8Bit, &Settings::sound8Bit},
+    {"PageFlip", PageFlip, &Settings::pageFlip},
+    {"GDIFullScreen", GDIFullScreen, &Settings::gdiFullScreen},
+    {"Use565", Use565, &Settings::use565},
 };
 
-constexpr OptionEntry<bool> kRestartOnly[] = {
-    {"Sound8Bit", ConfigKey::Sound8Bit, &Settings::sound8Bit},
-    {"ReverseSpeakers", ConfigKey::ReverseSpeakers, &Settings::reverseSpeakers},
-    {"UnicodeSpeech", ConfigKey::UnicodeSpeech, &Settings::unicodeSpeech},
-    {"MouseThread", ConfigKey::MouseThread, &Settings::mouseThread},
-    {"PageFlip", ConfigKey::PageFlip, &Settings::pageFlip},
-    {"GDIFullScreen", ConfigKey::GDIFullScreen, &Settings::gdiFullScreen},
-    {"Use565", ConfigKey::Use565, &Settings::use565},
-    {"EnableMessenger", ConfigKey::EnableMessenger, &Settings::enableMessenger},
-    {"KRMessengerPing", ConfigKey::KRMessengerPing, &Settings::krMessengerPing},
-};
+// clang-format off
+constexpr ConfigKey kOnOffOrder[] = {
+    Sound, Music, Footsteps, AllowPathfind, HoldTabForCombat, OffsetGumps, AutoArrangeMinimized,
+    AssumePlayAsGhost, UseCircleTrans, ScaleBarkTimes, FrameSkipping, NotorietyQuery, ShowIntroAnim,
+    OrderCacheOnStartup, SaveJournal, JournalSaveUnicode, RememberAcctPW, GlobalQueue, FilterPWOn,
+    ObscenityFilter, FullScreen, UseToolTips, PopupHelpEnabled, PopupHelpSticky, PopupHelpPersistant,
+    TranslationServer, TranslationServerAutomatic, ColoredLighting, ShadedFonts, ShowIncomingNames, StatReport,
+    DarkNights, AlwaysRun, NewbieDesktop, TreeCanopies, Desolation, CombatMusic, ColorOutOfRange,
+    ShiftForContext, DisableMenubar, ItemPropsIcon, CollectMetrics, ObjectHandles, IgnoreGuildChat,
+    IgnoreAllianceChat, ReduceFramerate, CurrentStatusGump};
+// clang-format on
+constexpr auto kOnOff = OrderedOptionRows<bool>(SharedOptionRows::kOnOff, kOwnOnOff, kOnOffOrder);
+
+constexpr ConfigKey kRestartOnlyOrder[] = {Sound8Bit,     ReverseSpeakers, UnicodeSpeech,   MouseThread,    PageFlip,
+                                           GDIFullScreen, Use565,          EnableMessenger, KRMessengerPing};
+constexpr auto kRestartOnly = OrderedOptionRows<bool>(SharedOptionRows::kOnOff, kOwnOnOff, kRestartOnlyOrder);
 
 constexpr OptionEntry<int> kColors[] = {
     {"ChatColorInput", ConfigKey::ChatColorInput, &Settings::chatColorInput},
@@ -101,17 +71,7 @@ constexpr OptionEntry<int> kColors[] = {
     {"AllianceChatColor", ConfigKey::AllianceChatColor, &Settings::allianceChatColor, kHue},
 };
 
-constexpr OptionEntry<int> kNumbers[] = {
-    {"SkillReportDiff", ConfigKey::SkillReportDiff, &Settings::skillReportDiff},
-    {"SoundVol", ConfigKey::SoundVol, &Settings::soundVol},
-    {"MusicVol", ConfigKey::MusicVol, &Settings::musicVol},
-    {"BarkTimeModifier", ConfigKey::BarkTimeModifier, &Settings::barkTimeModifier},
-    {"CircleTransRadius", ConfigKey::CircleTransRadius, &Settings::circleTransRadius},
-    {"ToolTipPreDelay", ConfigKey::ToolTipPreDelay, &Settings::toolTipPreDelay},
-    {"PopupHelpPreDelay", ConfigKey::PopupHelpPreDelay, &Settings::popupHelpPreDelay},
-    {"QuestionFlags", ConfigKey::QuestionFlags, &Settings::questionFlags},
-    {"HouseCacheSize", ConfigKey::HouseCacheSize, &Settings::houseCacheSize},
-};
+constexpr std::span<const OptionEntry<int>> kNumbers = SharedOptionRows::kNumbers;
 
 constexpr OptionEntry<int> kFonts[] = {
     {"ChatFontNumber", ConfigKey::ChatFontNumber, &Settings::chatFontNumber},

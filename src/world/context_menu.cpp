@@ -5,8 +5,8 @@
 #include "platform/input.h"
 #include "seam/hud_ui.h"
 #include "settings/play_settings.h"
+#include "world/objects/property_lists_in_use.h"
 #include "world/objects/world_objects.h"
-#include "world/properties/property_lists.h"
 
 void OfferContextMenu(Serial object)
 {

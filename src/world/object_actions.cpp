@@ -5,7 +5,7 @@
 #include "platform/input.h"
 #include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
 #include "world/target_mode.h"

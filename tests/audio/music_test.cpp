@@ -223,6 +223,16 @@ TEST_F(MusicRequests, CombatMusicFollowsWarMode)
         Update();
         EXPECT_EQ(Song(), 10);
     }
+
+    // Where the option does not exist, war always brings combat music.
+    traits.hasCombatMusicOption = false;
+    SoundSettings::Get().combatMusic = false;
+    listener.facet = 0;
+    listener.position = {100, 100};
+    listener.warMode = true;
+    Update();
+    EXPECT_GE(Song(), 38);
+    EXPECT_LE(Song(), 40);
 }
 
 } // namespace

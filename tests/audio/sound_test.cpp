@@ -141,3 +141,17 @@ TEST_F(Sound, ALoopAskedForWhileSoundIsOffStartsWhenItComesOn)
 }
 
 } // namespace
+
+TEST_F(Sound, TheVolumeScaleEndsAtTheProgramsFloor)
+{
+    const struct {
+        int floor, attenuation;
+        float master;
+        int volume;
+    } kCases[] = {{-5000, -1000, 0.5F, -3000}, {-5000, 0, 0.0F, -5000}, {-5000, -5000, 1.0F, -5000},
+                  {-2500, -1000, 0.5F, -1750}, {-2500, 0, 0.0F, -2500}, {-2500, -700, 1.0F, -700}};
+    for (const auto& c : kCases) {
+        traits.soundFloor = c.floor;
+        EXPECT_EQ(AttenuationToVolume(c.attenuation, c.master), c.volume) << c.floor << " " << c.attenuation;
+    }
+}

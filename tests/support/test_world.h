@@ -20,7 +20,7 @@
 #include "support/fake_world_presenter.h"
 #include "support/sent_packets.h"
 #include "support/small_data.h"
-#include "world/world_module.h"
+#include "session/world_module.h"
 
 struct SettingsModule;
 

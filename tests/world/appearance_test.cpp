@@ -2,7 +2,7 @@
 
 #include "support/test_world.h"
 #include "world/animation/anim_group.h"
-#include "world/appearance/mounts.h"
+#include "world/objects/mounts.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/seats.h"
 #include "world/direction.h"

@@ -23,8 +23,10 @@
 #include "session/login/login_choices.h"
 #include "session/login/login_steps.h"
 #include "session/login/logout.h"
+#include "settings/account_settings.h"
 #include "settings/config_file.h"
-#include "settings/settings.h"
+#include "settings/display_settings.h"
+#include "settings/server_settings.h"
 
 namespace {
 
@@ -199,7 +201,7 @@ void CInterfaceAccountLogin::OnChildAdded(CElement* child)
         account = child;
         entry->SetTextFlags(kAccountFlags);
         entry->SetMaxLength(kLoginEntryLength);
-        entry->SetValueFromText(UniStrFromAscii(Settings::Get().acctId));
+        entry->SetValueFromText(UniStrFromAscii(AccountSettings::Get().acctId));
         SetKeyboardFocus(child);
         return;
     }
@@ -320,7 +322,7 @@ bool CInterfaceCharSelection::OnKey(int code)
 {
     if (code != kEnterKey)
         return CInterfaceCharacterSlots::OnKey(code);
-    const int remembered = Settings::Get().CharacterSlot();
+    const int remembered = AccountSettings::Get().CharacterSlot();
     int slot = slotMap[static_cast<std::size_t>(remembered)];
     for (std::size_t n = 0; slot < 0 && n < slotMap.size(); ++n)
         slot = slotMap[n];
@@ -348,7 +350,7 @@ bool CInterfaceCharSelection::Notify(CElement* sender, const CElementValue& mess
 {
     if (IsPress(sender, message, LoginId::kBack)) {
         Hide();
-        if (Settings::Get().HasEditServer())
+        if (ServerSettings::Get().HasEditServer())
             ReturnToLogin();
         else
             LoginConnect();
@@ -488,13 +490,13 @@ bool KretdLoginWindows::IsCharacterSelectionOpen() const
 
 void KretdLoginWindows::RemoveSelectedCharacter()
 {
-    Settings& settings = Settings::Get();
+    AccountSettings& settings = AccountSettings::Get();
     settings.defaultChar = std::max(0, settings.defaultChar - 1);
 }
 
 void KretdLoginWindows::PlaySelectedCharacter()
 {
-    const int slot = Settings::Get().CharacterSlot();
+    const int slot = AccountSettings::Get().CharacterSlot();
     if (!LoginData::Get().characters[static_cast<std::size_t>(slot)].name.empty())
         PlayCharacterAt(slot, nullptr);
 }
@@ -563,14 +565,14 @@ void KretdLoginWindows::ShowMainMenu()
         backdrop->closable = false;
         backdrop->SendToBack();
     }
-    Settings& settings = Settings::Get();
-    const bool firstLaunch = settings.clientFirstLaunch;
-    if (settings.showIntroAnim || firstLaunch)
+    AccountSettings& account = AccountSettings::Get();
+    const bool firstLaunch = account.clientFirstLaunch;
+    if (DisplaySettings::Get().showIntroAnim || firstLaunch)
         new CIntroVideo(StartStep::kLogin, true);
     else
         new CInterfaceAccountLogin();
     if (firstLaunch) {
-        settings.clientFirstLaunch = false;
+        account.clientFirstLaunch = false;
         WriteConfigValue(ConfigKey::ClientFirstLaunch, "no");
     }
 }

@@ -22,7 +22,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "session/creation/creation.h"
-#include "settings/settings.h"
+#include "settings/account_settings.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -819,7 +819,7 @@ CInterfaceRaceChangeGump* FindRaceChange()
 
 void OpenCharacterCreation(int slot)
 {
-    Settings::Get().defaultChar = slot;
+    AccountSettings::Get().defaultChar = slot;
     CreationValues::Get().character.slot = slot;
     new CInterfaceAppearanceGump();
 }

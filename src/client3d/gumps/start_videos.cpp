@@ -146,9 +146,10 @@ void CLogoVideo::OnClosing()
     if (playing)
         CloseIntroVideo();
     playing = false;
+    // Also when the whole interface closes with the video: the music is the player's again.
+    SetMusicEnabled(savedMusicEnabled);
     if (Host().IsQuitting())
         return;
-    SetMusicEnabled(savedMusicEnabled);
     StartStep3D(nextStep);
 }
 

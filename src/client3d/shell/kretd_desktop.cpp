@@ -14,11 +14,11 @@
 #include "seam/desktop_ui.h"
 #include "session/desktop/desktop.h"
 #include "session/macros/macro_file.h"
+#include "settings/account_settings.h"
 #include "settings/character_data.h"
 #include "settings/config_file.h"
 #include "settings/filter_lists.h"
 #include "settings/player_files.h"
-#include "settings/settings.h"
 #include "world/housing/multi_cache.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skill_groups.h"
@@ -175,7 +175,7 @@ void SaveDesktopFile3D(const KretdDesktop& desktop, const WindowPlacement& windo
             ReportError("Could not open file for writing: %s\n:", path->Text().c_str());
     }
     const ContainedPath slotFile =
-        InFolderOf(GetSharedFilePath(Format("desktop.kr%d", Settings::Get().CharacterSlot() + 1)));
+        InFolderOf(GetSharedFilePath(Format("desktop.kr%d", AccountSettings::Get().CharacterSlot() + 1)));
     if (!WritePlayerFile(slotFile, file))
         ReportError("Could not open file for writing: %s\n:", slotFile.Text().c_str());
 }
@@ -255,9 +255,11 @@ bool RestoreGumpDesktopState(KretdDesktop& desktop, Serial serial, DesktopRecord
     }
 
     const std::size_t queued = desktop.reopenQueue.size();
+    // Only the first request waits for an answer; a later window that opens on its own leaves that wait alone.
+    const bool answersRequest = !desktop.reopenQueue.empty() && desktop.reopenQueue.front() == serial;
     std::erase(desktop.reopenQueue, serial);
     const bool wasQueued = desktop.reopenQueue.size() != queued;
-    if (wasQueued)
+    if (answersRequest)
         desktop.headRequested = false;
     if (desktop.reopenQueue.empty())
         desktop.reopenActive = false;

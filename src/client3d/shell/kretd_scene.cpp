@@ -21,8 +21,10 @@
 #include "data/mob_types.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "settings/settings.h"
-#include "world/appearance/mounts.h"
+#include "settings/display_settings.h"
+#include "settings/render3d_settings.h"
+#include "settings/server_settings.h"
+#include "world/objects/mounts.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ int ChosenViewWidth()
 {
     int width = 0;
     int height = 0;
-    if (std::sscanf(Settings::Get().gamePlayWindowSize.c_str(), "%dx%d", &width, &height) != 2)
+    if (std::sscanf(DisplaySettings::Get().gamePlayWindowSize.c_str(), "%dx%d", &width, &height) != 2)
         return kSmallGameWindow.width;
     return width;
 }
@@ -172,8 +174,8 @@ void KretdScene::Render(RenderDevice& device)
         context.modelClock = models_->GetTime();
         context.timeStep = renderer.frameDuration;
         context.tick = GetTimeMs();
-        context.options.shadows = Settings::Get().shadows;
-        context.options.swayingTrees = Settings::Get().swayingTrees;
+        context.options.shadows = Render3DSettings::Get().shadows;
+        context.options.swayingTrees = Render3DSettings::Get().swayingTrees;
         context.swayValue = [view](std::uint16_t phase) { return view->Light().GetSwayValue(phase); };
         context.random = [] { return static_cast<std::uint32_t>(RandomInt(RandomGenerator::kMax + 1)); };
         world_.Draw(context);
@@ -205,7 +207,7 @@ void KretdScene::RenderInterfaceModels(RenderDevice& device)
 
 void KretdScene::ApplyOptions()
 {
-    const Settings& settings = Settings::Get();
+    const Render3DSettings& settings = Render3DSettings::Get();
     RendererState::Get().shadowQuality = settings.lowQualityShadows ? 1 : 3;
     const float brightness = static_cast<float>(settings.modelBrightness) * kBrightnessStep;
     // Above 20 the colour would run into the alpha.

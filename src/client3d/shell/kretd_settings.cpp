@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "settings/option_rows.h"
 #include "settings/value_forms.h"
 
 namespace {
@@ -52,86 +53,54 @@ constexpr ConfigKeyEntry kOwnKeys[] = {
     {"TextureSizes", ConfigKey::TextureSizes, Text<&Settings::textureSizes>},
 };
 
-// The order matters: a name also matches the first row that it is the beginning of.
-constexpr OptionEntry<bool> kOnOff[] = {
-    {"Sound", ConfigKey::Sound, &Settings::sound},
-    {"Music", ConfigKey::Music, &Settings::music},
-    {"Footsteps", ConfigKey::Footsteps, &Settings::footsteps},
-    {"AllowPathfind", ConfigKey::AllowPathfind, &Settings::allowPathfind},
-    {"HoldTabForCombat", ConfigKey::HoldTabForCombat, &Settings::holdTabForCombat},
-    {"OffsetGumps", ConfigKey::OffsetGumps, &Settings::offsetGumps},
-    {"AutoArrangeMinimized", ConfigKey::AutoArrangeMinimized, &Settings::autoArrangeMinimized},
-    {"AssumePlayAsGhost", ConfigKey::AssumePlayAsGhost, &Settings::assumePlayAsGhost},
-    {"UseCircleTrans", ConfigKey::UseCircleTrans, &Settings::useCircleTrans},
-    {"ScaleBarkTimes", ConfigKey::ScaleBarkTimes, &Settings::scaleBarkTimes},
-    {"NotorietyQuery", ConfigKey::NotorietyQuery, &Settings::notorietyQuery},
-    {"ShowIntroAnim", ConfigKey::ShowIntroAnim, &Settings::showIntroAnim},
-    {"OrderCacheOnStartup", ConfigKey::OrderCacheOnStartup, &Settings::orderCacheOnStartup},
-    {"SaveJournal", ConfigKey::SaveJournal, &Settings::saveJournal},
-    {"JournalSaveUnicode", ConfigKey::JournalSaveUnicode, &Settings::journalSaveUnicode},
-    {"RememberAcctPW", ConfigKey::RememberAcctPW, &Settings::rememberAcctPw},
-    {"GlobalQueue", ConfigKey::GlobalQueue, &Settings::globalQueue},
-    {"FilterPWOn", ConfigKey::FilterPWOn, &Settings::filterPwOn},
-    {"ObscenityFilter", ConfigKey::ObscenityFilter, &Settings::obscenityFilter},
-    {"UseToolTips", ConfigKey::UseToolTips, &Settings::useToolTips},
-    {"PopupHelpEnabled", ConfigKey::PopupHelpEnabled, &Settings::popupHelpEnabled},
-    {"PopupHelpSticky", ConfigKey::PopupHelpSticky, &Settings::popupHelpSticky},
-    {"PopupHelpPersistant", ConfigKey::PopupHelpPersistant, &Settings::popupHelpPersistant},
-    {"TranslationServer", ConfigKey::TranslationServer, &Settings::translationServer},
-    {"TranslationServerAutomatic", ConfigKey::TranslationServerAutomatic, &Settings::translationServerAutomatic},
-    {"ShadedFonts", ConfigKey::ShadedFonts, &Settings::shadedFonts},
-    {"ShowIncomingNames", ConfigKey::ShowIncomingNames, &Settings::showIncomingNames},
-    {"StatReport", ConfigKey::StatReport, &Settings::statReport},
-    {"DarkNights", ConfigKey::DarkNights, &Settings::darkNights},
-    {"AlwaysRun", ConfigKey::AlwaysRun, &Settings::alwaysRun},
-    {"TreeCanopies", ConfigKey::TreeCanopies, &Settings::treeCanopies},
-    {"Desolation", ConfigKey::Desolation, &Settings::desolation},
-    {"Shadows", ConfigKey::Shadows, &Settings::shadows},
-    {"ColoredLighting", ConfigKey::ColoredLighting, &Settings::coloredLighting},
-    {"ForceModulate", ConfigKey::ForceModulate, &Settings::forceModulate},
-    {"SmallShopItems", ConfigKey::SmallShopItems, &Settings::smallShopItems},
-    {"LogErrors", ConfigKey::LogErrors, &Settings::logErrors},
-    {"MouseThread", ConfigKey::MouseThread, &Settings::mouseThread},
-    {"ColorOutOfRange", ConfigKey::ColorOutOfRange, &Settings::colorOutOfRange},
-    {"ObjectHandles", ConfigKey::ObjectHandles, &Settings::objectHandles},
-    {"RetroContainers", ConfigKey::RetroContainers, &Settings::retroContainers},
-    {"ShiftForContext", ConfigKey::ShiftForContext, &Settings::shiftForContext},
-    {"MipMapping", ConfigKey::MipMapping, &Settings::mipMapping},
-    {"LowQualityTextures", ConfigKey::LowQualityTextures, &Settings::lowQualityTextures},
-    {"LowQualityShadows", ConfigKey::LowQualityShadows, &Settings::lowQualityShadows},
-    {"FullScreen", ConfigKey::FullScreen, &Settings::fullScreen},
-    {"DisableMenubar", ConfigKey::DisableMenubar, &Settings::disableMenubar},
-    {"ItemPropsIcon", ConfigKey::ItemPropsIcon, &Settings::itemPropsIcon},
-    {"SwayingTrees", ConfigKey::SwayingTrees, &Settings::swayingTrees},
-    {"ScreenShakeEffects", ConfigKey::ScreenShakeEffects, &Settings::screenShakeEffects},
-    {"CollectMetrics", ConfigKey::CollectMetrics, &Settings::collectMetrics},
-    {"IgnoreGuildChat", ConfigKey::IgnoreGuildChat, &Settings::ignoreGuildChat},
-    {"IgnoreAllianceChat", ConfigKey::IgnoreAllianceChat, &Settings::ignoreAllianceChat},
+using enum ConfigKey;
+
+constexpr OptionEntry<bool> kOwnOnOff[] = {
+    {"Shadows", Shadows, &Settings::shadows},
+    {"ForceModulate", ForceModulate, &Settings::forceModulate},
+    {"SmallShopItems", SmallShopItems, &Settings::smallShopItems},
+    {"LogErrors", LogErrors, &Settings::logErrors},
+    {"RetroContainers", RetroContainers, &Settings::retroContainers},
+    {"MipMapping", MipMapping, &Settings::mipMapping},
+    {"LowQualityTextures", LowQualityTextures, &Settings::lowQualityTextures},
+    {"LowQualityShadows", LowQualityShadows, &Settings::lowQualityShadows},
+    {"SwayingTrees", SwayingTrees, &Settings::swayingTrees},
+    {"ScreenShakeEffects", ScreenShakeEffects, &Settings::screenShakeEffects},
 };
+
+constexpr OptionEntry<int> kOwnNumbers[] = {
+    {"ParticleDensity", ParticleDensity, &Settings::particleDensity},
+    {"InterfaceFadeScale", InterfaceFadeScale, &Settings::interfaceFadeScale},
+    {"FPSCountermeasureThreshold", FPSCountermeasureThreshold, &Settings::fpsCountermeasureThreshold},
+    {"ModelBrightness", ModelBrightness, &Settings::modelBrightness},
+};
+
+// The order matters: a name also matches the first row that it is the beginning of.
+// clang-format off
+constexpr ConfigKey kOnOffOrder[] = {
+    Sound, Music, Footsteps, AllowPathfind, HoldTabForCombat, OffsetGumps, AutoArrangeMinimized,
+    AssumePlayAsGhost, UseCircleTrans, ScaleBarkTimes, NotorietyQuery, ShowIntroAnim, OrderCacheOnStartup,
+    SaveJournal, JournalSaveUnicode, RememberAcctPW, GlobalQueue, FilterPWOn, ObscenityFilter, UseToolTips,
+    PopupHelpEnabled, PopupHelpSticky, PopupHelpPersistant, TranslationServer, TranslationServerAutomatic,
+    ShadedFonts, ShowIncomingNames, StatReport, DarkNights, AlwaysRun, TreeCanopies, Desolation, Shadows,
+    ColoredLighting, ForceModulate, SmallShopItems, LogErrors, MouseThread, ColorOutOfRange, ObjectHandles,
+    RetroContainers, ShiftForContext, MipMapping, LowQualityTextures, LowQualityShadows, FullScreen,
+    DisableMenubar, ItemPropsIcon, SwayingTrees, ScreenShakeEffects, CollectMetrics, IgnoreGuildChat,
+    IgnoreAllianceChat};
+// clang-format on
+constexpr auto kOnOff = OrderedOptionRows<bool>(SharedOptionRows::kOnOff, kOwnOnOff, kOnOffOrder);
 
 /// Their change waits for the options window to apply it.
-constexpr OptionEntry<bool> kPending[] = {
-    {"ReverseSpeakers", ConfigKey::ReverseSpeakers, &Settings::reverseSpeakers},
-    {"UnicodeSpeech", ConfigKey::UnicodeSpeech, &Settings::unicodeSpeech},
-    {"EnableMessenger", ConfigKey::EnableMessenger, &Settings::enableMessenger},
-    {"KRMessengerPing", ConfigKey::KRMessengerPing, &Settings::krMessengerPing},
-};
+constexpr ConfigKey kPendingOrder[] = {ReverseSpeakers, UnicodeSpeech, EnableMessenger, KRMessengerPing};
+constexpr auto kPending = OrderedOptionRows<bool>(SharedOptionRows::kOnOff, {}, kPendingOrder);
 
-constexpr OptionEntry<int> kNumbers[] = {
-    {"SkillReportDiff", ConfigKey::SkillReportDiff, &Settings::skillReportDiff},
-    {"SoundVol", ConfigKey::SoundVol, &Settings::soundVol},
-    {"MusicVol", ConfigKey::MusicVol, &Settings::musicVol},
-    {"BarkTimeModifier", ConfigKey::BarkTimeModifier, &Settings::barkTimeModifier},
-    {"CircleTransRadius", ConfigKey::CircleTransRadius, &Settings::circleTransRadius},
-    {"ToolTipPreDelay", ConfigKey::ToolTipPreDelay, &Settings::toolTipPreDelay},
-    {"PopupHelpPreDelay", ConfigKey::PopupHelpPreDelay, &Settings::popupHelpPreDelay},
-    {"ParticleDensity", ConfigKey::ParticleDensity, &Settings::particleDensity},
-    {"InterfaceFadeScale", ConfigKey::InterfaceFadeScale, &Settings::interfaceFadeScale},
-    {"QuestionFlags", ConfigKey::QuestionFlags, &Settings::questionFlags},
-    {"FPSCountermeasureThreshold", ConfigKey::FPSCountermeasureThreshold, &Settings::fpsCountermeasureThreshold},
-    {"ModelBrightness", ConfigKey::ModelBrightness, &Settings::modelBrightness},
-    {"HouseCacheSize", ConfigKey::HouseCacheSize, &Settings::houseCacheSize},
-};
+// clang-format off
+constexpr ConfigKey kNumbersOrder[] = {
+    SkillReportDiff, SoundVol, MusicVol, BarkTimeModifier, CircleTransRadius, ToolTipPreDelay,
+    PopupHelpPreDelay, ParticleDensity, InterfaceFadeScale, QuestionFlags, FPSCountermeasureThreshold,
+    ModelBrightness, HouseCacheSize};
+// clang-format on
+constexpr auto kNumbers = OrderedOptionRows<int>(SharedOptionRows::kNumbers, kOwnNumbers, kNumbersOrder);
 
 bool IsUnknownToKretd(std::string_view name)
 {

@@ -45,6 +45,7 @@ void UseKretdFileTraits(FileTraits& traits)
     traits.spaceHasGlyph = true;
     traits.remapsFreedFonts = true;
     traits.alwaysLogsWide = true;
+    traits.slotSpeechHue = 690;
 }
 
 bool OfferToMakeWritable(std::string_view name, std::string_view path, const char* mode, const YesNoQuestion& ask)

@@ -98,8 +98,13 @@ CElement* CBaseList::FindDeepestAt(int px, int py, const CElement* exclude, bool
 
 void CBaseList::SetValue(int index)
 {
+    WeakHandle<CElement> self = this;
     ValueOps::SetValue(*this, index);
+    if (!self)
+        return;
     selectedItem = ItemAt(value);
+    // A choice made by a window or a linked element moves the box as a click does.
+    DrawHighlights();
 }
 
 void CBaseList::SetValueClamped(int v)

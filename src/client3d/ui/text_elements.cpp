@@ -11,6 +11,9 @@
 #include "pixels/html/html_writer.h"
 #include "pixels/unicode_text.h"
 #include "platform/keys.h"
+#include "world/objects/world_objects.h"
+#include "world/target_mode.h"
+#include "world/world_actions.h"
 
 namespace {
 
@@ -450,6 +453,28 @@ void CTextArea::MakeScrollBarIfNeeded(int documentHeight)
     (void)documentHeight;
 }
 
+void CTextArea::ShowSelectionReversed(CHtmlText& document, const Rect& content)
+{
+    // The document marks the caret and the selection by inverting what it drew, which over this buffer's clear
+    // background would leave the selected glyphs white on white. Where the marks fall, the background takes the text
+    // colour and the glyphs keep their inverted colour, so the selection reads against any window behind it.
+    const Surface pixels = Pixels();
+    std::vector<Pixel> marked;
+    marked.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            marked.push_back(*pixels.Address({column, row}));
+    buffer_.Clear();
+    document.Render(pixels.Clipped(content), scrollOffset, {});
+    auto next = marked.begin();
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column, ++next) {
+            Pixel& plain = *pixels.Address({column, row});
+            if (*next != plain)
+                plain = plain == 0 ? colour : static_cast<Pixel>(*next | 0x8000);
+        }
+}
+
 void CTextArea::Render()
 {
     const int oldMaxScroll = maxScroll;
@@ -462,6 +487,8 @@ void CTextArea::Render()
             selection = {DisplayIndex(caret_), DisplayIndex(selection_)};
         ScopedUnicodeFont scoped;
         const int documentHeight = document.Render(Pixels().Clipped(content), scrollOffset, selection);
+        if (selection.caret >= 0)
+            ShowSelectionReversed(document, content);
         maxScroll = std::max(documentHeight - height, 1);
         return documentHeight;
     };
@@ -554,9 +581,20 @@ void CTextArea::OnFocusLost()
     MarkForRender();
 }
 
+bool CTextArea::TargetShownObject()
+{
+    if (!IsTargetMode())
+        return false;
+    CItem* object = FindObjectBySerial(GetRoot()->BoundSerial());
+    if (object == nullptr)
+        return false;
+    TargetWorldObject(*object);
+    return true;
+}
+
 void CTextArea::OnLeftDown(int px, int py)
 {
-    if (!IsEditable())
+    if (TargetShownObject() || !IsEditable())
         return;
     if (const auto at = PositionAt({px, py}))
         caret_ = selection_ = *at;
@@ -579,7 +617,8 @@ void CTextArea::OnLeftDrag(int /*grabX*/, int /*grabY*/, int /*dx*/, int /*dy*/)
 
 void CTextArea::OnLeftClick(int px, int py)
 {
-    FollowLink({px, py});
+    if (!TargetShownObject())
+        FollowLink({px, py});
 }
 
 void CTextArea::FollowLink(Point local)
@@ -776,6 +815,8 @@ bool CTextArea::OnChar(int code)
     InterfaceState& state = Interface();
     const bool shift = state.pointer.shift && !state.pointer.ctrl && !state.pointer.alt;
     if (code == TextKey::kEscape) {
+        if (IsTargetMode())
+            SendTargetCancel();
         caret_ = selection_ = {};
         ReleaseKeyboardFocus(this);
         MarkForRender();

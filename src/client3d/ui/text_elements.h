@@ -220,6 +220,9 @@ private:
     bool IsCharAllowed(char16_t c) const;
     bool HasRoomFor(int count) const;
     void FollowLink(Point local);
+    /// While a target cursor is up, a press on a window that shows a world object picks that object.
+    bool TargetShownObject();
+    void ShowSelectionReversed(CHtmlText& document, const Rect& content);
     void MakeScrollBarIfNeeded(int documentHeight);
 
     std::vector<CUnicodeString> lines_{CUnicodeString()};

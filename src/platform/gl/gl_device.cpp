@@ -216,7 +216,8 @@ public:
     ~GlDevice() override
     {
         shared_->contextAlive = false;
-        glDeleteProgram(stages_.program);
+        for (const auto& [setup, program] : programs_)
+            glDeleteProgram(program.program);
         glDeleteProgram(copyProgram_);
         glDeleteVertexArrays(static_cast<GLsizei>(vertexArrays_.size()), vertexArrays_.data());
         glDeleteVertexArrays(1, &emptyArray_);
@@ -230,8 +231,7 @@ public:
 
     bool Build(std::string& failure)
     {
-        stages_ = BuildStageProgram(failure);
-        if (stages_.program == 0)
+        if (!UseProgram(CurrentSetup(), failure))
             return false;
         copyProgram_ = BuildCopyProgram(failure);
         if (copyProgram_ == 0)
@@ -391,6 +391,10 @@ public:
         const std::size_t count = std::visit([](const auto& list) { return list.size(); }, vertices);
         if (count == 0)
             return;
+        std::string failure;
+        if (!UseProgram(CurrentSetup(), failure))
+            return;
+        // The back buffer's copy uses a program of its own between draws.
         glUseProgram(stages_.program);
         glBindVertexArray(vertexArrays_[static_cast<std::size_t>(kind)]);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -587,8 +591,7 @@ private:
         glPolygonMode(GL_FRONT_AND_BACK, fill == FillMode::Point       ? GL_POINT
                                          : fill == FillMode::Wireframe ? GL_LINE
                                                                        : GL_FILL);
-        const std::uint32_t test = State(RenderState::AlphaTestEnable) != 0 ? State(RenderState::AlphaFunc) : 0;
-        glUniform2i(stages_.alphaTest, static_cast<GLint>(test), static_cast<GLint>(State(RenderState::AlphaRef)));
+        glUniform1i(stages_.alphaReference, static_cast<GLint>(State(RenderState::AlphaRef)));
     }
 
     void ApplyTransforms()
@@ -626,30 +629,51 @@ private:
         glUniform1i(stages_.specular, State(RenderState::SpecularEnable) != 0 ? 1 : 0);
     }
 
-    void ApplyStageUniforms()
+    void ApplyStageUniforms() { glUniform4fv(stages_.factor, 1, Channels(State(RenderState::TextureFactor)).data()); }
+
+    /// The stages as they stand, with the textures now bound.
+    StageSetup CurrentSetup() const
     {
-        std::array<GLint, 3 * kShaderStages> color{};
-        std::array<GLint, 3 * kShaderStages> alpha{};
-        for (int stage = 0; stage < kShaderStages; ++stage) {
-            const auto at = static_cast<std::size_t>(stage) * 3;
-            color[at] = static_cast<GLint>(Stage(stage, StageState::ColorOp));
-            color[at + 1] = static_cast<GLint>(Stage(stage, StageState::ColorArg1));
-            color[at + 2] = static_cast<GLint>(Stage(stage, StageState::ColorArg2));
-            alpha[at] = static_cast<GLint>(Stage(stage, StageState::AlphaOp));
-            alpha[at + 1] = static_cast<GLint>(Stage(stage, StageState::AlphaArg1));
-            alpha[at + 2] = static_cast<GLint>(Stage(stage, StageState::AlphaArg2));
+        StageSetup setup;
+        const auto stage = [](std::uint32_t op, std::uint32_t arg1, std::uint32_t arg2) {
+            return StageSetup::Stage{static_cast<int>(op), static_cast<int>(arg1), static_cast<int>(arg2)};
+        };
+        for (int i = 0; i < kShaderStages; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            setup.color[at] =
+                stage(Stage(i, StageState::ColorOp), Stage(i, StageState::ColorArg1), Stage(i, StageState::ColorArg2));
+            setup.alpha[at] =
+                stage(Stage(i, StageState::AlphaOp), Stage(i, StageState::AlphaArg1), Stage(i, StageState::AlphaArg2));
+            setup.textured[at] = shared_->bound[at] != nullptr;
         }
-        glUniform3iv(stages_.colorStage, kShaderStages, color.data());
-        glUniform3iv(stages_.alphaStage, kShaderStages, alpha.data());
-        glUniform4fv(stages_.factor, 1, Channels(State(RenderState::TextureFactor)).data());
+        setup.alphaFunction =
+            State(RenderState::AlphaTestEnable) != 0 ? static_cast<int>(State(RenderState::AlphaFunc)) : 0;
+        setup.specular = State(RenderState::SpecularEnable) != 0;
+        return setup.Normalized();
+    }
+
+    /// Makes the program built for this setup current, building it the first time. Uniforms belong to a program,
+    /// so a change of program sends them all again.
+    bool UseProgram(const StageSetup& setup, std::string& failure)
+    {
+        auto found = programs_.find(setup);
+        if (found == programs_.end())
+            found = programs_.emplace(setup, BuildStageProgram(setup, failure)).first;
+        if (found->second.program == 0)
+            return false;
+        if (found->second.program == stages_.program)
+            return true;
+        stages_ = found->second;
+        glUseProgram(stages_.program);
+        dirty_ = true;
+        programKind_ = -1;
+        return true;
     }
 
     void BindTextures()
     {
-        std::array<GLint, kShaderStages> has{};
         for (int stage = 0; stage < kShaderStages; ++stage) {
             GlTexture* texture = shared_->bound[static_cast<std::size_t>(stage)];
-            has[static_cast<std::size_t>(stage)] = texture != nullptr ? 1 : 0;
             if (texture == nullptr)
                 continue;
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(stage));
@@ -657,10 +681,6 @@ private:
                           static_cast<TextureFilter>(Stage(stage, StageState::MagFilter)),
                           static_cast<TextureFilter>(Stage(stage, StageState::MipFilter)),
                           static_cast<TextureAddress>(Stage(stage, StageState::Address)));
-        }
-        if (has != boundUnit_) {
-            boundUnit_ = has;
-            glUniform2i(stages_.hasTexture, has[0], has[1]);
         }
     }
 
@@ -670,6 +690,7 @@ private:
     std::shared_ptr<SharedState> shared_ = std::make_shared<SharedState>();
     Size maxTexture_{256, 256};
 
+    std::map<StageSetup, StageProgram> programs_;
     StageProgram stages_;
     GLuint copyProgram_ = 0;
     std::array<GLuint, 3> vertexArrays_{};
@@ -688,7 +709,6 @@ private:
     bool dirty_ = true;
     int depthKind_ = -1;
     int programKind_ = -1;
-    std::array<GLint, kShaderStages> boundUnit_{-1, -1};
 
     bool recording_ = false;
     std::vector<StateChange> recorded_;

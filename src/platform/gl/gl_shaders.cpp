@@ -1,5 +1,6 @@
 #include "platform/gl/gl_shaders.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -76,20 +77,18 @@ void main()
 )";
 
 // Ops and arguments carry the device's numbers: ops 1 disable, 2 select 1, 3 select 2, 4 modulate, 5 twice, 6 four
-// times, 7 add; arguments 0 diffuse, 1 current, 2 texture, 3 factor.
-constexpr char kStageFragmentShader[] = R"(#version 330 core
+// times, 7 add; arguments 0 diffuse, 1 current, 2 texture, 3 factor. The stages, the alpha test's function and the
+// specular switch come in as constants (see StageSetup), so that the compiler leaves only the arithmetic that is used:
+// a software rasterizer runs this for every pixel of every quad.
+constexpr char kStageFragmentShader[] = R"(
 in vec4 diffuseColor;
 in vec4 specularColor;
 in vec2 texel;
 
 uniform sampler2D texture0;
 uniform sampler2D texture1;
-uniform bvec2 hasTexture;
-uniform ivec3 colorStage[2];
-uniform ivec3 alphaStage[2];
 uniform vec4 factor;
-uniform ivec2 alphaTest;  // compare function (0 off), reference 0 to 255
-uniform bool specular;
+uniform int alphaReference;  // 0 to 255
 
 out vec4 fragment;
 
@@ -155,9 +154,9 @@ void main()
             alpha = Combine(a.x, Argument(a.y, current, picture), Argument(a.z, current, picture)).a;
         current = vec4(rgb, alpha);
     }
-    if (specular)
+    if (specularOn)
         current.rgb = min(current.rgb + specularColor.rgb, 1.0);
-    if (alphaTest.x != 0 && !Passes(alphaTest.x, int(current.a * 255.0 + 0.5), alphaTest.y))
+    if (alphaFunction != 0 && !Passes(alphaFunction, int(current.a * 255.0 + 0.5), alphaReference))
         discard;
     fragment = current;
 }
@@ -236,12 +235,49 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string& f
     return program;
 }
 
+std::string Constants(const StageSetup& setup)
+{
+    const auto stages = [](const std::array<StageSetup::Stage, 2>& both) {
+        std::string text = "ivec3[2](";
+        for (std::size_t i = 0; i < both.size(); ++i)
+            text += (i != 0 ? ", ivec3(" : "ivec3(") + std::to_string(both[i].op) + ", " +
+                    std::to_string(both[i].arg1) + ", " + std::to_string(both[i].arg2) + ")";
+        return text + ")";
+    };
+    const auto truth = [](bool on) { return on ? std::string("true") : std::string("false"); };
+    return "#version 330 core\nconst bvec2 hasTexture = bvec2(" + truth(setup.textured[0]) + ", " +
+           truth(setup.textured[1]) + ");\nconst ivec3 colorStage[2] = " + stages(setup.color) +
+           ";\nconst ivec3 alphaStage[2] = " + stages(setup.alpha) +
+           ";\nconst int alphaFunction = " + std::to_string(setup.alphaFunction) +
+           ";\nconst bool specularOn = " + truth(setup.specular) + ";\n";
+}
+
 } // namespace
 
-StageProgram BuildStageProgram(std::string& failure)
+StageSetup StageSetup::Normalized() const
+{
+    StageSetup setup = *this;
+    // A stage that is switched off ends the chain: what the later ones hold is never used.
+    bool ended = false;
+    for (std::size_t stage = 0; stage < color.size(); ++stage) {
+        ended = ended || setup.color[stage].op == 1;
+        if (ended) {
+            setup.color[stage] = {1, 0, 0};
+            setup.alpha[stage] = {1, 0, 0};
+            setup.textured[stage] = false;
+        }
+    }
+    // "Always" passes as "off" does.
+    if (setup.alphaFunction < 1 || setup.alphaFunction > 7)
+        setup.alphaFunction = 0;
+    return setup;
+}
+
+StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure)
 {
     StageProgram p;
-    p.program = Link(kStageVertexShader, kStageFragmentShader, failure);
+    const std::string fragment = Constants(setup) + kStageFragmentShader;
+    p.program = Link(kStageVertexShader, fragment.c_str(), failure);
     if (p.program == 0)
         return p;
     const auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };
@@ -264,16 +300,11 @@ StageProgram BuildStageProgram(std::string& failure)
     p.ambient = at("ambient");
     p.normalize = at("normalizeNormals");
     p.specular = at("specular");
-    p.texture0 = at("texture0");
-    p.texture1 = at("texture1");
-    p.hasTexture = at("hasTexture");
-    p.colorStage = at("colorStage");
-    p.alphaStage = at("alphaStage");
     p.factor = at("factor");
-    p.alphaTest = at("alphaTest");
+    p.alphaReference = at("alphaReference");
     glUseProgram(p.program);
-    glUniform1i(p.texture0, 0);
-    glUniform1i(p.texture1, 1);
+    glUniform1i(at("texture0"), 0);
+    glUniform1i(at("texture1"), 1);
     return p;
 }
 

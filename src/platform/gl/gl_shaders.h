@@ -1,6 +1,9 @@
-// The shader programs of the OpenGL device: one that does what the fixed stages did, one that copies a picture.
+// The shader programs of the OpenGL device: those that do what the fixed stages did, each built for one setup of
+// the stages, and one that copies a picture.
 #pragma once
 
+#include <array>
+#include <compare>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -27,16 +30,31 @@ struct StageProgram {
     GLint ambient = -1;
     GLint normalize = -1;
     GLint specular = -1;
-    GLint texture0 = -1;
-    GLint texture1 = -1;
-    GLint hasTexture = -1;
-    GLint colorStage = -1;
-    GLint alphaStage = -1;
     GLint factor = -1;
-    GLint alphaTest = -1;
+    GLint alphaReference = -1;
+};
+
+/// What one stage program is built for: the two texture stages as the device numbers them, which of them has a
+/// texture, the alpha test's compare function (0 off) and whether the specular colour is added.
+struct StageSetup {
+    struct Stage {
+        int op = 1;
+        int arg1 = 0;
+        int arg2 = 0;
+        auto operator<=>(const Stage&) const = default;
+    };
+    std::array<Stage, 2> color{};
+    std::array<Stage, 2> alpha{};
+    std::array<bool, 2> textured{};
+    int alphaFunction = 0;
+    bool specular = false;
+
+    /// The same setup with what cannot change a pixel cleared, so that setups that draw alike share a program.
+    StageSetup Normalized() const;
+    auto operator<=>(const StageSetup&) const = default;
 };
 
 /// Zero in `program`, with the compiler's words in `failure`, when it does not build.
-StageProgram BuildStageProgram(std::string& failure);
+StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure);
 /// Draws its one texture over the whole viewport, with three vertices and no buffer.
 GLuint BuildCopyProgram(std::string& failure);

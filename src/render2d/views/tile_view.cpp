@@ -5,7 +5,7 @@
 #include "render2d/frame/scene_look.h"
 #include "render2d/views/land_drawing.h"
 #include "settings/world_view_settings.h"
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 #include "world/grid/projection.h"
 #include "world/housing/design_tools.h"
 #include "world/objects/graphic_sets.h"

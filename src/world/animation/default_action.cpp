@@ -2,8 +2,9 @@
 
 #include "data/mob_types.h"
 #include "data/tile_data.h"
-#include "world/appearance/outfit.h"
 #include "world/objects/graphic_sets.h"
+#include "world/objects/item.h"
+#include "world/objects/layer.h"
 #include "world/objects/mobile.h"
 
 namespace {

@@ -138,11 +138,6 @@ Outfit GetOutfit(const CCorpse& corpse)
     return ListEquipment(corpse);
 }
 
-int GetTileAnimId(const CItem* item)
-{
-    return item ? item->GetTileData().animId : -1;
-}
-
 bool IsHairItem(const CItem* item)
 {
     return item && (item->GetTileData().quality == kLayerHair || item->GetTileData().quality == kLayerFacialHair);

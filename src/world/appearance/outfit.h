@@ -17,8 +17,6 @@ using Outfit = std::array<const CItem*, kLayerCount>;
 Outfit GetOutfit(const CMobile& mobile);
 Outfit GetOutfit(const CCorpse& corpse);
 
-/// The animation that shows a worn item; -1 for null.
-int GetTileAnimId(const CItem* item);
 bool IsHairItem(const CItem* item);
 /// The hooded shroud that ghosts wear.
 bool WearsDeathShroud(const Outfit& outfit);

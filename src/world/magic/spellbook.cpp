@@ -7,8 +7,8 @@
 #include "net/requests/world_requests.h"
 #include "seam/object_windows_ui.h"
 #include "world/combat/target_cycling.h"
+#include "world/objects/property_lists_in_use.h"
 #include "world/objects/world_objects.h"
-#include "world/properties/property_lists.h"
 
 int CSpellbook::GetSpellCount() const
 {

@@ -175,3 +175,8 @@ CMobile* AsMobile(CDrawable* object)
 {
     return object && object->IsMobile() ? static_cast<CMobile*>(object) : nullptr;
 }
+
+int GetTileAnimId(const CItem* item)
+{
+    return item ? item->GetTileData().animId : -1;
+}

@@ -88,3 +88,6 @@ CCorpse* AsCorpse(CDrawable* object);
 CCourseMap* AsCourseMap(CDrawable* object);
 CSpellbook* AsSpellbook(CDrawable* object);
 CMobile* AsMobile(CDrawable* object);
+
+/// The animation that shows a worn item; -1 for null.
+int GetTileAnimId(const CItem* item);

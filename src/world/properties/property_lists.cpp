@@ -2,14 +2,12 @@
 
 #include <utility>
 
-#include "data/enabled_features.h"
 #include "net/network.h"
 #include "net/packet_buffer.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
 #include "platform/clock.h"
 #include "seam/object_windows_ui.h"
-#include "settings/server_settings.h"
 #include "settings/settings_in_use.h"
 #include "world/object_actions.h"
 #include "world/objects/graphic_sets.h"
@@ -55,11 +53,6 @@ int DropStaleRequests(Ticks now)
 }
 
 } // namespace
-
-bool ArePropertyListsInUse()
-{
-    return HasCharacterListFlag(CharacterListFlag::ObjectProperties) || ServerSettings::Get().HasEditServer();
-}
 
 bool IsPropertyListObject(const CTileObject& object)
 {

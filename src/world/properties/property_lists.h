@@ -8,6 +8,7 @@
 
 #include "base/ids.h"
 #include "base/singleton.h"
+#include "world/objects/property_lists_in_use.h"
 
 class CTileObject;
 
@@ -28,8 +29,6 @@ struct PropertyListCache : Singleton<PropertyListCache> {
     bool batching = false;                           ///< The server takes many serials in one request.
 };
 
-/// Whether the server speaks the newer protocol, in which it also sends spellbooks as bit masks.
-bool ArePropertyListsInUse();
 /// Containers, mobiles and a few graphics, such as signs, that have properties though they cannot be moved.
 bool IsPropertyListObject(const CTileObject& object);
 

@@ -79,8 +79,9 @@ TEST_F(StartVideos, ALogoThatCannotBeSkippedTakesTheClickAndOneThatCannotPlayLea
     EXPECT_FALSE(LoginShown());
 }
 
-TEST_F(StartVideos, ClosingTheProgramDuringAVideoStartsNothingMore)
+TEST_F(StartVideos, ClosingTheProgramDuringAVideoStartsNothingMoreButGivesTheMusicBack)
 {
+    SetMusicEnabled(true);
     WeakHandle<CElement> intro = new CIntroVideo(StartStep::kLogin, true);
     Frame();
     host.quitting = true;
@@ -89,6 +90,7 @@ TEST_F(StartVideos, ClosingTheProgramDuringAVideoStartsNothingMore)
     EXPECT_FALSE(intro);
     EXPECT_FALSE(LoginShown());
     EXPECT_EQ(state.exclusiveDrawElement, nullptr);
+    EXPECT_TRUE(IsMusicEnabled());
 }
 
 TEST_F(StartVideos, AVideoDeletedWithEveryWindowClosesAndGivesTheMusicBack)

@@ -134,7 +134,10 @@ TEST(KretdDesktop, ReopensOneWindowAtATimeAndGivesUpOneThatNeverOpens)
         StepReopenQueue(player.desktop, start + 4);
     EXPECT_EQ(TakeSentPackets(), (Packets{Hex("06 80000001")}));
 
-    // The paperdoll never comes; the backpack is asked for next, and comes.
+    // The bag opens on its own while the paperdoll is awaited; the paperdoll never comes, and the backpack is asked
+    // for next, and comes.
+    DesktopRecord bag{.kind = SizedContainer, .serial = kBag};
+    EXPECT_TRUE(RestoreGumpDesktopState(player.desktop, kBag, bag));
     StepReopenQueue(player.desktop, start + 6);
     EXPECT_EQ(TakeSentPackets(), (Packets{Hex("06 40000001")}));
     DesktopRecord backpack{.kind = SizedContainer, .serial = kBackpack};
@@ -143,7 +146,6 @@ TEST(KretdDesktop, ReopensOneWindowAtATimeAndGivesUpOneThatNeverOpens)
     EXPECT_EQ(backpack.size, (Size{150, 150}));
 
     StepReopenQueue(player.desktop, start + 9);
-    EXPECT_EQ(TakeSentPackets(), (Packets{Hex("06 40000002")}));
     StepReopenQueue(player.desktop, start + 12);
     StepReopenQueue(player.desktop, start + 15);
     EXPECT_EQ(TakeSentPackets(), Packets{}) << "an empty queue sends nothing";

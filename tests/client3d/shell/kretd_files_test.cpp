@@ -12,6 +12,9 @@
 #include "data/mapped_file.h"
 #include "pixels/unicode_font.h"
 #include "platform/files.h"
+#include "settings/character_data.h"
+#include "settings/settings_in_use.h"
+#include "settings/settings_module.h"
 #include "support/small_data.h"
 
 using namespace std::string_literals;
@@ -130,4 +133,15 @@ TEST_F(KretdFiles, TheJournalsLogIsWideWhateverTheSettingSays)
     small.data.journal.logOptions = {small.folder / "log.txt"};
     AddSystemMessage("hi", 0);
     EXPECT_EQ(small.folder.Read("log.txt"), "h\0i\0\n\0\r\0"s);
+}
+
+TEST_F(KretdFiles, EveryCharacterSlotSpeaksInItsOwnHueUntilTheCharactersFileSaysOtherwise)
+{
+    const SettingsModule settings;
+    LoadCharacterData();
+    EXPECT_EQ(SettingsInUse::Get().slotSpeechHues,
+              (std::array<std::uint16_t, kCharacterSlots>{690, 690, 690, 690, 690, 690}));
+    SelectCharacterSlot(3);
+    EXPECT_EQ(SettingsInUse::Get().speechHue, 690);
+    EXPECT_EQ(SettingsInUse::Get().emoteHue, 549);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/colour_elements.h"
+#include "client3d/ui/small_widgets.h"
 #include "sample_data/catalog.h"
 #include "support3d/interface_fixture.h"
 
@@ -116,4 +118,80 @@ TEST_F(Pointer, EveryKindButNoneShowsTheArrowWhichBlinksThreeFramesInFourteen)
     ShowPointer({0, 0}, 0);
     Frame();
     EXPECT_FALSE(state.topFront->IsPointer());
+}
+
+namespace {
+
+/// A game view of 400 x 300 at (50, 40), where every tile lies far to the right and above it.
+struct GameViewHost : InterfaceHost {
+    Size GameViewSize() const override { return {400, 300}; }
+    std::optional<Point> TileToScreen(TilePoint /*tile*/) const override { return Point{5000, -300}; }
+};
+
+} // namespace
+
+struct GameView : InterfaceFixture, testing::Test {
+    GameView()
+    {
+        state.host = &host;
+        view->x = 50;
+        view->y = 40;
+        view->width = 400;
+        view->height = 300;
+        view->SetContainer(nullptr);
+        state.gameViewElement = view;
+    }
+    ~GameView() override
+    {
+        ShutdownInterfaceManager();
+        state.host = nullptr;
+    }
+    GameViewHost host;
+    CElement* view = new CElement();
+};
+
+TEST_F(GameView, TheGameplayResizerKeepsTheViewAtLeast200By150AndFourByThree)
+{
+    state.definitions.Store(u"gameplay", {u"rect 0 0 420 330", u"vertresizemin 100", u"horzresizemin 100"});
+    auto* gump = new CInterfaceGump();
+    BuildFromInterfaceDef(gump, u"gameplay", 0, BuildFlag::kNoAttach);
+    gump->SetContainer(nullptr);
+    auto* resizer = new CResizerGameplay(gump);
+    resizer->SetContainer(nullptr);
+    EXPECT_EQ(resizer->extraWidth, 20);
+    EXPECT_EQ(resizer->extraHeight, 30);
+    // The mouse, and the view it asks for; beyond the screen of 640 x 480 the mouse counts at its edge.
+    const struct {
+        Point mouse;
+        Size view;
+    } cases[] = {{{500, 390}, {480, 360}},
+                 {{10, 10}, {200, 150}},
+                 {{900, 200}, {224, 168}},
+                 {{2000, 2000}, {600, 450}},
+                 {{333, 251}, {292, 219}}};
+    for (const auto& [mouse, expected] : cases) {
+        MoveTo(mouse);
+        resizer->OnLeftDrag(0, 0, 0, 0);
+        const Size shown{resizer->newWidth - 20, resizer->newHeight - 30};
+        EXPECT_EQ(shown, expected) << mouse.x << "," << mouse.y;
+        EXPECT_EQ(shown.width * 3, shown.height * 4) << "four by three";
+    }
+    MoveTo({500, 390});
+    resizer->OnLeftDrag(0, 0, 0, 0);
+    WeakHandle<CElement> handle = resizer;
+    resizer->OnLeftUp(0, 0);
+    EXPECT_EQ(gump->width, 500);
+    EXPECT_EQ(gump->height, 390);
+    Frame();
+    EXPECT_FALSE(handle) << "the frame goes at the release";
+}
+
+TEST_F(GameView, AQuestArrowForAFarTargetStaysInsideTheGameView)
+{
+    EnterAt(SamplePlace::kStart);
+    ShowPointer({1070, 1060}, 1);
+    auto* pointer = static_cast<CPointer*>(state.topFront);
+    Frame();
+    EXPECT_EQ(pointer->x, 50 + 400 - pointer->width);
+    EXPECT_EQ(pointer->y, 40);
 }

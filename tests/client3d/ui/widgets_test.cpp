@@ -3,12 +3,15 @@
 #include <utility>
 
 #include "client3d/gumps/layout_buttons.h"
+#include "client3d/ui/buttons.h"
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/text_elements.h"
 #include "support/screenshot.h"
+#include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "support3d/widget_window.h"
+#include "world/target_mode.h"
 
 namespace {
 
@@ -100,6 +103,14 @@ TEST_F(Widgets, AListSelectsByClickAndScrollsByItsBarsArrowsAndTheWheel)
     Click(list->ScreenPosition() + Point{20, 18 * 2 + 5});
     EXPECT_EQ(list->GetValue(), 2);
     EXPECT_EQ(list->selectedItem.Get(), list->ItemAt(2));
+    // A choice from elsewhere moves the box as a click does; the mouse leaves, and takes its own box along.
+    MoveTo({0, 0});
+    Frame();
+    const auto boxAt = [&](int row) { return list->overlay->Buffer().At({list->ItemAt(row)->x + 3, row * 18}); };
+    EXPECT_EQ(boxAt(2), 0xFFFF);
+    list->SetValue(4);
+    EXPECT_EQ(boxAt(4), 0xFFFF);
+    EXPECT_EQ(boxAt(2), 0);
 
     // The lower arrow takes one off, which moves the rows up; the upper one adds it back.
     Click(CentreOf(bar->FindChildById(CInterfaceScrollBarGump::kUpButtonId)));
@@ -211,6 +222,57 @@ TEST_F(Widgets, AnEditableAreaTakesTypingWrapsScrollsAndCutsAndPastesWhatIsSelec
     EXPECT_EQ(area->scrollOffset, 0);
 }
 
+TEST_F(Widgets, WhileTargetingAPressOnAWindowsTextPicksTheObjectItShowsAndEscapeCancels)
+{
+    constexpr Serial kShown = 40;
+    EnterAt({100, 100, 0});
+    AddMobile(kShown, {101, 100, 0});
+    auto* area = Child<CTextArea>(WidgetWindow::kTextArea);
+    const auto targeted = [&] {
+        EnterTargetMode(SendTargetResponse);
+        TakeSentPackets();
+        Click(CentreOf(area));
+        const std::vector<Bytes> sent = TakeSentPackets();
+        return !IsTargetMode() && sent.size() == 1 && sent[0][0] == 0x6C;
+    };
+    // A window that shows no object leaves the cursor up, and the press edits as ever.
+    EXPECT_FALSE(targeted());
+    EXPECT_EQ(state.keyboardFocus, area);
+    LeaveTargetMode();
+    ReleaseKeyboardFocus(area);
+
+    window->RegisterReference(kShown);
+    EXPECT_TRUE(targeted());
+    EXPECT_NE(state.keyboardFocus, area) << "the press went to the cursor, not to the text";
+
+    SetKeyboardFocus(area);
+    EnterTargetMode(SendTargetResponse);
+    TakeSentPackets();
+    Key(TextKey::kEscape);
+    EXPECT_FALSE(IsTargetMode());
+    EXPECT_EQ(TakeSentPackets().size(), 1U) << "the cancel goes to the server";
+    EXPECT_EQ(state.keyboardFocus, nullptr);
+}
+
+TEST_F(Widgets, ASelectionReadsAsLightGlyphsOnABlockOfTheTextColour)
+{
+    auto* area = Child<CTextArea>(WidgetWindow::kTextArea);
+    area->SetText(u"Selected words");
+    Click(CentreOf(area));
+    area->SetCaret({0, 0}, {14, 0});
+    Frame();
+    int block = 0, glyphs = 0;
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < area->contentWidth; ++x) {
+            const Pixel p = area->Buffer().At({x, y});
+            block += p == area->colour;
+            glyphs += p != 0 && p != area->colour;
+        }
+    // Inverting a clear buffer would turn the background and the glyphs alike to white.
+    EXPECT_GT(block, glyphs);
+    EXPECT_GT(glyphs, 0);
+}
+
 TEST_F(Widgets, PastingAndTypingStopAtTheLengthAndAnEmptyClipboardPastesNothing)
 {
     auto* entry = Child<CTextArea>(WidgetWindow::kEntry);
@@ -320,6 +382,88 @@ TEST_F(Widgets, AKeyFieldTakesOneKeyByTheTableOfBothPrograms)
     EXPECT_EQ(field->virtualKey, 'Q');
     EXPECT_EQ(field->text, u"Q");
     EXPECT_NE(field->keyData, 0U) << "with its scan code, as the macro files keep it";
+}
+
+TEST_F(Widgets, AToggleThatIsWholeLooksLaysItselfOutAnewUnderThePressThatFlipsIt)
+{
+    const auto look = [&](std::u16string_view name, std::u16string_view art) {
+        state.definitions.Store(CUnicodeString(name),
+                                {u"rect 0 0 60 22", CUnicodeString(u"sizablebackground 0 0 R B ") + CUnicodeString(art),
+                                 u"textarea 30008 0 4 R 16 0"});
+    };
+    look(u"lookoff", u"3000 3001 3002 3003 3004 3005 3006 3007 3008 1");
+    look(u"lookon", u"3600 3601 3602 3603 3604 3605 3606 3607 3608 1");
+    int flips = 0;
+    static int* counted = nullptr;
+    counted = &flips;
+    const std::array<CUnicodeString, 6> looks{u"lookoff", u"lookoff", u"lookoff", u"lookon", u"lookon", u"lookon"};
+    auto* toggle = new CInterfaceToggle(
+        220, 200, 205, 60, 22, 0, looks, [](CElement*) { ++*counted; }, u"Off", u"On");
+    toggle->SetContainer(window);
+    Frame();
+    const auto labelText = [&] {
+        const CElement* label = toggle->FindChildById(ElementId::kLabelText);
+        return label != nullptr ? CUnicodeString(label->GetText()) : CUnicodeString(u"(none)");
+    };
+    EXPECT_EQ(labelText(), u"Off");
+    // The toggle's own press and click lay its look out anew, under the input layer's walk.
+    ASSERT_EQ(HitTestInterface(CentreOf(toggle).x, CentreOf(toggle).y, nullptr, false, false), toggle);
+    WeakHandle<CElement> oldLook = toggle->FirstChild();
+    ASSERT_TRUE(oldLook);
+    Click(CentreOf(toggle));
+    EXPECT_EQ(toggle->GetValue(), 1);
+    EXPECT_EQ(flips, 1);
+    EXPECT_FALSE(oldLook) << "the old look is gone";
+    EXPECT_EQ(labelText(), u"On");
+    Frame();
+    Click(CentreOf(toggle));
+    EXPECT_EQ(toggle->GetValue(), 0);
+    EXPECT_EQ(labelText(), u"Off");
+    Frame();
+}
+
+TEST_F(Widgets, AFlashingButtonStartsNormalThenTakesTurnsAndAHoldableOneRepeatsWhileHeld)
+{
+    static int calls = 0;
+    calls = 0;
+    state.registry.AddCallback(310, CallbackKind::kButton, [](CElement*) { ++calls; });
+    state.definitions.Store(u"flashy", {u"rect 0 0 200 60", u"button 310 10 10 1153 1155 1154 0 0",
+                                        u"setbuttonflash 500 250", u"setbuttonholdable"});
+    auto* gump = new CInterfaceGump();
+    BuildFromInterfaceDef(gump, u"flashy", 0, BuildFlag::kNoAttach);
+    gump->x = 500;
+    gump->SetContainer(nullptr);
+    auto* button = static_cast<CButtonBase*>(gump->FindChildById(310));
+    ASSERT_NE(button, nullptr);
+    MoveTo({0, 0});
+    Frame();
+    const Pixel normal = button->Buffer().At({button->width / 2, 3});
+    const auto lit = [&](Ticks after) {
+        Wait(after);
+        Frame();
+        EXPECT_EQ(button->LooksLit(), button->Buffer().At({button->width / 2, 3}) != normal);
+        return button->IsFlashLit();
+    };
+    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(240));
+    EXPECT_TRUE(lit(20)) << "the normal phase lasts 250 ms";
+    EXPECT_TRUE(lit(480));
+    EXPECT_FALSE(lit(30)) << "the lit phase lasts 500 ms";
+
+    // Held past the double-click time, the callback runs on every frame; a click runs it once more.
+    const Point on = CentreOf(button);
+    input.MouseMove(on);
+    input.ButtonDown(MouseButton::Left, on);
+    for (int frame = 0; frame < 3; ++frame) {
+        Wait(InterfaceInput::kDoubleClickTime + 1);
+        Frame();
+    }
+    EXPECT_GE(calls, 2);
+    const int held = calls;
+    input.ButtonUp(MouseButton::Left, on);
+    Wait(InterfaceInput::kDoubleClickTime + 1);
+    Frame();
+    EXPECT_LE(calls, held + 1);
 }
 
 TEST_F(Widgets, TogglesFlipRadioButtonsOfAGroupExcludeEachOtherAndAKnobTurnsWithItsValue)

@@ -87,6 +87,26 @@ TEST_F(OffscreenGl, TextureStagesCombineLikeTheFixedStages)
     EXPECT_TRUE(Near(PixelAt(*device, 32, 32), 0x404040));
 }
 
+TEST_F(OffscreenGl, AStateSetWhileAnotherSetupDrewReachesTheFirstWhenItDrawsAgain)
+{
+    device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+    device->SetTextureStageState(0, StageState::ColorOp, static_cast<std::uint32_t>(TextureOp::SelectArg1));
+    device->SetTextureStageState(0, StageState::ColorArg1, static_cast<std::uint32_t>(TextureArg::Factor));
+    device->SetTextureStageState(0, StageState::AlphaArg1, static_cast<std::uint32_t>(TextureArg::Diffuse));
+    device->SetRenderState(RenderState::TextureFactor, 0xFF808080);
+    DrawScreenQuad(*device, {0, 0, 32, 64});
+    // A bound texture draws with another program; the factor changes while that one draws, and only the
+    // texture's going brings the first back.
+    const auto texture = MakeTexture(*device, {1, 1}, PixelFormat::Argb8888, [](int, int) { return 0xFFFFFFFFU; });
+    device->SetTexture(0, texture.get());
+    device->SetRenderState(RenderState::TextureFactor, 0xFF404040);
+    DrawScreenQuad(*device, {32, 0, 64, 64});
+    device->SetTexture(0, nullptr);
+    DrawScreenQuad(*device, {0, 0, 32, 64});
+    EXPECT_TRUE(Near(PixelAt(*device, 16, 32), 0x404040));
+    EXPECT_TRUE(Near(PixelAt(*device, 48, 32), 0x404040));
+}
+
 TEST_F(OffscreenGl, BlendingAlphaTestDepthAndCulling)
 {
     device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);

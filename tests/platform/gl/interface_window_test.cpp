@@ -7,8 +7,11 @@
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/ui/device_display.h"
+#include "client3d/ui/lists.h"
+#include "client3d/ui/text_elements.h"
 #include "platform/gl/gl_fixture.h"
 #include "platform/gl/gl_frame_host.h"
+#include "platform/keys.h"
 #include "support/screenshot.h"
 #include "support/temp_folder.h"
 #include "support3d/interface_fixture.h"
@@ -80,4 +83,54 @@ TEST_F(InterfaceWindow, OneOfEachWidgetIsDrawnWhereItsPicturesSay)
     const auto expected =
         static_cast<std::uint16_t>((okPixel >> 10 & 0x1F) << 11 | (okPixel >> 5 & 0x1F) << 6 | (okPixel & 0x1F));
     EXPECT_EQ(okTexel & 0xFFDF, expected & 0xFFDF);
+}
+
+TEST_F(InterfaceWindow, TheWindowInUseShowsTypingASelectionAScrolledListAndTheChosenStates)
+{
+    CInterfaceGump* window = WidgetWindow::Open();
+    RenderDevice& device = *host->GetDevice();
+    const auto centreOf = [](const CElement* e) { return e->ScreenPosition() + Point{e->width / 2, e->height / 2}; };
+    auto* list = static_cast<CBaseList*>(window->FindChildById(WidgetWindow::kList));
+    auto* area = static_cast<CTextArea*>(window->FindChildById(WidgetWindow::kTextArea));
+    auto* entry = static_cast<CTextArea*>(window->FindChildById(WidgetWindow::kEntry));
+    Frame();
+    Click(centreOf(window->FindChildById(WidgetWindow::kToggle)));
+    Click(centreOf(window->FindChildById(WidgetWindow::kRadio)));
+    input.Wheel(-InterfaceInput::kWheelNotch, centreOf(list));
+    Frame();
+    Click(list->ScreenPosition() + Point{20, 18 + 5});
+    Drag(centreOf(window->FindChildById(WidgetWindow::kHSlider)),
+         window->FindChildById(WidgetWindow::kHSlider)->ScreenPosition() + Point{120, 8});
+    Click(centreOf(entry));
+    Type(u"Typed <here>");
+    Click(centreOf(area));
+    Key(TextKey::kEnd);
+    // One key a frame, as a player types: the view follows the caret once the bar has come.
+    for (const char16_t typed : std::u16string_view(u" More words, typed at the end, wrap onto further rows.")) {
+        Type({&typed, 1});
+        Frame();
+    }
+    state.pointer.shift = true;
+    for (int i = 0; i < 10; ++i)
+        Key(TextKey::kLeft);
+    state.pointer.shift = false;
+    Frame();
+    device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
+    Frame();
+    const LockedPixels frame = device.LockBackBuffer();
+    PixelBuffer picture({window->width, window->height});
+    for (int y = 0; y < window->height; ++y)
+        for (int x = 0; x < window->width; ++x)
+            picture.View().Set({x, y}, FromRgb565(static_cast<const std::uint16_t*>(
+                                           frame.bits)[(window->y + y) * frame.pitch / 2 + window->x + x]));
+    device.UnlockBackBuffer();
+    PresentFrame(*host);
+    SaveScreenshot("widget-window-gl-in-use", picture.View());
+
+    EXPECT_EQ(entry->PlainText(), u"Typed <here>");
+    EXPECT_NE(area->Caret(), area->SelectionEnd());
+    EXPECT_NE(area->scrollBar.Get(), nullptr) << "the longer text scrolls";
+    EXPECT_GT(list->verticalOffset, 0) << "the wheel scrolled the list";
+    EXPECT_GE(list->GetValue(), 0) << "a row is chosen";
+    EXPECT_GT(area->scrollOffset, 0) << "the view followed the typing";
 }

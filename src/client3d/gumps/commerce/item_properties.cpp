@@ -9,7 +9,7 @@
 #include "pixels/html/html_text.h"
 #include "pixels/html/html_writer.h"
 #include "settings/window_settings.h"
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
 #include "world/properties/property_lists.h"

@@ -11,7 +11,7 @@
 #include "net/network.h"
 #include "net/requests/world_requests.h"
 #include "settings/character_names.h"
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 #include "world/context_menu.h"
 #include "world/magic/spellbook.h"
 #include "world/object_actions.h"

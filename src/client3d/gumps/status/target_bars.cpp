@@ -8,7 +8,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "pixels/gump_art.h"
 #include "seam/object_view.h"
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 
 namespace {

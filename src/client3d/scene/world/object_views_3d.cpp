@@ -18,13 +18,11 @@
 #include "data/mob_types.h"
 #include "data/tile_data.h"
 #include "pixels/colour.h"
-#include "settings/settings.h"
+#include "settings/world_view_settings.h"
 #include "world/animation/anim_group.h"
 #include "world/animation/default_action.h"
-#include "world/appearance/mounts.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/seats.h"
-#include "world/appearance/telling_hues.h"
 #include "world/direction.h"
 #include "world/grid/projection.h"
 #include "world/map/land_tile.h"
@@ -34,7 +32,10 @@
 #include "world/objects/layer.h"
 #include "world/objects/mobile.h"
 #include "world/objects/mobile_steps.h"
+#include "world/objects/mounts.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
+#include "world/update_range.h"
 
 namespace {
 
@@ -58,9 +59,35 @@ std::uint8_t Channel(int five)
     return static_cast<std::uint8_t>((five << 3) | (five >> 2));
 }
 
+/// Grey, while the player has asked to see where the update range ends.
 bool IsOutOfRange(const CDrawable& object)
 {
-    return !object.IsInUpdateRange();
+    return IsColorOutOfRangeOn() && !object.IsInUpdateRange();
+}
+
+/// The plain hue of a body, over which nothing shows.
+HueId PlainOverrideHue(int body)
+{
+    constexpr HueId kHumanHue = 33770;
+    return CMobTypeTable::IsHuman(body) ? kHumanHue : 0;
+}
+
+/// Water, and the one static that lies on it, go back to sharp texels after their shadow.
+bool IsSharpAfterShadow(int graphic)
+{
+    constexpr IdRange kSharp[] = {{6038, 6066}, {3981}};
+    return IsInRanges(graphic, kSharp);
+}
+
+/// Trees, their trunks and a few tall things throw a shadow across the ground; everything else stands in none.
+bool ArtCastsShadow(int artNumber, TilePoint place)
+{
+    constexpr IdRange kShadowCasters[] = {{2848, 2853}, {3220, 3222}, {3225}, {3274, 3304}, {3365, 3368},
+                                          {3370},       {3372},       {3374}, {3376},       {3377},
+                                          {3381},       {3383},       {3384}, {3473, 3499}, {4758}};
+    // The one tree that stands where its shadow would fall over a wall.
+    constexpr TilePoint kShadowless{1830, 2789};
+    return IsInRanges(artNumber, kShadowCasters) && place != kShadowless;
 }
 
 } // namespace
@@ -105,15 +132,26 @@ void CLandTile3D::UpdateScreenRect()
 
 void CLandTile3D::Draw(WorldFrame3D& frame)
 {
+    DrawSprite(frame, {}, {land_.z, land_.z, land_.z, land_.z});
+}
+
+void CLandTile3D::DrawSprite(WorldFrame3D& frame, Point offset, const LandCorners& heights)
+{
     const int graphic = CDefTables::Get().art.Resolve(land_.graphic);
-    if (graphic == kInvisibleLand && !frame.showHiddenTiles)
-        return;
-    CTexturedQuadNode* quad = PlaceQuad(frame, graphic);
-    if (quad == nullptr)
-        return;
-    quad->color = frame.playerDead || IsOutOfRange(land_) ? kGreyedColor : 0xFFFFFFFF;
-    quad->flags = (quad->flags & ~SceneFlag::kTint) | (quad->color != 0xFFFFFFFF ? SceneFlag::kTint : 0);
-    frame.view.AttachObject(quad);
+    if (graphic != kInvisibleLand || frame.showHiddenTiles) {
+        if (CTexturedQuadNode* quad = PlaceQuad(frame, graphic, offset)) {
+            quad->color = frame.playerDead || IsOutOfRange(land_) ? kGreyedColor : 0xFFFFFFFF;
+            quad->flags = (quad->flags & ~SceneFlag::kTint) | (quad->color != 0xFFFFFFFF ? SceneFlag::kTint : 0) |
+                          (IsSharpAfterShadow(land_.graphic) ? SceneFlag::kPointAfterShadow : 0);
+            frame.view.AttachObject(quad);
+        }
+    }
+    // Unseen land still hides what lies beneath it.
+    if (depthAt_ != heights) {
+        depthAt_ = heights;
+        depth_.SetCorners(BuildLandCorners({land_.x, land_.y}, heights), {}, 0);
+    }
+    frame.view.AttachObject(&depth_);
 }
 
 bool CLandTile3D::HitTest(Point point) const
@@ -163,8 +201,12 @@ void CStretchedLandTile3D::Draw(WorldFrame3D& frame)
 {
     if (!built_ || generation_ != frame.textures.Generation())
         BuildMesh(frame);
-    if (mesh_.GetTexture() == nullptr)
+    if (mesh_.GetTexture() == nullptr) {
+        // Without a terrain texture the slope shows as flat art at its first corner, over its own depth.
+        const Point top = GetTileTop({slope_.x, slope_.y, slope_.cornerZ[0]});
+        DrawSprite(frame, top - Point{kHalfTile + rect_.left, rect_.top}, slope_.cornerZ);
         return;
+    }
     mesh_.color = frame.playerDead || IsOutOfRange(land_) ? kGreyedColor : 0xFFFFFFFF;
     frame.view.AttachObject(&mesh_);
 }
@@ -174,7 +216,7 @@ int CTileObject3D::GetArtId() const
     const std::optional<GraphicId> art = object_.GetArtGraphic();
     if (!art)
         return kFirstStaticArt;
-    if (object_.IsFlesh() && Settings::Get().censorFlesh)
+    if (object_.IsFlesh() && WorldViewSettings::Get().censorFlesh)
         return kFirstStaticArt + kCensoredFleshGraphic;
     const CWorldTextureTables* textures = CWorldTextureTables::Find();
     return textures != nullptr ? textures->ChooseArtVariant(kFirstStaticArt + *art, object_.x, object_.y)
@@ -278,13 +320,24 @@ void CTileObject3D::Draw(WorldFrame3D& frame)
         return;
 
     const CItem* item = object_.IsDynamic() ? static_cast<const CItem*>(&object_) : nullptr;
-    quad->flags &=
-        ~(SceneFlag::kTint | SceneFlag::kBlendAddColor | SceneFlag::kOffsetCopy | SceneFlag::kNextCellOverlay);
+    quad->flags &= ~(SceneFlag::kTint | SceneFlag::kBlendAddColor | SceneFlag::kOffsetCopy |
+                     SceneFlag::kNextCellOverlay | SceneFlag::kCastsShadow | SceneFlag::kPointAfterShadow);
     quad->flags |= SceneFlag::kBlendAlpha;
+    if (ArtCastsShadow(art - kFirstStaticArt, {object_.x, object_.y}))
+        quad->flags |= SceneFlag::kCastsShadow;
+    if (IsSharpAfterShadow(object_.graphic))
+        quad->flags |= SceneFlag::kPointAfterShadow;
+    quad->sway = CModelManager::IsSwayingFoliage(object_.graphic);
+    if (quad->sway) {
+        constexpr unsigned kSwayPhases = 1000;
+        quad->swayPhase = static_cast<std::uint16_t>(static_cast<unsigned>(object_.x) *
+                                                     static_cast<unsigned>(object_.y) % kSwayPhases);
+    }
     DeviceColor colour = hued_ ? 0xFFFFFFFF : GetHueColor(hue);
     if (IsOutOfRange(object_) || (item != nullptr && item->IsHidden()) || frame.playerDead) {
         colour = kGreyedColor;
-    } else if (item != nullptr && item->GetSerial() == frame.highlightedItem) {
+    } else if (item != nullptr && item->GetSerial() != 0 &&
+               (item->GetSerial() == frame.highlightedItem || item->GetSerial() == frame.buyVendor)) {
         colour = kHighlightColor;
         quad->flags = (quad->flags & ~SceneFlag::kBlendAlpha) | SceneFlag::kBlendAddColor;
     } else if (!hued_ && colour != 0xFFFFFFFF && tile.Has(TileFlag::PartialHue)) {
@@ -333,9 +386,11 @@ void CCorpse3D::Dress()
     if (!dresser_ || !models_ || !model_)
         return;
     const CCorpse& corpse = corpse_;
-    dresser_(*model_, worn_, corpse.GetBody(), 0, [&corpse](int layer) -> const CItem* {
-        return layer >= 1 && layer <= CCorpse::kLastLayer ? corpse.GetEquipment(layer) : nullptr;
-    });
+    // A human corpse is wrapped in the shroud of layer 22, in the hue that human corpses lie in.
+    dresser_(*model_, worn_, corpse.GetBody(), PlainOverrideHue(corpse.GetBody()),
+             [&corpse](int layer) -> const CItem* {
+                 return layer >= 1 && layer <= CCorpse::kLastLayer ? corpse.GetEquipment(layer) : nullptr;
+             });
 }
 
 void CCorpse3D::OnChanged(ObjectChange change)
@@ -441,13 +496,6 @@ BodyClass ClassOf(int body)
 bool IsFemaleModelBody(int body)
 {
     return body == 401 || body == 403 || body == 606 || body == 608 || body == 745 || body == 751;
-}
-
-/// The plain hue of a body, over which nothing shows.
-HueId PlainOverrideHue(int body)
-{
-    constexpr HueId kHumanHue = 33770;
-    return CMobTypeTable::IsHuman(body) ? kHumanHue : 0;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "client3d/scene/world/mobile_actions_3d.h"
 #include "seam/object_view.h"
 #include "world/grid/drawable.h"
+#include "world/map/land_heights.h"
 
 class CCorpse;
 class CItem;
@@ -93,6 +94,7 @@ protected:
     int generation_ = 0;
 };
 
+/// Land shows as its sprite, and lies beneath it as a depth-only mesh, so that it hides the models beyond and below.
 class CLandTile3D : public CDrawable3D {
 public:
     explicit CLandTile3D(const CLandTile& land) : land_(land) {}
@@ -102,8 +104,19 @@ public:
     bool HitTest(Point point) const override;
     bool IsLandView() const override { return true; }
 
+    /// The mesh that writes the land's depth where its picture is a sprite.
+    const CTileQuadNode& DepthMesh() const { return depth_; }
+
 protected:
+    /// The sprite of the land's art, moved by `offset` from the screen rectangle's corner, and its depth beneath it at
+    /// the corner heights.
+    void DrawSprite(WorldFrame3D& frame, Point offset, const LandCorners& heights);
+
     const CLandTile& land_;
+
+private:
+    CTileQuadNode depth_;
+    std::optional<LandCorners> depthAt_;
 };
 
 /// A slope: two triangles over the corner heights, textured with the land's terrain texture.

@@ -16,11 +16,16 @@ Vector3 PixelToScene(Point pixel, int z)
 
 std::array<TileCorner, 4> BuildLandCorners(const CStretchedLandTile& land)
 {
+    return BuildLandCorners({land.x, land.y}, land.cornerZ);
+}
+
+std::array<TileCorner, 4> BuildLandCorners(TilePoint tile, const LandCorners& heights)
+{
     constexpr Point kMapPoints[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     std::array<Vector3, 4> at{};
     for (std::size_t i = 0; i < at.size(); ++i) {
-        at[i] = WorldToScene(static_cast<float>(land.x + kMapPoints[i].x), static_cast<float>(land.y + kMapPoints[i].y),
-                             static_cast<float>(land.cornerZ[i]));
+        at[i] = WorldToScene(static_cast<float>(tile.x + kMapPoints[i].x), static_cast<float>(tile.y + kMapPoints[i].y),
+                             static_cast<float>(heights[i]));
     }
     // The normal of the whole tile, from its two diagonals; up, as the camera sees it.
     const Vector3 a{at[2].x - at[0].x, at[2].y - at[0].y, at[2].z - at[0].z};
@@ -34,7 +39,7 @@ std::array<TileCorner, 4> BuildLandCorners(const CStretchedLandTile& land)
 
     const auto corner = [&](int i) { return TileCorner{at[static_cast<std::size_t>(i)], normal}; };
     // Corners A, B, C, D make the triangles (A, B, C) and (C, B, D).
-    if (ChooseLandDiagonal(land.cornerZ))
+    if (ChooseLandDiagonal(heights))
         return {corner(1), corner(2), corner(0), corner(3)};
     return {corner(0), corner(1), corner(3), corner(2)};
 }

@@ -6,11 +6,14 @@
 
 #include "client3d/scene/tile_quad_node.h"
 #include "client3d/scene/transform_node.h"
+#include "world/map/land_heights.h"
 
 class CStretchedLandTile;
 
 /// The scene point that shows at a world pixel of the flat picture for something at height z.
 Vector3 PixelToScene(Point pixel, int z);
 
-/// The four corners of a slope at their heights, ordered for the split that the land's own diagonal makes.
+/// The four corners of a tile at their heights (the cell's, x + 1, x + 1 and y + 1, y + 1), ordered for the split that
+/// the land's own diagonal makes.
+std::array<TileCorner, 4> BuildLandCorners(TilePoint tile, const LandCorners& heights);
 std::array<TileCorner, 4> BuildLandCorners(const CStretchedLandTile& land);

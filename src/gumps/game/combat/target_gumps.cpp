@@ -5,7 +5,7 @@
 #include "gumps/game/view/game_view.h"
 #include "net/requests/world_requests.h"
 #include "render2d/frame/viewport.h"
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 #include "world/combat/target_cycling.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"

@@ -6,7 +6,7 @@
 #include "pixels/gump_background.h"
 #include "platform/input.h"
 #include "settings/window_settings.h"
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
 #include "world/properties/property_lists.h"

@@ -7,7 +7,7 @@
 #include "net/requests/world_requests.h"
 #include "pixels/gump_background.h"
 #include "settings/game_window.h"
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
 #include "world/properties/property_text.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "client3d/scene/model_node.h"
@@ -11,6 +12,7 @@
 #include "world/grid/screen_grid.h"
 #include "world/objects/corpse.h"
 #include "world/objects/world_objects.h"
+#include "world/update_range.h"
 
 namespace {
 
@@ -125,6 +127,68 @@ TEST_F(Looks3D, TallStaticsInTheSeeThroughCircleFadeAndItemsAndLowOnesDoNot)
     }
 }
 
+TEST_F(Looks3D, TreesAndTallThingsThrowShadowsFoliageSwaysAndWaterTurnsSharpAfterItsShadow)
+{
+    struct Case {
+        GraphicId graphic;
+        bool shadow;
+        bool sway;
+        bool sharp;
+    };
+    const Case cases[] = {{SampleArt::kPine, true, true, false},
+                          {SampleArt::kOakTrunk, true, true, false},
+                          {SampleArt::kStreetLamp, true, false, false},
+                          {SampleArt::kApple, false, false, false},
+                          {6040, false, false, true},
+                          {3981, false, false, true}};
+    std::vector<CItem*> items;
+    int dx = 2;
+    for (const Case& c : cases)
+        items.push_back(&Drop(c.graphic, Beside(dx++, 2)));
+    Frame();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const CTexturedQuadNode* quad = ViewOf(*items[i]).Quad();
+        ASSERT_NE(quad, nullptr) << cases[i].graphic;
+        EXPECT_EQ(quad->Has(SceneFlag::kCastsShadow), cases[i].shadow) << cases[i].graphic;
+        EXPECT_EQ(quad->sway, cases[i].sway) << cases[i].graphic;
+        EXPECT_EQ(quad->Has(SceneFlag::kPointAfterShadow), cases[i].sharp) << cases[i].graphic;
+        if (cases[i].sway) {
+            EXPECT_EQ(quad->swayPhase, items[i]->x * items[i]->y % 1000) << "trees do not sway in step";
+        }
+    }
+}
+
+TEST_F(Looks3D, WhatLiesBeyondTheUpdateRangeIsGreyOnlyWhileThePlayerAsksToSeeIt)
+{
+    CItem& near = Drop(SampleArt::kApple, Beside(1, 0));
+    CItem& far = Drop(SampleArt::kApple, Beside(6, 0));
+    GetPlayer().SetUpdateRange(5);
+    Frame();
+    EXPECT_EQ(ViewOf(far).Quad()->color, kGreyedColor);
+    EXPECT_EQ(ViewOf(near).Quad()->color, 0xFFFFFFFFU);
+
+    SetColorOutOfRange(false);
+    Frame();
+    EXPECT_EQ(ViewOf(far).Quad()->color, 0xFFFFFFFFU) << "the switch is off";
+    SetColorOutOfRange(true);
+}
+
+TEST_F(Looks3D, TheItemThatTheOpenBuyingWindowIsBoundToShinesLikeTheOneUnderTheMouse)
+{
+    CItem& stall = Drop(SampleArt::kMarketStall, Beside(2, 1));
+    CItem& apple = Drop(SampleArt::kApple, Beside(3, 1));
+    commerce.buyingFrom = stall.GetSerial();
+    Frame();
+    EXPECT_EQ(ViewOf(stall).Quad()->color, kHighlightColor);
+    EXPECT_TRUE(ViewOf(stall).Quad()->Has(SceneFlag::kBlendAddColor));
+    EXPECT_NE(ViewOf(apple).Quad()->color, kHighlightColor);
+
+    commerce.buyingFrom = 0;
+    Frame();
+    EXPECT_EQ(ViewOf(stall).Quad()->color, 0xFFFFFFFFU);
+    EXPECT_FALSE(ViewOf(stall).Quad()->Has(SceneFlag::kBlendAddColor));
+}
+
 TEST_F(Looks3D, ACourseMapIsDrawnAsItsArt)
 {
     CItem& map = Drop(SampleArt::kMap, Beside(2, 1));
@@ -157,6 +221,20 @@ TEST_F(Looks3D, ACorpseLiesAsAModelWhenThereIsOneAndAsItsArtElseButNeverForNonBo
     Frame();
     EXPECT_NE(static_cast<const CCorpse3D&>(plain.View()).Quad(), nullptr);
     EXPECT_EQ(static_cast<const CCorpse3D&>(strange.View()).Quad(), nullptr);
+}
+
+TEST_F(Looks3D, AHumanCorpseIsDressedWithTheShroudsHueAndACreaturesWithNone)
+{
+    presenter.corpseModels = [](const CCorpse&) { return std::make_unique<CTransformNode>(); };
+    std::map<int, HueId> dressedIn;
+    presenter.dresser = [&](CTransformNode&, EquipmentNodes&, int body, HueId hue, const LayerItems&) {
+        dressedIn[body] = hue;
+    };
+    Drop(SampleArt::kCorpse, Beside(2, 0), SampleBody::kMan);
+    Drop(SampleArt::kCorpse, Beside(3, 0), SampleBody::kWolf);
+    Frame();
+    EXPECT_EQ(dressedIn[SampleBody::kMan], 33770);
+    EXPECT_EQ(dressedIn[SampleBody::kWolf], 0);
 }
 
 TEST_F(Looks3D, ACorpsesDeathActionFollowsTheBodysClassAndTheWayItFell)

@@ -12,10 +12,11 @@
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
 #include "world/animation/default_action.h"
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
+#include "world/map/land_tile.h"
 #include "world/objects/mobile_steps.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"
@@ -56,6 +57,27 @@ TEST_F(World3D, ObjectsStandWhereTheFlatPictureDrawsThemAndModelsOnTheirTilesSpr
         EXPECT_NEAR(screen.y, static_cast<float>(pixel.y - view.Scroll().y), 0.05F) << z;
     }
     EXPECT_FLOAT_EQ(PixelToScene({0, -4}, 1).y - PixelToScene({0, 0}, 0).y, 0.1485F);
+}
+
+TEST_F(World3D, FlatLandLiesUnderItsSpriteAsADepthOnlyMesh)
+{
+    Frame();
+    CLandTile* land = FindLandTile(SamplePlace::kStart.XY());
+    ASSERT_NE(land, nullptr);
+    ASSERT_FALSE(land->IsStretchedLand());
+    const CTileQuadNode& depth = static_cast<const CLandTile3D&>(land->View()).DepthMesh();
+    EXPECT_EQ(depth.GetTexture(), nullptr) << "it writes depth only";
+    // Each corner of the mesh shows where the flat picture has that corner of the diamond.
+    const Point top = GetTileTop(land->Position());
+    const Point corners[] = {top, top + Point{22, 22}, top + Point{0, 44}, top + Point{-22, 22}};
+    for (const LitVertex& vertex : depth.Vertices()) {
+        const Vector3 screen = view.View().ProjectToScreen({vertex.x, vertex.y, vertex.z}).screen;
+        const bool onACorner = std::ranges::any_of(corners, [&](Point corner) {
+            return std::abs(screen.x - static_cast<float>(corner.x - view.Scroll().x)) < 0.05F &&
+                   std::abs(screen.y - static_cast<float>(corner.y - view.Scroll().y)) < 0.05F;
+        });
+        EXPECT_TRUE(onACorner) << screen.x << ", " << screen.y;
+    }
 }
 
 TEST_F(World3D, ClicksDoubleClicksAndDragsReachTheWorldsActions)

@@ -1,4 +1,4 @@
-#include "world/world_module.h"
+#include "session/world_module.h"
 
 #include "world/world_update.h"
 

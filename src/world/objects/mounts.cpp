@@ -1,4 +1,4 @@
-#include "world/appearance/mounts.h"
+#include "world/objects/mounts.h"
 
 #include <algorithm>
 

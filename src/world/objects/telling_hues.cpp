@@ -1,4 +1,4 @@
-#include "world/appearance/telling_hues.h"
+#include "world/objects/telling_hues.h"
 
 #include "settings/world_view_settings.h"
 #include "world/objects/mobile.h"
