@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "base/report.h"
@@ -257,6 +259,17 @@ TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEvery
     EXPECT_TRUE(fixture.host->frames[framesBefore].empty()) << "the full screen is left black";
     EXPECT_EQ(fixture.host->device->LiveTextureCount(), textures);
     EXPECT_FALSE(Settings::Get().fullScreen);
+}
+
+TEST(KretdOptions, ForceModulateTakesThePlainTintForTheDiffuseTintWithoutTryingTheDevice)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    std::ifstream stored(fixture.folder.Path() + "/kr.cfg", std::ios::binary);
+    const std::string settings{std::istreambuf_iterator<char>(stored), {}};
+    fixture.folder.Write("kr.cfg", settings + "ForceModulate=on\r\n");
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    EXPECT_EQ(RenderStateCache::Get().diffuseTintHook, &SetTextureTintMode);
 }
 
 TEST(KretdOptions, AChangedOptionActsAtOnce)
