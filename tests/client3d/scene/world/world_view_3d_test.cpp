@@ -12,12 +12,12 @@
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
 #include "world/animation/default_action.h"
-#include "world/objects/telling_hues.h"
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
 #include "world/map/land_tile.h"
 #include "world/objects/mobile_steps.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"
 #include "world/walking/walk_queue.h"
@@ -103,6 +103,15 @@ TEST_F(World3D, ASlopeIsTexturedWithItsOwnPieceOfTheTerrainTexture)
         EXPECT_LE(vertex.v * height, static_cast<float>(piece->rect.bottom + 1));
     }
     view.View().DetachAll();
+}
+
+TEST_F(World3D, TheLightPoolIsThePictureOfTheMapsFolder)
+{
+    const auto pool = LoadMapsPicture(device, "LightPool_wNoise1.tga");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->GetSize(), (Size{128, 128})) << "4 x 4 cells of 32";
+    EXPECT_NE(LoadMapsPicture(device, "Death_Vignette.tga"), nullptr);
+    EXPECT_EQ(LoadMapsPicture(device, "nowhere.tga"), nullptr);
 }
 
 TEST_F(World3D, ClicksDoubleClicksAndDragsReachTheWorldsActions)
