@@ -24,8 +24,8 @@
 #include "world/appearance/outfit.h"
 #include "world/appearance/seats.h"
 #include "world/direction.h"
-#include "world/grid/projection.h"
 #include "world/map/land_tile.h"
+#include "world/map/projection.h"
 #include "world/objects/corpse.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/item.h"
@@ -65,7 +65,7 @@ constexpr std::uint32_t kHueTint = SceneFlag::kTintAlphaDiffuse;
 /// Grey, while the player has asked to see where the update range ends.
 bool IsOutOfRange(const CDrawable& object)
 {
-    return IsColorOutOfRangeOn() && !object.IsInUpdateRange();
+    return IsColorOutOfRangeOn() && !IsInUpdateRange(object);
 }
 
 /// The plain hue of a body, over which nothing shows.

@@ -8,6 +8,9 @@
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/scene/world/world_geometry.h"
+#include "data/cliloc.h"
+#include "platform/input.h"
+#include "settings/play_settings.h"
 #include "support/sent_packets.h"
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
@@ -15,11 +18,14 @@
 #include "world/direction.h"
 #include "world/environment.h"
 #include "world/grid/projection.h"
+#include "world/housing/multi_placement.h"
 #include "world/map/land_tile.h"
+#include "world/map/projection.h"
 #include "world/objects/mobile_steps.h"
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"
+#include "world/walking/path_walker.h"
 #include "world/walking/walk_queue.h"
 
 namespace {
@@ -122,12 +128,62 @@ TEST_F(World3D, ClicksDoubleClicksAndDragsReachTheWorldsActions)
     const Point on = ViewPointOf(gold);
     EXPECT_EQ(view.PickObjectAt(on), &gold);
 
+    view.OnLeftUp(on);
     view.OnLeftDoubleClick(on);
     EXPECT_EQ(TakeSentPackets(), Packets{Hex("06 40000065")});
+    // The first release fell on something else: the second is a click, which uses nothing.
+    view.OnLeftUp({1, 1});
+    view.OnLeftDoubleClick(on);
+    for (const auto& packet : TakeSentPackets())
+        EXPECT_NE(packet.front(), 0x06);
     view.OnLeftDrag(on);
     const Packets picked = TakeSentPackets();
     ASSERT_FALSE(picked.empty());
     EXPECT_EQ(picked.front(), Hex("07 40000065 0028")) << "the 3D view takes the whole stack";
+}
+
+TEST_F(World3D, AMultiBeingPlacedStandsUnderTheMouseForOneFrameAndAPressTakesItAway)
+{
+    const int plain = Frame();
+    CMultiPlacement::Get().LoadFromObjectList(
+        {{.graphic = SampleArt::kApple}, {.graphic = SampleArt::kApple, .offset = {1, 0, 0}}});
+    const Point mouse{400, 300};
+    Input::Get().mouse = mouse; // the view stands at the screen's corner
+    view.OnMouseMove(mouse);
+    EXPECT_EQ(Frame(), plain + 2);
+    const CTileObject* picked = AsTileObject(view.PickObjectAt(mouse));
+    EXPECT_TRUE(picked == nullptr || !picked->IsMultiPreviewPiece()) << "gone after the frame";
+    view.OnLeftDown();
+    EXPECT_EQ(Frame(), plain);
+}
+
+TEST_F(World3D, TheDeathFadeStepsWithTheEffectsNotTheFramesAndTellsTheServerWhenItEnds)
+{
+    TakeSentPackets();
+    view.CreateDeathVignette();
+    for (int frame = 0; frame < 100; ++frame)
+        EXPECT_EQ(Frame(), 0) << "the world is not drawn meanwhile";
+    EXPECT_TRUE(view.IsDeathCountdownRunning()) << "frames do not step it";
+    for (int step = 0; step < 30; ++step)
+        view.TickDeathVignette();
+    EXPECT_TRUE(TakeSentPackets().empty());
+    view.TickDeathVignette();
+    EXPECT_EQ(TakeSentPackets(), Packets{Hex("2C 02")});
+    EXPECT_FALSE(view.IsDeathCountdownRunning());
+    EXPECT_GT(Frame(), 0);
+}
+
+TEST_F(World3D, ARightDoubleClickWalksToThePlaceAndSaysSoInTheProgramsOwnWords)
+{
+    PlaySettings::Get().allowPathfind = true;
+    CItem& apple = Drop(SampleArt::kApple, Beside(SamplePlace::kStart, 2, 2));
+    Frame();
+    view.OnRightDoubleClick(ViewPointOf(apple));
+    const std::vector<OverheadText> said = overhead.GetTexts(GetPlayer());
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back().text, GetClilocString(3000064));
+    EXPECT_EQ(said.back().hue, 945);
+    EXPECT_FALSE(PathWalker::Get().path.empty());
 }
 
 TEST_F(World3D, PickingFollowsThePixelsAndPrefersWhatStandsInFront)
