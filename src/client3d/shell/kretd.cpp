@@ -29,6 +29,7 @@
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
+#include "client3d/shell/map_scene_element.h"
 #include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
@@ -49,6 +50,7 @@
 #include "session/login/logout.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
+#include "session/startup/system_survey.h"
 #include "settings/config_file.h"
 #include "settings/render3d_settings.h"
 #include "world/map/map_state.h"
@@ -99,6 +101,12 @@ private:
 
 } // namespace
 
+Size Kretd::InterfaceSide::GameViewSize() const
+{
+    const CGameView3D* view = CGameView3D::Find();
+    return view != nullptr ? view->GetViewSize() : Size{};
+}
+
 Size Kretd::InterfaceSide::CursorSize() const
 {
     if (shell_.cursor_ == nullptr)
@@ -131,6 +139,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         atExit_.Register("unicode fonts", FreeUnicodeFonts);
         // The help window's index, as the 2D program reads it.
         InitHelp();
+        RunSystemSurvey();
 
         Step("art substitution table");
         artTable_ = std::make_unique<CDefTable>();
@@ -402,6 +411,7 @@ void Kretd::StartInterface()
     interface_ = std::make_unique<InterfaceState>();
     interface_->host = &interfaceSide_;
     RegisterInterfaceGumps(interface_->registry);
+    RegisterMapSceneKeyword(interface_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
     windows_->login.quit = [this] { RequestExit(); };

@@ -199,6 +199,7 @@ private:
     public:
         explicit InterfaceSide(Kretd& shell) : shell_(shell) {}
         Size ScreenSize() const override { return shell_.renderSize_; }
+        Size GameViewSize() const override;
         bool IsQuitting() const override { return shell_.IsQuitting(); }
         std::optional<KeyMessage> GetLastKeyMessage() const override { return shell_.GetLastKeyMessage(); }
         void LeaveWorld3D() override { shell_.LeaveWorld3D(); }

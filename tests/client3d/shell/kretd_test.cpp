@@ -26,6 +26,7 @@
 #include "platform/periodic_timer.h"
 #include "seam/macro_ui.h"
 #include "session/macros/macro.h"
+#include "session/startup/system_survey.h"
 #include "settings/options.h"
 #include "settings/settings.h"
 #include "support3d/kretd_fixture.h"
@@ -72,6 +73,8 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
         EXPECT_EQ(kretd.AtExit().Names(),
                   (std::vector<std::string>{"report log", "game core", "unicode fonts", "art substitution table",
                                             "3D systems", "interface definitions", "last", "second"}));
+        // The survey of the machine names this program as the fourth of the family.
+        EXPECT_EQ(SystemSurvey::Get().record.clientRunning, 4);
         fixture.log.calls.clear();
     }
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
