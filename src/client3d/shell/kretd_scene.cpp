@@ -8,6 +8,7 @@
 #include "base/report.h"
 #include "client3d/device/renderer.h"
 #include "client3d/gumps/character_preview.h"
+#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
@@ -17,10 +18,13 @@
 #include "client3d/shell/gameplay_window.h"
 #include "client3d/shell/map_scene_element.h"
 #include "client3d/ui/interface_manager.h"
+#include "data/enabled_features.h"
+#include "data/mob_types.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "settings/display_settings.h"
 #include "settings/render3d_settings.h"
+#include "settings/server_settings.h"
 #include "world/objects/mounts.h"
 
 namespace {
@@ -37,6 +41,16 @@ ModelFileAccess MakeModelAccess(const std::string& dataFolder)
     access.hueColor = GetHueColor;
     access.mountBody = [](GraphicId graphic) { return static_cast<int>(GetMountBody(graphic)); };
     access.makeBodyEffect = BodyEffectMaker(WorldParticleHost());
+    access.paperdollBody = [](int body, int bodySet) { return GetPaperdollBody(body, bodySet, false); };
+    access.bodyHasFlag8000 = CMobTypeTable::HasFlag8000;
+    access.isDragged = [](Serial item) {
+        const InterfaceState* state = InterfaceState::Find();
+        return item != 0 && state != nullptr && state->draggedElement != nullptr &&
+               state->draggedElement->BoundSerial() == item;
+    };
+    access.keepModelIds = [] {
+        return HasCharacterListFlag(CharacterListFlag::ObjectProperties) || ServerSettings::Get().HasEditServer();
+    };
     return access;
 }
 

@@ -1,6 +1,9 @@
 #include "client3d/shell/map_scene_element.h"
 
+#include <algorithm>
+
 #include "client3d/scene/world/game_view_3d.h"
+#include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "world/walking/walk_queue.h"
 
@@ -13,7 +16,26 @@ CGameView3D* View()
     return CGameView3D::Find();
 }
 
+void SceneKeyword(BuildContext& c, DefScanner& a)
+{
+    a.Int();
+    const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
+    // There is one game view: a window that holds it takes the element that shows it now, if any.
+    CElement* shown = Interface().gameViewElement;
+    auto* map = shown != nullptr && shown->IsMap3D() ? static_cast<CMap3DElement*>(shown) : new CMap3DElement();
+    map->x = c.Expr(xs);
+    map->y = c.Expr(ys);
+    map->width = std::max(c.Expr(ws), 0);
+    map->height = std::max(c.Expr(hs), 0);
+    c.Attach(map);
+}
+
 } // namespace
+
+void RegisterMapSceneKeyword(InterfaceRegistry& registry)
+{
+    registry.AddKeyword(u"scene", SceneKeyword);
+}
 
 bool IsPointNearViewCentre(Point point, Size view)
 {

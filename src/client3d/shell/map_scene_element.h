@@ -6,6 +6,10 @@
 #include "client3d/ui/element.h"
 
 class CGameView3D;
+struct InterfaceRegistry;
+
+/// The definition keyword "scene ID X Y W H": a window that holds the game view (the id is not used).
+void RegisterMapSceneKeyword(InterfaceRegistry& registry);
 
 /// The mouse lies inside this ellipse around the view's centre when it is near the player: 9 dx^2 + 16 dy^2 < 409601.
 bool IsPointNearViewCentre(Point point, Size view);

@@ -8,6 +8,7 @@
 #include "seam/program_traits.h"
 #include "settings/play_settings.h"
 #include "world/direction.h"
+#include "world/map/map_state.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
 #include "world/walking/pathfinder.h"
@@ -97,7 +98,7 @@ bool StopFollowing()
 void FollowMobileUpdate(const CMobile& mobile)
 {
     const Serial followed = GetPlayer().followSerial;
-    if (followed == 0 || mobile.GetSerial() != followed || mobile.IsWithinRangeOfCenter(kFollowDistance))
+    if (followed == 0 || mobile.GetSerial() != followed || IsWithinRangeOfCenter(mobile, kFollowDistance))
         return;
     if (StartPath(mobile.GetDestination(), kFollowNodeLimit, 1))
         return;

@@ -79,6 +79,15 @@ public:
 
 using Log = std::vector<std::string>;
 
+/// Overhead text, or an item's properties shown the same way.
+class BarkProbe : public Probe {
+public:
+    using Probe::Probe;
+    bool IsBarkGump() const override { return true; }
+    bool IsItemPropertyGump() const override { return itemProperties; }
+    bool itemProperties = false;
+};
+
 } // namespace
 
 struct InterfaceManager : InterfaceFixture, testing::Test {
@@ -107,6 +116,32 @@ TEST_F(InterfaceManager, TheFrontElementIsHitAndItsTransparentPixelsLetThePointT
     EXPECT_EQ(HitTestInterface(15, 15, nullptr, false, false), child);
     child->SetDisabledState(1);
     EXPECT_EQ(HitTestInterface(15, 15, nullptr, false, false), back);
+}
+
+TEST_F(InterfaceManager, PressesAndHoverPassUnderOverheadTextWhichTheHoverRaisesWhileReleasesReachIt)
+{
+    Probe* window = Add("window", {0, 0, 100, 100});
+    auto* bark = new BarkProbe("bark", {20, 20, 60, 40});
+    bark->SetContainer(nullptr);
+    auto* part = new Probe("part", {0, 0, 10, 10});
+    part->SetContainer(bark);
+    Add("elsewhere", {200, 200, 220, 220});
+    EXPECT_EQ(HitTestInterface(30, 30, nullptr, true, false), window);
+    EXPECT_EQ(HitTestInterface(25, 25, nullptr, true, false), window);
+    EXPECT_EQ(HitTestInterface(30, 30, nullptr, false, false), bark);
+    bark->itemProperties = true;
+    EXPECT_EQ(HitTestInterface(25, 25, nullptr, true, false), part) << "the parts of an item's properties take presses";
+    bark->itemProperties = false;
+
+    MoveTo({30, 30});
+    EXPECT_EQ(state.topFront, bark) << "the mouse over a bark raises it";
+    EXPECT_EQ(input.HoveredElement(), window) << "and hovers what lies under it";
+    input.ButtonDown(MouseButton::Left, {30, 30});
+    input.ButtonUp(MouseButton::Left, {30, 30});
+    Wait(InterfaceInput::kDoubleClickTime + 1);
+    Frame();
+    EXPECT_EQ(window->Take(), (Log{"down 30,30"}));
+    EXPECT_EQ(bark->Take(), (Log{"up 10,10"})) << "pressed on one, released on another: no click";
 }
 
 TEST_F(InterfaceManager, HoverEntersLeavesAndMovesOnOneElementAtATime)

@@ -24,6 +24,7 @@
 #include "world/housing/house_design.h"
 #include "world/housing/multi_placement.h"
 #include "world/map/land_tile.h"
+#include "world/map/projection.h"
 #include "world/object_actions.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/mobile_steps.h"

@@ -20,6 +20,7 @@
 #include "world/grid/projection.h"
 #include "world/housing/multi_placement.h"
 #include "world/map/land_tile.h"
+#include "world/map/projection.h"
 #include "world/objects/mobile_steps.h"
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
@@ -83,6 +84,31 @@ TEST_F(World3D, FlatLandLiesUnderItsSpriteAsADepthOnlyMesh)
         });
         EXPECT_TRUE(onACorner) << screen.x << ", " << screen.y;
     }
+}
+
+TEST_F(World3D, ASlopeIsTexturedWithItsOwnPieceOfTheTerrainTexture)
+{
+    Frame();
+    const TilePos at = Beside(SamplePlace::kStart, 1, 1);
+    CStretchedLandTile land(SampleLand::kGrass, at, {0, 10, 5, 0});
+    auto& picture = static_cast<CStretchedLandTile3D&>(land.View());
+    picture.UpdateScreenRect();
+    WorldFrame3D frame{view.View(), textures, view.Scroll()};
+    picture.Draw(frame);
+    ASSERT_NE(picture.Mesh().GetTexture(), nullptr);
+    const LandTextureChoice choice = textures.ChooseLandTexture(SampleLand::kGrass, at.x, at.y);
+    const AtlasPiece* piece = textures.FindLandTexture(choice.land);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(picture.Mesh().GetTexture(), piece->texture);
+    const auto width = static_cast<float>(piece->textureSize.width);
+    const auto height = static_cast<float>(piece->textureSize.height);
+    for (const LitVertex& vertex : picture.Mesh().Vertices()) {
+        EXPECT_GE(vertex.u * width, static_cast<float>(piece->rect.left));
+        EXPECT_LE(vertex.u * width, static_cast<float>(piece->rect.right + 1));
+        EXPECT_GE(vertex.v * height, static_cast<float>(piece->rect.top));
+        EXPECT_LE(vertex.v * height, static_cast<float>(piece->rect.bottom + 1));
+    }
+    view.View().DetachAll();
 }
 
 TEST_F(World3D, ClicksDoubleClicksAndDragsReachTheWorldsActions)
