@@ -84,14 +84,16 @@ constexpr std::array<OptionEntry<T>, N> OrderedOptionRows(std::span<const Option
 {
     std::array<OptionEntry<T>, N> rows{};
     for (std::size_t i = 0; i < N; ++i) {
-        const OptionEntry<T>* found = nullptr;
+        // A flag rather than a pointer to the row: the sanitizers' build cannot compare pointers while compiling.
+        bool found = false;
         for (const auto table : {own, shared})
             for (const OptionEntry<T>& row : table)
-                if (found == nullptr && row.key == order[i])
-                    found = &row;
-        if (found == nullptr)
+                if (!found && row.key == order[i]) {
+                    rows[i] = row;
+                    found = true;
+                }
+        if (!found)
             throw std::logic_error("an option table names a key that has no row");
-        rows[i] = *found;
     }
     return rows;
 }
