@@ -83,7 +83,7 @@ void UpdateItem(CItem& item, const ObjectUpdate& update, std::optional<int> mult
 void ShowNearMultiComponents()
 {
     for (CTileObject& piece : WorldObjects::Get().multiComponents) {
-        const bool near = piece.IsWithinRangeOfCenter(kLandRange);
+        const bool near = IsWithinRangeOfCenter(piece, kLandRange);
         if (near && !piece.IsInWorld())
             piece.PlaceAt(piece.Position());
         else if (!near && piece.IsInWorld())
@@ -125,7 +125,7 @@ void UpdateObjectFromServer(ObjectUpdate update)
             RestorePendingTexts(object);
     }
 
-    if (!object.IsInUpdateRange() && !object.IsMultiComponent())
+    if (!IsInUpdateRange(object) && !object.IsMultiComponent())
         return object.Release();
     ClassifyTargetCandidate(object);
 }
@@ -154,7 +154,7 @@ void SweepUpdateRange()
     // Only outermost objects are collected, so releasing one cannot release another of them.
     std::vector<CItem*> lost;
     for (CItem& object : WorldObjects::Get().objects) {
-        if (!object.GetParent() && !object.IsInUpdateRange())
+        if (!object.GetParent() && !IsInUpdateRange(object))
             lost.push_back(&object);
     }
     for (CItem* object : lost)

@@ -4,8 +4,8 @@
 #include "settings/game_window.h"
 #include "support/sample_folder.h"
 #include "world/direction.h"
-#include "world/grid/projection.h"
 #include "world/map/map_blocks.h"
+#include "world/map/projection.h"
 #include "world/objects/mobile_steps.h"
 #include "world/world_update.h"
 

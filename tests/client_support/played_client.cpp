@@ -7,7 +7,7 @@
 #include "shell/client.h"
 #include "shell/client_shell_ui.h"
 #include "support/screenshot.h"
-#include "world/grid/projection.h"
+#include "world/map/projection.h"
 
 namespace {
 

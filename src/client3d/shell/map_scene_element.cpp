@@ -44,11 +44,12 @@ bool IsPointNearViewCentre(Point point, Size view)
     return 9 * dx * dx + 16 * dy * dy < kNearLimit;
 }
 
-CMap3DElement::CMap3DElement()
+CMap3DElement::CMap3DElement(CElement* window)
 {
     description = "element: map 3D";
-    SetContainer(nullptr);
-    SendToBack();
+    SetContainer(window);
+    if (window == nullptr)
+        SendToBack();
     Interface().gameViewElement = this;
 }
 
@@ -78,9 +79,17 @@ void CMap3DElement::StepWalk()
         view->WalkByMouse({px, py});
 }
 
-void CMap3DElement::OnLeftDown(int, int) {}
+void CMap3DElement::OnLeftDown(int, int)
+{
+    if (CGameView3D* view = View())
+        view->OnLeftDown();
+}
 
-void CMap3DElement::OnLeftUp(int, int) {}
+void CMap3DElement::OnLeftUp(int px, int py)
+{
+    if (CGameView3D* view = View())
+        view->OnLeftUp({px, py});
+}
 
 void CMap3DElement::OnLeftClick(int px, int py)
 {
@@ -108,6 +117,8 @@ void CMap3DElement::OnLeftDrag(int grabX, int grabY, int, int)
 void CMap3DElement::OnLeftDragEnd()
 {
     dragging_ = false;
+    if (CGameView3D* view = View())
+        view->OnLeftDragEnd();
 }
 
 void CMap3DElement::OnRightDown(int, int)
@@ -147,7 +158,7 @@ void CMap3DElement::OnMouseMove(int px, int py, int, int)
 void CMap3DElement::OnMouseLeave()
 {
     if (CGameView3D* view = View())
-        view->OnMouseMove({-1, -1});
+        view->OnMouseLeave();
 }
 
 bool CMap3DElement::AcceptsEvent(ElementEvent event) const

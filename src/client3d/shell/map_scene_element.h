@@ -16,7 +16,8 @@ bool IsPointNearViewCentre(Point point, Size view);
 
 class CMap3DElement : public CElement {
 public:
-    CMap3DElement();
+    /// In the window that holds it, or, without one, a top-level element behind every window.
+    explicit CMap3DElement(CElement* window = nullptr);
     ~CMap3DElement() override;
     CMap3DElement(const CMap3DElement&) = delete;
     CMap3DElement& operator=(const CMap3DElement&) = delete;

@@ -6,7 +6,7 @@
 #include "pixels/gump_art.h"
 #include "render2d/effects/rotated_art.h"
 #include "render2d/views/mobile_view.h"
-#include "world/grid/projection.h"
+#include "world/map/projection.h"
 
 namespace {
 

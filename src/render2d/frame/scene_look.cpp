@@ -36,7 +36,7 @@ void InvalidateIfReplaced(Serial before, Serial now)
 
 bool SceneLook::IsOutOfRange(const CDrawable& object) const
 {
-    return greysOutOfRange && !object.IsInUpdateRange();
+    return greysOutOfRange && !IsInUpdateRange(object);
 }
 
 SceneLook TakeSceneLook()

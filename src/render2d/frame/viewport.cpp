@@ -1,7 +1,7 @@
 #include "render2d/frame/viewport.h"
 
 #include "settings/game_window.h"
-#include "world/grid/projection.h"
+#include "world/map/projection.h"
 #include "world/objects/world_objects.h"
 
 Point TileToScreen(Point tile)

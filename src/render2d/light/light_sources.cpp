@@ -5,8 +5,8 @@
 #include "render2d/frame/scene_look.h"
 #include "render2d/frame/viewport.h"
 #include "render2d/views/mobile_figure.h"
-#include "world/grid/projection.h"
 #include "world/grid/screen_grid.h"
+#include "world/map/projection.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
 

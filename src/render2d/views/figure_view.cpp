@@ -2,7 +2,7 @@
 
 #include "render2d/frame/viewport.h"
 #include "render2d/views/figure.h"
-#include "world/grid/projection.h"
+#include "world/map/projection.h"
 
 class CDrawSlice::SliceView : public DrawableView {
 public:

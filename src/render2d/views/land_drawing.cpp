@@ -2,7 +2,7 @@
 
 #include "data/records.h"
 #include "pixels/colour.h"
-#include "world/grid/projection.h"
+#include "world/map/projection.h"
 
 namespace {
 

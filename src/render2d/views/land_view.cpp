@@ -4,7 +4,7 @@
 #include "data/tile_data.h"
 #include "render2d/frame/scene_look.h"
 #include "render2d/views/land_drawing.h"
-#include "world/grid/projection.h"
+#include "world/map/projection.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "render2d/frame/scene_look.h"
 #include "world/animation/anim_group.h"
 #include "world/animation/default_action.h"
-#include "world/objects/mounts.h"
 #include "world/appearance/outfit.h"
-#include "world/objects/telling_hues.h"
-#include "world/grid/projection.h"
+#include "world/map/projection.h"
 #include "world/objects/corpse.h"
 #include "world/objects/graphic_sets.h"
+#include "world/objects/mounts.h"
+#include "world/objects/telling_hues.h"
 
 namespace {
 

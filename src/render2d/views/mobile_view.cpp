@@ -6,9 +6,9 @@
 #include "render2d/frame/scene_look.h"
 #include "render2d/views/mobile_figure.h"
 #include "render2d/views/seated_composite.h"
-#include "world/objects/mounts.h"
 #include "world/direction.h"
-#include "world/grid/projection.h"
+#include "world/map/projection.h"
+#include "world/objects/mounts.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "render2d/frame/scene_look.h"
 #include "render2d/views/land_drawing.h"
 #include "settings/world_view_settings.h"
-#include "world/objects/telling_hues.h"
-#include "world/grid/projection.h"
 #include "world/housing/design_tools.h"
+#include "world/map/projection.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/item.h"
+#include "world/objects/telling_hues.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "seam/hud_ui.h"
 #include "session/handlers/handlers.h"
 #include "settings/server_settings.h"
+#include "world/combat/damage_bark.h"
 #include "world/context_menu.h"
 #include "world/properties/equipment_info.h"
 #include "world/properties/property_lists.h"
-#include "world/status/damage.h"
 
 namespace {
 

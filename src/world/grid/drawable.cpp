@@ -2,8 +2,6 @@
 
 #include "seam/world_presenter.h"
 #include "world/grid/screen_grid.h"
-#include "world/map/map_state.h"
-#include "world/objects/world_objects.h"
 
 CDrawable::CDrawable() = default;
 
@@ -108,14 +106,4 @@ void CDrawable::Unlink()
 bool CDrawable::IsWithinRange(int range, TilePoint tile) const
 {
     return std::abs(x - tile.x) <= range && std::abs(y - tile.y) <= range;
-}
-
-bool CDrawable::IsWithinRangeOfCenter(int range) const
-{
-    return IsWithinRange(range, GetViewCenter().XY());
-}
-
-bool CDrawable::IsInUpdateRange() const
-{
-    return IsWithinRangeOfCenter(GetPlayer().GetUpdateRange());
 }

@@ -69,8 +69,6 @@ public:
     virtual int GetEdgeZ(int /*direction*/) const { return z; }
 
     virtual bool IsWithinRange(int range, TilePoint tile) const;
-    bool IsWithinRangeOfCenter(int range) const;
-    bool IsInUpdateRange() const;
     /// False keeps a dynamic object alive, though out of the grid, when its cell is purged.
     virtual bool DeleteOnGridPurge() const { return true; }
 

@@ -2,9 +2,6 @@
 
 #include "data/tile_data.h"
 #include "seam/world_presenter_2d.h"
-#include "world/map/land_tile.h"
-#include "world/map/map_state.h"
-#include "world/objects/item.h"
 
 namespace {
 
@@ -51,10 +48,9 @@ std::vector<Point> BuildCellOrder(CellOrderShape shape)
     return order;
 }
 
-void ScrollScreenGrid()
+void ScrollScreenGrid(TilePoint center)
 {
     ScreenGrid& grid = ScreenGrid::Get();
-    const TilePos center = GetViewCenter();
     const TilePoint from = grid.baseTile;
     const TilePoint to{center.x - kGridSize / 2, center.y - kGridSize / 2};
 
@@ -112,22 +108,4 @@ std::vector<CDrawable*> ListGridObjects()
         }
     }
     return objects;
-}
-
-void InvalidateLandTilesById(GraphicId id)
-{
-    for (CDrawable* object : ListGridObjects()) {
-        if (object->IsLand() && static_cast<CLandTile*>(object)->graphic == (id & kLandGraphicMask))
-            object->View().Invalidate();
-    }
-}
-
-void RefreshObjectsByGraphic(GraphicId id)
-{
-    for (CDrawable* object : ListGridObjects()) {
-        const CTileObject* tile = AsTileObject(object);
-        if (tile != nullptr && !tile->IsMobile() &&
-            (tile->graphic + tile->increment == id || tile->GetArtGraphic() == id))
-            object->RefreshInGrid();
-    }
 }

@@ -50,7 +50,7 @@ struct CellOrderShape {
 std::vector<Point> BuildCellOrder(CellOrderShape shape);
 
 /// Follows the view centre, purging the rows and columns that left the window.
-void ScrollScreenGrid();
+void ScrollScreenGrid(TilePoint center);
 /// Takes land and server objects out of the cell and releases those that agree. Statics and the player stay.
 void PurgeScreenGridCell(GridCell cell);
 void PurgeScreenGrid();
@@ -59,8 +59,3 @@ void PurgeScreenGrid();
 CDrawable* GetTopObjectInCell(GridCell cell);
 /// Every placed object but the draw slices, which come and go with their owners. For loops that change the grid.
 std::vector<CDrawable*> ListGridObjects();
-
-/// After the art of a land tile changed.
-void InvalidateLandTilesById(GraphicId id);
-/// After the art of a static changed.
-void RefreshObjectsByGraphic(GraphicId id);

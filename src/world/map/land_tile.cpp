@@ -2,6 +2,7 @@
 
 #include "data/tile_data.h"
 #include "seam/program_traits.h"
+#include "seam/world_presenter.h"
 #include "world/grid/screen_grid.h"
 #include "world/map/edge_land.h"
 #include "world/map/map_blocks.h"
@@ -163,4 +164,12 @@ void LoadLandTile(TilePoint tile)
         land = std::make_unique<CStretchedLandTile>(graphic, TilePos{tile.x, tile.y, meanZ}, corners);
     }
     land.release()->AddToGrid();
+}
+
+void InvalidateLandTilesById(GraphicId id)
+{
+    for (CDrawable* object : ListGridObjects()) {
+        if (object->IsLand() && static_cast<CLandTile*>(object)->graphic == (id & kLandGraphicMask))
+            object->View().Invalidate();
+    }
 }

@@ -56,3 +56,5 @@ public:
 CLandTile* FindLandTile(TilePoint tile);
 /// Puts the tile's land into the grid, under the coordinates asked for even where the map data wraps.
 void LoadLandTile(TilePoint tile);
+/// After the art of a land tile changed.
+void InvalidateLandTilesById(GraphicId id);

@@ -126,7 +126,7 @@ void ReloadAroundCenter()
 {
     MapState& map = MapState::Get();
     const TilePoint center = map.center.XY();
-    ScrollScreenGrid();
+    ScrollScreenGrid(GetViewCenter().XY());
     map.statics.Follow(center);
     LoadLandAround(center);
     ObjectWindowsUi::Get().RefreshRadar();
@@ -159,6 +159,11 @@ int GetWrappedTileDistance(TilePoint a, TilePoint b)
 int GetWrappedDistanceToTile(const CDrawable& object, TilePoint tile)
 {
     return GetWrappedTileDistance({object.x, object.y}, tile);
+}
+
+bool IsWithinRangeOfCenter(const CDrawable& object, int range)
+{
+    return object.IsWithinRange(range, GetViewCenter().XY());
 }
 
 bool IsLineClear(TilePos from, TilePos to, std::uint32_t flagMask)

@@ -61,6 +61,8 @@ TilePoint WrapTile(TilePoint tile, Size area);
 /// The larger of the two differences, the short way round; 9999 between the wrapping part and the rest.
 int GetWrappedTileDistance(TilePoint a, TilePoint b);
 int GetWrappedDistanceToTile(const CDrawable& object, TilePoint tile);
+/// Whether the object lies within so many tiles of the view centre along each axis.
+bool IsWithinRangeOfCenter(const CDrawable& object, int range);
 
 /// False when the first object met at some point strictly between the two ends has a tile flag of the mask.
 bool IsLineClear(TilePos from, TilePos to, std::uint32_t flagMask);

@@ -7,6 +7,7 @@
 #include "world/objects/action_animation.h"
 #include "world/objects/container.h"
 #include "world/objects/layer.h"
+#include "world/status/vitals.h"
 
 /// Added to a mobile's serial when its death starts, so that the server can reuse the serial at once.
 constexpr Serial kDyingSerialBit = 0x80000000;
@@ -22,14 +23,6 @@ struct MobileMove {
     HueId hue = 0;
 
     bool operator==(const MobileMove&) const = default;
-};
-
-/// Hit points, mana or stamina.
-struct Vital {
-    int current = 0;
-    int maximum = 0;
-
-    bool operator==(const Vital&) const = default;
 };
 
 /// One frame of one animation group.

@@ -1,6 +1,6 @@
 #include "world/objects/mobile_steps.h"
 
-#include "world/grid/projection.h"
+#include "world/map/projection.h"
 
 #include "net/session_state.h"
 #include "net/tick_clock.h"

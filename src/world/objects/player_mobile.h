@@ -5,9 +5,6 @@
 
 constexpr int kDefaultUpdateRange = 18;
 
-/// Strength, dexterity and intelligence.
-using PlayerStats = std::array<int, 3>;
-
 class CPlayerMobile : public CMobile {
 public:
     static constexpr int kFastWalkKeyCount = 5;

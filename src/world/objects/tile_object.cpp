@@ -7,6 +7,7 @@
 #include "data/tile_data.h"
 #include "seam/overhead_text_ui.h"
 #include "settings/world_view_settings.h"
+#include "world/grid/screen_grid.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
 #include "world/season.h"
@@ -242,4 +243,14 @@ void AddMultiComponent(CTileObject& object)
 void RemoveMultiComponent(CTileObject& object)
 {
     object.multiLink_.Unlink();
+}
+
+void RefreshObjectsByGraphic(GraphicId id)
+{
+    for (CDrawable* object : ListGridObjects()) {
+        const CTileObject* tile = AsTileObject(object);
+        if (tile != nullptr && !tile->IsMobile() &&
+            (tile->graphic + tile->increment == id || tile->GetArtGraphic() == id))
+            object->RefreshInGrid();
+    }
 }

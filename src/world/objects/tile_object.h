@@ -136,3 +136,6 @@ std::unique_ptr<CTileObject> AllocStaticObject(GraphicId graphic);
 /// The world update hides the objects on this list while they are far away.
 void AddMultiComponent(CTileObject& object);
 void RemoveMultiComponent(CTileObject& object);
+
+/// After the art of a static changed.
+void RefreshObjectsByGraphic(GraphicId id);

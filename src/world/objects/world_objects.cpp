@@ -72,13 +72,18 @@ bool IsInPlayersSight(TilePos position)
 bool IsObjectReachable(const CTileObject& object)
 {
     const CTileObject& seen = object.IsDynamic() ? static_cast<const CItem&>(object).GetOutermost() : object;
-    return object.IsWithinRangeOfCenter(kReach) && IsInPlayersSight(seen.Position());
+    return IsWithinRangeOfCenter(object, kReach) && IsInPlayersSight(seen.Position());
 }
 
 bool IsPlaceReachable(TilePos place)
 {
     const TilePos away = place - GetPlayer().Position();
     return std::max(std::abs(away.x), std::abs(away.y)) <= kReach && IsInPlayersSight(place);
+}
+
+bool IsInUpdateRange(const CDrawable& object)
+{
+    return IsWithinRangeOfCenter(object, GetPlayer().GetUpdateRange());
 }
 
 TilePoint GetDistanceToPlayer(const CItem& object, TilePoint tile)

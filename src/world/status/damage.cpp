@@ -1,13 +1,8 @@
 #include "world/status/damage.h"
 
 #include "platform/clock.h"
-#include "seam/hud_ui.h"
-#include "world/objects/world_objects.h"
 
 namespace {
-
-constexpr HueId kOwnDamageHue = 52;
-constexpr HueId kOthersDamageHue = 33;
 
 constexpr Ticks kLifetime = 1500;
 constexpr Ticks kFadeTime = 750;
@@ -21,12 +16,6 @@ int KeptStagger(int pixels)
 }
 
 } // namespace
-
-void ShowDamageBark(Serial mobile, int damage)
-{
-    if (const CItem* victim = FindObjectBySerial(mobile); victim != nullptr && damage != 0)
-        HudUi::Get().ShowDamage(mobile, damage, victim->IsPlayer() ? kOwnDamageHue : kOthersDamageHue);
-}
 
 DamageMotion::DamageMotion(const DamageMotion* previous)
     : start_(GetTimeMs()), stagger_(KeptStagger(previous != nullptr ? previous->Offset() + kSpacing : 0))

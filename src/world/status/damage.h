@@ -3,9 +3,6 @@
 
 #include "base/ids.h"
 
-/// Nothing for no damage or an unknown object.
-void ShowDamageBark(Serial mobile, int damage);
-
 /// The flight of one number, from its making on.
 class DamageMotion {
 public:

@@ -1,10 +1,15 @@
 // What the server's status packets say, and whom it names as fighting.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "base/ids.h"
 #include "base/singleton.h"
-#include "world/objects/player_mobile.h"
+#include "world/status/vitals.h"
 
 /// The defaults stand for what a lower version of the packet leaves out.
 struct StatusRecord {

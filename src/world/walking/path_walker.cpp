@@ -8,6 +8,7 @@
 #include "seam/program_traits.h"
 #include "settings/play_settings.h"
 #include "world/direction.h"
+#include "world/map/map_state.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
 #include "world/walking/pathfinder.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int kPathNodeLimit = 500;
+constexpr HueId kPathMessageHue = 945;
 constexpr int kFollowNodeLimit = 100;
 constexpr int kFollowDistance = 3;
 constexpr int kServerRequestsPerPath = 19;
@@ -38,7 +40,12 @@ void PathfindTo(TilePos goal)
     if (!PlaySettings::Get().allowPathfind || WalkState::Get().blocked)
         return;
     const bool found = StartPath(goal, kPathNodeLimit, 0) || StartPath(goal, kPathNodeLimit, 1);
-    ShowOverheadText(GetPlayer(), found ? "Pathfinding!" : "Can't get there");
+    const ProgramTraits& traits = ProgramTraits::Get();
+    if (const MessageId message = found ? traits.pathFoundMessage : traits.pathFailedMessage; message != 0)
+        ShowOverheadText(GetPlayer(),
+                         {.text = GetClilocString(message), .wide = true, .hue = kPathMessageHue, .font = 3});
+    else
+        ShowOverheadText(GetPlayer(), found ? "Pathfinding!" : "Can't get there");
 }
 
 void PathfindToTile(TilePos goal)
@@ -91,7 +98,7 @@ bool StopFollowing()
 void FollowMobileUpdate(const CMobile& mobile)
 {
     const Serial followed = GetPlayer().followSerial;
-    if (followed == 0 || mobile.GetSerial() != followed || mobile.IsWithinRangeOfCenter(kFollowDistance))
+    if (followed == 0 || mobile.GetSerial() != followed || IsWithinRangeOfCenter(mobile, kFollowDistance))
         return;
     if (StartPath(mobile.GetDestination(), kFollowNodeLimit, 1))
         return;

@@ -14,7 +14,7 @@
 #include "client3d/scene/world/world_textures.h"
 #include "data/anim_data.h"
 #include "data/tile_data.h"
-#include "world/grid/projection.h"
+#include "world/map/projection.h"
 #include "world/objects/world_objects.h"
 
 namespace {

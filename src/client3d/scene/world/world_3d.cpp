@@ -210,8 +210,10 @@ void World3D::RunLogicGroup()
 
 void World3D::RunEffectsGroup()
 {
-    if (view_)
-        view_->Effects().Step();
+    if (!view_)
+        return;
+    view_->Effects().Step();
+    view_->TickDeathVignette();
 }
 
 void World3D::Draw(SceneContext& context)

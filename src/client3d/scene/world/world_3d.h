@@ -50,7 +50,7 @@ public:
 
     /// The 76 ms logic group: light, lightning and the trees' sway.
     void RunLogicGroup();
-    /// The 33 ms group: effects.
+    /// The 33 ms group: effects and the death fade.
     void RunEffectsGroup();
     /// Each frame: the world is attached to the view and drawn.
     void Draw(SceneContext& context);

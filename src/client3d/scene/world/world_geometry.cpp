@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "world/grid/projection.h"
 #include "world/map/land_heights.h"
 #include "world/map/land_tile.h"
+#include "world/map/projection.h"
 
 Vector3 PixelToScene(Point pixel, int z)
 {
