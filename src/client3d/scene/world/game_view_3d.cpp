@@ -19,7 +19,6 @@
 #include "settings/settings.h"
 #include "settings/world_view_settings.h"
 #include "world/environment.h"
-#include "world/grid/projection.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/house_design.h"
 #include "world/housing/multi_placement.h"

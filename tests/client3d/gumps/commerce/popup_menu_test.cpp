@@ -160,7 +160,7 @@ TEST_F(PopupMenus, AToolTipShowsForTheElementUnderTheMouseAndGoesWhenTheMouseLea
     MoveTo({10, 10});
     EXPECT_EQ(GetToolTipGump(), nullptr);
     // The mouse rests on the element past the tool tip delay.
-    Wait(600);
+    Wait(HelpSettings::Get().toolTipPreDelay);
     Frame();
     CToolTipGump* tip = GetToolTipGump();
     ASSERT_NE(tip, nullptr);

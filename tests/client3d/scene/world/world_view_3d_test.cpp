@@ -17,7 +17,6 @@
 #include "world/animation/default_action.h"
 #include "world/direction.h"
 #include "world/environment.h"
-#include "world/grid/projection.h"
 #include "world/housing/multi_placement.h"
 #include "world/map/land_tile.h"
 #include "world/map/projection.h"
