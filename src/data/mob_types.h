@@ -38,6 +38,8 @@ public:
     static bool HasFlag200(int body) { return HasFlag(body, 0x200); }
     static bool HasFlag400(int body) { return HasFlag(body, 0x400); }
     static bool HasFlag4000(int body) { return HasFlag(body, 0x4000); }
+    /// The body's parts, all but the face, are drawn in the skin of its own model.
+    static bool HasFlag8000(int body) { return HasFlag(body, 0x8000); }
 
 private:
     struct Record {

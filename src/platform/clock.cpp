@@ -11,6 +11,8 @@ constexpr std::int64_t kNoManualClock = -1;
 constexpr std::int64_t kManualWallStartMs = 1'700'000'000'000;
 
 std::atomic<std::int64_t> manualTime = kNoManualClock;
+std::atomic<bool> wallClockChosen = false;
+std::atomic<std::int64_t> wallClockOffset = 0;
 
 template <class Clock>
 std::int64_t ReadMs()
@@ -20,10 +22,33 @@ std::int64_t ReadMs()
 
 } // namespace
 
-Ticks GetTimeMs()
+Ticks GetSteadyTimeMs()
 {
     const std::int64_t manual = manualTime;
     return static_cast<Ticks>(manual == kNoManualClock ? ReadMs<std::chrono::steady_clock>() : manual);
+}
+
+Ticks GetTimeMs()
+{
+    if (wallClockChosen)
+        return static_cast<Ticks>(GetWallTimeMs() + wallClockOffset);
+    return GetSteadyTimeMs();
+}
+
+void UseWallClock(std::int64_t offset)
+{
+    wallClockOffset = offset;
+    wallClockChosen = true;
+}
+
+void UseSteadyClock()
+{
+    wallClockChosen = false;
+}
+
+bool UsesWallClock()
+{
+    return wallClockChosen;
 }
 
 std::int64_t GetWallTimeMs()

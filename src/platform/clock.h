@@ -6,8 +6,17 @@
 
 #include "base/ids.h"
 
-/// The steady millisecond clock from which every time stamp is taken. Any thread may read it.
+/// The millisecond clock from which every time stamp is taken. Any thread may read it. It is the steady clock,
+/// unless the wall clock has been chosen in its place.
 Ticks GetTimeMs();
+
+/// The steady clock itself, whichever clock `GetTimeMs` reads.
+Ticks GetSteadyTimeMs();
+
+/// From now on `GetTimeMs` is the wall clock's milliseconds plus `offset`; `UseSteadyClock` puts the steady one back.
+void UseWallClock(std::int64_t offset);
+void UseSteadyClock();
+bool UsesWallClock();
 
 /// The calendar clock, counted from 1970.
 std::int64_t GetWallTimeMs();

@@ -23,8 +23,14 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     bool humansStepAsStaff = false;
     /// The localized message that tells that a follow found no path; 0 says it in English.
     std::uint32_t followFailureMessage = 0;
+    /// The localized messages over the player when a walk to a clicked place starts or finds no way; 0 says it in
+    /// English.
+    std::uint32_t pathFoundMessage = 0;
+    std::uint32_t pathFailedMessage = 0;
 
     std::uint16_t designMessageHue = 946;
+    /// What the macros say, such as "Always Run is now on.".
+    std::uint16_t macroMessageHue = 0;
     /// After the login confirmation, send 0xBB when the messenger is enabled.
     bool announcesMessenger = false;
 

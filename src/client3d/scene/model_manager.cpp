@@ -663,7 +663,7 @@ bool CModelManager::ShowsNoHeldModels(int m)
 template <class Node>
 std::unique_ptr<Node> CModelManager::MakeModelNode(int& id, int level, Serial owner)
 {
-    if (!keepModelIds) {
+    if (!access_.keepModelIds || !access_.keepModelIds()) {
         if ((id >= 921 && id <= 926) || (id >= 1921 && id <= 1926)) {
             id += 1680;
         } else if (id == 3535) {

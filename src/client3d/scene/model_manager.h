@@ -54,6 +54,9 @@ struct ModelFileAccess {
     std::function<bool(int body)> bodyHasFlag8000;
     /// Whether the interface is dragging an element that holds this item.
     std::function<bool(Serial item)> isDragged;
+    /// Whether model ids are taken as they are, without the remapping of a few old ids (a server feature flag or an
+    /// edit server says so); the ids are remapped when not set.
+    std::function<bool()> keepModelIds;
 };
 
 class ParticleEffectHost;
@@ -148,8 +151,6 @@ public:
     static bool IsSwayingFoliage(int artId);
     static bool GetTrailWidth(int modelId, float& width);
 
-    /// Whether the 2000 to 3000 remapping of certain ids is off (a server feature flag or an edit server).
-    bool keepModelIds = false;
     std::unique_ptr<CGrannyModelNode> CreateCharacterNode(int id, int level, Serial owner, bool attachEffects);
     std::unique_ptr<CMeshNode> CreateAttachedModelNode(int id, int level, Serial owner);
     /// The node is attached at the bone and carried by the character, which does not own it.

@@ -29,6 +29,7 @@
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
+#include "client3d/shell/map_scene_element.h"
 #include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
@@ -49,7 +50,9 @@
 #include "session/login/logout.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
+#include "session/startup/system_survey.h"
 #include "settings/config_file.h"
+#include "settings/render3d_settings.h"
 #include "world/map/map_state.h"
 #include "world/objects/action_animation.h"
 #include "world/objects/world_objects.h"
@@ -98,6 +101,12 @@ private:
 
 } // namespace
 
+Size Kretd::InterfaceSide::GameViewSize() const
+{
+    const CGameView3D* view = CGameView3D::Find();
+    return view != nullptr ? view->GetViewSize() : Size{};
+}
+
 Size Kretd::InterfaceSide::CursorSize() const
 {
     if (shell_.cursor_ == nullptr)
@@ -130,6 +139,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         atExit_.Register("unicode fonts", FreeUnicodeFonts);
         // The help window's index, as the 2D program reads it.
         InitHelp();
+        RunSystemSurvey();
 
         Step("art substitution table");
         artTable_ = std::make_unique<CDefTable>();
@@ -231,6 +241,9 @@ void Kretd::CreateMainWindow()
     SetWindowMaximizable3D(false);
     ClampWindowSize(placement_, placement_.clientSize, platform_.host->GetScreenSize());
     renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+    // Before the first device tries the tint modes, which it then no longer does for the diffuse tint.
+    if (Render3DSettings::Get().forceModulate)
+        ForceSimpleDiffuseTint();
     if (!StartDevice(settings.fullScreen))
         throw KretdRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
     SetWindowTitle(
@@ -398,6 +411,7 @@ void Kretd::StartInterface()
     interface_ = std::make_unique<InterfaceState>();
     interface_->host = &interfaceSide_;
     RegisterInterfaceGumps(interface_->registry);
+    RegisterMapSceneKeyword(interface_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
     windows_->login.quit = [this] { RequestExit(); };
@@ -471,6 +485,12 @@ int Kretd::Run()
 
 bool Kretd::RunPass()
 {
+    if (CheckClocks(clockCheck_) && core_ != nullptr) {
+        // The player object follows the session's serial should anything have set one without the other.
+        const Serial serial = SessionState::Get().playerSerial;
+        if (serial != 0 && serial != GetPlayer().GetSerial())
+            GetPlayer().SetSerial(serial);
+    }
     while (const std::optional<InputEvent> event = platform_.host->PollEvent()) {
         HandleEvent(*event); // NOLINT(bugprone-unchecked-optional-access): the loop's condition checked it.
         if (exitCode_)
@@ -792,7 +812,14 @@ void Kretd::OnTargetModeChanged(bool on)
         interface_->pointer.targeting = on;
 }
 
-void Kretd::OnPlayerPlaced() {}
+void Kretd::OnPlayerPlaced()
+{
+    // In the world the particle pictures are loaded at once, and kept through every sweep.
+    if (CTextureManager* manager = CTextureManager::Find()) {
+        manager->EnableParticlePreload(true);
+        manager->PreloadParticleTextures();
+    }
+}
 
 void Kretd::OpenGameView()
 {

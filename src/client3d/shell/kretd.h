@@ -8,6 +8,7 @@
 
 #include "base/report.h"
 #include "client3d/gumps/kretd_windows.h"
+#include "client3d/shell/clock_check.h"
 #include "client3d/shell/cursor_timer.h"
 #include "client3d/shell/exit_handlers.h"
 #include "client3d/shell/frame_pacer.h"
@@ -23,6 +24,7 @@
 #include "client3d/ui/device_display.h"
 #include "client3d/ui/interface_input.h"
 #include "client3d/ui/interface_manager.h"
+#include "platform/clock.h"
 #include "platform/frame_host.h"
 #include "platform/instance_lock.h"
 #include "platform/media/mixer.h"
@@ -197,6 +199,7 @@ private:
     public:
         explicit InterfaceSide(Kretd& shell) : shell_(shell) {}
         Size ScreenSize() const override { return shell_.renderSize_; }
+        Size GameViewSize() const override;
         bool IsQuitting() const override { return shell_.IsQuitting(); }
         std::optional<KeyMessage> GetLastKeyMessage() const override { return shell_.GetLastKeyMessage(); }
         void LeaveWorld3D() override { shell_.LeaveWorld3D(); }
@@ -206,6 +209,12 @@ private:
         Size CursorSize() const override;
         CUnicodeString ClipboardText() const override;
         void OpenWebPage(std::string_view address) override { shell_.OpenWebPage(address); }
+        /// As the window's end does, the desktop is saved first.
+        void Quit() override
+        {
+            shell_.SaveDesktop();
+            shell_.RequestExit();
+        }
 
     private:
         Kretd& shell_;
@@ -220,6 +229,7 @@ private:
     std::unique_ptr<DeviceInterfaceDisplay> interfaceDisplay_;
     std::unique_ptr<VisibleBuffersOnly> visibleBuffers_;
     std::unique_ptr<FramePacer> pacer_;
+    ClockCheck clockCheck_{GetSteadyTimeMs(), GetWallTimeMs()};
     std::vector<std::unique_ptr<SettingWatch>> optionWatches_;
     /// Whether the renderer runs on the full screen now, which the option may not say yet.
     bool fullScreenActive_ = false;

@@ -108,7 +108,7 @@ void RestoreWindow(const DesktopRecord& record)
         DesktopUi::Get().RestoreWindow(record);
 }
 
-void Apply(KretdDesktop& desktop, DesktopRecord record, bool takePlacement, bool applyWindows)
+void Apply(KretdDesktop& desktop, DesktopRecord record, bool takePlacement, bool applyWindows, Size screen)
 {
     switch (record.kind) {
     case Paperdoll:
@@ -143,10 +143,10 @@ void Apply(KretdDesktop& desktop, DesktopRecord record, bool takePlacement, bool
         break;
     case MainWindow:
         if (takePlacement) {
+            // A damaged file cannot make a window that the screen does not hold.
             desktop.placement = DesktopPlacement{
                 {std::max(record.windowPosition.x, 0), std::max(record.windowPosition.y, 0)},
-                {std::max(record.size.width, kSmallestClientSize.width),
-                 std::max(record.size.height, kSmallestClientSize.height)},
+                ClampClientSize(record.size, screen),
                 record.large,
                 record.at,
             };
@@ -201,7 +201,7 @@ bool LoadDesktopFile3D(KretdDesktop& desktop, bool takePlacement, bool applyWind
     if (!file)
         return false;
     for (const DesktopRecord& record : ReadDesktopRecords(*file, kKretdDesktopDialect))
-        Apply(desktop, record, takePlacement, applyWindows);
+        Apply(desktop, record, takePlacement, applyWindows, screen);
     if (!desktop.reopenQueue.empty()) {
         desktop.reopenActive = true;
         desktop.headRequested = false;

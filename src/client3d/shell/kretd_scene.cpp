@@ -8,18 +8,23 @@
 #include "base/report.h"
 #include "client3d/device/renderer.h"
 #include "client3d/gumps/character_preview.h"
+#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_context.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/world/effects_3d.h"
+#include "client3d/shell/gameplay_window.h"
 #include "client3d/shell/map_scene_element.h"
 #include "client3d/ui/interface_manager.h"
+#include "data/enabled_features.h"
+#include "data/mob_types.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "settings/display_settings.h"
 #include "settings/render3d_settings.h"
+#include "settings/server_settings.h"
 #include "world/objects/mounts.h"
 
 namespace {
@@ -36,6 +41,16 @@ ModelFileAccess MakeModelAccess(const std::string& dataFolder)
     access.hueColor = GetHueColor;
     access.mountBody = [](GraphicId graphic) { return static_cast<int>(GetMountBody(graphic)); };
     access.makeBodyEffect = BodyEffectMaker(WorldParticleHost());
+    access.paperdollBody = [](int body, int bodySet) { return GetPaperdollBody(body, bodySet, false); };
+    access.bodyHasFlag8000 = CMobTypeTable::HasFlag8000;
+    access.isDragged = [](Serial item) {
+        const InterfaceState* state = InterfaceState::Find();
+        return item != 0 && state != nullptr && state->draggedElement != nullptr &&
+               state->draggedElement->BoundSerial() == item;
+    };
+    access.keepModelIds = [] {
+        return HasCharacterListFlag(CharacterListFlag::ObjectProperties) || ServerSettings::Get().HasEditServer();
+    };
     return access;
 }
 
@@ -121,7 +136,7 @@ void KretdScene::OpenGameView(Size screen)
         return;
     CMap3DElement* map = MapElement();
     if (map == nullptr && InterfaceState::Find() != nullptr)
-        map = new CMap3DElement(); // the interface owns its top-level elements
+        map = (new CInterfaceGameplayWindow(screen))->Map(); // the interface owns its top-level elements
     if (map != nullptr) {
         view->MoveTo(map->ScreenPosition());
         map->FollowView(*view);
@@ -133,7 +148,7 @@ void KretdScene::CloseGameView()
     viewOpen_ = false;
     world_.CloseGameView();
     if (CMap3DElement* map = MapElement())
-        CloseElement(map);
+        CloseElement(map->GetRoot());
 }
 
 void KretdScene::RunGroups(Ticks now)
@@ -152,8 +167,12 @@ void KretdScene::Render(RenderDevice& device)
     CGrannyModelNode::shadowQuality = static_cast<ShadowQuality>(GetEffectiveDetailLevel());
 
     CGameView3D* view = world_.GameView();
-    if (CMap3DElement* map = MapElement(); map != nullptr && view != nullptr)
+    if (CMap3DElement* map = MapElement(); map != nullptr && view != nullptr) {
+        // The window that holds the view may have moved or been resized.
+        view->MoveTo(map->ScreenPosition());
+        map->FollowView(*view);
         map->StepWalk();
+    }
     if (view != nullptr) {
         SceneContext context(device);
         context.time = GetSecondsSinceStart();

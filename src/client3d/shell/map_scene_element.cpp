@@ -1,6 +1,9 @@
 #include "client3d/shell/map_scene_element.h"
 
+#include <algorithm>
+
 #include "client3d/scene/world/game_view_3d.h"
+#include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "world/walking/walk_queue.h"
 
@@ -13,7 +16,26 @@ CGameView3D* View()
     return CGameView3D::Find();
 }
 
+void SceneKeyword(BuildContext& c, DefScanner& a)
+{
+    a.Int();
+    const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
+    // There is one game view: a window that holds it takes the element that shows it now, if any.
+    CElement* shown = Interface().gameViewElement;
+    auto* map = shown != nullptr && shown->IsMap3D() ? static_cast<CMap3DElement*>(shown) : new CMap3DElement();
+    map->x = c.Expr(xs);
+    map->y = c.Expr(ys);
+    map->width = std::max(c.Expr(ws), 0);
+    map->height = std::max(c.Expr(hs), 0);
+    c.Attach(map);
+}
+
 } // namespace
+
+void RegisterMapSceneKeyword(InterfaceRegistry& registry)
+{
+    registry.AddKeyword(u"scene", SceneKeyword);
+}
 
 bool IsPointNearViewCentre(Point point, Size view)
 {
@@ -22,11 +44,12 @@ bool IsPointNearViewCentre(Point point, Size view)
     return 9 * dx * dx + 16 * dy * dy < kNearLimit;
 }
 
-CMap3DElement::CMap3DElement()
+CMap3DElement::CMap3DElement(CElement* window)
 {
     description = "element: map 3D";
-    SetContainer(nullptr);
-    SendToBack();
+    SetContainer(window);
+    if (window == nullptr)
+        SendToBack();
     Interface().gameViewElement = this;
 }
 
@@ -56,9 +79,17 @@ void CMap3DElement::StepWalk()
         view->WalkByMouse({px, py});
 }
 
-void CMap3DElement::OnLeftDown(int, int) {}
+void CMap3DElement::OnLeftDown(int, int)
+{
+    if (CGameView3D* view = View())
+        view->OnLeftDown();
+}
 
-void CMap3DElement::OnLeftUp(int, int) {}
+void CMap3DElement::OnLeftUp(int px, int py)
+{
+    if (CGameView3D* view = View())
+        view->OnLeftUp({px, py});
+}
 
 void CMap3DElement::OnLeftClick(int px, int py)
 {
@@ -86,6 +117,8 @@ void CMap3DElement::OnLeftDrag(int grabX, int grabY, int, int)
 void CMap3DElement::OnLeftDragEnd()
 {
     dragging_ = false;
+    if (CGameView3D* view = View())
+        view->OnLeftDragEnd();
 }
 
 void CMap3DElement::OnRightDown(int, int)
@@ -125,7 +158,7 @@ void CMap3DElement::OnMouseMove(int px, int py, int, int)
 void CMap3DElement::OnMouseLeave()
 {
     if (CGameView3D* view = View())
-        view->OnMouseMove({-1, -1});
+        view->OnMouseLeave();
 }
 
 bool CMap3DElement::AcceptsEvent(ElementEvent event) const

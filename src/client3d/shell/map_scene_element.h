@@ -6,13 +6,18 @@
 #include "client3d/ui/element.h"
 
 class CGameView3D;
+struct InterfaceRegistry;
+
+/// The definition keyword "scene ID X Y W H": a window that holds the game view (the id is not used).
+void RegisterMapSceneKeyword(InterfaceRegistry& registry);
 
 /// The mouse lies inside this ellipse around the view's centre when it is near the player: 9 dx^2 + 16 dy^2 < 409601.
 bool IsPointNearViewCentre(Point point, Size view);
 
 class CMap3DElement : public CElement {
 public:
-    CMap3DElement();
+    /// In the window that holds it, or, without one, a top-level element behind every window.
+    explicit CMap3DElement(CElement* window = nullptr);
     ~CMap3DElement() override;
     CMap3DElement(const CMap3DElement&) = delete;
     CMap3DElement& operator=(const CMap3DElement&) = delete;

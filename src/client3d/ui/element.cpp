@@ -4,6 +4,7 @@
 
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/slider.h"
+#include "data/cliloc.h"
 #include "pixels/art.h"
 #include "pixels/gump_art.h"
 #include "platform/clock.h"
@@ -583,16 +584,15 @@ bool CElement::OnRightClick(int px, int py)
 
 void CElement::ShowToolTip()
 {
-    const auto& show = Interface().registry.listFillers; // The tool tip window registers itself under id 0.
-    if (auto found = show.find(0); found != show.end())
-        found->second(this, 0);
+    if (const auto& show = Interface().registry.showToolTip)
+        show(this);
 }
 
 CUnicodeString CElement::GetToolTipText() const
 {
     if (toolTipNumber == -1 || toolTipNumber == kAskParent)
         return parent_ ? parent_->GetToolTipText() : CUnicodeString();
-    return MakeDefinitionLabel(UniStrFromAscii(std::to_string(toolTipNumber)));
+    return GetClilocString(static_cast<MessageId>(toolTipNumber), true);
 }
 
 void CElement::OnChildAdded(CElement* child)

@@ -146,6 +146,8 @@ struct InterfaceRegistry {
     std::function<void(CElement* element)> unsubscribeStatus;
     /// While Ctrl and Shift are held, the handles of the objects in the world are shown.
     std::function<void()> showObjectHandles;
+    /// The tool tip window for the element that the mouse has rested on.
+    std::function<void(CElement* element)> showToolTip;
 
     void AddKeyword(std::u16string_view name, KeywordHandler handler) { keywords[CUnicodeString(name)] = handler; }
     void AddCallback(int elementId, int kind, UiCallback callback) { callbacks.push_back({elementId, kind, callback}); }

@@ -4,6 +4,7 @@
 
 #include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
+#include "settings/settings.h"
 
 namespace {
 
@@ -58,9 +59,12 @@ void DeliverDoubleClick(CElement* element, MouseButton button, Point local)
     }
 }
 
-/// The element of a tree that takes the wheel at a local point.
+/// The element of a tree that takes the wheel at a local point: one that is shown and enabled, preferring those
+/// under the point.
 CElement* FindWheelTaker(CElement* element, Point local)
 {
+    if (!element->visible || element->minimized || element->disabledState != 0)
+        return nullptr;
     if (element->AcceptsEvent(ElementEvent::kWheel))
         return element;
     for (CElement* child = element->FirstChild(); child != nullptr; child = child->NextSibling())
@@ -122,19 +126,35 @@ void InterfaceInput::ButtonDown(MouseButton button, Point at)
 
 void InterfaceInput::Click(CElement* element, MouseButton button, Point at, bool acceptsDouble)
 {
-    const Point local = ToLocal(element, at);
     if (!acceptsDouble || Interface().pointer.targeting) {
-        DeliverClick(element, button, local);
+        DeliverClick(element, button, ToLocal(element, at));
         return;
     }
-    // Any pending click makes a double click, whatever element it was for.
-    if (pendingClick_.element) {
-        pendingClick_ = {};
-        DeliverDoubleClick(element, button, local);
+    Press& pending = PendingClick(button);
+    if (!pending.element) {
+        pending = {element, at, GetTimeMs()};
         return;
     }
-    pendingClick_ = {element, at, GetTimeMs()};
-    pendingButton_ = button;
+    // A middle double click belongs to the element of the first click; the others to that of the second.
+    CElement* target = button == MouseButton::Middle ? pending.element.Get() : element;
+    const Point point = button == MouseButton::Middle ? pending.point : at;
+    pending = {};
+    DeliverDoubleClick(target, button, ToLocal(target, point));
+}
+
+void InterfaceInput::DeliverLateClicks(Ticks now)
+{
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Middle, MouseButton::Right}) {
+        Press& pending = PendingClick(button);
+        if (!pending.element) {
+            pending = {};
+        } else if (now - pending.time > kDoubleClickTime) {
+            const WeakHandle<CElement> element = pending.element;
+            const Point at = pending.point;
+            pending = {};
+            DeliverClick(element.Get(), button, ToLocal(element.Get(), at));
+        }
+    }
 }
 
 void InterfaceInput::ButtonUp(MouseButton button, Point at)
@@ -162,6 +182,11 @@ void InterfaceInput::ButtonUp(MouseButton button, Point at)
         state.pointer.middleDown = false;
     if (button == MouseButton::Right)
         state.pointer.rightDown = false;
+    // The right button's release goes to the element that took its press, wherever the mouse is now.
+    if (CElement* pressed = right_.element.Get(); button == MouseButton::Right && pressed != nullptr) {
+        const Point local = ToLocal(pressed, at);
+        pressed->OnRightUp(local.x, local.y);
+    }
     CElement* element = HitTestInterface(at.x, at.y, nullptr, false, button == MouseButton::Right);
     if (element != nullptr) {
         WeakHandle<CElement> handle = element;
@@ -174,7 +199,6 @@ void InterfaceInput::ButtonUp(MouseButton button, Point at)
             element->OnMiddleUp(local.x, local.y);
             break;
         case MouseButton::Right:
-            element->OnRightUp(local.x, local.y);
             break;
         }
         if (handle && handle.Get() == press.element.Get())
@@ -211,13 +235,7 @@ void InterfaceInput::Step()
     const Ticks now = GetTimeMs();
     const Point mouse = state.pointer.mouse;
 
-    if (CElement* pending = pendingClick_.element.Get(); pending && now - pendingClick_.time > kDoubleClickTime) {
-        const Point at = pendingClick_.point;
-        pendingClick_ = {};
-        DeliverClick(pending, pendingButton_, ToLocal(pending, at));
-    } else if (!pendingClick_.element) {
-        pendingClick_ = {};
-    }
+    DeliverLateClicks(now);
 
     if (state.pointer.leftDown && state.draggedElement == nullptr) {
         CElement* pressed = left_.element.Get();
@@ -227,7 +245,7 @@ void InterfaceInput::Step()
             state.draggedElement = pressed;
             state.dragGrab = ToLocal(pressed, left_.point);
             state.dragLastMouse = left_.point;
-            pendingClick_ = {};
+            PendingClick(MouseButton::Left) = {};
         }
     }
     if (CElement* dragged = state.draggedElement) {
@@ -279,7 +297,9 @@ void InterfaceInput::UpdateHover()
     lastHoverMouse_ = mouse;
     if (CElement* current = hovered_.Get(); current != nullptr && !current->IsClosed()) {
         current->OnMouseHover();
-        const Ticks delay = static_cast<Ticks>(Host().Setting("ToolTipDelay", 500));
+        const Settings* settings = Settings::Find();
+        const auto delay =
+            static_cast<Ticks>(settings != nullptr ? settings->toolTipPreDelay : HelpSettings{}.toolTipPreDelay);
         if (!toolTipShown_ && GetTimeMs() - hoverSince_ >= delay && hovered_) {
             toolTipShown_ = true;
             hovered_->ShowToolTip();

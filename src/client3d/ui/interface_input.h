@@ -3,6 +3,8 @@
 // The shell feeds it events and calls `Step` once per input tick; every coordinate an element gets is its own.
 #pragma once
 
+#include <array>
+
 #include "base/geometry.h"
 #include "base/ids.h"
 #include "base/weak_handle.h"
@@ -37,13 +39,15 @@ private:
     };
 
     void Click(CElement* element, MouseButton button, Point at, bool acceptsDouble);
+    void DeliverLateClicks(Ticks now);
     void UpdateHover();
+    Press& PendingClick(MouseButton button) { return pendingClicks_[static_cast<std::size_t>(button)]; }
 
     Press left_;
     Press middle_;
     Press right_;
-    Press pendingClick_;
-    MouseButton pendingButton_ = MouseButton::Left;
+    /// One single click per button waits for its double.
+    std::array<Press, 3> pendingClicks_;
     WeakHandle<CElement> hovered_;
     Ticks hoverSince_ = 0;
     bool toolTipShown_ = false;

@@ -1,6 +1,8 @@
 // The definition keywords of the toolkit's own classes. Each reads its arguments in the order of its format.
 #include <array>
+#include <string>
 
+#include "base/version.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/colour_elements.h"
@@ -13,6 +15,8 @@
 #include "client3d/ui/slider.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
+#include "session/login/login_choices.h"
+#include "settings/options.h"
 
 namespace {
 
@@ -172,10 +176,22 @@ void NotCollapsible(BuildContext& c, Args&)
         c.last->collapsible = false;
 }
 
+/// A control named after an option shows the option's value.
+constexpr int kOptionControl = 140210;
+
 void SetParam(BuildContext& c, Args& a)
 {
-    if (c.last)
-        c.last->SetName(a.Token());
+    if (c.last == nullptr)
+        return;
+    const CUnicodeString optionName = a.Token();
+    c.last->SetName(optionName);
+    if (c.last->id != kOptionControl)
+        return;
+    const std::string option = UniStrToAscii(optionName);
+    if (c.last->IsButton() && static_cast<CButtonBase*>(c.last)->IsToggle())
+        c.last->SetAll(0, !IsOnOffOption(option) || GetOnOffOption(option) ? 1 : 0, 1);
+    else if (c.last->IsColorPicker())
+        c.last->SetValue(GetColorOption(option));
 }
 
 CTextElement* LastText(BuildContext& c)
@@ -545,7 +561,7 @@ void FillList(BuildContext& c, CElement* list)
     if (list == nullptr)
         return;
     const auto& fillers = Interface().registry.listFillers;
-    if (const auto found = fillers.find(list->id); found != fillers.end() && list->id != 0)
+    if (const auto found = fillers.find(list->id); found != fillers.end())
         found->second(list, c.serial);
 }
 
@@ -611,10 +627,21 @@ void ColorBlock(BuildContext& c, Args& a)
     c.Attach(new Block(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), 0));
 }
 
+/// Shows the program's version, the data's patch and the model library in use.
+constexpr int kVersionText = 30007;
+
+void ShowVersionText(CElement* text, Serial /*serial*/)
+{
+    const int patch = ReadVerinfoBuild();
+    text->SetDisplayText(UniStrFromAscii(Format("%s (Patch %s) Stitching", GetClientVersionString().c_str(),
+                                                patch < 0 ? "Unknown" : std::to_string(patch).c_str())));
+}
+
 } // namespace
 
 void RegisterToolkitKeywords(InterfaceRegistry& registry)
 {
+    registry.specialTexts[kVersionText] = ShowVersionText;
     const std::pair<std::u16string_view, KeywordHandler> table[] = {
         {u"rect", Rect_},
         {u"collapsemodeon", CollapseModeOn},

@@ -5,6 +5,7 @@
 #include "net/requests/text_requests.h"
 #include "net/requests/typed_command.h"
 #include "net/requests/world_requests.h"
+#include "seam/program_traits.h"
 #include "session/macros/macro_runner.h"
 #include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
@@ -21,7 +22,7 @@ constexpr int kStepsBetweenArming = 22;
 
 void ShowMacroMessage(std::string_view text)
 {
-    ShowSystemMessage(0, kSystemFont, text);
+    ShowSystemMessage(ProgramTraits::Get().macroMessageHue, kSystemFont, text);
 }
 
 void OpenWindowByIndex(MacroWindow window)

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kPathNodeLimit = 500;
+constexpr HueId kPathMessageHue = 945;
 constexpr int kFollowNodeLimit = 100;
 constexpr int kFollowDistance = 3;
 constexpr int kServerRequestsPerPath = 19;
@@ -39,7 +40,12 @@ void PathfindTo(TilePos goal)
     if (!PlaySettings::Get().allowPathfind || WalkState::Get().blocked)
         return;
     const bool found = StartPath(goal, kPathNodeLimit, 0) || StartPath(goal, kPathNodeLimit, 1);
-    ShowOverheadText(GetPlayer(), found ? "Pathfinding!" : "Can't get there");
+    const ProgramTraits& traits = ProgramTraits::Get();
+    if (const MessageId message = found ? traits.pathFoundMessage : traits.pathFailedMessage; message != 0)
+        ShowOverheadText(GetPlayer(),
+                         {.text = GetClilocString(message), .wide = true, .hue = kPathMessageHue, .font = 3});
+    else
+        ShowOverheadText(GetPlayer(), found ? "Pathfinding!" : "Can't get there");
 }
 
 void PathfindToTile(TilePos goal)

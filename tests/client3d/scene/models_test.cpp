@@ -589,3 +589,24 @@ TEST_F(ModelsTest, ABodyGetsTheParticleEffectsOfItsRowsOnTheirBones)
     EXPECT_EQ(burning->Children().size(), 2U) << "an effect without systems is left out";
     EXPECT_TRUE(effects.CreateCharacterNode(13, 0, 0, false)->Children().empty());
 }
+
+TEST(ModelIds, AFewOldIdsAreRemappedUnlessTheServerOrAnEditServerSaysOtherwise)
+{
+    TempFolder folder;
+    folder.Write("models/models.txt", "heading\n921 4 0 FFFFFFFF 0 1 1 1 OLD\n2601 4 0 FFFFFFFF 0 1 1 1 NEW\n"
+                                      "3535 4 0 FFFFFFFF 0 1 1 1 OLD\n3607 4 0 FFFFFFFF 0 1 1 1 NEW\n");
+    const auto model = ReadWholeFile(SampleDataFolder() + "/models/Humans/MALE_LOD1.grn");
+    ASSERT_TRUE(model);
+    for (const char* name : {"models/Others/OLD_LOD1.grn", "models/Others/NEW_LOD1.grn"}) {
+        folder.Write(name, std::string(model->begin(), model->end()));
+    }
+    bool keep = false;
+    ModelFileAccess access{folder.Path(), {}, {}, {}, {}, {}, {}, {}, {}};
+    access.keepModelIds = [&] { return keep; };
+    CModelManager manager(access);
+    EXPECT_EQ(manager.CreateCharacterNode(921, 0, 0, false)->GetModelId(), 2601);
+    EXPECT_EQ(manager.CreateAttachedModelNode(3535, 0, 0)->GetModelId(), 3607);
+    keep = true;
+    EXPECT_EQ(manager.CreateCharacterNode(921, 0, 0, false)->GetModelId(), 921);
+    EXPECT_EQ(manager.CreateAttachedModelNode(3535, 0, 0)->GetModelId(), 3535);
+}

@@ -97,6 +97,13 @@ TEST(KretdDesktop, ReadsClientsRecordsWithoutHarmAndStopsAtThoseItDoesNotKnow)
     EXPECT_EQ(player.desktop.placement->position, (Point{0, 0}));
     EXPECT_EQ(player.desktop.placement->clientSize, (Size{640, 480}));
     EXPECT_EQ(player.window.clientSize, (Size{1024, 768})) << "the window starts from the render size";
+
+    // A window larger than the screen is cut to it.
+    ByteWriter large;
+    large.U32(1).U8(16).U32(0).U32(0).U32(10).U32(10).U32(5000).U32(700).U8(0);
+    player.WriteDesktop(large.Data());
+    ASSERT_TRUE(player.Load(true, false));
+    EXPECT_EQ(player.desktop.placement->clientSize, (Size{1280, 700}));
 }
 
 TEST(KretdDesktop, TheDeadReopenNothingButKeepTheirContainersPlaces)

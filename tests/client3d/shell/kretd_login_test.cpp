@@ -4,6 +4,8 @@
 
 #include "base/text.h"
 #include "chat/input_line.h"
+#include "client3d/device/client_paths.h"
+#include "client3d/device/texture_manager.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
@@ -89,10 +91,16 @@ TEST_F(KretdLogin, ThePasswordAndThreeEntersLeadThroughTheWindowsIntoTheTown)
     auto* characters = static_cast<CInterfaceCharSelection*>(Shown(LoginId::kCharSelection));
     EXPECT_GE(characters->usedSlots, 1);
 
+    EXPECT_EQ(CTextureManager::Get().FindTexture(MakeClientPath("Particles\\spark.tga")), nullptr);
     PressEnter();
     ASSERT_TRUE(WaitUntil(IsInWorld));
     EXPECT_EQ(Shown(LoginId::kAccountLogin), nullptr);
     EXPECT_EQ(Shown(LoginId::kCharSelection), nullptr);
+    // The particle pictures came with the world, and stay.
+    const CTexture* spark = CTextureManager::Get().FindTexture(MakeClientPath("Particles\\spark.tga"));
+    ASSERT_NE(spark, nullptr);
+    EXPECT_TRUE(spark->IsResident());
+    EXPECT_TRUE(spark->HasSurface());
 }
 
 TEST_F(KretdLogin, AWrongPasswordIsToldAndLeadsBackToTheAccountScreen)

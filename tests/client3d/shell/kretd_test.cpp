@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "base/report.h"
@@ -24,6 +26,7 @@
 #include "platform/periodic_timer.h"
 #include "seam/macro_ui.h"
 #include "session/macros/macro.h"
+#include "session/startup/system_survey.h"
 #include "settings/options.h"
 #include "settings/settings.h"
 #include "support3d/kretd_fixture.h"
@@ -70,6 +73,8 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
         EXPECT_EQ(kretd.AtExit().Names(),
                   (std::vector<std::string>{"report log", "game core", "unicode fonts", "art substitution table",
                                             "3D systems", "interface definitions", "last", "second"}));
+        // The survey of the machine names this program as the fourth of the family.
+        EXPECT_EQ(SystemSurvey::Get().record.clientRunning, 4);
         fixture.log.calls.clear();
     }
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
@@ -256,6 +261,17 @@ TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEvery
     EXPECT_FALSE(Settings::Get().fullScreen);
 }
 
+TEST(KretdOptions, ForceModulateTakesThePlainTintForTheDiffuseTintWithoutTryingTheDevice)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    std::ifstream stored(fixture.folder.Path() + "/kr.cfg", std::ios::binary);
+    const std::string settings{std::istreambuf_iterator<char>(stored), {}};
+    fixture.folder.Write("kr.cfg", settings + "ForceModulate=on\r\n");
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    EXPECT_EQ(RenderStateCache::Get().diffuseTintHook, &SetTextureTintMode);
+}
+
 TEST(KretdOptions, AChangedOptionActsAtOnce)
 {
     const ManualClock clock;
@@ -385,6 +401,18 @@ TEST(KretdQuit, TheYesOfTheQuitQuestionLeavesTheWorldClosesTheWindowsAndEndsTheL
     for (const CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
         EXPECT_FALSE(e->closable) << e->description;
     EXPECT_FALSE(kretd.RunPass());
+}
+
+TEST(KretdQuit, TheQuitButtonEndsTheProgramAtOnce)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    ASSERT_TRUE(kretd.RunPass());
+    Host().Quit();
+    EXPECT_TRUE(Host().IsQuitting());
+    EXPECT_FALSE(kretd.RunPass());
+    EXPECT_EQ(kretd.Run(), 0);
 }
 
 TEST(KretdQuit, ClosingTheWindowSetsTheQuittingState)

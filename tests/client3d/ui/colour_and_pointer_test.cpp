@@ -184,6 +184,15 @@ TEST_F(GameView, TheGameplayResizerKeepsTheViewAtLeast200By150AndFourByThree)
     EXPECT_EQ(gump->height, 390);
     Frame();
     EXPECT_FALSE(handle) << "the frame goes at the release";
+
+    // A window closed while its frame is dragged is not resized at the release.
+    auto* second = new CResizer(gump);
+    second->SetContainer(nullptr);
+    CloseElement(gump);
+    Frame();
+    EXPECT_EQ(state.resizingGump, nullptr);
+    second->OnLeftUp(0, 0);
+    Frame();
 }
 
 TEST_F(GameView, AQuestArrowForAFarTargetStaysInsideTheGameView)

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "base/version.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
+#include "data/cliloc.h"
+#include "settings/options.h"
+#include "support/sample_folder.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
@@ -171,6 +177,9 @@ TEST_F(DefinitionReader, KeywordsAreCaseSensitiveButRectAndActOnTheLastElement)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->font, 1);
     EXPECT_EQ(text->toolTipNumber, 1234);
+    EXPECT_EQ(text->GetToolTipText(), GetClilocString(1234, true));
+    text->toolTipNumber = 0;
+    EXPECT_EQ(text->GetToolTipText(), u"") << "0 is no message";
     CElement* box = nullptr;
     for (CElement* child : gump->Children())
         if (child->description == std::string_view("element: tool tip box"))
@@ -183,6 +192,46 @@ TEST_F(DefinitionReader, KeywordsAreCaseSensitiveButRectAndActOnTheLastElement)
     EXPECT_EQ(bar->x + bar->width, gump->width) << "x -1 puts the bar at the right edge";
     EXPECT_EQ(bar->y, 0);
     EXPECT_EQ(bar->height, gump->height);
+    CloseElement(gump);
+}
+
+TEST_F(DefinitionReader, AToggleNamedAfterAnOnOffOptionShowsItsValueAndAnUnknownOneShowsOn)
+{
+    SetOnOffOption("Sound", false);
+    Read("#o\n"
+         "rect 0 0 100 40\n"
+         "toggle 140210 0 0 210 211 210 211 210 211 0 0 _ _\n"
+         "setparam Sound\n"
+         "toggle 140210 20 0 210 211 210 211 210 211 0 0 _ _\n"
+         "setparam NoSuchOption\n"
+         "toggle 7 40 0 210 211 210 211 210 211 0 0 _ _\n"
+         "setparam Sound\n"
+         "#enddef\n");
+    CInterfaceGump* gump = Build(u"o");
+    ASSERT_TRUE(built);
+    std::map<int, const CElement*> byX;
+    for (const CElement* child : gump->Children())
+        byX[child->x] = child;
+    ASSERT_EQ(byX.size(), 3U);
+    EXPECT_EQ(byX[0]->name, u"Sound");
+    EXPECT_EQ(byX[0]->GetValue(), 0);
+    EXPECT_EQ(byX[20]->GetValue(), 1);
+    EXPECT_EQ(byX[40]->name, u"Sound") << "any element takes the name";
+    EXPECT_EQ(byX[40]->GetValue(), 0) << "only the option control reads the option";
+    SetOnOffOption("Sound", true);
+    CloseElement(gump);
+}
+
+TEST_F(DefinitionReader, TheVersionTextNamesTheProgramThePatchAndTheModelLibrary)
+{
+    Read("#v\nrect 0 0 300 20\ntextsimple 30007 0 0 300 20 0\n#enddef\n");
+    CInterfaceGump* gump = Build(u"v");
+    ASSERT_TRUE(built);
+    const CElement* text = gump->FindChildById(30007);
+    ASSERT_NE(text, nullptr);
+    const std::string shown = UniStrToUtf8(text->GetText());
+    EXPECT_TRUE(shown.starts_with(GetClientVersionString() + " (Patch ")) << shown;
+    EXPECT_TRUE(shown.ends_with(") Stitching")) << shown;
     CloseElement(gump);
 }
 
@@ -223,4 +272,35 @@ TEST_F(DefinitionReader, HugeAndMissingPiecesOfArtDrawOnlyWhatReachesTheBuffer)
     EXPECT_EQ(gump->width, ElementBuffer::kMaxSide) << "the buffer's sides are capped";
     EXPECT_NE(gump->Buffer().At({100, 100}), 0);
     CloseElement(gump);
+}
+
+namespace {
+
+struct OwnFolder {
+    SampleFolderCopy folder;
+};
+
+struct DefinitionFiles : OwnFolder, InterfaceFixture, testing::Test {
+    DefinitionFiles() : InterfaceFixture(folder.Path()) {}
+};
+
+} // namespace
+
+TEST_F(DefinitionFiles, OneDefinitionReadAloneGathersEveryOccurrenceAndFallsBackToTheMainFile)
+{
+    folder.Write("extra.def", DefFile("#twice\nfirst\n#enddef\n#other\nx\n#enddef\n#TWICE\nsecond\n#enddef\n"));
+    ASSERT_TRUE(ReadInterfaceDef("extra.def", u"twice"));
+    ASSERT_NE(state.definitions.Find(u"twice"), nullptr);
+    EXPECT_EQ(state.definitions.Find(u"twice")->lines, Lines({u"first", u"second"}));
+
+    ReadAllInterfaceDefs("extra.def");
+    EXPECT_EQ(state.definitions.Find(u"twice")->lines, Lines({u"second"})) << "the later one replaces the earlier";
+
+    const std::vector<CUnicodeString> main = state.definitions.Find(u"MessageBoxOk")->lines;
+    state.definitions.Store(u"MessageBoxOk", Lines({u"stale"}));
+    EXPECT_TRUE(ReadInterfaceDef("extra.def", u"messageboxok"));
+    EXPECT_EQ(state.definitions.Find(u"MessageBoxOk")->lines, main);
+    EXPECT_FALSE(ReadInterfaceDef("extra.def", u"nowhere"));
+    EXPECT_EQ(state.definitions.Find(u"nowhere"), nullptr);
+    EXPECT_FALSE(ReadInterfaceDef("missing.def", u"nowhere"));
 }

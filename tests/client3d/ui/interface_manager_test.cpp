@@ -35,6 +35,15 @@ public:
     }
     void OnLeftDragEnd() override { log.push_back("dragend"); }
     void OnLeftHold(int px, int py) override { Log("hold", px, py); }
+    void OnMiddleClick(int px, int py) override { Log("middle click", px, py); }
+    void OnMiddleDoubleClick(int px, int py) override { Log("middle double", px, py); }
+    void OnRightUp(int px, int py) override { Log("right up", px, py); }
+    bool OnRightClick(int px, int py) override
+    {
+        Log("right click", px, py);
+        return true;
+    }
+    void OnRightDoubleClick(int px, int py) override { Log("right double", px, py); }
     void OnMouseEnter() override
     {
         if (logHover)
@@ -70,6 +79,15 @@ public:
 
 using Log = std::vector<std::string>;
 
+/// Overhead text, or an item's properties shown the same way.
+class BarkProbe : public Probe {
+public:
+    using Probe::Probe;
+    bool IsBarkGump() const override { return true; }
+    bool IsItemPropertyGump() const override { return itemProperties; }
+    bool itemProperties = false;
+};
+
 } // namespace
 
 struct InterfaceManager : InterfaceFixture, testing::Test {
@@ -98,6 +116,32 @@ TEST_F(InterfaceManager, TheFrontElementIsHitAndItsTransparentPixelsLetThePointT
     EXPECT_EQ(HitTestInterface(15, 15, nullptr, false, false), child);
     child->SetDisabledState(1);
     EXPECT_EQ(HitTestInterface(15, 15, nullptr, false, false), back);
+}
+
+TEST_F(InterfaceManager, PressesAndHoverPassUnderOverheadTextWhichTheHoverRaisesWhileReleasesReachIt)
+{
+    Probe* window = Add("window", {0, 0, 100, 100});
+    auto* bark = new BarkProbe("bark", {20, 20, 60, 40});
+    bark->SetContainer(nullptr);
+    auto* part = new Probe("part", {0, 0, 10, 10});
+    part->SetContainer(bark);
+    Add("elsewhere", {200, 200, 220, 220});
+    EXPECT_EQ(HitTestInterface(30, 30, nullptr, true, false), window);
+    EXPECT_EQ(HitTestInterface(25, 25, nullptr, true, false), window);
+    EXPECT_EQ(HitTestInterface(30, 30, nullptr, false, false), bark);
+    bark->itemProperties = true;
+    EXPECT_EQ(HitTestInterface(25, 25, nullptr, true, false), part) << "the parts of an item's properties take presses";
+    bark->itemProperties = false;
+
+    MoveTo({30, 30});
+    EXPECT_EQ(state.topFront, bark) << "the mouse over a bark raises it";
+    EXPECT_EQ(input.HoveredElement(), window) << "and hovers what lies under it";
+    input.ButtonDown(MouseButton::Left, {30, 30});
+    input.ButtonUp(MouseButton::Left, {30, 30});
+    Wait(InterfaceInput::kDoubleClickTime + 1);
+    Frame();
+    EXPECT_EQ(window->Take(), (Log{"down 30,30"}));
+    EXPECT_EQ(bark->Take(), (Log{"up 10,10"})) << "pressed on one, released on another: no click";
 }
 
 TEST_F(InterfaceManager, HoverEntersLeavesAndMovesOnOneElementAtATime)
@@ -148,6 +192,38 @@ TEST_F(InterfaceManager, AClickIsAtOnceUnlessTheElementTakesDoubleClicksThenItWa
     input.ButtonUp(MouseButton::Left, {120, 10});
     EXPECT_EQ(plain->Take(), (Log{"down 10,10"}));
     EXPECT_EQ(doubles->Take(), (Log{"up 20,10"}));
+}
+
+TEST_F(InterfaceManager, EachButtonWaitsForItsOwnDoubleClickAndTheMiddleOneGoesToTheFirstElement)
+{
+    const std::set<ElementEvent> doubles{ElementEvent::kLeftDoubleClick, ElementEvent::kMiddleDoubleClick,
+                                         ElementEvent::kRightDoubleClick};
+    Probe* a = Add("a", {0, 0, 50, 50}, doubles);
+    Probe* b = Add("b", {100, 0, 150, 50}, doubles);
+    const auto click = [&](MouseButton button, Point at) {
+        input.ButtonDown(button, at);
+        input.ButtonUp(button, at);
+    };
+
+    // A pending left click is not made a double by the right button.
+    click(MouseButton::Left, {10, 10});
+    click(MouseButton::Right, {20, 20});
+    Wait(InterfaceInput::kDoubleClickTime + 1);
+    Frame();
+    EXPECT_EQ(a->Take(), (Log{"down 10,10", "up 10,10", "right up 20,20", "click 10,10", "right click 20,20"}));
+
+    click(MouseButton::Middle, {10, 10});
+    click(MouseButton::Middle, {110, 10});
+    click(MouseButton::Right, {5, 5});
+    click(MouseButton::Right, {105, 5});
+    EXPECT_EQ(a->Take(), (Log{"middle double 10,10", "right up 5,5"}));
+    EXPECT_EQ(b->Take(), (Log{"right up 5,5", "right double 5,5"}));
+
+    // The right button's release goes to the element that took its press.
+    input.ButtonDown(MouseButton::Right, {10, 10});
+    input.ButtonUp(MouseButton::Right, {110, 10});
+    EXPECT_EQ(a->Take(), (Log{"right up 110,10"}));
+    EXPECT_EQ(b->Take(), (Log{}));
 }
 
 TEST_F(InterfaceManager, ADragStartsPastThreePixelsCarriesItsGrabPointAndEndsWithoutAClick)

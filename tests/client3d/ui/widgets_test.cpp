@@ -4,6 +4,7 @@
 
 #include "client3d/gumps/layout_buttons.h"
 #include "client3d/ui/buttons.h"
+#include "client3d/ui/callbacks.h"
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/text_elements.h"
@@ -36,8 +37,6 @@ Point CentreOf(const CElement* element)
 {
     return element->ScreenPosition() + Point{element->width / 2, element->height / 2};
 }
-
-constexpr int kShiftedKey = CElement::kSpecialKey;
 
 } // namespace
 
@@ -177,6 +176,14 @@ TEST_F(Widgets, SlidersStepOnTrackClicksFollowTheirThumbAndKeepTheMaximumOfAVert
         Drag(CentreOf(vertical->thumb), CentreOf(vertical->thumb) + Point{0, 30});
         EXPECT_EQ(vertical->GetValue(), low);
     }
+    // A track whose art is missing has no size to step by: the slider is made without it.
+    for (const bool horizontal : {true, false}) {
+        CBaseSlider* bare = horizontal
+                                ? static_cast<CBaseSlider*>(new CHSlider(330, 0, 0, 80, 16, 0, 9, 0, 40015, nullptr))
+                                : new CVSlider(330, 0, 0, 16, 80, 0, 9, 0, 254, nullptr);
+        bare->SetContainer(window);
+        EXPECT_NE(bare->thumb, nullptr);
+    }
 }
 
 TEST_F(Widgets, AnEditableAreaTakesTypingWrapsScrollsAndCutsAndPastesWhatIsSelected)
@@ -300,6 +307,10 @@ TEST_F(Widgets, PastingAndTypingStopAtTheLengthAndAnEmptyClipboardPastesNothing)
     Type(u"abcd");
     Key(TextKey::kEnter);
     EXPECT_EQ(full->PlainText(), u"abc");
+    // Enter that makes a line keeps the element's text up to date.
+    full->SetMaxLength(10);
+    Key(TextKey::kEnter);
+    EXPECT_EQ(full->text, u"abc\n");
 
     // Enter in a single-line field submits it, with its text up to date.
     auto* listener = new Listener();
@@ -464,6 +475,55 @@ TEST_F(Widgets, AFlashingButtonStartsNormalThenTakesTurnsAndAHoldableOneRepeatsW
     Wait(InterfaceInput::kDoubleClickTime + 1);
     Frame();
     EXPECT_LE(calls, held + 1);
+}
+
+TEST_F(Widgets, AListRefilledAndWindowsClosedFromTheirOwnWidgetsCallbacksAreNotTouchedAgain)
+{
+    const auto openWindow = [](int atX) {
+        auto* gump = new CInterfaceGump();
+        gump->x = atX;
+        gump->y = 300;
+        gump->width = 150;
+        gump->height = 100;
+        gump->SetContainer(nullptr);
+        return gump;
+    };
+    // A list that lays itself out anew from its selection callback, as a folder list does.
+    auto* list = new CVList(
+        320, 10, 10, 100, 60, ListFlag::kClickSelects | ListFlag::kHighlights, u"vscrollbar", u"hscrollbar",
+        [](CElement* element) {
+            auto* self = static_cast<CBaseList*>(element);
+            self->Clear();
+            for (int row = 0; row < 5; ++row)
+                self->AddItem(new CSimpleText(0, 0, 0, 60, 18, 1, 0), row == 4);
+        },
+        nullptr);
+    list->SetContainer(openWindow(460));
+    for (int row = 0; row < 2; ++row)
+        list->AddItem(new CSimpleText(0, 0, 0, 60, 18, 1, 0), row == 1);
+    Frame();
+    WeakHandle<CElement> clicked = list->ItemAt(1);
+    Click(list->ScreenPosition() + Point{10, 18 + 5});
+    EXPECT_FALSE(clicked);
+    EXPECT_EQ(list->GetItemCount(), 5);
+    EXPECT_EQ(list->GetValue(), -1) << "the chosen row went with the others";
+    ASSERT_NE(list->verticalBar.Get(), nullptr) << "five rows do not fit";
+    Frame();
+
+    // A toggle and a slider whose callbacks close their own windows.
+    CInterfaceGump* toggleWindow = openWindow(100);
+    auto* toggle = new CToggle(321, 10, 10, 0, {210, 210, 210, 211, 211, 211}, 0, 0, CloseRootGump, u"", std::nullopt);
+    toggle->SetContainer(toggleWindow);
+    CInterfaceGump* sliderWindow = openWindow(280);
+    auto* slider = new CHSlider(322, 10, 10, 120, 16, 0, 40014, 0, 40015, CloseRootGump);
+    slider->SetContainer(sliderWindow);
+    Frame();
+    WeakHandle<CElement> first = toggleWindow, second = sliderWindow;
+    Click(CentreOf(toggle));
+    EXPECT_FALSE(first);
+    Drag(CentreOf(slider->thumb), CentreOf(slider) + Point{40, 0});
+    EXPECT_FALSE(second);
+    Frame();
 }
 
 TEST_F(Widgets, TogglesFlipRadioButtonsOfAGroupExcludeEachOtherAndAKnobTurnsWithItsValue)

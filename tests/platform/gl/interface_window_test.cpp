@@ -25,6 +25,17 @@ Pixel FromRgb565(std::uint16_t texel)
     return static_cast<Pixel>(0x8000 | (texel >> 11) << 10 | ((texel >> 6) & 0x1F) << 5 | (texel & 0x1F));
 }
 
+/// What the back buffer shows where the window lies.
+PixelBuffer PictureOf(const LockedPixels& frame, const CElement& window)
+{
+    PixelBuffer picture({window.width, window.height});
+    for (int y = 0; y < window.height; ++y)
+        for (int x = 0; x < window.width; ++x)
+            picture.View().Set({x, y}, FromRgb565(static_cast<const std::uint16_t*>(
+                                           frame.bits)[(window.y + y) * frame.pitch / 2 + window.x + x]));
+    return picture;
+}
+
 struct InterfaceWindow : InterfaceFixture, ::testing::Test {
     /// The fixture keeps tests off the display; this one wants it.
     ScopedVariable video{"SDL_VIDEODRIVER", "x11"};
@@ -65,10 +76,7 @@ TEST_F(InterfaceWindow, OneOfEachWidgetIsDrawnWhereItsPicturesSay)
     Frame();
     const LockedPixels frame = device.LockBackBuffer();
     const auto at = [&](Point p) { return static_cast<const std::uint16_t*>(frame.bits)[p.y * frame.pitch / 2 + p.x]; };
-    PixelBuffer picture({window->width, window->height});
-    for (int y = 0; y < window->height; ++y)
-        for (int x = 0; x < window->width; ++x)
-            picture.View().Set({x, y}, FromRgb565(at({window->x + x, window->y + y})));
+    const PixelBuffer picture = PictureOf(frame, *window);
     const CElement* ok = window->FindChildById(WidgetWindow::kButton);
     const Point inOk = ok->ScreenPosition() + Point{ok->width / 2, 3};
     const std::uint16_t okTexel = at(inOk);
@@ -118,11 +126,7 @@ TEST_F(InterfaceWindow, TheWindowInUseShowsTypingASelectionAScrolledListAndTheCh
     device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
     Frame();
     const LockedPixels frame = device.LockBackBuffer();
-    PixelBuffer picture({window->width, window->height});
-    for (int y = 0; y < window->height; ++y)
-        for (int x = 0; x < window->width; ++x)
-            picture.View().Set({x, y}, FromRgb565(static_cast<const std::uint16_t*>(
-                                           frame.bits)[(window->y + y) * frame.pitch / 2 + window->x + x]));
+    const PixelBuffer picture = PictureOf(frame, *window);
     device.UnlockBackBuffer();
     PresentFrame(*host);
     SaveScreenshot("widget-window-gl-in-use", picture.View());

@@ -49,6 +49,7 @@ struct FakeWorldPresenter : WorldPresenter, WorldPresenter2D, CallLog {
 
     void OnWeatherChanged() override {}
     void FlashLightning(TilePos) override { Log("FlashLightning"); }
+    void StartThunder(int soundId) override { Log("StartThunder", soundId); }
     void BeginDeathFade() override { deathFade = true; }
     bool IsDeathFadeRunning() const override { return deathFade; }
     void EndDeathFade() override { deathFade = false; }

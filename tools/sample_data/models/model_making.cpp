@@ -194,13 +194,13 @@ MeshMaker& MeshMaker::Box(int bone, Float3 c, Float3 h, PaletteCell cell)
     const auto corner = [&](float sx, float sy, float sz) {
         return Float3{c.x + sx * h.x, c.y + sy * h.y, c.z + sz * h.z};
     };
-    // Each face wound so that its normal points outwards in sculpture space.
-    Quad(bone, corner(1, -1, -1), corner(1, 1, -1), corner(1, 1, 1), corner(1, -1, 1), cell);
-    Quad(bone, corner(-1, 1, -1), corner(-1, -1, -1), corner(-1, -1, 1), corner(-1, 1, 1), cell);
-    Quad(bone, corner(1, 1, -1), corner(-1, 1, -1), corner(-1, 1, 1), corner(1, 1, 1), cell);
-    Quad(bone, corner(-1, -1, -1), corner(1, -1, -1), corner(1, -1, 1), corner(-1, -1, 1), cell);
-    Quad(bone, corner(-1, -1, 1), corner(1, -1, 1), corner(1, 1, 1), corner(-1, 1, 1), cell);
-    Quad(bone, corner(-1, 1, -1), corner(1, 1, -1), corner(1, -1, -1), corner(-1, -1, -1), cell);
+    // Each face wound as the shafts are, so that its outer side is the one drawn.
+    Quad(bone, corner(1, -1, -1), corner(1, -1, 1), corner(1, 1, 1), corner(1, 1, -1), cell);
+    Quad(bone, corner(-1, 1, -1), corner(-1, 1, 1), corner(-1, -1, 1), corner(-1, -1, -1), cell);
+    Quad(bone, corner(1, 1, -1), corner(1, 1, 1), corner(-1, 1, 1), corner(-1, 1, -1), cell);
+    Quad(bone, corner(-1, -1, -1), corner(-1, -1, 1), corner(1, -1, 1), corner(1, -1, -1), cell);
+    Quad(bone, corner(-1, -1, 1), corner(-1, 1, 1), corner(1, 1, 1), corner(1, -1, 1), cell);
+    Quad(bone, corner(-1, 1, -1), corner(-1, -1, -1), corner(1, -1, -1), corner(1, 1, -1), cell);
     return *this;
 }
 
@@ -235,12 +235,13 @@ MeshMaker& MeshMaker::Ellipsoid(int bone, Float3 c, Float3 r, PaletteCell cell)
         for (int around = 0; around < kAround; ++around) {
             const Float3 a = point(around, up), b = point(around + 1, up), d = point(around, up + 1),
                          e = point(around + 1, up + 1);
+            // Wound as the shafts are, so that the outer side is the one drawn.
             if (up == 0) {
-                Triangle(bone, a, e, d, cell);
+                Triangle(bone, a, d, e, cell);
             } else if (up == kUp - 1) {
-                Triangle(bone, a, b, d, cell);
+                Triangle(bone, a, d, b, cell);
             } else {
-                Quad(bone, a, b, e, d, cell);
+                Quad(bone, a, d, e, b, cell);
             }
         }
     }

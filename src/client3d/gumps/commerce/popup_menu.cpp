@@ -300,8 +300,7 @@ CToolTipGump* GetToolTipGump()
 
 void RegisterPopupGumps(InterfaceRegistry& registry)
 {
-    // The element base asks for its tool tip under list id 0.
-    registry.listFillers[0] = [](CElement* /*element*/, Serial /*serial*/) { ShowToolTipGump(); };
+    registry.showToolTip = [](CElement* /*element*/) { ShowToolTipGump(); };
     registry.beforeButton = [](Point at) {
         if (IsPopupMenuOpen() && !IsPointInPopupMenu(at))
             ClosePopupMenu();

@@ -58,6 +58,11 @@ std::vector<DesktopRecord> KretdDesktopWindows::DescribeWindows()
     for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling()) {
         if (top->IsClosed())
             continue;
+        // The item properties and their icon keep one place, which each of them gives while it shows.
+        if ((top->id == kItemPropertiesIcon || top->id == kItemProperties) && top->visible) {
+            records.push_back({.kind = DesktopKind::ItemProperties, .at = {top->x, top->y}});
+            continue;
+        }
         if (const auto* window = dynamic_cast<const KretdDesktopWindow*>(top))
             if (const auto record = window->SaveToDesktop())
                 records.push_back(*record);

@@ -15,9 +15,13 @@
 #include "platform/input.h"
 #include "seam/commerce_ui.h"
 #include "seam/text_ui.h"
+#include "settings/game_window.h"
+#include "settings/settings.h"
 #include "settings/world_view_settings.h"
 #include "world/environment.h"
+#include "world/housing/design_tools.h"
 #include "world/housing/house_design.h"
+#include "world/housing/multi_placement.h"
 #include "world/map/land_tile.h"
 #include "world/map/projection.h"
 #include "world/object_actions.h"
@@ -71,6 +75,12 @@ constexpr float kLightStrengths[] = {0.0F,   1.061F, 1.122F, 1.183F, 1.305F, 1.4
 
 constexpr IdRange kSmallLightGraphics[] = {{15874, 15883}, {14612, 14633}};
 constexpr int kSmallLight = 2;
+
+/// A painting tool of the house designer acts on the press and along the drag, not on the click.
+bool IsPaintingHouse()
+{
+    return IsTargetMode() && DesignTools::Find() != nullptr && DesignTools::Get().Paints();
+}
 
 bool IsIn(GraphicId graphic, std::initializer_list<IdRange> ranges)
 {
@@ -131,6 +141,9 @@ void CGameView3D::MoveTo(Point corner)
 {
     corner_ = corner;
     view_.MoveViewport(corner.x, corner.y);
+    // The shared world finds the mouse in the view from there.
+    if (Settings::Find() != nullptr)
+        SetGameWindowOffset(corner);
 }
 
 CDrawable3D* CGameView3D::ViewOf(CDrawable& object) const
@@ -152,7 +165,7 @@ void CGameView3D::BuildFrame()
     if (WorldObjects::Find() == nullptr || !WorldObjects::Get().player)
         return;
     if (deathCountdown_ > 0)
-        return StepDeathCountdown();
+        return;
     FollowPlayer();
     CPlayerMobile& player = GetPlayer();
     WorldFrame3D frame{view_, textures_.world, scroll_};
@@ -170,6 +183,10 @@ void CGameView3D::BuildFrame()
     const Ticks now = GetTimeMs();
     frame.seconds = lastFrameAt_ ? static_cast<float>(now - *lastFrameAt_) / 1000.0F : 0.0F;
     lastFrameAt_ = now;
+
+    // A multi that the player is about to place stands at the tile under the mouse for this frame only.
+    if (CMultiPlacement* placement = CMultiPlacement::Find())
+        placement->ShowAtCursor();
 
     const Rect visible = Rect::At(scroll_, size_);
     const GridCell start = ScreenGrid::Get().startCell;
@@ -251,6 +268,9 @@ void CGameView3D::Render(SceneContext& context)
 {
     view_.UpdateObjects(context);
     view_.Render(context);
+    // Never picked, walked on or stacked upon.
+    if (CMultiPlacement* placement = CMultiPlacement::Find())
+        placement->DeleteMultiPreviewPieces();
 }
 
 CDrawable* CGameView3D::PickObjectAt(Point point, bool byRectangle) const
@@ -301,22 +321,43 @@ CLandTile* CGameView3D::PickLandTileAt(Point point) const
     return nearest;
 }
 
+void CGameView3D::OnLeftDown()
+{
+    if (CMultiPlacement* placement = CMultiPlacement::Find())
+        placement->Cancel();
+    if (IsPaintingHouse())
+        DesignTools::Get().OnTarget(nullptr);
+}
+
+void CGameView3D::OnLeftUp(Point point)
+{
+    if (!remembered_)
+        remembered_ = PickObjectAt(point);
+}
+
 void CGameView3D::OnLeftClick(Point point)
 {
-    OnWorldObjectClick(PickObjectAt(point));
+    remembered_ = nullptr;
+    // A painting tool was used by the press already.
+    if (!IsPaintingHouse())
+        OnWorldObjectClick(PickObjectAt(point));
 }
 
 void CGameView3D::OnLeftDoubleClick(Point point)
 {
     CDrawable* object = PickObjectAt(point);
-    if (object != nullptr && object->IsDynamic() && !IsTargetMode())
+    const bool same = object != nullptr && object == remembered_.Get();
+    remembered_ = nullptr;
+    if (same && object->IsDynamic() && !IsTargetMode())
         OnWorldObjectDoubleClick(object);
-    else
+    else if (!IsPaintingHouse())
         OnWorldObjectClick(object);
 }
 
 void CGameView3D::OnLeftDrag(Point point)
 {
+    if (IsPaintingHouse())
+        DesignTools::Get().OnTarget(nullptr);
     CDrawable* object = PickObjectAt(point);
     CItem* item = object != nullptr && !object->IsMobile() ? AsItem(object) : nullptr;
     if (item == nullptr)
@@ -340,6 +381,18 @@ void CGameView3D::OnMouseMove(Point point)
     highlightedItem_ = item != nullptr && !item->IsMobile() && item->IsMovable() ? item->GetSerial() : 0;
     pointedMobile_ = item != nullptr && item->IsMobile() ? item->GetSerial() : 0;
     BeginItemPropsHover(item != nullptr && ShowsItemProps(*item) ? item->GetSerial() : 0);
+    if (CMultiPlacement* placement = CMultiPlacement::Find())
+        placement->cursorOverView = true;
+    if (DesignTools* tools = DesignTools::Find())
+        tools->ApplyToolAtCursor();
+}
+
+void CGameView3D::OnMouseLeave()
+{
+    highlightedItem_ = pointedMobile_ = 0;
+    BeginItemPropsHover(0);
+    if (CMultiPlacement* placement = CMultiPlacement::Find())
+        placement->cursorOverView = false;
 }
 
 int CGameView3D::GetWalkSector(Point point) const
@@ -431,8 +484,10 @@ void CGameView3D::CreateDeathVignette()
     deathCountdown_ = 1;
 }
 
-void CGameView3D::StepDeathCountdown()
+void CGameView3D::TickDeathVignette()
 {
+    if (deathCountdown_ <= 0)
+        return;
     ++deathCountdown_;
     if (deathCountdown_ == kDeathMessageFrame)
         TextUi::Get().ShowWideSystemText(kSystemHue, kSystemFont, GetClilocString(kDeathMessage));

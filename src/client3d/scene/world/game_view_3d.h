@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/singleton.h"
+#include "base/weak_handle.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/world/effects_3d.h"
 #include "client3d/scene/world/light_3d.h"
@@ -69,12 +70,20 @@ public:
     CLandTile* PickLandTileAt(Point point) const;
 
     // The mouse, in points of the view.
+    /// A press places a house's piece while a painting tool of the house designer is armed; a preview of a multi
+    /// that followed the mouse goes, as the click that follows answers its target.
+    void OnLeftDown();
+    /// Remembers what lies under the mouse, which a double click must hit again to use it.
+    void OnLeftUp(Point point);
     void OnLeftClick(Point point);
     void OnLeftDoubleClick(Point point);
     void OnLeftDrag(Point point);
+    /// A drag's release is no click: what lay under it is not remembered.
+    void OnLeftDragEnd() { remembered_ = nullptr; }
     void OnRightDoubleClick(Point point);
     void OnWheel(int delta);
     void OnMouseMove(Point point);
+    void OnMouseLeave();
     /// While the right button holds the view: one step towards the point.
     void WalkByMouse(Point point);
     /// The walk sector of a point: 0 for the top of the view, clockwise.
@@ -93,8 +102,11 @@ public:
     /// A thunder sound from the server: the lightning shakes the zoom while it plays.
     void StartLightning(int soundId);
 
-    /// The death packet darkens the edges of the view; 31 frames later the server hears that the fade ended.
+    /// The death packet darkens the edges of the view; 31 steps of 33 ms later the server hears that the fade
+    /// ended. The world is not drawn meanwhile.
     void CreateDeathVignette();
+    /// One 33 ms step of the fade, while it runs.
+    void TickDeathVignette();
     void ReleaseDeathVignette();
     bool IsDeathCountdownRunning() const { return deathCountdown_ > 0; }
     int DeathCountdown() const { return deathCountdown_; }
@@ -107,7 +119,6 @@ public:
 
 private:
     void FollowPlayer();
-    void StepDeathCountdown();
     ZoomAccess Zoom();
     void DrawLightPools(WorldFrame3D& frame);
     std::optional<SeeThroughCircle> PlaceSeeThroughCircle() const;
@@ -125,6 +136,7 @@ private:
     Effects3D effects_{*this};
     int deathCountdown_ = 0;
     std::unique_ptr<CTexturedQuadNode> vignette_;
+    WeakHandle<CDrawable> remembered_;
     Serial highlightedItem_ = 0;
     Serial pointedMobile_ = 0;
     std::vector<std::unique_ptr<CTexturedQuadNode>> lightQuads_;

@@ -10,6 +10,7 @@
 #include "chat/typed_commands.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "data/mob_types.h"
+#include "seam/shell_ui.h"
 #include "session/macros/macro_actions.h"
 #include "session/macros/target_actions.h"
 #include "world/objects/world_objects.h"
@@ -110,8 +111,14 @@ std::vector<MacroActionInfo> BuildTable()
             Type::QuitGame,      Type::AllNames,   Type::LastTarget, Type::TargetSelf, Type::ArmDisarm,
             Type::WaitForTarget, Type::TargetNext, Type::AttackLast, Type::Delay,      Type::CircleTrans});
     table.push_back({Type::Command, "Command", Argument::Text, RunCommand});
-    shared({Type::CloseGumps, Type::AlwaysRun, Type::SaveDesktop, Type::KillGumpOpen, Type::PrimaryAbility,
-            Type::SecondaryAbility, Type::EquipLastWeapon});
+    shared({Type::CloseGumps, Type::AlwaysRun});
+    // The shell writes this program's own records, and where it cannot it says so and goes on.
+    table.push_back({Type::SaveDesktop, "SaveDesktop", Argument::None, [](const MacroAction&) {
+                         ShellUi::Get().SaveDesktop();
+                         ShowMacroMessage("Done saving desktop.");
+                         return true;
+                     }});
+    shared({Type::KillGumpOpen, Type::PrimaryAbility, Type::SecondaryAbility, Type::EquipLastWeapon});
     table.push_back({Type::PrevCommand, "PrevCommand", Argument::None, RecallCommand});
     table.push_back({Type::NextCommand, "NextCommand", Argument::None, RecallCommand});
     table.push_back({Type::ZoomIn, "ZoomIn", Argument::None, Zoom});

@@ -59,6 +59,9 @@ std::uint8_t Channel(int five)
     return static_cast<std::uint8_t>((five << 3) | (five >> 2));
 }
 
+/// Texture times the hue's colour, the node's opacity kept, so that translucency and shadows still show through.
+constexpr std::uint32_t kHueTint = SceneFlag::kTintAlphaDiffuse;
+
 /// Grey, while the player has asked to see where the update range ends.
 bool IsOutOfRange(const CDrawable& object)
 {
@@ -141,7 +144,7 @@ void CLandTile3D::DrawSprite(WorldFrame3D& frame, Point offset, const LandCorner
     if (graphic != kInvisibleLand || frame.showHiddenTiles) {
         if (CTexturedQuadNode* quad = PlaceQuad(frame, graphic, offset)) {
             quad->color = frame.playerDead || IsOutOfRange(land_) ? kGreyedColor : 0xFFFFFFFF;
-            quad->flags = (quad->flags & ~SceneFlag::kTint) | (quad->color != 0xFFFFFFFF ? SceneFlag::kTint : 0) |
+            quad->flags = (quad->flags & ~kHueTint) | (quad->color != 0xFFFFFFFF ? kHueTint : 0) |
                           (IsSharpAfterShadow(land_.graphic) ? SceneFlag::kPointAfterShadow : 0);
             frame.view.AttachObject(quad);
         }
@@ -188,11 +191,13 @@ void CStretchedLandTile3D::BuildMesh(WorldFrame3D& frame)
     mesh_.SetTexture(piece != nullptr ? piece->texture : nullptr);
     TextureRect uv;
     if (piece != nullptr) {
-        const auto side = static_cast<float>(CWorldTextureTables::kPageSize);
-        uv = {(static_cast<float>(piece->rect.right) + 0.5F) / side,
-              (static_cast<float>(piece->rect.left) + 0.5F) / side,
-              (static_cast<float>(piece->rect.bottom) + 0.5F) / side,
-              (static_cast<float>(piece->rect.top) + 0.5F) / side};
+        // The coordinates are fractions of the texture that holds the piece, whatever its size.
+        const auto width = static_cast<float>(piece->textureSize.width);
+        const auto height = static_cast<float>(piece->textureSize.height);
+        uv = {(static_cast<float>(piece->rect.right) + 0.5F) / width,
+              (static_cast<float>(piece->rect.left) + 0.5F) / width,
+              (static_cast<float>(piece->rect.bottom) + 0.5F) / height,
+              (static_cast<float>(piece->rect.top) + 0.5F) / height};
     }
     mesh_.SetCorners(BuildLandCorners(slope_), uv, choice.rotation);
 }
@@ -320,8 +325,8 @@ void CTileObject3D::Draw(WorldFrame3D& frame)
         return;
 
     const CItem* item = object_.IsDynamic() ? static_cast<const CItem*>(&object_) : nullptr;
-    quad->flags &= ~(SceneFlag::kTint | SceneFlag::kBlendAddColor | SceneFlag::kOffsetCopy |
-                     SceneFlag::kNextCellOverlay | SceneFlag::kCastsShadow | SceneFlag::kPointAfterShadow);
+    quad->flags &= ~(kHueTint | SceneFlag::kBlendAddColor | SceneFlag::kOffsetCopy | SceneFlag::kNextCellOverlay |
+                     SceneFlag::kCastsShadow | SceneFlag::kPointAfterShadow);
     quad->flags |= SceneFlag::kBlendAlpha;
     if (ArtCastsShadow(art - kFirstStaticArt, {object_.x, object_.y}))
         quad->flags |= SceneFlag::kCastsShadow;
@@ -351,7 +356,7 @@ void CTileObject3D::Draw(WorldFrame3D& frame)
     }
     quad->color = colour;
     if (colour != 0xFFFFFFFF && !quad->Has(SceneFlag::kBlendAddColor))
-        quad->flags |= SceneFlag::kTint;
+        quad->flags |= kHueTint;
     const bool translucent = tile.Has(TileFlag::Translucent) || object_.drawStyle == DrawStyle::Translucent;
     quad->alpha = translucent ? kTranslucentAlpha : 1.0F;
     if (!translucent && IsSeeThrough(frame))
@@ -858,9 +863,9 @@ void CMobile3D::AddFrame(WorldFrame3D& frame, std::size_t& used, int body, HueId
     constexpr int kShadowless[] = {5, 21, 52, 81, 95, 150, 151, 221};
     const bool shadow = std::ranges::find(kShadowless, mobile_.graphic) == std::end(kShadowless);
     quad.color = GetHueColor(hue);
-    quad.flags = (quad.flags & ~(SceneFlag::kMirrored | SceneFlag::kTint | SceneFlag::kCastsShadow)) |
-                 SceneFlag::kVisible | (mirrored ? SceneFlag::kMirrored : 0) |
-                 (quad.color != 0xFFFFFFFF ? SceneFlag::kTint : 0) | (shadow ? SceneFlag::kCastsShadow : 0);
+    quad.flags = (quad.flags & ~(SceneFlag::kMirrored | kHueTint | SceneFlag::kCastsShadow)) | SceneFlag::kVisible |
+                 (mirrored ? SceneFlag::kMirrored : 0) | (quad.color != 0xFFFFFFFF ? kHueTint : 0) |
+                 (shadow ? SceneFlag::kCastsShadow : 0);
     frame.view.AttachObject(&quad);
 }
 

@@ -5,6 +5,8 @@ namespace {
 /// The dark land that a cell without land shows.
 constexpr std::uint16_t kEmptyLand3D = 430;
 constexpr std::uint32_t kFollowFailureMessage = 3000241;
+constexpr std::uint32_t kPathFoundMessage = 3000064;
+constexpr std::uint32_t kPathFailedMessage = 3000063;
 
 } // namespace
 
@@ -16,5 +18,7 @@ void ApplyWorldTraits3D(ProgramTraits& traits)
     traits.refusesLowestLanding = true;
     traits.humansStepAsStaff = true;
     traits.followFailureMessage = kFollowFailureMessage;
+    traits.pathFoundMessage = kPathFoundMessage;
+    traits.pathFailedMessage = kPathFailedMessage;
     traits.showsParticles = true;
 }

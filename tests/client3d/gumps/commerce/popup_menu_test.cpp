@@ -158,7 +158,10 @@ TEST_F(PopupMenus, AToolTipShowsForTheElementUnderTheMouseAndGoesWhenTheMouseLea
     second->SetContainer(nullptr);
     second->MoveBy(40, 0);
     MoveTo({10, 10});
-    ShowToolTipGump();
+    EXPECT_EQ(GetToolTipGump(), nullptr);
+    // The mouse rests on the element past the tool tip delay.
+    Wait(HelpSettings::Get().toolTipPreDelay);
+    Frame();
     CToolTipGump* tip = GetToolTipGump();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->owner.Get(), first);

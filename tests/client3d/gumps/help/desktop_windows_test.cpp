@@ -77,4 +77,12 @@ TEST_F(DesktopWindows, ARecordGoesToTheOpenerOfItsKindAndTheItemPropertiesAreMov
     desktop.RestoreWindow({.kind = DesktopKind::ItemProperties, .at = {50, 60}});
     EXPECT_EQ(Point(properties->x, properties->y), Point(50, 60));
     EXPECT_EQ(Point(icon->x, icon->y), Point(50, 60));
+
+    // Each gives its place to the file while it shows.
+    properties->Hide();
+    const std::vector<DesktopRecord> records = desktop.DescribeWindows();
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].kind, DesktopKind::ItemProperties);
+    EXPECT_EQ(records[0].at, Point(50, 60));
+    EXPECT_EQ(records[1].kind, DesktopKind::MainWindow);
 }

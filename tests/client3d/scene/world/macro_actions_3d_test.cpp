@@ -90,4 +90,10 @@ TEST_F(Macros3D, ACommandLineIsRoutedByItsFirstCharacterWhichIsNeverSent)
     EXPECT_TRUE(TakeSentPackets().empty());
 }
 
+TEST_F(Macros3D, SavingTheDesktopWritesThisProgramsOwnFile)
+{
+    Run({{MacroActionType::SaveDesktop}});
+    EXPECT_EQ(shell.Count("SaveDesktop"), 1);
+}
+
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(Looks3D, HuesFrom1152To1177RecolourACopyOfTheArtAndOthersTintTheSharedAtl
     const DeviceTexture* own = ViewOf(recoloured).HuedTexture();
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(ViewOf(recoloured).Quad()->GetTexture(), own);
-    EXPECT_FALSE(ViewOf(recoloured).Quad()->Has(SceneFlag::kTint)) << "the copy is drawn as it is";
+    EXPECT_FALSE(ViewOf(recoloured).Quad()->Has(SceneFlag::kTintAlphaDiffuse)) << "the copy is drawn as it is";
     // Every opaque texel of the copy is a colour of the hue.
     const auto& texels = static_cast<const RecordedTexture&>(*own);
     const Hue& hue = GetHue(1152);
@@ -67,7 +67,7 @@ TEST_F(Looks3D, HuesFrom1152To1177RecolourACopyOfTheArtAndOthersTintTheSharedAtl
 
     for (CItem* tinted : {&below, &above}) {
         EXPECT_EQ(ViewOf(*tinted).HuedTexture(), nullptr);
-        EXPECT_TRUE(ViewOf(*tinted).Quad()->Has(SceneFlag::kTint));
+        EXPECT_TRUE(ViewOf(*tinted).Quad()->Has(SceneFlag::kTintAlphaDiffuse));
         EXPECT_EQ(ViewOf(*tinted).Quad()->color, GetHueColor(tinted->displayHue));
     }
 
@@ -76,6 +76,28 @@ TEST_F(Looks3D, HuesFrom1152To1177RecolourACopyOfTheArtAndOthersTintTheSharedAtl
     Frame();
     EXPECT_EQ(ViewOf(recoloured).HuedTexture(), nullptr);
     EXPECT_EQ(ViewOf(recoloured).Quad()->color, 0xFFFFFFFFU);
+}
+
+TEST_F(Looks3D, AHuedTranslucentObjectStaysTranslucent)
+{
+    CItem& apple = Hued(SampleArt::kApple, SampleHue::kRed);
+    apple.drawStyle = DrawStyle::Translucent;
+    device.draws.clear();
+    Frame();
+    const CTexturedQuadNode* quad = ViewOf(apple).Quad();
+    ASSERT_NE(quad, nullptr);
+    ASSERT_FLOAT_EQ(quad->alpha, 0.4F);
+    int seen = 0;
+    for (const RecordedDraw& draw : device.draws) {
+        if (draw.textures[0] != quad->GetTexture() || draw.screenVertices.empty() ||
+            (draw.screenVertices[0].diffuse >> 24) != 102)
+            continue;
+        ++seen;
+        // The sprite's opacity is the texture's alpha times the diffuse alpha, hue or no hue.
+        EXPECT_EQ(draw.Stage(0, StageState::AlphaOp), static_cast<std::uint32_t>(TextureOp::Modulate));
+        EXPECT_EQ(draw.Stage(0, StageState::AlphaArg2), static_cast<std::uint32_t>(TextureArg::Diffuse));
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(Looks3D, APartialHueTintsOnlyTheGreyCopyBesideThePiece)

@@ -8,18 +8,23 @@
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/scene/world/world_geometry.h"
+#include "data/cliloc.h"
+#include "platform/input.h"
+#include "settings/play_settings.h"
 #include "support/sent_packets.h"
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
 #include "world/animation/default_action.h"
 #include "world/direction.h"
 #include "world/environment.h"
+#include "world/housing/multi_placement.h"
 #include "world/map/land_tile.h"
 #include "world/map/projection.h"
 #include "world/objects/mobile_steps.h"
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/target_mode.h"
+#include "world/walking/path_walker.h"
 #include "world/walking/walk_queue.h"
 
 namespace {
@@ -80,6 +85,40 @@ TEST_F(World3D, FlatLandLiesUnderItsSpriteAsADepthOnlyMesh)
     }
 }
 
+TEST_F(World3D, ASlopeIsTexturedWithItsOwnPieceOfTheTerrainTexture)
+{
+    Frame();
+    const TilePos at = Beside(SamplePlace::kStart, 1, 1);
+    CStretchedLandTile land(SampleLand::kGrass, at, {0, 10, 5, 0});
+    auto& picture = static_cast<CStretchedLandTile3D&>(land.View());
+    picture.UpdateScreenRect();
+    WorldFrame3D frame{view.View(), textures, view.Scroll()};
+    picture.Draw(frame);
+    ASSERT_NE(picture.Mesh().GetTexture(), nullptr);
+    const LandTextureChoice choice = textures.ChooseLandTexture(SampleLand::kGrass, at.x, at.y);
+    const AtlasPiece* piece = textures.FindLandTexture(choice.land);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(picture.Mesh().GetTexture(), piece->texture);
+    const auto width = static_cast<float>(piece->textureSize.width);
+    const auto height = static_cast<float>(piece->textureSize.height);
+    for (const LitVertex& vertex : picture.Mesh().Vertices()) {
+        EXPECT_GE(vertex.u * width, static_cast<float>(piece->rect.left));
+        EXPECT_LE(vertex.u * width, static_cast<float>(piece->rect.right + 1));
+        EXPECT_GE(vertex.v * height, static_cast<float>(piece->rect.top));
+        EXPECT_LE(vertex.v * height, static_cast<float>(piece->rect.bottom + 1));
+    }
+    view.View().DetachAll();
+}
+
+TEST_F(World3D, TheLightPoolIsThePictureOfTheMapsFolder)
+{
+    const auto pool = LoadMapsPicture(device, "LightPool_wNoise1.tga");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->GetSize(), (Size{128, 128})) << "4 x 4 cells of 32";
+    EXPECT_NE(LoadMapsPicture(device, "Death_Vignette.tga"), nullptr);
+    EXPECT_EQ(LoadMapsPicture(device, "nowhere.tga"), nullptr);
+}
+
 TEST_F(World3D, ClicksDoubleClicksAndDragsReachTheWorldsActions)
 {
     CItem& gold = Drop(SampleArt::kGold, Beside(SamplePlace::kStart, 1, 1), 40);
@@ -88,12 +127,62 @@ TEST_F(World3D, ClicksDoubleClicksAndDragsReachTheWorldsActions)
     const Point on = ViewPointOf(gold);
     EXPECT_EQ(view.PickObjectAt(on), &gold);
 
+    view.OnLeftUp(on);
     view.OnLeftDoubleClick(on);
     EXPECT_EQ(TakeSentPackets(), Packets{Hex("06 40000065")});
+    // The first release fell on something else: the second is a click, which uses nothing.
+    view.OnLeftUp({1, 1});
+    view.OnLeftDoubleClick(on);
+    for (const auto& packet : TakeSentPackets())
+        EXPECT_NE(packet.front(), 0x06);
     view.OnLeftDrag(on);
     const Packets picked = TakeSentPackets();
     ASSERT_FALSE(picked.empty());
     EXPECT_EQ(picked.front(), Hex("07 40000065 0028")) << "the 3D view takes the whole stack";
+}
+
+TEST_F(World3D, AMultiBeingPlacedStandsUnderTheMouseForOneFrameAndAPressTakesItAway)
+{
+    const int plain = Frame();
+    CMultiPlacement::Get().LoadFromObjectList(
+        {{.graphic = SampleArt::kApple}, {.graphic = SampleArt::kApple, .offset = {1, 0, 0}}});
+    const Point mouse{400, 300};
+    Input::Get().mouse = mouse; // the view stands at the screen's corner
+    view.OnMouseMove(mouse);
+    EXPECT_EQ(Frame(), plain + 2);
+    const CTileObject* picked = AsTileObject(view.PickObjectAt(mouse));
+    EXPECT_TRUE(picked == nullptr || !picked->IsMultiPreviewPiece()) << "gone after the frame";
+    view.OnLeftDown();
+    EXPECT_EQ(Frame(), plain);
+}
+
+TEST_F(World3D, TheDeathFadeStepsWithTheEffectsNotTheFramesAndTellsTheServerWhenItEnds)
+{
+    TakeSentPackets();
+    view.CreateDeathVignette();
+    for (int frame = 0; frame < 100; ++frame)
+        EXPECT_EQ(Frame(), 0) << "the world is not drawn meanwhile";
+    EXPECT_TRUE(view.IsDeathCountdownRunning()) << "frames do not step it";
+    for (int step = 0; step < 30; ++step)
+        view.TickDeathVignette();
+    EXPECT_TRUE(TakeSentPackets().empty());
+    view.TickDeathVignette();
+    EXPECT_EQ(TakeSentPackets(), Packets{Hex("2C 02")});
+    EXPECT_FALSE(view.IsDeathCountdownRunning());
+    EXPECT_GT(Frame(), 0);
+}
+
+TEST_F(World3D, ARightDoubleClickWalksToThePlaceAndSaysSoInTheProgramsOwnWords)
+{
+    PlaySettings::Get().allowPathfind = true;
+    CItem& apple = Drop(SampleArt::kApple, Beside(SamplePlace::kStart, 2, 2));
+    Frame();
+    view.OnRightDoubleClick(ViewPointOf(apple));
+    const std::vector<OverheadText> said = overhead.GetTexts(GetPlayer());
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back().text, GetClilocString(3000064));
+    EXPECT_EQ(said.back().hue, 945);
+    EXPECT_FALSE(PathWalker::Get().path.empty());
 }
 
 TEST_F(World3D, PickingFollowsThePixelsAndPrefersWhatStandsInFront)

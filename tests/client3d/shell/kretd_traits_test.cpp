@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "client3d/shell/kretd_traits.h"
+#include "net/packet_buffer.h"
+#include "net/requests/typed_command.h"
+#include "session/macros/macro_actions.h"
+#include "support/sent_packets.h"
+#include "support/core/test_session.h"
+
+namespace {
+
+/// The shared core as `kretd` sets it up.
+struct KretdCore : testing::Test, TestSession {
+    KretdCore()
+    {
+        UseKretdTraits(traits);
+        UseKretdHandlers(PacketDispatcher::Get());
+        EnterAt({100, 100});
+        TakeSentPackets();
+    }
+};
+
+} // namespace
+
+TEST_F(KretdCore, SpeaksInItsOwnHueAndEndsATypedCommandWithSeven)
+{
+    ShowMacroMessage("Always Run is now on.");
+    ASSERT_FALSE(textUi.messages.empty());
+    EXPECT_EQ(textUi.messages.back().hue, 945);
+    EXPECT_EQ(textUi.messages.back().font, 3);
+
+    SendPacket(BuildTypedCommandPacket(kPlayer, 0x1E));
+    const Packets sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].front(), 0xD7);
+    EXPECT_EQ(sent[0].back(), 7);
+}
+
+TEST_F(KretdCore, TheThunderSoundsBringALightningAndOtherSoundsDoNot)
+{
+    for (const int sound : {525, 544, 755, 1230, 526}) {
+        ReceivePacket(BeginPacket(PacketId::Sound).U8(1).U16(sound).U16(0).U16(100).U16(100).U16(0));
+        EXPECT_EQ(presenter.Count("StartThunder", sound), sound == 526 ? 0 : 1) << sound;
+    }
+}
