@@ -6,7 +6,7 @@
 #include "net/requests/typed_command.h"
 #include "session/macros/macro_actions.h"
 #include "support/sent_packets.h"
-#include "support/test_session.h"
+#include "support/core/test_session.h"
 
 namespace {
 
