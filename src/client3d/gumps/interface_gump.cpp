@@ -339,8 +339,11 @@ void CInterfaceGump::MakeModal()
     if (state.modalGump != nullptr)
         CloseElement(state.modalGump);
     state.modalGump = this;
+    // A box's own entry keeps the focus that it took while it was built: released, the keys would go to the input
+    // line behind the box, and a password typed there would be said aloud.
     CElement* focus = state.keyboardFocus;
-    if (focus != nullptr && !(focus->IsEditableText() && static_cast<CTextArea*>(focus)->IsInputLine()))
+    if (focus != nullptr && !focus->IsSelfOrAncestor(this) &&
+        !(focus->IsEditableText() && static_cast<CTextArea*>(focus)->IsInputLine()))
         ReleaseKeyboardFocus(focus);
     props.flags |= GumpProperties::kModal | GumpProperties::kLocked;
     BringToFront();
