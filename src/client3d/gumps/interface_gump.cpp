@@ -16,6 +16,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ bool CInterfaceGump::OnRightClick(int px, int py)
         return Parent()->OnRightClick(px + x, py + y);
     if (Blocks(props, GumpProperties::kNoClose | GumpProperties::kKeepOpen))
         return false;
+    // The properties of an item hovered in this window would otherwise stay up after it.
+    EndItemPropsHover();
     CloseElement(this);
     return true;
 }
