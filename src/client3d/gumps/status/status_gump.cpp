@@ -11,10 +11,10 @@
 #include "net/network.h"
 #include "net/requests/world_requests.h"
 #include "settings/character_names.h"
-#include "world/objects/telling_hues.h"
 #include "world/context_menu.h"
 #include "world/magic/spellbook.h"
 #include "world/object_actions.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
 #include "world/properties/item_props.h"
@@ -110,11 +110,9 @@ void OpenStatusOfRoot(CElement* button)
 /// The player's bar opens in its big look; a record that says otherwise brings the huge one.
 void ReopenStatus(const DesktopRecord& record)
 {
-    CInterfaceStatusGump* bar = OpenStatusGump(PlayerSerialOrNone());
+    CInterfaceStatusGump* bar = OpenStatusGump(PlayerSerialOrNone(), !record.minimized);
     if (bar == nullptr)
         return;
-    if (!record.minimized && bar->id == StatusId::kBigStatusBar)
-        bar->SwitchSize();
     ApplyPlace3D(*bar, record);
 }
 
@@ -357,15 +355,31 @@ std::optional<DesktopRecord> CInterfaceStatusGump::SaveToDesktop() const
     return record;
 }
 
-CInterfaceStatusGump* OpenStatusGump(Serial mobile)
+CInterfaceStatusGump* OpenStatusGump(Serial mobile, bool toggleSize)
 {
     if (FindMobile(mobile) == nullptr)
         return nullptr;
-    if (CInterfaceStatusGump* open = FindStatusGump(mobile)) {
-        open->BringToFront();
-        return open;
+    // Raising reorders the list, so the bars are gathered first.
+    std::vector<WeakHandle<CInterfaceStatusGump>> open;
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (auto* bar = dynamic_cast<CInterfaceStatusGump*>(e);
+            bar != nullptr && !e->IsClosed() && bar->serial == mobile)
+            open.emplace_back(bar);
+    CInterfaceStatusGump* last = nullptr;
+    for (const WeakHandle<CInterfaceStatusGump>& bar : open) {
+        if (!bar)
+            continue;
+        bar->BringToFront();
+        if (toggleSize)
+            bar->SwitchSize();
+        last = bar.Get();
     }
-    return new CInterfaceStatusGump(mobile);
+    if (last != nullptr)
+        return last;
+    auto* bar = new CInterfaceStatusGump(mobile);
+    if (toggleSize && bar->id == StatusId::kBigStatusBar)
+        bar->SwitchSize();
+    return bar;
 }
 
 void RegisterStatusGumps(InterfaceRegistry& registry)
