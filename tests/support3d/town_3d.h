@@ -40,7 +40,8 @@ struct Town3D : With3DPresenter, TestCore {
 
     /// What the night multiplies the picture with.
     std::unique_ptr<DeviceTexture> white = MakeWhiteTexture(target);
-    CGameView3D view{{textures, white.get()}, {1024, 768}};
+    std::unique_ptr<DeviceTexture> lightPool = LoadMapsPicture(target, "LightPool_wNoise1.tga");
+    CGameView3D view{{textures, white.get(), lightPool.get()}, {1024, 768}};
     SceneContext context{target};
     Serial lastSerial = 100;
     bool plansLoaded = false;

@@ -209,6 +209,12 @@ private:
         Size CursorSize() const override;
         CUnicodeString ClipboardText() const override;
         void OpenWebPage(std::string_view address) override { shell_.OpenWebPage(address); }
+        /// As the window's end does, the desktop is saved first.
+        void Quit() override
+        {
+            shell_.SaveDesktop();
+            shell_.RequestExit();
+        }
 
     private:
         Kretd& shell_;

@@ -406,6 +406,18 @@ TEST(KretdQuit, TheYesOfTheQuitQuestionLeavesTheWorldClosesTheWindowsAndEndsTheL
     EXPECT_FALSE(kretd.RunPass());
 }
 
+TEST(KretdQuit, TheQuitButtonEndsTheProgramAtOnce)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    ASSERT_TRUE(kretd.RunPass());
+    Host().Quit();
+    EXPECT_TRUE(Host().IsQuitting());
+    EXPECT_FALSE(kretd.RunPass());
+    EXPECT_EQ(kretd.Run(), 0);
+}
+
 TEST(KretdQuit, ClosingTheWindowSetsTheQuittingState)
 {
     const ManualClock clock;
