@@ -257,6 +257,8 @@ void CInterfaceStatusGump::OnLeftDoubleClick(int px, int py)
 
 void CInterfaceStatusGump::OnLeftDrag(int grabX, int grabY, int dx, int dy)
 {
+    // A status bar moves like a window; it does not lift its object as other object windows do.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     CInterfaceGump::OnLeftDrag(grabX, grabY, dx, dy);
 }
 
