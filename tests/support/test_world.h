@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "seam/program_traits.h"
+#include "session/world_module.h"
 #include "support/fake_commerce_ui.h"
 #include "support/fake_document_ui.h"
 #include "support/fake_house_design_ui.h"
@@ -20,7 +21,6 @@
 #include "support/fake_world_presenter.h"
 #include "support/sent_packets.h"
 #include "support/small_data.h"
-#include "session/world_module.h"
 
 struct SettingsModule;
 

@@ -2,10 +2,10 @@
 
 #include "support/test_world.h"
 #include "world/animation/anim_group.h"
-#include "world/objects/mounts.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/seats.h"
 #include "world/direction.h"
+#include "world/objects/mounts.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audio/sound/sound_channel.h"
 #include "client3d/shell/kretd_traits.h"
 #include "net/packet_buffer.h"
 #include "net/requests/typed_command.h"
@@ -34,6 +35,13 @@ TEST_F(KretdCore, SpeaksInItsOwnHueAndEndsATypedCommandWithSeven)
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0].front(), 0xD7);
     EXPECT_EQ(sent[0].back(), 7);
+}
+
+TEST_F(KretdCore, ASoundFailureEndsWithTheProgramsBlanks)
+{
+    EXPECT_EQ(SoundFailureText("DirectSound SetPan failed."), "DirectSound SetPan failed.  ");
+    traits.soundFailureEnding = " ";
+    EXPECT_EQ(SoundFailureText("DirectSound SetPan failed."), "DirectSound SetPan failed. ");
 }
 
 TEST_F(KretdCore, TheThunderSoundsBringALightningAndOtherSoundsDoNot)
