@@ -5,11 +5,15 @@
 #include "client3d/gumps/profession_choice.h"
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/ui/buttons.h"
+#include "client3d/ui/interface_defs.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "net/shard_pinger.h"
+#include "session/creation/creation.h"
+#include "session/desktop/server_config_files.h"
 #include "session/login/login_data.h"
+#include "settings/account_settings.h"
 #include "settings/settings.h"
 #include "support3d/interface_fixture.h"
 
@@ -97,6 +101,38 @@ TEST_F(LoginGumps, TheSelectionShowsTheCharactersThenNewCharacterButtonsAndHides
     }
     EXPECT_EQ(selection->FirstFreeSlot(), 2);
     CloseElement(selection);
+    FreeClosedElements();
+}
+
+TEST_F(LoginGumps, ASeventhSlotButtonIsHiddenAndALongNameIsCutForTheCreationRecord)
+{
+    std::string layout = "#charselection\nrect 0 0 340 340\n";
+    for (int n = 0; n < 7; ++n)
+        layout += "interfacebutton 10021 40 " + std::to_string(48 + 32 * n) + " 200 26 cool1 cool2 cool3 -\n";
+    layout += "#enddef\n";
+    Bytes file;
+    for (const char16_t c : Utf8ToUniStr(layout)) {
+        file.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        file.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    ParseInterfaceDefs(file, state.definitions);
+
+    const CreationValues creation;
+    const CServerConfigFiles configFiles;
+    const std::string longName(60, 'x');
+    SetCharacters({"A", "B", "C", "D", longName.c_str()});
+    auto* selection = new CInterfaceCharSelection();
+    EXPECT_EQ(selection->nextButton, 7);
+    EXPECT_EQ(selection->usedSlots, 5);
+    // The layout adds the buttons from the bottom up: the first child is the seventh.
+    const CElement* seventh = selection->FirstChild();
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_EQ(seventh->id, LoginId::kCharacterButton);
+    EXPECT_FALSE(seventh->visible);
+
+    AccountSettings::Get().defaultChar = 4;
+    selection->OnKey(kEnterKey);
+    EXPECT_EQ(CreationValues::Get().character.name, std::string(39, 'x'));
     FreeClosedElements();
 }
 
