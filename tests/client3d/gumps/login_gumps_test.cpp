@@ -6,6 +6,7 @@
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/interface_defs.h"
+#include "client3d/ui/lists.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "data/language.h"
@@ -180,6 +181,31 @@ TEST_F(LoginGumps, EveryMessageNumberOfTheLoginWindowsIsInTheSampleTables)
         EXPECT_FALSE(GetClilocString(number, true).empty()) << number;
     for (int city = 0; city < ProfessionText::kCities; ++city)
         EXPECT_FALSE(GetClilocString(ProfessionText::kFirstCity + static_cast<MessageId>(city), true).empty()) << city;
+}
+
+TEST_F(LoginGumps, AClickHighlightsAShardAndADoubleClickConnectsToIt)
+{
+    LoginData::Get().shards = {{.id = 7, .name = "Harbour"}, {.id = 9, .name = "Hills"}};
+    auto* window = new CInterfaceShardSelectionGump();
+    auto* rows = dynamic_cast<CBaseList*>(window->list.Get());
+    ASSERT_NE(rows, nullptr);
+    std::vector<CElement*> shown;
+    for (CElement* row = rows->FirstChild(); row != nullptr; row = row->NextSibling())
+        if (row->IsButton())
+            shown.push_back(row);
+    ASSERT_EQ(shown.size(), 2U);
+    CElement* second = nullptr;
+    for (CElement* row : shown)
+        if (UniStrToUtf8(row->name) == "1")
+            second = row;
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->AcceptsEvent(ElementEvent::kLeftDoubleClick));
+    const int shard = window->Order()[1];
+
+    second->OnLeftDoubleClick(2, 2);
+    EXPECT_EQ(AccountSettings::Get().lastServerId, LoginData::Get().shards[static_cast<std::size_t>(shard)].id);
+    EXPECT_TRUE(window->IsClosed());
+    FreeClosedElements();
 }
 
 TEST(ShardPingText, ShowsADashUntilThereIsSomethingToTell)
