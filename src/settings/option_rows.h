@@ -82,16 +82,19 @@ constexpr std::array<OptionEntry<T>, N> OrderedOptionRows(std::span<const Option
                                                           std::span<const OptionEntry<T>> own,
                                                           const ConfigKey (&order)[N])
 {
+    // Rows are found by index and copied, never through a pointer, so that the search stays a constant expression
+    // in every build, checked ones included.
     std::array<OptionEntry<T>, N> rows{};
     for (std::size_t i = 0; i < N; ++i) {
-        const OptionEntry<T>* found = nullptr;
+        bool found = false;
         for (const auto table : {own, shared})
-            for (const OptionEntry<T>& row : table)
-                if (found == nullptr && row.key == order[i])
-                    found = &row;
-        if (found == nullptr)
+            for (std::size_t j = 0; j < table.size() && !found; ++j)
+                if (table[j].key == order[i]) {
+                    rows[i] = table[j];
+                    found = true;
+                }
+        if (!found)
             throw std::logic_error("an option table names a key that has no row");
-        rows[i] = *found;
     }
     return rows;
 }

@@ -38,8 +38,6 @@ Point CentreOf(const CElement* element)
     return element->ScreenPosition() + Point{element->width / 2, element->height / 2};
 }
 
-constexpr int kShiftedKey = CElement::kSpecialKey;
-
 } // namespace
 
 struct Widgets : InterfaceFixture, testing::Test {
