@@ -17,6 +17,7 @@
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/gumps/help/context_help.h"
+#include "client3d/gumps/help/popup_help.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
@@ -780,6 +781,7 @@ void Kretd::UpdateGumps()
     if (interface_ == nullptr)
         return;
     ItemPropsTick();
+    StepPopupHelpRequest();
     TickInterface();
 }
 
