@@ -10,6 +10,7 @@
 #include "client3d/ui/text_elements.h"
 #include "data/hues.h"
 #include "data/journal.h"
+#include "pixels/ascii_font.h"
 #include "pixels/html/html_text.h"
 #include "platform/clock.h"
 #include "seam/object_view.h"
@@ -132,6 +133,9 @@ void KretdBarks::ShowText(CTileObject& object, const OverheadText& text)
 
 void KretdBarks::ShowSystemText(HueId hue, SpeechFont font, std::string_view text)
 {
+    // A message in a font that is not loaded is neither shown nor kept, as in the other program.
+    if (!IsAsciiFontLoaded(static_cast<int>(font)))
+        return;
     const OverheadText shown{.text = UniStrFromAscii(text), .wide = false, .hue = hue, .font = static_cast<int>(font)};
     JournalBark(shown);
     Show(nullptr, shown);
