@@ -62,6 +62,9 @@ void FillPane(CElement* pane, bool partyOnly)
     for (const JournalEntry& entry : Journal::Get().entries)
         if (!partyOnly || entry.kind == SpeakerKind::Party)
             AppendJournalLine(pane, entry, !partyOnly);
+    // A pane that has not been drawn yet opens on its newest lines, and follows the new ones from there.
+    if (auto* rollover = dynamic_cast<CRolloverTextArea*>(pane); rollover != nullptr && !rollover->rendered)
+        rollover->atBottom = true;
 }
 
 } // namespace

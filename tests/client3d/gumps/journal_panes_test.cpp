@@ -98,3 +98,14 @@ TEST_F(WeaponAbilityLookups, AnythingButOneToTwentyNineIsTheFirstAbilityNamedInv
     // Each word of the localized name starts with a capital.
     EXPECT_EQ(UniStrToUtf8(GetWeaponAbilityName(1)), "Armour Break");
 }
+
+TEST_F(JournalPanes, AFullPaneShowsItsNewestLines)
+{
+    for (int n = 0; n < 40; ++n)
+        Keep(u"an older line", SpeakerKind::System);
+    const CRolloverTextArea* pane = PaneOf(u"journal", BarkId::kJournalPane);
+    ASSERT_NE(pane, nullptr);
+    Frame();
+    EXPECT_GT(pane->maxScroll, 1);
+    EXPECT_EQ(pane->scrollOffset, pane->maxScroll);
+}
