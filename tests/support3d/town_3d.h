@@ -7,7 +7,7 @@
 #include "client3d/scene/world/world_presenter_3d.h"
 #include "client3d/scene/world/world_textures.h"
 #include "sample_data/catalog.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "support3d/device_fixture.h"
 
 /// Made before the core, as a program's presenter is. The world is drawn through the recording device unless another
@@ -40,7 +40,8 @@ struct Town3D : With3DPresenter, TestCore {
 
     /// What the night multiplies the picture with.
     std::unique_ptr<DeviceTexture> white = MakeWhiteTexture(target);
-    CGameView3D view{{textures, white.get()}, {1024, 768}};
+    std::unique_ptr<DeviceTexture> lightPool = LoadMapsPicture(target, "LightPool_wNoise1.tga");
+    CGameView3D view{{textures, white.get(), lightPool.get()}, {1024, 768}};
     SceneContext context{target};
     Serial lastSerial = 100;
     bool plansLoaded = false;

@@ -19,3 +19,12 @@ TEST(FramePacer, WaitsOutTheFrameWithoutCatchingUpAfterASlowOne)
     for (const auto& [ended, wait] : frames)
         EXPECT_EQ(pacer.NextWait(start + ended), wait) << ended;
 }
+
+TEST(FramePacer, AClockThatGoesBackNeverMakesItWaitMoreThanAFrame)
+{
+    FramePacer pacer(100'000);
+    EXPECT_EQ(pacer.NextWait(100'001), 15U);
+    // The time stamps now come from a clock an hour behind.
+    EXPECT_EQ(pacer.NextWait(100'001 - 3'600'000), 0U);
+    EXPECT_EQ(pacer.NextWait(100'002 - 3'600'000), 15U);
+}

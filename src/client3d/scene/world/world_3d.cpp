@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "client3d/device/client_paths.h"
+#include "client3d/device/image_files.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/macro_actions_3d.h"
@@ -113,6 +115,26 @@ std::unique_ptr<DeviceTexture> MakeWhiteTexture(RenderDevice& device)
     return texture;
 }
 
+std::unique_ptr<DeviceTexture> LoadMapsPicture(RenderDevice& device, std::string_view name)
+{
+    const std::optional<ArgbImage> image = LoadImageFile(MakeClientPath("models\\maps\\" + std::string(name)));
+    if (!image || image->size.IsEmpty())
+        return nullptr;
+    auto texture = device.CreateTexture(image->size, PixelFormat::Argb4444, false);
+    if (!texture)
+        return nullptr;
+    const LockedPixels pixels = texture->Lock();
+    constexpr int kBytesPerTexel = 2;
+    for (int y = 0; pixels.bits != nullptr && y < image->size.height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(pixels.bits) + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
+        for (int x = 0; x < image->size.width; ++x)
+            WriteTexel(row + x * kBytesPerTexel, PackTexel(image->At(x, y), PixelFormat::Argb4444),
+                       PixelFormat::Argb4444);
+    }
+    texture->Unlock();
+    return texture;
+}
+
 void World3D::Install(ProgramTraits& traits, Macros& macros)
 {
     ApplyWorldTraits3D(traits);
@@ -168,11 +190,15 @@ void World3D::StartTextures(RenderDevice& device)
     device_ = &device;
     textures_ = std::make_unique<CWorldTextureTables>(device);
     white_ = MakeWhiteTexture(device);
+    lightPool_ = LoadMapsPicture(device, "LightPool_wNoise1.tga");
+    deathVignette_ = LoadMapsPicture(device, "Death_Vignette.tga");
 }
 
 void World3D::StopTextures()
 {
     view_.reset();
+    deathVignette_.reset();
+    lightPool_.reset();
     white_.reset();
     textures_.reset();
     device_ = nullptr;
@@ -193,7 +219,8 @@ void World3D::OpenGameView(Size screen, int viewWidth)
     if (!textures_)
         return;
     view_.reset();
-    view_ = std::make_unique<CGameView3D>(CGameView3D::Textures{*textures_, white_.get()}, screen);
+    view_ = std::make_unique<CGameView3D>(CGameView3D::Textures{*textures_, white_.get(), lightPool_.get()}, screen);
+    view_->deathVignette = deathVignette_.get();
     view_->SetGameViewSize(viewWidth);
 }
 

@@ -24,6 +24,8 @@ int GetCorpseDeathAction(int body, bool fellForward);
 
 /// The white texture that the night overlay multiplies with; null when the device makes none.
 std::unique_ptr<DeviceTexture> MakeWhiteTexture(RenderDevice& device);
+/// A picture of the data's "models\maps" folder as a texture of its own; null when it is missing or unreadable.
+std::unique_ptr<DeviceTexture> LoadMapsPicture(RenderDevice& device, std::string_view name);
 
 class World3D {
 public:
@@ -59,5 +61,7 @@ private:
     RenderDevice* device_ = nullptr;
     std::unique_ptr<CWorldTextureTables> textures_;
     std::unique_ptr<DeviceTexture> white_;
+    std::unique_ptr<DeviceTexture> lightPool_;
+    std::unique_ptr<DeviceTexture> deathVignette_;
     std::unique_ptr<CGameView3D> view_;
 };

@@ -110,6 +110,15 @@ TEST_F(World3D, ASlopeIsTexturedWithItsOwnPieceOfTheTerrainTexture)
     view.View().DetachAll();
 }
 
+TEST_F(World3D, TheLightPoolIsThePictureOfTheMapsFolder)
+{
+    const auto pool = LoadMapsPicture(device, "LightPool_wNoise1.tga");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->GetSize(), (Size{128, 128})) << "4 x 4 cells of 32";
+    EXPECT_NE(LoadMapsPicture(device, "Death_Vignette.tga"), nullptr);
+    EXPECT_EQ(LoadMapsPicture(device, "nowhere.tga"), nullptr);
+}
+
 TEST_F(World3D, ClicksDoubleClicksAndDragsReachTheWorldsActions)
 {
     CItem& gold = Drop(SampleArt::kGold, Beside(SamplePlace::kStart, 1, 1), 40);
