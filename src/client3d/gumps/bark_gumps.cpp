@@ -10,6 +10,7 @@
 #include "client3d/ui/text_elements.h"
 #include "data/hues.h"
 #include "data/journal.h"
+#include "pixels/ascii_font.h"
 #include "pixels/html/html_text.h"
 #include "platform/clock.h"
 #include "seam/object_view.h"
@@ -63,6 +64,9 @@ void FillPane(CElement* pane, bool partyOnly)
     for (const JournalEntry& entry : Journal::Get().entries)
         if (!partyOnly || entry.kind == SpeakerKind::Party)
             AppendJournalLine(pane, entry, !partyOnly);
+    // A pane that has not been drawn yet opens on its newest lines, and follows the new ones from there.
+    if (auto* rollover = dynamic_cast<CRolloverTextArea*>(pane); rollover != nullptr && !rollover->rendered)
+        rollover->atBottom = true;
 }
 
 } // namespace
@@ -160,6 +164,9 @@ void KretdBarks::ShowText(CTileObject& object, const OverheadText& text)
 
 void KretdBarks::ShowSystemText(HueId hue, SpeechFont font, std::string_view text)
 {
+    // A message in a font that is not loaded is neither shown nor kept, as in the other program.
+    if (!IsAsciiFontLoaded(static_cast<int>(font)))
+        return;
     const OverheadText shown{.text = UniStrFromAscii(text), .wide = false, .hue = hue, .font = static_cast<int>(font)};
     JournalBark(shown);
     Show(nullptr, shown);
