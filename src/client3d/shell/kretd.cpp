@@ -30,6 +30,7 @@
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
 #include "client3d/shell/map_scene_element.h"
+#include "client3d/ui/callbacks.h"
 #include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
@@ -372,7 +373,7 @@ bool Kretd::OpenWebPage(std::string_view address)
     LeaveFullScreen();
     if (OpenUrlInBrowser(address) == OpenUrlResult::Opened)
         return true;
-    (new CInterfaceOkBox(GetClilocString(kNoBrowser), nullptr, u"MessageBoxOk"))->MakeModal();
+    (new CInterfaceOkBox(GetClilocString(kNoBrowser), CloseRootGump, u"MessageBoxOk"))->MakeModal();
     return false;
 }
 
