@@ -32,30 +32,30 @@ std::optional<ArgbImage> LoadPicture(const std::string& name, bool variant)
 }
 
 /// The colour over another with the alpha of the one on top.
-std::uint32_t Over(std::uint32_t under, std::uint32_t texel)
+inline std::uint32_t Over(std::uint32_t under, std::uint32_t texel)
 {
     const int alpha = static_cast<int>(texel >> 24);
     if (alpha == 0)
         return under;
-    std::uint32_t out = 0;
-    for (const int shift : {16, 8, 0}) {
+    if (alpha == 0xFF)
+        return texel & 0xFFFFFF;
+    const auto mix = [&](int shift) {
         const int u = static_cast<int>(under >> shift & 0xFF);
         const int o = static_cast<int>(texel >> shift & 0xFF);
-        out |= static_cast<std::uint32_t>(u + (o - u) * alpha / 255) << shift;
-    }
-    return out;
+        return static_cast<std::uint32_t>(u + (o - u) * alpha / 255) << shift;
+    };
+    return mix(16) | mix(8) | mix(0);
 }
 
 /// The colour with another added to it at a brightness of 0 to 255.
-std::uint32_t Added(std::uint32_t under, std::uint32_t texel, int brightness)
+inline std::uint32_t Added(std::uint32_t under, std::uint32_t texel, int brightness)
 {
-    std::uint32_t out = 0;
-    for (const int shift : {16, 8, 0}) {
+    const auto add = [&](int shift) {
         const int u = static_cast<int>(under >> shift & 0xFF);
         const int o = static_cast<int>(texel >> shift & 0xFF);
-        out |= static_cast<std::uint32_t>(std::min(255, u + o * brightness / 255)) << shift;
-    }
-    return out;
+        return static_cast<std::uint32_t>(std::min(255, u + o * brightness / 255)) << shift;
+    };
+    return add(16) | add(8) | add(0);
 }
 
 /// The smallest rectangle holding every texel that has any colour; adding the rest changes nothing.
@@ -203,19 +203,31 @@ void CSkyBackdrop::Compose()
     const Rect horizonRect = horizon ? Rect::At(horizonAt, horizon->size) : Rect{};
     const Point flareAt = flare ? CornerFor(*flare, kFlareX, kFlareY) : Point{};
     const Surface target = Pixels();
-    for (int row = dirty.top; row < dirty.bottom; ++row)
+    dirty = dirty.Intersect(target.Clip());
+    for (int row = dirty.top; row < dirty.bottom; ++row) {
+        // Each layer's row, where the row crosses it; the columns are then tested against the layer's sides.
+        const std::uint32_t* sunRow = sunPlace.top <= row && row < sunPlace.bottom
+                                          ? &sun->texels[TexelIndex(0, row - sunAt.y, sun->size.width)]
+                                          : nullptr;
+        const std::uint32_t* horizonRow = horizonRect.top <= row && row < horizonRect.bottom
+                                              ? &horizon->texels[TexelIndex(0, row - horizonAt.y, horizon->size.width)]
+                                              : nullptr;
+        const std::uint32_t* flareRow = flarePlace.top <= row && row < flarePlace.bottom
+                                            ? &flare->texels[TexelIndex(0, row - flareAt.y, flare->size.width)]
+                                            : nullptr;
+        const std::uint32_t* under = &skyUnderCastle_[TexelIndex(0, row, kPicture.width)];
+        Pixel* out = target.Address({0, row});
         for (int column = dirty.left; column < dirty.right; ++column) {
-            const Point at{column, row};
-            std::uint32_t c = skyUnderCastle_[TexelIndex(column, row, kPicture.width)];
-            if (sunPlace.Contains(at))
-                c = Added(c, sun->At(column - sunAt.x, row - sunAt.y), 255);
-            if (horizonRect.Contains(at))
-                c = Over(c, horizon->At(column - horizonAt.x, row - horizonAt.y));
-            if (flarePlace.Contains(at))
-                c = Added(c, flare->At(column - flareAt.x, row - flareAt.y), flareBrightness);
-            target.Set(at,
-                       static_cast<Pixel>(0x8000 | (c >> 19 & 0x1F) << 10 | (c >> 11 & 0x1F) << 5 | (c >> 3 & 0x1F)));
+            std::uint32_t c = under[column];
+            if (sunRow != nullptr && sunPlace.left <= column && column < sunPlace.right)
+                c = Added(c, sunRow[column - sunAt.x], 255);
+            if (horizonRow != nullptr && horizonRect.left <= column && column < horizonRect.right)
+                c = Over(c, horizonRow[column - horizonAt.x]);
+            if (flareRow != nullptr && flarePlace.left <= column && column < flarePlace.right)
+                c = Added(c, flareRow[column - flareAt.x], flareBrightness);
+            out[column] = static_cast<Pixel>(0x8000 | (c >> 19 & 0x1F) << 10 | (c >> 11 & 0x1F) << 5 | (c >> 3 & 0x1F));
         }
+    }
     drawn = false;
     Invalidate();
 }
