@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "world/animation/anim_group.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/seats.h"
