@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 
 namespace {
 

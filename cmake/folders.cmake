@@ -39,21 +39,25 @@ function(add_folder_library folder)
   endif()
 endfunction()
 
-# Lets the target use the standard headers that compiler.cmake precompiles, when it does. base is compiled without the
-# platform's definitions, so it cannot.
+# Lets the target use the standard headers that compiler.cmake precompiles, when it does. base and its tests are
+# compiled without the platform's definitions, so they cannot.
 function(use_precompiled_headers target)
-  if(KESTRAL_PCH AND NOT target STREQUAL "base")
+  if(KESTRAL_PCH AND NOT target MATCHES "^base(_tests)?$")
     target_precompile_headers(${target} REUSE_FROM precompiled_headers)
   endif()
 endfunction()
 
-# Makes the test program `name`_tests of the folder `folder`. The remaining arguments are the libraries under test.
+# Makes the test program `name`_tests of the folder `folder`, which links the library of the same folder, if there is
+# one, and the libraries named by the remaining arguments.
 function(add_folder_tests folder)
   folder_target(${folder} name)
   folder_sources(${folder} sources)
   if(sources)
     add_executable(${name}_tests ${sources})
-    target_link_libraries(${name}_tests PRIVATE ${ARGN} support GTest::gtest_main)
+    if(TARGET ${name})
+      target_link_libraries(${name}_tests PRIVATE ${name})
+    endif()
+    target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gtest_main)
     use_precompiled_headers(${name}_tests)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()

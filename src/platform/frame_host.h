@@ -38,6 +38,10 @@ public:
     virtual CUnicodeString GetClipboardText() const { return {}; }
     /// Whether the window's frame offers to maximize it.
     virtual void SetMaximizable(bool /*on*/) {}
+    /// Whether the window fills the screen as its frame's maximize button makes it, which is not full screen.
+    virtual bool IsMaximized() const { return false; }
+    /// Maximizes the window and shows it.
+    virtual void Maximize() {}
     /// Restores a maximized window, then places its inside at that point and size and shows it.
     virtual void PlaceWindow(Point /*position*/, Size /*clientSize*/) {}
 };

@@ -36,6 +36,8 @@ struct ProgramTraits : Singleton<ProgramTraits> {
 
     /// The attenuation of the faintest sound effect, in hundredths of a decibel.
     int soundFloor = -5000;
+    /// What follows the sentence in the box that reports a failed sound call.
+    std::string_view soundFailureEnding = " ";
     /// Whether every sound effect goes through sound.def.
     bool substitutesSounds = true;
     bool playsMusicAtStart = true;

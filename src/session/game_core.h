@@ -7,8 +7,8 @@
 #include "pixels/pixels_module.h"
 #include "platform/input.h"
 #include "session/session_module.h"
-#include "settings/settings_module.h"
 #include "session/world_module.h"
+#include "settings/settings_module.h"
 
 /// Needs the program's `ProgramTraits`. The program makes its side of the seam afterwards, and calls
 /// `ReleaseWorldObjects` before that goes.

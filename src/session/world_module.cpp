@@ -2,6 +2,13 @@
 
 #include "world/world_update.h"
 
+WorldModule::WorldModule()
+{
+    targetingHooks.objectArrived = ClassifyTargetCandidate;
+    targetingHooks.mobileTargeted = OpenTargetGump;
+    targetingHooks.aimNextCursor = AimNextCursorAtTarget;
+}
+
 WorldModule::~WorldModule()
 {
     ReleaseWorldObjects();

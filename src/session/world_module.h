@@ -23,6 +23,7 @@
 #include "world/status/status_record.h"
 #include "world/status/timers.h"
 #include "world/target_mode.h"
+#include "world/targeting_hooks.h"
 #include "world/update_range.h"
 #include "world/walking/path_walker.h"
 #include "world/walking/walk_queue.h"
@@ -32,7 +33,10 @@
 /// Objects tell their views and the interface when they go, so a program whose presenter or windows go first
 /// calls `ReleaseWorldObjects` before they do.
 struct WorldModule {
+    WorldModule();
     ~WorldModule();
+
+    TargetingHooks targetingHooks;
 
     ScreenGrid grid;
     Environment environment;

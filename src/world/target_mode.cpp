@@ -5,10 +5,10 @@
 #include "net/requests/world_requests.h"
 #include "seam/hud_ui.h"
 #include "seam/shell_ui.h"
-#include "world/combat/target_cycling.h"
 #include "world/housing/multi_placement.h"
 #include "world/objects/item.h"
 #include "world/objects/mobile.h"
+#include "world/targeting_hooks.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void SendTargetResponse(CDrawable& picked)
 
     if (!picked.IsPlayer()) {
         if (const CMobile* mobile = AsMobile(&picked))
-            OpenTargetGump(*mobile);
+            TargetingHooks::Get().mobileTargeted(*mobile);
         TargetMode::Get().lastTarget = target;
     }
     AnswerTargetCursor(target);

@@ -7,7 +7,6 @@
 #include "net/session_state.h"
 #include "seam/status_ui.h"
 #include "seam/world_presenter.h"
-#include "world/combat/target_cycling.h"
 #include "world/environment.h"
 #include "world/grid/screen_grid.h"
 #include "world/housing/multi_pieces.h"
@@ -16,6 +15,7 @@
 #include "world/objects/mobile_steps.h"
 #include "world/objects/world_objects.h"
 #include "world/overhead_texts.h"
+#include "world/targeting_hooks.h"
 #include "world/walking/path_walker.h"
 #include "world/walking/walk_queue.h"
 
@@ -127,7 +127,7 @@ void UpdateObjectFromServer(ObjectUpdate update)
 
     if (!IsInUpdateRange(object) && !object.IsMultiComponent())
         return object.Release();
-    ClassifyTargetCandidate(object);
+    TargetingHooks::Get().objectArrived(object);
 }
 
 void AddItemFromServer(const ContentUpdate& update)
@@ -144,7 +144,7 @@ void AddItemFromServer(const ContentUpdate& update)
     item.SetHue(update.hue);
     item.amount = update.amount;
     container->AddContent(item, {update.position.x, update.position.y, 0});
-    ClassifyTargetCandidate(item);
+    TargetingHooks::Get().objectArrived(item);
 }
 
 void SweepUpdateRange()

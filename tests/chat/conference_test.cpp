@@ -4,8 +4,8 @@
 #include "data/language.h"
 #include "platform/socket.h"
 #include "settings/translation_settings.h"
+#include "support/core/test_session.h"
 #include "support/sample_folder.h"
-#include "support/test_session.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "settings/filter_lists.h"
 #include "settings/settings_in_use.h"
 #include "settings/speech_settings.h"
+#include "support/core/test_session.h"
 #include "support/sample_folder.h"
-#include "support/test_session.h"
 
 namespace {
 

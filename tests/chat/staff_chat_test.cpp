@@ -3,7 +3,7 @@
 #include "chat/staff_chat.h"
 #include "net/staff_chat_socket.h"
 #include "settings/chat_settings.h"
-#include "support/test_session.h"
+#include "support/core/test_session.h"
 
 namespace {
 

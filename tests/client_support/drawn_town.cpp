@@ -81,7 +81,7 @@ void DrawnTown::Dress(CMobile& mobile, std::initializer_list<Garment> garments)
 void DrawnTown::Nudge(CMobile& mobile, int direction)
 {
     TilePos to = StepFrom(mobile.GetDestination(), direction);
-    to.z = GetLandZ(to.x, to.y);
+    to.z = GetLandZ(to.XY());
     QueueMobileMove(mobile, {to, mobile.graphic, static_cast<std::uint8_t>(direction), mobile.flags, mobile.hue});
 }
 

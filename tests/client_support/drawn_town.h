@@ -5,7 +5,7 @@
 
 #include "render2d/render_module.h"
 #include "sample_data/catalog.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 
 struct Garment {
     GraphicId graphic;

@@ -108,8 +108,8 @@ void ReadMapCorner()
     for (int x = 0; x < kTilesPerBlockSide; ++x) {
         for (int y = 0; y < kMapBlocksRead * kTilesPerBlockSide; ++y) {
             GetMapCell({x, y});
-            IsFlatArea(x, y, GetLandCornerZ(x, y)[0]);
-            ClassifyLandSlope(x, y, kSlopeThreshold);
+            IsFlatArea({x, y}, GetLandCornerZ({x, y})[0]);
+            ClassifyLandSlope({x, y}, kSlopeThreshold);
         }
     }
     BuildRadarBlock({}, RadarColours(), RadarConditions::Now());

@@ -8,7 +8,7 @@
 #include "gumps/mahjong/score_gumps.h"
 #include "gumps/mahjong/text_gump.h"
 #include "mahjong/mahjong_module.h"
-#include "support/mahjong_packets.h"
+#include "support/core/mahjong_packets.h"
 #include "world/target_mode.h"
 
 namespace {

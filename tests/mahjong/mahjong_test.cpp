@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/fake_mahjong_ui.h"
-#include "support/mahjong_packets.h"
-#include "support/test_world.h"
+#include "support/core/fake_mahjong_ui.h"
+#include "support/core/mahjong_packets.h"
+#include "support/core/test_world.h"
 
 namespace {
 

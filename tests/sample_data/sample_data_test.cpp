@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "sample_data/catalog.h"
+#include "support/core/test_world.h"
 #include "support/sample_folder.h"
-#include "support/test_world.h"
 #include "world/walking/pathfinder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "data/cliloc.h"
 #include "settings/filter_lists.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "world/items/shop_order.h"
 #include "world/objects/world_objects.h"
 

@@ -11,8 +11,8 @@
 #include "settings/settings_in_use.h"
 #include "settings/settings_module.h"
 #include "settings/sound_settings.h"
-#include "support/fake_desktop_ui.h"
-#include "support/test_session.h"
+#include "support/core/fake_desktop_ui.h"
+#include "support/core/test_session.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "settings/server_settings.h"
 #include "settings/window_settings.h"
 #include "settings/world_view_settings.h"
+#include "support/core/test_world.h"
 #include "support/sample_folder.h"
-#include "support/test_world.h"
 #include "world/objects/course_map.h"
 #include "world/world_actions.h"
 

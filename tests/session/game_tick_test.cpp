@@ -4,7 +4,7 @@
 
 #include "settings/display_settings.h"
 #include "settings/speech_settings.h"
-#include "support/test_session.h"
+#include "support/core/test_session.h"
 
 namespace {
 

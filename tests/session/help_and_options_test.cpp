@@ -2,8 +2,8 @@
 
 #include "session/options/options_script.h"
 #include "settings/settings_in_use.h"
-#include "support/fake_desktop_ui.h"
-#include "support/test_session.h"
+#include "support/core/fake_desktop_ui.h"
+#include "support/core/test_session.h"
 
 namespace {
 

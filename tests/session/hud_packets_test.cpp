@@ -4,7 +4,7 @@
 #include "data/journal.h"
 #include "settings/options.h"
 #include "settings/play_settings.h"
-#include "support/test_session.h"
+#include "support/core/test_session.h"
 #include "world/quest_arrow.h"
 #include "world/status/damage.h"
 

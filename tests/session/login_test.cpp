@@ -10,7 +10,7 @@
 #include "settings/display_settings.h"
 #include "settings/server_settings.h"
 #include "settings/settings_in_use.h"
-#include "support/test_session.h"
+#include "support/core/test_session.h"
 #include "test_server/test_server.h"
 #include "world/map/map_state.h"
 

@@ -2,8 +2,8 @@
 
 #include "session/macros/macro_draft.h"
 #include "session/macros/macro_file.h"
-#include "support/fake_desktop_ui.h"
-#include "support/test_session.h"
+#include "support/core/fake_desktop_ui.h"
+#include "support/core/test_session.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/registry.h"
 #include "session/startup/patch_hand_off.h"
 #include "settings/server_settings.h"
-#include "support/test_session.h"
+#include "support/core/test_session.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "net/packet_table.h"
 #include "session/handlers/messages.h"
 #include "settings/filter_lists.h"
-#include "support/fake_login_ui.h"
-#include "support/test_world.h"
+#include "support/core/fake_login_ui.h"
+#include "support/core/test_world.h"
 #include "world/world_update.h"
 
 namespace {

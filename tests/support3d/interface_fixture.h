@@ -7,7 +7,7 @@
 #include "client3d/ui/interface_input.h"
 #include "client3d/ui/interface_manager.h"
 #include "pixels/pixels_module.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 
 /// Keeps a copy of every picture that a frame showed.
 class RecordingDisplay : public InterfaceDisplay {

@@ -24,12 +24,20 @@ public:
     Size GetScreenSize() const override { return {1280, 1024}; }
     CUnicodeString GetClipboardText() const override { return clipboard; }
     void SetMaximizable(bool on) override { log_.Log("SetMaximizable", on); }
+    bool IsMaximized() const override { return maximized; }
+    void Maximize() override
+    {
+        maximized = true;
+        log_.Log("Maximize");
+    }
     void PlaceWindow(Point position, Size clientSize) override
     {
         log_.Log("PlaceWindow", position.x, position.y, clientSize.width, clientSize.height);
     }
 
     bool startFails = false;
+    /// As the player's maximize button leaves the window.
+    bool maximized = false;
     /// Off, the frames' draws are not kept.
     bool keepsFrames = true;
     std::vector<InputEvent> events;

@@ -7,7 +7,7 @@
 #include "client3d/scene/world/world_presenter_3d.h"
 #include "client3d/scene/world/world_textures.h"
 #include "sample_data/catalog.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "support3d/device_fixture.h"
 
 /// Made before the core, as a program's presenter is. The world is drawn through the recording device unless another

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "world/animation/anim_group.h"
-#include "world/objects/mounts.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/seats.h"
 #include "world/direction.h"
+#include "world/objects/mounts.h"
 
 namespace {
 

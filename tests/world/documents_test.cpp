@@ -3,7 +3,7 @@
 #include <random>
 
 #include "base/text.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "world/documents/overview_map.h"
 
 namespace {

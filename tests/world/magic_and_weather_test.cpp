@@ -2,7 +2,7 @@
 
 #include "data/enabled_features.h"
 #include "settings/world_view_settings.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sample_data/formats/map_files.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "world/map/land_heights.h"
 #include "world/map/land_tile.h"
 #include "world/map/map_blocks.h"

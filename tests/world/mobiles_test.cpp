@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "world/direction.h"
 #include "world/objects/movement_action.h"
 #include "world/world_update.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "world/objects/course_map.h"
 #include "world/objects/graphic_sets.h"
 #include "world/season.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_in_use.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "world/properties/property_text.h"
 
 namespace {

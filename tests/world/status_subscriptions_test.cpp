@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "world/party/party.h"
 #include "world/status/status_subscriptions.h"
 

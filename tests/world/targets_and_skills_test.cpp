@@ -2,7 +2,7 @@
 
 #include "base/byte_writer.h"
 #include "data/cliloc.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "world/party/party.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "sample_data/catalog.h"
+#include "support/core/test_world.h"
 #include "support/sample_folder.h"
-#include "support/test_world.h"
 #include "world/direction.h"
 #include "world/map/land_tile.h"
 #include "world/walking/movement_rules.h"

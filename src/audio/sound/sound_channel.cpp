@@ -14,6 +14,13 @@ ByteSpan GetSoundSamples(int id)
     return record.subspan(kSoundHeaderSize, (record.size() - kSoundHeaderSize) / 2 * 2);
 }
 
+std::string SoundFailureText(std::string_view sentence)
+{
+    std::string text(sentence);
+    text += ProgramTraits::Get().soundFailureEnding;
+    return text;
+}
+
 int AttenuationToVolume(int attenuation, float masterFactor)
 {
     const int floor = ProgramTraits::Get().soundFloor;
@@ -26,7 +33,7 @@ void SoundChannel::Play(int id, int pan, int attenuation, bool loop, int frequen
     position_ = silenceBytes_ = 0;
     loop_ = loop;
     if (const char* failure = Start(pan, attenuation, frequency))
-        ShowMessageBox(failure, "DirectSound Error");
+        ShowMessageBox(SoundFailureText(failure), "DirectSound Error");
 }
 
 /// Gives what went wrong, which must be shown without the lock.
@@ -34,11 +41,11 @@ const char* SoundChannel::Start(int pan, int attenuation, int frequency)
 {
     const BusyLock lock;
     if (!buffer_.SetPan(pan))
-        return "DirectSound SetPan failed. ";
+        return "DirectSound SetPan failed.";
     if (!buffer_.SetVolume(AttenuationToVolume(attenuation, masterFactor_)))
-        return "DirectSound SetVolume failed. ";
+        return "DirectSound SetVolume failed.";
     if (!buffer_.SetFrequency(frequency))
-        return "DirectSound SetFrequency failed. ";
+        return "DirectSound SetFrequency failed.";
     writePosition_ = buffer_.GetWriteCursor();
     Refill();
     buffer_.Play();

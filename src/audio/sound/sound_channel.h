@@ -1,6 +1,9 @@
 // One of the eight rings that sound effects play through.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/media/sound_buffer.h"
 
 constexpr int kNoSound = 0xFFFF;
@@ -8,6 +11,9 @@ constexpr int kSoundRate = 22048;
 
 /// The 16-bit mono samples of a sound; empty when the data files have none.
 ByteSpan GetSoundSamples(int id);
+
+/// The text of the box that reports a failed sound call: the sentence and the program's ending.
+std::string SoundFailureText(std::string_view sentence);
 
 /// Both in hundredths of a decibel. The master factor, 0 to 1, moves the volume towards the program's floor.
 int AttenuationToVolume(int attenuation, float masterFactor);

@@ -55,7 +55,13 @@ void CInterfaceGameplayWindow::Build(Size view)
         CloseElement(child);
     BuildFromInterfaceDef(this, kLayout, 0, BuildFlag::kKeepAll);
     SendToBack();
-    map_ = new CMap3DElement(this);
+    // The definition places the view; without one, it fills the window.
+    map_ = nullptr;
+    for (CElement* child : Children())
+        if (child->IsMap3D())
+            map_ = static_cast<CMap3DElement*>(child);
+    if (map_ == nullptr)
+        map_ = new CMap3DElement(this);
     map_->width = view.width;
     map_->height = view.height;
     // The view lies under every other child, such as the grip.

@@ -530,10 +530,14 @@ void Kretd::HandleEvent(const InputEvent& event)
             RequestExit();
         }
     }
+    if (!fullScreenActive_ && (std::holds_alternative<ResizeEvent>(event) || std::holds_alternative<MoveEvent>(event)))
+        placement_.maximized = platform_.host->IsMaximized();
     if (const auto* resized = std::get_if<ResizeEvent>(&event))
         OnWindowResized(resized->size);
-    // Where the player puts the window is where it opens next time; the full screen's place is not the window's.
-    if (const auto* moved = std::get_if<MoveEvent>(&event); moved != nullptr && !fullScreenActive_)
+    // Where the player puts the window is where it opens next time; neither the full screen's place nor the
+    // maximized window's is the window's own.
+    if (const auto* moved = std::get_if<MoveEvent>(&event);
+        moved != nullptr && !fullScreenActive_ && !placement_.maximized)
         placement_.position = moved->position;
     PassMouseToInterface(event);
     UpdateSoundFade();
@@ -836,7 +840,9 @@ void Kretd::OpenGameView()
     }
     SetWindowMaximizable3D(true);
     ApplyDisplayMode();
-    if (!fullScreenActive_)
+    if (!fullScreenActive_ && placement_.maximized)
+        platform_.host->Maximize();
+    else if (!fullScreenActive_)
         platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     scene_->OpenGameView(renderSize_);
     OpenMenuBar();

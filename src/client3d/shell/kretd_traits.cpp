@@ -18,6 +18,7 @@ void UseKretdTraits(ProgramTraits& traits)
     traits.macroMessageHue = 945;
     traits.announcesMessenger = true;
     traits.soundFloor = -2500;
+    traits.soundFailureEnding = "  ";
     traits.substitutesSounds = false;
     traits.playsMusicAtStart = false;
     traits.picksSongByClock = false;

@@ -94,6 +94,19 @@ public:
             SDL_SetWindowResizable(window_.get(), on ? SDL_TRUE : SDL_FALSE);
     }
 
+    bool IsMaximized() const override
+    {
+        return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) != 0;
+    }
+
+    void Maximize() override
+    {
+        if (!window_)
+            return;
+        SDL_ShowWindow(window_.get());
+        SDL_MaximizeWindow(window_.get());
+    }
+
     void PlaceWindow(Point position, Size clientSize) override
     {
         if (!window_)

@@ -58,7 +58,7 @@ void CMultiPlacement::ShowAt(TilePoint tile)
 {
     DeleteMultiPreviewPieces();
     const DesignTools& tools = DesignTools::Get();
-    const TilePos origin{tile.x, tile.y, tools.Places() ? tools.GetPreviewZ(tile) : GetTopZAt(tile.x, tile.y)};
+    const TilePos origin{tile.x, tile.y, tools.Places() ? tools.GetPreviewZ(tile) : GetTopZAt(tile)};
     const DrawStyle style = tools.Places() ? DrawStyle::Plain : DrawStyle::Translucent;
     for (const MultiComponentRecord& component : components_) {
         CMultiPreviewPiece& piece =

@@ -40,7 +40,7 @@ std::optional<int> FindRestingHeight(TilePoint tile)
         if (HasFlag(*object, TileFlag::Impassable))
             return std::nullopt;
     }
-    const LandCorners corners = GetLandCornerZ(tile.x, tile.y);
+    const LandCorners corners = GetLandCornerZ(tile);
     return (corners[1] + corners[3]) / 2;
 }
 

@@ -6,9 +6,9 @@
 #include "net/requests/text_requests.h"
 #include "net/requests/world_requests.h"
 #include "seam/object_windows_ui.h"
-#include "world/combat/target_cycling.h"
 #include "world/objects/property_lists_in_use.h"
 #include "world/objects/world_objects.h"
+#include "world/targeting_hooks.h"
 
 int CSpellbook::GetSpellCount() const
 {
@@ -38,7 +38,7 @@ void CastSpell(int id, Serial book, bool remember)
 
     if (ArePropertyListsInUse()) {
         SendPacket(BuildCastSpellPacket(id, book));
-        AimNextCursorAtTarget();
+        TargetingHooks::Get().aimNextCursor();
     } else if (book != 0) {
         SendPacket(BuildTextCommandPacket(TextCommand::CastByName, Format("%d %d", id, static_cast<int>(book))));
     } else {

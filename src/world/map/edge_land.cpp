@@ -67,7 +67,7 @@ int GetEdgeNeighbourMask(TilePoint tile)
     int mask = 0;
     for (std::size_t bit = 0; bit < std::size(kNeighbours); ++bit) {
         const TilePoint neighbour = tile + kNeighbours[bit];
-        if (IsEdgeLandGraphic(GetLandGraphic(neighbour.x, neighbour.y)))
+        if (IsEdgeLandGraphic(GetLandGraphic(neighbour)))
             mask |= 1 << bit;
     }
     return mask;
@@ -108,12 +108,12 @@ bool IsTintedStaticGraphic(int graphic)
 bool IsTintedStaticAt(int graphic, TilePoint tile)
 {
     return IsTintedStaticGraphic(graphic) && tile.x < MapState::Get().wrap.width &&
-           kEdgeFamily.Contains(GetLandGraphic(tile.x, tile.y));
+           kEdgeFamily.Contains(GetLandGraphic(tile));
 }
 
 GraphicId GetBorderedLandGraphic(TilePoint tile)
 {
-    const GraphicId own = GetLandGraphic(tile.x, tile.y);
+    const GraphicId own = GetLandGraphic(tile);
     const int mask = GetEdgeNeighbourMask(tile);
     if ((mask == 0 && !IsEdgeLandGraphic(own)) || kNeverBordered.Contains(own))
         return own;

@@ -27,20 +27,20 @@ struct Normal {
 };
 
 /// In screen x, screen y and four times the height.
-Normal GetTileNormal(Point tile)
+Normal GetTileNormal(TilePoint tile)
 {
-    const LandCorners z = GetLandCornerZ(tile.x, tile.y);
+    const LandCorners z = GetLandCornerZ(tile);
     return {88 * (z[3] - z[1]), 88 * (z[0] - z[2]), 968};
 }
 
 /// From the mean normal of the four tiles that meet at this map point.
-int ComputeCornerLight(Point corner)
+int ComputeCornerLight(TilePoint corner)
 {
     constexpr Normal kLight{100, -30, 23};
     constexpr double kNormalLength = 256;
 
     Normal sum;
-    for (const Point offset : {Point{-1, -1}, Point{0, -1}, Point{-1, 0}, Point{0, 0}}) {
+    for (const TilePoint offset : {TilePoint{-1, -1}, TilePoint{0, -1}, TilePoint{-1, 0}, TilePoint{0, 0}}) {
         const Normal normal = GetTileNormal(corner + offset);
         sum = {sum.x + normal.x, sum.y + normal.y, sum.z + normal.z};
     }
@@ -51,10 +51,10 @@ int ComputeCornerLight(Point corner)
     return std::clamp(level, 0, kDarkestCorner);
 }
 
-std::array<int, 4> LightCorners(int x, int y)
+std::array<int, 4> LightCorners(TilePoint tile)
 {
-    return {ComputeCornerLight({x, y}), ComputeCornerLight({x + 1, y}), ComputeCornerLight({x + 1, y + 1}),
-            ComputeCornerLight({x, y + 1})};
+    return {ComputeCornerLight(tile), ComputeCornerLight(tile + TilePoint{1, 0}),
+            ComputeCornerLight(tile + TilePoint{1, 1}), ComputeCornerLight(tile + TilePoint{0, 1})};
 }
 
 std::array<LandTriangle, 2> SplitIntoTriangles(const LandCorners& z)
@@ -82,13 +82,13 @@ LandSource FindLandSource(TilePoint tile)
     const MapState& map = MapState::Get();
     if (map.center.x >= map.wrap.width) {
         const bool inside = Rect{map.wrap.width, 0, map.size.width, map.wrap.height}.Contains({tile.x, tile.y});
-        return {tile, inside ? GetLandGraphic(tile.x, tile.y) : kVoidLand};
+        return {tile, inside ? GetLandGraphic(tile) : kVoidLand};
     }
     const TilePoint cell = WrapTile(tile, map.wrap);
     const ProgramTraits& traits = ProgramTraits::Get();
     if (traits.bordersEdgeLand)
         return {cell, GetBorderedLandGraphic(cell)};
-    const GraphicId graphic = GetLandGraphic(cell.x, cell.y);
+    const GraphicId graphic = GetLandGraphic(cell);
     return {cell, graphic == kEmptyLand && traits.emptyLandGraphic != 0 ? traits.emptyLandGraphic : graphic};
 }
 
@@ -110,7 +110,7 @@ bool LandTriangle::IsClipped() const
 }
 
 CStretchedLandTile::CStretchedLandTile(GraphicId landGraphic, TilePos position, const LandCorners& corners)
-    : CLandTile(landGraphic, position), cornerZ(corners), cornerLight(LightCorners(position.x, position.y)),
+    : CLandTile(landGraphic, position), cornerZ(corners), cornerLight(LightCorners(position.XY())),
       triangles(SplitIntoTriangles(corners))
 {
 }
@@ -152,12 +152,11 @@ CLandTile* FindLandTile(TilePoint tile)
 void LoadLandTile(TilePoint tile)
 {
     const auto [cell, graphic] = FindLandSource(tile);
-    const LandCorners corners = GetLandCornerZ(cell.x, cell.y);
+    const LandCorners corners = GetLandCornerZ(cell);
     const bool level = std::ranges::count(corners, corners[0]) == std::ssize(corners);
 
     std::unique_ptr<CLandTile> land;
-    if (GetLandTileData(graphic & kLandGraphicMask).textureId == 0 ||
-        (level && IsFlatArea(cell.x, cell.y, corners[0]))) {
+    if (GetLandTileData(graphic & kLandGraphicMask).textureId == 0 || (level && IsFlatArea(cell, corners[0]))) {
         land = std::make_unique<CLandTile>(graphic, TilePos{tile.x, tile.y, corners[0]});
     } else {
         const int meanZ = std::accumulate(corners.begin(), corners.end(), 0) >> 2;

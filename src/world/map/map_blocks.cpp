@@ -57,36 +57,37 @@ std::optional<MapCell> GetMapCell(TilePoint tile)
     const MapState& map = MapState::Get();
     if (!map.Contains(tile))
         return std::nullopt;
-    ByteReader block(GetMapBlock(map.BlockNumber({tile.x / kTilesPerBlockSide, tile.y / kTilesPerBlockSide})));
+    ByteReader block(GetMapBlock(map.BlockNumberOfTile(tile)));
     const int index = tile.y % kTilesPerBlockSide * kTilesPerBlockSide + tile.x % kTilesPerBlockSide;
     block.Skip(kBlockHeaderSize + index * kCellSize);
     const MapCell cell{block.U16(), block.I8()};
     return block.Ok() ? std::optional(cell) : std::nullopt;
 }
 
-GraphicId GetLandGraphic(int x, int y)
+GraphicId GetLandGraphic(TilePoint tile)
 {
-    const std::optional<MapCell> cell = GetMapCell({x, y});
+    const std::optional<MapCell> cell = GetMapCell(tile);
     return cell ? RemapGraphicForSeason(cell->graphic) : kMissingGraphic;
 }
 
-int GetLandZ(int x, int y)
+int GetLandZ(TilePoint tile)
 {
-    const std::optional<MapCell> cell = GetMapCell(WrapTile({x, y}, MapState::Get().size));
+    const std::optional<MapCell> cell = GetMapCell(WrapTile(tile, MapState::Get().size));
     return cell ? cell->z : 0;
 }
 
-LandCorners GetLandCornerZ(int x, int y)
+LandCorners GetLandCornerZ(TilePoint tile)
 {
-    if (!MapState::Get().Contains({x, y}))
+    if (!MapState::Get().Contains(tile))
         return {};
-    return {GetLandZ(x, y), GetLandZ(x + 1, y), GetLandZ(x + 1, y + 1), GetLandZ(x, y + 1)};
+    return {GetLandZ(tile), GetLandZ(tile + TilePoint{1, 0}), GetLandZ(tile + TilePoint{1, 1}),
+            GetLandZ(tile + TilePoint{0, 1})};
 }
 
-bool IsFlatArea(int x, int y, int z)
+bool IsFlatArea(TilePoint tile, int z)
 {
-    for (int row = y - 1; row <= y + 2; ++row) {
-        for (int column = x - 1; column <= x + 2; ++column) {
+    for (int row = tile.y - 1; row <= tile.y + 2; ++row) {
+        for (int column = tile.x - 1; column <= tile.x + 2; ++column) {
             if (!MapState::Get().Contains({column, row}))
                 return true;
             if (const std::optional<MapCell> cell = GetMapCell({column, row}); cell && cell->z != z)
@@ -96,14 +97,14 @@ bool IsFlatArea(int x, int y, int z)
     return true;
 }
 
-LandSlope ClassifyLandSlope(int x, int y, int threshold)
+LandSlope ClassifyLandSlope(TilePoint tile, int threshold)
 {
     // Rows: the land falls, is level or rises down the screen. Columns: the same from right to left.
     constexpr int kClasses[3][3] = {{6, 5, 4}, {7, 0, 3}, {0, 1, 2}};
 
     const int limit = threshold & 0xFF;
-    const int rise = GetLandZ(x + 1, y + 1) - GetLandZ(x, y);
-    const int cross = GetLandZ(x, y + 1) - GetLandZ(x + 1, y);
+    const int rise = GetLandZ(tile + TilePoint{1, 1}) - GetLandZ(tile);
+    const int cross = GetLandZ(tile + TilePoint{0, 1}) - GetLandZ(tile + TilePoint{1, 0});
     const auto grade = [&](int difference) { return difference > limit ? 2 : difference < -limit ? 0 : 1; };
     const bool slightCross = cross != 0 && std::abs(cross) <= limit;
     return {slightCross ? 0 : kClasses[grade(rise)][grade(cross)], std::abs(rise) + std::abs(cross)};

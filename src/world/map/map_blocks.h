@@ -27,16 +27,16 @@ std::vector<StaticRecord> GetStaticsBlock(int block);
 std::optional<MapCell> GetMapCell(TilePoint tile);
 
 /// The graphic for the current season; 1 where there is no cell.
-GraphicId GetLandGraphic(int x, int y);
+GraphicId GetLandGraphic(TilePoint tile);
 /// A tile outside the map is brought in by one width or height; 0 in a missing block.
-int GetLandZ(int x, int y);
+int GetLandZ(TilePoint tile);
 /// All 0 outside the map.
-LandCorners GetLandCornerZ(int x, int y);
+LandCorners GetLandCornerZ(TilePoint tile);
 /// Whether the 4 x 4 cells that light the tile all have height z. The scan gives up at the map's edge, with a yes.
-bool IsFlatArea(int x, int y, int z);
+bool IsFlatArea(TilePoint tile, int z);
 
 struct LandSlope {
     int slopeClass = 0; ///< 0 to 7: which way the land falls, for the radar's shading.
     int roughness = 0;
 };
-LandSlope ClassifyLandSlope(int x, int y, int threshold);
+LandSlope ClassifyLandSlope(TilePoint tile, int threshold);

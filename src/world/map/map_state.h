@@ -14,6 +14,12 @@ class CDrawable;
 constexpr int kLandRange = 18;
 constexpr int kTilesPerBlockSide = 8;
 
+/// The block that holds the tile, counted in blocks from the map's origin.
+constexpr Point BlockOfTile(TilePoint tile)
+{
+    return {tile.x / kTilesPerBlockSide, tile.y / kTilesPerBlockSide};
+}
+
 /// The clip height while nothing is above the player.
 constexpr int kNoRoofZ = 127;
 
@@ -38,6 +44,7 @@ struct MapState : Singleton<MapState> {
     Size SizeInBlocks() const { return {size.width / kTilesPerBlockSide, size.height / kTilesPerBlockSide}; }
     /// Blocks are numbered down each column.
     int BlockNumber(Point block) const { return block.x * SizeInBlocks().height + block.y; }
+    int BlockNumberOfTile(TilePoint tile) const { return BlockNumber(BlockOfTile(tile)); }
 };
 
 inline TilePos GetViewCenter()

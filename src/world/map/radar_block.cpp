@@ -94,7 +94,7 @@ Pixel ShadeBySlope(Pixel colour, TilePoint tile)
 {
     constexpr int kMaxSteepness = 20;
     constexpr int kLastShadyClass = 4;
-    const auto [slopeClass, roughness] = ClassifyLandSlope(tile.x, tile.y, 0);
+    const auto [slopeClass, roughness] = ClassifyLandSlope(tile, 0);
     if (slopeClass == 0)
         return colour;
     const int steepness = std::min(roughness, kMaxSteepness);
@@ -163,7 +163,7 @@ private:
         const std::optional<TilePoint> tile = TileOf(firstCell);
         if (!tile)
             return;
-        const int block = MapState::Get().BlockNumber({tile->x / kTilesPerBlockSide, tile->y / kTilesPerBlockSide});
+        const int block = MapState::Get().BlockNumberOfTile(*tile);
         for (const StaticRecord& record : GetStaticsBlock(block))
             if (!IsNamelessGraphic(record.graphic))
                 PaintStatic(record, firstCell + Point{record.offset.x, record.offset.y}, *tile + record.offset.XY());

@@ -95,13 +95,13 @@ TilePoint GetDistanceToPlayer(const CItem& object, TilePoint tile)
     return {std::abs(position.x - tile.x), std::abs(position.y - tile.y)};
 }
 
-int GetTopZAt(int x, int y)
+int GetTopZAt(TilePoint tile)
 {
     constexpr int kNoGround = -127;
-    const LandCorners corners = GetLandCornerZ(x, y);
+    const LandCorners corners = GetLandCornerZ(tile);
     int top = (corners[0] + corners[2]) / 2;
     for (const CTileObject& object : WorldObjects::Get().onGround) {
-        if (object.x == x && object.y == y && !object.IsCulled())
+        if (object.x == tile.x && object.y == tile.y && !object.IsCulled())
             top = std::max(top, object.z + object.GetHeight());
     }
     return top == kNoGround ? 0 : top;

@@ -48,6 +48,6 @@ bool IsInUpdateRange(const CDrawable& object);
 /// How far the object, or what holds it, is from a tile along each axis. Nothing for the player.
 TilePoint GetDistanceToPlayer(const CItem& object, TilePoint tile);
 /// The highest top among the tile's land and visible objects.
-int GetTopZAt(int x, int y);
+int GetTopZAt(TilePoint tile);
 /// The newest object at the tile that fills this height, or null.
 CTileObject* FindTileObjectAt(TilePos position);

@@ -92,7 +92,7 @@ int GetDrawZ(const Footing& footing)
         return *footing.fallingZ;
     if (ground == nullptr || !ground->IsLand())
         return footing.tile.z;
-    const LandCorners corners = GetLandCornerZ(footing.tile.x, footing.tile.y);
+    const LandCorners corners = GetLandCornerZ(footing.tile.XY());
     return GetZVal(corners, ChooseLandDiagonal(corners), footing.fromCenter, footing.direction);
 }
 

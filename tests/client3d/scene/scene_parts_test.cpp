@@ -3,7 +3,7 @@
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/tile_quad_node.h"
 #include "client3d/scene/trail_node.h"
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 #include "support3d/device_fixture.h"
 
 TEST(MoveController, EachSpeedModeMovesTheNodeAndSnapsOnArrival)

@@ -8,8 +8,8 @@
 #include "settings/account_settings.h"
 #include "settings/player_files.h"
 #include "settings/settings_in_use.h"
-#include "support/fake_desktop_ui.h"
-#include "support/test_session.h"
+#include "support/core/fake_desktop_ui.h"
+#include "support/core/test_session.h"
 
 namespace {
 

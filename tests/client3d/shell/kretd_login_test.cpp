@@ -358,6 +358,26 @@ TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
     EXPECT_EQ(kretd->Cursor().Type(), 13) << "war shows the first set";
 }
 
+TEST_F(KretdInTown, AWindowLeftMaximizedIsMaximizedAgainOnTheNextEntry)
+{
+    EnterTown();
+    const Point normal = kretd->Placement().position;
+    fixture.host->maximized = true;
+    Post(MoveEvent{{0, 0}});
+    Post(ResizeEvent{{1280, 1000}});
+    Wait(kPassTime * 2);
+    EXPECT_TRUE(kretd->Placement().maximized);
+    EXPECT_EQ(kretd->Placement().position, normal) << "the maximized place is not the window's own";
+    kretd->SaveDesktop();
+
+    fixture.host->maximized = false;
+    fixture.log.calls.clear();
+    ASSERT_TRUE(Reconnect());
+    Wait(kAnswerTime);
+    EXPECT_NE(std::ranges::find(fixture.log.calls, "Maximize"), fixture.log.calls.end());
+    EXPECT_TRUE(fixture.host->maximized);
+}
+
 TEST_F(KretdInTown, TheWindowMayBeMaximizedAndResizedInTheWorldAndIsSmallAgainAtTheLogin)
 {
     StartAtLogin();

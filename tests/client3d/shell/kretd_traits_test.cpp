@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "audio/sound/sound_channel.h"
 #include "client3d/shell/kretd_traits.h"
 #include "net/packet_buffer.h"
 #include "net/requests/typed_command.h"
 #include "session/macros/macro_actions.h"
 #include "support/sent_packets.h"
-#include "support/test_session.h"
+#include "support/core/test_session.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ TEST_F(KretdCore, SpeaksInItsOwnHueAndEndsATypedCommandWithSeven)
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0].front(), 0xD7);
     EXPECT_EQ(sent[0].back(), 7);
+}
+
+TEST_F(KretdCore, ASoundFailureEndsWithTheProgramsBlanks)
+{
+    EXPECT_EQ(SoundFailureText("DirectSound SetPan failed."), "DirectSound SetPan failed.  ");
+    traits.soundFailureEnding = " ";
+    EXPECT_EQ(SoundFailureText("DirectSound SetPan failed."), "DirectSound SetPan failed. ");
 }
 
 TEST_F(KretdCore, TheThunderSoundsBringALightningAndOtherSoundsDoNot)

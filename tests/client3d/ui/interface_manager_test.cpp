@@ -224,6 +224,18 @@ TEST_F(InterfaceManager, EachButtonWaitsForItsOwnDoubleClickAndTheMiddleOneGoesT
     input.ButtonUp(MouseButton::Right, {110, 10});
     EXPECT_EQ(a->Take(), (Log{"right up 110,10"}));
     EXPECT_EQ(b->Take(), (Log{}));
+
+    // Presses and releases where no element is reach nothing.
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Middle, MouseButton::Right}) {
+        input.ButtonDown(button, {300, 300});
+        input.ButtonUp(button, {10, 10});
+        input.ButtonDown(button, {10, 10});
+        input.ButtonUp(button, {300, 300});
+    }
+    Wait(InterfaceInput::kDoubleClickTime + 1);
+    Frame();
+    for (const std::string& entry : a->Take())
+        EXPECT_EQ(entry.find("click"), std::string::npos) << entry;
 }
 
 TEST_F(InterfaceManager, ADragStartsPastThreePixelsCarriesItsGrabPointAndEndsWithoutAClick)

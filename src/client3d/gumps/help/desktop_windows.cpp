@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "client3d/gumps/commerce/item_properties.h"
 #include "client3d/ui/interface_manager.h"
 
 namespace {
@@ -15,8 +16,12 @@ constexpr std::size_t kKinds = static_cast<std::size_t>(DesktopKind::TargetStatu
 void PlaceItemProperties(const DesktopRecord& record)
 {
     for (const int id : {kItemPropertiesIcon, kItemProperties})
-        if (CElement* window = FindTopLevelGumpById(nullptr, {id}))
+        if (CElement* window = FindTopLevelGumpById(nullptr, {id})) {
             ApplyPlace3D(*window, record);
+            // The window comes back to this place whenever its mode puts it where it stands.
+            if (auto* properties = dynamic_cast<CItemPropertiesGump*>(window))
+                properties->home = {window->x, window->y};
+        }
 }
 
 std::array<DesktopOpener, kKinds>& Openers()

@@ -8,8 +8,8 @@
 #include "net/requests/world_requests.h"
 #include "seam/object_view.h"
 #include "settings/play_settings.h"
-#include "world/objects/telling_hues.h"
 #include "world/objects/mobile.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 
 namespace {

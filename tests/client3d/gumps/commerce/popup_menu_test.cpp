@@ -160,7 +160,7 @@ TEST_F(PopupMenus, AToolTipShowsForTheElementUnderTheMouseAndGoesWhenTheMouseLea
     MoveTo({10, 10});
     EXPECT_EQ(GetToolTipGump(), nullptr);
     // The mouse rests on the element past the tool tip delay.
-    Wait(HelpSettings::Get().toolTipPreDelay);
+    Wait(static_cast<Ticks>(HelpSettings::Get().toolTipPreDelay) + 1);
     Frame();
     CToolTipGump* tip = GetToolTipGump();
     ASSERT_NE(tip, nullptr);

@@ -5,7 +5,7 @@
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "mahjong/mahjong_module.h"
-#include "support/mahjong_packets.h"
+#include "support/core/mahjong_packets.h"
 #include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client3d/gumps/commerce/item_properties.h"
 #include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/interface_gump.h"
 #include "support3d/interface_fixture.h"
@@ -85,4 +86,12 @@ TEST_F(DesktopWindows, ARecordGoesToTheOpenerOfItsKindAndTheItemPropertiesAreMov
     EXPECT_EQ(records[0].kind, DesktopKind::ItemProperties);
     EXPECT_EQ(records[0].at, Point(50, 60));
     EXPECT_EQ(records[1].kind, DesktopKind::MainWindow);
+}
+
+TEST_F(DesktopWindows, TheItemPropertiesTakeTheirPlaceFromTheFileAsTheirHome)
+{
+    auto* properties = new CItemPropertiesGump();
+    desktop.RestoreWindow({.kind = DesktopKind::ItemProperties, .at = {50, 60}});
+    EXPECT_EQ(Point(properties->x, properties->y), Point(50, 60));
+    EXPECT_EQ(properties->home, Point(50, 60));
 }

@@ -1,4 +1,4 @@
-#include "support/test_world.h"
+#include "support/core/test_world.h"
 
 #include "session/handlers/handlers.h"
 #include "settings/settings_module.h"

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "session/session_module.h"
-#include "support/fake_chat_ui.h"
-#include "support/fake_login_ui.h"
-#include "support/test_world.h"
+#include "support/core/fake_chat_ui.h"
+#include "support/core/fake_login_ui.h"
+#include "support/core/test_world.h"
 
 struct TestSession : TestWorld {
     using TestWorld::TestWorld;

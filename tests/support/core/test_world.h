@@ -8,6 +8,17 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "seam/program_traits.h"
+#include "session/world_module.h"
+#include "support/core/fake_commerce_ui.h"
+#include "support/core/fake_document_ui.h"
+#include "support/core/fake_house_design_ui.h"
+#include "support/core/fake_hud_ui.h"
+#include "support/core/fake_object_windows_ui.h"
+#include "support/core/fake_overhead_text_ui.h"
+#include "support/core/fake_shell_ui.h"
+#include "support/core/fake_status_ui.h"
+#include "support/core/fake_world_action_ui.h"
+#include "support/core/fake_world_presenter.h"
 #include "support/fake_commerce_ui.h"
 #include "support/fake_document_ui.h"
 #include "support/fake_house_design_ui.h"
@@ -20,7 +31,6 @@
 #include "support/fake_world_presenter.h"
 #include "support/sent_packets.h"
 #include "support/small_data.h"
-#include "session/world_module.h"
 
 struct SettingsModule;
 
