@@ -139,6 +139,8 @@ bool CInterfaceFilterPage::Notify(CElement* sender, const CElementValue& message
             if (auto* field = dynamic_cast<CTextElement*>(box->entry.Get()))
                 field->SetTextFlags(field->textFlags | TextFlag::kNameOnly);
             box->MakeModal();
+            // Being made modal takes the keys from whatever had them, the box's own entry too.
+            SetKeyboardFocus(box->entry.Get());
         }
         return true;
     case kEditWords:

@@ -89,6 +89,7 @@ TEST_F(FilterPage, ANewPasswordIsTypedHiddenInNameCharactersAndStoredAsTheSettin
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->textFlags & (TextFlag::kPassword | TextFlag::kNameOnly),
               TextFlag::kPassword | TextFlag::kNameOnly);
+    EXPECT_EQ(state.keyboardFocus, field) << "the password is typed at once";
 
     box->entry->SetDisplayText(u"Opal");
     Press(box, ElementId::kOk);
