@@ -15,6 +15,8 @@
 #include "seam/object_view.h"
 #include "settings/speech_settings.h"
 #include "world/objects/world_objects.h"
+#include "world/target_mode.h"
+#include "world/world_actions.h"
 
 namespace {
 
@@ -120,6 +122,32 @@ bool CInterfaceBarkGump::HitTest(int px, int py, bool /*force*/)
     if (!visible || letters == nullptr)
         return false;
     return letters->Buffer().At({px - letters->x, py - letters->y}) != 0;
+}
+
+void CInterfaceBarkGump::OnMouseEnter()
+{
+    BringToFront();
+}
+
+void CInterfaceBarkGump::OnLeftClick(int px, int py)
+{
+    if (CTileObject* speaker = owner.Get(); speaker != nullptr && IsTargetMode()) {
+        TargetWorldObject(*speaker);
+        return;
+    }
+    CInterfaceGump::OnLeftClick(px, py);
+}
+
+void CInterfaceBarkGump::OnLeftDoubleClick(int /*px*/, int /*py*/)
+{
+    if (CTileObject* speaker = owner.Get())
+        OnWorldObjectDoubleClick(speaker);
+}
+
+bool CInterfaceBarkGump::AcceptsEvent(ElementEvent event) const
+{
+    return event == ElementEvent::kReference || event == ElementEvent::kUpdate ||
+           event == ElementEvent::kLeftDoubleClick;
 }
 
 void KretdBarks::ShowText(CTileObject& object, const OverheadText& text)

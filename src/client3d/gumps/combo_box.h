@@ -34,6 +34,7 @@ public:
     bool AcceptsEvent(ElementEvent event) const override { return event == ElementEvent::kReference; }
     void Animate() override;
     void Draw(const std::optional<Rect>& clip) override;
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the face is hit like any element, not like a list's rows
     bool HitTest(int px, int py, bool force) override { return CElement::HitTest(px, py, force); }
     void ScrollHorizontal(int /*barMin*/, int /*barValue*/, int /*barMax*/) override {}
     void ScrollVertical(int /*barMin*/, int /*barValue*/, int /*barMax*/) override {}

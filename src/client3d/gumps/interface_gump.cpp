@@ -16,6 +16,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ bool CInterfaceGump::OnRightClick(int px, int py)
         return Parent()->OnRightClick(px + x, py + y);
     if (Blocks(props, GumpProperties::kNoClose | GumpProperties::kKeepOpen))
         return false;
+    // The properties of an item hovered in this window would otherwise stay up after it.
+    EndItemPropsHover();
     CloseElement(this);
     return true;
 }
@@ -339,8 +342,11 @@ void CInterfaceGump::MakeModal()
     if (state.modalGump != nullptr)
         CloseElement(state.modalGump);
     state.modalGump = this;
+    // A box's own entry keeps the focus that it took while it was built: released, the keys would go to the input
+    // line behind the box, and a password typed there would be said aloud.
     CElement* focus = state.keyboardFocus;
-    if (focus != nullptr && !(focus->IsEditableText() && static_cast<CTextArea*>(focus)->IsInputLine()))
+    if (focus != nullptr && !focus->IsSelfOrAncestor(this) &&
+        !(focus->IsEditableText() && static_cast<CTextArea*>(focus)->IsInputLine()))
         ReleaseKeyboardFocus(focus);
     props.flags |= GumpProperties::kModal | GumpProperties::kLocked;
     BringToFront();

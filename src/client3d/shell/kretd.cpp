@@ -17,6 +17,7 @@
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/gumps/help/context_help.h"
+#include "client3d/gumps/help/popup_help.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
@@ -30,6 +31,7 @@
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
 #include "client3d/shell/map_scene_element.h"
+#include "client3d/ui/callbacks.h"
 #include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
@@ -372,7 +374,7 @@ bool Kretd::OpenWebPage(std::string_view address)
     LeaveFullScreen();
     if (OpenUrlInBrowser(address) == OpenUrlResult::Opened)
         return true;
-    (new CInterfaceOkBox(GetClilocString(kNoBrowser), nullptr, u"MessageBoxOk"))->MakeModal();
+    (new CInterfaceOkBox(GetClilocString(kNoBrowser), CloseRootGump, u"MessageBoxOk"))->MakeModal();
     return false;
 }
 
@@ -779,6 +781,7 @@ void Kretd::UpdateGumps()
     if (interface_ == nullptr)
         return;
     ItemPropsTick();
+    StepPopupHelpRequest();
     TickInterface();
 }
 

@@ -3,6 +3,7 @@
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/small_widgets.h"
 #include "support3d/interface_fixture.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -65,8 +66,12 @@ TEST_F(InterfaceGumps, AGumpIsDraggedAndClosedByTheMouseUnlessItIsLockedOrKeptOp
     EXPECT_EQ(gump->x, 130);
     EXPECT_EQ(gump->y, 110);
     WeakHandle<CElement> handle = gump;
+    ItemProps::Get().serial = 0x40000001;
+    ItemProps::Get().hoverStart = 1;
     Click(CentreOf(gump), MouseButton::Right);
     EXPECT_FALSE(handle);
+    EXPECT_EQ(ItemProps::Get().serial, 0U) << "the hover of an item in it ends with it";
+    EXPECT_FALSE(ItemProps::Get().hoverStart);
     EXPECT_EQ(host.sounds, (std::vector<int>{7, 8}));
 
     CInterfaceGump* locked = Open(u"locked");

@@ -120,10 +120,7 @@ TEST_F(MessageBoxes, ATextEntryBoxTakesTypedTextUpToItsLengthAndSubmitsItToItsTa
     box->id = 140901;
     box->target = &asker;
     ASSERT_NE(box->entry.Get(), nullptr);
-    // Becoming modal took the focus from the entry, which a click gives back.
-    EXPECT_EQ(state.keyboardFocus, nullptr);
-    Click(CentreOf(box->entry.Get()));
-    EXPECT_EQ(state.keyboardFocus, box->entry.Get());
+    EXPECT_EQ(state.keyboardFocus, box->entry.Get()) << "becoming modal leaves the box's own entry the focus";
     Key(TextKey::kEnd);
     Type(u"a<b>cd");
     EXPECT_EQ(box->GetText(), u"Anna<");
@@ -144,7 +141,6 @@ TEST_F(MessageBoxes, APasswordEntryShowsStarsButAnswersWithWhatWasTyped)
 {
     auto* box = Open(new CInterfaceTextEntryBox(u"Password?", u"", SubmitMessageBox, CloseRootGump, 0, 20,
                                                 u"MessageBoxTextEntry", 0, true));
-    Click(CentreOf(box->entry.Get()));
     Type(u"secret");
     auto* field = static_cast<CTextArea*>(box->entry.Get());
     EXPECT_NE(field->textFlags & TextFlag::kPassword, 0U);
@@ -202,4 +198,24 @@ TEST_F(MessageBoxes, TheStackGumpPicksUpTheAmountTypedOrClosesWithoutPickingUpFo
     state.registry.objectExists = [](Serial) { return false; };
     Frame();
     EXPECT_FALSE(handle);
+}
+
+TEST_F(MessageBoxes, OneBoxIsModalAtATimeAndMakingItModalAgainKeepsIt)
+{
+    CElement* outside = CreateInterfaceGump(u"MessageBoxTextEntry", 0, 0);
+    CElement* outsideEntry = outside->FindDescendantById(BoxId::kTextEntry);
+    ASSERT_NE(outsideEntry, nullptr);
+    SetKeyboardFocus(outsideEntry);
+
+    WeakHandle<CElement> first = Open(new CInterfaceOkBox(u"One", First, u"MessageBoxOk"));
+    EXPECT_EQ(state.keyboardFocus, nullptr) << "a focus outside the modal box is let go";
+    static_cast<CInterfaceGump*>(first.Get())->MakeModal();
+    Frame();
+    ASSERT_TRUE(first) << "already modal: nothing happens";
+    EXPECT_EQ(state.modalGump, first.Get());
+
+    auto* second = Open(new CInterfaceYesNoBox(u"Two", First, Second, u"MessageBoxYN"));
+    EXPECT_FALSE(first) << "the new modal box closed the old one";
+    EXPECT_EQ(state.modalGump, second);
+    EXPECT_NE(second->props.flags & (GumpProperties::kModal | GumpProperties::kLocked), 0U);
 }

@@ -365,6 +365,9 @@ TEST(KretdWebPage, AnAddressThatCannotBeOpenedLeavesTheFullScreenAndIsToldInABox
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetText(), GetClilocString(3000025));
     EXPECT_FALSE(text->GetText().empty());
+    // The notice is modal, so it must close, or nothing else could be used.
+    Interface().modalGump->OnRightClick(0, 0);
+    EXPECT_EQ(Interface().modalGump, nullptr);
 }
 
 TEST(KretdKeys, AMacroWithAltKeepsOnlyItsKeysCharacterFromTheLine)

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
 #include "sample_data/catalog.h"
 #include "support/sent_packets.h"
@@ -140,4 +141,38 @@ TEST_F(UiCallbacks, AnElementWithTheIdOfThePlayersLastStatusValueShowsItAndFollo
     EXPECT_EQ(shown->GetValue(), 1234);
     EXPECT_EQ(shown->GetMax(), 1234);
     EXPECT_EQ(GetElementSerial(shown), kPlayer);
+}
+
+TEST_F(UiCallbacks, ClosingTheRootSparesAWindowKeptOpenAndARadioGroupTellsOnlyTheOthers)
+{
+    const std::uint32_t flags[] = {GumpProperties::kNoClose, GumpProperties::kKeepOpen, 0};
+    for (const std::uint32_t flag : flags) {
+        CElement* window = CreateInterfaceGump(u"callbacks", 0, 0);
+        window->GetGumpProperties()->flags = flag;
+        CloseRootGump(window->FindChildById(555));
+        EXPECT_EQ(window->IsClosed(), flag == 0) << flag;
+    }
+
+    struct Member : CElement {
+        bool Notify(CElement* sender, const CElementValue& message, CElement*) override
+        {
+            heard.push_back({sender, message.kind});
+            return true;
+        }
+        std::vector<std::pair<CElement*, int>> heard;
+    };
+    Member* members[3];
+    for (Member*& member : members) {
+        member = new Member();
+        member->SetName(u"7");
+        member->id = 7;
+        member->SetContainer(gump);
+    }
+    members[2]->SetName(u"8");
+    members[2]->id = 120009;
+    RadioGroupSelect(members[0]);
+    RadioGroupSelectOther(members[2]);
+    EXPECT_TRUE(members[0]->heard.empty()) << "never the sender itself";
+    EXPECT_EQ(members[1]->heard, (std::vector<std::pair<CElement*, int>>{{members[0], CElementValue::kRadioSelect}}));
+    EXPECT_TRUE(members[2]->heard.empty()) << "its name put it in a group of its own";
 }

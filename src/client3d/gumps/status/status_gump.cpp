@@ -110,11 +110,9 @@ void OpenStatusOfRoot(CElement* button)
 /// The player's bar opens in its big look; a record that says otherwise brings the huge one.
 void ReopenStatus(const DesktopRecord& record)
 {
-    CInterfaceStatusGump* bar = OpenStatusGump(PlayerSerialOrNone());
+    CInterfaceStatusGump* bar = OpenStatusGump(PlayerSerialOrNone(), !record.minimized);
     if (bar == nullptr)
         return;
-    if (!record.minimized && bar->id == StatusId::kBigStatusBar)
-        bar->SwitchSize();
     ApplyPlace3D(*bar, record);
 }
 
@@ -259,6 +257,8 @@ void CInterfaceStatusGump::OnLeftDoubleClick(int px, int py)
 
 void CInterfaceStatusGump::OnLeftDrag(int grabX, int grabY, int dx, int dy)
 {
+    // A status bar moves like a window; it does not lift its object as other object windows do.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     CInterfaceGump::OnLeftDrag(grabX, grabY, dx, dy);
 }
 
@@ -357,15 +357,31 @@ std::optional<DesktopRecord> CInterfaceStatusGump::SaveToDesktop() const
     return record;
 }
 
-CInterfaceStatusGump* OpenStatusGump(Serial mobile)
+CInterfaceStatusGump* OpenStatusGump(Serial mobile, bool toggleSize)
 {
     if (FindMobile(mobile) == nullptr)
         return nullptr;
-    if (CInterfaceStatusGump* open = FindStatusGump(mobile)) {
-        open->BringToFront();
-        return open;
+    // Raising reorders the list, so the bars are gathered first.
+    std::vector<WeakHandle<CInterfaceStatusGump>> open;
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (auto* bar = dynamic_cast<CInterfaceStatusGump*>(e);
+            bar != nullptr && !e->IsClosed() && bar->serial == mobile)
+            open.emplace_back(bar);
+    CInterfaceStatusGump* last = nullptr;
+    for (const WeakHandle<CInterfaceStatusGump>& bar : open) {
+        if (!bar)
+            continue;
+        bar->BringToFront();
+        if (toggleSize)
+            bar->SwitchSize();
+        last = bar.Get();
     }
-    return new CInterfaceStatusGump(mobile);
+    if (last != nullptr)
+        return last;
+    auto* bar = new CInterfaceStatusGump(mobile);
+    if (toggleSize && bar->id == StatusId::kBigStatusBar)
+        bar->SwitchSize();
+    return bar;
 }
 
 void RegisterStatusGumps(InterfaceRegistry& registry)

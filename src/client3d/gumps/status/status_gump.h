@@ -76,8 +76,9 @@ private:
     std::optional<ElementBuffer> saved_;
 };
 
-/// The mobile's status bar, brought to the front, or a new one. None for a serial that is no mobile.
-CInterfaceStatusGump* OpenStatusGump(Serial mobile);
+/// The mobile's status bars, brought to the front, or a new one; the last one raised. With `toggleSize` each raised
+/// bar switches its size, and a new one does when it opened big. None for a serial that is no mobile.
+CInterfaceStatusGump* OpenStatusGump(Serial mobile, bool toggleSize = false);
 CInterfaceStatusGump* FindStatusGump(Serial mobile);
 /// Asks the server to keep sending the mobile's status while the element shows it; without an element, once.
 void SubscribeStatus(Serial mobile, CElement* element);

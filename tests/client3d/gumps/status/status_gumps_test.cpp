@@ -98,6 +98,21 @@ TEST_F(StatusGumps, ThePlayersBarSwitchesSizeByDoubleClickAndByItsButtons)
     EXPECT_EQ(TakeSentPackets(), Packets{Close(TestCore::kPlayer)}) << "closed once, however often it subscribed";
 }
 
+TEST_F(StatusGumps, OpeningWithTheSizeToggleSwitchesEveryBarOfTheMobileAndANewOneOnlyWhenBig)
+{
+    CInterfaceStatusGump* own = OpenStatusGump(TestCore::kPlayer, true);
+    EXPECT_EQ(own->id, StatusId::kHugeStatusBar) << "a new big bar";
+    CInterfaceStatusGump* orc = OpenStatusGump(kOrc, true);
+    EXPECT_EQ(orc->id, StatusId::kStatusBar) << "a new small bar stays small";
+    EXPECT_EQ(state.topFront, orc);
+
+    EXPECT_EQ(OpenStatusGump(TestCore::kPlayer, true), own);
+    EXPECT_EQ(own->id, StatusId::kBigStatusBar);
+    EXPECT_EQ(state.topFront, own);
+    EXPECT_EQ(OpenStatusGump(TestCore::kPlayer), own);
+    EXPECT_EQ(own->id, StatusId::kBigStatusBar) << "without the toggle only raised";
+}
+
 TEST_F(StatusGumps, ABarWhoseMobileLeavesIsDisabledAndSubscribedAgainOnItsReturn)
 {
     CInterfaceStatusGump* bar = OpenStatusGump(kOrc);
