@@ -300,9 +300,9 @@ TEST(KretdOptions, AChangedOptionActsAtOnce)
     SetTextOption("FullScreenRes", "1024x768");
     SetOnOffOption("FullScreen", false);
     SetTextOption("FullScreenRes", "800x600");
-    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 1024 768 1", "StopRenderer",
-                                                           "StartRenderer 640 480 0", "StopRenderer",
-                                                           "StartRenderer 800 600 1"}));
+    EXPECT_EQ(fixture.log.calls,
+              (std::vector<std::string>{"StopRenderer", "StartRenderer 1024 768 1", "StopRenderer",
+                                        "StartRenderer 640 480 0", "StopRenderer", "StartRenderer 800 600 1"}));
     EXPECT_TRUE(Settings::Get().fullScreen);
 }
 
