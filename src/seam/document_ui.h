@@ -47,6 +47,7 @@ public:
     /// The text as the server sent it, with its line ends. With `browsable` the player can ask for the tip before and
     /// the one after.
     virtual void ShowTip(std::string_view text, bool browsable) = 0;
-    virtual void ShowObjectHelp(std::u16string_view text) = 0;
+    /// The server's help for that object, which the mouse may have left since it was asked for.
+    virtual void ShowObjectHelp(Serial object, std::u16string_view text) = 0;
     virtual void ShowWebPage(std::string_view address) = 0;
 };

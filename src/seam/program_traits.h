@@ -27,6 +27,10 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     /// English.
     std::uint32_t pathFoundMessage = 0;
     std::uint32_t pathFailedMessage = 0;
+    /// The localized questions before an action that may make the player a criminal, and before one that lowers
+    /// the notoriety where the server counts it; 0 asks in English.
+    std::uint32_t crimeQuestion = 0;
+    std::uint32_t notorietyQuestion = 0;
 
     std::uint16_t designMessageHue = 946;
     /// What the macros say, such as "Always Run is now on.".

@@ -1,8 +1,10 @@
 #include "world/world_actions.h"
 
+#include "data/cliloc.h"
 #include "data/facets.h"
 #include "net/requests/world_requests.h"
 #include "platform/input.h"
+#include "seam/program_traits.h"
 #include "seam/status_ui.h"
 #include "seam/world_action_ui.h"
 #include "settings/play_settings.h"
@@ -33,8 +35,12 @@ bool WarnsOfCrime()
 void ConfirmCriminalAction(std::function<void()> action)
 {
     const bool scale = WorldObjects::Get().usesNotorietyScale;
-    WorldActionUi::Get().Confirm(scale ? "This will lower notoriety !" : "This may flag you criminal!",
-                                 std::move(action));
+    const ProgramTraits& traits = ProgramTraits::Get();
+    if (const MessageId question = scale ? traits.notorietyQuestion : traits.crimeQuestion; question != 0)
+        WorldActionUi::Get().Confirm(UniStrToUtf8(GetClilocString(question)), std::move(action));
+    else
+        WorldActionUi::Get().Confirm(scale ? "This will lower notoriety !" : "This may flag you criminal!",
+                                     std::move(action));
 }
 
 bool IsCrimeToTarget(const CMobile& mobile)

@@ -40,7 +40,7 @@ struct Town3D : With3DPresenter, TestCore {
 
     /// What the night multiplies the picture with.
     std::unique_ptr<DeviceTexture> white = MakeWhiteTexture(target);
-    std::unique_ptr<DeviceTexture> lightPool = LoadMapsPicture(target, "LightPool_wNoise1.tga");
+    std::unique_ptr<DeviceTexture> lightPool = LoadMapsPicture(target, "LightPool_wNoise1.tga", PixelFormat::Argb8888);
     CGameView3D view{{textures, white.get(), lightPool.get()}, {1024, 768}};
     SceneContext context{target};
     Serial lastSerial = 100;

@@ -176,6 +176,24 @@ TEST_F(Clicking, HarmingAnInnocentAsksFirst)
     EXPECT_EQ(picks, 1);
 }
 
+TEST_F(Clicking, AProgramMayAskInTheLocalizedWords)
+{
+    traits.crimeQuestion = 3000031;
+    traits.notorietyQuestion = 3000032;
+    data.cliloc.Add(3000031, "Beware: a crime.");
+    data.cliloc.Add(3000032, "Beware: your standing.");
+    CMobile& innocent = AddMobile(2, kNear);
+    innocent.SetNotoriety(1);
+    GetPlayer().warMode = true;
+    OnWorldObjectDoubleClick(&innocent);
+    EXPECT_EQ(actionUi.question, "Beware: a crime.");
+
+    // A server that counts notoriety sends it as hundreds.
+    innocent.SetNotoriety(101);
+    OnWorldObjectDoubleClick(&innocent);
+    EXPECT_EQ(actionUi.question, "Beware: your standing.");
+}
+
 TEST_F(Clicking, AltClickFollowsAndAPlainClickAsksTheName)
 {
     CMobile& guide = AddMobile(2, kNear);

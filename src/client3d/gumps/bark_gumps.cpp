@@ -10,11 +10,14 @@
 #include "client3d/ui/text_elements.h"
 #include "data/hues.h"
 #include "data/journal.h"
+#include "pixels/ascii_font.h"
 #include "pixels/html/html_text.h"
 #include "platform/clock.h"
 #include "seam/object_view.h"
 #include "settings/speech_settings.h"
 #include "world/objects/world_objects.h"
+#include "world/target_mode.h"
+#include "world/world_actions.h"
 
 namespace {
 
@@ -61,6 +64,9 @@ void FillPane(CElement* pane, bool partyOnly)
     for (const JournalEntry& entry : Journal::Get().entries)
         if (!partyOnly || entry.kind == SpeakerKind::Party)
             AppendJournalLine(pane, entry, !partyOnly);
+    // A pane that has not been drawn yet opens on its newest lines, and follows the new ones from there.
+    if (auto* rollover = dynamic_cast<CRolloverTextArea*>(pane); rollover != nullptr && !rollover->rendered)
+        rollover->atBottom = true;
 }
 
 } // namespace
@@ -122,6 +128,32 @@ bool CInterfaceBarkGump::HitTest(int px, int py, bool /*force*/)
     return letters->Buffer().At({px - letters->x, py - letters->y}) != 0;
 }
 
+void CInterfaceBarkGump::OnMouseEnter()
+{
+    BringToFront();
+}
+
+void CInterfaceBarkGump::OnLeftClick(int px, int py)
+{
+    if (CTileObject* speaker = owner.Get(); speaker != nullptr && IsTargetMode()) {
+        TargetWorldObject(*speaker);
+        return;
+    }
+    CInterfaceGump::OnLeftClick(px, py);
+}
+
+void CInterfaceBarkGump::OnLeftDoubleClick(int /*px*/, int /*py*/)
+{
+    if (CTileObject* speaker = owner.Get())
+        OnWorldObjectDoubleClick(speaker);
+}
+
+bool CInterfaceBarkGump::AcceptsEvent(ElementEvent event) const
+{
+    return event == ElementEvent::kReference || event == ElementEvent::kUpdate ||
+           event == ElementEvent::kLeftDoubleClick;
+}
+
 void KretdBarks::ShowText(CTileObject& object, const OverheadText& text)
 {
     // A text that has been shown before is in the journal already.
@@ -132,6 +164,9 @@ void KretdBarks::ShowText(CTileObject& object, const OverheadText& text)
 
 void KretdBarks::ShowSystemText(HueId hue, SpeechFont font, std::string_view text)
 {
+    // A message in a font that is not loaded is neither shown nor kept, as in the other program.
+    if (!IsAsciiFontLoaded(static_cast<int>(font)))
+        return;
     const OverheadText shown{.text = UniStrFromAscii(text), .wide = false, .hue = hue, .font = static_cast<int>(font)};
     JournalBark(shown);
     Show(nullptr, shown);

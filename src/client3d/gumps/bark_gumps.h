@@ -28,6 +28,14 @@ public:
     void Draw(const std::optional<Rect>& clip) override;
     /// Only the drawn letters take the mouse; the rest lets clicks through to the world.
     bool HitTest(int px, int py, bool force) override;
+    /// Comes to the front, so that a text under another can be read.
+    void OnMouseEnter() override;
+    /// With the target cursor up, the speaker is the target.
+    void OnLeftClick(int px, int py) override;
+    /// Uses the speaker, as a double click on it in the world does.
+    void OnLeftDoubleClick(int px, int py) override;
+    /// A bark is not dragged: it follows its speaker.
+    bool AcceptsEvent(ElementEvent event) const override;
     bool IsBarkGump() const override { return true; }
 
     OverheadText shown;

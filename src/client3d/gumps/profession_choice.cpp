@@ -96,6 +96,27 @@ NewCharacter::Skill SkillPair(const ProfessionEntry& entry, std::size_t n)
             static_cast<std::uint8_t>(std::clamp(entry.skills[n].value, 0, 255))};
 }
 
+/// The value of a list's vertical bar with the view at the top of the items.
+constexpr int kBarAtTop = 100;
+
+/// Scrolls a column so that the row stands at the top of its view, or as near as the end of the column allows.
+void ScrollRowIntoView(CBaseList& list, int row)
+{
+    auto* column = dynamic_cast<CVList*>(&list);
+    const CElement* item = list.ItemAt(row);
+    if (column == nullptr || item == nullptr)
+        return;
+    const int room = column->contentHeight - list.GetViewRect().bottom;
+    if (room <= 0)
+        return;
+    const int offset = std::clamp(item->y + column->verticalOffset, 0, room);
+    // The bar first, which may scroll the column in its coarser steps; then the exact place.
+    if (CElement* bar = list.verticalBar.Get())
+        bar->SetValue(kBarAtTop - offset * kBarAtTop / room);
+    column->verticalOffset = offset;
+    column->Layout();
+}
+
 /// A place of the city window. A second click on the chosen place reports it again, so that a double click on it
 /// can create the character.
 class CCityRadio : public CRadioButton {
@@ -270,6 +291,7 @@ void CInterfaceAdvancedProfessionGump::Refresh()
                 }
             list->SetRange(0, position, std::max(list->GetItemCount() - 1, 0));
             list->selectedItem = list->ItemAt(position);
+            ScrollRowIntoView(*list, position);
         }
     }
     StoreValues();

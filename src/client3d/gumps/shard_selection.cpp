@@ -27,14 +27,29 @@ public:
     {
         SetNameA(std::to_string(row));
         callback = [](CElement* element) {
-            if (auto* gump = dynamic_cast<CInterfaceShardSelectionGump*>(element->GetRoot())) {
-                int index = 0;
-                const std::string digits = UniStrToUtf8(element->name);
-                std::sscanf(digits.c_str(), "%d", &index);
-                gump->Highlight(index);
-            }
+            if (auto* gump = dynamic_cast<CInterfaceShardSelectionGump*>(element->GetRoot()))
+                gump->Highlight(RowOf(*element));
         };
         Refresh();
+    }
+
+    bool AcceptsEvent(ElementEvent event) const override
+    {
+        return event == ElementEvent::kLeftDoubleClick || CInterfaceButton::AcceptsEvent(event);
+    }
+
+    void OnLeftDoubleClick(int /*px*/, int /*py*/) override
+    {
+        if (auto* gump = dynamic_cast<CInterfaceShardSelectionGump*>(GetRoot()))
+            gump->ChooseRow(RowOf(*this));
+    }
+
+    static int RowOf(const CElement& row)
+    {
+        int index = -1;
+        const std::string digits = UniStrToUtf8(row.name);
+        std::sscanf(digits.c_str(), "%d", &index);
+        return index;
     }
 
     void OnChildAdded(CElement* child) override
@@ -213,6 +228,14 @@ void CInterfaceShardSelectionGump::Highlight(int row)
     selectedId = shard.id;
     selectedName = shard.name;
     ShowSelectedName();
+}
+
+void CInterfaceShardSelectionGump::ChooseRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(order_.size()))
+        return;
+    Highlight(row);
+    ConnectTo(order_[static_cast<std::size_t>(row)]);
 }
 
 void CInterfaceShardSelectionGump::ShowSelectedName()

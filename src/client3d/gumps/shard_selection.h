@@ -40,6 +40,8 @@ public:
 
     /// The row's shard becomes the highlighted one.
     void Highlight(int row);
+    /// Highlights the row and connects to its shard, as a double click on it does.
+    void ChooseRow(int row);
     /// The shards' indexes in the order of the rows.
     const std::vector<int>& Order() const { return order_; }
 

@@ -17,6 +17,7 @@
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/gumps/help/context_help.h"
+#include "client3d/gumps/help/popup_help.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/items/menu_bar.h"
@@ -732,13 +733,17 @@ void Kretd::ProcessMouse()
         return;
     interfaceInput_.Step();
     // What the interface asks the cursor to be: the target while one is asked for, the world's arrows over the
-    // game view, the text cursor over editable text, and else the pointer.
+    // game view and while a right click on it waits for its double, the text cursor over editable text, and else
+    // the pointer.
     const CElement* hovered = interfaceInput_.HoveredElement();
+    const CElement* rightClicked = interfaceInput_.PendingClickElement(MouseButton::Right);
     int requested = KretdCursor::kPointer;
     if (IsTargetMode())
         requested = KretdCursor::kTarget;
     else if (interface_->draggedElement != nullptr && !interface_->draggedElement->IsMap3D())
         requested = KretdCursor::kPointer;
+    else if (rightClicked != nullptr && rightClicked->IsMap3D())
+        requested = KretdCursor::kDecideByPlace;
     else if (hovered != nullptr && hovered->IsMap3D())
         requested = KretdCursor::kDecideByPlace;
     else if (hovered != nullptr && hovered->IsEditableText())
@@ -785,6 +790,7 @@ void Kretd::UpdateGumps()
     if (interface_ == nullptr)
         return;
     ItemPropsTick();
+    StepPopupHelpRequest();
     TickInterface();
 }
 

@@ -17,6 +17,7 @@
 #include "client3d/scene/world/effects_3d.h"
 #include "client3d/shell/gameplay_window.h"
 #include "client3d/shell/map_scene_element.h"
+#include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_manager.h"
 #include "data/enabled_features.h"
 #include "data/mob_types.h"
@@ -134,6 +135,7 @@ void KretdScene::OpenGameView(Size screen)
     CGameView3D* view = world_.GameView();
     if (view == nullptr)
         return;
+    view->zoomChanged = FollowZoomWithSliders;
     CMap3DElement* map = MapElement();
     if (map == nullptr && InterfaceState::Find() != nullptr)
         map = (new CInterfaceGameplayWindow(screen))->Map(); // the interface owns its top-level elements

@@ -71,11 +71,10 @@ void CMap3DElement::StepWalk()
     int py = GetMousePosition().y;
     ScreenToLocal(px, py);
     WalkState::Get().cursorIsFar = !IsPointNearViewCentre({px, py}, view->GetViewSize());
-    // The button may come up over a window, which the release then goes to.
-    if (!Interface().pointer.rightDown)
+    // A modal window takes the mouse from the world.
+    if (Interface().modalGump != nullptr)
         walkByMouse_ = false;
-    // A modal window keeps the mouse from the world.
-    if (walkByMouse_ && Interface().modalGump == nullptr)
+    if (walkByMouse_)
         view->WalkByMouse({px, py});
 }
 
@@ -87,6 +86,9 @@ void CMap3DElement::OnLeftDown(int, int)
 
 void CMap3DElement::OnLeftUp(int px, int py)
 {
+    // A left click while the right button walks: the right button's release then leaves the walk going.
+    if (walkByMouse_ && Interface().pointer.rightDown)
+        captureRelease_ = true;
     if (CGameView3D* view = View())
         view->OnLeftUp({px, py});
 }
@@ -123,12 +125,15 @@ void CMap3DElement::OnLeftDragEnd()
 
 void CMap3DElement::OnRightDown(int, int)
 {
-    walkByMouse_ = true;
+    walkByMouse_ = Interface().modalGump == nullptr;
 }
 
 void CMap3DElement::OnRightUp(int, int)
 {
-    walkByMouse_ = false;
+    if (captureRelease_)
+        captureRelease_ = false;
+    else
+        walkByMouse_ = false;
 }
 
 bool CMap3DElement::OnRightClick(int, int)

@@ -1,6 +1,7 @@
 // The element of the interface over the game view: it lies behind every window, takes the mouse wherever no window
 // does, and turns it into the game view's clicks, double clicks, drags and the wheel. While the right button is held
-// on it the player walks towards the mouse, one step each frame that the walk driver allows.
+// on it the player walks towards the mouse, one step each frame that the walk driver allows; a left click meanwhile
+// keeps the walk going after the right button's release, until the next right release.
 #pragma once
 
 #include "client3d/ui/element.h"
@@ -48,5 +49,7 @@ public:
 
 private:
     bool walkByMouse_ = false;
+    /// Set by a left release while the right button walks; the next right release then only clears it.
+    bool captureRelease_ = false;
     bool dragging_ = false;
 };

@@ -1,5 +1,7 @@
 #include "client3d/ui/callbacks.h"
 
+#include <cmath>
+
 #include "chat/conference.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/interface_manager.h"
@@ -297,11 +299,15 @@ void OpenVirtues(CElement* element)
     SendPacket(BuildGumpReplyPacket(reply));
 }
 
+constexpr int kZoomSlider = 120011;
+/// While the sliders follow the view's zoom, their moves do not zoom again.
+bool followingZoom = false;
+
 /// The slider's maximum is the nearest zoom, its minimum the farthest the view allows.
 void ZoomBySlider(CElement* element)
 {
     CGameView3D* view = CGameView3D::Find();
-    if (Interface().gameViewElement == nullptr || view == nullptr)
+    if (followingZoom || Interface().gameViewElement == nullptr || view == nullptr)
         return;
     const int low = element->GetMin(), high = element->GetMax();
     if (high == low)
@@ -311,6 +317,17 @@ void ZoomBySlider(CElement* element)
                            static_cast<float>(high - low) +
                        CGameView3D::kMinZoom;
     view->SetZoom(zoom);
+}
+
+void MoveZoomSliders(CElement& element, float zoom, float limit)
+{
+    for (CElement* child = element.FirstChild(); child != nullptr; child = child->NextSibling())
+        MoveZoomSliders(*child, zoom, limit);
+    const int low = element.GetMin(), high = element.GetMax();
+    if (element.id != kZoomSlider || high == low || limit <= CGameView3D::kMinZoom)
+        return;
+    const float share = (zoom - CGameView3D::kMinZoom) / (limit - CGameView3D::kMinZoom);
+    element.SetValueClamped(high - static_cast<int>(std::lround(share * static_cast<float>(high - low))));
 }
 
 /// The messenger's dragger: dropped on a mobile in the world, it asks the server for that player's messenger.
@@ -329,6 +346,16 @@ void DropMessengerOnMobile(CElement* element)
 }
 
 } // namespace
+
+void FollowZoomWithSliders(float zoom, float limit)
+{
+    if (InterfaceState::Find() == nullptr)
+        return;
+    followingZoom = true;
+    for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
+        MoveZoomSliders(*top, zoom, limit);
+    followingZoom = false;
+}
 
 void RegisterToolkitCallbacks(InterfaceRegistry& registry)
 {

@@ -30,6 +30,11 @@ public:
     void Step();
 
     CElement* HoveredElement() const { return hovered_.Get(); }
+    /// The element whose single click of that button waits for a second one, or none.
+    CElement* PendingClickElement(MouseButton button) const
+    {
+        return pendingClicks_[static_cast<std::size_t>(button)].element.Get();
+    }
 
 private:
     struct Press {

@@ -46,7 +46,7 @@ void HandlePopupHelpTextPacket(PacketReader packet)
     const Serial object = packet.U32();
     const std::u16string text = packet.WideText(std::endian::big);
     if (packet.Ok() && FindObjectBySerial(object) != nullptr)
-        DocumentUi::Get().ShowObjectHelp(text);
+        DocumentUi::Get().ShowObjectHelp(object, text);
 }
 
 void HandleOpenWebPagePacket(PacketReader packet)

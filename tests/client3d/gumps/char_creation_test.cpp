@@ -364,6 +364,25 @@ TEST_F(CharCreation, AcceptingNeedsThreeDifferentSkills)
     EXPECT_EQ(FindOpen<CInterfaceCityChoiceGump>(ProfessionId::kCityChoice), nullptr);
 }
 
+TEST_F(CharCreation, TheSkillsOfAProfessionAreScrolledIntoTheirLists)
+{
+    auto* professions = new CInterfaceProfessionGump();
+    CInterfaceAdvancedProfessionGump* panel = professions->ShowAdvancedProfession(true);
+    // A skill far down the list, one in the middle and the first.
+    panel->skillNumbers = {52, 20, 0};
+    panel->Refresh();
+    for (std::size_t n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        auto* list = dynamic_cast<CBaseList*>(panel->skillLists[n].Get());
+        ASSERT_NE(list, nullptr);
+        const CElement* row = list->selectedItem.Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(UniStrToUtf8(row->name), std::to_string(panel->skillNumbers[n]));
+        EXPECT_GE(row->y, 0);
+        EXPECT_LT(row->y, list->GetViewRect().bottom);
+    }
+}
+
 TEST_F(CharCreation, ADoubleClickOnTheChosenCityCreatesTheCharacter)
 {
     auto* city = new CInterfaceCityChoiceGump(true);

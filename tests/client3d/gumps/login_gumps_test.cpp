@@ -5,11 +5,16 @@
 #include "client3d/gumps/profession_choice.h"
 #include "client3d/gumps/shard_selection.h"
 #include "client3d/ui/buttons.h"
+#include "client3d/ui/interface_defs.h"
+#include "client3d/ui/lists.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "net/shard_pinger.h"
+#include "session/creation/creation.h"
+#include "session/desktop/server_config_files.h"
 #include "session/login/login_data.h"
+#include "settings/account_settings.h"
 #include "settings/settings.h"
 #include "support3d/interface_fixture.h"
 
@@ -100,6 +105,38 @@ TEST_F(LoginGumps, TheSelectionShowsTheCharactersThenNewCharacterButtonsAndHides
     FreeClosedElements();
 }
 
+TEST_F(LoginGumps, ASeventhSlotButtonIsHiddenAndALongNameIsCutForTheCreationRecord)
+{
+    std::string layout = "#charselection\nrect 0 0 340 340\n";
+    for (int n = 0; n < 7; ++n)
+        layout += "interfacebutton 10021 40 " + std::to_string(48 + 32 * n) + " 200 26 cool1 cool2 cool3 -\n";
+    layout += "#enddef\n";
+    Bytes file;
+    for (const char16_t c : Utf8ToUniStr(layout)) {
+        file.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        file.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    ParseInterfaceDefs(file, state.definitions);
+
+    const CreationValues creation;
+    const CServerConfigFiles configFiles;
+    const std::string longName(60, 'x');
+    SetCharacters({"A", "B", "C", "D", longName.c_str()});
+    auto* selection = new CInterfaceCharSelection();
+    EXPECT_EQ(selection->nextButton, 7);
+    EXPECT_EQ(selection->usedSlots, 5);
+    // The layout adds the buttons from the bottom up: the first child is the seventh.
+    const CElement* seventh = selection->FirstChild();
+    ASSERT_NE(seventh, nullptr);
+    EXPECT_EQ(seventh->id, LoginId::kCharacterButton);
+    EXPECT_FALSE(seventh->visible);
+
+    AccountSettings::Get().defaultChar = 4;
+    selection->OnKey(kEnterKey);
+    EXPECT_EQ(CreationValues::Get().character.name, std::string(39, 'x'));
+    FreeClosedElements();
+}
+
 TEST_F(LoginGumps, ANewCharacterWithEverySlotUsedIsRefused)
 {
     SetCharacters({"A", "B", "C", "D", "E", "F"});
@@ -144,6 +181,31 @@ TEST_F(LoginGumps, EveryMessageNumberOfTheLoginWindowsIsInTheSampleTables)
         EXPECT_FALSE(GetClilocString(number, true).empty()) << number;
     for (int city = 0; city < ProfessionText::kCities; ++city)
         EXPECT_FALSE(GetClilocString(ProfessionText::kFirstCity + static_cast<MessageId>(city), true).empty()) << city;
+}
+
+TEST_F(LoginGumps, AClickHighlightsAShardAndADoubleClickConnectsToIt)
+{
+    LoginData::Get().shards = {{.id = 7, .name = "Harbour"}, {.id = 9, .name = "Hills"}};
+    auto* window = new CInterfaceShardSelectionGump();
+    auto* rows = dynamic_cast<CBaseList*>(window->list.Get());
+    ASSERT_NE(rows, nullptr);
+    std::vector<CElement*> shown;
+    for (CElement* row = rows->FirstChild(); row != nullptr; row = row->NextSibling())
+        if (row->IsButton())
+            shown.push_back(row);
+    ASSERT_EQ(shown.size(), 2U);
+    CElement* second = nullptr;
+    for (CElement* row : shown)
+        if (UniStrToUtf8(row->name) == "1")
+            second = row;
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->AcceptsEvent(ElementEvent::kLeftDoubleClick));
+    const int shard = window->Order()[1];
+
+    second->OnLeftDoubleClick(2, 2);
+    EXPECT_EQ(AccountSettings::Get().lastServerId, LoginData::Get().shards[static_cast<std::size_t>(shard)].id);
+    EXPECT_TRUE(window->IsClosed());
+    FreeClosedElements();
 }
 
 TEST(ShardPingText, ShowsADashUntilThereIsSomethingToTell)

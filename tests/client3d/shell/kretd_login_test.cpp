@@ -154,6 +154,12 @@ TEST_F(KretdLogin, ASystemMessageShowsAtTheLowerLeftOfTheViewAndInTheJournalThen
     ASSERT_EQ(shown.size(), 2U);
     EXPECT_EQ(shown[1]->y + shown[1]->height, shown[0]->y);
 
+    // In a font that is not loaded a message is neither shown nor kept.
+    const std::size_t kept = Journal::Get().entries.size();
+    ShowSystemMessage(0x3B2, SpeechFont{40}, "Nobody reads this.");
+    EXPECT_EQ(Journal::Get().entries.size(), kept);
+    EXPECT_EQ(barks->BarksOf(nullptr).size(), 2U);
+
     Wait(shown[1]->duration + 500);
     EXPECT_TRUE(barks->BarksOf(nullptr).empty());
 }

@@ -5,8 +5,8 @@
 #include "net/packet_buffer.h"
 #include "net/requests/typed_command.h"
 #include "session/macros/macro_actions.h"
-#include "support/sent_packets.h"
 #include "support/core/test_session.h"
+#include "support/sent_packets.h"
 
 namespace {
 

@@ -36,3 +36,29 @@ TEST_F(MapScene, ASceneLinePutsTheGameViewIntoItsWindowWhichThenKeepsTheWholeVie
     EXPECT_EQ(state.gameViewElement, window->FirstChild());
     CloseElement(window);
 }
+
+TEST_F(MapScene, ALeftClickWhileTheRightButtonWalksKeepsTheWalkGoingPastTheRightRelease)
+{
+    auto* map = new CMap3DElement();
+    map->width = 640;
+    map->height = 480;
+    const Point middle{320, 100};
+    const auto rightPress = [&] {
+        input.ButtonDown(MouseButton::Right, middle);
+        EXPECT_TRUE(map->IsWalkingByMouse());
+    };
+
+    rightPress();
+    input.ButtonUp(MouseButton::Right, middle);
+    EXPECT_FALSE(map->IsWalkingByMouse()) << "a plain right release ends the walk";
+
+    rightPress();
+    input.ButtonDown(MouseButton::Left, middle);
+    input.ButtonUp(MouseButton::Left, middle);
+    input.ButtonUp(MouseButton::Right, middle);
+    EXPECT_TRUE(map->IsWalkingByMouse());
+    rightPress();
+    input.ButtonUp(MouseButton::Right, middle);
+    EXPECT_FALSE(map->IsWalkingByMouse()) << "the next right release ends it";
+    CloseElement(map);
+}

@@ -186,6 +186,17 @@ TEST_F(Widgets, SlidersStepOnTrackClicksFollowTheirThumbAndKeepTheMaximumOfAVert
     }
 }
 
+TEST_F(Widgets, ZoomSlidersFollowTheZoomWithTheirMaximumNearest)
+{
+    auto* zoom = new CHSlider(120011, 0, 0, 80, 16, 0, 9, 0, 40015, nullptr);
+    zoom->SetContainer(window);
+    zoom->SetRange(0, 0, 100);
+    for (const auto& [distance, place] : {std::pair{4.0F, 100}, {20.0F, 0}, {12.0F, 50}, {30.0F, 0}}) {
+        FollowZoomWithSliders(distance, 20.0F);
+        EXPECT_EQ(zoom->GetValue(), place) << distance;
+    }
+}
+
 TEST_F(Widgets, AnEditableAreaTakesTypingWrapsScrollsAndCutsAndPastesWhatIsSelected)
 {
     auto* area = Child<CTextArea>(WidgetWindow::kTextArea);

@@ -29,7 +29,7 @@ struct FakeDocumentUi : DocumentUi, CallLog {
 
     void ShowSign(const SignText& text) override { Log("ShowSign", text.sign); }
     void ShowTip(std::string_view text, bool) override { tips.emplace_back(text); }
-    void ShowObjectHelp(std::u16string_view text) override { objectHelp = text; }
+    void ShowObjectHelp(Serial /*object*/, std::u16string_view text) override { objectHelp = text; }
     void ShowWebPage(std::string_view address) override { webPage = address; }
 
     std::vector<BookHeader> books;

@@ -31,13 +31,19 @@ std::uint32_t Grey(float level, float alpha = 1.0F)
     return a << 24 | value << 16 | value << 8 | value;
 }
 
-/// A soft pool whose edge flickers a little from one cell to the next.
+/// A soft pool whose edge flickers a little from one cell to the next. The view brightens what lies under it by
+/// (1 + the pool's value) once for each step of the light's strength, six and a bit in the darkest night, which
+/// halves the frame: a centre of 0.11 brings the middle of the pool back to about daylight at every light level.
 std::uint32_t LightPool(int x, int y)
 {
+    constexpr float kCentre = 0.11F;
     const int cell = y / kLightCell.height * kLightColumns + x / kLightCell.width;
-    const float noise = 0.08F * std::sin(static_cast<float>(x * 7 + y * 13 + cell * 29));
-    const float level = 1.0F - Distance(x, y, kLightCell);
-    return Grey(level * level + noise * level);
+    // The edge wavers around the pool, smoothly, since the view draws the pool's texels as big squares.
+    const float dx = static_cast<float>(x % kLightCell.width) - static_cast<float>(kLightCell.width) / 2.0F + 0.5F;
+    const float dy = static_cast<float>(y % kLightCell.height) - static_cast<float>(kLightCell.height) / 2.0F + 0.5F;
+    const float noise = 0.08F * std::sin(std::atan2(dy, dx) * 5.0F + static_cast<float>(cell) * 1.7F);
+    const float level = 1.0F - SmoothStep(0.05F, 1.0F, Distance(x, y, kLightCell));
+    return Grey(kCentre * (level + noise * level));
 }
 
 /// The edges darken more with each of the eight cells.

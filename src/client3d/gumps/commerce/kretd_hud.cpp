@@ -12,6 +12,7 @@
 #include "seam/overhead_text_ui.h"
 #include "settings/filter_lists.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/equipment_info.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void KretdHud::ShowEquipmentInfo(Serial object, std::u16string_view title, std::
     equipmentInfo_[object] = text;
     // The core has put both lines into the journal already.
     const OverheadText::Timing timing{.shownAt = GetTimeMs(), .duration = GetBarkDuration(text.size())};
-    texts.ShowText(*item, {.text = std::move(text), .wide = true, .timing = timing});
+    texts.ShowText(*item, {.text = std::move(text), .wide = true, .hue = EquipmentInfo::kHue, .timing = timing});
 }
 
 void KretdHud::OpenContextMenuFromServer()

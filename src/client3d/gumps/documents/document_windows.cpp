@@ -78,9 +78,9 @@ void KretdDocumentWindows::ShowTip(std::string_view text, bool /*browsable*/)
     TextUi::Get().ShowSystemText(0, SpeechFont{}, text);
 }
 
-void KretdDocumentWindows::ShowObjectHelp(std::u16string_view text)
+void KretdDocumentWindows::ShowObjectHelp(Serial object, std::u16string_view text)
 {
-    ShowPopupHelp3D(text);
+    ShowObjectPopupHelp(text, object);
 }
 
 void KretdDocumentWindows::ShowWebPage(std::string_view address)

@@ -7,6 +7,10 @@
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
+#include "data/language.h"
+#include "net/packet_buffer.h"
+#include "net/requests/world_requests.h"
+#include "net/session_state.h"
 #include "pixels/unicode_text.h"
 #include "platform/clock.h"
 #include "seam/world_presenter.h"
@@ -27,6 +31,15 @@ constexpr char16_t kReminder[] =
 float NowSeconds()
 {
     return static_cast<float>(GetTimeMs()) * 0.001F;
+}
+
+/// Nothing of the interface, or the view of the world itself, is under the mouse.
+bool IsOverWorld(const CElement* under)
+{
+    for (const CElement* e = under; e != nullptr; e = e->Parent())
+        if (e == Interface().gameViewElement)
+            return true;
+    return under == nullptr;
 }
 
 void RollCredits(CElement* /*button*/)
@@ -108,6 +121,35 @@ void ShowObjectPopupHelp(std::u16string_view text, Serial serial)
     const Point inView = GetMousePosition() - GetGameWindowScreenPos();
     if (WorldPresenter::Get().PickObjectAtPoint(inView, false) == object)
         ShowPopupHelp3D(text);
+}
+
+void StepPopupHelpRequest()
+{
+    PopupHelpState* owned = PopupHelpState::Find();
+    if (owned == nullptr)
+        return;
+    PopupHelpState& state = *owned;
+    const Point mouse = GetMousePosition();
+    Serial under = 0;
+    if (IsInWorld() && WorldPresenter::Find() != nullptr) {
+        const CItem* object = AsItem(WorldPresenter::Get().PickObjectAtPoint(mouse - GetGameWindowScreenPos(), false));
+        if (object != nullptr && IsOverWorld(HitTestInterface(mouse.x, mouse.y, nullptr, true, false)))
+            under = object->GetSerial();
+    }
+    const Ticks now = GetTimeMs();
+    if (under != state.resting || mouse != state.restingAt) {
+        state.resting = under;
+        state.restingAt = mouse;
+        state.restingSince = now;
+        state.asked = false;
+        return;
+    }
+    const HelpSettings& settings = HelpSettings::Get();
+    if (under == 0 || state.asked || !settings.popupHelpEnabled ||
+        now - state.restingSince < static_cast<Ticks>(settings.popupHelpPreDelay))
+        return;
+    state.asked = true;
+    SendPacket(BuildPopupHelpRequest(under, GetLanguageCode()));
 }
 
 void ShowPopupHelp3D(std::u16string_view text)

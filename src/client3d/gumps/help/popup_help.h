@@ -45,7 +45,17 @@ struct PopupHelpState : Singleton<PopupHelpState> {
     WeakHandle<CInterfacePopupHelp> current;
     Serial lastSerial = 0;
     Point savedPosition;
+
+    // The object of the world that the mouse rests on, and whether its help has been asked for.
+    Serial resting = 0;
+    Point restingAt;
+    Ticks restingSince = 0;
+    bool asked = false;
 };
+
+/// Once a frame: when the mouse has rested on an object of the world for the help's delay, asks the server for that
+/// object's help, once.
+void StepPopupHelpRequest();
 
 /// Packet 0xB7: shows the text when the object under the mouse is the one it was sent for. Nothing for serial 0 or
 /// for the object of the previous call.

@@ -42,11 +42,11 @@ void OfferRename(CInterfaceStatusGump& bar, bool allowed)
         entry->SetTextFlags(flags);
 }
 
-/// A yes/no question that runs its action when the player agrees.
-class CConfirmBox : public CInterfaceYesNoBox {
+/// An OK/cancel question that runs its action when the player agrees.
+class CConfirmBox : public CInterfaceOkCancelBox {
 public:
-    CConfirmBox(std::u16string_view question, std::function<void()> onYes)
-        : CInterfaceYesNoBox(question, Agree, CloseBox, u"MessageBoxYN"), action(std::move(onYes))
+    CConfirmBox(std::u16string_view question, std::function<void()> onOk)
+        : CInterfaceOkCancelBox(question, Agree, CloseBox, u"MessageBoxOkCancel"), action(std::move(onOk))
     {
     }
 

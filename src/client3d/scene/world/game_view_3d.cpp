@@ -42,6 +42,8 @@ constexpr int kWheelNotch = 120;
 constexpr int kLightCells = 16;
 constexpr int kLightCellSide = 32;
 constexpr int kLastLightId = 99;
+/// A new pool's size, until the light pass sizes it by its light's shape.
+constexpr float kLightPoolScale = 10.0F;
 constexpr int kShutInHeight = 4;
 constexpr float kVignetteScale = 0.016129032F;
 constexpr int kDeathMessageFrame = 15;
@@ -253,6 +255,7 @@ void CGameView3D::DrawLightPools(WorldFrame3D& frame)
                           SceneFlag::kRandomFrame | SceneFlag::kAnimated;
             quad->frameInterval = 0.125F;
             quad->SetFrame(4);
+            quad->scale = kLightPoolScale;
             lightQuads_.push_back(std::move(quad));
         }
         CTexturedQuadNode& quad = *lightQuads_[used++];
@@ -444,7 +447,10 @@ void CGameView3D::ZoomStep(float steps)
 
 void CGameView3D::SetZoom(float zoom)
 {
-    view_.SetViewHeight(std::clamp(zoom, kMinZoom, GetMaxZoom()));
+    const float limit = GetMaxZoom();
+    view_.SetViewHeight(std::clamp(zoom, kMinZoom, limit));
+    if (zoomChanged)
+        zoomChanged(GetZoom(), limit);
 }
 
 float CGameView3D::GetZoom() const

@@ -4,6 +4,7 @@
 // drags and the wheel into the world's actions, which are the same ones that the flat view calls.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -116,6 +117,8 @@ public:
     /// Makes the models of mobiles; none until the model manager is there.
     CharacterModelFactory characterModels;
     bool showHiddenTiles = false;
+    /// Told of every zoom that is set, with the farthest there is: the interface moves its zoom sliders.
+    std::function<void(float zoom, float limit)> zoomChanged;
 
 private:
     void FollowPlayer();

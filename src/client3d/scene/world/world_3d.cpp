@@ -115,21 +115,20 @@ std::unique_ptr<DeviceTexture> MakeWhiteTexture(RenderDevice& device)
     return texture;
 }
 
-std::unique_ptr<DeviceTexture> LoadMapsPicture(RenderDevice& device, std::string_view name)
+std::unique_ptr<DeviceTexture> LoadMapsPicture(RenderDevice& device, std::string_view name, PixelFormat format)
 {
     const std::optional<ArgbImage> image = LoadImageFile(MakeClientPath("models\\maps\\" + std::string(name)));
     if (!image || image->size.IsEmpty())
         return nullptr;
-    auto texture = device.CreateTexture(image->size, PixelFormat::Argb4444, false);
+    auto texture = device.CreateTexture(image->size, format, false);
     if (!texture)
         return nullptr;
     const LockedPixels pixels = texture->Lock();
-    constexpr int kBytesPerTexel = 2;
+    const int bytesPerTexel = BytesPerTexel(format);
     for (int y = 0; pixels.bits != nullptr && y < image->size.height; ++y) {
         auto* row = static_cast<std::uint8_t*>(pixels.bits) + static_cast<std::ptrdiff_t>(y) * pixels.pitch;
         for (int x = 0; x < image->size.width; ++x)
-            WriteTexel(row + x * kBytesPerTexel, PackTexel(image->At(x, y), PixelFormat::Argb4444),
-                       PixelFormat::Argb4444);
+            WriteTexel(row + x * bytesPerTexel, PackTexel(image->At(x, y), format), format);
     }
     texture->Unlock();
     return texture;
@@ -190,7 +189,8 @@ void World3D::StartTextures(RenderDevice& device)
     device_ = &device;
     textures_ = std::make_unique<CWorldTextureTables>(device);
     white_ = MakeWhiteTexture(device);
-    lightPool_ = LoadMapsPicture(device, "LightPool_wNoise1.tga");
+    // The pools brighten the night by a faint shade, many times over: 4 bits a channel would band them.
+    lightPool_ = LoadMapsPicture(device, "LightPool_wNoise1.tga", PixelFormat::Argb8888);
     deathVignette_ = LoadMapsPicture(device, "Death_Vignette.tga");
 }
 

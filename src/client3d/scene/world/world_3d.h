@@ -25,7 +25,8 @@ int GetCorpseDeathAction(int body, bool fellForward);
 /// The white texture that the night overlay multiplies with; null when the device makes none.
 std::unique_ptr<DeviceTexture> MakeWhiteTexture(RenderDevice& device);
 /// A picture of the data's "models\maps" folder as a texture of its own; null when it is missing or unreadable.
-std::unique_ptr<DeviceTexture> LoadMapsPicture(RenderDevice& device, std::string_view name);
+std::unique_ptr<DeviceTexture> LoadMapsPicture(RenderDevice& device, std::string_view name,
+                                               PixelFormat format = PixelFormat::Argb4444);
 
 class World3D {
 public:

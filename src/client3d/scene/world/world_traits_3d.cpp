@@ -7,6 +7,8 @@ constexpr std::uint16_t kEmptyLand3D = 430;
 constexpr std::uint32_t kFollowFailureMessage = 3000241;
 constexpr std::uint32_t kPathFoundMessage = 3000064;
 constexpr std::uint32_t kPathFailedMessage = 3000063;
+constexpr std::uint32_t kCrimeQuestion = 3000031;
+constexpr std::uint32_t kNotorietyQuestion = 3000032;
 
 } // namespace
 
@@ -20,5 +22,7 @@ void ApplyWorldTraits3D(ProgramTraits& traits)
     traits.followFailureMessage = kFollowFailureMessage;
     traits.pathFoundMessage = kPathFoundMessage;
     traits.pathFailedMessage = kPathFailedMessage;
+    traits.crimeQuestion = kCrimeQuestion;
+    traits.notorietyQuestion = kNotorietyQuestion;
     traits.showsParticles = true;
 }

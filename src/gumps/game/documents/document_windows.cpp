@@ -83,7 +83,7 @@ void DocumentWindows::ShowTip(std::string_view text, bool browsable)
     OpenGump<CTipsGump>(text, browsable);
 }
 
-void DocumentWindows::ShowObjectHelp(std::u16string_view text)
+void DocumentWindows::ShowObjectHelp(Serial /*object*/, std::u16string_view text)
 {
     ShowPopupHelp(CUnicodeString(text));
 }

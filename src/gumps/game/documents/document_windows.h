@@ -20,6 +20,6 @@ public:
 
     void ShowSign(const SignText& text) override;
     void ShowTip(std::string_view text, bool browsable) override;
-    void ShowObjectHelp(std::u16string_view text) override;
+    void ShowObjectHelp(Serial object, std::u16string_view text) override;
     void ShowWebPage(std::string_view address) override;
 };

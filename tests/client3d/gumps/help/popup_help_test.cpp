@@ -8,6 +8,7 @@
 #include "session/login/credits.h"
 #include "settings/help_settings.h"
 #include "support/screenshot.h"
+#include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/item.h"
 
@@ -65,6 +66,33 @@ TEST_F(PopupHelp, OnlyTheObjectUnderTheMouseGetsItsHelpAndOnlyOnce)
     ShowObjectPopupHelp(u"Again.", kBarrel);
     EXPECT_EQ(TextOf(*Popup()), "A barrel.");
     EXPECT_EQ(Point(Popup()->x, Popup()->y), Point(103, 123));
+}
+
+TEST_F(PopupHelp, TheHelpIsAskedForOnceWhenTheMouseHasRestedOnAnObjectForTheDelay)
+{
+    TakeSentPackets();
+    const auto asked = [] {
+        int count = 0;
+        for (const Bytes& packet : TakeSentPackets())
+            count += !packet.empty() && packet[0] == 0xB6 ? 1 : 0;
+        return count;
+    };
+    StepPopupHelpRequest();
+    Wait(999);
+    StepPopupHelpRequest();
+    EXPECT_EQ(asked(), 0);
+    Wait(1);
+    StepPopupHelpRequest();
+    StepPopupHelpRequest();
+    EXPECT_EQ(asked(), 1);
+
+    // A move starts the wait again; switched off, nothing is asked.
+    MoveTo({101, 120});
+    StepPopupHelpRequest();
+    HelpSettings::Get().popupHelpEnabled = false;
+    Wait(2000);
+    StepPopupHelpRequest();
+    EXPECT_EQ(asked(), 0);
 }
 
 TEST_F(PopupHelp, APersistentPopupKeepsItsTextAndPlaceAndAnotherFollowsTheMouseInsideTheScreen)

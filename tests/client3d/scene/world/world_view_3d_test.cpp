@@ -261,8 +261,14 @@ TEST_F(World3D, TheSizeOfTheViewAndItsZoomKeepTheirLimits)
     EXPECT_NEAR(view.GetZoom(), full - 0.25F, 0.001F);
     view.OnWheel(240);
     EXPECT_NEAR(view.GetZoom(), full - 0.75F, 0.001F);
+    float told = 0.0F;
+    view.zoomChanged = [&](float zoom, float limit) {
+        told = zoom;
+        EXPECT_NEAR(limit, full, 0.001F);
+    };
     view.SetZoom(1.0F);
     EXPECT_NEAR(view.GetZoom(), CGameView3D::kMinZoom, 0.001F);
+    EXPECT_NEAR(told, CGameView3D::kMinZoom, 0.001F) << "the sliders hear of the zoom that was set, not the one asked";
 }
 
 } // namespace
