@@ -82,8 +82,18 @@ void GameTick(bool skipDrawing)
     const bool drawWithLogic = DisplaySettings::Get().reduceFramerate && !traits.drawsEveryTick;
     const bool drawWithFrameGroup = !drawWithLogic && !traits.drawsEveryTick;
 
-    if (IsDue(schedule.timers, kTimerPeriod))
+    if (traits.runsTimerGroup && IsDue(schedule.timers, kTimerPeriod))
         CTimerManager::Get().CheckTimers(GetTickTimeSeconds());
+
+    const auto frameGroup = [&] {
+        if (IsDue(schedule.frame, kFramePeriod)) {
+            RunFrameGroup(schedule);
+            if (!skipDrawing && drawWithFrameGroup)
+                shell.DrawFrame();
+        }
+    };
+    if (traits.runsFrameGroupFirst)
+        frameGroup();
 
     if (IsDue(schedule.logic, kLogicPeriod)) {
         RunLogicGroup();
@@ -96,11 +106,8 @@ void GameTick(bool skipDrawing)
     if (IsDue(schedule.animation, traits.animationPeriod))
         shell.AdvanceAnimations();
 
-    if (IsDue(schedule.frame, kFramePeriod)) {
-        RunFrameGroup(schedule);
-        if (!skipDrawing && drawWithFrameGroup)
-            shell.DrawFrame();
-    }
+    if (!traits.runsFrameGroupFirst)
+        frameGroup();
 
     if (!skipDrawing && traits.drawsEveryTick)
         shell.DrawFrame();

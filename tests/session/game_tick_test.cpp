@@ -36,8 +36,9 @@ TEST_F(Tick, AProgramThatDrawsEveryTickDrawsOnceAfterItsGroupsAndStepsAnimations
 {
     ProgramTraits::Get().drawsEveryTick = true;
     ProgramTraits::Get().animationPeriod = 76;
+    ProgramTraits::Get().runsFrameGroupFirst = true;
     DisplaySettings::Get().reduceFramerate = true; // A setting of the other program: it changes nothing here.
-    EXPECT_EQ(After(0), (Calls{"AdvanceAnimations", "ProcessMouse", "UpdateGumps", "DrawFrame"}));
+    EXPECT_EQ(After(0), (Calls{"ProcessMouse", "UpdateGumps", "AdvanceAnimations", "DrawFrame"}));
     EXPECT_EQ(After(1), (Calls{"DrawFrame"}));
     EXPECT_EQ(After(62), (Calls{"ProcessMouse", "UpdateGumps", "DrawFrame"}));
     EXPECT_EQ(After(14), (Calls{"AdvanceAnimations", "DrawFrame"}));

@@ -50,9 +50,13 @@ TEST_F(MacroTest, EveryActionAndEveryKeyComesBackFromTheFile)
         macros[static_cast<int>(info.type)].actions.assign(2,
                                                            {info.type, choices.empty() ? 0 : choices.back().id, text});
     }
+    // A name given in the 3D editor is kept with its macro, and one too long comes back cut.
+    macros[65].name = u"Greet \u040A\u0D0A";
+    macros[66].name = CUnicodeString(40, u'n');
     session.macros.list = macros;
     SaveMacros();
     LoadMacros();
+    macros[66].name.resize(kMaxMacroNameLength);
     EXPECT_TRUE(session.macros.list == macros);
 }
 

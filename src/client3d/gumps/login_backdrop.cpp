@@ -1,5 +1,6 @@
 #include "client3d/gumps/login_backdrop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,40 +31,51 @@ std::optional<ArgbImage> LoadPicture(const std::string& name, bool variant)
     return LoadImageFile(MakeClientPath("models\\maps\\" + name + ".tga"));
 }
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-Rgb Split(std::uint32_t argb)
+/// The colour over another with the alpha of the one on top.
+inline std::uint32_t Over(std::uint32_t under, std::uint32_t texel)
 {
-    return {static_cast<int>(argb >> 16 & 0xFF), static_cast<int>(argb >> 8 & 0xFF), static_cast<int>(argb & 0xFF)};
+    const int alpha = static_cast<int>(texel >> 24);
+    if (alpha == 0)
+        return under;
+    if (alpha == 0xFF)
+        return texel & 0xFFFFFF;
+    const auto mix = [&](int shift) {
+        const int u = static_cast<int>(under >> shift & 0xFF);
+        const int o = static_cast<int>(texel >> shift & 0xFF);
+        return static_cast<std::uint32_t>(u + (o - u) * alpha / 255) << shift;
+    };
+    return mix(16) | mix(8) | mix(0);
 }
 
-/// The picture over the frame with its alpha, or added to it; centred on (cx, cy).
-void Lay(std::vector<Rgb>& frame, const ArgbImage& image, int cx, int cy, bool add, int brightness = 255)
+/// The colour with another added to it at a brightness of 0 to 255.
+inline std::uint32_t Added(std::uint32_t under, std::uint32_t texel, int brightness)
 {
-    const int left = cx - image.size.width / 2;
-    const int top = cy - image.size.height / 2;
-    const int width = CSkyBackdrop::kPicture.width, height = CSkyBackdrop::kPicture.height;
-    for (int y = std::max(0, top); y < std::min(height, top + image.size.height); ++y) {
-        for (int x = std::max(0, left); x < std::min(width, left + image.size.width); ++x) {
-            const std::uint32_t texel = image.At(x - left, y - top);
-            const int alpha = static_cast<int>(texel >> 24);
-            if (alpha == 0 && !add)
-                continue;
-            Rgb& under = frame[static_cast<std::size_t>(y * width + x)];
-            const Rgb over = Split(texel);
-            if (add) {
-                under.r = std::min(255, under.r + over.r * brightness / 255);
-                under.g = std::min(255, under.g + over.g * brightness / 255);
-                under.b = std::min(255, under.b + over.b * brightness / 255);
-            } else {
-                under.r += (over.r - under.r) * alpha / 255;
-                under.g += (over.g - under.g) * alpha / 255;
-                under.b += (over.b - under.b) * alpha / 255;
-            }
-        }
-    }
+    const auto add = [&](int shift) {
+        const int u = static_cast<int>(under >> shift & 0xFF);
+        const int o = static_cast<int>(texel >> shift & 0xFF);
+        return static_cast<std::uint32_t>(std::min(255, u + o * brightness / 255)) << shift;
+    };
+    return add(16) | add(8) | add(0);
+}
+
+/// The smallest rectangle holding every texel that has any colour; adding the rest changes nothing.
+Rect InkOf(const std::optional<ArgbImage>& image)
+{
+    if (!image)
+        return {};
+    Rect ink{image->size.width, image->size.height, 0, 0};
+    for (int y = 0; y < image->size.height; ++y)
+        for (int x = 0; x < image->size.width; ++x)
+            if ((image->At(x, y) & 0xFFFFFF) != 0)
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                       std::max(ink.bottom, y + 1)};
+    return ink.IsEmpty() ? Rect{} : ink;
+}
+
+/// The image's place in the picture when centred on (cx, cy).
+Point CornerFor(const ArgbImage& image, int cx, int cy)
+{
+    return {cx - image.size.width / 2, cy - image.size.height / 2};
 }
 
 void SkyBackdropKeyword(BuildContext& c, DefScanner& /*arguments*/)
@@ -85,6 +97,8 @@ CSkyBackdrop::CSkyBackdrop(Size screen)
     sun = LoadPicture("sun", true);
     horizon = LoadPicture("horizon", true);
     flare = LoadPicture("flare", true);
+    sunInk_ = InkOf(sun);
+    flareInk_ = InkOf(flare);
     CreateBuffer();
 }
 
@@ -123,40 +137,97 @@ void CSkyBackdrop::Animate()
     CDecorationBase::Animate();
 }
 
+Rect CSkyBackdrop::SunPlace() const
+{
+    if (!sun)
+        return {};
+    return sunInk_.Moved(CornerFor(*sun, sunX, sunY)).Intersect(Rect::At({}, kPicture));
+}
+
+Rect CSkyBackdrop::FlarePlace() const
+{
+    if (!flare || flareBrightness < 0)
+        return {};
+    return flareInk_.Moved(CornerFor(*flare, kFlareX, kFlareY)).Intersect(Rect::At({}, kPicture));
+}
+
+void CSkyBackdrop::ComposeSky()
+{
+    const std::size_t count = static_cast<std::size_t>(kPicture.width) * kPicture.height;
+    skyUnderCastle_.resize(count);
+    const int left = skyOffset + skyWrap;
+    const Point castleAt = castle ? CornerFor(*castle, kPicture.width / 2, kPicture.height / 2) : Point{};
+    const Rect castleRect = castle ? Rect::At(castleAt, castle->size) : Rect{};
+    for (int row = 0; row < kPicture.height; ++row) {
+        // Above and below the strip, the colours of its edges.
+        const std::uint32_t edge = sky ? sky->At(0, std::clamp(row - kSkyTop, 0, sky->size.height - 1)) & 0xFFFFFF : 0;
+        const bool inStrip = sky && row >= kSkyTop && row < kSkyTop + sky->size.height;
+        for (int column = 0; column < kPicture.width; ++column) {
+            std::uint32_t castleTexel = 0;
+            if (castleRect.Contains({column, row}))
+                castleTexel = castle->At(column - castleAt.x, row - castleAt.y);
+            std::uint32_t colour = edge;
+            if ((castleTexel >> 24) != 0xFF) {
+                // The strip is laid twice, a width apart, so that it wraps without a seam.
+                if (inStrip)
+                    for (const int start : {left, left + kSkyWidth})
+                        if (column >= start && column < start + sky->size.width)
+                            colour = Over(colour, sky->At(column - start, row - kSkyTop));
+            }
+            skyUnderCastle_[TexelIndex(column, row, kPicture.width)] = Over(colour, castleTexel);
+        }
+    }
+}
+
 void CSkyBackdrop::Compose()
 {
+    const bool skyMoved = !composed_ || drawnSky_ != skyOffset + skyWrap;
+    const Rect sunPlace = SunPlace();
+    const Rect flarePlace = FlarePlace();
+    Rect dirty = Rect::At({}, kPicture);
+    if (!skyMoved)
+        dirty = drawnSunPlace_.Union(sunPlace).Union(drawnFlarePlace_).Union(flarePlace);
+    composed_ = true;
     drawnSky_ = skyOffset + skyWrap;
     drawnSunX_ = sunX;
     drawnSunY_ = sunY;
     drawnFlare_ = flareBrightness;
+    drawnSunPlace_ = sunPlace;
+    drawnFlarePlace_ = flarePlace;
     if (Buffer().IsEmpty())
         return;
-    std::vector<Rgb> frame(static_cast<std::size_t>(kPicture.width * kPicture.height));
-    if (sky) {
-        // Above and below the strip, the colours of its edges.
-        for (int row = 0; row < kPicture.height; ++row) {
-            const int from = std::clamp(row - kSkyTop, 0, sky->size.height - 1);
-            for (int column = 0; column < kPicture.width; ++column)
-                frame[static_cast<std::size_t>(row * kPicture.width + column)] = Split(sky->At(0, from));
-        }
-        const int left = skyOffset + skyWrap;
-        for (const int start : {left, left + kSkyWidth})
-            Lay(frame, *sky, start + sky->size.width / 2, kSkyTop + sky->size.height / 2, false);
-    }
-    if (castle)
-        Lay(frame, *castle, kPicture.width / 2, kPicture.height / 2, false);
-    if (sun)
-        Lay(frame, *sun, sunX, sunY, true);
-    if (horizon)
-        Lay(frame, *horizon, kPicture.width / 2, kPicture.height / 2, false);
-    if (flare && flareBrightness >= 0)
-        Lay(frame, *flare, kFlareX, kFlareY, true, flareBrightness);
+    if (skyMoved)
+        ComposeSky();
+    const Point sunAt = sun ? CornerFor(*sun, sunX, sunY) : Point{};
+    const Point horizonAt = horizon ? CornerFor(*horizon, kPicture.width / 2, kPicture.height / 2) : Point{};
+    const Rect horizonRect = horizon ? Rect::At(horizonAt, horizon->size) : Rect{};
+    const Point flareAt = flare ? CornerFor(*flare, kFlareX, kFlareY) : Point{};
     const Surface target = Pixels();
-    for (int row = 0; row < kPicture.height; ++row)
-        for (int column = 0; column < kPicture.width; ++column) {
-            const Rgb& c = frame[static_cast<std::size_t>(row * kPicture.width + column)];
-            target.Set({column, row}, static_cast<Pixel>(0x8000 | (c.r >> 3) << 10 | (c.g >> 3) << 5 | (c.b >> 3)));
+    dirty = dirty.Intersect(target.Clip());
+    for (int row = dirty.top; row < dirty.bottom; ++row) {
+        // Each layer's row, where the row crosses it; the columns are then tested against the layer's sides.
+        const std::uint32_t* sunRow = sunPlace.top <= row && row < sunPlace.bottom
+                                          ? &sun->texels[TexelIndex(0, row - sunAt.y, sun->size.width)]
+                                          : nullptr;
+        const std::uint32_t* horizonRow = horizonRect.top <= row && row < horizonRect.bottom
+                                              ? &horizon->texels[TexelIndex(0, row - horizonAt.y, horizon->size.width)]
+                                              : nullptr;
+        const std::uint32_t* flareRow = flarePlace.top <= row && row < flarePlace.bottom
+                                            ? &flare->texels[TexelIndex(0, row - flareAt.y, flare->size.width)]
+                                            : nullptr;
+        const std::uint32_t* under = &skyUnderCastle_[TexelIndex(0, row, kPicture.width)];
+        Pixel* out = target.Address({0, row});
+        for (int column = dirty.left; column < dirty.right; ++column) {
+            std::uint32_t c = under[column];
+            if (sunRow != nullptr && sunPlace.left <= column && column < sunPlace.right)
+                c = Added(c, sunRow[column - sunAt.x], 255);
+            if (horizonRow != nullptr && horizonRect.left <= column && column < horizonRect.right)
+                c = Over(c, horizonRow[column - horizonAt.x]);
+            if (flareRow != nullptr && flarePlace.left <= column && column < flarePlace.right)
+                c = Added(c, flareRow[column - flareAt.x], flareBrightness);
+            out[column] = static_cast<Pixel>(0x8000 | (c >> 19 & 0x1F) << 10 | (c >> 11 & 0x1F) << 5 | (c >> 3 & 0x1F));
         }
+    }
     drawn = false;
     Invalidate();
 }

@@ -3,7 +3,9 @@
 // own 640 x 480 picture in the middle of the screen.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "client3d/device/texel_formats.h"
 #include "client3d/ui/decorations.h"
@@ -36,9 +38,19 @@ public:
     int skyWrap = 0;
     int flareBrightness = -1; ///< 0 to 255 while the flare shows.
 
-private:
+    /// Brings the picture up to the state of the animation. Only what moved is redrawn: the sky under the castle
+    /// when the sky has scrolled, else the places the sun and flare left and reached.
     void Compose();
 
+private:
+    void ComposeSky();
+    Rect SunPlace() const;
+    Rect FlarePlace() const;
+
+    std::vector<std::uint32_t> skyUnderCastle_; ///< 0x00RRGGBB, for the sky's drawn place.
+    Rect sunInk_, flareInk_;                    ///< Where each adds anything, in its own picture.
+    Rect drawnSunPlace_, drawnFlarePlace_;
+    bool composed_ = false;
     int drawnSky_ = -1;
     int drawnSunX_ = -1;
     int drawnSunY_ = -1;

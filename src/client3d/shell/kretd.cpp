@@ -59,6 +59,7 @@
 #include "world/objects/action_animation.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
+#include "world/status/timers.h"
 #include "world/target_mode.h"
 #include "world/war_mode.h"
 #include "world/world_update.h"
@@ -317,6 +318,8 @@ void Kretd::WatchOptions()
         if (rendererStarted_ && Settings::Get().fullScreen != fullScreenActive_)
             ApplyDisplayMode();
     });
+    // A resolution chosen in the options goes to the full screen at that size.
+    watch(ConfigKey::FullScreenRes, [this] { EnterFullScreen(); });
     watch(ConfigKey::MouseThread, [this] { cursorTimer_->Set(Settings::Get().mouseThread); });
     watch(ConfigKey::MipMapping, [this] {
         renderStates_->mipMapping = Settings::Get().mipMapping;
@@ -357,6 +360,17 @@ void Kretd::ToggleFullScreen()
         return;
     Settings::Get().fullScreen = !Settings::Get().fullScreen;
     SaveOptions();
+    ApplyDisplayMode();
+}
+
+void Kretd::EnterFullScreen()
+{
+    if (!rendererStarted_)
+        return;
+    // The window's own place and size stay in the placement for the way back.
+    Settings::Get().fullScreen = true;
+    SaveOptions();
+    placement_.fullScreenSize = ParseFullScreenResolution(Settings::Get().fullScreenRes);
     ApplyDisplayMode();
 }
 
@@ -790,6 +804,8 @@ void Kretd::UpdateGumps()
     if (interface_ == nullptr)
         return;
     ItemPropsTick();
+    // This program's tick has no timer group: the interface update keeps the countdowns current.
+    CTimerManager::Get().CheckTimers(GetTickTimeSeconds());
     StepPopupHelpRequest();
     TickInterface();
 }

@@ -91,6 +91,8 @@ public:
     void ApplyDisplayMode();
     /// Switches between the window and the full screen; nothing while the renderer has not started.
     void ToggleFullScreen();
+    /// Full screen at the chosen resolution, from windowed or from another resolution.
+    void EnterFullScreen();
     /// Back to the window when on the full screen. Whether the full screen was on.
     bool LeaveFullScreen();
     /// Leaves the full screen and opens the address in the browser; when that cannot be done, a box says so.

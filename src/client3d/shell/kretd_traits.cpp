@@ -30,6 +30,8 @@ void UseKretdTraits(ProgramTraits& traits)
     traits.macroFileName = "macros3d.txt";
     traits.animationPeriod = 76;
     traits.drawsEveryTick = true;
+    traits.runsTimerGroup = false;
+    traits.runsFrameGroupFirst = true;
 }
 
 void UseKretdFileTraits(FileTraits& traits)

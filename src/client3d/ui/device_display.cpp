@@ -12,19 +12,24 @@ namespace {
 
 constexpr std::uint16_t kOpaque = 0x8000;
 
-void Upload(DeviceTexture& texture, Surface pixels)
+/// Loads the pixels; whether every one of them is opaque.
+bool Upload(DeviceTexture& texture, Surface pixels)
 {
     const LockedPixels locked = texture.Lock();
     if (locked.bits == nullptr)
-        return;
+        return false;
+    bool opaque = true;
     const Rect area = pixels.Clip();
     for (int row = 0; row < area.Height() && row < locked.size.height; ++row) {
         auto* out = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(locked.bits) + row * locked.pitch);
         const Pixel* in = pixels.Address({area.left, area.top + row});
-        for (int column = 0; column < area.Width() && column < locked.size.width; ++column)
+        for (int column = 0; column < area.Width() && column < locked.size.width; ++column) {
+            opaque = opaque && in[column] != 0;
             out[column] = in[column] == 0 ? 0 : static_cast<std::uint16_t>(in[column] | kOpaque);
+        }
     }
     texture.Unlock();
+    return opaque;
 }
 
 } // namespace
@@ -56,7 +61,7 @@ DeviceTexture* DeviceInterfaceDisplay::TextureFor(RenderDevice& device, const Sh
         texture = device.CreateTexture(size, PixelFormat::Argb1555, false);
     }
     if (texture != nullptr && (fresh || shown.changed))
-        Upload(*texture, shown.pixels);
+        opaque_[shown.owner] = Upload(*texture, shown.pixels);
     return texture.get();
 }
 
@@ -113,7 +118,13 @@ void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
     const std::array<ScreenVertex, 4> quad{corner(left, top, u0, v0), corner(right, top, u1, v0),
                                            corner(left, bottom, u0, v1), corner(right, bottom, u1, v1)};
     SetDeviceTexture(texture);
+    // A picture with no transparent pixel, shown whole, covers what is under it: nothing to blend with.
+    const bool covers = alpha == 0xFF && opaque_[shown.owner];
+    if (covers)
+        SetAlphaBlendEnable(false);
     device->Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(quad));
+    if (covers)
+        SetAlphaBlendEnable(true);
 }
 
 void DeviceInterfaceDisplay::ShowScene(CSceneView& view)
@@ -139,6 +150,7 @@ void DeviceInterfaceDisplay::Forget(const CElement& owner)
         return;
     ForgetDeviceTexture(found->second.get());
     textures_.erase(found);
+    opaque_.erase(&owner);
 }
 
 void DeviceInterfaceDisplay::ReleaseTextures()
@@ -146,4 +158,5 @@ void DeviceInterfaceDisplay::ReleaseTextures()
     for (const auto& [owner, texture] : textures_)
         ForgetDeviceTexture(texture.get());
     textures_.clear();
+    opaque_.clear();
 }

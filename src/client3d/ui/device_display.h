@@ -26,4 +26,5 @@ private:
     DeviceTexture* TextureFor(RenderDevice& device, const ShownBuffer& shown);
 
     std::map<const CElement*, std::unique_ptr<DeviceTexture>> textures_;
+    std::map<const CElement*, bool> opaque_; ///< Whether each texture has no transparent pixel.
 };

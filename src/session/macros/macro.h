@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 
 constexpr std::size_t kMaxMacroActions = 10;
+constexpr std::size_t kMaxMacroNameLength = 30;
 
 enum class MacroActionType {
     None,
@@ -95,6 +96,7 @@ struct Macro {
     Key key = Key::None;
     KeyModifiers modifiers;
     std::vector<MacroAction> actions;
+    CUnicodeString name; ///< Given in the 3D program's editor; empty where the keys name the macro.
 
     bool operator==(const Macro&) const = default;
 };

@@ -17,6 +17,9 @@ constexpr std::string_view kSeparator = "########";
 constexpr std::string_view kLineEnd = "\r\n";
 /// The bytes CR LF where a unit would begin. No such character is assigned.
 constexpr char16_t kWideLineEnd = 0x0A0D;
+/// The first byte of a line of 16-bit units: an action, or the macro's name right after its key line.
+constexpr char kWideActionMark = '+';
+constexpr char kWideNameMark = '=';
 
 constexpr std::pair<std::string_view, MacroActionType> kOlderActionNames[] = {
     {"WresDisarm", MacroActionType::PrimaryAbility},
@@ -86,17 +89,21 @@ std::optional<Macro> ParseKeyLine(std::string_view line)
 }
 
 /// Goes by units, since the bytes of a character may look like a line end.
-CUnicodeString TakeActionLine(std::string_view& block)
+CUnicodeString TakeWideLine(std::string_view& block)
 {
-    if (!block.starts_with('+'))
-        return UniStrFromAscii(ReadTextLine(block).Text());
-
     ByteReader units(AsBytes(block.substr(1)));
     CUnicodeString line;
     for (char16_t unit = units.U16(); units.Ok() && unit != kWideLineEnd; unit = units.U16())
         line += unit;
     block.remove_prefix(units.Ok() ? 1 + units.Offset() : block.size());
+    return line;
+}
 
+CUnicodeString TakeActionLine(std::string_view& block)
+{
+    if (!block.starts_with(kWideActionMark))
+        return UniStrFromAscii(ReadTextLine(block).Text());
+    CUnicodeString line = TakeWideLine(block);
     // A text editor that has saved the file has turned its zero bytes into spaces.
     if (!line.empty() && line[0] >> 8 == ' ')
         return UniStrFromAscii(UniStrToAscii(line));
@@ -107,6 +114,8 @@ std::optional<Macro> ParseBlock(std::string_view block)
 {
     block.remove_prefix(std::min(block.find_first_not_of(kLineEnd), block.size()));
     std::optional<Macro> macro = ParseKeyLine(ReadTextLine(block).Text());
+    if (macro && block.starts_with(kWideNameMark))
+        macro->name = TakeWideLine(block).substr(0, kMaxMacroNameLength);
     while (macro && !block.empty() && macro->actions.size() < kMaxMacroActions) {
         auto action = ParseMacroActionLine(TakeActionLine(block));
         if (!action)
@@ -175,11 +184,15 @@ Bytes FormatMacroFile(std::span<const Macro> macros)
         const KeyModifiers held = macro.modifiers;
         file.Append(
             AsBytes(Format("%s %d %d %d\r\n", GetMacroKeyName(macro.key).c_str(), held.ctrl, held.alt, held.shift)));
-        for (const MacroAction& action : macro.actions) {
-            CUnicodeString line = FormatMacroAction(action);
+        const auto wideLine = [&file](char mark, CUnicodeString line) {
             std::erase(line, kWideLineEnd);
-            file.U8('+').WideUnits(line + kWideLineEnd, std::endian::little);
-        }
+            file.U8(static_cast<std::uint8_t>(mark)).WideUnits(line + kWideLineEnd, std::endian::little);
+        };
+        // A file without names reads as before; `client` gives none.
+        if (!macro.name.empty())
+            wideLine(kWideNameMark, CUnicodeString(std::u16string_view(macro.name).substr(0, kMaxMacroNameLength)));
+        for (const MacroAction& action : macro.actions)
+            wideLine(kWideActionMark, FormatMacroAction(action));
         file.Append(AsBytes(kSeparator)).Append(AsBytes(kLineEnd));
     }
     return file.Data();

@@ -14,6 +14,8 @@ void SaveMacros();
 
 /// A bad key line costs its macro; a bad action line costs the rest of its macro.
 std::vector<Macro> ParseMacroFile(std::string_view file);
+/// A macro's name, when it has one, is a line of 16-bit units marked '=' right after its key line; actions are
+/// marked '+'.
 Bytes FormatMacroFile(std::span<const Macro> macros);
 
 /// Nothing for an unknown action.

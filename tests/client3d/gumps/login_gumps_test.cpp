@@ -16,15 +16,21 @@
 #include "session/login/login_data.h"
 #include "settings/account_settings.h"
 #include "settings/settings.h"
+#include "support/sample_folder.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
 
-struct LoginGumps : InterfaceFixture, testing::Test {
+/// Choosing a character writes the settings file, which must not be the shared sample's.
+struct OwnFolder {
+    SampleFolderCopy folder;
+};
+
+struct LoginGumps : OwnFolder, InterfaceFixture, testing::Test {
     LoginData lists;
     KretdLoginWindows windows;
 
-    LoginGumps()
+    LoginGumps() : InterfaceFixture(folder.Path())
     {
         InitLocalization("enu");
         // The first start would play the intro and note in the sample's settings that it has been.

@@ -137,3 +137,34 @@ TEST_F(StartVideos, TheSkyWrapsWithoutAJumpAndTheSunFlaresAsItClearsTheHills)
         EXPECT_EQ(fresh.flareBrightness >= 0, c.flares) << c.angle;
     }
 }
+
+TEST_F(StartVideos, TheSkyRedrawnPieceByPieceMatchesOneDrawnWhole)
+{
+    // In steps of 30 ms many redraws find only the sun moved, and touch only the places the sun
+    // and the flare left and reached; each must leave the picture as a whole redraw would. Nine seconds in, the
+    // sun clears the hills and the flare comes and goes.
+    CSkyBackdrop stepped({640, 480});
+    stepped.Advance(0.0F);
+    stepped.Compose();
+    const auto picture = [](const CSkyBackdrop& b) {
+        const Surface s = b.Pixels();
+        std::vector<Pixel> out;
+        for (int y = 0; y < s.Clip().bottom; ++y)
+            for (int x = 0; x < s.Clip().right; ++x)
+                out.push_back(s.Get({x, y}));
+        return out;
+    };
+    for (const float until : {1.0F, 8.1F, 12.1F})
+        for (int step = 10; step >= 0; --step) {
+            const float now = until - static_cast<float>(step) * 0.03F;
+            stepped.Advance(now);
+            stepped.Compose();
+            CSkyBackdrop whole({640, 480});
+            whole.Advance(0.0F);
+            whole.Advance(now);
+            whole.Compose();
+            ASSERT_EQ(std::tie(whole.sunX, whole.sunY, whole.flareBrightness),
+                      std::tie(stepped.sunX, stepped.sunY, stepped.flareBrightness));
+            EXPECT_TRUE(picture(stepped) == picture(whole)) << now;
+        }
+}

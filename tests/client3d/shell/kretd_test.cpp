@@ -294,6 +294,16 @@ TEST(KretdOptions, AChangedOptionActsAtOnce)
     EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 640 480 1"}));
     SetIntOption("ParticleDensity", 0);
     EXPECT_EQ(RenderStateCache::Get().particleDensity, 0.0F);
+
+    // A resolution chosen in the options is entered at once, from full screen or not.
+    fixture.log.calls.clear();
+    SetTextOption("FullScreenRes", "1024x768");
+    SetOnOffOption("FullScreen", false);
+    SetTextOption("FullScreenRes", "800x600");
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 1024 768 1", "StopRenderer",
+                                                           "StartRenderer 640 480 0", "StopRenderer",
+                                                           "StartRenderer 800 600 1"}));
+    EXPECT_TRUE(Settings::Get().fullScreen);
 }
 
 TEST(KretdCursorTimer, ChoosesTheTypeBetweenFramesUnlessBusyAndStopsWithItsOption)

@@ -65,3 +65,26 @@ TEST_F(DeviceDisplay, EachPictureIsATexturedQuadOverItsElementLoadedOnlyWhenItCh
     EXPECT_EQ(shown.TextureCount(), 1U) << "only the login menu's is left";
     EXPECT_EQ(device.LiveTextureCount(), 1);
 }
+
+TEST_F(DeviceDisplay, APictureWithNoTransparentPixelShownWholeIsDrawnWithoutBlending)
+{
+    CInterfaceGump* window = WidgetWindow::Open();
+    std::vector<Pixel> texels(16, 0x7FFF);
+    const Surface picture(texels.data(), 4, {0, 0, 4, 4});
+    struct Case {
+        Pixel corner;
+        float opacity;
+        std::uint32_t blends;
+    };
+    for (const Case c : {Case{0x1234, 1.0F, 0U}, Case{0x1234, 0.5F, 1U}, Case{0, 1.0F, 1U}}) {
+        texels[0] = c.corner;
+        device.draws.clear();
+        shown.BeginFrame();
+        shown.Show({.owner = window, .pixels = picture, .changed = true, .centre = {2, 2}, .opacity = c.opacity});
+        ASSERT_EQ(device.draws.size(), 1U);
+        EXPECT_EQ(device.draws[0].State(RenderState::AlphaBlendEnable), c.blends) << c.corner << " " << c.opacity;
+    }
+    // The next picture blends again.
+    Draw();
+    EXPECT_EQ(device.draws.back().State(RenderState::AlphaBlendEnable), 1U);
+}

@@ -136,7 +136,11 @@ bool CInterfaceFilterPage::Notify(CElement* sender, const CElementValue& message
             auto* box = new CInterfaceTextEntryBox(u"Enter New Password", u"", TakeNewPassword, CloseRootGump, 0,
                                                    kLongestPassword, u"MessageBoxTextEntry", 0, true);
             box->id = kNewPasswordBox;
+            if (auto* field = dynamic_cast<CTextElement*>(box->entry.Get()))
+                field->SetTextFlags(field->textFlags | TextFlag::kNameOnly);
             box->MakeModal();
+            // Being made modal takes the keys from whatever had them, the box's own entry too.
+            SetKeyboardFocus(box->entry.Get());
         }
         return true;
     case kEditWords:
@@ -172,6 +176,19 @@ CIgnorePlayerLine::CIgnorePlayerLine(Serial player, std::u16string_view shownNam
     description = "interface : ignore player line";
     BuildFromInterfaceDef(this, u"ignoreplayerline", 0, BuildFlag::kNoAttach);
     id = kPlayerLine;
+    RegisterReference(serial);
+}
+
+void CIgnorePlayerLine::Refresh()
+{
+    for (const IgnoredPlayer& player : IgnoreList::Get().players)
+        if (player.serial == serial) {
+            playerName = UniStrFromAscii(player.name);
+            if (CElement* shown = FindChildById(kPlayerName))
+                shown->SetDisplayText(playerName);
+            break;
+        }
+    CInterfaceGump::Refresh();
 }
 
 void CIgnorePlayerLine::OnChildAdded(CElement* child)

@@ -42,8 +42,10 @@ private:
 
 class CIgnorePlayerLine : public CInterfaceGump {
 public:
+    /// The line is bound to the player's serial, so that his name shows when the server tells it.
     CIgnorePlayerLine(Serial player, std::u16string_view playerName);
     void OnChildAdded(CElement* child) override;
+    void Refresh() override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
 
     Serial serial;

@@ -156,6 +156,8 @@ bool IsAtMaximum(const CElementValue& message)
 
 CUnicodeString MacroDisplayName(const Macro& macro)
 {
+    if (!macro.name.empty())
+        return macro.name;
     std::string shown;
     if (macro.modifiers.ctrl)
         shown += "Ctrl-";
@@ -256,6 +258,7 @@ void CMacroCommandItem::Refresh()
     if (kind == ArgumentKind::Text && entry != nullptr) {
         entry->SetDisplayText(text);
         entry->Show();
+        SetKeyboardFocus(entry);
     } else if (kind != ArgumentKind::None && kind != ArgumentKind::Text && choices != nullptr) {
         FillChoices(choices);
         choices->Show();
@@ -314,7 +317,7 @@ void CMacroEditGump::OnChildAdded(CElement* child)
         if (auto* entry = dynamic_cast<CTextArea*>(child)) {
             entry->textFlags |= TextFlag::kEditable | TextFlag::kPlainText;
             if (child->id == kName)
-                entry->SetMaxLength(30);
+                entry->SetMaxLength(static_cast<int>(kMaxMacroNameLength));
         }
     }
     CInterfaceGump::OnChildAdded(child);
@@ -450,8 +453,13 @@ bool CMacroEditGump::Notify(CElement* sender, const CElementValue& message, CEle
         return true;
     }
     case kName:
-        // The name shows the keys that start the macro; what is typed there is not kept.
-        ShowName();
+        if (Macro* macro = draft_.Current()) {
+            macro->name = CUnicodeString(std::u16string_view(sender->GetText()).substr(0, kMaxMacroNameLength));
+            ShowMacroOnIcons(*this, macro);
+            Publish();
+        } else {
+            sender->SetDisplayText(u"");
+        }
         return true;
     case kNew:
         AppendMacro();

@@ -3,13 +3,19 @@
 #include "client3d/gumps/desktop/filter_page.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/lists.h"
+#include "client3d/ui/text_elements.h"
 #include "data/language.h"
 #include "data/obscenities.h"
+#include "settings/config_file.h"
+#include "settings/config_key.h"
 #include "settings/filter_lists.h"
 #include "settings/speech_settings.h"
 #include "support/sample_folder.h"
 #include "support/screenshot.h"
+#include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
+#include "world/objects/mobile.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -73,6 +79,27 @@ TEST_F(FilterPage, AWrongPasswordRefusesTheChangeAndWithoutAStoredOneEverythingI
     EXPECT_TRUE(SpeechSettings::Get().obscenityFilter);
 }
 
+TEST_F(FilterPage, ANewPasswordIsTypedHiddenInNameCharactersAndStoredAsTheSettingsKeepPasswords)
+{
+    Press(page, FilterId::kChangePassword);
+    auto* box = dynamic_cast<CInterfaceTextEntryBox*>(state.topFront);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->id, FilterId::kNewPasswordBox);
+    const auto* field = dynamic_cast<const CTextElement*>(box->entry.Get());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->textFlags & (TextFlag::kPassword | TextFlag::kNameOnly),
+              TextFlag::kPassword | TextFlag::kNameOnly);
+    EXPECT_EQ(state.keyboardFocus, field) << "the password is typed at once";
+
+    box->entry->SetDisplayText(u"Opal");
+    Press(box, ElementId::kOk);
+    EXPECT_EQ(SpeechSettings::Get().filterPassword, "Opal");
+    const std::optional<std::string> stored = ReadConfigValue(ConfigKey::FilterPassword);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_NE(*stored, "Opal");
+    EXPECT_EQ(DecodeStoredPassword(*stored), "Opal");
+}
+
 TEST_F(FilterPage, RemovingAPlayerInTheMiddleMovesTheLastIntoItsPlace)
 {
     SetIgnoredPlayers({{"Ann", 1}, {"Bo", 2}, {"Cy", 3}});
@@ -83,6 +110,32 @@ TEST_F(FilterPage, RemovingAPlayerInTheMiddleMovesTheLastIntoItsPlace)
     ASSERT_EQ(IgnoreList::Get().players.size(), 2U);
     EXPECT_EQ(IgnoreList::Get().players[1].name, "Cy");
     EXPECT_EQ(static_cast<CBaseList*>(page->FindDescendantById(FilterId::kPlayers))->Items().size(), 2U);
+}
+
+TEST_F(FilterPage, ATargetedMobileIsIgnoredAndAskedForByNameWhichItsLineShowsWhenItComes)
+{
+    SetIgnoredPlayers({});
+    TakeSentPackets();
+    CMobile& stranger = CreateMobile(0x00001234, 400);
+    AddIgnoredPlayerByTarget(stranger);
+    ASSERT_EQ(IgnoreList::Get().players.size(), 1U);
+    const auto sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0], (Bytes{0x98, 0x00, 0x07, 0x00, 0x00, 0x12, 0x34}));
+
+    // The answer names the player, and the elements bound to him are refreshed.
+    IgnoreList::Get().players[0].name = "Bram";
+    CElement* line = FindBoundElement(nullptr, {0x00001234});
+    ASSERT_NE(line, nullptr);
+    line->Refresh();
+    EXPECT_EQ(line->FindChildById(FilterId::kPlayerName)->GetText(), u"Bram");
+
+    // The list is full at twenty.
+    std::vector<IgnoredPlayer> full(kMaxIgnoredPlayers, IgnoredPlayer{"x", 7});
+    SetIgnoredPlayers(full);
+    AddIgnoredPlayerByTarget(stranger);
+    EXPECT_EQ(IgnoreList::Get().players.size(), kMaxIgnoredPlayers);
+    EXPECT_TRUE(TakeSentPackets().empty());
 }
 
 TEST_F(FilterPage, TheWordListGrowsOnlyAfterAWordAndKeepsWordsCutTo29)

@@ -74,6 +74,15 @@ TEST_F(MacroEditor, WithNoMacrosItShowsAnEmptyOneAndItsKeyAndModifiersMakeNoOthe
     EXPECT_EQ(macros.list[0].key, static_cast<::Key>('Q'));
     EXPECT_EQ(UniStrToAscii(editor->FindDescendantById(MacroEditId::kName)->GetText()),
               "Ctrl-Shift-" + GetMacroKeyName(static_cast<::Key>('Q')));
+
+    // A name typed in its entry stands for the keys from then on, and reaches the player's macros.
+    CElement* name = editor->FindDescendantById(MacroEditId::kName);
+    name->SetDisplayText(u"Greeting");
+    Send(editor, name, CElementValue::kChanged);
+    EXPECT_EQ(macros.list[0].name, u"Greeting");
+    EXPECT_EQ(MacroDisplayName(macros.list[0]), u"Greeting");
+    Send(editor, editor->FindDescendantById(MacroEditId::kAlt), CElementValue::kSubmitted, 1, 1);
+    EXPECT_EQ(name->GetText(), u"Greeting");
 }
 
 TEST_F(MacroEditor, ARowWithoutActionBetweenTwoMovesTheNextUpAndTheMacroKeepsTwo)
