@@ -8,6 +8,7 @@
 #include "client3d/gumps/commerce/commerce_family.h"
 #include "client3d/gumps/desktop/options_gump.h"
 #include "client3d/gumps/gesture_list.h"
+#include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/help/help_windows.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/layout_buttons.h"
@@ -121,6 +122,7 @@ bool CInterfaceGump::OnRightClick(int px, int py)
         return false;
     // The properties of an item hovered in this window would otherwise stay up after it.
     EndItemPropsHover();
+    StoreGumpDesktopState3D(*this);
     CloseElement(this);
     return true;
 }

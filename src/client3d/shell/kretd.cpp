@@ -431,6 +431,11 @@ void Kretd::StartInterface()
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
     windows_->login.quit = [this] { RequestExit(); };
+    // A window that the player closes keeps its place in the desktop's list, beside those that the file brought.
+    windows_->desktop.storeState = [this](const DesktopRecord& window) { StoreGumpDesktopState(desktop_, window); };
+    windows_->desktop.restoreState = [this](Serial serial, DesktopRecord& window) {
+        return RestoreGumpDesktopState(desktop_, serial, window);
+    };
     // The damage numbers over a mobile follow it as it moves.
     if (worldPresenter_ != nullptr)
         worldPresenter_->mobileMoved = [this](Serial mobile) {

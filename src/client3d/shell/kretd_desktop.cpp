@@ -264,9 +264,10 @@ bool RestoreGumpDesktopState(KretdDesktop& desktop, Serial serial, DesktopRecord
     if (desktop.reopenQueue.empty())
         desktop.reopenActive = false;
 
-    // A paperdoll takes only a paperdoll's entry, and every other window any entry but that.
+    // A paperdoll takes only a paperdoll's entry, and every other window any entry but that. The windows bound to no
+    // object took theirs by kind above: the radar's entry is not the journal's.
     const auto applies = [&window, serial](const DesktopStateEntry& entry) {
-        if (entry.serial != serial)
+        if (entry.serial != serial || serial == 0)
             return false;
         if (window.kind == Spellbook)
             return true;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "client3d/gumps/help/desktop_windows.h"
+#include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/item_family.h"
+#include "client3d/gumps/items/object_windows.h"
 #include "client3d/gumps/items/radar_gump.h"
 #include "client3d/gumps/magic/ability_book.h"
 #include "client3d/gumps/magic/icons.h"
@@ -11,13 +13,17 @@
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/shell/kretd_desktop.h"
+#include "sample_data/catalog.h"
 #include "session/session_module.h"
 #include "settings/account_settings.h"
+#include "settings/player_files.h"
 #include "settings/settings_in_use.h"
 #include "support/core/fake_chat_ui.h"
 #include "support/core/fake_login_ui.h"
 #include "support/sample_folder.h"
 #include "support3d/interface_fixture.h"
+#include "world/objects/layer.h"
+#include "world/objects/world_objects.h"
 #include "world/status/status_subscriptions.h"
 
 namespace {
@@ -40,6 +46,23 @@ struct DesktopRoundTrip : OwnSampleFolder, InterfaceFixture, testing::Test {
         RegisterMagicGumps(state.registry);
         EnterAt({100, 100, 0});
         desktop.characterEntered = true;
+        windows.storeState = [this](const DesktopRecord& record) { StoreGumpDesktopState(desktop, record); };
+        windows.restoreState = [this](Serial serial, DesktopRecord& record) {
+            return RestoreGumpDesktopState(desktop, serial, record);
+        };
+    }
+
+    /// Closes a window as the player does, with the right button on its middle.
+    void CloseByHand(CElement* gump)
+    {
+        const WeakHandle<CElement> handle = gump;
+        Frame();
+        Click({gump->x + gump->width / 2, gump->y + gump->height / 2}, MouseButton::Right);
+        // An element that also takes double clicks has the click after the double-click time.
+        Wait(600);
+        Frame();
+        FreeClosedElements();
+        ASSERT_FALSE(handle);
     }
 
     struct Placed {
@@ -153,4 +176,82 @@ TEST_F(DesktopRoundTrip, IconsAndTheBookOfAbilitiesComeBackWhereTheyWere)
     ASSERT_TRUE(standing().empty());
     ASSERT_TRUE(LoadDesktopFile3D(desktop, false, true, false, window, {1024, 768}, {1280, 1024}));
     EXPECT_EQ(standing(), saved);
+}
+
+TEST_F(DesktopRoundTrip, AWindowClosedWithTheRightButtonOpensAgainWhereAndAsItWas)
+{
+    const auto place = [](CElement* gump, Point at) { gump->MoveBy(at.x - gump->x, at.y - gump->y); };
+    // The radar keeps its place for itself: a journal that was never closed opens where it always does.
+    auto* radar = new CInterfaceRadarGump();
+    place(radar, {120, 150});
+    CloseByHand(radar);
+    CloseElement(OpenJournalGump());
+    FreeClosedElements();
+    ASSERT_EQ(desktop.states.size(), 1U);
+    radar = new CInterfaceRadarGump();
+    EXPECT_EQ((Point{radar->x, radar->y}), (Point{120, 150}));
+    EXPECT_TRUE(radar->IsSmall()) << "the radar's looks are not minimized states";
+
+    CInterfaceJournalGump* journal = OpenJournalGump();
+    journal->ResizeTo(journal->width + 40, journal->height + 30);
+    const Size journalSize{journal->width, journal->height};
+    place(journal, {200, 60});
+    place(OpenInterfaceSkillGump(), {300, 40});
+    CInterfaceStatusGump* status = OpenStatusGump(GetPlayer().GetSerial());
+    ASSERT_NE(status, nullptr);
+    place(status, {40, 50});
+    // From the front, as each may lie over the next.
+    for (CElement* gump : std::initializer_list<CElement*>{status, FindTopLevelGumpById(nullptr, {60015}), journal})
+        CloseByHand(gump);
+    EXPECT_EQ(desktop.states.size(), 3U);
+
+    journal = OpenJournalGump();
+    EXPECT_EQ((Point{journal->x, journal->y}), (Point{200, 60}));
+    EXPECT_EQ((Size{journal->width, journal->height}), journalSize);
+    const CInterfaceSkillGump* skills = OpenInterfaceSkillGump();
+    EXPECT_EQ((Point{skills->x, skills->y}), (Point{300, 40}));
+    MoveTo({600, 500}); // a new bar stands on the mouse
+    status = OpenStatusGump(GetPlayer().GetSerial());
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ((Point{status->x, status->y}), (Point{40, 50}));
+    EXPECT_TRUE(desktop.states.empty());
+}
+
+TEST_F(DesktopRoundTrip, ThePlayersContainerReopensWhereItWasClosedOrWhereTheFileKeptIt)
+{
+    constexpr Serial kBackpack = 0x40000001;
+    constexpr Serial kChest = 0x40000002;
+    AddItem(kBackpack, SampleArt::kBag, {100, 100, 0}).AttachToMobile(GetPlayer(), kLayerBackpack);
+    AddItem(kChest, SampleArt::kChest, {101, 100, 0});
+
+    CInterfaceContainerGump* backpack = OpenContainerGump(kBackpack);
+    ASSERT_NE(backpack, nullptr);
+    backpack->MoveBy(300 - backpack->x, 200 - backpack->y);
+    CloseByHand(backpack);
+    CInterfaceContainerGump* chest = OpenContainerGump(kChest);
+    const Point chestAt{chest->x, chest->y};
+    chest->MoveBy(10, 10);
+    CloseByHand(chest);
+    ASSERT_EQ(desktop.states.size(), 1U) << "a container on the ground is not kept";
+    backpack = OpenContainerGump(kBackpack);
+    EXPECT_EQ((Point{backpack->x, backpack->y}), (Point{300, 200}));
+    chest = OpenContainerGump(kChest);
+    EXPECT_NE((Point{chest->x, chest->y}), (chestAt + Point{10, 10}));
+    EXPECT_TRUE(desktop.states.empty());
+
+    // The file's backpack is asked for and, as the server opens it, goes to its place and answers the request.
+    const Size size{backpack->width, backpack->height};
+    CloseElement(backpack);
+    FreeClosedElements();
+    ASSERT_TRUE(WritePlayerFile(
+        *GetCharacterFilePath("desktop.krs"),
+        WriteDesktopRecords(1,
+                            {{.kind = DesktopKind::SizedContainer, .at = {60, 70}, .size = size, .serial = kBackpack}},
+                            kKretdDesktopDialect)));
+    ASSERT_TRUE(LoadDesktopFile3D(desktop, false, true, false, window, {1024, 768}, {1280, 1024}));
+    ASSERT_EQ(desktop.reopenQueue, std::deque<Serial>{kBackpack});
+    backpack = OpenContainerGump(kBackpack);
+    EXPECT_EQ((Point{backpack->x, backpack->y}), (Point{60, 70}));
+    EXPECT_TRUE(desktop.reopenQueue.empty());
+    EXPECT_FALSE(desktop.reopenActive);
 }

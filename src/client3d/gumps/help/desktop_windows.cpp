@@ -3,6 +3,7 @@
 #include <array>
 
 #include "client3d/gumps/commerce/item_properties.h"
+#include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/interface_manager.h"
 
 namespace {
@@ -34,7 +35,55 @@ std::array<DesktopOpener, kKinds>& Openers()
     return openers;
 }
 
+KretdDesktopWindows* DesktopOwner()
+{
+    return dynamic_cast<KretdDesktopWindows*>(DesktopUi::Find());
+}
+
+/// The window's record, with its own minimized state: a status bar's record says its look there instead.
+std::optional<DesktopRecord> DescribeState(const CElement& window)
+{
+    const auto* described = dynamic_cast<const KretdDesktopWindow*>(&window);
+    std::optional<DesktopRecord> record = described != nullptr ? described->SaveToDesktop() : std::nullopt;
+    if (record)
+        record->minimized = window.minimized;
+    return record;
+}
+
 } // namespace
+
+void StoreGumpDesktopState3D(const CElement& window)
+{
+    KretdDesktopWindows* owner = DesktopOwner();
+    if (owner == nullptr || !owner->storeState)
+        return;
+    if (const std::optional<DesktopRecord> record = DescribeState(window))
+        owner->storeState(*record);
+}
+
+std::optional<DesktopRecord> RestoreGumpDesktopState3D(CInterfaceGump& window)
+{
+    KretdDesktopWindows* owner = DesktopOwner();
+    const std::optional<DesktopRecord> current =
+        owner != nullptr && owner->restoreState ? DescribeState(window) : std::nullopt;
+    if (!current)
+        return std::nullopt;
+    DesktopRecord kept = *current;
+    owner->restoreState(current->serial, kept);
+    // The size first: a window rebuilt at another size is then kept on the screen where it stands.
+    if (kept.size != current->size)
+        window.ResizeTo(kept.size.width, kept.size.height);
+    if (kept.at != current->at)
+        ApplyPlace3D(window, kept);
+    // The radar's two looks are its minimized and restored states; it keeps the one it was opened in.
+    if (kept.kind != DesktopKind::Radar) {
+        if (kept.minimized && !window.minimized)
+            window.Minimize();
+        else if (!kept.minimized && window.minimized)
+            window.Restore();
+    }
+    return kept;
+}
 
 DesktopRecord DescribePlace3D(DesktopKind kind, const CElement& window)
 {

@@ -7,12 +7,14 @@
 //      places as they open.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "seam/desktop_ui.h"
 #include "settings/desktop_file.h"
 
 class CElement;
+class CInterfaceGump;
 
 class KretdDesktopWindow {
 public:
@@ -32,8 +34,19 @@ void ApplyPlace3D(CElement& window, const DesktopRecord& record);
 using DesktopOpener = void (*)(const DesktopRecord& record);
 void AddDesktopOpener(DesktopKind kind, DesktopOpener opener);
 
+/// A window that the player closes with the right button keeps its place, size and minimized state, which it takes
+/// again as it opens; so does a window that the desktop file asked the server for.
+void StoreGumpDesktopState3D(const CElement& window);
+/// The state that the window now has, with the page kept for a book, which the book turns to itself; nothing for a
+/// window that is not kept.
+std::optional<DesktopRecord> RestoreGumpDesktopState3D(CInterfaceGump& window);
+
 class KretdDesktopWindows final : public DesktopUi {
 public:
     std::vector<DesktopRecord> DescribeWindows() override;
     void RestoreWindow(const DesktopRecord& record) override;
+
+    /// The shell's list of kept states, which the desktop file fills too.
+    std::function<void(const DesktopRecord& window)> storeState;
+    std::function<bool(Serial serial, DesktopRecord& window)> restoreState;
 };

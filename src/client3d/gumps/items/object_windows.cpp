@@ -13,7 +13,6 @@
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
-#include "session/desktop/desktop.h"
 #include "settings/window_settings.h"
 #include "world/items/container_rules.h"
 #include "world/objects/item.h"
@@ -111,20 +110,25 @@ void RefreshRegisteredSerial(Serial serial)
 
 } // namespace
 
-void KretdObjectWindows::OpenContainer(Serial container, ServerWindowId /*look*/)
+CInterfaceContainerGump* OpenContainerGump(Serial container)
 {
-    // The window's look comes from the container's own graphic, not from the server's number.
     if (CInterfaceContainerGump* open = FindContainerGump(container)) {
         open->BringToFront();
         open->Restore();
-        return;
+        return open;
     }
     auto* window = new CInterfaceContainerGump(container);
     if (WindowSettings::Get().offsetGumps)
         PlaceAtCascade(*window);
-    // A container that the desktop file asked for goes back to where it was.
-    if (const std::optional<DesktopRecord> place = TakePendingPlace(container))
-        ApplyPlace3D(*window, *place);
+    // One that the player closed, or that the desktop file asked for, goes back to where and as it was.
+    RestoreGumpDesktopState3D(*window);
+    return window;
+}
+
+void KretdObjectWindows::OpenContainer(Serial container, ServerWindowId /*look*/)
+{
+    // The window's look comes from the container's own graphic, not from the server's number.
+    OpenContainerGump(container);
 }
 
 void KretdObjectWindows::OpenShop(Serial vendor)
@@ -172,7 +176,15 @@ void KretdObjectWindows::OpenNumberedWindow(Serial owner, ServerWindowId window)
 
 void KretdObjectWindows::OpenSpellbook(Serial book)
 {
+    const bool open = FindSpellbookGump(book) != nullptr;
     ShowSpellbook(book);
+    CInterfaceSpellbookGump* shown = open ? nullptr : FindSpellbookGump(book);
+    if (shown == nullptr)
+        return;
+    // A book that the player closed, or that the desktop file asked for, opens where and at the spread it was.
+    if (const std::optional<DesktopRecord> kept = RestoreGumpDesktopState3D(*shown);
+        kept && kept->page != shown->spread)
+        shown->GoToPage(kept->page);
 }
 
 void KretdObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)

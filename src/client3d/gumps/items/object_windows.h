@@ -4,6 +4,11 @@
 
 #include "seam/object_windows_ui.h"
 
+class CInterfaceContainerGump;
+
+/// The container's open window raised, or a new one, at the next cascade place or where it was kept.
+CInterfaceContainerGump* OpenContainerGump(Serial container);
+
 class KretdObjectWindows : public ObjectWindowsUi {
 public:
     void OpenContainer(Serial container, ServerWindowId look) override;

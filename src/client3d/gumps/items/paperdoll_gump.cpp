@@ -579,6 +579,7 @@ CInterfacePaperdollGump::CInterfacePaperdollGump(Serial shown) : CInterfaceGump(
     BuildFromInterfaceDef(this, own ? u"bigpaperdoll" : u"smallpaperdoll", shown, 0);
     if (const auto& subscribe = Interface().registry.subscribeStatus)
         subscribe(shown, this);
+    RestoreGumpDesktopState3D(*this);
 }
 
 void CInterfacePaperdollGump::ReloadLayout(std::u16string_view layout)

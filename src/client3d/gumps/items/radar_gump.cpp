@@ -7,6 +7,7 @@ CInterfaceRadarGump::CInterfaceRadarGump()
 {
     description = "interface gump : radar";
     BuildFromInterfaceDef(this, kSmallLayout, 0, 0);
+    RestoreGumpDesktopState3D(*this);
 }
 
 void CInterfaceRadarGump::ToggleSize()

@@ -123,6 +123,7 @@ CInterfaceJournalGump::CInterfaceJournalGump()
     description = "interface gump : journal";
     BuildFromInterfaceDef(this, u"journal", 0, BuildFlag::kNoAttach);
     SetContainer(nullptr);
+    RestoreGumpDesktopState3D(*this);
 }
 
 CInterfacePartyGump* OpenInterfacePartyGump()

@@ -170,6 +170,7 @@ CInterfaceSkillGump::CInterfaceSkillGump(std::optional<SkillList> shown) : other
         MoveBy(24, 24);
     SetContainer(nullptr);
     ShowTotals();
+    RestoreGumpDesktopState3D(*this);
 }
 
 CInterfaceSkillLine::CInterfaceSkillLine(int skillId) : skill(skillId)

@@ -189,6 +189,7 @@ CInterfaceStatusGump::CInterfaceStatusGump(Serial mobile) : CInterfaceObjectGump
     Tint();
     SetContainer(nullptr);
     ClampToScreen();
+    RestoreGumpDesktopState3D(*this);
 }
 
 CMobile* CInterfaceStatusGump::GetMobile() const
