@@ -98,7 +98,10 @@ void InterfaceInput::ButtonDown(MouseButton button, Point at)
     pointer.mouse = at;
     if (const auto& before = Interface().registry.beforeButton)
         before(at);
-    CElement* element = HitTestInterface(at.x, at.y, nullptr, true, button == MouseButton::Right);
+    // The right button looks through an icon that is being dragged, to what lies beneath it.
+    CElement* dragged = Interface().draggedElement;
+    CElement* passedOver = button == MouseButton::Right && dragged != nullptr && dragged->IsIcon() ? dragged : nullptr;
+    CElement* element = HitTestInterface(at.x, at.y, passedOver, true, button == MouseButton::Right);
     const Ticks now = GetTimeMs();
     switch (button) {
     case MouseButton::Left:

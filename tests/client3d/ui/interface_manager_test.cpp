@@ -88,6 +88,19 @@ public:
     bool itemProperties = false;
 };
 
+/// Writes down the right button's presses too.
+class RightPressProbe : public Probe {
+public:
+    using Probe::Probe;
+    void OnRightDown(int px, int py) override { Log("right down", px, py); }
+};
+
+class IconProbe : public RightPressProbe {
+public:
+    using RightPressProbe::RightPressProbe;
+    bool IsIcon() const override { return true; }
+};
+
 } // namespace
 
 struct InterfaceManager : InterfaceFixture, testing::Test {
@@ -408,4 +421,27 @@ TEST_F(InterfaceManager, AWindowHoldingThe3DViewGrowsByTheViewsChangeAndASmaller
     EXPECT_EQ(Point(inside->x, inside->y), Point(400, 300));
     state.host = before;
     DisplaySettings::Get().gamePlayWindowSize = "640x480";
+}
+
+TEST_F(InterfaceManager, TheRightButtonPressesWhatLiesUnderAnIconBeingDragged)
+{
+    auto* below = new RightPressProbe("below", {0, 0, 100, 100});
+    below->SetContainer(nullptr);
+    auto* icon = new IconProbe("icon", {0, 0, 40, 40});
+    icon->SetContainer(nullptr);
+    Interface().draggedElement = icon;
+    input.ButtonDown(MouseButton::Right, {10, 10});
+    EXPECT_EQ(below->Take(), (Log{"right down 10,10"}));
+    EXPECT_EQ(icon->Take(), Log{});
+
+    // Resting, the icon is pressed like any other element.
+    Interface().draggedElement = nullptr;
+    input.ButtonUp(MouseButton::Right, {10, 10});
+    Frame();
+    below->Take();
+    icon->Take();
+    input.ButtonDown(MouseButton::Right, {10, 10});
+    EXPECT_EQ(icon->Take(), (Log{"right down 10,10"}));
+    input.ButtonUp(MouseButton::Right, {10, 10});
+    Frame();
 }
