@@ -400,21 +400,23 @@ void CElement::DrawSizableBackground(int atX, int atY, int w, int h, const int (
     const Rect inner{atX + topLeft.width, atY + topLeft.height, atX + w - bottomRight.width,
                      atY + h - bottomRight.height};
     // Pieces tile by their own size; a missing piece (size 0) is skipped, since stepping by 0 would never end.
-    const auto tile = [&](GumpArtId piece, const Rect& area) {
+    // A piece's tiles start at `from` and are cut to the area.
+    const auto tile = [&](GumpArtId piece, const Rect& area, Point from) {
         const Size size = GetGumpArtSize(piece);
         if (piece == 0 || size.width <= 0 || size.height <= 0 || area.IsEmpty())
             return;
         // Only the tiles that reach the buffer are drawn, however far the area runs.
         const Rect shown = area.Intersect(target.Clip());
-        for (int column = FirstTileAt(area.left, shown.left, size.width); column < shown.right; column += size.width)
-            for (int row = FirstTileAt(area.top, shown.top, size.height); row < shown.bottom; row += size.height)
+        for (int column = FirstTileAt(from.x, shown.left, size.width); column < shown.right; column += size.width)
+            for (int row = FirstTileAt(from.y, shown.top, size.height); row < shown.bottom; row += size.height)
                 DrawGumpArtClipped(target, area, {column, row}, piece, op);
     };
-    tile(art[4], inner);
-    tile(art[1], {inner.left, atY, inner.right, inner.top});
-    tile(art[7], {inner.left, inner.bottom, inner.right, atY + h});
-    tile(art[3], {atX, inner.top, inner.left, inner.bottom});
-    tile(art[5], {inner.right, inner.top, atX + w, inner.bottom});
+    tile(art[4], inner, inner.Origin());
+    // The top and bottom edges count their columns from the frame's left side, under the corners.
+    tile(art[1], {inner.left, atY, inner.right, inner.top}, {atX, atY});
+    tile(art[7], {inner.left, inner.bottom, inner.right, atY + h}, {atX, inner.bottom});
+    tile(art[3], {atX, inner.top, inner.left, inner.bottom}, {atX, inner.top});
+    tile(art[5], {inner.right, inner.top, atX + w, inner.bottom}, {inner.right, inner.top});
     const Rect whole{atX, atY, atX + w, atY + h};
     const auto corner = [&](GumpArtId piece, Point at) {
         if (piece != 0)
