@@ -1,5 +1,7 @@
 #include "world/status/damage.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 
 namespace {
