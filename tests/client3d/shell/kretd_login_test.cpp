@@ -56,8 +56,8 @@
 #include "world/objects/container.h"
 #include "world/objects/layer.h"
 #include "world/objects/player_mobile.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 #include "world/war_mode.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "data/tile_data.h"
 #include "pixels/art.h"
 #include "world/object_actions.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/gumps/status/target_bars.h"
 #include "support3d/interface_fixture.h"
+#include "world/objects/target_mode.h"
 #include "world/party/party.h"
 #include "world/status/status_subscriptions.h"
-#include "world/target_mode.h"
 
 namespace {
 
