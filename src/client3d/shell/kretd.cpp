@@ -756,9 +756,7 @@ void Kretd::ProcessMouse()
         requested = KretdCursor::kTarget;
     else if (interface_->draggedElement != nullptr && !interface_->draggedElement->IsMap3D())
         requested = KretdCursor::kPointer;
-    else if (rightClicked != nullptr && rightClicked->IsMap3D())
-        requested = KretdCursor::kDecideByPlace;
-    else if (hovered != nullptr && hovered->IsMap3D())
+    else if ((rightClicked != nullptr && rightClicked->IsMap3D()) || (hovered != nullptr && hovered->IsMap3D()))
         requested = KretdCursor::kDecideByPlace;
     else if (hovered != nullptr && hovered->IsEditableText())
         requested = KretdCursor::kText;

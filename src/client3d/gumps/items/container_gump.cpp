@@ -22,7 +22,7 @@ constexpr int kContentsDrawn = 'g';
 CUnicodeString ChooseContainerLayout(const CItem& container, bool retro)
 {
     const CUnicodeString prefix = retro ? u"retro" : u"";
-    const CUnicodeString plain = prefix + CUnicodeString(kPlainLayout);
+    CUnicodeString plain = prefix + CUnicodeString(kPlainLayout);
     if (container.IsCorpse())
         return plain;
     const CUnicodeString own = prefix + u"container" + UniStrFromAscii(std::to_string(container.graphic));

@@ -587,7 +587,7 @@ void CInterfacePaperdollGump::ReloadLayout(std::u16string_view layout)
     SendPacket(BuildDoubleClickPacket(mobile | kPaperdollRequest));
     if (const auto& subscribe = Interface().registry.subscribeStatus)
         subscribe(mobile, this);
-    CElement::ClearBuffer();
+    ClearBuffer();
     for (CElement* child : Children())
         CloseElement(child);
     BuildFromInterfaceDef(this, layout, mobile, BuildFlag::kKeepX | BuildFlag::kKeepY);

@@ -51,8 +51,6 @@ constexpr int kFirstTerrainTexture = 3;
 constexpr float kTranslucentAlpha = 0.4F;
 /// How far a figure without a model reaches around its feet, for picking.
 constexpr Rect kFigureBox{-20, -70, 20, 4};
-/// Seconds over which a new action takes over from the last.
-constexpr double kActionBlend = 0.1;
 
 std::uint8_t Channel(int five)
 {
@@ -483,9 +481,8 @@ bool CountsAsHeld(const CItem* item)
 {
     if (item == nullptr)
         return false;
-    const GraphicId g = item->graphic;
-    return !(g == 2577 || g == 2578 || g == 3940 || (g >= 7026 && g <= 7028) || g == 7030 || g == 7032 || g == 7034 ||
-             g == 7035 || g == 7107 || g == 7108);
+    constexpr GraphicId kNotHeld[] = {2577, 2578, 3940, 7026, 7027, 7028, 7030, 7032, 7034, 7035, 7107, 7108};
+    return std::ranges::find(kNotHeld, item->graphic) == std::end(kNotHeld);
 }
 
 int AnimationOf(const CItem* item)
