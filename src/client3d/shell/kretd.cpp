@@ -136,6 +136,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         worldPresenter_ = World3D::MakePresenter();
         core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
         World3D::Install(traits_, core_->session.macros);
+        WireMacroActions();
         UseKretdHandlers(PacketDispatcher::Get());
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
@@ -610,7 +611,7 @@ void Kretd::OnKeyDown(const KeyEvent& key)
     constexpr auto kSmallQ = static_cast<Key>('q');
     constexpr auto kSmallV = static_cast<Key>('v');
     if (key.modifiers.ctrl && (key.key == Key{'Q'} || key.key == kSmallQ)) {
-        if (auto* line = dynamic_cast<CInputGump*>(interface_ != nullptr ? interface_->defaultKeyboardFocus : nullptr))
+        if (CInputGump* line = CommandLine())
             line->RecallPrevious();
         return;
     }
@@ -620,6 +621,23 @@ void Kretd::OnKeyDown(const KeyEvent& key)
                           key.key == Key::Delete || (key.key >= Key::F1 && key.key <= Key{0x7B});
     if (focusKey && interface_ != nullptr && interface_->keyboardFocus != nullptr && platform_.hooks.keyInput)
         platform_.hooks.keyInput(static_cast<char16_t>(0xE000 + static_cast<int>(key.key)));
+}
+
+CInputGump* Kretd::CommandLine() const
+{
+    return dynamic_cast<CInputGump*>(interface_ != nullptr ? interface_->defaultKeyboardFocus : nullptr);
+}
+
+void Kretd::WireMacroActions()
+{
+    macroActions_.recallCommandLine = [this](bool previous) {
+        if (CInputGump* line = CommandLine())
+            previous ? line->RecallPrevious() : line->RecallNext();
+    };
+    macroActions_.cancelReopening = [this] {
+        desktop_.reopenQueue.clear();
+        ResetReopenQueue(desktop_);
+    };
 }
 
 void Kretd::PasteClipboardText()
