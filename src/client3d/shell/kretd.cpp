@@ -50,6 +50,7 @@
 #include "session/game_tick.h"
 #include "session/help/help.h"
 #include "session/login/logout.h"
+#include "session/macros/macro_file.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
 #include "session/startup/system_survey.h"
@@ -136,6 +137,8 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         worldPresenter_ = World3D::MakePresenter();
         core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
         World3D::Install(traits_, core_->session.macros);
+        // The core read the macro file before this program's table was in place, which lacks its own actions.
+        LoadMacros();
         WireMacroActions();
         UseKretdHandlers(PacketDispatcher::Get());
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
