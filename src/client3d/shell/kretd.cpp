@@ -20,6 +20,7 @@
 #include "client3d/gumps/help/popup_help.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/message_boxes.h"
@@ -637,6 +638,7 @@ void Kretd::WireMacroActions()
         if (CInputGump* line = CommandLine())
             previous ? line->RecallPrevious() : line->RecallNext();
     };
+    macroActions_.holdsItem = [] { return FindHeldItemCursor() != nullptr; };
     macroActions_.cancelReopening = [this] {
         desktop_.reopenQueue.clear();
         ResetReopenQueue(desktop_);

@@ -51,6 +51,20 @@ bool RecallCommand(const MacroAction& action)
     return true;
 }
 
+bool HoldsItem()
+{
+    const auto& holds = MacroActions3D::Get().holdsItem;
+    return holds && holds();
+}
+
+/// With an item on the mouse the hands are taken: neither a weapon nor a bandage is reached for.
+bool ArmOrDisarmWithFreeHands(const MacroAction& action)
+{
+    if (!HoldsItem())
+        ArmOrDisarm(action.choice);
+    return true;
+}
+
 bool StopReopening(const MacroAction&)
 {
     if (const auto& cancel = MacroActions3D::Get().cancelReopening)
@@ -136,11 +150,11 @@ std::vector<MacroActionInfo> BuildTable()
     table.push_back({Type::Emote, "Emote", Argument::Text, Speak<kEmoteSpeech>});
     table.push_back({Type::Whisper, "Whisper", Argument::Text, Speak<kWhisperSpeech>});
     table.push_back({Type::Yell, "Yell", Argument::Text, Speak<kYellSpeech>});
-    shared({Type::Walk,          Type::WarPeace,   Type::Paste,      Type::Open,       Type::Close,
-            Type::Minimize,      Type::Maximize,   Type::OpenDoor,   Type::UseSkill,   Type::LastSkill,
-            Type::CastSpell,     Type::LastSpell,  Type::LastObject, Type::Bow,        Type::Salute,
-            Type::QuitGame,      Type::AllNames,   Type::LastTarget, Type::TargetSelf, Type::ArmDisarm,
-            Type::WaitForTarget, Type::TargetNext, Type::AttackLast, Type::Delay,      Type::CircleTrans});
+    shared({Type::Walk, Type::WarPeace, Type::Paste, Type::Open, Type::Close, Type::Minimize, Type::Maximize,
+            Type::OpenDoor, Type::UseSkill, Type::LastSkill, Type::CastSpell, Type::LastSpell, Type::LastObject,
+            Type::Bow, Type::Salute, Type::QuitGame, Type::AllNames, Type::LastTarget, Type::TargetSelf});
+    table.push_back({Type::ArmDisarm, "Arm/Disarm", Argument::Hand, ArmOrDisarmWithFreeHands});
+    shared({Type::WaitForTarget, Type::TargetNext, Type::AttackLast, Type::Delay, Type::CircleTrans});
     table.push_back({Type::Command, "Command", Argument::Text, RunCommand});
     shared({Type::CloseGumps, Type::AlwaysRun});
     // The shell writes this program's own records, and where it cannot it says so and goes on.
@@ -166,7 +180,8 @@ std::vector<MacroActionInfo> BuildTable()
     shared({Type::InvokeVirtue});
     // The target system's switch of `client` does not exist here: the bandage is always used.
     table.push_back({Type::BandageSelf, "BandageSelf", Argument::None, [](const MacroAction&) {
-                         BandageSelf();
+                         if (!HoldsItem())
+                             BandageSelf();
                          return true;
                      }});
     for (MacroActionInfo& info : table)

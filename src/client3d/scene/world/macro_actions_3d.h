@@ -15,6 +15,8 @@ struct MacroActions3D : Singleton<MacroActions3D> {
     std::function<void(bool previous)> recallCommandLine;
     /// Empties the queue of windows that the server is asked to reopen, and stops it.
     std::function<void()> cancelReopening;
+    /// Whether an item picked up hangs on the mouse.
+    std::function<bool()> holdsItem;
     bool zoomLocksUpdateRange = false;
 };
 

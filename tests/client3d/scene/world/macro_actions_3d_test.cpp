@@ -133,6 +133,17 @@ TEST_F(Macros3D, OutOfTheWorldOnlyTheActionsThatNeedNoCharacterRun)
     EXPECT_EQ(UpdateRange::Get().desired, 9);
 }
 
+TEST_F(Macros3D, WithAnItemOnTheMouseNeitherAWeaponNorABandageIsReachedFor)
+{
+    MacroActions3D::Get().holdsItem = [] { return true; };
+    Run({{MacroActionType::ArmDisarm, 1}, {MacroActionType::BandageSelf}});
+    EXPECT_TRUE(TakeSentPackets().empty());
+    EXPECT_TRUE(textUi.messages.empty());
+    MacroActions3D::Get().holdsItem = [] { return false; };
+    Run({{MacroActionType::ArmDisarm, 1}});
+    EXPECT_TRUE(textUi.HasShown("You must first disarm a weapon in order to arm one."));
+}
+
 TEST(ClientMacroTable, RunsNothingOutOfTheWorld)
 {
     for (const MacroActionInfo& info : ClientMacroActions())
