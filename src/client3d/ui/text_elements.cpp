@@ -135,9 +135,10 @@ void CTextElement::Draw(const std::optional<Rect>& clip)
 
 void CTextElement::ApplyOutline()
 {
-    const Pixel outline = outlineColour & 0x7FFF;
-    if (outline == 0 || Buffer().IsEmpty())
+    // 0 is no outline; 0x8000 is black, as the barks and the damage numbers have it.
+    if (outlineColour == 0 || Buffer().IsEmpty())
         return;
+    const Pixel outline = outlineColour & 0x7FFF;
     const Pixel full = outline | 0x8000;
     const Pixel half = static_cast<Pixel>(((outline >> 1) & 0x3DEF) | 0x8000);
     const Pixel dark =
