@@ -91,6 +91,7 @@ void CInterfaceStringPickerGump::AddOption(CElement& list, int index, const Pick
     line->SetText(UniStrFromAscii(option.name));
     line->Render();
     line->height = std::max(line->laidOutHeight, CTextArea::kLineStep) + kTextPadding;
+    line->contentHeight = line->height;
     line->CreateBuffer();
     line->Render();
 

@@ -172,6 +172,14 @@ TEST_F(ItemQuestions, AStringPickersLongLineWrapsInARowOfItsOwnHeight)
         rows.push_back(radio->Parent());
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_GE(rows[1]->height, rows[0]->height + CTextArea::kLineStep) << "two lines or more";
+    const CElement* text = rows[1]->FindChildById(nullptr, {0});
+    ASSERT_NE(text, nullptr);
+    bool secondLineDrawn = false;
+    const Surface drawn = const_cast<CElement*>(text)->Pixels();
+    for (int py = CTextArea::kLineStep; py < 2 * CTextArea::kLineStep && py < text->height; ++py)
+        for (int px = 0; px < text->width; ++px)
+            secondLineDrawn = secondLineDrawn || drawn.Get({px, py}) != 0;
+    EXPECT_TRUE(secondLineDrawn);
 }
 
 TEST_F(ItemQuestions, TheObjectPickerSendsTheObjectClickedAndNamesTheOneUnderTheMouse)
