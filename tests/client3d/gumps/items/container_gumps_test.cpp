@@ -88,6 +88,26 @@ TEST_F(ContainerWindows, EachContainerTakesTheLayoutOfItsGraphicAndTheRestThePla
     EXPECT_FALSE(window->Counter()->visible) << "the counter waits to be asked for";
 }
 
+TEST_F(ContainerWindows, AHuedContainersPictureTakesItsHue)
+{
+    const auto picture = [this](HueId hue) {
+        FindObjectBySerial(kChest)->SetHue(hue);
+        CInterfaceContainerGump* window = Open(kChest);
+        CElement* art = window->FindDescendantById(ContainerWindowId::kHuedPicture);
+        std::vector<Pixel> drawn;
+        if (art != nullptr)
+            for (int py = 0; py < art->height; ++py)
+                for (int px = 0; px < art->width; ++px)
+                    drawn.push_back(art->Pixels().Get({px, py}));
+        CloseElement(window);
+        FreeClosedElements();
+        return drawn;
+    };
+    const std::vector<Pixel> plain = picture(0);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_NE(picture(SampleHue::kRed), plain);
+}
+
 TEST_F(ContainerWindows, TheTopmostItemTakesTheClickAndAStackIsDrawnTwice)
 {
     Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
