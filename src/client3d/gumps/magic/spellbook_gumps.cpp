@@ -314,7 +314,13 @@ void ShowSpellbook(Serial book)
         open->BringToFront();
         return;
     }
-    OpenInterfaceSpellbookGump(book);
+    CInterfaceSpellbookGump* shown = OpenInterfaceSpellbookGump(book);
+    if (shown == nullptr)
+        return;
+    // A book that the player closed, or that the desktop file asked for, opens where and at the spread it was.
+    if (const std::optional<DesktopRecord> kept = RestoreGumpDesktopState3D(*shown);
+        kept && kept->page != shown->spread)
+        shown->GoToPage(kept->page);
 }
 
 void RefreshSpellbookGumps()

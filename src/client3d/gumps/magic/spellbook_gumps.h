@@ -118,7 +118,8 @@ bool TurnPagesByButton(CInterfaceBookBase& book, const CElement* sender);
 CInterfaceSpellbookGump* OpenInterfaceSpellbookGump(Serial book);
 /// The open window of the book, if any.
 CInterfaceSpellbookGump* FindSpellbookGump(Serial book);
-/// Opens the book's window, or makes the open one show the book as it is now.
+/// Opens the book's window where and at the spread the player left it, or makes the open one show the book as it is
+/// now.
 void ShowSpellbook(Serial book);
 /// Every open spellbook window is made again from its book.
 void RefreshSpellbookGumps();
