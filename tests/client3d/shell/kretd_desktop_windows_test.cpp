@@ -265,26 +265,28 @@ TEST_F(DesktopRoundTrip, ASpellbookOpensAgainWhereAndAtTheSpreadItWasClosedOrSav
     constexpr Serial kBook = 0x40000003;
     AddItem(kBackpack, SampleArt::kBag, {100, 100, 0}).AttachToMobile(GetPlayer(), kLayerBackpack);
     SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
-    // Spells 1, 9 and 17: their pages are 8, 9 and 10, the spread of 8 the first after the index.
-    const auto fillBackpack = [this] {
+    // The server opens a book first and then tells what it holds: spells 1, 9 and 17, whose pages are 8, 9 and 10,
+    // the spread of 8 the first after the index.
+    const auto openBook = [this] {
         AddContent(kBook, SampleArt::kSpellbook, kBackpack);
+        ShowSpellbook(kBook);
         const std::uint8_t mask[8] = {0x01, 0x01, 0x01};
         ApplySpellbookContent(kBook, 1, mask);
+        RefreshSpellbookGumps(); // what the program's windows make of that news
     };
-    fillBackpack();
     const auto standing = [](Serial book) {
         const CInterfaceSpellbookGump* open = FindSpellbookGump(book);
         return open != nullptr ? Format("%d,%d spread %d", open->x, open->y, open->spread) : std::string("shut");
     };
 
-    ShowSpellbook(kBook);
+    openBook();
     CInterfaceSpellbookGump* book = FindSpellbookGump(kBook);
     ASSERT_NE(book, nullptr);
     const std::string fresh = standing(kBook);
     book->GoToPage(8);
     book->MoveBy(150 - book->x, 90 - book->y);
     CloseByHand(book);
-    ShowSpellbook(kBook);
+    openBook();
     EXPECT_EQ(standing(kBook), "150,90 spread 8");
     EXPECT_TRUE(desktop.states.empty());
 
@@ -300,13 +302,12 @@ TEST_F(DesktopRoundTrip, ASpellbookOpensAgainWhereAndAtTheSpreadItWasClosedOrSav
     ASSERT_TRUE(LoadDesktopFile3D(desktop, false, true, false, window, {1024, 768}, {1280, 1024}));
     ASSERT_EQ(desktop.reopenQueue, (std::deque<Serial>{kBackpack, kBook}));
     OpenContainerGump(kBackpack);
-    fillBackpack();
-    ShowSpellbook(kBook);
+    openBook();
     EXPECT_EQ(standing(kBook), "130,100 spread 8");
     EXPECT_TRUE(desktop.reopenQueue.empty());
 
     CloseElement(FindSpellbookGump(kBook));
     FreeClosedElements();
-    ShowSpellbook(kBook);
+    openBook();
     EXPECT_EQ(standing(kBook), fresh) << "a book closed by the program, not the player, keeps no place";
 }
