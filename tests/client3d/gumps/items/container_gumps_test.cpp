@@ -3,6 +3,7 @@
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/counter_gump.h"
 #include "client3d/gumps/items/held_item.h"
+#include "client3d/gumps/status/status_gump.h"
 #include "client3d/ui/container_element.h"
 #include "data/cliloc.h"
 #include "data/enabled_features.h"
@@ -229,4 +230,24 @@ TEST_F(ContainerWindows, ClosingTheWindowLetsTheContentsGoButACorpseKeepsThem)
     Frame();
     EXPECT_EQ(FindObjectBySerial(0x40001001), nullptr);
     EXPECT_EQ(FindContainer(kChest)->CountContents(), 0);
+}
+
+TEST_F(ContainerWindows, AnItemLetGoOverAnotherMobilesStatusBarGoesToThatMobile)
+{
+    constexpr Serial kNeighbour = 0x00000077;
+    const TilePos beside{SamplePlace::kStart.x + 1, SamplePlace::kStart.y, SamplePlace::kStart.z};
+    AddMobile(kNeighbour, beside);
+    Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
+    BeginPickUp(*FindObjectBySerial(0x40001001), 1);
+    auto* held = new CHeldItemCursor();
+    CInterfaceStatusGump* bar = OpenStatusGump(kNeighbour);
+    ASSERT_NE(bar, nullptr);
+    Frame();
+    const Point overBar = bar->ScreenPosition() + Point{bar->width / 2, bar->height / 2};
+    const DropPlan onBar = held->PlanDropAt(overBar);
+    ASSERT_TRUE(onBar);
+    EXPECT_EQ(onBar->target, kNeighbour);
+
+    ReceivePacket(BeginPacket(PacketId::DeleteObject).U32(kNeighbour));
+    EXPECT_FALSE(held->PlanDropAt(overBar)) << "a bar whose mobile has gone takes nothing";
 }
