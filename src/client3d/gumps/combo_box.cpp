@@ -361,8 +361,9 @@ void CComboBox::Animate()
     if (CInterfaceComboList* down = dropDown.Get()) {
         const Point at = ScreenPosition();
         down->MoveBy(at.x - down->x, at.y + height - down->y);
-        if (IsOpen())
-            down->BringToFront();
+        // Directly in front of the box's own window: above it, and below the windows in front of it.
+        if (CElement* window = GetRoot(); window != down && window->Parent() == nullptr)
+            down->MoveInFrontOf(*window);
     }
     CElement::Animate();
 }

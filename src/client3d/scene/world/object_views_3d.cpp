@@ -502,6 +502,18 @@ bool IsFemaleModelBody(int body)
 
 } // namespace
 
+int GetCloakVariant(const CMobile& mobile, int action)
+{
+    const CItem* cloak = mobile.GetEquipment(kLayerCloak);
+    if (cloak == nullptr)
+        return 0;
+    constexpr int kFemaleModels = 1000;
+    const int worn = GetStaticTileData(cloak->graphic).animId + (IsFemaleModelBody(mobile.graphic) ? kFemaleModels : 0);
+    PairedArtRecord record;
+    const auto paired = static_cast<int>(LookupPairedArtId(record, static_cast<std::uint32_t>(worn), action));
+    return paired != worn ? paired : 0;
+}
+
 int GetCharacterModelBody(int body, std::uint8_t statusFlags)
 {
     constexpr int kStaffBody = 987;
@@ -588,16 +600,10 @@ void CMobile3D::Animate(float seconds)
 
 void CMobile3D::ChooseCloakVariant(CGrannyModelNode& node, int action)
 {
-    // Some cloaks have a model of their own for walking and for running: the cloak is put on again when it changes.
-    const CItem* cloak = mobile_.GetEquipment(kLayerCloak);
-    if (cloak == nullptr)
+    // The cloak is put on again when its model changes.
+    if (mobile_.GetEquipment(kLayerCloak) == nullptr)
         return;
-    constexpr int kFemaleModels = 1000;
-    const int worn =
-        GetStaticTileData(cloak->graphic).animId + (IsFemaleModelBody(mobile_.graphic) ? kFemaleModels : 0);
-    PairedArtRecord record;
-    const auto paired = static_cast<int>(LookupPairedArtId(record, static_cast<std::uint32_t>(worn), action));
-    const int variant = paired != worn ? paired : 0;
+    const int variant = GetCloakVariant(mobile_, action);
     if (variant == node.layer20Override)
         return;
     node.layer20Override = variant;
