@@ -896,6 +896,8 @@ void Kretd::OpenGameView()
     else if (!fullScreenActive_)
         platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     scene_->OpenGameView(renderSize_);
+    if (desktop_.placement)
+        scene_->PlaceGameView(desktop_.placement->gameViewOffset);
     OpenMenuBar();
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
     RenderAndPresent();
