@@ -15,6 +15,7 @@
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/shell/kretd_cursor.h"
+#include "client3d/shell/kretd_desktop.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
@@ -27,6 +28,7 @@
 #include "seam/macro_ui.h"
 #include "session/macros/macro.h"
 #include "session/startup/system_survey.h"
+#include "settings/desktop_file.h"
 #include "settings/options.h"
 #include "settings/settings.h"
 #include "support3d/kretd_fixture.h"
@@ -524,6 +526,26 @@ TEST(KretdWindowPlacement, WhereThePlayerMovesTheWindowIsKeptButNotTheFullScreen
     fixture.host->events = {altEnter, MoveEvent{{30, 40}}};
     ASSERT_TRUE(kretd.RunPass());
     EXPECT_EQ(kretd.Placement().position, (Point{30, 40}));
+}
+
+TEST(KretdWindowPlacement, TheGameViewOpensWhereTheDesktopFileKeepsItAndStaysOnTheScreen)
+{
+    constexpr Size kClient{1024, 768};
+    for (const Point saved : {Point{37, 21}, Point{-5, 9000}}) {
+        const ManualClock clock;
+        KretdFixture fixture;
+        const DesktopRecord main{.kind = DesktopKind::MainWindow, .at = saved, .size = kClient};
+        fixture.folder.Write("desktop.nwb", WriteDesktopRecords(1, {main}, kKretdDesktopDialect));
+        Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+        kretd.OpenGameView();
+        ASSERT_TRUE(kretd.RunPass());
+        const CElement* window = Interface().gameViewElement->GetRoot();
+        ASSERT_LT(window->width, kClient.width - 37);
+        ASSERT_LT(window->height, kClient.height - 21);
+        const Point expected = saved.x < 0 ? Point{0, kClient.height - window->height} : saved;
+        EXPECT_EQ((Point{window->x, window->y}), expected);
+        EXPECT_EQ(GetGameWindowScreenPos(), Interface().gameViewElement->ScreenPosition());
+    }
 }
 
 TEST(KretdInterfaceHost, TheInterfaceReadsTheWindowsClipboardAndTheSizeOfTheCursorDrawnNow)
