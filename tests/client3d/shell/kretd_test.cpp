@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <thread>
 
 #include "base/report.h"
@@ -26,11 +27,13 @@
 #include "platform/keys.h"
 #include "platform/periodic_timer.h"
 #include "seam/macro_ui.h"
+#include "session/creation/creation.h"
 #include "session/macros/macro.h"
 #include "session/startup/system_survey.h"
 #include "settings/desktop_file.h"
 #include "settings/options.h"
 #include "settings/settings.h"
+#include "settings/settings_in_use.h"
 #include "support3d/kretd_fixture.h"
 
 namespace {
@@ -82,6 +85,31 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
     // The renderer goes in the shutdown, before the 3D systems go at exit.
     EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer"}));
+}
+
+TEST(KretdStartup, ANewCharacterStartsWithDrawnLooksAndTheSpeechWithItsHue)
+{
+    std::set<int> skins;
+    for (const Ticks start : {Ticks{1000}, Ticks{777777}, Ticks{4242}}) {
+        const ManualClock clock(start);
+        KretdFixture fixture;
+        Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+        const NewCharacter& record = CreationValues::Get().character;
+        EXPECT_GE(record.skinHue, 1001);
+        EXPECT_LE(record.skinHue, 1056);
+        EXPECT_GE(record.hairHue, 1101);
+        EXPECT_LE(record.hairHue, 1147);
+        EXPECT_EQ(record.beardHue, record.hairHue);
+        for (const HueId cloth : {record.pantsHue, record.shirtHue}) {
+            EXPECT_GE(cloth, 1);
+            EXPECT_LE(cloth, 1000);
+        }
+        EXPECT_EQ(record.hairStyle, 8251);
+        EXPECT_EQ(SettingsInUse::Get().speechHue, 995);
+        EXPECT_EQ(SettingsInUse::Get().emoteHue, 995);
+        skins.insert(record.skinHue * 10000 + record.pantsHue);
+    }
+    EXPECT_GT(skins.size(), 1U) << "the program's generator is seeded from the clock";
 }
 
 TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWasMade)
