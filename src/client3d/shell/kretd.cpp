@@ -135,6 +135,12 @@ Size Kretd::InterfaceSide::GameViewSize() const
     return view != nullptr ? view->GetViewSize() : Size{};
 }
 
+void Kretd::InterfaceSide::ReleaseLeftButton()
+{
+    // Asked for while the interface draws: the release waits for the next mouse step.
+    shell_.releaseLeftPending_ = true;
+}
+
 Size Kretd::InterfaceSide::CursorSize() const
 {
     if (shell_.cursor_ == nullptr)
@@ -793,6 +799,8 @@ void Kretd::ProcessMouse()
 {
     if (interface_ == nullptr)
         return;
+    if (std::exchange(releaseLeftPending_, false) && Interface().pointer.leftDown)
+        interfaceInput_.ButtonUp(MouseButton::Left, GetMousePosition());
     interfaceInput_.Step();
     // What the interface asks the cursor to be: the target while one is asked for, the world's arrows over the
     // game view and while a right click on it waits for its double, the text cursor over editable text, and else
@@ -804,9 +812,7 @@ void Kretd::ProcessMouse()
         requested = KretdCursor::kTarget;
     else if (interface_->draggedElement != nullptr && !interface_->draggedElement->IsMap3D())
         requested = KretdCursor::kPointer;
-    else if (rightClicked != nullptr && rightClicked->IsMap3D())
-        requested = KretdCursor::kDecideByPlace;
-    else if (hovered != nullptr && hovered->IsMap3D())
+    else if ((rightClicked != nullptr && rightClicked->IsMap3D()) || (hovered != nullptr && hovered->IsMap3D()))
         requested = KretdCursor::kDecideByPlace;
     else if (hovered != nullptr && hovered->IsEditableText())
         requested = KretdCursor::kText;

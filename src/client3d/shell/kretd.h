@@ -215,6 +215,7 @@ private:
         void SetWindowClientSize3D(int width, int height) override { shell_.SetWindowClientSize3D(width, height); }
         void SetWindowMaximizable3D(bool on) override { shell_.SetWindowMaximizable3D(on); }
         void PlaceWindow3D() override { shell_.PlaceWindow3D(); }
+        void ReleaseLeftButton() override;
         Size CursorSize() const override;
         CUnicodeString ClipboardText() const override;
         void OpenWebPage(std::string_view address) override { shell_.OpenWebPage(address); }
@@ -232,6 +233,8 @@ private:
     std::unique_ptr<InterfaceState> interface_;
     /// The window's mouse and keys, into the interface.
     InterfaceInput interfaceInput_;
+    /// The interface asked for the left button to be let go.
+    bool releaseLeftPending_ = false;
     /// Every window through which the core reaches the interface.
     std::unique_ptr<KretdWindows> windows_;
     /// Made on the device that it draws on, and made again with the next one.
