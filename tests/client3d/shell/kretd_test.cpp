@@ -468,6 +468,17 @@ TEST(KretdMacros, AtTheLoginScreenThisProgramsMacrosRunAndTheQuitQuestionEndsIt)
     EXPECT_FALSE(kretd.RunPass());
 }
 
+TEST(KretdMacros, PasteTypesTheClipboardAsCtrlVDoes)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    fixture.host->clipboard = u"ab";
+    fixture.log.calls.clear();
+    MacroUi::Get().PasteClipboard();
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"KeyInput 97", "KeyInput 98"}));
+}
+
 TEST(KretdQuit, TheQuitButtonEndsTheProgramAtOnce)
 {
     const ManualClock clock;
