@@ -487,18 +487,18 @@ void CTextArea::Render()
         if (Interface().keyboardFocus == this && IsEditable())
             selection = {DisplayIndex(caret_), DisplayIndex(selection_)};
         ScopedUnicodeFont scoped;
-        const int documentHeight = document.Render(Pixels().Clipped(content), scrollOffset, selection);
+        const int laidOut = document.Render(Pixels().Clipped(content), scrollOffset, selection);
         if (selection.caret >= 0)
             ShowSelectionReversed(document, content);
-        maxScroll = std::max(documentHeight - height, 1);
-        return documentHeight;
+        maxScroll = std::max(laidOut - height, 1);
+        return laidOut;
     };
-    const int documentHeight = draw();
+    laidOutHeight = draw();
     if (!scrollBar) {
-        MakeScrollBarIfNeeded(documentHeight);
+        MakeScrollBarIfNeeded(laidOutHeight);
         if (scrollBar) {
             buffer_.Clear();
-            draw();
+            laidOutHeight = draw();
         }
     }
     ApplyOutline();
