@@ -163,7 +163,7 @@ CUnicodeString GetSkillDisplayName(int skill)
     return localized.empty() ? UniStrFromAscii(GetSkillEntry(skill).name) : localized;
 }
 
-CInterfaceSkillGump::CInterfaceSkillGump(std::optional<SkillList> shown) : others(std::move(shown))
+CInterfaceSkillGump::CInterfaceSkillGump(std::optional<SkillList> shown) : others(shown)
 {
     description = "interface gump : skillgump";
     BuildFromInterfaceDef(this, u"skillgump", 0, BuildFlag::kNoAttach);

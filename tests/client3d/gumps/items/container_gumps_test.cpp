@@ -3,8 +3,10 @@
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/counter_gump.h"
 #include "client3d/gumps/items/held_item.h"
+#include "client3d/gumps/status/status_gump.h"
 #include "client3d/ui/container_element.h"
 #include "data/cliloc.h"
+#include "data/enabled_features.h"
 #include "data/language.h"
 #include "net/requests/world_requests.h"
 #include "sample_data/catalog.h"
@@ -17,6 +19,7 @@
 #include "world/object_actions.h"
 #include "world/objects/container.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -84,6 +87,26 @@ TEST_F(ContainerWindows, EachContainerTakesTheLayoutOfItsGraphicAndTheRestThePla
     EXPECT_EQ(ContentsOf(window)->contentCorner, GetContentCorner(SampleArt::kChest));
     ASSERT_NE(window->Counter(), nullptr);
     EXPECT_FALSE(window->Counter()->visible) << "the counter waits to be asked for";
+}
+
+TEST_F(ContainerWindows, AHuedContainersPictureTakesItsHue)
+{
+    const auto picture = [this](HueId hue) {
+        FindObjectBySerial(kChest)->SetHue(hue);
+        CInterfaceContainerGump* window = Open(kChest);
+        CElement* art = window->FindDescendantById(ContainerWindowId::kHuedPicture);
+        std::vector<Pixel> drawn;
+        if (art != nullptr)
+            for (int py = 0; py < art->height; ++py)
+                for (int px = 0; px < art->width; ++px)
+                    drawn.push_back(art->Pixels().Get({px, py}));
+        CloseElement(window);
+        FreeClosedElements();
+        return drawn;
+    };
+    const std::vector<Pixel> plain = picture(0);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_NE(picture(SampleHue::kRed), plain);
 }
 
 TEST_F(ContainerWindows, TheTopmostItemTakesTheClickAndAStackIsDrawnTwice)
@@ -158,11 +181,15 @@ TEST_F(ContainerWindows, AnItemDraggedOutIsPickedUpAndLetGoInAnotherContainerIns
     bag->GetRoot()->x = 400;
     Frame();
     const Point from = chest->ScreenPosition() + chest->GetItemRect(apple)->Center();
+    SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
     MoveTo(from);
     Frame();
     ASSERT_EQ(chest->hoveredSerial, kAppleSerial);
+    ASSERT_EQ(ItemProps::Get().serial, kAppleSerial);
     Drag(from, from + Point{0, 30});
     EXPECT_EQ(TakeSentPackets(), Packets{BuildPickUpItemPacket(kAppleSerial, 1).Data()});
+    EXPECT_EQ(chest->hoveredSerial, 0U);
+    EXPECT_EQ(ItemProps::Get().serial, 0U) << "its properties leave with it";
 
     // The owner of the windows puts the held item on the cursor, and the release lets it go.
     auto* held = new CHeldItemCursor();
@@ -203,4 +230,24 @@ TEST_F(ContainerWindows, ClosingTheWindowLetsTheContentsGoButACorpseKeepsThem)
     Frame();
     EXPECT_EQ(FindObjectBySerial(0x40001001), nullptr);
     EXPECT_EQ(FindContainer(kChest)->CountContents(), 0);
+}
+
+TEST_F(ContainerWindows, AnItemLetGoOverAnotherMobilesStatusBarGoesToThatMobile)
+{
+    constexpr Serial kNeighbour = 0x00000077;
+    const TilePos beside{SamplePlace::kStart.x + 1, SamplePlace::kStart.y, SamplePlace::kStart.z};
+    AddMobile(kNeighbour, beside);
+    Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
+    BeginPickUp(*FindObjectBySerial(0x40001001), 1);
+    auto* held = new CHeldItemCursor();
+    CInterfaceStatusGump* bar = OpenStatusGump(kNeighbour);
+    ASSERT_NE(bar, nullptr);
+    Frame();
+    const Point overBar = bar->ScreenPosition() + Point{bar->width / 2, bar->height / 2};
+    const DropPlan onBar = held->PlanDropAt(overBar);
+    ASSERT_TRUE(onBar);
+    EXPECT_EQ(onBar->target, kNeighbour);
+
+    ReceivePacket(BeginPacket(PacketId::DeleteObject).U32(kNeighbour));
+    EXPECT_FALSE(held->PlanDropAt(overBar)) << "a bar whose mobile has gone takes nothing";
 }
