@@ -20,6 +20,7 @@
 #include "client3d/gumps/help/popup_help.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/message_boxes.h"
@@ -50,6 +51,7 @@
 #include "session/game_tick.h"
 #include "session/help/help.h"
 #include "session/login/logout.h"
+#include "session/macros/macro_file.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
 #include "session/startup/system_survey.h"
@@ -110,6 +112,12 @@ Size Kretd::InterfaceSide::GameViewSize() const
     return view != nullptr ? view->GetViewSize() : Size{};
 }
 
+void Kretd::InterfaceSide::ReleaseLeftButton()
+{
+    // Asked for while the interface draws: the release waits for the next mouse step.
+    shell_.releaseLeftPending_ = true;
+}
+
 Size Kretd::InterfaceSide::CursorSize() const
 {
     if (shell_.cursor_ == nullptr)
@@ -136,6 +144,9 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         worldPresenter_ = World3D::MakePresenter();
         core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
         World3D::Install(traits_, core_->session.macros);
+        // The core read the macro file before this program's table was in place, which lacks its own actions.
+        LoadMacros();
+        WireMacroActions();
         UseKretdHandlers(PacketDispatcher::Get());
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
@@ -610,7 +621,7 @@ void Kretd::OnKeyDown(const KeyEvent& key)
     constexpr auto kSmallQ = static_cast<Key>('q');
     constexpr auto kSmallV = static_cast<Key>('v');
     if (key.modifiers.ctrl && (key.key == Key{'Q'} || key.key == kSmallQ)) {
-        if (auto* line = dynamic_cast<CInputGump*>(interface_ != nullptr ? interface_->defaultKeyboardFocus : nullptr))
+        if (CInputGump* line = CommandLine())
             line->RecallPrevious();
         return;
     }
@@ -620,6 +631,24 @@ void Kretd::OnKeyDown(const KeyEvent& key)
                           key.key == Key::Delete || (key.key >= Key::F1 && key.key <= Key{0x7B});
     if (focusKey && interface_ != nullptr && interface_->keyboardFocus != nullptr && platform_.hooks.keyInput)
         platform_.hooks.keyInput(static_cast<char16_t>(0xE000 + static_cast<int>(key.key)));
+}
+
+CInputGump* Kretd::CommandLine() const
+{
+    return dynamic_cast<CInputGump*>(interface_ != nullptr ? interface_->defaultKeyboardFocus : nullptr);
+}
+
+void Kretd::WireMacroActions()
+{
+    macroActions_.recallCommandLine = [this](bool previous) {
+        if (CInputGump* line = CommandLine())
+            previous ? line->RecallPrevious() : line->RecallNext();
+    };
+    macroActions_.holdsItem = [] { return FindHeldItemCursor() != nullptr; };
+    macroActions_.cancelReopening = [this] {
+        desktop_.reopenQueue.clear();
+        ResetReopenQueue(desktop_);
+    };
 }
 
 void Kretd::PasteClipboardText()
@@ -745,6 +774,8 @@ void Kretd::ProcessMouse()
 {
     if (interface_ == nullptr)
         return;
+    if (std::exchange(releaseLeftPending_, false) && Interface().pointer.leftDown)
+        interfaceInput_.ButtonUp(MouseButton::Left, GetMousePosition());
     interfaceInput_.Step();
     // What the interface asks the cursor to be: the target while one is asked for, the world's arrows over the
     // game view and while a right click on it waits for its double, the text cursor over editable text, and else
@@ -756,9 +787,7 @@ void Kretd::ProcessMouse()
         requested = KretdCursor::kTarget;
     else if (interface_->draggedElement != nullptr && !interface_->draggedElement->IsMap3D())
         requested = KretdCursor::kPointer;
-    else if (rightClicked != nullptr && rightClicked->IsMap3D())
-        requested = KretdCursor::kDecideByPlace;
-    else if (hovered != nullptr && hovered->IsMap3D())
+    else if ((rightClicked != nullptr && rightClicked->IsMap3D()) || (hovered != nullptr && hovered->IsMap3D()))
         requested = KretdCursor::kDecideByPlace;
     else if (hovered != nullptr && hovered->IsEditableText())
         requested = KretdCursor::kText;

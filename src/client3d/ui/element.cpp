@@ -217,6 +217,26 @@ void CElement::BringToFront()
     front = this;
 }
 
+void CElement::MoveInFrontOf(CElement& sibling)
+{
+    if (&sibling == this || sibling.parent_ != parent_ || sibling.topLevel_ != topLevel_ || closed_ ||
+        nextSibling_ == &sibling)
+        return;
+    CElement* parent = parent_;
+    const bool top = topLevel_;
+    Unlink();
+    CElement*& front = parent ? parent->firstChild_ : Interface().topFront;
+    parent_ = parent;
+    topLevel_ = top;
+    previousSibling_ = sibling.previousSibling_;
+    nextSibling_ = &sibling;
+    if (previousSibling_ != nullptr)
+        previousSibling_->nextSibling_ = this;
+    else
+        front = this;
+    sibling.previousSibling_ = this;
+}
+
 void CElement::SendToBack()
 {
     if (nextSibling_ == nullptr || closed_)

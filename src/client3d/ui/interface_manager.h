@@ -54,6 +54,8 @@ public:
     virtual void SetWindowMaximizable3D(bool /*on*/) {}
     /// Places and shows the window at its stored size.
     virtual void PlaceWindow3D() {}
+    /// Ends the press of the left button as if the player had let it go where the mouse is.
+    virtual void ReleaseLeftButton() {}
 };
 
 /// The mouse and keys as the input layer last saw them.

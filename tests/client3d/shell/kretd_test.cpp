@@ -416,6 +416,28 @@ TEST(KretdQuit, TheYesOfTheQuitQuestionLeavesTheWorldClosesTheWindowsAndEndsTheL
     EXPECT_FALSE(kretd.RunPass());
 }
 
+TEST(KretdMacros, AtTheLoginScreenThisProgramsMacrosRunAndTheQuitQuestionEndsIt)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    fixture.folder.Write("macros3d.txt", "F9 0 0 0\r\nZoomIn\r\n########\r\nF6 0 0 0\r\nQuitGame\r\n########\r\n");
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    // Its own actions are read from the file at start-up, not only on entering the world.
+    ASSERT_EQ(Macros::Get().list.size(), 2U);
+    EXPECT_EQ(Macros::Get().list[0].actions, (std::vector<MacroAction>{{MacroActionType::ZoomIn}}));
+
+    ASSERT_FALSE(SessionState::Get().inWorld);
+    fixture.host->events = {KeyEvent{static_cast<Key>(static_cast<int>(Key::F1) + 5), {}}};
+    for (int pass = 0; pass < 10; ++pass)
+        ASSERT_TRUE(kretd.RunPass());
+    CElement* box = Interface().topFront;
+    ASSERT_NE(box, nullptr);
+    CElement* yes = box->FindDescendantById(ElementId::kYes);
+    ASSERT_NE(yes, nullptr) << box->description;
+    box->Notify(yes, CElementValue::Single(1), yes);
+    EXPECT_FALSE(kretd.RunPass());
+}
+
 TEST(KretdQuit, TheQuitButtonEndsTheProgramAtOnce)
 {
     const ManualClock clock;

@@ -124,6 +124,12 @@ void ShowObjectPopupHelp(std::u16string_view text, Serial serial)
         ShowPopupHelp3D(text);
 }
 
+void ShowAnsweredPopupHelp(std::u16string_view text, Serial serial)
+{
+    if (HelpSettings::Get().popupHelpEnabled)
+        ShowObjectPopupHelp(text, serial);
+}
+
 void StepPopupHelpRequest()
 {
     PopupHelpState* owned = PopupHelpState::Find();

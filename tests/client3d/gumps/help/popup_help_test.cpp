@@ -69,6 +69,18 @@ TEST_F(PopupHelp, OnlyTheObjectUnderTheMouseGetsItsHelpAndOnlyOnce)
     EXPECT_EQ(Point(Popup()->x, Popup()->y), Point(103, 123));
 }
 
+TEST_F(PopupHelp, TheServersAnswerIsShownOnlyWhilePopupHelpIsOn)
+{
+    HelpSettings::Get().popupHelpEnabled = false;
+    ShowAnsweredPopupHelp(u"A barrel.", kBarrel);
+    EXPECT_EQ(Popup(), nullptr);
+    HelpSettings::Get().popupHelpEnabled = true;
+    ShowAnsweredPopupHelp(u"A crate.", kCrate);
+    ShowAnsweredPopupHelp(u"A barrel.", kBarrel);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(TextOf(*Popup()), "A barrel.");
+}
+
 TEST_F(PopupHelp, TheHelpIsAskedForOnceWhenTheMouseHasRestedOnAnObjectForTheDelay)
 {
     TakeSentPackets();

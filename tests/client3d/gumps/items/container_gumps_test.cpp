@@ -6,6 +6,7 @@
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/ui/container_element.h"
 #include "data/cliloc.h"
+#include "data/enabled_features.h"
 #include "data/language.h"
 #include "net/requests/world_requests.h"
 #include "sample_data/catalog.h"
@@ -18,6 +19,7 @@
 #include "world/object_actions.h"
 #include "world/objects/container.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -85,6 +87,26 @@ TEST_F(ContainerWindows, EachContainerTakesTheLayoutOfItsGraphicAndTheRestThePla
     EXPECT_EQ(ContentsOf(window)->contentCorner, GetContentCorner(SampleArt::kChest));
     ASSERT_NE(window->Counter(), nullptr);
     EXPECT_FALSE(window->Counter()->visible) << "the counter waits to be asked for";
+}
+
+TEST_F(ContainerWindows, AHuedContainersPictureTakesItsHue)
+{
+    const auto picture = [this](HueId hue) {
+        FindObjectBySerial(kChest)->SetHue(hue);
+        CInterfaceContainerGump* window = Open(kChest);
+        CElement* art = window->FindDescendantById(ContainerWindowId::kHuedPicture);
+        std::vector<Pixel> drawn;
+        if (art != nullptr)
+            for (int py = 0; py < art->height; ++py)
+                for (int px = 0; px < art->width; ++px)
+                    drawn.push_back(art->Pixels().Get({px, py}));
+        CloseElement(window);
+        FreeClosedElements();
+        return drawn;
+    };
+    const std::vector<Pixel> plain = picture(0);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_NE(picture(SampleHue::kRed), plain);
 }
 
 TEST_F(ContainerWindows, TheTopmostItemTakesTheClickAndAStackIsDrawnTwice)
@@ -159,11 +181,15 @@ TEST_F(ContainerWindows, AnItemDraggedOutIsPickedUpAndLetGoInAnotherContainerIns
     bag->GetRoot()->x = 400;
     Frame();
     const Point from = chest->ScreenPosition() + chest->GetItemRect(apple)->Center();
+    SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
     MoveTo(from);
     Frame();
     ASSERT_EQ(chest->hoveredSerial, kAppleSerial);
+    ASSERT_EQ(ItemProps::Get().serial, kAppleSerial);
     Drag(from, from + Point{0, 30});
     EXPECT_EQ(TakeSentPackets(), Packets{BuildPickUpItemPacket(kAppleSerial, 1).Data()});
+    EXPECT_EQ(chest->hoveredSerial, 0U);
+    EXPECT_EQ(ItemProps::Get().serial, 0U) << "its properties leave with it";
 
     // The owner of the windows puts the held item on the cursor, and the release lets it go.
     auto* held = new CHeldItemCursor();

@@ -177,6 +177,44 @@ TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupByItsBut
     EXPECT_EQ(GetSkillGroupCount(), 1) << "the first group stays";
 }
 
+TEST_F(SkillWindows, ALineHeldBelowOrAboveTheListScrollsItAStepEveryTenthOfASecond)
+{
+    CInterfaceSkillGump* gump = OpenInterfaceSkillGump();
+    Frame();
+    CBaseList* list = ListOf(gump);
+    CElement* bar = list->verticalBar.Get();
+    ASSERT_NE(bar, nullptr) << "the sample's skills do not fit in the window";
+    CInterfaceSkillLine* line = LinesOf(gump).front();
+    const Point from = line->ScreenPosition() + Point{1, line->height / 2};
+    input.MouseMove(from);
+    input.ButtonDown(MouseButton::Left, from);
+    Frame();
+    const int top = bar->GetValue();
+    const Point below{from.x, list->ScreenPosition().y + list->height + 5};
+    input.MouseMove(below);
+    Frame();
+    for (int tenth = 0; tenth < 3; ++tenth) {
+        clock.Advance(50);
+        Frame();
+        clock.Advance(50);
+        Frame();
+    }
+    EXPECT_EQ(bar->GetValue(), top - 3);
+    EXPECT_EQ(line->ScreenPosition().y + line->height / 2, below.y) << "the line stays in the hand as the list moves";
+
+    const Point above{from.x, list->ScreenPosition().y - 5};
+    input.MouseMove(above);
+    Frame();
+    clock.Advance(100);
+    Frame();
+    EXPECT_EQ(bar->GetValue(), top - 2);
+    input.ButtonUp(MouseButton::Left, above);
+    Frame();
+    clock.Advance(100);
+    Frame();
+    EXPECT_EQ(bar->GetValue(), top - 2) << "a dropped line scrolls nothing";
+}
+
 TEST_F(SkillWindows, TheSampleTextsHoldEveryMessageTheSkillsWindowShows)
 {
     for (const MessageId message : {3000614, 3002075, 3001030, 3001031, 3001032}) {
