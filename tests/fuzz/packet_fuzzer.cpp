@@ -1,13 +1,14 @@
-// Feeds packets, clicks and keys to the whole program. It writes its seeds to ./seeds.
+// Feeds packets, clicks and keys to a whole program, the one that the fuzzer's own file makes (see
+// `MakeFuzzedProgram`). It writes its seeds to ./seeds.
 //
 // Starting the program takes as long as dozens of inputs, so one run of it takes many. ./last-run holds all of them as
 // one input: that, and not the fuzzer's own crash file, is what repeats a finding.
 #include <algorithm>
 
-#include "client_support/played_client.h"
+#include "base/text.h"
 #include "fuzz/confinement.h"
-#include "fuzz/fuzzed_client.h"
 #include "fuzz/step_mutator.h"
+#include "fuzz/traffic.h"
 #include "platform/files.h"
 #include "sample_data/formats/output_file.h"
 
@@ -15,6 +16,10 @@ namespace {
 
 constexpr int kInputsPerRun = 250;
 constexpr const char* kRunFile = "last-run";
+/// Account, shard and character.
+constexpr int kLoginScreens = 3;
+/// What a program that has lost its server is given to notice it.
+constexpr Ticks kSettleTime = 50;
 
 class PacketFuzzer {
 public:
@@ -29,7 +34,7 @@ public:
         if (steps.empty())
             return;
         steps.push_back({Step::Kind::Wait});
-        const bool starts = !player_ || !CanPlayOn(*player_) || inputsLeft_ <= 0;
+        const bool starts = !program_ || !program_->CanPlay() || inputsLeft_ <= 0;
         if (starts)
             RemoveFile(kRunFile);
         if (!AppendToFile(InFolderOf(kRunFile), WriteSteps(steps)))
@@ -40,9 +45,9 @@ public:
             Start(steps.front());
         --inputsLeft_;
         for (const Step& step : steps)
-            PlayStep(*player_, step);
-        if (!CanPlayOn(*player_))
-            player_->Wait(2 * PlayedClient::kPassTime);
+            PlayStep(*program_, step);
+        if (!program_->CanPlay())
+            program_->Wait(kSettleTime);
     }
 
     StepMutator mutator;
@@ -50,20 +55,16 @@ public:
 private:
     void Start(const Step& first)
     {
-        player_.reset();
-        player_ = std::make_unique<FuzzedClient>();
-        // Only an edit server may patch these.
-        for (const char* name :
-             {"tiledata.mul", "artidx.mul", "art.mul", "multi.idx", "multi.mul", "skills.idx", "skills.mul"})
-            player_->folder.Detach(name);
+        program_.reset();
+        program_ = MakeFuzzedProgram();
         if (first.kind == Step::Kind::StopLogin)
-            player_->PassLoginScreens(1 + ByteReader(first.data).U8() % (PlayedClient::kLoginScreens - 1));
+            program_->PassLoginScreens(1 + ByteReader(first.data).U8() % (kLoginScreens - 1));
         else
-            player_->LogIn();
+            program_->EnterTheWorld();
         inputsLeft_ = kInputsPerRun;
     }
 
-    std::unique_ptr<FuzzedClient> player_;
+    std::unique_ptr<FuzzedProgram> program_;
     int inputsLeft_ = 0;
 };
 

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <utility>
 
 #include "client3d/device/image_files.h"
 #include "client3d/scene/data_files/block_cache.h"
 #include "client3d/scene/data_files/patch_file.h"
+#include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/scene/world/world_textures.h"
 #include "client3d/shell/kretd_desktop.h"
 #include "data/anim_data.h"
@@ -10,6 +12,7 @@
 #include "data/hues.h"
 #include "data/tile_data.h"
 #include "fuzz/readers.h"
+#include "session/macros/macro_file.h"
 #include "support3d/recording_device.h"
 
 namespace {
@@ -17,6 +20,10 @@ namespace {
 constexpr std::size_t kMaxSeedSize = 6000;
 constexpr int kPiecesAsked = 12;
 constexpr int kCacheMegabytes = 1;
+constexpr int kAnimFramesAsked = 4;
+constexpr std::size_t kAnimAtlasesInSeed = 100;
+constexpr std::size_t kAnimFramesInSeed = 200;
+constexpr std::size_t kAnimPlanRecord = 20;
 
 Bytes ReadSample(const char* name)
 {
@@ -41,19 +48,31 @@ Bytes MakeDdsSeed()
     return file.Data();
 }
 
+/// The animation plan's two files as one: the size of the first in 16 bits, then both.
+Bytes MakeAnimationPlanSeed()
+{
+    const Bytes atlases = FileManager::readWholeFile("antx256.bin").value();
+    const Bytes frames = FileManager::readWholeFile("anim256.bin").value();
+    const ByteSpan someAtlases =
+        ByteSpan(atlases).first(std::min(atlases.size(), kAnimAtlasesInSeed * kAnimPlanRecord));
+    const ByteSpan someFrames = ByteSpan(frames).first(std::min(frames.size(), kAnimFramesInSeed * kAnimPlanRecord));
+    return ByteWriter().U16(someAtlases.size()).Append(someAtlases).Append(someFrames).Data();
+}
+
 void ReadImage(std::uint32_t, ByteSpan file)
 {
     DecodeImage(file);
 }
 
-/// By number: the terrain plan, the static art's plan, or one of the two variant tables; then pieces are asked for
-/// and sent to the card as a frame would.
+/// By number: the terrain plan, the static art's plan, one of the two variant tables or the animation plan; then pieces
+/// are asked for and sent to the card as a frame would.
 void ReadAtlasPlan(std::uint32_t number, ByteSpan file)
 {
     RecordingDevice device;
     CWorldTextureTables tables(device);
     const std::string_view text = AsText(file);
-    switch (number % 4) {
+    const int first = static_cast<int>(number >> 8 & 0x3FFF);
+    switch (number % 5) {
     case 0:
         tables.LoadTerrainPlan(text);
         break;
@@ -63,11 +82,23 @@ void ReadAtlasPlan(std::uint32_t number, ByteSpan file)
     case 2:
         tables.LoadVariantTables(text, {});
         break;
-    default:
+    case 3:
         tables.LoadVariantTables({}, text);
         break;
+    default: {
+        ByteReader plans(file);
+        const ByteSpan atlases = plans.Take(plans.U16());
+        const ByteSpan frames = plans.TakeRest();
+        tables.LoadAnimationPlan(atlases, frames);
+        // The groups of the first frames, moved on by the number.
+        ByteReader groups(frames);
+        for (int i = 0; i < kAnimFramesAsked; ++i) {
+            tables.FindAnimFrame(static_cast<int>(groups.U32()) + first, i % 2);
+            groups.Skip(kAnimPlanRecord - 4);
+        }
+        break;
     }
-    const int first = static_cast<int>(number >> 8 & 0x3FFF);
+    }
     for (int i = 0; i < kPiecesAsked; ++i) {
         tables.FindLandTexture(tables.ChooseLandTexture(first + i, i, 2 * i).land);
         tables.FindArt(CWorldTextureTables::kFirstStaticArt + tables.ChooseArtVariant(first + i, i, i));
@@ -126,6 +157,31 @@ std::vector<FileSeed> MakeCacheSeeds()
     return {{0, requests.Data()}};
 }
 
+/// Read with the 3D program's actions, written and read again: what a player saves comes back as it was.
+void ReadMacros3D(std::uint32_t, ByteSpan file)
+{
+    Macros& macros = Macros::Get();
+    const auto actions = std::exchange(macros.actions, KretdMacroActions());
+    const std::vector<Macro> read = ParseMacroFile(AsText(file));
+    const Bytes written = FormatMacroFile(read);
+    if (ParseMacroFile(AsText(written)) != read)
+        std::abort();
+    macros.actions = actions;
+}
+
+/// Each action of the table once, on keys of their own, with a name and an argument.
+Bytes MakeMacroSeed3D()
+{
+    std::vector<Macro> macros;
+    for (int i = 0; const MacroActionInfo& info : KretdMacroActions()) {
+        Macro macro{.key = Key::F1, .modifiers = {.ctrl = i % 2 == 1, .alt = i % 3 == 1, .shift = i % 5 == 1}};
+        macro.name = UniStrFromAscii(Format("macro %d", i++));
+        macro.actions.push_back({info.type, 1, info.argument == MacroArgument::Text ? u"hello" : u""});
+        macros.push_back(std::move(macro));
+    }
+    return FormatMacroFile(macros);
+}
+
 } // namespace
 
 std::vector<Reader> MakeReaders3D(const SampleFolderCopy& folder)
@@ -141,12 +197,14 @@ std::vector<Reader> MakeReaders3D(const SampleFolderCopy& folder)
          {{0, ReadSample("tile256.txt")},
           {1, ReadSample("blueprints.tbp")},
           {2, ReadSample("art.def")},
-          {3, ReadSample("texterr.def")}}},
+          {3, ReadSample("texterr.def")},
+          {4, MakeAnimationPlanSeed()}}},
         MakePatchFileReader(folder),
         {"block cache", UseBlockCache, MakeCacheSeeds()},
         {"3D desktop",
          [](std::uint32_t, ByteSpan file) { ReadDesktopRecords(file, kKretdDesktopDialect); },
          {{0, WriteDesktopRecords(1, {DesktopRecord{}, DesktopRecord{.kind = DesktopKind::MenuBar}},
                                   kKretdDesktopDialect)}}},
+        {"3D macros", ReadMacros3D, {{0, MakeMacroSeed3D()}}},
     };
 }

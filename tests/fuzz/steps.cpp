@@ -1,10 +1,10 @@
 #include "fuzz/steps.h"
 
-#include "client_support/played_client.h"
 #include "net/network.h"
 #include "net/packet_table.h"
 #include "net/requests/world_requests.h"
 #include "settings/server_settings.h"
+#include "support/files/sample_folder.h"
 
 namespace {
 
@@ -26,37 +26,24 @@ Bytes FrameFields(ByteReader step)
     return bytes;
 }
 
-/// Blind points would seldom hit a small window.
-Point ReadPlace(ByteReader& step)
-{
-    const GumpList& windows = GumpManager::Get().Windows();
-    if (windows.empty())
-        return {};
-    const Rect screen = Rect::At({}, GumpManager::Get().screenSize);
-    const Rect area = (*std::next(windows.rbegin(), step.U8() % std::ssize(windows)))->ScreenRect().Intersect(screen);
-    if (area.IsEmpty())
-        return {};
-    return {area.left + area.Width() * step.U8() / 256, area.top + area.Height() * step.U8() / 256};
-}
-
 /// Without a frame between the events, since drawing is what takes the time.
-void PostClick(PlayedClient& player, Point at, MouseButton button)
+void PostClick(FuzzedProgram& program, Point at, MouseButton button)
 {
-    player.Post(MouseButtonEvent{button, true, at});
-    player.Post(MouseButtonEvent{button, false, at});
+    program.Post(MouseButtonEvent{button, true, at});
+    program.Post(MouseButtonEvent{button, false, at});
 }
 
-void PlayMouseStep(PlayedClient& player, Step::Kind kind, ByteReader step)
+void PlayMouseStep(FuzzedProgram& program, Step::Kind kind, ByteReader step)
 {
-    const Point at = ReadPlace(step);
+    const Point at = program.ReadPlace(step);
     if (kind == Step::Kind::Drag)
-        return player.Drag(at, ReadPlace(step));
+        return program.Drag(at, program.ReadPlace(step));
     const MouseButton button = step.U8() % 4 == 1 ? MouseButton::Right : MouseButton::Left;
-    player.MoveMouse(at);
-    PostClick(player, at, button);
+    program.MoveMouse(at);
+    PostClick(program, at, button);
     if (kind == Step::Kind::DoubleClick)
-        PostClick(player, at, button);
-    player.RunPass();
+        PostClick(program, at, button);
+    program.RunPass(program.passTime);
 }
 
 } // namespace
@@ -96,49 +83,51 @@ Step MakePacketStep(ByteSpan packet)
     return step;
 }
 
-bool CanPlayOn(PlayedClient& player)
+void DetachEditedFiles(const SampleFolderCopy& folder)
 {
-    return player.IsRunning() && IsGameConnectionOpen() && player.server.HasLink();
+    for (const char* name :
+         {"tiledata.mul", "artidx.mul", "art.mul", "multi.idx", "multi.mul", "skills.idx", "skills.mul"})
+        folder.Detach(name);
 }
 
-void PlayStep(PlayedClient& player, const Step& step)
+void PlayStep(FuzzedProgram& program, const Step& step)
 {
-    if (!CanPlayOn(player))
+    if (!program.CanPlay())
         return;
     ByteReader fields(step.data, std::endian::big);
     switch (step.kind) {
     case Step::Kind::Packet:
         if (const Bytes packet = FramePacket(step); !packet.empty())
-            player.server.NewestLink().SendBytes(packet);
-        player.RunPass(0);
+            program.ReceivePacket(packet);
+        program.RunPass(0);
         break;
     case Step::Kind::Wait:
-        player.RunPass(kWaitUnit * (1 + fields.U8()));
+        program.RunPass(kWaitUnit * (1 + fields.U8()));
         break;
     case Step::Kind::Click:
     case Step::Kind::DoubleClick:
     case Step::Kind::Drag:
-        PlayMouseStep(player, step.kind, fields);
+        PlayMouseStep(program, step.kind, fields);
         break;
     case Step::Kind::Key: {
         const Key key{fields.U8()};
         const int modifiers = fields.U8();
-        player.PressKey(key,
-                        {.ctrl = (modifiers & 1) != 0, .alt = (modifiers & 2) != 0, .shift = (modifiers & 4) != 0});
+        program.PressKey(key,
+                         {.ctrl = (modifiers & 1) != 0, .alt = (modifiers & 2) != 0, .shift = (modifiers & 4) != 0});
         break;
     }
     case Step::Kind::Type:
         for (const std::uint8_t unit : fields.Take(std::min(kMaxTyped, fields.Remaining()))) {
             if (IsAlsoTyped(Key{unit}))
-                player.Post(KeyEvent{Key{unit}});
-            player.Post(CharEvent{unit});
+                program.Post(KeyEvent{Key{unit}});
+            program.Post(CharEvent{unit});
         }
-        player.RunPass();
+        program.RunPass(program.passTime);
         break;
     case Step::Kind::Use:
         SendPacket(BuildDoubleClickPacket(fields.U32()));
-        player.RunPass(0);
-        player.RunPass(0);
+        program.RunPass(0);
+        program.RunPass(0);
         break;
     case Step::Kind::Edit:
         ServerSettings::Get().editServer.ip = kLoopbackAddress;

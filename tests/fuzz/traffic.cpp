@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "client_support/played_client.h"
+#include "fuzz/fuzzed_client.h"
 #include "net/packet_table.h"
 
 namespace {
@@ -25,13 +25,13 @@ class Recorder {
 public:
     Recorder()
     {
-        player_.server.onSent = [this](ByteSpan packet) { sent_.push_back(MakePacketStep(packet)); };
+        program_.client.server.onSent = [this](ByteSpan packet) { sent_.push_back(MakePacketStep(packet)); };
     }
 
     Traffic Record()
     {
         RecordLogin();
-        CollectSerials(player_.GetScene(), 0, traffic_.serials);
+        CollectSerials(program_.client.GetScene(), 0, traffic_.serials);
         for (const Serial serial : traffic_.serials)
             RecordUse(serial);
         RecordCommands();
@@ -41,7 +41,7 @@ public:
 private:
     void RecordLogin()
     {
-        player_.LogIn();
+        program_.EnterTheWorld();
         for (std::uint8_t screens = 1; screens < PlayedClient::kLoginScreens; ++screens) {
             Steps seed = {{Step::Kind::StopLogin, {screens}}};
             seed.insert(seed.end(), sent_.begin(), sent_.begin() + kStepsPerSeed);
@@ -53,14 +53,14 @@ private:
     void RecordUse(Serial serial)
     {
         const Step use{Step::Kind::Use, ByteWriter(std::endian::big).U32(serial).Data()};
-        PlayStep(player_, use);
+        PlayStep(program_, use);
         if (KeepAnswers())
             traffic_.seeds.push_back({use, {Step::Kind::Wait}, {Step::Kind::Click, {0, 128, 128}}});
     }
 
     void RecordCommands()
     {
-        for (const auto& [word, command] : player_.GetScene().Commands()) {
+        for (const auto& [word, command] : program_.client.GetScene().Commands()) {
             command.run("1");
             KeepAnswers();
             const std::string line = word + " 1\r";
@@ -71,7 +71,7 @@ private:
     bool KeepAnswers()
     {
         for (int pass = 0; pass < kAnswerPasses; ++pass)
-            player_.RunPass(0);
+            program_.RunPass(0);
         const Steps answers = std::exchange(sent_, {});
         for (std::size_t i = 0; i < answers.size(); ++i) {
             if (i % kStepsPerSeed == 0)
@@ -83,7 +83,7 @@ private:
 
     Steps sent_;
     Traffic traffic_;
-    PlayedClient player_;
+    ClientUnderFuzz program_;
 };
 
 /// A field near the start of a packet that chooses what the rest means, and values that the handlers tell apart. A

@@ -29,6 +29,7 @@ constexpr std::u16string_view kDefinition[] = {
     u"interfacebutton 207 16 210 80 22 cool1 cool2 cool3 Interface",
     u"layoutbutton 208 110 210 80 22 cool1 cool2 cool3 Layout",
     u"fontcolor 32767",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line of the definition, written on two
     u"text 16 246 380 70 0 "
     u"<BASEFONT_COLOR=#FFE080><B>Rich</B>_<I>text</I>_<U>in</U>_a_read-only_area_wraps_at_its_edge.",
 };

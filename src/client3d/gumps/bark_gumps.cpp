@@ -312,6 +312,7 @@ void KretdBarks::Restack(Pile& pile)
     const Rect view = GameViewRect();
     const Rect box = GetBarkBox(view);
     std::vector<Size> sizes;
+    sizes.reserve(pile.barks.size());
     for (const auto& bark : pile.barks)
         sizes.push_back({bark->width, bark->height});
     const CTileObject* object = pile.owner.Get();

@@ -185,8 +185,8 @@ bool IsHairEntryShown(int index, bool elf, bool female)
     if (style == nullptr)
         return false;
     // A style that the core keeps for men at creation only is every gender's here.
-    return !(style->wearers == HairStyle::Wearers::Men && female) &&
-           !(style->wearers == HairStyle::Wearers::Women && !female);
+    return (style->wearers != HairStyle::Wearers::Men || !female) &&
+           (style->wearers != HairStyle::Wearers::Women || female);
 }
 
 CInterfaceAppearanceGump::CInterfaceAppearanceGump()

@@ -299,6 +299,7 @@ void CComboBox::Layout()
 
 CElement* CComboBox::FindDeepestAt(int px, int py, const CElement* exclude, bool skipBarks, bool force)
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the face is searched like any element, not like a list's rows
     return CElement::FindDeepestAt(px, py, exclude, skipBarks, force);
 }
 
@@ -348,8 +349,10 @@ bool CComboBox::Notify(CElement* sender, const CElementValue& message, CElement*
             return true;
         }
         CBaseList* list = DropDownList();
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the box has no bars of its own to scroll
         return CElement::Notify(list != nullptr ? list : sender, message, from);
     }
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the same
     return CElement::Notify(sender, message, from);
 }
 
@@ -358,8 +361,9 @@ void CComboBox::Animate()
     if (CInterfaceComboList* down = dropDown.Get()) {
         const Point at = ScreenPosition();
         down->MoveBy(at.x - down->x, at.y + height - down->y);
-        if (IsOpen())
-            down->BringToFront();
+        // Directly in front of the box's own window: above it, and below the windows in front of it.
+        if (CElement* window = GetRoot(); window != down && window->Parent() == nullptr)
+            down->MoveInFrontOf(*window);
     }
     CElement::Animate();
 }
@@ -372,6 +376,7 @@ void CComboBox::Draw(const std::optional<Rect>& clip)
     const Point at = ScreenPosition();
     if (clip && (at.x < clip->left || at.y < clip->top || at.x + width > clip->right || at.y + height > clip->bottom))
         HideDropDown();
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the face is drawn like any element, not like a list's rows
     CElement::Draw(clip);
 }
 

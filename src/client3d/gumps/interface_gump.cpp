@@ -277,7 +277,7 @@ void CInterfaceGump::DrawCollapsed(const std::optional<Rect>& clip)
 
 void CInterfaceGump::ReloadLayout(std::u16string_view layout)
 {
-    CElement::ClearBuffer();
+    ClearBuffer();
     for (CElement* child : Children())
         CloseElement(child);
     const CUnicodeString layoutName(layout);

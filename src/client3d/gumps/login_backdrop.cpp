@@ -206,13 +206,13 @@ void CSkyBackdrop::Compose()
     dirty = dirty.Intersect(target.Clip());
     for (int row = dirty.top; row < dirty.bottom; ++row) {
         // Each layer's row, where the row crosses it; the columns are then tested against the layer's sides.
-        const std::uint32_t* sunRow = sunPlace.top <= row && row < sunPlace.bottom
+        const std::uint32_t* sunRow = sun && sunPlace.top <= row && row < sunPlace.bottom
                                           ? &sun->texels[TexelIndex(0, row - sunAt.y, sun->size.width)]
                                           : nullptr;
-        const std::uint32_t* horizonRow = horizonRect.top <= row && row < horizonRect.bottom
+        const std::uint32_t* horizonRow = horizon && horizonRect.top <= row && row < horizonRect.bottom
                                               ? &horizon->texels[TexelIndex(0, row - horizonAt.y, horizon->size.width)]
                                               : nullptr;
-        const std::uint32_t* flareRow = flarePlace.top <= row && row < flarePlace.bottom
+        const std::uint32_t* flareRow = flare && flarePlace.top <= row && row < flarePlace.bottom
                                             ? &flare->texels[TexelIndex(0, row - flareAt.y, flare->size.width)]
                                             : nullptr;
         const std::uint32_t* under = &skyUnderCastle_[TexelIndex(0, row, kPicture.width)];

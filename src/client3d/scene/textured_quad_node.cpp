@@ -23,13 +23,20 @@ DeviceColor OpacityColor(float opacity)
     return (a << 24) | 0xFFFFFF;
 }
 
+/// Half a frame's side in whole texels: an odd side leaves its last column or row to the right or below.
+float HalfOf(int side)
+{
+    const int half = side / 2;
+    return static_cast<float>(half);
+}
+
 } // namespace
 
 CTexturedQuadNode::CTexturedQuadNode(DeviceTexture* texture, const Cells& cells, bool texelOffsets)
     : texture_(texture), atlasLeft_(cells.atlasLeft), atlasTop_(cells.atlasTop),
       frameCount_(std::max(cells.frameCount, 1)), columns_(std::max(cells.columns, 1)), rows_(std::max(cells.rows, 1)),
-      frameWidth_(cells.frameWidth), frameHeight_(cells.frameHeight),
-      halfWidth_(static_cast<float>(cells.frameWidth / 2)), halfHeight_(static_cast<float>(cells.frameHeight / 2))
+      frameWidth_(cells.frameWidth), frameHeight_(cells.frameHeight), halfWidth_(HalfOf(cells.frameWidth)),
+      halfHeight_(HalfOf(cells.frameHeight))
 {
     flags |= SceneFlag::kVisible | SceneFlag::kAdvancing | SceneFlag::kBlendAlpha;
     if (frameCount_ > 1)
@@ -105,8 +112,8 @@ void CTexturedQuadNode::SetAtlas(int left, int top, int width, int height)
     atlasTop_ = top;
     frameWidth_ = width;
     frameHeight_ = height;
-    halfWidth_ = static_cast<float>(width / 2);
-    halfHeight_ = static_cast<float>(height / 2);
+    halfWidth_ = HalfOf(width);
+    halfHeight_ = HalfOf(height);
     SetFrame(frame_);
 }
 

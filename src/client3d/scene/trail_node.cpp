@@ -25,13 +25,13 @@ void CTrailNode::Begin()
 
 Vector3 CTrailNode::BaseAt(int pair) const
 {
-    const LitVertex& v = vertices_[static_cast<std::size_t>(pair * 2)];
+    const LitVertex& v = vertices_[static_cast<std::size_t>(pair) * 2];
     return {v.x, v.y, v.z};
 }
 
 Vector3 CTrailNode::TipAt(int pair) const
 {
-    const LitVertex& v = vertices_[static_cast<std::size_t>(pair * 2 + 1)];
+    const LitVertex& v = vertices_[static_cast<std::size_t>(pair) * 2 + 1];
     return {v.x, v.y, v.z};
 }
 
@@ -83,8 +83,8 @@ void CTrailNode::AddSegment(SceneContext& context, Vector3 base, Vector3 tip)
     if (pairs > 1)
         for (int k = 0; k < pairs; ++k) {
             const float u = 0.01F + static_cast<float>(k) * 0.98F / static_cast<float>(pairs - 1);
-            vertices_[static_cast<std::size_t>(k * 2)].u = u;
-            vertices_[static_cast<std::size_t>(k * 2 + 1)].u = u;
+            vertices_[static_cast<std::size_t>(k) * 2].u = u;
+            vertices_[static_cast<std::size_t>(k) * 2 + 1].u = u;
         }
 }
 

@@ -50,7 +50,7 @@ CInterfaceGameplayWindow::CInterfaceGameplayWindow(Size screen)
 
 void CInterfaceGameplayWindow::Build(Size view)
 {
-    CElement::ClearBuffer();
+    ClearBuffer();
     for (CElement* child : Children())
         CloseElement(child);
     BuildFromInterfaceDef(this, kLayout, 0, BuildFlag::kKeepAll);

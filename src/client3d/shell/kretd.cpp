@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "chat/input_line.h"
 #include "chat/translation.h"
+#include "client3d/device/client_random.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
@@ -20,6 +21,7 @@
 #include "client3d/gumps/help/popup_help.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/message_boxes.h"
@@ -46,15 +48,18 @@
 #include "platform/process.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "session/creation/creation.h"
 #include "session/game_core.h"
 #include "session/game_tick.h"
 #include "session/help/help.h"
 #include "session/login/logout.h"
+#include "session/macros/macro_file.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
 #include "session/startup/system_survey.h"
 #include "settings/config_file.h"
 #include "settings/render3d_settings.h"
+#include "settings/settings_in_use.h"
 #include "world/map/map_state.h"
 #include "world/objects/action_animation.h"
 #include "world/objects/target_mode.h"
@@ -72,6 +77,26 @@ constexpr std::size_t kMaxTitleLength = 500;
 constexpr DeviceColor kBlack = 0xFF000000;
 /// The name by which a second copy of this program finds the first.
 constexpr std::string_view kWindowClass = "Kestral Online Ember Tide";
+
+/// What a new character and the player's speech start with, until the creation windows and the character's own data
+/// say otherwise.
+void SetStartingLooksAndHues()
+{
+    constexpr int kFirstSkinHue = 1001;
+    constexpr int kSkinHues = 56;
+    constexpr int kFirstHairHue = 1101;
+    constexpr int kHairHues = 47;
+    constexpr int kClothHues = 1000;
+    constexpr GraphicId kShortHair = 8251;
+    constexpr int kSpeechHue = 995;
+    NewCharacter& record = CreationValues::Get().character;
+    record.skinHue = static_cast<HueId>(kFirstSkinHue + RandomBelow(kSkinHues));
+    record.hairHue = record.beardHue = static_cast<HueId>(kFirstHairHue + RandomBelow(kHairHues));
+    record.pantsHue = static_cast<HueId>(1 + RandomBelow(kClothHues));
+    record.shirtHue = static_cast<HueId>(1 + RandomBelow(kClothHues));
+    record.hairStyle = kShortHair;
+    SettingsInUse::Get().speechHue = SettingsInUse::Get().emoteHue = kSpeechHue;
+}
 
 KretdRefusal AlreadyRunning()
 {
@@ -110,6 +135,12 @@ Size Kretd::InterfaceSide::GameViewSize() const
     return view != nullptr ? view->GetViewSize() : Size{};
 }
 
+void Kretd::InterfaceSide::ReleaseLeftButton()
+{
+    // Asked for while the interface draws: the release waits for the next mouse step.
+    shell_.releaseLeftPending_ = true;
+}
+
 Size Kretd::InterfaceSide::CursorSize() const
 {
     if (shell_.cursor_ == nullptr)
@@ -136,6 +167,11 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         worldPresenter_ = World3D::MakePresenter();
         core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
         World3D::Install(traits_, core_->session.macros);
+        // The core read the macro file before this program's table was in place, which lacks its own actions.
+        LoadMacros();
+        WireMacroActions();
+        SeedClientRandom(static_cast<std::uint32_t>(GetTimeMs()));
+        SetStartingLooksAndHues();
         UseKretdHandlers(PacketDispatcher::Get());
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
@@ -610,7 +646,7 @@ void Kretd::OnKeyDown(const KeyEvent& key)
     constexpr auto kSmallQ = static_cast<Key>('q');
     constexpr auto kSmallV = static_cast<Key>('v');
     if (key.modifiers.ctrl && (key.key == Key{'Q'} || key.key == kSmallQ)) {
-        if (auto* line = dynamic_cast<CInputGump*>(interface_ != nullptr ? interface_->defaultKeyboardFocus : nullptr))
+        if (CInputGump* line = CommandLine())
             line->RecallPrevious();
         return;
     }
@@ -620,6 +656,24 @@ void Kretd::OnKeyDown(const KeyEvent& key)
                           key.key == Key::Delete || (key.key >= Key::F1 && key.key <= Key{0x7B});
     if (focusKey && interface_ != nullptr && interface_->keyboardFocus != nullptr && platform_.hooks.keyInput)
         platform_.hooks.keyInput(static_cast<char16_t>(0xE000 + static_cast<int>(key.key)));
+}
+
+CInputGump* Kretd::CommandLine() const
+{
+    return dynamic_cast<CInputGump*>(interface_ != nullptr ? interface_->defaultKeyboardFocus : nullptr);
+}
+
+void Kretd::WireMacroActions()
+{
+    macroActions_.recallCommandLine = [this](bool previous) {
+        if (CInputGump* line = CommandLine())
+            previous ? line->RecallPrevious() : line->RecallNext();
+    };
+    macroActions_.holdsItem = [] { return FindHeldItemCursor() != nullptr; };
+    macroActions_.cancelReopening = [this] {
+        desktop_.reopenQueue.clear();
+        ResetReopenQueue(desktop_);
+    };
 }
 
 void Kretd::PasteClipboardText()
@@ -745,6 +799,8 @@ void Kretd::ProcessMouse()
 {
     if (interface_ == nullptr)
         return;
+    if (std::exchange(releaseLeftPending_, false) && Interface().pointer.leftDown)
+        interfaceInput_.ButtonUp(MouseButton::Left, GetMousePosition());
     interfaceInput_.Step();
     // What the interface asks the cursor to be: the target while one is asked for, the world's arrows over the
     // game view and while a right click on it waits for its double, the text cursor over editable text, and else
@@ -756,9 +812,7 @@ void Kretd::ProcessMouse()
         requested = KretdCursor::kTarget;
     else if (interface_->draggedElement != nullptr && !interface_->draggedElement->IsMap3D())
         requested = KretdCursor::kPointer;
-    else if (rightClicked != nullptr && rightClicked->IsMap3D())
-        requested = KretdCursor::kDecideByPlace;
-    else if (hovered != nullptr && hovered->IsMap3D())
+    else if ((rightClicked != nullptr && rightClicked->IsMap3D()) || (hovered != nullptr && hovered->IsMap3D()))
         requested = KretdCursor::kDecideByPlace;
     else if (hovered != nullptr && hovered->IsEditableText())
         requested = KretdCursor::kText;
@@ -873,6 +927,8 @@ void Kretd::OpenGameView()
     else if (!fullScreenActive_)
         platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     scene_->OpenGameView(renderSize_);
+    if (desktop_.placement)
+        scene_->PlaceGameView(desktop_.placement->gameViewOffset);
     OpenMenuBar();
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
     RenderAndPresent();

@@ -8,6 +8,7 @@
 
 #include "base/report.h"
 #include "client3d/gumps/kretd_windows.h"
+#include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/shell/clock_check.h"
 #include "client3d/shell/cursor_timer.h"
 #include "client3d/shell/exit_handlers.h"
@@ -38,6 +39,7 @@ struct RenderStateCache;
 struct RendererState;
 class CTextureManager;
 class CDefTable;
+class CInputGump;
 class KretdScene;
 class KretdCursor;
 class WorldPresenter3D;
@@ -161,6 +163,9 @@ private:
     bool HandleKeyInput3D(char16_t unit);
     /// The clipboard's text, character by character, as if typed.
     void PasteClipboardText();
+    /// The speech and command line along the bottom; null while none is open.
+    CInputGump* CommandLine() const;
+    void WireMacroActions();
     /// The ears of the player's model, hidden or shown as Shift+Escape last chose.
     void ShowEarsAsChosen();
     void OnChar(char16_t unit);
@@ -192,6 +197,8 @@ private:
     std::unique_ptr<CursorTimer> cursorTimer_;
     WindowPlacement placement_;
     KretdDesktop desktop_;
+    /// What the macro actions of this program ask of the shell and the command line.
+    MacroActions3D macroActions_;
     Size renderSize_;
     ScreenOverlays overlays_;
     ManagedImageTextures managedImages_;
@@ -208,8 +215,11 @@ private:
         void SetWindowClientSize3D(int width, int height) override { shell_.SetWindowClientSize3D(width, height); }
         void SetWindowMaximizable3D(bool on) override { shell_.SetWindowMaximizable3D(on); }
         void PlaceWindow3D() override { shell_.PlaceWindow3D(); }
+        void ReleaseLeftButton() override;
         Size CursorSize() const override;
         CUnicodeString ClipboardText() const override;
+        /// As Ctrl+V does: the keys go the way typed ones go.
+        void PasteClipboardText() override { shell_.PasteClipboardText(); }
         void OpenWebPage(std::string_view address) override { shell_.OpenWebPage(address); }
         /// As the window's end does, the desktop is saved first.
         void Quit() override
@@ -225,6 +235,8 @@ private:
     std::unique_ptr<InterfaceState> interface_;
     /// The window's mouse and keys, into the interface.
     InterfaceInput interfaceInput_;
+    /// The interface asked for the left button to be let go.
+    bool releaseLeftPending_ = false;
     /// Every window through which the core reaches the interface.
     std::unique_ptr<KretdWindows> windows_;
     /// Made on the device that it draws on, and made again with the next one.

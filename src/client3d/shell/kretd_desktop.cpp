@@ -165,6 +165,9 @@ void SaveDesktopFile3D(const KretdDesktop& desktop, const WindowPlacement& windo
     if (!desktop.characterEntered)
         return;
     SavePlayerFiles();
+    // Out of the world the windows have closed: the file keeps the desktop that was saved on leaving.
+    if (!IsInWorld())
+        return;
     const Bytes file = WriteDesktopRecords(GetPlayerSerial(), CollectRecords(window), kKretdDesktopDialect);
     if (const auto path = GetCharacterFilePath(kDesktopFileName)) {
         if (!MakeFolders(GetFolderOf(*path)))

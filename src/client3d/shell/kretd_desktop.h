@@ -48,7 +48,7 @@ struct KretdDesktop {
 
 /// Writes "desktop.krs" in the character's folder, making the folder, or the slot's "desktop.kr1" to "desktop.kr6"
 /// where there is none. The macros, skill groups, options, ignore lists, character data and multi cache are saved
-/// first. `window` gives the main window's record.
+/// first. `window` gives the main window's record. Out of the world only those files are saved.
 void SaveDesktopFile3D(const KretdDesktop& desktop, const WindowPlacement& window);
 
 /// False when neither the character's file nor "desktop.nwb" opens. With `takePlacement` the main window's place is

@@ -33,7 +33,16 @@ constexpr std::string_view kUnknownKeys[] = {
     "use565",
 };
 
+/// `client` turns popup help off for any value of the key; here it says on or off.
+void ParsePopupHelpEnabled(Settings& settings, std::string_view value)
+{
+    settings.popupHelpEnabled = settings.popupHelpShown = SaysTrue(value);
+    settings.popupHelpDecided = true;
+}
+
+/// Where a name is also in `client`'s table, this row takes the place of that one.
 constexpr ConfigKeyEntry kOwnKeys[] = {
+    {"PopupHelpEnabled", ConfigKey::PopupHelpEnabled, ParsePopupHelpEnabled},
     {"FPSCountermeasureThreshold", ConfigKey::FPSCountermeasureThreshold,
      Number<&Settings::fpsCountermeasureThreshold>},
     {"ForceModulate", ConfigKey::ForceModulate, OnOff<&Settings::forceModulate>},
@@ -107,11 +116,16 @@ bool IsUnknownToKretd(std::string_view name)
     return std::ranges::any_of(kUnknownKeys, [name](std::string_view unknown) { return EqualsNoCase(unknown, name); });
 }
 
+bool IsOwnKey(std::string_view name)
+{
+    return std::ranges::any_of(kOwnKeys, [name](const ConfigKeyEntry& own) { return EqualsNoCase(own.name, name); });
+}
+
 std::vector<ConfigKeyEntry> MakeKeyTable()
 {
     std::vector<ConfigKeyEntry> keys;
     for (const ConfigKeyEntry& entry : ClientConfigKeys())
-        if (!IsUnknownToKretd(entry.name))
+        if (!IsUnknownToKretd(entry.name) && !IsOwnKey(entry.name))
             keys.push_back(entry);
     keys.insert(keys.end(), std::begin(kOwnKeys), std::end(kOwnKeys));
     return keys;

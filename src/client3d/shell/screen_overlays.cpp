@@ -54,13 +54,16 @@ void ScreenOverlays::Draw(RenderDevice& device) const
         const int across = std::max(quad.layout.across, 1);
         const int down = std::max(static_cast<int>(quad.layout.tiles.size()) / across, 1);
         // Pixel edges fall between texel centres when the corners are moved by half a pixel.
-        const float left = static_cast<float>(quad.centre.x - quad.size.width / 2) - 0.5F;
-        const float top = static_cast<float>(quad.centre.y - quad.size.height / 2) - 0.5F;
+        const Point corner{quad.centre.x - quad.size.width / 2, quad.centre.y - quad.size.height / 2};
+        const float left = static_cast<float>(corner.x) - 0.5F;
+        const float top = static_cast<float>(corner.y) - 0.5F;
         const float width = static_cast<float>(quad.size.width) / static_cast<float>(across);
         const float height = static_cast<float>(quad.size.height) / static_cast<float>(down);
         for (std::size_t tile = 0; tile < quad.layout.tiles.size(); ++tile) {
-            const float x = left + width * static_cast<float>(static_cast<int>(tile) % across);
-            const float y = top + height * static_cast<float>(static_cast<int>(tile) / across);
+            const int column = static_cast<int>(tile) % across;
+            const int row = static_cast<int>(tile) / across;
+            const float x = left + width * static_cast<float>(column);
+            const float y = top + height * static_cast<float>(row);
             // A tile may be larger than its share of a picture that is narrow or low.
             const Size texels = quad.layout.tiles[tile]->GetSize();
             const float u = TexelShare(quad.layout.size.width / across, texels.width);

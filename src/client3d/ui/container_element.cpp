@@ -220,7 +220,8 @@ void CContainerElement::OnLeftDrag(int grabX, int grabY, int dx, int dy)
         if (IsTargetMode())
             return;
         pressedSerial = 0;
-        hoveredSerial = 0;
+        // The item leaves the window with the mouse: its properties go with the hover.
+        Hover(0);
         PickUpFromWindow(*item);
         Refresh();
         return;

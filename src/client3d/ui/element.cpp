@@ -204,7 +204,14 @@ void CElement::SetContainer(CElement* parent)
 
 void CElement::BringToFront()
 {
-    if (previousSibling_ == nullptr || closed_)
+    if (previousSibling_ != nullptr)
+        MoveInFrontOf(parent_ ? *parent_->firstChild_ : *Interface().topFront);
+}
+
+void CElement::MoveInFrontOf(CElement& sibling)
+{
+    if (&sibling == this || sibling.parent_ != parent_ || sibling.topLevel_ != topLevel_ || closed_ ||
+        nextSibling_ == &sibling)
         return;
     CElement* parent = parent_;
     const bool top = topLevel_;
@@ -212,9 +219,13 @@ void CElement::BringToFront()
     CElement*& front = parent ? parent->firstChild_ : Interface().topFront;
     parent_ = parent;
     topLevel_ = top;
-    nextSibling_ = front;
-    front->previousSibling_ = this;
-    front = this;
+    previousSibling_ = sibling.previousSibling_;
+    nextSibling_ = &sibling;
+    if (previousSibling_ != nullptr)
+        previousSibling_->nextSibling_ = this;
+    else
+        front = this;
+    sibling.previousSibling_ = this;
 }
 
 void CElement::SendToBack()

@@ -158,6 +158,8 @@ public:
     void SetContainer(CElement* parent);
     void BringToFront();
     void SendToBack();
+    /// Directly in front of `sibling`, which shares this element's list.
+    void MoveInFrontOf(CElement& sibling);
     void ClampToScreen();
     void ClampToParent();
     void NotifyDockers(const char* text = "moved");

@@ -41,6 +41,8 @@ public:
     virtual void OpenWebPage(std::string_view address);
     /// The text on the system's clipboard; empty when there is none or it cannot be read.
     virtual CUnicodeString ClipboardText() const { return {}; }
+    /// The clipboard's text, character by character, as if typed; by default into the keyboard focus.
+    virtual void PasteClipboardText();
     /// Ends the program at once.
     virtual void Quit() {}
     /// True once the window has been closed or quitting asked for: nothing new is to start then.
@@ -54,6 +56,8 @@ public:
     virtual void SetWindowMaximizable3D(bool /*on*/) {}
     /// Places and shows the window at its stored size.
     virtual void PlaceWindow3D() {}
+    /// Ends the press of the left button as if the player had let it go where the mouse is.
+    virtual void ReleaseLeftButton() {}
 };
 
 /// The mouse and keys as the input layer last saw them.

@@ -135,9 +135,10 @@ void CTextElement::Draw(const std::optional<Rect>& clip)
 
 void CTextElement::ApplyOutline()
 {
-    const Pixel outline = outlineColour & 0x7FFF;
-    if (outline == 0 || Buffer().IsEmpty())
+    // 0 is no outline; 0x8000 is black, as the barks and the damage numbers have it.
+    if (outlineColour == 0 || Buffer().IsEmpty())
         return;
+    const Pixel outline = outlineColour & 0x7FFF;
     const Pixel full = outline | 0x8000;
     const Pixel half = static_cast<Pixel>(((outline >> 1) & 0x3DEF) | 0x8000);
     const Pixel dark =
@@ -486,18 +487,18 @@ void CTextArea::Render()
         if (Interface().keyboardFocus == this && IsEditable())
             selection = {DisplayIndex(caret_), DisplayIndex(selection_)};
         ScopedUnicodeFont scoped;
-        const int documentHeight = document.Render(Pixels().Clipped(content), scrollOffset, selection);
+        const int laidOut = document.Render(Pixels().Clipped(content), scrollOffset, selection);
         if (selection.caret >= 0)
             ShowSelectionReversed(document, content);
-        maxScroll = std::max(documentHeight - height, 1);
-        return documentHeight;
+        maxScroll = std::max(laidOut - height, 1);
+        return laidOut;
     };
-    const int documentHeight = draw();
+    laidOutHeight = draw();
     if (!scrollBar) {
-        MakeScrollBarIfNeeded(documentHeight);
+        MakeScrollBarIfNeeded(laidOutHeight);
         if (scrollBar) {
             buffer_.Clear();
-            draw();
+            laidOutHeight = draw();
         }
     }
     ApplyOutline();

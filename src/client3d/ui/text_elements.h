@@ -191,6 +191,8 @@ public:
     int topInset = 0;
     int contentWidth = 0;
     int contentHeight = 0;
+    /// The height of the whole text as the last render laid it out.
+    int laidOutHeight = 0;
     int scrollOffset = 0;
     int maxScroll = 1;
     int maxLength = kDefaultMaxLength;

@@ -109,6 +109,8 @@ struct MacroActionInfo {
     MacroArgument argument;
     /// False when the action cannot run yet and should be tried again. Null for one that is only kept in the file.
     bool (*run)(const MacroAction& action);
+    /// Runs also while no character is in the world: at the login screens and the character list.
+    bool outsideTheWorld = false;
 };
 
 std::span<const MacroActionInfo> ClientMacroActions();

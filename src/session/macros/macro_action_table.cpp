@@ -157,8 +157,9 @@ void TargetSelf()
 
 void AttackLast()
 {
+    // Out of the world the last target is one of a world that has gone.
     const auto& last = TargetMode::Get().lastTarget;
-    if (last && last->serial != 0)
+    if (last && last->serial != 0 && IsInWorld())
         SendPacket(BuildAttackRequest(last->serial));
     else
         ShowMacroMessage("You have no last target set.");
@@ -195,6 +196,9 @@ void StopOpeningContainers()
 
 void UseAbility(Action action)
 {
+    // Without a character in the world there is no weapon, and nobody to fight with none.
+    if (!IsInWorld())
+        return;
     const bool primary = action.type == Type::PrimaryAbility;
     if (!HasCharacterListFlag(CharacterListFlag::ObjectProperties) && !ServerSettings::Get().HasEditServer())
         return primary ? SendWrestleDisarmRequest() : SendWrestleStunRequest();

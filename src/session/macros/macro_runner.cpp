@@ -11,7 +11,9 @@ constexpr int kLongestTargetWait = 100;
 bool ExecuteMacroAction(const MacroAction& action)
 {
     const MacroActionInfo* info = FindMacroAction(action.type);
-    return !IsInWorld() || !info || !info->run || info->run(action);
+    if (info == nullptr || info->run == nullptr || (!IsInWorld() && !info->outsideTheWorld))
+        return true;
+    return info->run(action);
 }
 
 } // namespace

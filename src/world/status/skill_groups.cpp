@@ -104,7 +104,7 @@ bool ReadSkillGroups(ByteSpan file)
     const std::int32_t first = reader.I32();
     const bool wide = first == kWideNamesMarker;
     const int count = wide ? reader.I32() : first;
-    if (count < 0 || count > kMaxGroupsInFile)
+    if (count < 1 || count > kMaxGroupsInFile)
         return false;
 
     std::vector<SkillGroups::Group> groups{{.expanded = count <= 1}};

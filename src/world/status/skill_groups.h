@@ -39,7 +39,7 @@ void SetSkillGroupExpanded(int group, bool expanded);
 int GetSkillGroup(int skill);
 void SetSkillGroup(int skill, int group);
 
-/// False, with the groups left as they are, for a file that is cut or has too many groups.
+/// False, with the groups left as they are, for a file that is cut or has too many groups or none.
 bool ReadSkillGroups(ByteSpan file);
 Bytes WriteSkillGroups();
 /// The character's file, or else the shared one.

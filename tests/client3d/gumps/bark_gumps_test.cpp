@@ -54,3 +54,20 @@ TEST_F(BarkMouse, ItComesToTheFrontUnderTheMouseAndIsNeverDragged)
     EXPECT_FALSE(bark->AcceptsEvent(ElementEvent::kLeftDrag));
     EXPECT_TRUE(bark->AcceptsEvent(ElementEvent::kLeftDoubleClick));
 }
+
+TEST_F(BarkMouse, ItsLettersAreOutlinedInBlack)
+{
+    Frame();
+    const CElement* letters = bark->textElement.Get();
+    ASSERT_NE(letters, nullptr);
+    int outline = 0;
+    int text = 0;
+    for (int y = 0; y < letters->height; ++y)
+        for (int x = 0; x < letters->width; ++x) {
+            const Pixel p = letters->Buffer().At({x, y});
+            outline += p == 0x8000 ? 1 : 0;
+            text += p != 0 && p != 0x8000 ? 1 : 0;
+        }
+    EXPECT_GT(text, 0);
+    EXPECT_GT(outline, text / 2);
+}

@@ -77,3 +77,17 @@ TEST_F(ComboBoxes, AComboBoxDrawnPartlyOutsideItsClipClosesItsDropDown)
     box->Draw(Rect{0, 0, box->ScreenPosition().x + 5, 480});
     EXPECT_FALSE(box->IsOpen());
 }
+
+TEST_F(ComboBoxes, TheDropDownStaysDirectlyInFrontOfItsOwnWindow)
+{
+    CElement* other = CreateInterfaceGump(u"loginmenu", 0, 0);
+    box->Open();
+    Frame();
+    EXPECT_EQ(box->dropDown->NextSibling(), window) << "above its window";
+    EXPECT_EQ(Interface().topFront, other) << "and below a window brought in front of it";
+
+    window->BringToFront();
+    Frame();
+    EXPECT_EQ(Interface().topFront, box->dropDown.Get());
+    EXPECT_EQ(box->dropDown->NextSibling(), window);
+}

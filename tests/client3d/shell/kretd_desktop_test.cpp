@@ -78,6 +78,21 @@ TEST(KretdDesktop, SavesWindowsThenTheMainWindowThenContainersOutermostFirstAndR
     EXPECT_EQ(player.desktop.reopenQueue, (std::deque<Serial>{kBackpack, kBag}));
 }
 
+TEST(KretdDesktop, OutOfTheWorldTheFileKeepsTheDesktopSavedOnLeaving)
+{
+    Player player;
+    player.ui.open = {{.kind = Radar, .at = {5, 5}}};
+    SaveDesktopFile3D(player.desktop, player.window);
+    const auto saved = ReadWholeFile(*GetCharacterFilePath("desktop.krs"));
+    ASSERT_TRUE(saved);
+
+    // Back at the character list the windows have gone; a save there must not write that.
+    SessionState::Get().inWorld = false;
+    player.ui.open.clear();
+    SaveDesktopFile3D(player.desktop, player.window);
+    EXPECT_EQ(ReadWholeFile(*GetCharacterFilePath("desktop.krs")), saved);
+}
+
 TEST(KretdDesktop, ReadsClientsRecordsWithoutHarmAndStopsAtThoseItDoesNotKnow)
 {
     Player player;

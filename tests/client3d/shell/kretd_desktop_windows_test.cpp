@@ -8,11 +8,13 @@
 #include "client3d/gumps/magic/ability_book.h"
 #include "client3d/gumps/magic/icons.h"
 #include "client3d/gumps/magic/magic_family.h"
+#include "client3d/gumps/magic/spellbook_gumps.h"
 #include "client3d/gumps/status/party_windows.h"
 #include "client3d/gumps/status/skill_windows.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/shell/kretd_desktop.h"
+#include "data/enabled_features.h"
 #include "sample_data/catalog.h"
 #include "session/session_module.h"
 #include "settings/account_settings.h"
@@ -22,6 +24,7 @@
 #include "support/core/fake_login_ui.h"
 #include "support/files/sample_folder.h"
 #include "support3d/interface_fixture.h"
+#include "world/magic/spellbook.h"
 #include "world/objects/layer.h"
 #include "world/objects/world_objects.h"
 #include "world/status/status_subscriptions.h"
@@ -254,4 +257,57 @@ TEST_F(DesktopRoundTrip, ThePlayersContainerReopensWhereItWasClosedOrWhereTheFil
     EXPECT_EQ((Point{backpack->x, backpack->y}), (Point{60, 70}));
     EXPECT_TRUE(desktop.reopenQueue.empty());
     EXPECT_FALSE(desktop.reopenActive);
+}
+
+TEST_F(DesktopRoundTrip, ASpellbookOpensAgainWhereAndAtTheSpreadItWasClosedOrSaved)
+{
+    constexpr Serial kBackpack = 0x40000001;
+    constexpr Serial kBook = 0x40000003;
+    AddItem(kBackpack, SampleArt::kBag, {100, 100, 0}).AttachToMobile(GetPlayer(), kLayerBackpack);
+    SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
+    // The server opens a book first and then tells what it holds: spells 1, 9 and 17, whose pages are 8, 9 and 10,
+    // the spread of 8 the first after the index.
+    const auto openBook = [this] {
+        AddContent(kBook, SampleArt::kSpellbook, kBackpack);
+        ShowSpellbook(kBook);
+        const std::uint8_t mask[8] = {0x01, 0x01, 0x01};
+        ApplySpellbookContent(kBook, 1, mask);
+        RefreshSpellbookGumps(); // what the program's windows make of that news
+    };
+    const auto standing = [](Serial book) {
+        const CInterfaceSpellbookGump* open = FindSpellbookGump(book);
+        return open != nullptr ? Format("%d,%d spread %d", open->x, open->y, open->spread) : std::string("shut");
+    };
+
+    openBook();
+    CInterfaceSpellbookGump* book = FindSpellbookGump(kBook);
+    ASSERT_NE(book, nullptr);
+    const std::string fresh = standing(kBook);
+    book->GoToPage(8);
+    book->MoveBy(150 - book->x, 90 - book->y);
+    CloseByHand(book);
+    openBook();
+    EXPECT_EQ(standing(kBook), "150,90 spread 8");
+    EXPECT_TRUE(desktop.states.empty());
+
+    // Saved with the desktop, the book is asked for again after the login, after the backpack that holds it, and
+    // opens as it was saved.
+    FindSpellbookGump(kBook)->MoveBy(-20, 10);
+    ASSERT_NE(OpenContainerGump(kBackpack), nullptr);
+    SaveDesktopFile3D(desktop, window);
+    CloseElement(FindSpellbookGump(kBook));
+    CloseElement(FindContainerGump(kBackpack));
+    FreeClosedElements();
+    desktop.states.clear();
+    ASSERT_TRUE(LoadDesktopFile3D(desktop, false, true, false, window, {1024, 768}, {1280, 1024}));
+    ASSERT_EQ(desktop.reopenQueue, (std::deque<Serial>{kBackpack, kBook}));
+    OpenContainerGump(kBackpack);
+    openBook();
+    EXPECT_EQ(standing(kBook), "130,100 spread 8");
+    EXPECT_TRUE(desktop.reopenQueue.empty());
+
+    CloseElement(FindSpellbookGump(kBook));
+    FreeClosedElements();
+    openBook();
+    EXPECT_EQ(standing(kBook), fresh) << "a book closed by the program, not the player, keeps no place";
 }

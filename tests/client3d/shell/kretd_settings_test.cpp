@@ -37,6 +37,22 @@ TEST(KretdSettings, ReadsItsValuesAndClampsTheFadeScale)
     EXPECT_EQ(FindConfigKey("FrameSkipping"), nullptr);
 }
 
+TEST(KretdSettings, PopupHelpEnabledSaysOnOrOffWhereTheTwoDimensionalProgramTurnsItOffForAnyValue)
+{
+    const std::tuple<const char*, bool> cases[] = {
+        {"on", true}, {"1", true}, {"true", true}, {"off", false}, {"0", false}};
+    for (const auto& [value, on] : cases) {
+        const SettingsModule module(KretdSettingsSchema());
+        FindConfigKey("PopupHelpEnabled")->parse(Settings::Get(), "off");
+        FindConfigKey("PopupHelpEnabled")->parse(Settings::Get(), value);
+        EXPECT_EQ(Settings::Get().popupHelpEnabled, on) << value;
+        EXPECT_TRUE(Settings::Get().popupHelpDecided);
+    }
+    const SettingsModule client{SettingsSchema{}};
+    FindConfigKey("PopupHelpEnabled")->parse(Settings::Get(), "on");
+    EXPECT_FALSE(Settings::Get().popupHelpEnabled);
+}
+
 TEST(KretdSettings, PlacesTheWindowInsideTheScreenAndAtLeast640By480)
 {
     const std::tuple<Size, Size, Size, Point> cases[] = {

@@ -1,39 +1,13 @@
-// The hair and beard styles of character creation, each a mix of a few features.
+// The pictures of the hair and beard styles of character creation.
+#include "sample_data/figures/hair_styles.h"
 #include "sample_data/figures/people.h"
 #include "sample_data/paint/stuffs.h"
 
 namespace {
 
-constexpr BodyId kFirstAnimation = 700;
 constexpr Stuff kHair{Grey(0.92f), GrainPattern};
 
-enum HairFeature {
-    kCrown = 1 << 0,
-    kFringeOfAge = 1 << 1,
-    kToChin = 1 << 2,
-    kToShoulders = 1 << 3,
-    kTail = 1 << 4,
-    kTwoTails = 1 << 5,
-    kCrest = 1 << 6,
-    kKnot = 1 << 7,
-    kBuns = 1 << 8,
-    kCurls = 1 << 9,
-    kSpikes = 1 << 10,
-    kSprig = 1 << 11,
-    kMoustache = 1 << 12,
-    kChinTuft = 1 << 13,
-    kJawBeard = 1 << 14,
-    kLongBeard = 1 << 15,
-};
-
-struct HairStyle {
-    GraphicId graphic;
-    int features;
-    GumpArtId previewOnMan;
-    GumpArtId previewOnWoman = 0;
-};
-
-constexpr HairStyle kStyles[] = {
+constexpr SampleHairStyle kStyles[] = {
     // Humans.
     {8251, kCrown, 1875, 1847},
     {8252, kCrown | kToChin | kToShoulders, 1876, 1842},
@@ -94,8 +68,8 @@ void AddOrnaments(Sculpture& hair, int features)
         hair.Ball({0, -1.2f, 7}, 2.2f, kHair);
     if (features & kSprig)
         hair.Limb({4.2f, 2.2f, 3}, 1.3f, {6, 0.5f, 7}, 0.5f, kHair * 1.3f);
-    for (int lock = 0; lock < 22 && (features & (kCurls | kSpikes)); ++lock) {
-        const float up = lock / 22.f;
+    for (int lock = 0; lock < kHairLocks && (features & (kCurls | kSpikes)); ++lock) {
+        const float up = static_cast<float>(lock) / kHairLocks;
         const Float3 root =
             Stance().Pitched(-32)(Around(lock * 0.382f, 4.8f * std::sqrt(1 - up * up), 0.6f + 4.8f * up));
         if (features & kCurls)
@@ -121,10 +95,15 @@ void AddWhiskers(Sculpture& hair, int features)
 
 } // namespace
 
+std::span<const SampleHairStyle> SampleHairStyles()
+{
+    return kStyles;
+}
+
 std::vector<Wearable> ListHairAndBeards()
 {
     std::vector<Wearable> wearables;
-    for (const HairStyle& style : kStyles) {
+    for (const SampleHairStyle& style : kStyles) {
         const auto model = [features = style.features](const Person& person) {
             Sculpture hair;
             AddLengths(hair.In(person.bones.head), features);
@@ -132,9 +111,9 @@ std::vector<Wearable> ListHairAndBeards()
             AddWhiskers(hair, features);
             return hair;
         };
-        const bool isBeard = style.features >= kMoustache;
+        const bool isBeard = style.IsBeard();
         wearables.push_back({style.graphic, isBeard ? "beard" : "hair", isBeard ? kBeardLayer : kHairLayer,
-                             static_cast<BodyId>(kFirstAnimation + wearables.size()), model, style.previewOnMan,
+                             static_cast<BodyId>(kFirstHairAnimation + wearables.size()), model, style.previewOnMan,
                              style.previewOnWoman});
     }
     return wearables;

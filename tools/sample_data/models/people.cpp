@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "sample_data/figures/hair_styles.h"
 #include "sample_data/figures/pose.h"
 #include "sample_data/models/model_making.h"
 #include "sample_data/models/people3d.h"
@@ -263,31 +264,50 @@ void SkirtMesh(MeshMaker& m, const Figure&)
 {
     m.Shaft(B::kPelvis, {0, 0, 4.5f}, 5.6f, {0, 0, -17}, 8.5f, kCloth, 12);
 }
-void ShortHairMesh(MeshMaker& m, const Figure&)
+/// The same features as the pictures of the styles, on the model's head.
+void HairMesh(MeshMaker& m, int features)
 {
-    m.Ellipsoid(B::kHead, {0, -0.9f, 5.6f}, {4.8f, 5.0f, 5.0f}, kCloth);
-}
-void LongHairMesh(MeshMaker& m, const Figure&)
-{
-    m.Ellipsoid(B::kHead, {0, -0.9f, 5.6f}, {4.8f, 5.0f, 5.0f}, kCloth);
-    m.Box(B::kHead, {0, -3.2f, -2}, {4.6f, 1.6f, 6.5f}, kCloth);
-}
-void PonyTailMesh(MeshMaker& m, const Figure&)
-{
-    m.Ellipsoid(B::kHead, {0, -0.9f, 5.6f}, {4.8f, 5.0f, 5.0f}, kCloth);
-    m.Shaft(B::kHead, {0, -5, 5}, 1.5f, {0, -7, -5}, 0.8f, kCloth);
-}
-void ChinTuftMesh(MeshMaker& m, const Figure&)
-{
-    m.Ellipsoid(B::kHead, {0, 3.6f, 0.4f}, {1.4f, 1.2f, 2.0f}, kCloth);
-}
-void JawBeardMesh(MeshMaker& m, const Figure&)
-{
-    m.Ellipsoid(B::kHead, {0, 2.4f, 1.2f}, {4.0f, 2.4f, 2.8f}, kCloth);
-}
-void LongBeardMesh(MeshMaker& m, const Figure&)
-{
-    m.Ellipsoid(B::kHead, {0, 2.6f, 0}, {3.8f, 2.4f, 4.6f}, kCloth);
+    if (features & kCrown)
+        m.Ellipsoid(B::kHead, {0, -0.9f, 5.6f}, {4.8f, 5.0f, 5.0f}, kCloth);
+    if (features & kFringeOfAge)
+        m.Ellipsoid(B::kHead, {0, -1.3f, 4.4f}, {5.0f, 4.8f, 3.2f}, kCloth);
+    if (features & kToChin)
+        m.Ellipsoid(B::kHead, {0, -1.2f, 3.6f}, {5.2f, 4.8f, 6.0f}, kCloth);
+    if (features & kToShoulders)
+        m.Box(B::kHead, {0, -3.2f, -2}, {4.6f, 1.6f, 6.5f}, kCloth);
+    if (features & kTail)
+        m.Shaft(B::kHead, {0, -5, 5}, 1.5f, {0, -7, -5}, 0.8f, kCloth);
+    if (features & kCrest)
+        m.Ellipsoid(B::kHead, {0, -1.2f, 7.5f}, {1.2f, 5.4f, 5.2f}, kCloth);
+    if (features & kKnot)
+        m.Ellipsoid(B::kHead, {0, -1.4f, 11.2f}, {2.2f, 2.2f, 2.2f}, kCloth);
+    for (const float side : {-1.f, 1.f}) {
+        if (features & kTwoTails)
+            m.Shaft(B::kHead, {4.6f * side, -1.2f, 4.8f}, 1.7f, {5.8f * side, 2.8f, -5}, 0.9f, kCloth);
+        if (features & kBuns)
+            m.Ellipsoid(B::kHead, {4.8f * side, -1.2f, 7.4f}, {2.3f, 2.3f, 2.3f}, kCloth);
+        if (features & kMoustache)
+            m.Shaft(B::kHead, {0.4f * side, 4.3f, 2.7f}, 0.55f, {2.2f * side, 3.9f, 1.7f}, 0.4f, kCloth);
+    }
+    if (features & kSprig)
+        m.Shaft(B::kHead, {4.2f, 2.0f, 7.6f}, 1.3f, {6, 0.3f, 11.6f}, 0.5f, kCloth);
+    // Locks round the crown, from its brim up to its top.
+    const Float3 crown{0, -0.4f, 4.8f};
+    for (int lock = 0; lock < kHairLocks && (features & (kCurls | kSpikes)); ++lock) {
+        const float up = static_cast<float>(lock) / kHairLocks;
+        const Float3 root =
+            Stance().Pitched(-32)(Around(lock * 0.382f, 4.8f * std::sqrt(1 - up * up), 0.6f + 4.8f * up));
+        if (features & kCurls)
+            m.Ellipsoid(B::kHead, crown + root, {1.7f, 1.7f, 1.7f}, kCloth);
+        else
+            m.Shaft(B::kHead, crown + root * 0.8f, 1.5f, crown + root * 1.45f + Float3{0, 0, 1.5f}, 0.1f, kCloth, 5);
+    }
+    if (features & kChinTuft)
+        m.Ellipsoid(B::kHead, {0, 3.6f, 0.4f}, {1.4f, 1.2f, 2.0f}, kCloth);
+    if (features & kJawBeard)
+        m.Ellipsoid(B::kHead, {0, 2.4f, 1.2f}, {4.0f, 2.4f, 2.8f}, kCloth);
+    if (features & kLongBeard)
+        m.Shaft(B::kHead, {0, 3.0f, 0.5f}, 2.6f, {0, 5.0f, -7.5f}, 0.7f, kCloth);
 }
 
 const WornModel kWorn[] = {
@@ -299,12 +319,6 @@ const WornModel kWorn[] = {
     {445, "CLOAK", {0.8f, 0.8f, 0.8f, 1}, true, CloakMesh, kCloakRegion},
     {446, "ROBE", {0.85f, 0.85f, 0.85f, 1}, true, RobeMesh, kRobeRegion},
     {447, "SKIRT", {0.8f, 0.8f, 0.8f, 1}, true, SkirtMesh, kSkirtRegion},
-    {700, "HAIR_SHORT", {0.92f, 0.92f, 0.92f, 1}, true, ShortHairMesh, kHairRegion},
-    {701, "HAIR_LONG", {0.92f, 0.92f, 0.92f, 1}, true, LongHairMesh, kHairRegion},
-    {702, "HAIR_PONYTAIL", {0.92f, 0.92f, 0.92f, 1}, true, PonyTailMesh, kHairRegion},
-    {720, "BEARD_TUFT", {0.92f, 0.92f, 0.92f, 1}, true, ChinTuftMesh, kBeardRegion},
-    {721, "BEARD_LONG", {0.92f, 0.92f, 0.92f, 1}, true, LongBeardMesh, kBeardRegion},
-    {722, "BEARD_JAW", {0.92f, 0.92f, 0.92f, 1}, true, JawBeardMesh, kBeardRegion},
 };
 
 /// A figure's motions by animation name; the lists give the numbers.
@@ -430,6 +444,19 @@ void AddPeople(SampleData& data)
             worn.mesh(m, f);
             AddModel(data, "Others", name, bones, {m.Take(name + ".tga")});
             AddModelLine({worn.model + (male ? 0 : 1000), 4, 0, 0xFFFFFFFF, 0, 1.7f, name});
+        }
+        int hairModel = kFirstHairAnimation;
+        for (const SampleHairStyle& style : SampleHairStyles()) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%s_%d_%c", style.IsBeard() ? "BEARD" : "HAIR", style.graphic,
+                          male ? 'M' : 'F');
+            const SkinRegion& r = style.IsBeard() ? kBeardRegion : kHairRegion;
+            AddRegionTexture(data, name, r.left, r.top, r.right, r.bottom, {0.92f, 0.92f, 0.92f, 1}, true);
+            MeshMaker m(Rest(f.reach));
+            m.InRegion(r.left, r.top, r.right, r.bottom);
+            HairMesh(m, style.features);
+            AddModel(data, "Others", name, bones, {m.Take(std::string(name) + ".tga")});
+            AddModelLine({hairModel++ + (male ? 0 : 1000), 4, 0, 0xFFFFFFFF, 0, 1.7f, name});
         }
     }
     AddMotions(data, "Humans", "MALE", kMan.reach, kHumanMotions, std::size(kHumanMotions));

@@ -2,6 +2,7 @@
 // categories, the animation speeds and the stitching rules of the worn models.
 #include <cstdio>
 
+#include "sample_data/figures/hair_styles.h"
 #include "sample_data/models/model_making.h"
 
 namespace {
@@ -87,7 +88,7 @@ covers TORSO UPPER_ARMS_TOP UPPER_ARMS_BOTTOM NECK
 #enddef
 
 # 443 1443
-remove 700 701 702 1700 1701 1702
+remove %s
 #enddef
 
 # 444 1444
@@ -125,7 +126,15 @@ void AddTables(SampleData& data)
     add("sea.lst", kSeaList);
     add("animationspeeds.txt", kSpeeds);
     AddShadowBlob(data);
-    data.AddFile("stitchin.def", AsBytes(kStitching));
+    // A hat takes off every style of hair, on a man and on a woman.
+    std::string hair;
+    for (std::size_t i = 0; i < SampleHairStyles().size(); ++i)
+        if (!SampleHairStyles()[i].IsBeard())
+            for (const int woman : {0, 1000})
+                hair += (hair.empty() ? "" : " ") + std::to_string(kFirstHairAnimation + i + woman);
+    std::string stitching = kStitching;
+    stitching.replace(stitching.find("%s"), 2, hair);
+    data.AddFile("stitchin.def", AsBytes(stitching));
 }
 
 const SampleContent kTables(AddTables);

@@ -17,7 +17,6 @@ constexpr int kCommandEntries[] = {68, 71, 84, 83, 80, 72, 73, 75, 76, 85, 91, 6
 constexpr std::size_t kStartLine = 0;
 constexpr std::size_t kFirstWithName = 1;
 constexpr std::size_t kLastAlone = 4;
-constexpr std::size_t kJoin = 11;
 constexpr int kPasswordLength = 30;
 constexpr char16_t kEntryLayout[] = u"MessageBoxTextEntry";
 constexpr std::uint32_t kInputFlags = TextFlag::kEditable | TextFlag::kPlainText | TextFlag::kSingleLine;

@@ -80,7 +80,7 @@ void KretdDocumentWindows::ShowTip(std::string_view text, bool /*browsable*/)
 
 void KretdDocumentWindows::ShowObjectHelp(Serial object, std::u16string_view text)
 {
-    ShowObjectPopupHelp(text, object);
+    ShowAnsweredPopupHelp(text, object);
 }
 
 void KretdDocumentWindows::ShowWebPage(std::string_view address)

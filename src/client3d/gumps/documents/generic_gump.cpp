@@ -33,7 +33,6 @@ constexpr std::uint32_t kTextFlags = TextFlag::kPlainText | TextFlag::kSingleLin
 constexpr std::uint32_t kEntryFlags = TextFlag::kEditable | TextFlag::kPlainText;
 constexpr GumpArtId kSwitchExtraArt = 2;
 
-constexpr std::uint32_t kVirtueGumpId = 461;
 constexpr MessageId kFirstVirtueMessage = 1051000;
 constexpr int kVirtueStepPerHue = 8;
 constexpr HueId kVirtueHoverHue = 353;

@@ -60,6 +60,8 @@ void StepPopupHelpRequest();
 /// Packet 0xB7: shows the text when the object under the mouse is the one it was sent for. Nothing for serial 0 or
 /// for the object of the previous call.
 void ShowObjectPopupHelp(std::u16string_view text, Serial serial);
+/// The server's answer: shown as above, and only while popup help is switched on. The popup itself never asks.
+void ShowAnsweredPopupHelp(std::u16string_view text, Serial serial);
 /// Opens the popup at the mouse, or at its saved place when it is sticky; a persistent one that is open keeps its text.
 void ShowPopupHelp3D(std::u16string_view text);
 

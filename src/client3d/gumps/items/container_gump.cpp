@@ -6,6 +6,7 @@
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
+#include "data/hues.h"
 #include "pixels/pixel_op.h"
 #include "settings/render3d_settings.h"
 #include "world/objects/container.h"
@@ -22,7 +23,7 @@ constexpr int kContentsDrawn = 'g';
 CUnicodeString ChooseContainerLayout(const CItem& container, bool retro)
 {
     const CUnicodeString prefix = retro ? u"retro" : u"";
-    const CUnicodeString plain = prefix + CUnicodeString(kPlainLayout);
+    CUnicodeString plain = prefix + CUnicodeString(kPlainLayout);
     if (container.IsCorpse())
         return plain;
     const CUnicodeString own = prefix + u"container" + UniStrFromAscii(std::to_string(container.graphic));
@@ -42,7 +43,7 @@ CInterfaceContainerGump::CInterfaceContainerGump(Serial container) : CInterfaceG
     BuildFromInterfaceDef(this, layout, container, 0);
     if (!self)
         return;
-    if (item != nullptr && (item->hue & 0x3FFF) != 0)
+    if (item != nullptr && (item->hue & kHueNumberMask) != 0)
         TintPicture(item->hue);
     AddCounter(false);
 }
@@ -50,10 +51,11 @@ CInterfaceContainerGump::CInterfaceContainerGump(Serial container) : CInterfaceG
 void CInterfaceContainerGump::TintPicture(HueId hue)
 {
     CElement* picture = FindDescendantById(ContainerWindowId::kHuedPicture);
-    if (picture == nullptr)
-        return;
+    const int number = hue & kHueNumberMask;
     // A hue outside the table leaves the picture as it was drawn.
-    const PixelOp op = HuePixelRowTransparent(hue - 1);
+    if (picture == nullptr || number < 1 || number > kHueCount)
+        return;
+    const PixelOp op = HuePixelRowTransparent(number - 1);
     const Surface pixels = picture->Pixels();
     std::vector<Pixel> row(static_cast<std::size_t>(pixels.Clip().Width()));
     for (int line = 0; line < pixels.Clip().Height(); ++line) {

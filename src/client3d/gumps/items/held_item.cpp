@@ -1,6 +1,7 @@
 #include "client3d/gumps/items/held_item.h"
 
 #include "client3d/gumps/items/paperdoll_gump.h"
+#include "client3d/gumps/status/status_gump.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "seam/world_presenter.h"
@@ -78,6 +79,11 @@ DropPlan CHeldItemCursor::PlanDropAt(Point mouse) const
             Point corner = mouse - Point{picture.width / 2, picture.height / 2};
             e->ScreenToLocal(corner.x, corner.y);
             return contents->PlanDrop(corner, picture);
+        }
+        // A window that stands for an object, such as a status bar, hands the item to that object.
+        if (const auto* window = dynamic_cast<const CInterfaceObjectGump*>(e)) {
+            const CItem* object = window->GetObject();
+            return object != nullptr ? PlanDropOnObject(*object) : std::nullopt;
         }
     }
     // Over a window that takes nothing the item goes back.

@@ -147,7 +147,7 @@ void ShowObjectHandles()
             if (made > kMostHandles)
                 return;
             ++made;
-            const Rect picture = *PictureOf(object);
+            const Rect picture = PictureOf(object).value_or(Rect{});
             auto* handle = new CInterfaceObjectHandle(object.GetSerial(), LayoutOf(object));
             handle->x = window.x + picture.left - shown->left - handle->width / 2;
             handle->y = window.y + picture.top - shown->top - handle->height;

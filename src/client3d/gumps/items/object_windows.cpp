@@ -177,15 +177,7 @@ void KretdObjectWindows::OpenNumberedWindow(Serial owner, ServerWindowId window)
 
 void KretdObjectWindows::OpenSpellbook(Serial book)
 {
-    const bool open = FindSpellbookGump(book) != nullptr;
     ShowSpellbook(book);
-    CInterfaceSpellbookGump* shown = open ? nullptr : FindSpellbookGump(book);
-    if (shown == nullptr)
-        return;
-    // A book that the player closed, or that the desktop file asked for, opens where and at the spread it was.
-    if (const std::optional<DesktopRecord> kept = RestoreGumpDesktopState3D(*shown);
-        kept && kept->page != shown->spread)
-        shown->GoToPage(kept->page);
 }
 
 void KretdObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)

@@ -7,6 +7,7 @@
 
 #include "client3d/gumps/character_preview.h"
 #include "client3d/gumps/commerce/popup_menu.h"
+#include "client3d/scene/world/object_views_3d.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "data/mob_types.h"
@@ -349,6 +350,8 @@ bool CPaperdollElement::CheckSpin()
                 currentAction_ = kFallAction;
                 model_->PlayAnimationOnce(kFallAction, false, 0.0);
             }
+            // The press that turns the figure ends with the fall.
+            Host().ReleaseLeftButton();
             leftAt = GetTimeMs() - kSpinPause;
             return true;
         }
@@ -406,8 +409,11 @@ void CPaperdollElement::Draw(const std::optional<Rect>& clip)
         int wanted = once ? shown->action.action : StandingAction(*shown, modelBody_);
         if (!IsDressedBody(shown->graphic))
             wanted = StandingAction(*shown, modelBody_);
-        if (wanted != currentAction_ && !pointerInside && !leftAt)
+        if (wanted != currentAction_ && !pointerInside && !leftAt) {
             PlayAction(wanted, !once, kBlend);
+            if (!locked)
+                RefreshCloak();
+        }
     }
     PlaceModel();
     DrawSelf(clip);
@@ -416,6 +422,18 @@ void CPaperdollElement::Draw(const std::optional<Rect>& clip)
         Interface().display->ShowScene(view_);
     }
     DrawChildren(clip);
+}
+
+void CPaperdollElement::RefreshCloak()
+{
+    const CMobile* shown = FindMobile(mobile);
+    if (!model_ || shown == nullptr || shown->GetEquipment(kLayerCloak) == nullptr)
+        return;
+    const int variant = GetCloakVariant(*shown, currentAction_);
+    if (variant == model_->layer20Override)
+        return;
+    model_->layer20Override = variant;
+    UpdateEquipment(false);
 }
 
 int CPaperdollElement::LayerAt(Point local, bool withBackpack)
@@ -587,7 +605,7 @@ void CInterfacePaperdollGump::ReloadLayout(std::u16string_view layout)
     SendPacket(BuildDoubleClickPacket(mobile | kPaperdollRequest));
     if (const auto& subscribe = Interface().registry.subscribeStatus)
         subscribe(mobile, this);
-    CElement::ClearBuffer();
+    ClearBuffer();
     for (CElement* child : Children())
         CloseElement(child);
     BuildFromInterfaceDef(this, layout, mobile, BuildFlag::kKeepX | BuildFlag::kKeepY);

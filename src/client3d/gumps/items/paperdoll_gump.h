@@ -72,6 +72,8 @@ public:
     int LayerAt(Point local, bool withBackpack);
     /// Whether the model spins past the counter's limits; steps the counter back towards 0 otherwise.
     bool CheckSpin();
+    /// Puts the cloak on again when the action asks for another model of it.
+    void RefreshCloak();
 
     CGrannyModelNode* Model() const { return model_.get(); }
     const EquipmentNodes& LayerModels() const { return layerModels_; }

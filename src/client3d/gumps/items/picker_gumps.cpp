@@ -90,7 +90,8 @@ void CInterfaceStringPickerGump::AddOption(CElement& list, int index, const Pick
         new CTextArea(0, kRadioWidth, 0, rowWidth - kRadioWidth, CTextArea::kLineStep, 1, TextFlag::kPlainText);
     line->SetText(UniStrFromAscii(option.name));
     line->Render();
-    line->height = std::max(line->contentHeight, CTextArea::kLineStep) + kTextPadding;
+    line->height = std::max(line->laidOutHeight, CTextArea::kLineStep) + kTextPadding;
+    line->contentHeight = line->height;
     line->CreateBuffer();
     line->Render();
 

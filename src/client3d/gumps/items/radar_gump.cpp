@@ -12,7 +12,7 @@ CInterfaceRadarGump::CInterfaceRadarGump()
 
 void CInterfaceRadarGump::ToggleSize()
 {
-    CElement::ClearBuffer();
+    ClearBuffer();
     for (CElement* child : Children())
         CloseElement(child);
     BuildFromInterfaceDef(this, small_ ? kLargeLayout : kSmallLayout, 0, BuildFlag::kKeepX | BuildFlag::kKeepY);

@@ -1,5 +1,7 @@
 #include "client3d/gumps/magic/spellbook_gumps.h"
 
+#include <utility>
+
 #include "client3d/gumps/magic/icons.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/interface_defs.h"
@@ -150,9 +152,17 @@ CElement* CInterfaceSpellbookGump::CreatePage(int page)
 void CInterfaceSpellbookGump::Refresh()
 {
     CountPages();
-    const int open = std::max(spread, 0);
+    const int open = std::max(std::exchange(wantedSpread_, -1), std::max(spread, 0));
     spread = -1;
     GoToPage(open);
+}
+
+void CInterfaceSpellbookGump::OpenAtSpread(int page)
+{
+    GoToPage(page);
+    // The server tells what the book holds after it opens it: the spread waits for the pages that it needs.
+    if (spread != page / 2 * 2)
+        wantedSpread_ = page;
 }
 
 bool CInterfaceSpellbookGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
@@ -314,7 +324,13 @@ void ShowSpellbook(Serial book)
         open->BringToFront();
         return;
     }
-    OpenInterfaceSpellbookGump(book);
+    CInterfaceSpellbookGump* shown = OpenInterfaceSpellbookGump(book);
+    if (shown == nullptr)
+        return;
+    // A book that the player closed, or that the desktop file asked for, opens where and at the spread it was.
+    if (const std::optional<DesktopRecord> kept = RestoreGumpDesktopState3D(*shown);
+        kept && kept->page != shown->spread)
+        shown->OpenAtSpread(kept->page);
 }
 
 void RefreshSpellbookGumps()

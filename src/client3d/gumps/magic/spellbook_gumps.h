@@ -45,8 +45,10 @@ public:
     CElement* CreatePage(int page) override;
     /// The spell that a page shows; -1 for an index page, a page beyond the spells, or a book that has gone.
     virtual int GetSpellAtPage(int page) const;
-    /// The book's spells have changed: the pages are made again for the spread that is open.
+    /// The book's spells have changed: the pages are made again for the spread that is open, or the one waited for.
     void Refresh() override;
+    /// Turns there, or, while the book's spells are not known yet, once they are.
+    void OpenAtSpread(int page);
     /// The page buttons work from anywhere in the book, also from the rows of an index.
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     std::optional<DesktopRecord> SaveToDesktop() const override;
@@ -63,6 +65,7 @@ private:
 
     const SpellbookLook& look_;
     Serial book_ = 0;
+    int wantedSpread_ = -1;
 };
 
 class CNecroSpellbookGump : public CInterfaceSpellbookGump {
@@ -118,7 +121,8 @@ bool TurnPagesByButton(CInterfaceBookBase& book, const CElement* sender);
 CInterfaceSpellbookGump* OpenInterfaceSpellbookGump(Serial book);
 /// The open window of the book, if any.
 CInterfaceSpellbookGump* FindSpellbookGump(Serial book);
-/// Opens the book's window, or makes the open one show the book as it is now.
+/// Opens the book's window where and at the spread the player left it, or makes the open one show the book as it is
+/// now.
 void ShowSpellbook(Serial book);
 /// Every open spellbook window is made again from its book.
 void RefreshSpellbookGumps();

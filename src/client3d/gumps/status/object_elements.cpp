@@ -6,7 +6,9 @@
 #include "data/hues.h"
 #include "data/tile_data.h"
 #include "pixels/art.h"
+#include "settings/world_view_settings.h"
 #include "world/object_actions.h"
+#include "world/objects/graphic_sets.h"
 #include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
@@ -42,9 +44,17 @@ PixelOp ItemHueOp(HueId hue, bool partial)
 {
     if (hue == 0)
         return CopyPixelRowTransparent();
-    // The hue table is looked up with a checked index: a number past it gives the first hue.
-    const int index = hue <= kLastCountedHue ? hue - 1 : 0;
+    // Numbers past the counted hues draw in the second; the table's own lookup is checked for the rest.
+    const int index = hue <= kLastCountedHue ? hue - 1 : 1;
     return partial ? PartialHuePixelRowTransparent(index) : HuePixelRowTransparent(index);
+}
+
+PixelOp WornItemOp(GraphicId graphic, HueId hue)
+{
+    const WorldViewSettings& look = WorldViewSettings::Get();
+    if (look.censorBlood && IsBloodGraphicId(graphic))
+        return CensorBloodPixelRow(static_cast<Pixel>(look.censoredBloodColor));
+    return ItemHueOp(hue, GetStaticTileData(graphic).Has(TileFlag::PartialHue));
 }
 
 CEquipmentAccessor::CEquipmentAccessor(int atX, int atY, int wornLayer, Serial mobile)
@@ -80,8 +90,7 @@ void CEquipmentAccessor::Refresh()
         const ArtImage art = GetArtImage(item->graphic);
         const Size size = art.GetSize();
         const Point at{(kPictureSide - size.width) / 2, (kPictureSide - size.height) / 2};
-        const bool partial = GetStaticTileData(item->graphic).Has(TileFlag::PartialHue);
-        const PixelOp op = ItemHueOp(item->hue, partial);
+        const PixelOp op = WornItemOp(item->graphic, item->hue);
         const Surface target = shown->Pixels();
         art.ForEachVisibleRun(at, target.Clip(), [&](Point run, PixelRun pixels) { op(target.Address(run), pixels); });
     }

@@ -37,8 +37,10 @@ public:
     void OnMouseLeave() override;
 };
 
-/// The op that draws art in an item's hue: numbers up to 60000 are hues counted from 1, larger ones the first hue;
+/// The op that draws art in an item's hue: numbers up to 60000 are hues counted from 1, larger ones the second hue;
 /// a partial hue dyes only the grey pixels.
 PixelOp ItemHueOp(HueId hue, bool partial);
+/// As `ItemHueOp` for the worn item's graphic, or the blood's stand-in colour while blood is censored.
+PixelOp WornItemOp(GraphicId graphic, HueId hue);
 /// The keywords "equipmentaccessor" and "minimizedcontainer".
 void RegisterObjectElements(InterfaceRegistry& registry);

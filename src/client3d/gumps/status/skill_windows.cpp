@@ -15,7 +15,9 @@
 #include "data/cliloc.h"
 #include "net/network.h"
 #include "net/requests/world_requests.h"
+#include "platform/clock.h"
 #include "session/macros/macro_actions.h"
+#include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skill_groups.h"
 
@@ -162,7 +164,7 @@ CUnicodeString GetSkillDisplayName(int skill)
     return localized.empty() ? UniStrFromAscii(GetSkillEntry(skill).name) : localized;
 }
 
-CInterfaceSkillGump::CInterfaceSkillGump(std::optional<SkillList> shown) : others(std::move(shown))
+CInterfaceSkillGump::CInterfaceSkillGump(std::optional<SkillList> shown) : others(shown)
 {
     description = "interface gump : skillgump";
     BuildFromInterfaceDef(this, u"skillgump", 0, BuildFlag::kNoAttach);
@@ -219,8 +221,7 @@ void CInterfaceSkillLine::OnChildAdded(CElement* child)
 bool CInterfaceSkillLine::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     if (IsPress(sender, message, SkillId::kUse)) {
-        if (IsOwn() && GetSkillEntry(skill).usable)
-            UseSkill(skill);
+        UseOwnSkill();
         return true;
     }
     if (IsPress(sender, message, SkillId::kLock)) {
@@ -251,7 +252,12 @@ void CInterfaceSkillLine::Refresh()
 
 void CInterfaceSkillLine::OnLeftDoubleClick(int /*px*/, int /*py*/)
 {
-    if (IsOwn() && GetSkillEntry(skill).usable)
+    UseOwnSkill();
+}
+
+void CInterfaceSkillLine::UseOwnSkill() const
+{
+    if (IsOwn() && GetSkillEntry(skill).usable && !RefuseGhost())
         UseSkill(skill);
 }
 
@@ -259,9 +265,14 @@ void CInterfaceSkillLine::OnLeftDrag(int /*grabX*/, int /*grabY*/, int dx, int d
 {
     if (startedAt_ == Point{} && (dx != 0 || dy != 0))
         startedAt_ = {x, y};
+    if (!dragging_) {
+        dragging_ = true;
+        lastAutoScroll_ = GetTimeMs();
+    }
     if (IsOwn() && GetSkillEntry(skill).usable && IsFarBesideList(GetMousePosition())) {
         // Out of the window the line becomes an icon of the skill, and goes back to its place.
         startedAt_ = {};
+        dragging_ = false;
         auto* icon = new CSkillIcon(-1, -1, skill);
         icon->SetContainer(nullptr);
         BeginElementDrag(icon);
@@ -286,9 +297,39 @@ bool CInterfaceSkillLine::IsFarBesideList(Point mouse) const
     return mouse.x < left - kOutside || mouse.x > left + list->width + kOutside;
 }
 
+void CInterfaceSkillLine::Animate()
+{
+    constexpr Ticks kAutoScrollPeriod = 100;
+    if (dragging_ && GetTimeMs() - lastAutoScroll_ >= kAutoScrollPeriod) {
+        lastAutoScroll_ = GetTimeMs();
+        ScrollListTowardsMouse();
+    }
+    CInterfaceGump::Animate();
+}
+
+void CInterfaceSkillLine::ScrollListTowardsMouse()
+{
+    auto* list = dynamic_cast<CBaseList*>(Parent());
+    CElement* bar = list != nullptr ? list->verticalBar.Get() : nullptr;
+    if (bar == nullptr)
+        return;
+    const Point mouse = GetMousePosition();
+    const int top = list->ScreenPosition().y;
+    // The bar's highest value shows the top of the list.
+    const int step = mouse.y < top ? 1 : mouse.y >= top + list->height ? -1 : 0;
+    if (step == 0)
+        return;
+    const Point held = ScreenPosition();
+    bar->SetValue(std::clamp(bar->GetValue() + step, bar->GetMin(), bar->GetMax()));
+    // Laying the list out again put the line back among the others; it is still in the player's hand.
+    const Point now = ScreenPosition();
+    MoveBy(held.x - now.x, held.y - now.y);
+}
+
 void CInterfaceSkillLine::OnLeftDragEnd()
 {
     startedAt_ = {};
+    dragging_ = false;
     const Point mouse = GetMousePosition();
     for (CElement* under = HitTestInterface(mouse.x, mouse.y, this, true, true); under != nullptr;
          under = under->Parent()) {

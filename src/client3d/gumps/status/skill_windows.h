@@ -51,6 +51,8 @@ public:
     void OnLeftDoubleClick(int px, int py) override;
     void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
     void OnLeftDragEnd() override;
+    /// While the line is dragged above or below its list, the list scrolls that way a step every tenth of a second.
+    void Animate() override;
     bool AcceptsEvent(ElementEvent event) const override;
     /// The whole row takes the mouse, also where it draws nothing.
     bool HitTest(int px, int py, bool force) override;
@@ -66,10 +68,17 @@ public:
     WeakHandle<CElement> lock;
 
 private:
+    /// A ghost is told that he cannot.
+    void UseOwnSkill() const;
     /// More than 50 pixels to the left or right of the list.
     bool IsFarBesideList(Point mouse) const;
 
+    /// Scrolls the list a step towards the mouse when it is above or below it; the line stays under the mouse.
+    void ScrollListTowardsMouse();
+
     Point startedAt_;
+    bool dragging_ = false;
+    Ticks lastAutoScroll_ = 0;
 };
 
 /// A group's header: its name can be edited but the first group's, a key deletes it at once and its button after a

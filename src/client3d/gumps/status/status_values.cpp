@@ -143,8 +143,8 @@ void ShowVitals(Serial mobile, VitalKind kind)
         const bool wanted = (id == ValueId::kHits && (kind == VitalKind::Hits || kind == VitalKind::All)) ||
                             (id == ValueId::kMana && (kind == VitalKind::Mana || kind == VitalKind::All)) ||
                             (id == ValueId::kStamina && (kind == VitalKind::Stamina || kind == VitalKind::All));
-        if (wanted)
-            Show(*element, *ValueOf(id, status));
+        if (const std::optional<Shown> shown = wanted ? ValueOf(id, status) : std::nullopt)
+            Show(*element, *shown);
     }
 }
 

@@ -44,7 +44,7 @@ BlockCache::BlockCache(int megabytes, const std::string& path)
     for (int i = 0; i < extentCount; ++i)
         nodes_[static_cast<std::size_t>(i)].next = i + 1 < extentCount ? i + 1 : -1;
     freeNodes_ = 0;
-    buckets_.assign(static_cast<std::size_t>(kDataFileCount * kBuckets), -1);
+    buckets_.assign(static_cast<std::size_t>(kDataFileCount) * static_cast<std::size_t>(kBuckets), -1);
 }
 
 int BlockCache::ListLength(List list) const

@@ -30,6 +30,7 @@ std::optional<std::vector<Record>> ReadGroup(ByteSpan data, int count, Read read
     ByteReader reader(data);
     reader.Skip(kGroupHeaderSize);
     std::vector<Record> records;
+    records.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         records.push_back(read(reader));
     if (!reader.Ok())
@@ -83,7 +84,9 @@ void PatchFile::ApplyGroup(int file, int group, ByteSpan data)
 {
     if (group < 0)
         return;
-    const auto first = [](int index, int perGroup) { return static_cast<std::size_t>(index * perGroup); };
+    const auto first = [](int index, int perGroup) {
+        return static_cast<std::size_t>(index) * static_cast<std::size_t>(perGroup);
+    };
     if (file == kTileDataFile) {
         TileData* tiles = TileData::Find();
         if (tiles == nullptr)

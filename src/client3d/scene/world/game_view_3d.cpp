@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr float kNoViewMaxZoom = 20.0F;
 constexpr int kWideView = 800;
 constexpr int kWheelNotch = 120;
 constexpr int kLightCells = 16;
@@ -258,7 +257,9 @@ void CGameView3D::DrawLightPools(WorldFrame3D& frame)
             lightQuads_.push_back(std::move(quad));
         }
         CTexturedQuadNode& quad = *lightQuads_[used++];
-        quad.scale = static_cast<float>(GetLightShape(lightId).size.width / kLightCellSide);
+        // The pool grows by whole cells of the light's shape.
+        const int cells = GetLightShape(lightId).size.width / kLightCellSide;
+        quad.scale = static_cast<float>(cells);
         quad.position = {static_cast<float>(at.x), static_cast<float>(at.y), 0.0F};
         quad.color = GetLightPoolColor(source.graphic);
         quad.repeatCount = GetLightPoolStrength(darkness_);

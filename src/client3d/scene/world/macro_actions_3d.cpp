@@ -1,11 +1,12 @@
 #include "client3d/scene/world/macro_actions_3d.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "base/report.h"
-#include "chat/input_line.h"
+#include "chat/conference.h"
 #include "chat/outgoing_speech.h"
 #include "chat/typed_commands.h"
 #include "client3d/scene/world/game_view_3d.h"
@@ -45,10 +46,30 @@ bool RunCommand(const MacroAction& action)
 
 bool RecallCommand(const MacroAction& action)
 {
-    LineHistory& history = InputLine::Get().history;
-    const auto line = action.type == Type::PrevCommand ? history.RecallPrevious() : history.RecallNext();
-    if (line && MacroActions3D::Get().showCommandLine)
-        MacroActions3D::Get().showCommandLine(*line);
+    if (const auto& recall = MacroActions3D::Get().recallCommandLine)
+        recall(action.type == Type::PrevCommand);
+    return true;
+}
+
+bool HoldsItem()
+{
+    const auto& holds = MacroActions3D::Get().holdsItem;
+    return holds && holds();
+}
+
+/// With an item on the mouse the hands are taken: neither a weapon nor a bandage is reached for.
+bool ArmOrDisarmWithFreeHands(const MacroAction& action)
+{
+    if (!HoldsItem())
+        ArmOrDisarm(action.choice);
+    return true;
+}
+
+bool StopReopening(const MacroAction&)
+{
+    if (const auto& cancel = MacroActions3D::Get().cancelReopening)
+        cancel();
+    ShowMacroMessage("Cancelled opening containers");
     return true;
 }
 
@@ -94,6 +115,30 @@ bool SetCameraDistance(const MacroAction& action)
     return true;
 }
 
+/// The actions that need no character in the world: the others do nothing at the login screens.
+constexpr Type kOutsideTheWorld[] = {
+    Type::Paste,
+    Type::QuitGame,
+    Type::WaitForTarget,
+    Type::TargetNext,
+    Type::AttackLast,
+    Type::Delay,
+    Type::CircleTrans,
+    Type::CloseGumps,
+    Type::AlwaysRun,
+    Type::SaveDesktop,
+    Type::KillGumpOpen,
+    Type::PrimaryAbility,
+    Type::SecondaryAbility,
+    Type::PrevCommand,
+    Type::NextCommand,
+    Type::ZoomIn,
+    Type::ZoomOut,
+    Type::EchoCameraDistance,
+    Type::DefaultCameraDistance,
+    Type::SetCameraDistance,
+};
+
 std::vector<MacroActionInfo> BuildTable()
 {
     std::vector<MacroActionInfo> table;
@@ -105,11 +150,11 @@ std::vector<MacroActionInfo> BuildTable()
     table.push_back({Type::Emote, "Emote", Argument::Text, Speak<kEmoteSpeech>});
     table.push_back({Type::Whisper, "Whisper", Argument::Text, Speak<kWhisperSpeech>});
     table.push_back({Type::Yell, "Yell", Argument::Text, Speak<kYellSpeech>});
-    shared({Type::Walk,          Type::WarPeace,   Type::Paste,      Type::Open,       Type::Close,
-            Type::Minimize,      Type::Maximize,   Type::OpenDoor,   Type::UseSkill,   Type::LastSkill,
-            Type::CastSpell,     Type::LastSpell,  Type::LastObject, Type::Bow,        Type::Salute,
-            Type::QuitGame,      Type::AllNames,   Type::LastTarget, Type::TargetSelf, Type::ArmDisarm,
-            Type::WaitForTarget, Type::TargetNext, Type::AttackLast, Type::Delay,      Type::CircleTrans});
+    shared({Type::Walk, Type::WarPeace, Type::Paste, Type::Open, Type::Close, Type::Minimize, Type::Maximize,
+            Type::OpenDoor, Type::UseSkill, Type::LastSkill, Type::CastSpell, Type::LastSpell, Type::LastObject,
+            Type::Bow, Type::Salute, Type::QuitGame, Type::AllNames, Type::LastTarget, Type::TargetSelf});
+    table.push_back({Type::ArmDisarm, "Arm/Disarm", Argument::Hand, ArmOrDisarmWithFreeHands});
+    shared({Type::WaitForTarget, Type::TargetNext, Type::AttackLast, Type::Delay, Type::CircleTrans});
     table.push_back({Type::Command, "Command", Argument::Text, RunCommand});
     shared({Type::CloseGumps, Type::AlwaysRun});
     // The shell writes this program's own records, and where it cannot it says so and goes on.
@@ -118,7 +163,9 @@ std::vector<MacroActionInfo> BuildTable()
                          ShowMacroMessage("Done saving desktop.");
                          return true;
                      }});
-    shared({Type::KillGumpOpen, Type::PrimaryAbility, Type::SecondaryAbility, Type::EquipLastWeapon});
+    // The windows waiting to be reopened are this program's own queue.
+    table.push_back({Type::KillGumpOpen, "KillGumpOpen", Argument::None, StopReopening});
+    shared({Type::PrimaryAbility, Type::SecondaryAbility, Type::EquipLastWeapon});
     table.push_back({Type::PrevCommand, "PrevCommand", Argument::None, RecallCommand});
     table.push_back({Type::NextCommand, "NextCommand", Argument::None, RecallCommand});
     table.push_back({Type::ZoomIn, "ZoomIn", Argument::None, Zoom});
@@ -133,9 +180,12 @@ std::vector<MacroActionInfo> BuildTable()
     shared({Type::InvokeVirtue});
     // The target system's switch of `client` does not exist here: the bandage is always used.
     table.push_back({Type::BandageSelf, "BandageSelf", Argument::None, [](const MacroAction&) {
-                         BandageSelf();
+                         if (!HoldsItem())
+                             BandageSelf();
                          return true;
                      }});
+    for (MacroActionInfo& info : table)
+        info.outsideTheWorld = std::ranges::find(kOutsideTheWorld, info.type) != std::end(kOutsideTheWorld);
     return table;
 }
 
@@ -167,9 +217,7 @@ void SendSpeechLine3D(std::u16string_view text)
     case u'/':
         return RunPartyCommand(rest);
     case u'`':
-        if (MacroActions3D::Get().chatCommand)
-            MacroActions3D::Get().chatCommand(rest);
-        return;
+        return SendChatText(rest);
     case u'.':
     case u'=':
         if (CMobTypeTable::MayUseCommands(GetPlayer().graphic) && RunClientCommand(rest))

@@ -11,14 +11,17 @@
 
 /// What the 3D macro actions keep and what they ask of the interface.
 struct MacroActions3D : Singleton<MacroActions3D> {
-    /// Puts a line of the history into the command line.
-    std::function<void(std::u16string_view line)> showCommandLine;
-    /// Handles what follows a grave accent on a command line.
-    std::function<void(std::u16string_view command)> chatCommand;
+    /// Puts the previous line of the history, or the next one, into the command line where there is one.
+    std::function<void(bool previous)> recallCommandLine;
+    /// Empties the queue of windows that the server is asked to reopen, and stops it.
+    std::function<void()> cancelReopening;
+    /// Whether an item picked up hangs on the mouse.
+    std::function<bool()> holdsItem;
     bool zoomLocksUpdateRange = false;
 };
 
-/// The 58 actions, in the order in which the 3D macro file numbers them.
+/// The 58 actions, in the order in which the 3D macro file numbers them. Those that need no character also run at the
+/// login screens and the character list.
 std::span<const MacroActionInfo> KretdMacroActions();
 
 /// The first character chooses the kind of speech and is never sent; an empty line sends nothing.

@@ -52,8 +52,6 @@ constexpr int kFirstTerrainTexture = 3;
 constexpr float kTranslucentAlpha = 0.4F;
 /// How far a figure without a model reaches around its feet, for picking.
 constexpr Rect kFigureBox{-20, -70, 20, 4};
-/// Seconds over which a new action takes over from the last.
-constexpr double kActionBlend = 0.1;
 
 std::uint8_t Channel(int five)
 {
@@ -484,9 +482,8 @@ bool CountsAsHeld(const CItem* item)
 {
     if (item == nullptr)
         return false;
-    const GraphicId g = item->graphic;
-    return !(g == 2577 || g == 2578 || g == 3940 || (g >= 7026 && g <= 7028) || g == 7030 || g == 7032 || g == 7034 ||
-             g == 7035 || g == 7107 || g == 7108);
+    constexpr GraphicId kNotHeld[] = {2577, 2578, 3940, 7026, 7027, 7028, 7030, 7032, 7034, 7035, 7107, 7108};
+    return std::ranges::find(kNotHeld, item->graphic) == std::end(kNotHeld);
 }
 
 int AnimationOf(const CItem* item)
@@ -505,6 +502,18 @@ bool IsFemaleModelBody(int body)
 }
 
 } // namespace
+
+int GetCloakVariant(const CMobile& mobile, int action)
+{
+    const CItem* cloak = mobile.GetEquipment(kLayerCloak);
+    if (cloak == nullptr)
+        return 0;
+    constexpr int kFemaleModels = 1000;
+    const int worn = GetStaticTileData(cloak->graphic).animId + (IsFemaleModelBody(mobile.graphic) ? kFemaleModels : 0);
+    PairedArtRecord record;
+    const auto paired = static_cast<int>(LookupPairedArtId(record, static_cast<std::uint32_t>(worn), action));
+    return paired != worn ? paired : 0;
+}
 
 int GetCharacterModelBody(int body, std::uint8_t statusFlags)
 {
@@ -592,16 +601,10 @@ void CMobile3D::Animate(float seconds)
 
 void CMobile3D::ChooseCloakVariant(CGrannyModelNode& node, int action)
 {
-    // Some cloaks have a model of their own for walking and for running: the cloak is put on again when it changes.
-    const CItem* cloak = mobile_.GetEquipment(kLayerCloak);
-    if (cloak == nullptr)
+    // The cloak is put on again when its model changes.
+    if (mobile_.GetEquipment(kLayerCloak) == nullptr)
         return;
-    constexpr int kFemaleModels = 1000;
-    const int worn =
-        GetStaticTileData(cloak->graphic).animId + (IsFemaleModelBody(mobile_.graphic) ? kFemaleModels : 0);
-    PairedArtRecord record;
-    const auto paired = static_cast<int>(LookupPairedArtId(record, static_cast<std::uint32_t>(worn), action));
-    const int variant = paired != worn ? paired : 0;
+    const int variant = GetCloakVariant(mobile_, action);
     if (variant == node.layer20Override)
         return;
     node.layer20Override = variant;

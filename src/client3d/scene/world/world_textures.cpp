@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "client3d/device/client_random.h"
+#include "client3d/device/texel_formats.h"
 #include "data/hues.h"
 #include "data/records.h"
 #include "data/tile_data.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kLandSide = 44;
 constexpr int kLandPixels = 1012;
 constexpr std::uint16_t kOpaque = 0x8000;
-constexpr int kTerrainIdCount = 0x4000;
 constexpr int kSmallTerrainSide = 64;
 constexpr int kLargeTerrainSide = 128;
 /// Pieces stand one texel apart, so that filtering never reaches a neighbour.
@@ -67,7 +67,7 @@ std::optional<std::vector<std::uint16_t>> DecodeLandArt(int graphic)
         const int width = LandRowWidth(row);
         const int left = kLandSide / 2 - width / 2;
         for (int i = 0; i < width; ++i)
-            texels[static_cast<std::size_t>(row * kLandSide + left + i)] = Opaque(pixels[stored + i]);
+            texels[TexelIndex(left + i, row, kLandSide)] = Opaque(pixels[stored + i]);
         stored += width;
     }
     return texels;
@@ -89,8 +89,10 @@ const AtlasPiece* CWorldTextureTables::FindArt(int artId)
         return nullptr;
     if (staticPlan_ && artId >= kFirstStaticArt)
         return FindPlannedArt(artId - kFirstStaticArt);
-    if (const auto known = art_.find(artId); known != art_.end())
-        return known->second ? &*known->second : nullptr;
+    if (const auto known = art_.find(artId); known != art_.end()) {
+        const std::optional<AtlasPiece>& piece = known->second;
+        return piece ? &*piece : nullptr;
+    }
 
     std::optional<Image> image;
     if (artId < kFirstStaticArt) {
@@ -209,12 +211,14 @@ const AtlasPiece* CWorldTextureTables::FindLandTexture(int landId)
         tile = terrainTiles_.find(kFallbackLand);
     if (tile == terrainTiles_.end() || tile->second.texture < 0 || !tile->second.at)
         return nullptr;
-    if (const auto known = terrain_.find(tile->first); known != terrain_.end())
-        return known->second ? &*known->second : nullptr;
+    if (const auto known = terrain_.find(tile->first); known != terrain_.end()) {
+        const std::optional<AtlasPiece>& piece = known->second;
+        return piece ? &*piece : nullptr;
+    }
     std::optional<AtlasPiece>& slot = terrain_[tile->first];
     TerrainTexture& texture = terrainTextures_[static_cast<std::size_t>(tile->second.texture)];
     if (DeviceTexture* built = BuildTerrainTexture(texture)) {
-        const Point at = *tile->second.at;
+        const Point at = tile->second.at.value_or(Point{});
         const int side = tile->second.side;
         slot = AtlasPiece{
             built, {at.x, at.y, at.x + side - 1, at.y + side - 1}, {side, side}, {kTerrainSide, kTerrainSide}};
@@ -403,16 +407,15 @@ void CWorldTextureTables::BuildAnimAtlas(AnimAtlas& atlas)
         // The frame is drawn about its anchor into a buffer of its own size, then copied into its cell.
         const Size size{std::min(record->size.width, atlas.cell.width),
                         std::min(record->size.height, atlas.cell.height)};
-        frame.assign(static_cast<std::size_t>(record->size.width * record->size.height), 0);
+        frame.assign(static_cast<std::size_t>(record->size.width) * static_cast<std::size_t>(record->size.height), 0);
         const Surface surface(frame.data(), record->size.width, Rect::At({}, record->size));
         const Point anchor{record->center.x, record->center.y + record->size.height};
         DrawAnimFrame(surface, {anchor, false}, record->runs, PixelRun(record->palette), 0);
         for (int row = 0; row < size.height; ++row) {
             for (int column = 0; column < size.width; ++column) {
-                const Pixel pixel = frame[static_cast<std::size_t>(row * record->size.width + column)];
+                const Pixel pixel = frame[TexelIndex(column, row, record->size.width)];
                 if (pixel != 0)
-                    texels[static_cast<std::size_t>((entry.at.y + row) * atlas.size.width + entry.at.x + column)] =
-                        Opaque(pixel);
+                    texels[TexelIndex(entry.at.x + column, entry.at.y + row, atlas.size.width)] = Opaque(pixel);
             }
         }
         AtlasPiece piece{.texture = atlas.texture.get(),
@@ -496,7 +499,7 @@ DeviceTexture* CWorldTextureTables::BuildTerrainTexture(TerrainTexture& texture)
         const PixelRun pixels(map.data);
         for (int y = 0; y < side && y * side < pixels.Count(); ++y) {
             for (int x = 0; x < side && at.x + x < kTerrainSide && at.y + y < kTerrainSide; ++x)
-                texels[static_cast<std::size_t>((at.y + y) * kTerrainSide + at.x + x)] =
+                texels[TexelIndex(at.x + x, at.y + y, kTerrainSide)] =
                     static_cast<std::uint16_t>(pixels[y * side + x] | kOpaque);
         }
     }
@@ -580,14 +583,17 @@ DeviceTexture* CWorldTextureTables::BuildStaticAtlas(StaticAtlas& atlas)
         return nullptr;
     std::vector<std::uint16_t> texels(static_cast<std::size_t>(atlas.size.width * atlas.size.height));
     for (const int number : atlas.pieces) {
-        const Placement& placement = *placements_[static_cast<std::size_t>(number)];
+        const std::optional<Placement>& placed = placements_[static_cast<std::size_t>(number)];
+        if (!placed)
+            continue;
+        const Placement& placement = *placed;
         const ArtImage art = GetArtImage(number);
         const bool partialHue = TileFlags{GetStaticTileData(number).flags}.Has(TileFlag::PartialHue);
         for (int row = 0; row < placement.size.height; ++row) {
             art.ForEachRun(row, [&](int column, PixelRun run) {
                 for (int i = 0; i < run.Count() && column + i < placement.size.width; ++i) {
-                    const auto at = static_cast<std::size_t>((placement.at.y + row) * atlas.size.width +
-                                                             placement.at.x + column + i);
+                    const std::size_t at =
+                        TexelIndex(placement.at.x + column + i, placement.at.y + row, atlas.size.width);
                     texels[at] = Opaque(run[i]);
                     // The copy to the right keeps only the grey pixels, which a partial hue tints.
                     if (partialHue && IsGreyPixel(run[i]))

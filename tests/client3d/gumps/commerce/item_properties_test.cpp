@@ -148,3 +148,24 @@ TEST_F(ItemProperties, HidingTheIconAppliesTheModeAgainAndShowingItBringsItsPict
     SetOnOffOption("ItemPropsIcon", true);
     EXPECT_TRUE(window->icon->visible);
 }
+
+TEST_F(ItemProperties, ASingleClickShowsTheListBesideTheMouseForLongerTheLongerItIsAndHoversDoNothing)
+{
+    SetItemPropsMode(SingleClick);
+    Hover({100, 100});
+    Tick(1000);
+    EXPECT_EQ(FindItemPropertiesGump(), nullptr) << "a hover shows nothing in this mode";
+
+    SingleClickObject(kSword);
+    EXPECT_TRUE(TakeSentPackets().empty()) << "the cached list is shown, not asked for";
+    UpdateItemProperties();
+    CItemPropertiesGump* window = FindItemPropertiesGump();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->visible);
+    EXPECT_EQ((Point{window->x, window->y}), (Point{130, 110}));
+    // Two entries of the list and six to spare, half a second each.
+    Tick(4000);
+    EXPECT_TRUE(window->visible);
+    Tick(1);
+    EXPECT_FALSE(window->visible);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/help/help_windows.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/interface_manager.h"
@@ -66,6 +67,18 @@ TEST_F(PopupHelp, OnlyTheObjectUnderTheMouseGetsItsHelpAndOnlyOnce)
     ShowObjectPopupHelp(u"Again.", kBarrel);
     EXPECT_EQ(TextOf(*Popup()), "A barrel.");
     EXPECT_EQ(Point(Popup()->x, Popup()->y), Point(103, 123));
+}
+
+TEST_F(PopupHelp, TheServersAnswerIsShownOnlyWhilePopupHelpIsOn)
+{
+    HelpSettings::Get().popupHelpEnabled = false;
+    ShowAnsweredPopupHelp(u"A barrel.", kBarrel);
+    EXPECT_EQ(Popup(), nullptr);
+    HelpSettings::Get().popupHelpEnabled = true;
+    ShowAnsweredPopupHelp(u"A crate.", kCrate);
+    ShowAnsweredPopupHelp(u"A barrel.", kBarrel);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(TextOf(*Popup()), "A barrel.");
 }
 
 TEST_F(PopupHelp, TheHelpIsAskedForOnceWhenTheMouseHasRestedOnAnObjectForTheDelay)
@@ -188,4 +201,16 @@ TEST_F(PopupHelp, TheSampleTablesHoldEveryTextOfTheHelpWindows)
     for (const MessageId number :
          {HelpText::kTitle, HelpText::kBack, HelpText::kIndex, HelpText::kRecent, HelpText::kSearch})
         EXPECT_FALSE(GetClilocString(number, true).empty()) << number;
+}
+
+TEST_F(PopupHelp, AContextMenuAskedForByTheSameClickStaysOverTheHelpThatFollows)
+{
+    ContextMenu& menu = ContextMenu::Get();
+    menu.object = kBarrel;
+    menu.askedAt = {100, 120};
+    menu.entries = {{.text = 3006150, .tag = 1}};
+    OpenPopupMenu();
+    ShowObjectPopupHelp(u"A barrel.", kBarrel);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(state.topFront, GetPopupMenu());
 }

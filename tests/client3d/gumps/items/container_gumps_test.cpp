@@ -3,10 +3,13 @@
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/counter_gump.h"
 #include "client3d/gumps/items/held_item.h"
+#include "client3d/gumps/status/status_gump.h"
 #include "client3d/ui/container_element.h"
 #include "data/cliloc.h"
+#include "data/enabled_features.h"
 #include "data/language.h"
 #include "net/requests/world_requests.h"
+#include "pixels/gump_art.h"
 #include "sample_data/catalog.h"
 #include "settings/render3d_settings.h"
 #include "support/pixels/screenshot.h"
@@ -17,6 +20,7 @@
 #include "world/object_actions.h"
 #include "world/objects/container.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -84,6 +88,50 @@ TEST_F(ContainerWindows, EachContainerTakesTheLayoutOfItsGraphicAndTheRestThePla
     EXPECT_EQ(ContentsOf(window)->contentCorner, GetContentCorner(SampleArt::kChest));
     ASSERT_NE(window->Counter(), nullptr);
     EXPECT_FALSE(window->Counter()->visible) << "the counter waits to be asked for";
+}
+
+TEST_F(ContainerWindows, AHuedContainersPictureTakesItsHue)
+{
+    const auto picture = [this](HueId hue) {
+        FindObjectBySerial(kChest)->SetHue(hue);
+        CInterfaceContainerGump* window = Open(kChest);
+        CElement* art = window->FindDescendantById(ContainerWindowId::kHuedPicture);
+        std::vector<Pixel> drawn;
+        if (art != nullptr)
+            for (int py = 0; py < art->height; ++py)
+                for (int px = 0; px < art->width; ++px)
+                    drawn.push_back(art->Pixels().Get({px, py}));
+        CloseElement(window);
+        FreeClosedElements();
+        return drawn;
+    };
+    const std::vector<Pixel> plain = picture(0);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_NE(picture(SampleHue::kRed), plain);
+}
+
+TEST_F(ContainerWindows, TheCheckerboardShowsItsPiecesByTheirPicturesAndTakesThemOnItsSquares)
+{
+    constexpr Serial kBoard = 0x40000400, kPiece = 0x40001001;
+    AddItem(kBoard, SampleArt::kCheckerboard, SamplePlace::kStart);
+    constexpr Point kInset{SampleGump::kPieceInset, SampleGump::kPieceInset};
+    const CItem& piece = Put(kPiece, SampleArt::kDarkChecker, kBoard, SampleGump::kFirstSquare + kInset);
+    CInterfaceContainerGump* window = Open(kBoard);
+    EXPECT_EQ(window->definitionName, u"container4006");
+    auto* board = dynamic_cast<CGumpContainerElement*>(ContentsOf(window));
+    ASSERT_NE(board, nullptr);
+    const std::optional<Rect> shown = board->GetItemRect(piece);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Origin(), SampleGump::kFirstSquare + kInset) << "the board's corner is the window's";
+    EXPECT_EQ(shown->GetSize(), GetGumpArtSize(SampleArt::kDarkChecker - CGumpContainerElement::kFirstPieceGraphic));
+    EXPECT_EQ(board->ItemAt(shown->Center()), &piece);
+    Look("checkerboard", window);
+
+    const Point nextSquare = SampleGump::kFirstSquare + Point{SampleGump::kSquareSide, 0} + kInset;
+    const DropPlan plan = board->PlanDrop(nextSquare, shown->GetSize());
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->target, kBoard);
+    EXPECT_EQ((Point{plan->at.x, plan->at.y}), nextSquare);
 }
 
 TEST_F(ContainerWindows, TheTopmostItemTakesTheClickAndAStackIsDrawnTwice)
@@ -158,11 +206,15 @@ TEST_F(ContainerWindows, AnItemDraggedOutIsPickedUpAndLetGoInAnotherContainerIns
     bag->GetRoot()->x = 400;
     Frame();
     const Point from = chest->ScreenPosition() + chest->GetItemRect(apple)->Center();
+    SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
     MoveTo(from);
     Frame();
     ASSERT_EQ(chest->hoveredSerial, kAppleSerial);
+    ASSERT_EQ(ItemProps::Get().serial, kAppleSerial);
     Drag(from, from + Point{0, 30});
     EXPECT_EQ(TakeSentPackets(), Packets{BuildPickUpItemPacket(kAppleSerial, 1).Data()});
+    EXPECT_EQ(chest->hoveredSerial, 0U);
+    EXPECT_EQ(ItemProps::Get().serial, 0U) << "its properties leave with it";
 
     // The owner of the windows puts the held item on the cursor, and the release lets it go.
     auto* held = new CHeldItemCursor();
@@ -203,4 +255,24 @@ TEST_F(ContainerWindows, ClosingTheWindowLetsTheContentsGoButACorpseKeepsThem)
     Frame();
     EXPECT_EQ(FindObjectBySerial(0x40001001), nullptr);
     EXPECT_EQ(FindContainer(kChest)->CountContents(), 0);
+}
+
+TEST_F(ContainerWindows, AnItemLetGoOverAnotherMobilesStatusBarGoesToThatMobile)
+{
+    constexpr Serial kNeighbour = 0x00000077;
+    const TilePos beside{SamplePlace::kStart.x + 1, SamplePlace::kStart.y, SamplePlace::kStart.z};
+    AddMobile(kNeighbour, beside);
+    Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
+    BeginPickUp(*FindObjectBySerial(0x40001001), 1);
+    auto* held = new CHeldItemCursor();
+    CInterfaceStatusGump* bar = OpenStatusGump(kNeighbour);
+    ASSERT_NE(bar, nullptr);
+    Frame();
+    const Point overBar = bar->ScreenPosition() + Point{bar->width / 2, bar->height / 2};
+    const DropPlan onBar = held->PlanDropAt(overBar);
+    ASSERT_TRUE(onBar);
+    EXPECT_EQ(onBar->target, kNeighbour);
+
+    ReceivePacket(BeginPacket(PacketId::DeleteObject).U32(kNeighbour));
+    EXPECT_FALSE(held->PlanDropAt(overBar)) << "a bar whose mobile has gone takes nothing";
 }

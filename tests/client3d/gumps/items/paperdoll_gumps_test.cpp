@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "client3d/gumps/character_preview.h"
 #include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/item_family.h"
@@ -217,8 +219,16 @@ TEST_F(PaperdollFigures, TurningTheOwnFigureOnAndOnMakesItDizzyAndTheCounterDeca
     figure->turnedDegrees = 3010;
     EXPECT_TRUE(figure->CheckSpin());
     EXPECT_EQ(figure->CurrentAction(), 121);
+    // Past the last limit the figure falls, and the press that turns it is let go.
+    struct ReleasingHost : InterfaceHost {
+        void ReleaseLeftButton() override { ++releases; }
+        int releases = 0;
+    } host;
+    InterfaceHost* const before = std::exchange(Interface().host, &host);
     figure->turnedDegrees = 3510;
     figure->turnSteps = 20;
     EXPECT_TRUE(figure->CheckSpin());
     EXPECT_EQ(figure->CurrentAction(), 21);
+    EXPECT_EQ(host.releases, 1);
+    Interface().host = before;
 }

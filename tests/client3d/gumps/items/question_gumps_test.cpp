@@ -156,6 +156,32 @@ TEST_F(ItemQuestions, TheStringPickerSendsTheChosenLineOrNoneAndCloses)
     EXPECT_FALSE(handle);
 }
 
+TEST_F(ItemQuestions, AStringPickersLongLineWrapsInARowOfItsOwnHeight)
+{
+    const PickerMenu menu{
+        .serial = 0x40000200,
+        .menuId = 12,
+        .title = "Which way?",
+        .options = {{.name = "North"}, {.name = "South, across the bridge and on to where the road ends at the sea"}}};
+    auto* picker = new CInterfaceStringPickerGump(menu);
+    Frame();
+    std::vector<const CElement*> rows;
+    for (CElement* radio = picker->FindDescendantById(PickerId::kStringRadio); radio != nullptr;
+         radio = radio->Parent()->NextSibling() ? radio->Parent()->NextSibling()->FindChildById(PickerId::kStringRadio)
+                                                : nullptr)
+        rows.push_back(radio->Parent());
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_GE(rows[1]->height, rows[0]->height + CTextArea::kLineStep) << "two lines or more";
+    const CElement* text = rows[1]->FindChildById(nullptr, {0});
+    ASSERT_NE(text, nullptr);
+    bool secondLineDrawn = false;
+    const Surface drawn = const_cast<CElement*>(text)->Pixels();
+    for (int py = CTextArea::kLineStep; py < 2 * CTextArea::kLineStep && py < text->height; ++py)
+        for (int px = 0; px < text->width; ++px)
+            secondLineDrawn = secondLineDrawn || drawn.Get({px, py}) != 0;
+    EXPECT_TRUE(secondLineDrawn);
+}
+
 TEST_F(ItemQuestions, TheObjectPickerSendsTheObjectClickedAndNamesTheOneUnderTheMouse)
 {
     const PickerMenu menu{.serial = 0x40000201,

@@ -7,6 +7,7 @@
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "net/packet_id.h"
+#include "session/macros/macro_runner.h"
 #include "support/pixels/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/status/skill_groups.h"
@@ -15,6 +16,7 @@ namespace {
 
 struct SkillWindows : InterfaceFixture, testing::Test {
     SkillDisplay display;
+    MacroRunner runner; ///< Remembers the last skill used.
 
     SkillWindows()
     {
@@ -115,6 +117,24 @@ TEST_F(SkillWindows, OnlyThePlayersClickOnALockTellsTheServer)
     EXPECT_EQ(TakeSentPackets(), Packets{Hex(Format("3A 0006 %04X 02", line->skill))});
 }
 
+TEST_F(SkillWindows, AGhostIsToldThatHeCannotUseASkill)
+{
+    CInterfaceSkillGump* gump = OpenInterfaceSkillGump();
+    const std::vector<CInterfaceSkillLine*> lines = LinesOf(gump);
+    const auto usable = std::ranges::find_if(lines, [](const CInterfaceSkillLine* line) {
+        const CElement* use = line->FindChildById(SkillId::kUse);
+        return use != nullptr && use->visible;
+    });
+    ASSERT_NE(usable, lines.end());
+    TakeSentPackets();
+    GetPlayer().SetDead(true);
+    (*usable)->OnLeftDoubleClick(0, 0);
+    EXPECT_TRUE(TakeSentPackets().empty());
+    GetPlayer().SetDead(false);
+    (*usable)->OnLeftDoubleClick(0, 0);
+    EXPECT_EQ(TakeSentPackets().size(), 1U);
+}
+
 TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupByItsButtonAsksFirst)
 {
     // A short first group, so that the second's header is in sight.
@@ -175,6 +195,44 @@ TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupByItsBut
     EXPECT_EQ(GetSkillGroupCount(), 1);
     EXPECT_TRUE(first->OnKey(8));
     EXPECT_EQ(GetSkillGroupCount(), 1) << "the first group stays";
+}
+
+TEST_F(SkillWindows, ALineHeldBelowOrAboveTheListScrollsItAStepEveryTenthOfASecond)
+{
+    CInterfaceSkillGump* gump = OpenInterfaceSkillGump();
+    Frame();
+    CBaseList* list = ListOf(gump);
+    CElement* bar = list->verticalBar.Get();
+    ASSERT_NE(bar, nullptr) << "the sample's skills do not fit in the window";
+    CInterfaceSkillLine* line = LinesOf(gump).front();
+    const Point from = line->ScreenPosition() + Point{1, line->height / 2};
+    input.MouseMove(from);
+    input.ButtonDown(MouseButton::Left, from);
+    Frame();
+    const int top = bar->GetValue();
+    const Point below{from.x, list->ScreenPosition().y + list->height + 5};
+    input.MouseMove(below);
+    Frame();
+    for (int tenth = 0; tenth < 3; ++tenth) {
+        clock.Advance(50);
+        Frame();
+        clock.Advance(50);
+        Frame();
+    }
+    EXPECT_EQ(bar->GetValue(), top - 3);
+    EXPECT_EQ(line->ScreenPosition().y + line->height / 2, below.y) << "the line stays in the hand as the list moves";
+
+    const Point above{from.x, list->ScreenPosition().y - 5};
+    input.MouseMove(above);
+    Frame();
+    clock.Advance(100);
+    Frame();
+    EXPECT_EQ(bar->GetValue(), top - 2);
+    input.ButtonUp(MouseButton::Left, above);
+    Frame();
+    clock.Advance(100);
+    Frame();
+    EXPECT_EQ(bar->GetValue(), top - 2) << "a dropped line scrolls nothing";
 }
 
 TEST_F(SkillWindows, TheSampleTextsHoldEveryMessageTheSkillsWindowShows)

@@ -2,9 +2,13 @@
 
 #include "chat/chat_module.h"
 #include "client3d/scene/world/macro_actions_3d.h"
+#include "net/session_state.h"
 #include "session/macros/macro_runner.h"
+#include "settings/play_settings.h"
 #include "support/sent_packets.h"
 #include "support3d/town_3d.h"
+#include "world/objects/target_mode.h"
+#include "world/update_range.h"
 
 namespace {
 
@@ -83,11 +87,67 @@ TEST_F(Macros3D, ACommandLineIsRoutedByItsFirstCharacterWhichIsNeverSent)
     }
     SendSpeechLine3D(u"");
     EXPECT_TRUE(TakeSentPackets().empty());
-    std::u16string handed;
-    MacroActions3D::Get().chatCommand = [&](std::u16string_view command) { handed = command; };
-    SendSpeechLine3D(u"`join town");
-    EXPECT_EQ(handed, u"join town");
+    // A grave accent hands the rest to conference chat, which says it in the current conference.
+    SendSpeechLine3D(u"`hello");
+    const std::vector<Bytes> sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0][0], 0xB3);
+    EXPECT_EQ(sent[0].size(), 3U + 4U + 2U + 5U * 2U + 2U);
+}
+
+TEST_F(Macros3D, OutOfTheWorldOnlyTheActionsThatNeedNoCharacterRun)
+{
+    bool recalledPrevious = false;
+    int cancelled = 0;
+    MacroActions3D::Get().recallCommandLine = [&](bool previous) { recalledPrevious = previous; };
+    MacroActions3D::Get().cancelReopening = [&] { ++cancelled; };
+    TargetMode::Get().lastTarget = LastTarget{kPlayer + 1, {}, 0};
+    const bool alwaysRun = PlaySettings::Get().alwaysRun;
+    view.ResetZoom();
+    const float full = view.GetZoom();
+    SessionState::Get().inWorld = false;
+
+    Run({{MacroActionType::Say, 0, u"hello"},
+         {MacroActionType::ZoomIn},
+         {MacroActionType::AlwaysRun},
+         {MacroActionType::SetUpdateRange, 0, u"9"},
+         {MacroActionType::PrevCommand},
+         {MacroActionType::KillGumpOpen},
+         {MacroActionType::AttackLast},
+         {MacroActionType::PrimaryAbility}});
+    EXPECT_NEAR(view.GetZoom(), full - 0.25F, 0.001F);
+    EXPECT_NE(PlaySettings::Get().alwaysRun, alwaysRun);
+    EXPECT_TRUE(recalledPrevious);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_TRUE(textUi.HasShown("Cancelled opening containers"));
+    // No speech, no range, and neither the attack nor the ability reach a server for a character that is not there.
     EXPECT_TRUE(TakeSentPackets().empty());
+    EXPECT_TRUE(textUi.HasShown("You have no last target set."));
+    EXPECT_NE(UpdateRange::Get().desired, 9);
+
+    SessionState::Get().inWorld = true;
+    Run({{MacroActionType::AttackLast}, {MacroActionType::SetUpdateRange, 0, u"9"}});
+    const std::vector<Bytes> sent = TakeSentPackets();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0][0], 0x05);
+    EXPECT_EQ(UpdateRange::Get().desired, 9);
+}
+
+TEST_F(Macros3D, WithAnItemOnTheMouseNeitherAWeaponNorABandageIsReachedFor)
+{
+    MacroActions3D::Get().holdsItem = [] { return true; };
+    Run({{MacroActionType::ArmDisarm, 1}, {MacroActionType::BandageSelf}});
+    EXPECT_TRUE(TakeSentPackets().empty());
+    EXPECT_TRUE(textUi.messages.empty());
+    MacroActions3D::Get().holdsItem = [] { return false; };
+    Run({{MacroActionType::ArmDisarm, 1}});
+    EXPECT_TRUE(textUi.HasShown("You must first disarm a weapon in order to arm one."));
+}
+
+TEST(ClientMacroTable, RunsNothingOutOfTheWorld)
+{
+    for (const MacroActionInfo& info : ClientMacroActions())
+        EXPECT_FALSE(info.outsideTheWorld) << info.name;
 }
 
 TEST_F(Macros3D, SavingTheDesktopWritesThisProgramsOwnFile)

@@ -1,0 +1,246 @@
+// The status bars, the health bars of a fight, the damage numbers, the skills and the party of the 3D program
+// against the test server, through their real windows.
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "client3d/gumps/commerce/damage_numbers_3d.h"
+#include "client3d/gumps/input_line.h"
+#include "client3d/gumps/status/party_windows.h"
+#include "client3d/gumps/status/skill_windows.h"
+#include "client3d/gumps/status/status_gump.h"
+#include "client3d/gumps/status/target_bars.h"
+#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/lists.h"
+#include "net/packet_buffer.h"
+#include "support3d/played_kretd.h"
+#include "world/objects/world_objects.h"
+#include "world/party/party.h"
+#include "world/status/skill_groups.h"
+#include "world/war_mode.h"
+#include "world/world_actions.h"
+
+namespace {
+
+constexpr std::uint8_t kStatusQuery = 4;
+constexpr std::uint8_t kSkillsQuery = 5;
+constexpr std::uint16_t kCloseStatus = 0x0C;
+
+struct PlayedStatus : testing::Test, PlayedKretd {
+    PlayedStatus()
+    {
+        EXPECT_TRUE(EnterTheWorld());
+        // The desktop brings the player's paperdoll back a little later; it would lie over these windows.
+        constexpr int kPaperdoll = 60006;
+        if (WaitUntil([] { return Shown(kPaperdoll) != nullptr; }))
+            CloseElement(Shown(kPaperdoll));
+        Wait(kAnswerTime);
+        Sent(PacketId::MobileQuery);
+        Sent(PacketId::Extended);
+    }
+
+    void Say(std::u16string_view command)
+    {
+        Type(command);
+        PressEnter();
+    }
+
+    /// The packets of that kind since the last call.
+    std::vector<Bytes> Sent(PacketId id)
+    {
+        std::vector<Bytes> sent = server.Received(id);
+        std::erase_if(server.received, [id](const Bytes& packet) { return PacketId{packet[0]} == id; });
+        return sent;
+    }
+
+    /// The mobiles whose status the client asked for, in that order.
+    std::vector<Serial> Queried(std::uint8_t kind)
+    {
+        std::vector<Serial> serials;
+        for (const Bytes& packet : Sent(PacketId::MobileQuery))
+            if (packet.size() >= 10 && packet[5] == kind)
+                serials.push_back(ReadBigEndian32(packet, 6));
+        return serials;
+    }
+
+    /// The mobiles whose status the client let go.
+    std::vector<Serial> Closed()
+    {
+        std::vector<Serial> serials;
+        for (const Bytes& packet : Sent(PacketId::Extended))
+            if (packet.size() >= 9 && (packet[3] << 8 | packet[4]) == kCloseStatus)
+                serials.push_back(ReadBigEndian32(packet, 5));
+        return serials;
+    }
+
+    static Serial ReadBigEndian32(const Bytes& packet, std::size_t at)
+    {
+        return static_cast<Serial>(packet[at]) << 24 | static_cast<Serial>(packet[at + 1]) << 16 |
+               static_cast<Serial>(packet[at + 2]) << 8 | packet[at + 3];
+    }
+
+    /// The scene's mobile of that name, once the client knows it.
+    Serial Known(std::string_view name)
+    {
+        Serial serial = 0;
+        for (const SceneObject* object : server.NewestScene()->ContentsOf(0))
+            if (object->name == name)
+                serial = object->serial;
+        EXPECT_TRUE(WaitUntil([serial] { return FindMobile(serial) != nullptr; })) << name;
+        return serial;
+    }
+
+    static Serial Player() { return GetPlayer().GetSerial(); }
+
+    template <class Window>
+    static Window* Newest(int id)
+    {
+        for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+            if (e->id == id && !e->IsClosed())
+                return static_cast<Window*>(e);
+        return nullptr;
+    }
+
+    static std::string Text(const CElement* element)
+    {
+        return element != nullptr ? UniStrToUtf8(element->GetText()) : std::string();
+    }
+};
+
+} // namespace
+
+TEST_F(PlayedStatus, AFightShowsTheAttackBarTheFoesHealthAndTheDamageNumbersOfBoth)
+{
+    const Serial troll = Known("a troll");
+    ToggleWarMode(true);
+    AttackMobile(*FindMobile(troll));
+    ASSERT_TRUE(WaitUntil([troll] {
+        const CTargetGumpElement* bar = FindTargetBar(TargetBarKind::Attack);
+        return bar != nullptr && bar->serial == troll;
+    }));
+    Wait(kAnswerTime);
+    // Each bar asks; both share one subscription.
+    const std::vector<Serial> asked = Queried(kStatusQuery);
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(std::ranges::count(asked, troll), std::ssize(asked)) << "the bars ask for the troll's status";
+    EXPECT_TRUE(WaitUntil([troll] {
+        const CTargetGumpElement* bar = FindTargetBar(TargetBarKind::LastTarget);
+        return bar != nullptr && bar->serial == troll;
+    })) << "the server's attack target becomes the current target";
+
+    // The troll comes over from its lair and the blows fall both ways.
+    ASSERT_TRUE(WaitUntil(
+        [troll] {
+            const CTargetGumpElement* bar = FindTargetBar(TargetBarKind::Attack);
+            return bar != nullptr && bar->currentHits < bar->maximumHits &&
+                   std::ranges::any_of(GetDamageNumbers(),
+                                       [](const CDamageNumber* n) { return n->serial == Player(); }) &&
+                   std::ranges::any_of(GetDamageNumbers(),
+                                       [troll](const CDamageNumber* n) { return n->serial == troll; });
+        },
+        10'000));
+    for (const CDamageNumber* number : GetDamageNumbers())
+        EXPECT_TRUE(Text(number) == "7" || Text(number) == "14") << Text(number);
+
+    // A status bar of the troll shares the attack bar's subscription: closing the bar lets nothing go.
+    CInterfaceStatusGump* bar = OpenStatusGump(troll);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->id, StatusId::kStatusBar);
+    Wait(kAnswerTime);
+    CloseElement(bar);
+    Wait(kAnswerTime);
+    EXPECT_TRUE(Closed().empty());
+    ToggleWarMode(false);
+    CloseTargetBar(TargetBarKind::Attack);
+    CloseTargetBar(TargetBarKind::LastTarget);
+    Wait(kAnswerTime);
+    EXPECT_EQ(Closed(), std::vector<Serial>{troll}) << "the last window of the troll lets its status go";
+}
+
+TEST_F(PlayedStatus, ThePlayersBarAsksForItsStatusShowsItAndGrowsByADoubleClick)
+{
+    CInterfaceStatusGump* bar = OpenStatusGump(Player());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->id, StatusId::kBigStatusBar);
+    Wait(kAnswerTime);
+    // The bar and each of its numbers ask, and all of them share the one subscription.
+    const std::vector<Serial> asked = Queried(kStatusQuery);
+    EXPECT_FALSE(asked.empty());
+    EXPECT_EQ(std::ranges::count(asked, Player()), std::ssize(asked));
+    const Point middle = bar->ScreenPosition() + Point{bar->width / 2, bar->height / 2};
+    for (int press = 0; press < 2; ++press) {
+        Post(MouseMoveEvent{middle});
+        Post(MouseButtonEvent{MouseButton::Left, true, middle});
+        Post(MouseButtonEvent{MouseButton::Left, false, middle});
+    }
+    Wait(kAnswerTime);
+    EXPECT_EQ(bar->id, StatusId::kHugeStatusBar);
+    CloseElement(bar);
+    Wait(kAnswerTime);
+    EXPECT_EQ(Closed(), std::vector<Serial>{Player()});
+}
+
+TEST_F(PlayedStatus, SkillsAreAskedForUsedAndLockedThroughTheirLines)
+{
+    // The desktop may have brought the window back already; a new one asks for the skills.
+    CloseElement(Shown(SkillId::kSkillGump));
+    Wait(kAnswerTime);
+    CInterfaceSkillGump* gump = OpenInterfaceSkillGump();
+    Wait(kAnswerTime);
+    ASSERT_TRUE(WaitUntil([] { return Skills::Get().player[1].value == 137; }));
+    EXPECT_EQ(Queried(kSkillsQuery), std::vector<Serial>{Player()});
+    auto* list = dynamic_cast<CBaseList*>(gump->FindDescendantById(SkillId::kList));
+    ASSERT_NE(list, nullptr);
+    // The groups come back closed: the toggle of the group of the first skill that can be used opens it.
+    CInterfaceSkillLine* line = nullptr;
+    CElement* header = nullptr;
+    for (CElement* item : list->Items()) {
+        if (dynamic_cast<CSkillCategoryHeader*>(item) != nullptr && line == nullptr)
+            header = item;
+        else if (auto* each = dynamic_cast<CInterfaceSkillLine*>(item); each != nullptr && line == nullptr)
+            if (const CElement* use = each->FindChildById(SkillId::kUse); use != nullptr && use->visible)
+                line = each;
+    }
+    ASSERT_NE(line, nullptr) << "no skill of the sample can be used";
+    Click(*header->FindDescendantById(CVGCategorizedList::kHeaderToggleId));
+    ASSERT_TRUE(line->visible);
+    ASSERT_LE(line->y + line->height, list->GetViewRect().bottom);
+    const int skill = line->skill;
+    const int before = Skills::Get().player[skill].value;
+
+    Click(*line->FindChildById(SkillId::kUse));
+    const std::vector<Bytes> used = Sent(PacketId::TextCommand);
+    ASSERT_EQ(used.size(), 1U);
+    EXPECT_EQ(used.front(),
+              PacketBuffer(BeginPacket(PacketId::TextCommand).U8(0x24).Text(Format("%d 0", skill))).Data());
+    ASSERT_TRUE(WaitUntil([skill, before] { return Skills::Get().player[skill].value == before + 10; }));
+    EXPECT_EQ(Text(line->number.Get()), Format("%.1f", (before + 10) / 10.0));
+
+    Click(*line->lock.Get());
+    const std::vector<Bytes> locked = Sent(PacketId::Skills);
+    ASSERT_EQ(locked.size(), 1U) << "one click, one request, and no echo of the server's lists";
+    EXPECT_EQ(locked.front(), PacketBuffer(BeginPacket(PacketId::Skills).U16(skill).U8(1)).Data());
+}
+
+TEST_F(PlayedStatus, APartyListsItsMembersAndOnlyTheLeaderMayRemoveOne)
+{
+    Say(u".party");
+    Say(u"/accept");
+    ASSERT_TRUE(WaitUntil([] { return IsInParty(); }));
+    const Serial maren = PartyMemberTable::Get().members[0].serial;
+    EXPECT_FALSE(PartyMemberTable::Get().isLeader);
+    CInterfacePartyGump* party = OpenInterfacePartyGump();
+    auto* rows = dynamic_cast<CBaseList*>(party->list.Get());
+    ASSERT_NE(rows, nullptr);
+    // The rows are made again when the members' names arrive.
+    ASSERT_TRUE(WaitUntil([rows] {
+        return rows->GetItemCount() == 2 && Text(rows->ItemAt(0)->FindDescendantById(PartyId::kName)) == "Maren";
+    }));
+    CElement* first = rows->ItemAt(0);
+    EXPECT_FALSE(first->FindDescendantById(PartyId::kRemove)->visible) << "only the leader removes";
+
+    Click(*first->FindDescendantById(PartyId::kTell));
+    EXPECT_EQ(Text(Interface().keyboardFocus), "/t1");
+    EXPECT_EQ(Interface().keyboardFocus, Interface().defaultKeyboardFocus);
+    RemovePartyMemberAt(0);
+    EXPECT_TRUE(FindPartyMember(maren)) << "nobody but the leader may";
+}
