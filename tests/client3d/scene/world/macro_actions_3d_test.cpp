@@ -144,6 +144,26 @@ TEST_F(Macros3D, WithAnItemOnTheMouseNeitherAWeaponNorABandageIsReachedFor)
     EXPECT_TRUE(textUi.HasShown("You must first disarm a weapon in order to arm one."));
 }
 
+TEST_F(Macros3D, LastTargetWaitsForARequestAndWithoutALastTargetOnlyEndsIt)
+{
+    TargetMode::Get().lastTarget.reset();
+    Run({{MacroActionType::LastTarget}});
+    EXPECT_TRUE(MacroRunner::Get().remaining.empty()) << "more than ten tries without a request stop the macro";
+
+    EnterTargetMode([](CDrawable&) {});
+    Run({{MacroActionType::LastTarget}});
+    EXPECT_FALSE(IsTargetMode());
+    EXPECT_TRUE(TakeSentPackets().empty());
+
+    TargetMode::Get().lastTarget = LastTarget{kPlayer + 1, {}, 0};
+    EnterTargetMode([](CDrawable&) {});
+    Run({{MacroActionType::LastTarget}});
+    EXPECT_FALSE(IsTargetMode());
+    const std::vector<Bytes> sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0][0], 0x6C);
+}
+
 TEST(ClientMacroTable, RunsNothingOutOfTheWorld)
 {
     for (const MacroActionInfo& info : ClientMacroActions())
