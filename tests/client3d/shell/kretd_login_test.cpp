@@ -323,6 +323,13 @@ TEST_F(KretdLogin, TheMenuBarOpensTheBackpackWithWhatItHoldsAndTheRadar)
 
     Click(*bar->FindDescendantById(10064));
     EXPECT_NE(FindRadarGump(), nullptr);
+
+    // Its help button opens the help window, where the paperdoll's and F1 do too.
+    const CElement* helpButton = bar->FindDescendantById(HelpId::kHelpButton);
+    ASSERT_NE(helpButton, nullptr);
+    EXPECT_EQ(FindContextHelp(), nullptr);
+    Click(*helpButton);
+    EXPECT_NE(FindContextHelp(), nullptr);
 }
 
 namespace {
