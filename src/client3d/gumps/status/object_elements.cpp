@@ -38,6 +38,25 @@ void MinimizedContainer(BuildContext& c, DefScanner& a)
                                             serial != 0 ? static_cast<Serial>(serial) : c.serial));
 }
 
+/// The first row that shows anything and the number of rows down to the last one; the art's height when it is empty.
+std::pair<int, int> ContentRows(const ArtImage& art)
+{
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < art.GetSize().height; ++row) {
+        bool shown = false;
+        art.ForEachRun(row, [&shown](int /*column*/, auto /*run*/) {
+            shown = true;
+            return false;
+        });
+        if (shown) {
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    }
+    return first < 0 ? std::pair{0, art.GetSize().height} : std::pair{first, last - first + 1};
+}
+
 } // namespace
 
 PixelOp ItemHueOp(HueId hue, bool partial)
@@ -89,7 +108,8 @@ void CEquipmentAccessor::Refresh()
     if (item != nullptr) {
         const ArtImage art = GetArtImage(item->graphic);
         const Size size = art.GetSize();
-        const Point at{(kPictureSide - size.width) / 2, (kPictureSide - size.height) / 2};
+        const auto [firstRow, rows] = ContentRows(art);
+        const Point at{(kPictureSide - size.width) / 2, (kPictureSide - rows) / 2 - firstRow};
         const PixelOp op = WornItemOp(item->graphic, item->hue);
         const Surface target = shown->Pixels();
         art.ForEachVisibleRun(at, target.Clip(), [&](Point run, PixelRun pixels) { op(target.Address(run), pixels); });
