@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
@@ -186,6 +187,10 @@ void ShowPopupHelp3D(std::u16string_view text)
     }
     if (CElement* shown = popup->textElement.Get())
         shown->SetDisplayText(text);
+    // The help comes after the mouse has rested, over the context menu that the same click asked for: the menu
+    // stays on top, where it can be used.
+    if (CPopupMenuGump* menu = GetPopupMenu())
+        menu->BringToFront();
 }
 
 CCreditsElement::CCreditsElement(int atX, int atY, int w, int h) : CDecoration(atX, atY, 0, 0)

@@ -2,6 +2,7 @@
 
 #include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/ui/lists.h"
+#include "data/cliloc.h"
 #include "data/language.h"
 #include "settings/render3d_settings.h"
 #include "support3d/interface_fixture.h"
@@ -203,4 +204,27 @@ TEST_F(ShopGumps, ATotalPastTheCounterShowsTheLargestItHolds)
         shop->order.Choose(item, 0xFFFF);
     shop->Refresh();
     EXPECT_EQ(Total(shop), CInterfaceShopGump::kMaxTotal);
+}
+
+TEST_F(ShopGumps, ASellEntrysNameIsAMessageNumberOnlyWhenWrittenAsOneAndOtherwiseShowsAsWritten)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"3000382", UniStrToUtf8(GetClilocString(3000382))},  {"03000382", "03000382"}, {"0", "0"}, {"12ab", "12ab"},
+        {"<a href=\"x\">free</a>", "<a href=\"x\">free</a>"},
+    };
+    std::vector<ShopSellEntry> offer;
+    for (std::size_t n = 0; n < std::size(cases); ++n)
+        offer.push_back({.serial = static_cast<Serial>(0x40000100 + n),
+                         .graphic = kWareArt,
+                         .amount = 1,
+                         .price = 4,
+                         .name = cases[n].first});
+    CInterfaceShopGump* selling = OpenShopSellGump(kVendor, offer);
+    ASSERT_NE(selling, nullptr);
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const CShopItemRow* row = RowOf(selling->availableList, 0x40000100 + static_cast<Serial>(n));
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->nameText.Get(), nullptr);
+        EXPECT_EQ(UniStrToUtf8(row->nameText->GetText()), cases[n].second) << cases[n].first;
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client3d/gumps/commerce/popup_menu.h"
 #include "client3d/gumps/help/help_windows.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/interface_manager.h"
@@ -200,4 +201,16 @@ TEST_F(PopupHelp, TheSampleTablesHoldEveryTextOfTheHelpWindows)
     for (const MessageId number :
          {HelpText::kTitle, HelpText::kBack, HelpText::kIndex, HelpText::kRecent, HelpText::kSearch})
         EXPECT_FALSE(GetClilocString(number, true).empty()) << number;
+}
+
+TEST_F(PopupHelp, AContextMenuAskedForByTheSameClickStaysOverTheHelpThatFollows)
+{
+    ContextMenu& menu = ContextMenu::Get();
+    menu.object = kBarrel;
+    menu.askedAt = {100, 120};
+    menu.entries = {{.text = 3006150, .tag = 1}};
+    OpenPopupMenu();
+    ShowObjectPopupHelp(u"A barrel.", kBarrel);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(state.topFront, GetPopupMenu());
 }
