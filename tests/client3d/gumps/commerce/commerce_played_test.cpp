@@ -8,8 +8,10 @@
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
+#include "client3d/ui/text_elements.h"
 #include "net/packet_buffer.h"
 #include "net/packet_reader.h"
+#include "net/requests/text_requests.h"
 #include "net/requests/window_requests.h"
 #include "support3d/played_kretd.h"
 #include "world/context_menu.h"
@@ -158,4 +160,38 @@ TEST_F(PlayedCommerce, ATownspersonsMenuComesFromTheServerAndARowSendsItsChoice)
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(),
               PacketBuffer(BeginExtendedPacket(ExtendedCommand::ContextMenuChoice).U32(pedlar).U16(tag)).Data());
+}
+
+TEST_F(PlayedCommerce, WhatThePlayerWritesInTheOwnProfileGoesBackOnClosingAndComesBackAsWritten)
+{
+    const Serial player = GetPlayer().GetSerial();
+    const auto openProfile = [this, player] {
+        SendPacket(BuildProfilePacket(player)); // as the paperdoll's button asks
+        CInterfaceProfile* profile = nullptr;
+        WaitUntil([&profile] {
+            profile = dynamic_cast<CInterfaceProfile*>(Shown(CInterfaceProfile::kId));
+            return profile != nullptr;
+        });
+        return profile;
+    };
+    CInterfaceProfile* profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(profile->profileElement.Get(), nullptr);
+    Click(*profile->profileElement.Get());
+    Type(u"Fishes <b>at</b> dawn");
+    Sent(PacketId::Profile);
+    const Point corner = profile->ScreenPosition() + Point{4, 4};
+    Post(MouseMoveEvent{corner});
+    Post(MouseButtonEvent{MouseButton::Right, true, corner});
+    Post(MouseButtonEvent{MouseButton::Right, false, corner});
+    Wait(kAnswerTime);
+    const std::vector<Bytes> sent = Sent(PacketId::Profile);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0], BuildProfilePacket(player, u"Fishes <b>at</b> dawn").Data());
+
+    profile = openProfile();
+    ASSERT_NE(profile, nullptr);
+    const auto* area = dynamic_cast<const CTextArea*>(profile->profileElement.Get());
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(UniStrToUtf8(area->PlainText()), "Fishes <b>at</b> dawn");
 }
