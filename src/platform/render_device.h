@@ -52,6 +52,8 @@ public:
     /// levels of a mip-mapped texture are made again from level 0 then.
     virtual LockedPixels Lock() = 0;
     virtual void Unlock() = 0;
+    /// `Unlock` where only the texels inside `changed` were written since `Lock`: only they are sent again.
+    virtual void UnlockArea(const Rect& /*changed*/) { Unlock(); }
 
     /// Draws from level `first` on, leaving out the larger ones; 0 uses them all. A texture without smaller levels
     /// keeps level 0.
@@ -126,6 +128,7 @@ struct DirectionalLight {
     float diffuse[4] = {1.0F, 1.0F, 1.0F, 1.0F};
     float specular[4] = {};
     float ambient[4] = {};
+    bool operator==(const DirectionalLight&) const = default;
 };
 
 /// What a lit surface does with the light. Colours are red, green, blue, alpha from 0 to 1.
@@ -135,6 +138,7 @@ struct Material {
     float specular[4] = {};
     float emissive[4] = {};
     float power = 0.0F;
+    bool operator==(const Material&) const = default;
 };
 
 /// The part of the target that a frame is drawn into; depths run from `minZ` to `maxZ`.

@@ -84,6 +84,19 @@ void PlayedKretd::PressEnter()
     Wait(kAnswerTime);
 }
 
+void PlayedKretd::Say(std::u16string_view text)
+{
+    Type(text);
+    PressEnter();
+}
+
+std::vector<Bytes> PlayedKretd::TakeReceived(PacketId id)
+{
+    std::vector<Bytes> taken = server.Received(id);
+    std::erase_if(server.received, [id](const Bytes& packet) { return PacketId{packet[0]} == id; });
+    return taken;
+}
+
 void PlayedKretd::Click(const CElement& element)
 {
     const Point at = element.ScreenPosition() + Point{element.width / 2, element.height / 2};

@@ -51,6 +51,10 @@ struct PlayedKretd {
     void Post(const InputEvent& event) { events_->push_back(event); }
     void Type(std::u16string_view text);
     void PressEnter();
+    /// Typed into the input line and sent, as a command to the server.
+    void Say(std::u16string_view text);
+    /// The packets of that kind that the server received since the last call.
+    std::vector<Bytes> TakeReceived(PacketId id);
     /// Left click in the middle of the element, and the wait for a double click to have passed.
     void Click(const CElement& element);
 

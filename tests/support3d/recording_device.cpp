@@ -8,7 +8,8 @@ RecordedTexture::RecordedTexture(Size size, PixelFormat format, bool mipMaps, in
     if (mipMaps)
         for (int side = std::max(size.width, size.height); side > 1; side /= 2)
             ++mipLevels_;
-    texels_.resize(static_cast<std::size_t>(size.width * size.height * BytesPerTexel(format)));
+    texels_.resize(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) *
+                   static_cast<std::size_t>(BytesPerTexel(format)));
     ++*liveCount_;
 }
 
@@ -32,17 +33,17 @@ void RecordedTexture::Unlock()
 
 std::uint32_t RecordedTexture::TexelAt(int x, int y) const
 {
-    const int bytes = BytesPerTexel(format_);
+    const auto bytes = static_cast<std::size_t>(BytesPerTexel(format_));
+    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.width) + x) * bytes;
     std::uint32_t texel = 0;
-    std::memcpy(&texel, &texels_[static_cast<std::size_t>((y * size_.width + x) * bytes)],
-                static_cast<std::size_t>(bytes));
+    std::memcpy(&texel, &texels_[at], bytes);
     return texel;
 }
 
 RecordingDevice::RecordingDevice(Size target) : target_(target)
 {
     viewport_.area = Rect::At({}, target);
-    backBuffer_.resize(static_cast<std::size_t>(target.width * target.height));
+    backBuffer_.resize(static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height));
 }
 
 std::unique_ptr<DeviceTexture> RecordingDevice::CreateTexture(Size size, PixelFormat format, bool mipMaps)

@@ -5,6 +5,7 @@
 #include "settings/world_view_settings.h"
 #include "support/core/test_world.h"
 #include "support/sample_folder.h"
+#include "world/environment.h"
 #include "world/map/map_blocks.h"
 #include "world/map/radar_picture.h"
 
@@ -45,6 +46,10 @@ TEST_F(Radar, ShowsLandObjectsAndTheCrossInTheLightOfTheHour)
     EXPECT_EQ(ColourAt({0, 0}), DarkenPixel(ground, 16));
     GetPlayer().SetDead(true);
     EXPECT_EQ(ColourAt({0, 0}), ground);
+    GetPlayer().SetDead(false);
+    // The tables have 32 levels: a deeper night is the deepest.
+    Environment::Get().globalLight = 40;
+    EXPECT_EQ(ColourAt({0, 0}), DarkenRadarColour(ground, kMaxDarkness));
 }
 
 TEST_F(Radar, ReachesAcrossTheSeamOfTheMap)

@@ -474,16 +474,6 @@ void SetParticleDensity(float density)
         cache.particleDensitySink(density);
 }
 
-void SetCurrentViewZoom(float zoom)
-{
-    RenderStateCache::Get().viewZoom = zoom;
-}
-
-float GetCurrentViewZoom()
-{
-    return RenderStateCache::Get().viewZoom;
-}
-
 DeviceColor ScaleColor(DeviceColor color, float factor)
 {
     const auto scale = [factor](DeviceColor channel) {

@@ -42,8 +42,6 @@ struct RenderStateCache : Singleton<RenderStateCache> {
     float particleDensity = 1.0F;
     /// The particle emitters keep a copy of their own; the particle library hands in where it lives.
     std::function<void(float)> particleDensitySink;
-    /// The zoom of the scene view that is being drawn; sprites read it.
-    float viewZoom = 1.0F;
 
     /// What was last set through `SetDeviceViewport` and `SetDeviceTransform`, since the device has no getters.
     Viewport viewport{{0, 0, 640, 480}};
@@ -128,8 +126,6 @@ void CallTintHook(DeviceColor color);
 void ForceSimpleDiffuseTint();
 
 void SetParticleDensity(float density);
-void SetCurrentViewZoom(float zoom);
-float GetCurrentViewZoom();
 
 /// Red, green and blue times the factor, each at most 255; alpha kept.
 DeviceColor ScaleColor(DeviceColor color, float factor);

@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "chat/input_line.h"
 #include "chat/translation.h"
+#include "client3d/device/client_random.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
@@ -47,6 +48,7 @@
 #include "platform/process.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "session/creation/creation.h"
 #include "session/game_core.h"
 #include "session/game_tick.h"
 #include "session/help/help.h"
@@ -57,6 +59,7 @@
 #include "session/startup/system_survey.h"
 #include "settings/config_file.h"
 #include "settings/render3d_settings.h"
+#include "settings/settings_in_use.h"
 #include "world/map/map_state.h"
 #include "world/objects/action_animation.h"
 #include "world/objects/world_objects.h"
@@ -74,6 +77,26 @@ constexpr std::size_t kMaxTitleLength = 500;
 constexpr DeviceColor kBlack = 0xFF000000;
 /// The name by which a second copy of this program finds the first.
 constexpr std::string_view kWindowClass = "Kestral Online Ember Tide";
+
+/// What a new character and the player's speech start with, until the creation windows and the character's own data
+/// say otherwise.
+void SetStartingLooksAndHues()
+{
+    constexpr int kFirstSkinHue = 1001;
+    constexpr int kSkinHues = 56;
+    constexpr int kFirstHairHue = 1101;
+    constexpr int kHairHues = 47;
+    constexpr int kClothHues = 1000;
+    constexpr GraphicId kShortHair = 8251;
+    constexpr int kSpeechHue = 995;
+    NewCharacter& record = CreationValues::Get().character;
+    record.skinHue = static_cast<HueId>(kFirstSkinHue + RandomBelow(kSkinHues));
+    record.hairHue = record.beardHue = static_cast<HueId>(kFirstHairHue + RandomBelow(kHairHues));
+    record.pantsHue = static_cast<HueId>(1 + RandomBelow(kClothHues));
+    record.shirtHue = static_cast<HueId>(1 + RandomBelow(kClothHues));
+    record.hairStyle = kShortHair;
+    SettingsInUse::Get().speechHue = SettingsInUse::Get().emoteHue = kSpeechHue;
+}
 
 KretdRefusal AlreadyRunning()
 {
@@ -147,6 +170,8 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         // The core read the macro file before this program's table was in place, which lacks its own actions.
         LoadMacros();
         WireMacroActions();
+        SeedClientRandom(static_cast<std::uint32_t>(GetTimeMs()));
+        SetStartingLooksAndHues();
         UseKretdHandlers(PacketDispatcher::Get());
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
@@ -902,6 +927,8 @@ void Kretd::OpenGameView()
     else if (!fullScreenActive_)
         platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     scene_->OpenGameView(renderSize_);
+    if (desktop_.placement)
+        scene_->PlaceGameView(desktop_.placement->gameViewOffset);
     OpenMenuBar();
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
     RenderAndPresent();

@@ -218,6 +218,8 @@ private:
         void ReleaseLeftButton() override;
         Size CursorSize() const override;
         CUnicodeString ClipboardText() const override;
+        /// As Ctrl+V does: the keys go the way typed ones go.
+        void PasteClipboardText() override { shell_.PasteClipboardText(); }
         void OpenWebPage(std::string_view address) override { shell_.OpenWebPage(address); }
         /// As the window's end does, the desktop is saved first.
         void Quit() override

@@ -145,6 +145,19 @@ void KretdScene::OpenGameView(Size screen)
     }
 }
 
+void KretdScene::PlaceGameView(Point at)
+{
+    CMap3DElement* map = MapElement();
+    if (map == nullptr)
+        return;
+    CElement* window = map->GetRoot();
+    const Point inside{std::clamp(at.x, 0, std::max(screen_.width - window->width, 0)),
+                       std::clamp(at.y, 0, std::max(screen_.height - window->height, 0))};
+    window->MoveBy(inside.x - window->x, inside.y - window->y);
+    if (CGameView3D* view = world_.GameView())
+        view->MoveTo(map->ScreenPosition());
+}
+
 void KretdScene::CloseGameView()
 {
     viewOpen_ = false;

@@ -35,6 +35,8 @@ public:
     /// The view of the world and the map element that holds its mouse, behind every window.
     void OpenGameView(Size screen);
     void CloseGameView();
+    /// The gameplay window's top left where the desktop file keeps it, the window kept on the screen.
+    void PlaceGameView(Point at);
     CGameView3D* GameView() { return world_.GameView(); }
     CModelManager& Models() { return *models_; }
 

@@ -12,23 +12,37 @@ namespace {
 
 constexpr std::uint16_t kOpaque = 0x8000;
 
-/// Loads the pixels; whether every one of them is opaque.
-bool Upload(DeviceTexture& texture, Surface pixels)
+/// Loads the pixels; whether every one of them is opaque. Only the texels that differ from what the texture held
+/// are sent again, unless `whole`.
+bool Upload(DeviceTexture& texture, Surface pixels, bool whole)
 {
     const LockedPixels locked = texture.Lock();
     if (locked.bits == nullptr)
         return false;
     bool opaque = true;
     const Rect area = pixels.Clip();
+    Rect changed;
     for (int row = 0; row < area.Height() && row < locked.size.height; ++row) {
         auto* out = reinterpret_cast<std::uint16_t*>(static_cast<std::uint8_t*>(locked.bits) + row * locked.pitch);
         const Pixel* in = pixels.Address({area.left, area.top + row});
-        for (int column = 0; column < area.Width() && column < locked.size.width; ++column) {
+        const int columns = std::min(area.Width(), locked.size.width);
+        int first = columns, last = -1;
+        for (int column = 0; column < columns; ++column) {
             opaque = opaque && in[column] != 0;
-            out[column] = in[column] == 0 ? 0 : static_cast<std::uint16_t>(in[column] | kOpaque);
+            const auto texel = in[column] == 0 ? std::uint16_t{0} : static_cast<std::uint16_t>(in[column] | kOpaque);
+            if (out[column] != texel) {
+                first = std::min(first, column);
+                last = column;
+                out[column] = texel;
+            }
         }
+        if (last >= first)
+            changed = changed.Union({first, row, last + 1, row + 1});
     }
-    texture.Unlock();
+    if (whole)
+        texture.Unlock();
+    else
+        texture.UnlockArea(changed);
     return opaque;
 }
 
@@ -61,7 +75,7 @@ DeviceTexture* DeviceInterfaceDisplay::TextureFor(RenderDevice& device, const Sh
         texture = device.CreateTexture(size, PixelFormat::Argb1555, false);
     }
     if (texture != nullptr && (fresh || shown.changed))
-        opaque_[shown.owner] = Upload(*texture, shown.pixels);
+        opaque_[shown.owner] = Upload(*texture, shown.pixels, fresh);
     return texture.get();
 }
 

@@ -204,17 +204,8 @@ void CElement::SetContainer(CElement* parent)
 
 void CElement::BringToFront()
 {
-    if (previousSibling_ == nullptr || closed_)
-        return;
-    CElement* parent = parent_;
-    const bool top = topLevel_;
-    Unlink();
-    CElement*& front = parent ? parent->firstChild_ : Interface().topFront;
-    parent_ = parent;
-    topLevel_ = top;
-    nextSibling_ = front;
-    front->previousSibling_ = this;
-    front = this;
+    if (previousSibling_ != nullptr)
+        MoveInFrontOf(parent_ ? *parent_->firstChild_ : *Interface().topFront);
 }
 
 void CElement::MoveInFrontOf(CElement& sibling)

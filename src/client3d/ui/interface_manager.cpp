@@ -21,6 +21,15 @@ void InterfaceHost::OpenWebPage(std::string_view address)
     OpenUrlInBrowser(address);
 }
 
+void InterfaceHost::PasteClipboardText()
+{
+    for (const char16_t unit : ClipboardText()) {
+        CElement* focus = Interface().keyboardFocus;
+        if (focus == nullptr || !focus->OnKey(unit))
+            return;
+    }
+}
+
 InterfaceState::InterfaceState()
 {
     host = &defaultHost_;

@@ -41,6 +41,8 @@ public:
     virtual void OpenWebPage(std::string_view address);
     /// The text on the system's clipboard; empty when there is none or it cannot be read.
     virtual CUnicodeString ClipboardText() const { return {}; }
+    /// The clipboard's text, character by character, as if typed; by default into the keyboard focus.
+    virtual void PasteClipboardText();
     /// Ends the program at once.
     virtual void Quit() {}
     /// True once the window has been closed or quitting asked for: nothing new is to start then.

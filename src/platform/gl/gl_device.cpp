@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -17,11 +20,26 @@ namespace {
 
 constexpr int kShaderStages = 2;
 
+class GlTexture;
+
+/// Told by a texture before its texels or its sampling change, and before it goes.
+class TextureWatcher {
+public:
+    virtual void BeforeTextureChange(GlTexture& texture) = 0;
+
+protected:
+    ~TextureWatcher() = default;
+};
+
 /// What the textures and the device share: a texture that goes is unbound, and one that outlives its context
 /// leaves the context's names alone.
 struct SharedState {
     bool contextAlive = true;
-    std::array<class GlTexture*, kTextureStages> bound{};
+    std::array<GlTexture*, kTextureStages> bound{};
+    TextureWatcher* watcher = nullptr;
+    /// The textures whose texels changed since the last frame was shown.
+    std::vector<GlTexture*> changed;
+    std::uint64_t nextSerial = 1;
 };
 
 struct UploadFormat {
@@ -62,7 +80,8 @@ public:
         : shared_(std::move(shared)), size_(size), format_(format),
           mipLevels_(mipMaps ? std::bit_width(static_cast<unsigned>(std::max(size.width, size.height))) : 1),
           texels_(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) *
-                  static_cast<std::size_t>(BytesPerTexel(format)))
+                  static_cast<std::size_t>(BytesPerTexel(format))),
+          serial_(shared_->nextSerial++)
     {
         glGenTextures(1, &name_);
         glBindTexture(GL_TEXTURE_2D, name_);
@@ -71,10 +90,14 @@ public:
 
     ~GlTexture() override
     {
+        if (shared_->watcher != nullptr)
+            shared_->watcher->BeforeTextureChange(*this);
         for (GlTexture*& bound : shared_->bound) {
             if (bound == this)
                 bound = nullptr;
         }
+        if (listed_)
+            std::erase(shared_->changed, this);
         if (shared_->contextAlive)
             glDeleteTextures(1, &name_);
     }
@@ -86,23 +109,34 @@ public:
     PixelFormat GetFormat() const override { return format_; }
     int GetMipLevels() const override { return mipLevels_; }
 
-    LockedPixels Lock() override { return {texels_.data(), size_.width * BytesPerTexel(format_), size_, format_}; }
+    LockedPixels Lock() override
+    {
+        // What was drawn with the texels as they are must be drawn before they are written.
+        if (shared_->watcher != nullptr)
+            shared_->watcher->BeforeTextureChange(*this);
+        return {texels_.data(), size_.width * BytesPerTexel(format_), size_, format_};
+    }
 
-    void Unlock() override { dirty_ = true; }
+    void Unlock() override { Changed(Rect::At({}, size_)); }
+    void UnlockArea(const Rect& changed) override { Changed(changed.Intersect(Rect::At({}, size_))); }
 
-    void SetFirstMipLevel(int first) override { firstLevel_ = std::clamp(first, 0, mipLevels_ - 1); }
+    void SetFirstMipLevel(int first) override
+    {
+        first = std::clamp(first, 0, mipLevels_ - 1);
+        if (first == firstLevel_)
+            return;
+        if (shared_->watcher != nullptr)
+            shared_->watcher->BeforeTextureChange(*this);
+        firstLevel_ = first;
+        Changed({}, true);
+    }
 
     /// Binds it to the active unit, with the stage's sampling, after sending changed texels.
     void Bind(TextureFilter minFilter, TextureFilter magFilter, TextureFilter mipFilter, TextureAddress address)
     {
         glBindTexture(GL_TEXTURE_2D, name_);
-        if (std::exchange(dirty_, false)) {
-            const UploadFormat upload = UploadFormatOf(format_);
-            glTexImage2D(GL_TEXTURE_2D, 0, upload.internal, size_.width, size_.height, 0, upload.layout, upload.type,
-                         texels_.data());
-            if (mipLevels_ > 1)
-                glGenerateMipmap(GL_TEXTURE_2D);
-        }
+        if (!dirty_.IsEmpty())
+            Upload();
         const Sampling wanted = SamplingFor(minFilter, magFilter, mipFilter, address);
         if (wanted == applied_)
             return;
@@ -114,7 +148,57 @@ public:
         applied_ = wanted;
     }
 
+    /// Tells the textures apart for as long as the device lives, where an address can come round again.
+    std::uint64_t GetSerial() const { return serial_; }
+    /// Goes up at every change of what the texture shows.
+    std::uint32_t GetVersion() const { return version_; }
+    /// The texels changed since the last frame was shown; all of them where more than texels changed.
+    Rect ChangedSinceShown() const { return everything_ ? Rect::At({}, size_) : changed_; }
+    void Shown()
+    {
+        changed_ = {};
+        everything_ = false;
+        listed_ = false;
+    }
+
+    /// The frame that last drew with it, as the device counts frames.
+    std::uint32_t frameUsed = 0;
+
 private:
+    void Changed(const Rect& area, bool everything = false)
+    {
+        if (area.IsEmpty() && !everything)
+            return;
+        dirty_ = dirty_.Union(area);
+        changed_ = changed_.Union(area);
+        // Smaller levels are made again from the whole of level 0.
+        everything_ = everything_ || everything || mipLevels_ > 1;
+        ++version_;
+        if (!std::exchange(listed_, true))
+            shared_->changed.push_back(this);
+    }
+
+    void Upload()
+    {
+        const UploadFormat upload = UploadFormatOf(format_);
+        if (!allocated_) {
+            glTexImage2D(GL_TEXTURE_2D, 0, upload.internal, size_.width, size_.height, 0, upload.layout, upload.type,
+                         texels_.data());
+            allocated_ = true;
+        } else {
+            const std::size_t at = (static_cast<std::size_t>(dirty_.top) * static_cast<std::size_t>(size_.width) +
+                                    static_cast<std::size_t>(dirty_.left)) *
+                                   static_cast<std::size_t>(BytesPerTexel(format_));
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, size_.width);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, dirty_.left, dirty_.top, dirty_.Width(), dirty_.Height(), upload.layout,
+                            upload.type, texels_.data() + at);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        }
+        if (mipLevels_ > 1)
+            glGenerateMipmap(GL_TEXTURE_2D);
+        dirty_ = {};
+    }
+
     Sampling SamplingFor(TextureFilter minFilter, TextureFilter magFilter, TextureFilter mipFilter,
                          TextureAddress address) const
     {
@@ -137,8 +221,14 @@ private:
     PixelFormat format_;
     int mipLevels_;
     std::vector<std::uint8_t> texels_;
+    std::uint64_t serial_;
     GLuint name_ = 0;
-    bool dirty_ = true;
+    bool allocated_ = false;
+    Rect dirty_ = Rect::At({}, size_);
+    Rect changed_;
+    bool everything_ = false;
+    bool listed_ = false;
+    std::uint32_t version_ = 0;
     int firstLevel_ = 0;
     Sampling applied_;
 };
@@ -147,11 +237,13 @@ private:
 struct RenderStateChange {
     RenderState state;
     std::uint32_t value;
+    bool operator==(const RenderStateChange&) const = default;
 };
 struct StageStateChange {
     int stage;
     StageState state;
     std::uint32_t value;
+    bool operator==(const StageStateChange&) const = default;
 };
 struct TextureChange {
     int stage;
@@ -160,9 +252,11 @@ struct TextureChange {
 struct TransformChange {
     TransformKind kind;
     Matrix4 matrix;
+    bool operator==(const TransformChange&) const = default;
 };
 struct LightSwitch {
     bool on;
+    bool operator==(const LightSwitch&) const = default;
 };
 using StateChange = std::variant<RenderStateChange, StageStateChange, TextureChange, TransformChange, Viewport,
                                  DirectionalLight, LightSwitch, Material>;
@@ -205,17 +299,174 @@ std::array<float, 4> Channels(DeviceColor color)
             static_cast<float>(color & 255) / 255.0F, static_cast<float>(color >> 24 & 255) / 255.0F};
 }
 
-class GlDevice final : public RenderDevice {
+// A frame that begins by clearing the whole target does not depend on what was there before, so the device keeps
+// its calls until it is shown. Where they repeat the last frame's, only the parts of the picture that differ are
+// drawn again, into a framebuffer that keeps the last frame; a frame that is the same throughout draws nothing.
+struct BoundTexture {
+    int stage;
+    GlTexture* texture;
+    std::uint64_t serial;
+    bool operator==(const BoundTexture& other) const { return stage == other.stage && serial == other.serial; }
+};
+struct ClearCommand {
+    std::vector<Rect> rects;
+    std::uint8_t flags;
+    DeviceColor color;
+    float z;
+    bool operator==(const ClearCommand&) const = default;
+};
+struct TextureUse {
+    GlTexture* texture = nullptr;
+    std::uint64_t serial = 0;
+    std::uint32_t version = 0;
+};
+struct DrawCommand {
+    Primitive primitive;
+    int kind;
+    std::size_t count;
+    std::size_t vertices; ///< Where the vertices start in the frame's bytes.
+    std::size_t vertexBytes;
+    std::size_t indices;
+    std::size_t indexCount;
+    std::array<TextureUse, 2> textures;
+    Rect bounds; ///< What it can touch on the target; the whole target for vertices that are not on the screen.
+};
+/// The vertices and indices of a kept frame's draws.
+struct FrameBytes {
+    std::vector<ScreenVertex> screen;
+    std::vector<ColoredVertex> colored;
+    std::vector<LitVertex> lit;
+    std::vector<std::uint16_t> indices;
+    void Clear()
+    {
+        screen.clear();
+        colored.clear();
+        lit.clear();
+        indices.clear();
+    }
+};
+using FrameCommand = std::variant<RenderStateChange, StageStateChange, BoundTexture, TransformChange, Viewport,
+                                  DirectionalLight, LightSwitch, Material, ClearCommand, DrawCommand>;
+
+/// The device's state at the start of a kept frame, which decides with its calls what the frame shows.
+struct StartState {
+    std::array<std::uint32_t, static_cast<std::size_t>(RenderState::Count)> states{};
+    std::array<std::array<std::uint32_t, static_cast<std::size_t>(StageState::Count)>, kTextureStages> stages{};
+    std::array<Matrix4, 3> transforms{};
+    Viewport viewport;
+    DirectionalLight light;
+    bool lightOn = false;
+    Material material;
+    std::array<std::uint64_t, kTextureStages> textures{};
+    bool operator==(const StartState&) const = default;
+};
+
+/// The pixels that a quad on the screen can touch, with a pixel to spare on each side.
+Rect ScreenBounds(std::span<const ScreenVertex> vertices, Size target)
+{
+    const Rect whole = Rect::At({}, target);
+    float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
+    for (const ScreenVertex& v : vertices) {
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::abs(v.x) > 1e6F || std::abs(v.y) > 1e6F)
+            return whole;
+        left = std::min(left, v.x);
+        top = std::min(top, v.y);
+        right = std::max(right, v.x);
+        bottom = std::max(bottom, v.y);
+    }
+    return Rect{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1}
+        .Intersect(whole);
+}
+
+/// Where the texels of `changed` land on the screen when a draw of screen vertices shows a texture of `size`;
+/// `bounds` wherever that cannot be worked out from straight triangles that show each texel once.
+Rect ScreenAreaOfTexels(std::span<const ScreenVertex> vertices, std::span<const std::uint16_t> indices,
+                        Primitive primitive, Size size, const Rect& changed, const Rect& bounds)
+{
+    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    if (primitive == Primitive::LineList || count < 3 || count > 64 || size.IsEmpty())
+        return bounds;
+    const auto at = [&](std::size_t i) -> const ScreenVertex* {
+        const std::size_t index = indices.empty() ? i : indices[i];
+        return index < vertices.size() ? &vertices[index] : nullptr;
+    };
+    const float rhw = vertices[0].rhw;
+    for (const ScreenVertex& v : vertices) {
+        // Perspective bends the texels; a wrapping texture shows them more than once.
+        if (v.rhw != rhw || v.u < -0.001F || v.u > 1.001F || v.v < -0.001F || v.v > 1.001F)
+            return bounds;
+    }
+    // A texel more on each side, for filtering.
+    const float u0 = static_cast<float>(changed.left - 1) / static_cast<float>(size.width);
+    const float u1 = static_cast<float>(changed.right + 1) / static_cast<float>(size.width);
+    const float v0 = static_cast<float>(changed.top - 1) / static_cast<float>(size.height);
+    const float v1 = static_cast<float>(changed.bottom + 1) / static_cast<float>(size.height);
+    Rect area;
+    const std::size_t triangles = primitive == Primitive::TriangleList ? count / 3 : count - 2;
+    for (std::size_t t = 0; t < triangles; ++t) {
+        std::array<std::size_t, 3> corner{};
+        if (primitive == Primitive::TriangleList)
+            corner = {t * 3, t * 3 + 1, t * 3 + 2};
+        else if (primitive == Primitive::TriangleStrip)
+            corner = {t, t + 1, t + 2};
+        else
+            corner = {0, t + 1, t + 2};
+        const ScreenVertex* a = at(corner[0]);
+        const ScreenVertex* b = at(corner[1]);
+        const ScreenVertex* c = at(corner[2]);
+        if (a == nullptr || b == nullptr || c == nullptr)
+            return bounds;
+        // x and y as straight functions of u and v across the triangle.
+        const float du1 = b->u - a->u, dv1 = b->v - a->v, du2 = c->u - a->u, dv2 = c->v - a->v;
+        const float det = du1 * dv2 - du2 * dv1;
+        const float spread =
+            std::abs(b->x - a->x) + std::abs(b->y - a->y) + std::abs(c->x - a->x) + std::abs(c->y - a->y);
+        if (std::abs(det) < 1e-9F) {
+            // A triangle with no area on the screen draws nothing; one that shows a line of texels is not worked out.
+            if (spread < 1e-3F)
+                continue;
+            return bounds;
+        }
+        float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
+        for (const float u : {u0, u1}) {
+            for (const float v : {v0, v1}) {
+                const float s = ((u - a->u) * dv2 - (v - a->v) * du2) / det;
+                const float r = ((v - a->v) * du1 - (u - a->u) * dv1) / det;
+                const float x = a->x + s * (b->x - a->x) + r * (c->x - a->x);
+                const float y = a->y + s * (b->y - a->y) + r * (c->y - a->y);
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+        const Rect triangle = ScreenBounds(std::array<ScreenVertex, 3>{*a, *b, *c}, {bounds.right, bounds.bottom});
+        const Rect mapped{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                          static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
+        area = area.Union(mapped.Intersect(triangle));
+    }
+    return area.Intersect(bounds);
+}
+
+class GlDevice final : public GlRenderDevice, private TextureWatcher {
 public:
     GlDevice(Size target, GLuint framebuffer, std::function<void()> present)
-        : target_(target), framebuffer_(framebuffer), present_(std::move(present))
+        : target_(target), framebuffer_(framebuffer), shownFramebuffer_(framebuffer), present_(std::move(present))
     {
         SetDefaults();
+        shared_->watcher = this;
     }
 
     ~GlDevice() override
     {
+        shared_->watcher = nullptr;
         shared_->contextAlive = false;
+        if (framebuffer_ != shownFramebuffer_) {
+            glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
+            glDeleteFramebuffers(1, &framebuffer_);
+            glDeleteRenderbuffers(static_cast<GLsizei>(keptBuffers_.size()), keptBuffers_.data());
+        }
         for (const auto& [setup, program] : programs_)
             glDeleteProgram(program.program);
         glDeleteProgram(copyProgram_);
@@ -247,6 +498,10 @@ public:
         glGenTextures(1, &backBufferTexture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        // The window's back buffer holds nothing after a swap; frames are kept in a framebuffer of the device's own.
+        if (framebuffer_ == 0)
+            MakeKeptFramebuffer();
+        canKeep_ = framebuffer_ != 0;
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         SetViewport({Rect::At({}, target_)});
         return true;
@@ -267,8 +522,8 @@ public:
     {
         if (Recorded(RenderStateChange{state, value}) || state >= RenderState::Count)
             return;
-        states_[static_cast<std::size_t>(state)] = value;
-        dirty_ = true;
+        if (!Kept(RenderStateChange{state, value}))
+            Do(RenderStateChange{state, value});
     }
 
     void SetTextureStageState(int stage, StageState state, std::uint32_t value) override
@@ -276,8 +531,8 @@ public:
         if (Recorded(StageStateChange{stage, state, value}) || stage < 0 || stage >= kTextureStages ||
             state >= StageState::Count)
             return;
-        stageStates_[static_cast<std::size_t>(stage)][static_cast<std::size_t>(state)] = value;
-        dirty_ = true;
+        if (!Kept(StageStateChange{stage, state, value}))
+            Do(StageStateChange{stage, state, value});
     }
 
     void SetTexture(int stage, DeviceTexture* texture) override
@@ -285,47 +540,56 @@ public:
         if (Recorded(TextureChange{stage, texture}) || stage < 0 || stage >= kTextureStages)
             return;
         // Every texture of this device is one of ours.
-        shared_->bound[static_cast<std::size_t>(stage)] = static_cast<GlTexture*>(texture);
+        auto* ours = static_cast<GlTexture*>(texture);
+        if (mode_ == FrameMode::Kept) {
+            keptBound_[static_cast<std::size_t>(stage)] = ours;
+            if (ours != nullptr)
+                ours->frameUsed = frameNumber_;
+            frame_.emplace_back(BoundTexture{stage, ours, ours != nullptr ? ours->GetSerial() : 0});
+            return;
+        }
+        Do(BoundTexture{stage, ours, 0});
     }
 
     void SetTransform(TransformKind kind, const Matrix4& matrix) override
     {
         if (Recorded(TransformChange{kind, matrix}))
             return;
-        transforms_[static_cast<std::size_t>(kind)] = matrix;
-        dirty_ = true;
+        if (!Kept(TransformChange{kind, matrix}))
+            Do(TransformChange{kind, matrix});
     }
 
     void SetViewport(const Viewport& viewport) override
     {
         if (Recorded(viewport))
             return;
-        viewport_ = {viewport.area.Intersect(Rect::At({}, target_)), viewport.minZ, viewport.maxZ};
-        ApplyViewport();
+        const Viewport inside{viewport.area.Intersect(Rect::At({}, target_)), viewport.minZ, viewport.maxZ};
+        if (!Kept(inside))
+            Do(inside);
     }
 
     void SetLight(const DirectionalLight& light) override
     {
         if (Recorded(light))
             return;
-        light_ = light;
-        dirty_ = true;
+        if (!Kept(light))
+            Do(light);
     }
 
     void EnableLight(bool on) override
     {
         if (Recorded(LightSwitch{on}))
             return;
-        lightOn_ = on;
-        dirty_ = true;
+        if (!Kept(LightSwitch{on}))
+            Do(LightSwitch{on});
     }
 
     void SetMaterial(const Material& material) override
     {
         if (Recorded(material))
             return;
-        material_ = material;
-        dirty_ = true;
+        if (!Kept(material))
+            Do(material);
     }
 
     void BeginStateBlock() override
@@ -360,6 +624,29 @@ public:
 
     void Clear(std::span<const Rect> rects, std::uint8_t flags, DeviceColor color, float z) override
     {
+        ClearCommand clear{{rects.begin(), rects.end()}, flags, color, z};
+        const Rect whole = Rect::At({}, target_);
+        const bool everything =
+            rects.empty() || std::ranges::any_of(rects, [&](const Rect& r) { return r.Intersect(whole) == whole; });
+        const bool fresh = canKeep_ && (flags & kClearTarget) != 0 && (flags & kClearDepth) != 0 && everything;
+        if (mode_ == FrameMode::Kept && fresh && KeptViewport().area == whole) {
+            // A frame that was never shown (the window is minimized) is cleared away: only its states stay.
+            DrawKept(Rect{});
+            frame_.clear();
+            bytes_.Clear();
+            StartKeeping();
+        } else if (mode_ == FrameMode::Open) {
+            if (fresh && viewport_.area == whole)
+                StartKeeping();
+            else
+                mode_ = FrameMode::Direct;
+        }
+        if (!Kept(std::move(clear)))
+            DoClear(rects, flags, color, z);
+    }
+
+    void DoClear(std::span<const Rect> rects, std::uint8_t flags, DeviceColor color, float z)
+    {
         const auto [r, g, b, a] = Channels(color);
         glClearColor(r, g, b, a);
         glClearDepth(z);
@@ -368,17 +655,17 @@ public:
         const GLbitfield mask = ((flags & kClearTarget) != 0 ? GL_COLOR_BUFFER_BIT : 0U) |
                                 ((flags & kClearDepth) != 0 ? GL_DEPTH_BUFFER_BIT : 0U);
         const auto clear = [&](const Rect& rect) {
-            const Rect area = rect.Intersect(viewport_.area);
+            const Rect area = rect.Intersect(viewport_.area).Intersect(scissor_.value_or(viewport_.area));
             if (area.IsEmpty())
                 return;
-            glScissor(area.left, target_.height - area.bottom, area.Width(), area.Height());
+            glScissor(area.left, RowOf(area), area.Width(), area.Height());
             glClear(mask);
         };
         if (rects.empty())
             clear(viewport_.area);
         for (const Rect& rect : rects)
             clear(rect);
-        glDisable(GL_SCISSOR_TEST);
+        ApplyScissor();
         glDepthMask(State(RenderState::ZWriteEnable) != 0 ? GL_TRUE : GL_FALSE);
     }
 
@@ -387,10 +674,22 @@ public:
 
     void Draw(Primitive primitive, VertexList vertices, std::span<const std::uint16_t> indices) override
     {
-        const int kind = static_cast<int>(vertices.index());
         const std::size_t count = std::visit([](const auto& list) { return list.size(); }, vertices);
         if (count == 0)
             return;
+        if (mode_ == FrameMode::Open)
+            mode_ = FrameMode::Direct;
+        if (mode_ == FrameMode::Kept) {
+            Keep(primitive, vertices, indices);
+            return;
+        }
+        DoDraw(primitive, vertices, indices);
+    }
+
+    void DoDraw(Primitive primitive, VertexList vertices, std::span<const std::uint16_t> indices)
+    {
+        const int kind = static_cast<int>(vertices.index());
+        const std::size_t count = std::visit([](const auto& list) { return list.size(); }, vertices);
         std::string failure;
         if (!UseProgram(CurrentSetup(), failure))
             return;
@@ -418,6 +717,8 @@ public:
 
     LockedPixels LockBackBuffer() override
     {
+        // What is there now is read: the frame so far is drawn.
+        LeaveKeeping();
         const int pitch = target_.width * 2;
         backBuffer_.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(target_.height));
         std::vector<std::uint8_t> upsideDown(backBuffer_.size());
@@ -425,9 +726,11 @@ public:
         glReadPixels(0, 0, target_.width, target_.height, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, upsideDown.data());
         for (int y = 0; y < target_.height; ++y)
             std::memcpy(backBuffer_.data() + static_cast<std::ptrdiff_t>(y) * pitch,
-                        upsideDown.data() + static_cast<std::ptrdiff_t>(target_.height - 1 - y) * pitch,
+                        upsideDown.data() +
+                            static_cast<std::ptrdiff_t>(upsideDown_ ? y : target_.height - 1 - y) * pitch,
                         static_cast<std::size_t>(pitch));
         backBufferLocked_ = true;
+        readBack_ = backBuffer_;
         return {backBuffer_.data(), pitch, target_, PixelFormat::Rgb565};
     }
 
@@ -435,6 +738,11 @@ public:
     {
         if (!std::exchange(backBufferLocked_, false))
             return;
+        // Pixels read and left as they were need not be drawn again.
+        if (backBuffer_ == readBack_)
+            return;
+        // What is written back is no longer the last frame as it was kept.
+        previousKept_ = false;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, backBufferTexture_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -448,18 +756,324 @@ public:
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
         glViewport(0, 0, target_.width, target_.height);
         glUseProgram(copyProgram_);
+        glUniform1f(glGetUniformLocation(copyProgram_, "yScale"), upsideDown_ ? -1.0F : 1.0F);
         glBindVertexArray(emptyArray_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ApplyViewport();
     }
 
+    void ShowAgain() override { shownAgain_ = true; }
+
     void Present() override
     {
+        bool same = false;
+        if (mode_ == FrameMode::Kept) {
+            const std::optional<Rect> damage = Damage();
+            same = damage && damage->IsEmpty();
+            DrawKept(damage);
+            std::swap(previous_, frame_);
+            std::swap(previousBytes_, bytes_);
+            previousStart_ = start_;
+            previousKept_ = true;
+        } else {
+            previousKept_ = false;
+        }
+        frame_.clear();
+        bytes_.Clear();
+        mode_ = FrameMode::Open;
+        ++frameNumber_;
+        for (GlTexture* texture : shared_->changed)
+            texture->Shown();
+        shared_->changed.clear();
+        if (framebuffer_ == shownFramebuffer_) {
+            if (present_)
+                present_();
+            return;
+        }
+        // The window shows the kept frame already.
+        if (same && shown_ && !std::exchange(shownAgain_, false))
+            return;
+        shown_ = true;
+        {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shownFramebuffer_);
+            glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        }
         if (present_)
             present_();
     }
 
 private:
+    enum class FrameMode : std::uint8_t {
+        Open,   ///< Nothing drawn since the last frame was shown.
+        Kept,   ///< Began with a clear of everything: the calls are kept until the frame is shown.
+        Direct, ///< Drawn as called.
+    };
+
+    template <class Command>
+    bool Kept(Command&& command)
+    {
+        if (mode_ != FrameMode::Kept)
+            return false;
+        frame_.emplace_back(std::forward<Command>(command));
+        return true;
+    }
+
+    void Do(const RenderStateChange& c)
+    {
+        states_[static_cast<std::size_t>(c.state)] = c.value;
+        dirty_ = true;
+    }
+    void Do(const StageStateChange& c)
+    {
+        stageStates_[static_cast<std::size_t>(c.stage)][static_cast<std::size_t>(c.state)] = c.value;
+        dirty_ = true;
+    }
+    void Do(const BoundTexture& c) { shared_->bound[static_cast<std::size_t>(c.stage)] = c.texture; }
+    void Do(const TransformChange& c)
+    {
+        transforms_[static_cast<std::size_t>(c.kind)] = c.matrix;
+        dirty_ = true;
+    }
+    void Do(const Viewport& c)
+    {
+        viewport_ = c;
+        ApplyViewport();
+    }
+    void Do(const DirectionalLight& c)
+    {
+        light_ = c;
+        dirty_ = true;
+    }
+    void Do(const LightSwitch& c)
+    {
+        lightOn_ = c.on;
+        dirty_ = true;
+    }
+    void Do(const Material& c)
+    {
+        material_ = c;
+        dirty_ = true;
+    }
+    void Do(const ClearCommand& c)
+    {
+        if (!scissor_ || !scissor_->IsEmpty())
+            DoClear(c.rects, c.flags, c.color, c.z);
+    }
+    void Do(const DrawCommand& c)
+    {
+        if (scissor_ && !c.bounds.Overlaps(*scissor_))
+            return;
+        DoDraw(c.primitive, VerticesOf(c, bytes_), IndicesOf(c, bytes_));
+    }
+
+    static VertexList VerticesOf(const DrawCommand& c, const FrameBytes& bytes)
+    {
+        if (c.kind == 0)
+            return std::span<const ScreenVertex>(bytes.screen).subspan(c.vertices, c.count);
+        if (c.kind == 1)
+            return std::span<const ColoredVertex>(bytes.colored).subspan(c.vertices, c.count);
+        return std::span<const LitVertex>(bytes.lit).subspan(c.vertices, c.count);
+    }
+    static std::span<const std::uint16_t> IndicesOf(const DrawCommand& c, const FrameBytes& bytes)
+    {
+        return std::span<const std::uint16_t>(bytes.indices).subspan(c.indices, c.indexCount);
+    }
+
+    /// The viewport that the kept calls leave.
+    Viewport KeptViewport() const
+    {
+        for (auto command = frame_.rbegin(); command != frame_.rend(); ++command) {
+            if (const auto* viewport = std::get_if<Viewport>(&*command))
+                return *viewport;
+        }
+        return viewport_;
+    }
+
+    void StartKeeping()
+    {
+        mode_ = FrameMode::Kept;
+        start_ = {states_, stageStates_, transforms_, viewport_, light_, lightOn_, material_, {}};
+        for (std::size_t stage = 0; stage < keptBound_.size(); ++stage) {
+            keptBound_[stage] = shared_->bound[stage];
+            if (keptBound_[stage] != nullptr) {
+                keptBound_[stage]->frameUsed = frameNumber_;
+                start_.textures[stage] = keptBound_[stage]->GetSerial();
+            }
+        }
+    }
+
+    /// Draws what the frame kept so far, and the rest of it as it is called.
+    void LeaveKeeping()
+    {
+        if (mode_ != FrameMode::Kept)
+            return;
+        mode_ = FrameMode::Direct;
+        DrawKept(std::nullopt);
+        frame_.clear();
+        bytes_.Clear();
+    }
+
+    void BeforeTextureChange(GlTexture& texture) override
+    {
+        if (mode_ == FrameMode::Kept && texture.frameUsed == frameNumber_)
+            LeaveKeeping();
+    }
+
+    void Keep(Primitive primitive, const VertexList& vertices, std::span<const std::uint16_t> indices)
+    {
+        const Rect whole = Rect::At({}, target_);
+        DrawCommand draw{
+            primitive, static_cast<int>(vertices.index()), 0, 0, 0, bytes_.indices.size(), indices.size(), {}, whole};
+        const auto append = [&draw](auto& arena, const auto& list) {
+            draw.vertices = arena.size();
+            draw.count = list.size();
+            arena.insert(arena.end(), list.begin(), list.end());
+        };
+        if (const auto* screen = std::get_if<0>(&vertices)) {
+            append(bytes_.screen, *screen);
+            draw.bounds = ScreenBounds(*screen, target_);
+        } else if (const auto* colored = std::get_if<1>(&vertices)) {
+            append(bytes_.colored, *colored);
+        } else {
+            append(bytes_.lit, std::get<2>(vertices));
+        }
+        bytes_.indices.insert(bytes_.indices.end(), indices.begin(), indices.end());
+        for (std::size_t stage = 0; stage < draw.textures.size(); ++stage) {
+            GlTexture* texture = keptBound_[stage];
+            if (texture == nullptr)
+                continue;
+            texture->frameUsed = frameNumber_;
+            draw.textures[stage] = {texture, texture->GetSerial(), texture->GetVersion()};
+        }
+        frame_.emplace_back(std::move(draw));
+    }
+
+    /// What of the target differs from the last frame that was kept; nothing for the whole of it.
+    std::optional<Rect> Damage() const
+    {
+        if (!previousKept_ || !(start_ == previousStart_) || frame_.size() != previous_.size())
+            return std::nullopt;
+        Rect damage;
+        for (std::size_t i = 0; i < frame_.size(); ++i) {
+            const FrameCommand& before = previous_[i];
+            const FrameCommand& now = frame_[i];
+            if (before.index() != now.index())
+                return std::nullopt;
+            if (const auto* draw = std::get_if<DrawCommand>(&now)) {
+                const std::optional<Rect> area = DrawDamage(std::get<DrawCommand>(before), *draw);
+                if (!area)
+                    return std::nullopt;
+                damage = damage.Union(*area);
+                continue;
+            }
+            const bool same = std::visit(
+                [&before](const auto& command) {
+                    using Command = std::decay_t<decltype(command)>;
+                    if constexpr (std::is_same_v<Command, DrawCommand>)
+                        return false;
+                    else
+                        return command == std::get<Command>(before);
+                },
+                now);
+            if (!same)
+                return std::nullopt;
+        }
+        return damage;
+    }
+
+    std::optional<Rect> DrawDamage(const DrawCommand& before, const DrawCommand& now) const
+    {
+        const auto sameBytes = [](const auto& a, const auto& b) {
+            return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+        };
+        const bool sameShape = before.primitive == now.primitive && before.kind == now.kind &&
+                               before.count == now.count &&
+                               std::visit(
+                                   [&](const auto& list) {
+                                       using List = std::decay_t<decltype(list)>;
+                                       return sameBytes(std::get<List>(VerticesOf(before, previousBytes_)), list);
+                                   },
+                                   VerticesOf(now, bytes_)) &&
+                               sameBytes(IndicesOf(before, previousBytes_), IndicesOf(now, bytes_));
+        const bool sameTextures =
+            before.textures[0].serial == now.textures[0].serial && before.textures[1].serial == now.textures[1].serial;
+        if (sameShape && sameTextures) {
+            Rect area;
+            for (std::size_t stage = 0; stage < now.textures.size(); ++stage) {
+                const TextureUse& use = now.textures[stage];
+                if (use.texture == nullptr || use.version == before.textures[stage].version)
+                    continue;
+                if (now.kind != 0)
+                    return std::nullopt;
+                area = area.Union(ScreenAreaOfTexels(std::get<0>(VerticesOf(now, bytes_)), IndicesOf(now, bytes_),
+                                                     now.primitive, use.texture->GetSize(),
+                                                     use.texture->ChangedSinceShown(), now.bounds));
+            }
+            return area;
+        }
+        if (before.kind == 0 && now.kind == 0)
+            return before.bounds.Union(now.bounds);
+        return std::nullopt;
+    }
+
+    /// Draws the kept frame within `area`, all of it where there is none.
+    void DrawKept(std::optional<Rect> area)
+    {
+        scissor_ = area;
+        ApplyScissor();
+        for (const FrameCommand& command : frame_)
+            std::visit([this](const auto& c) { Do(c); }, command);
+        scissor_.reset();
+        ApplyScissor();
+    }
+
+    void ApplyScissor()
+    {
+        if (!scissor_) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor_->left, RowOf(*scissor_), std::max(scissor_->Width(), 0), std::max(scissor_->Height(), 0));
+    }
+
+    /// A framebuffer of the window's colour format that keeps each frame for the next.
+    void MakeKeptFramebuffer()
+    {
+        GLint red = 8, alpha = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &alpha);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        const GLenum colour = alpha > 0 ? GL_RGBA8 : red == 5 ? GL_RGB565 : GL_RGB8;
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glGenRenderbuffers(static_cast<GLsizei>(keptBuffers_.size()), keptBuffers_.data());
+        glBindRenderbuffer(GL_RENDERBUFFER, keptBuffers_[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, colour, target_.width, target_.height);
+        glBindRenderbuffer(GL_RENDERBUFFER, keptBuffers_[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target_.width, target_.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptBuffers_[0]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, keptBuffers_[1]);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // Frames are then drawn straight into the window, each in full.
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDeleteFramebuffers(1, &framebuffer);
+            glDeleteRenderbuffers(static_cast<GLsizei>(keptBuffers_.size()), keptBuffers_.data());
+            keptBuffers_ = {};
+            return;
+        }
+        framebuffer_ = framebuffer;
+        // Rows in the same order as the window's, so that every pixel is drawn as it would be there.
+        upsideDown_ = true;
+    }
+
     std::uint32_t State(RenderState state) const { return states_[static_cast<std::size_t>(state)]; }
     std::uint32_t Stage(int stage, StageState state) const
     {
@@ -482,11 +1096,13 @@ private:
     void Replay(const LightSwitch& c) { EnableLight(c.on); }
     void Replay(const Material& c) { SetMaterial(c); }
 
-    /// GL counts rows from the bottom.
+    /// GL counts rows from the bottom; in the kept framebuffer, frames are upside down, from the top.
+    GLint RowOf(const Rect& area) const { return upsideDown_ ? area.top : target_.height - area.bottom; }
+
     void ApplyViewport()
     {
         const Rect& area = viewport_.area;
-        glViewport(area.left, target_.height - area.bottom, area.Width(), area.Height());
+        glViewport(area.left, RowOf(area), area.Width(), area.Height());
         depthKind_ = -1;
         dirty_ = true;
     }
@@ -586,7 +1202,7 @@ private:
         const auto cull = static_cast<CullMode>(State(RenderState::CullMode));
         toggle(GL_CULL_FACE, cull != CullMode::None);
         glCullFace(GL_BACK);
-        glFrontFace(cull == CullMode::Clockwise ? GL_CCW : GL_CW);
+        glFrontFace((cull == CullMode::Clockwise) != upsideDown_ ? GL_CCW : GL_CW);
         const auto fill = static_cast<FillMode>(State(RenderState::FillMode));
         glPolygonMode(GL_FRONT_AND_BACK, fill == FillMode::Point       ? GL_POINT
                                          : fill == FillMode::Wireframe ? GL_LINE
@@ -605,6 +1221,7 @@ private:
         glUniformMatrix4fv(stages_.transform, 1, GL_FALSE, all.m.data());
         glUniformMatrix4fv(stages_.worldView, 1, GL_FALSE, worldView.m.data());
         glUniformMatrix4fv(stages_.view, 1, GL_FALSE, view.m.data());
+        glUniform1f(stages_.yScale, upsideDown_ ? -1.0F : 1.0F);
         const Rect& area = viewport_.area;
         glUniform4f(stages_.screen, static_cast<float>(area.left), static_cast<float>(area.top),
                     2.0F / static_cast<float>(std::max(area.Width(), 1)),
@@ -685,7 +1302,9 @@ private:
     }
 
     Size target_;
-    GLuint framebuffer_;
+    GLuint framebuffer_;      ///< What frames are drawn into.
+    GLuint shownFramebuffer_; ///< What they are shown from.
+    std::array<GLuint, 2> keptBuffers_{};
     std::function<void()> present_;
     std::shared_ptr<SharedState> shared_ = std::make_shared<SharedState>();
     Size maxTexture_{256, 256};
@@ -716,13 +1335,30 @@ private:
     StateBlockId nextBlock_ = 1;
 
     std::vector<std::uint8_t> backBuffer_;
+    std::vector<std::uint8_t> readBack_; ///< The back buffer as it was read.
     bool backBufferLocked_ = false;
+
+    bool canKeep_ = false;
+    bool upsideDown_ = false;
+    bool shown_ = false;      ///< Whether the window shows the kept frame.
+    bool shownAgain_ = false; ///< Whether it must be shown all the same.
+    FrameMode mode_ = FrameMode::Open;
+    std::uint32_t frameNumber_ = 1;
+    std::vector<FrameCommand> frame_;
+    FrameBytes bytes_;
+    StartState start_;
+    std::array<GlTexture*, kTextureStages> keptBound_{};
+    std::vector<FrameCommand> previous_;
+    FrameBytes previousBytes_;
+    StartState previousStart_;
+    bool previousKept_ = false;
+    std::optional<Rect> scissor_;
 };
 
 } // namespace
 
-std::unique_ptr<RenderDevice> MakeGlDevice(Size target, unsigned framebuffer, std::function<void()> present,
-                                           std::string& failure)
+std::unique_ptr<GlRenderDevice> MakeGlDevice(Size target, unsigned framebuffer, std::function<void()> present,
+                                             std::string& failure)
 {
     auto device = std::make_unique<GlDevice>(target, framebuffer, std::move(present));
     if (!device->Build(failure))

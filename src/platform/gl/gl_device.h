@@ -9,7 +9,15 @@
 
 #include "platform/render_device.h"
 
-/// Makes the device for the context that is current. Frames go into `framebuffer` (0 is the window's); `present`
-/// shows them. Null, with the reason in `failure`, when the context cannot run the device's shaders.
-std::unique_ptr<RenderDevice> MakeGlDevice(Size target, unsigned framebuffer, std::function<void()> present,
-                                           std::string& failure);
+class GlRenderDevice : public RenderDevice {
+public:
+    /// The window lost what it showed: the next frame is shown even where it is the same as the one before.
+    virtual void ShowAgain() = 0;
+};
+
+/// Makes the device for the context that is current. Frames go into `framebuffer`; for 0, the window's, they are
+/// kept in one of the device's own and `present` shows them, except a frame that is the same as the one shown
+/// before, which is there already. Null, with the reason in `failure`, when the context cannot run the device's
+/// shaders.
+std::unique_ptr<GlRenderDevice> MakeGlDevice(Size target, unsigned framebuffer, std::function<void()> present,
+                                             std::string& failure);

@@ -31,12 +31,13 @@ uniform float materialPower;
 uniform vec4 ambient;
 uniform bool normalizeNormals;
 uniform bool specular;
+uniform float yScale;    // -1 where the target is kept upside down, as the window's rows are
 
 out vec4 diffuseColor;
 out vec4 specularColor;
 out vec2 texel;
 
-void main()
+void Place()
 {
     texel = uv;
     specularColor = vec4(0.0);
@@ -73,6 +74,12 @@ void main()
         }
     }
     diffuseColor = vec4(clamp(lit, 0.0, 1.0), materialDiffuse.a);
+}
+
+void main()
+{
+    Place();
+    gl_Position.y *= yScale;
 }
 )";
 
@@ -163,12 +170,13 @@ void main()
 )";
 
 constexpr char kCopyVertexShader[] = R"(#version 330 core
+uniform float yScale;
 out vec2 texel;
 void main()
 {
     vec2 corner = vec2(gl_VertexID == 1 ? 2.0 : 0.0, gl_VertexID == 2 ? 2.0 : 0.0);
     texel = vec2(corner.x, 1.0 - corner.y);
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(corner.x * 2.0 - 1.0, (corner.y * 2.0 - 1.0) * yScale, 0.0, 1.0);
 }
 )";
 
@@ -302,7 +310,9 @@ StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure)
     p.specular = at("specular");
     p.factor = at("factor");
     p.alphaReference = at("alphaReference");
+    p.yScale = at("yScale");
     glUseProgram(p.program);
+    glUniform1f(p.yScale, 1.0F);
     glUniform1i(at("texture0"), 0);
     glUniform1i(at("texture1"), 1);
     return p;
@@ -314,6 +324,7 @@ GLuint BuildCopyProgram(std::string& failure)
     if (program != 0) {
         glUseProgram(program);
         glUniform1i(glGetUniformLocation(program, "picture"), 0);
+        glUniform1f(glGetUniformLocation(program, "yScale"), 1.0F);
     }
     return program;
 }

@@ -32,6 +32,7 @@ struct StageProgram {
     GLint specular = -1;
     GLint factor = -1;
     GLint alphaReference = -1;
+    GLint yScale = -1;
 };
 
 /// What one stage program is built for: the two texture stages as the device numbers them, which of them has a

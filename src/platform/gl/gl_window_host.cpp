@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -78,8 +80,12 @@ public:
 
     void PresentFrame() override
     {
-        if (device_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) == 0)
-            device_->Present();
+        if (!device_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0)
+            return;
+        // What the window showed is gone where something covered it.
+        if (std::exchange(events_.exposed, false))
+            device_->ShowAgain();
+        device_->Present();
     }
 
     void SetTitle(std::u16string_view title) override
@@ -169,7 +175,7 @@ private:
     DisplayConnection video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
     SDL_GLContext context_ = nullptr;
-    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<GlRenderDevice> device_;
     SdlEventQueue events_{[](int x, int y) { return Point{x, y}; }};
     std::string failure_;
 };

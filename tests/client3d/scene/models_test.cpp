@@ -9,8 +9,10 @@
 #include "client3d/scene/scene_view.h"
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
+#include "data/tile_data.h"
 #include "platform/files.h"
 #include "sample_data/formats/model_files.h"
+#include "session/creation/looks.h"
 #include "support/sample_folder.h"
 #include "support/temp_folder.h"
 #include "support3d/model_crowd.h"
@@ -307,6 +309,30 @@ TEST_F(ModelsTest, TheRayPicksTheBoneUnderAPointOfASetPose)
     EXPECT_FALSE(man.node->PickRay({3, 5, 12}, {0, 0, -1}, hit, bone, true));
     EXPECT_EQ(hit, nullptr);
     EXPECT_EQ(bone, 0);
+}
+
+TEST_F(ModelsTest, EveryHairAndBeardOfCharacterCreationHasAModelOnAManAndAWomanAndAHatTakesOffAnyHair)
+{
+    const TileData tiles;
+    LoadTileData();
+    const auto check = [&](std::span<const HairStyle> styles, bool beards) {
+        for (const HairStyle& style : styles.subspan(1)) { // the first is none
+            const int model = GetStaticTileData(style.item).animId;
+            ASSERT_NE(model, 0) << style.name;
+            EXPECT_FALSE(manager.GetModelName(model).empty()) << style.name;
+            EXPECT_FALSE(manager.GetModelName(model + 1000).empty()) << style.name << " on a woman";
+            if (beards)
+                continue;
+            Person woman(manager, kWoman);
+            woman.Wear(kShortHair.layer, model);
+            woman.Wear(kHat);
+            woman.Dress();
+            EXPECT_EQ(woman.WornIds(), (std::vector<int>{kHat.animation + 1000})) << style.name << " under a hat";
+        }
+    };
+    check(Looks{}.HairStyles(), false);
+    check(Looks{.elf = true}.HairStyles(), false);
+    check(Looks::BeardStyles(), true);
 }
 
 TEST_F(ModelsTest, ClothesCoverAndReplaceBodyPartsAndHairGoesUnderAHat)

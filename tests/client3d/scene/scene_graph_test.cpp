@@ -135,6 +135,7 @@ TEST_F(SceneFixture, AFullViewDropsTheNodeAndADeletedNodeLeavesItsView)
     CSceneView view(3); // raised to 10
     EXPECT_EQ(view.Capacity(), 10);
     std::vector<std::unique_ptr<MarkerNode>> nodes;
+    nodes.reserve(11);
     for (int i = 0; i < 11; ++i)
         nodes.push_back(std::make_unique<MarkerNode>(static_cast<float>(i)));
     for (int i = 0; i < 10; ++i)

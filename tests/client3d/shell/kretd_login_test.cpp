@@ -41,6 +41,7 @@
 #include "mahjong/mahjong_module.h"
 #include "net/network.h"
 #include "net/session_state.h"
+#include "net/shard_pinger.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keys.h"
@@ -50,6 +51,7 @@
 #include "settings/player_files.h"
 #include "settings/server_settings.h"
 #include "support3d/played_kretd.h"
+#include "test_server/scene/features.h"
 #include "world/context_menu.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/house_design.h"
@@ -101,6 +103,35 @@ TEST_F(KretdLogin, ThePasswordAndThreeEntersLeadThroughTheWindowsIntoTheTown)
     ASSERT_NE(spark, nullptr);
     EXPECT_TRUE(spark->IsResident());
     EXPECT_TRUE(spark->HasSurface());
+}
+
+TEST_F(KretdLogin, TheShardListShowsEachShardsPingOnceItsRepliesHaveCome)
+{
+    StartAtLogin();
+    Type(UniStrFromAscii(kTestPassword));
+    PressEnter();
+    ASSERT_TRUE(WaitUntil([] { return Shown(LoginId::kShardSelection) != nullptr; }));
+    const auto pings = [] {
+        std::vector<std::string> shown;
+        const std::function<void(const CElement&)> visit = [&](const CElement& e) {
+            if (e.id == ShardId::kPing)
+                shown.push_back(UniStrToUtf8(e.GetText()));
+            for (const CElement* child = e.FirstChild(); child != nullptr; child = child->NextSibling())
+                visit(*child);
+        };
+        if (const CElement* shards = Shown(LoginId::kShardSelection))
+            visit(*shards);
+        return shown;
+    };
+    ASSERT_EQ(pings().size(), LoginData::Get().shards.size());
+    for (const std::string& ping : pings())
+        EXPECT_EQ(ping, "-");
+    clock.Advance(6000); // The first pings go out after five seconds.
+    ASSERT_TRUE(WaitUntil([&] {
+        GetShardPinger()->Update(); // The pinger's thread may sleep through the test.
+        const std::vector<std::string> now = pings();
+        return std::ranges::all_of(now, [](const std::string& ping) { return ping.ends_with("ms"); });
+    }));
 }
 
 TEST_F(KretdLogin, AWrongPasswordIsToldAndLeadsBackToTheAccountScreen)
@@ -184,6 +215,32 @@ TEST_F(KretdLogin, WhatThePlayerTypesInTheInputLineIsSaidAndHangsOverTheirHead)
     EXPECT_GE(said->x + said->width, feet.x);
     EXPECT_LE(said->y + said->height, feet.y + 1);
     EXPECT_GT(said->y + said->height, feet.y - 40);
+}
+
+TEST_F(KretdLogin, ATownspersonsBarksStackOverTheirHeadAndGoWithThemAsTheyWalk)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTheWorld());
+    Scene& scene = *server.NewestScene();
+    const TilePos at = GetPlayer().Position();
+    SceneObject& walker = AddPerson(scene, "Walker", {}, {at.x + 2, at.y, at.z});
+    ASSERT_TRUE(WaitUntil([&] { return FindObjectBySerial(walker.serial) != nullptr; }));
+    scene.Say(walker, "Good morning.");
+    scene.Say(walker, "Lovely day.");
+    auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
+    CTileObject* speaker = FindObjectBySerial(walker.serial);
+    ASSERT_TRUE(WaitUntil([&] { return barks->BarksOf(speaker).size() == 2; }));
+    // The newest is lowest, the older directly above it.
+    const std::vector<CInterfaceBarkGump*> two = barks->BarksOf(speaker);
+    const CInterfaceBarkGump* older = UniStrToUtf8(two[0]->shown.text) == "Good morning." ? two[0] : two[1];
+    const CInterfaceBarkGump* newer = older == two[0] ? two[1] : two[0];
+    EXPECT_EQ(older->y + older->height, newer->y);
+    const Point before{newer->x, newer->y};
+
+    walker.position = {at.x + 2, at.y + 2, at.z};
+    scene.Update(walker);
+    ASSERT_TRUE(WaitUntil([&] { return Point(newer->x, newer->y) != before; }));
+    EXPECT_GT(newer->y, before.y) << "south is down the screen";
+    EXPECT_EQ(older->y + older->height, newer->y);
 }
 
 TEST_F(KretdLogin, DeletingAsksFirstAndTheListComesBackWithoutTheCharacter)

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <thread>
 
 #include "base/report.h"
@@ -15,6 +16,7 @@
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/shell/kretd_cursor.h"
+#include "client3d/shell/kretd_desktop.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
@@ -25,10 +27,13 @@
 #include "platform/keys.h"
 #include "platform/periodic_timer.h"
 #include "seam/macro_ui.h"
+#include "session/creation/creation.h"
 #include "session/macros/macro.h"
 #include "session/startup/system_survey.h"
+#include "settings/desktop_file.h"
 #include "settings/options.h"
 #include "settings/settings.h"
+#include "settings/settings_in_use.h"
 #include "support3d/kretd_fixture.h"
 
 namespace {
@@ -80,6 +85,31 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
     EXPECT_EQ(exitHandlers, (std::vector<std::string>{"second", "late", "last"}));
     // The renderer goes in the shutdown, before the 3D systems go at exit.
     EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer"}));
+}
+
+TEST(KretdStartup, ANewCharacterStartsWithDrawnLooksAndTheSpeechWithItsHue)
+{
+    std::set<int> skins;
+    for (const Ticks start : {Ticks{1000}, Ticks{777777}, Ticks{4242}}) {
+        const ManualClock clock(start);
+        KretdFixture fixture;
+        Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+        const NewCharacter& record = CreationValues::Get().character;
+        EXPECT_GE(record.skinHue, 1001);
+        EXPECT_LE(record.skinHue, 1056);
+        EXPECT_GE(record.hairHue, 1101);
+        EXPECT_LE(record.hairHue, 1147);
+        EXPECT_EQ(record.beardHue, record.hairHue);
+        for (const HueId cloth : {record.pantsHue, record.shirtHue}) {
+            EXPECT_GE(cloth, 1);
+            EXPECT_LE(cloth, 1000);
+        }
+        EXPECT_EQ(record.hairStyle, 8251);
+        EXPECT_EQ(SettingsInUse::Get().speechHue, 995);
+        EXPECT_EQ(SettingsInUse::Get().emoteHue, 995);
+        skins.insert(record.skinHue * 10000 + record.pantsHue);
+    }
+    EXPECT_GT(skins.size(), 1U) << "the program's generator is seeded from the clock";
 }
 
 TEST(KretdStartup, ARendererThatFailsIsNamedAndEndsWithOneAfterAShutdownOfWhatWasMade)
@@ -438,6 +468,17 @@ TEST(KretdMacros, AtTheLoginScreenThisProgramsMacrosRunAndTheQuitQuestionEndsIt)
     EXPECT_FALSE(kretd.RunPass());
 }
 
+TEST(KretdMacros, PasteTypesTheClipboardAsCtrlVDoes)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    fixture.host->clipboard = u"ab";
+    fixture.log.calls.clear();
+    MacroUi::Get().PasteClipboard();
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"KeyInput 97", "KeyInput 98"}));
+}
+
 TEST(KretdQuit, TheQuitButtonEndsTheProgramAtOnce)
 {
     const ManualClock clock;
@@ -524,6 +565,26 @@ TEST(KretdWindowPlacement, WhereThePlayerMovesTheWindowIsKeptButNotTheFullScreen
     fixture.host->events = {altEnter, MoveEvent{{30, 40}}};
     ASSERT_TRUE(kretd.RunPass());
     EXPECT_EQ(kretd.Placement().position, (Point{30, 40}));
+}
+
+TEST(KretdWindowPlacement, TheGameViewOpensWhereTheDesktopFileKeepsItAndStaysOnTheScreen)
+{
+    constexpr Size kClient{1024, 768};
+    for (const Point saved : {Point{37, 21}, Point{-5, 9000}}) {
+        const ManualClock clock;
+        KretdFixture fixture;
+        const DesktopRecord main{.kind = DesktopKind::MainWindow, .at = saved, .size = kClient};
+        fixture.folder.Write("desktop.nwb", WriteDesktopRecords(1, {main}, kKretdDesktopDialect));
+        Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+        kretd.OpenGameView();
+        ASSERT_TRUE(kretd.RunPass());
+        const CElement* window = Interface().gameViewElement->GetRoot();
+        ASSERT_LT(window->width, kClient.width - 37);
+        ASSERT_LT(window->height, kClient.height - 21);
+        const Point expected = saved.x < 0 ? Point{0, kClient.height - window->height} : saved;
+        EXPECT_EQ((Point{window->x, window->y}), expected);
+        EXPECT_EQ(GetGameWindowScreenPos(), Interface().gameViewElement->ScreenPosition());
+    }
 }
 
 TEST(KretdInterfaceHost, TheInterfaceReadsTheWindowsClipboardAndTheSizeOfTheCursorDrawnNow)

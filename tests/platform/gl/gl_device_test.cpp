@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <numbers>
+#include <utility>
+#include <vector>
 
+#include "client3d/device/texel_formats.h"
 #include "platform/gl/gl_fixture.h"
 
 namespace {
@@ -249,6 +253,116 @@ TEST_F(OffscreenGl, ATextureThatGoesWhileBoundIsNoLongerDrawn)
     texture.reset();
     DrawScreenQuad(*device, Rect::At({}, kTarget), 0xFF0000FF);
     EXPECT_TRUE(Near(PixelAt(*device, 32, 32), 0x0000FF));
+}
+
+/// A frame that begins by clearing everything and repeats the last one but for a few changes draws only those
+/// again: what it shows must be what drawing it whole would show, whatever changed.
+TEST_F(OffscreenGl, AFrameLikeTheLastShowsWhatDrawingItWholeWould)
+{
+    constexpr std::uint32_t kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kWhite = 0xFFFFFFFF;
+    constexpr int kSide = 32; // Stretched twice over the target.
+    std::vector<std::uint32_t> texels(kSide * kSide);
+    for (int i = 0; i < kSide * kSide; ++i)
+        texels[static_cast<std::size_t>(i)] = (i % kSide + i / kSide) % 2 == 0 ? kGreen : kBlue;
+    auto background = device->CreateTexture({kSide, kSide}, PixelFormat::Argb8888, false);
+    const auto write = [&](const Rect& area, std::uint32_t colour, bool onlyThere) {
+        const LockedPixels locked = background->Lock();
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                std::uint32_t& texel = texels[static_cast<std::size_t>(y * kSide + x)];
+                if (area.Contains({x, y}))
+                    texel = colour;
+                static_cast<std::uint32_t*>(locked.bits)[y * kSide + x] = texel;
+            }
+        onlyThere ? background->UnlockArea(area) : background->Unlock();
+    };
+    write({}, 0, false);
+
+    Rect square;
+    std::vector<std::uint32_t> expected(static_cast<std::size_t>(kTarget.width * kTarget.height));
+    const auto expect = [&] {
+        for (int y = 0; y < kTarget.height; ++y)
+            for (int x = 0; x < kTarget.width; ++x)
+                expected[static_cast<std::size_t>(y * kTarget.width + x)] =
+                    square.Contains({x, y}) ? kRed : texels[static_cast<std::size_t>(y / 2 * kSide + x / 2)];
+    };
+    // The background, the square over it, and the frame shown; `between` runs after the background was drawn.
+    const auto frame = [&](const std::function<void()>& between) {
+        device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+        device->SetTexture(0, background.get());
+        DrawScreenQuad(*device, Rect::At({}, kTarget));
+        if (between)
+            between();
+        device->SetTexture(0, nullptr);
+        DrawScreenQuad(*device, square, kRed);
+        host->PresentFrame();
+    };
+    const auto shows = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const LockedPixels shown = device->LockBackBuffer();
+        int wrong = 0;
+        for (int y = 0; y < kTarget.height; ++y)
+            for (int x = 0; x < kTarget.width; ++x) {
+                const auto* row = static_cast<const std::uint8_t*>(shown.bits) + y * shown.pitch;
+                const std::uint32_t seen =
+                    UnpackTexel(ReadTexel(row + x * 2, PixelFormat::Rgb565), PixelFormat::Rgb565) & 0xFFFFFF;
+                const std::uint32_t wanted = expected[static_cast<std::size_t>(y * kTarget.width + x)] & 0xFFFFFF;
+                if (!Near(seen, wanted) && wrong++ == 0)
+                    ADD_FAILURE() << "at " << x << ", " << y << ": " << Near(seen, wanted).message();
+            }
+        device->UnlockBackBuffer();
+        EXPECT_EQ(wrong, 0);
+    };
+
+    struct Step {
+        const char* what;
+        std::function<void()> change; ///< Before the frame.
+        std::function<void()> between;
+    };
+    const Step steps[] = {
+        {"the first frame",
+         [&] {
+             square = {4, 4, 12, 12};
+         },
+         {}},
+        {"the same again", {}, {}},
+        {"a few texels changed",
+         [&] {
+             write({10, 20, 14, 23}, kWhite, true);
+         },
+         {}},
+        {"the square moved",
+         [&] {
+             square = {40, 30, 48, 38};
+         },
+         {}},
+        {"both, and the texture sent whole",
+         [&] {
+             square = {20, 50, 28, 58};
+             write({0, 0, 3, 3}, kRed, false);
+         },
+         {}},
+        // Texels written after the background was drawn show only in the next frame.
+        {"texels changed while the frame was drawn",
+         {},
+         [&] {
+             const std::vector<std::uint32_t> before = texels;
+             write({25, 2, 30, 6}, kWhite, true);
+             const std::vector<std::uint32_t> after = std::exchange(texels, before);
+             expect();
+             texels = after;
+         }},
+        {"the frame after it", {}, {}},
+        {"the same once more", {}, {}},
+    };
+    for (const Step& step : steps) {
+        if (step.change)
+            step.change();
+        expect();
+        frame(step.between);
+        shows(step.what);
+    }
+    device->SetTexture(0, nullptr);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Stuff kHair{Grey(0.92f), GrainPattern};
 
-constexpr HairStyle kStyles[] = {
+constexpr SampleHairStyle kStyles[] = {
     // Humans.
     {8251, kCrown, 1875, 1847},
     {8252, kCrown | kToChin | kToShoulders, 1876, 1842},
@@ -95,7 +95,7 @@ void AddWhiskers(Sculpture& hair, int features)
 
 } // namespace
 
-std::span<const HairStyle> HairStyles()
+std::span<const SampleHairStyle> SampleHairStyles()
 {
     return kStyles;
 }
@@ -103,7 +103,7 @@ std::span<const HairStyle> HairStyles()
 std::vector<Wearable> ListHairAndBeards()
 {
     std::vector<Wearable> wearables;
-    for (const HairStyle& style : kStyles) {
+    for (const SampleHairStyle& style : kStyles) {
         const auto model = [features = style.features](const Person& person) {
             Sculpture hair;
             AddLengths(hair.In(person.bones.head), features);

@@ -25,7 +25,7 @@ enum HairFeature {
     kLongBeard = 1 << 15,
 };
 
-struct HairStyle {
+struct SampleHairStyle {
     GraphicId graphic;
     int features;
     GumpArtId previewOnMan;
@@ -37,7 +37,7 @@ struct HairStyle {
 
 /// Hair, then beards; the style at index i is animation kFirstHairAnimation + i, and model the same number on a man
 /// (1000 more on a woman).
-std::span<const HairStyle> HairStyles();
+std::span<const SampleHairStyle> SampleHairStyles();
 constexpr BodyId kFirstHairAnimation = 700;
 /// The curls and spikes stand in this many locks round the head.
 constexpr int kHairLocks = 22;

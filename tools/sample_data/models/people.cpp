@@ -270,7 +270,7 @@ void HairMesh(MeshMaker& m, int features)
     if (features & kCrown)
         m.Ellipsoid(B::kHead, {0, -0.9f, 5.6f}, {4.8f, 5.0f, 5.0f}, kCloth);
     if (features & kFringeOfAge)
-        m.Ellipsoid(B::kHead, {0, -1.3f, 4.4f}, {4.7f, 4.6f, 3.2f}, kCloth);
+        m.Ellipsoid(B::kHead, {0, -1.3f, 4.4f}, {5.0f, 4.8f, 3.2f}, kCloth);
     if (features & kToChin)
         m.Ellipsoid(B::kHead, {0, -1.2f, 3.6f}, {5.2f, 4.8f, 6.0f}, kCloth);
     if (features & kToShoulders)
@@ -446,7 +446,7 @@ void AddPeople(SampleData& data)
             AddModelLine({worn.model + (male ? 0 : 1000), 4, 0, 0xFFFFFFFF, 0, 1.7f, name});
         }
         int hairModel = kFirstHairAnimation;
-        for (const HairStyle& style : HairStyles()) {
+        for (const SampleHairStyle& style : SampleHairStyles()) {
             char name[32];
             std::snprintf(name, sizeof name, "%s_%d_%c", style.IsBeard() ? "BEARD" : "HAIR", style.graphic,
                           male ? 'M' : 'F');

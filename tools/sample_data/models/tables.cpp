@@ -128,8 +128,8 @@ void AddTables(SampleData& data)
     AddShadowBlob(data);
     // A hat takes off every style of hair, on a man and on a woman.
     std::string hair;
-    for (std::size_t i = 0; i < HairStyles().size(); ++i)
-        if (!HairStyles()[i].IsBeard())
+    for (std::size_t i = 0; i < SampleHairStyles().size(); ++i)
+        if (!SampleHairStyles()[i].IsBeard())
             for (const int woman : {0, 1000})
                 hair += (hair.empty() ? "" : " ") + std::to_string(kFirstHairAnimation + i + woman);
     std::string stitching = kStitching;

@@ -141,11 +141,7 @@ bool KretdMacroWindows::IsOnScreen(const CDrawable& object) const
 
 void KretdMacroWindows::PasteClipboard()
 {
-    for (const char16_t unit : Host().ClipboardText()) {
-        CElement* focus = Interface().keyboardFocus;
-        if (focus == nullptr || !focus->OnKey(unit))
-            return;
-    }
+    Host().PasteClipboardText();
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "net/requests/world_requests.h"
 #include "platform/clock.h"
 #include "session/macros/macro_actions.h"
+#include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skill_groups.h"
 
@@ -220,8 +221,7 @@ void CInterfaceSkillLine::OnChildAdded(CElement* child)
 bool CInterfaceSkillLine::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     if (IsPress(sender, message, SkillId::kUse)) {
-        if (IsOwn() && GetSkillEntry(skill).usable)
-            UseSkill(skill);
+        UseOwnSkill();
         return true;
     }
     if (IsPress(sender, message, SkillId::kLock)) {
@@ -252,7 +252,12 @@ void CInterfaceSkillLine::Refresh()
 
 void CInterfaceSkillLine::OnLeftDoubleClick(int /*px*/, int /*py*/)
 {
-    if (IsOwn() && GetSkillEntry(skill).usable)
+    UseOwnSkill();
+}
+
+void CInterfaceSkillLine::UseOwnSkill() const
+{
+    if (IsOwn() && GetSkillEntry(skill).usable && !RefuseGhost())
         UseSkill(skill);
 }
 

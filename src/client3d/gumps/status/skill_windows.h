@@ -68,6 +68,8 @@ public:
     WeakHandle<CElement> lock;
 
 private:
+    /// A ghost is told that he cannot.
+    void UseOwnSkill() const;
     /// More than 50 pixels to the left or right of the list.
     bool IsFarBesideList(Point mouse) const;
 

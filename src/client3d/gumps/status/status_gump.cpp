@@ -10,6 +10,7 @@
 #include "data/hues.h"
 #include "net/network.h"
 #include "net/requests/world_requests.h"
+#include "platform/input.h"
 #include "settings/character_names.h"
 #include "world/context_menu.h"
 #include "world/magic/spellbook.h"
@@ -167,9 +168,17 @@ void CInterfaceObjectGump::OnLeftDoubleClick(int /*px*/, int /*py*/)
 
 void CInterfaceObjectGump::OnLeftDrag(int /*grabX*/, int /*grabY*/, int /*dx*/, int /*dy*/)
 {
+    CItem* object = GetObject();
+    if (object == nullptr)
+        return;
+    // Shift and Alt together take one of a stack; Shift alone takes all of it, and no key asks how many.
+    if (const KeyModifiers& keys = Input::Get().modifiers; !object->IsMobile() && keys.shift && keys.alt) {
+        if (MayPickUp(*object))
+            BeginPickUp(*object, 1);
+        return;
+    }
     // The world's own rules: a dead player pulls out only the bars of his party, and picks nothing up.
-    if (CItem* object = GetObject())
-        BeginDragObject(object);
+    BeginDragObject(object);
 }
 
 bool CInterfaceObjectGump::AcceptsEvent(ElementEvent event) const

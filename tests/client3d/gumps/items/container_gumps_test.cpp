@@ -9,6 +9,7 @@
 #include "data/enabled_features.h"
 #include "data/language.h"
 #include "net/requests/world_requests.h"
+#include "pixels/gump_art.h"
 #include "sample_data/catalog.h"
 #include "settings/render3d_settings.h"
 #include "support/screenshot.h"
@@ -107,6 +108,30 @@ TEST_F(ContainerWindows, AHuedContainersPictureTakesItsHue)
     const std::vector<Pixel> plain = picture(0);
     ASSERT_FALSE(plain.empty());
     EXPECT_NE(picture(SampleHue::kRed), plain);
+}
+
+TEST_F(ContainerWindows, TheCheckerboardShowsItsPiecesByTheirPicturesAndTakesThemOnItsSquares)
+{
+    constexpr Serial kBoard = 0x40000400, kPiece = 0x40001001;
+    AddItem(kBoard, SampleArt::kCheckerboard, SamplePlace::kStart);
+    constexpr Point kInset{SampleGump::kPieceInset, SampleGump::kPieceInset};
+    const CItem& piece = Put(kPiece, SampleArt::kDarkChecker, kBoard, SampleGump::kFirstSquare + kInset);
+    CInterfaceContainerGump* window = Open(kBoard);
+    EXPECT_EQ(window->definitionName, u"container4006");
+    auto* board = dynamic_cast<CGumpContainerElement*>(ContentsOf(window));
+    ASSERT_NE(board, nullptr);
+    const std::optional<Rect> shown = board->GetItemRect(piece);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Origin(), SampleGump::kFirstSquare + kInset) << "the board's corner is the window's";
+    EXPECT_EQ(shown->GetSize(), GetGumpArtSize(SampleArt::kDarkChecker - CGumpContainerElement::kFirstPieceGraphic));
+    EXPECT_EQ(board->ItemAt(shown->Center()), &piece);
+    Look("checkerboard", window);
+
+    const Point nextSquare = SampleGump::kFirstSquare + Point{SampleGump::kSquareSide, 0} + kInset;
+    const DropPlan plan = board->PlanDrop(nextSquare, shown->GetSize());
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->target, kBoard);
+    EXPECT_EQ((Point{plan->at.x, plan->at.y}), nextSquare);
 }
 
 TEST_F(ContainerWindows, TheTopmostItemTakesTheClickAndAStackIsDrawnTwice)

@@ -26,20 +26,6 @@ struct PlayedItems : testing::Test, PlayedKretd {
         Wait(kAnswerTime);
     }
 
-    void Say(std::u16string_view command)
-    {
-        Type(command);
-        PressEnter();
-    }
-
-    /// The packets of that kind since the last call.
-    std::vector<Bytes> Sent(PacketId id)
-    {
-        std::vector<Bytes> sent = server.Received(id);
-        std::erase_if(server.received, [id](const Bytes& packet) { return PacketId{packet[0]} == id; });
-        return sent;
-    }
-
     template <class Window>
     static Window* Newest()
     {
@@ -137,7 +123,7 @@ TEST_F(PlayedItems, ThePickersAnswerTheLineTheObjectAndTheHueChosen)
     ASSERT_EQ(radios.size(), 3U);
     Click(*radios[1]);
     Click(*roads->FindDescendantById(PickerId::kStringOk));
-    EXPECT_EQ(Sent(PacketId::MenuChoice),
+    EXPECT_EQ(TakeReceived(PacketId::MenuChoice),
               std::vector<Bytes>{PacketBuffer(BuildMenuChoicePacket(player, 2, 2, 0, 0)).Data()});
     EXPECT_EQ(Newest<CInterfaceStringPickerGump>(), nullptr);
 
@@ -149,7 +135,7 @@ TEST_F(PlayedItems, ThePickersAnswerTheLineTheObjectAndTheHueChosen)
     ASSERT_EQ(options->GetItemCount(), 3);
     Click(*options->ItemAt(2));
     EXPECT_EQ(
-        Sent(PacketId::MenuChoice),
+        TakeReceived(PacketId::MenuChoice),
         std::vector<Bytes>{PacketBuffer(BuildMenuChoicePacket(player, 1, 3, SampleArt::kHat, SampleHue::kRed)).Data()});
 
     Say(u".use dye tub");
@@ -215,9 +201,9 @@ TEST_F(PlayedItems, ThingsGoFromTheBackpackToTheBankAndFromTheChestOntoThePaperd
     ASSERT_NE(cloak, nullptr);
     const std::optional<Point> onCloak = PointOn(*inChest, cloak->serial);
     ASSERT_TRUE(onCloak);
-    Sent(PacketId::WearItem);
+    TakeReceived(PacketId::WearItem);
     Drag(*onCloak, Middle(*paperdoll));
-    EXPECT_EQ(Sent(PacketId::WearItem).size(), 1U);
+    EXPECT_EQ(TakeReceived(PacketId::WearItem).size(), 1U);
     EXPECT_TRUE(WaitUntil([cloak] {
         const CItem* worn = GetPlayer().GetEquipment(kLayerCloak);
         return worn != nullptr && worn->GetSerial() == cloak->serial;

@@ -84,8 +84,9 @@ TEST_F(ObjectHandles, CtrlAndShiftShowAHandleOverEachObjectInSightUntilEitherIsL
     ASSERT_NE(apple.FindView(), nullptr);
     const Rect picture = apple.FindView()->GetScreenRect();
     const Point window = GetGameWindowScreenPos();
-    EXPECT_NEAR(appleHandle->x + appleHandle->width / 2,
-                window.x + (picture.left + picture.right) / 2 - view.Scroll().x, 2);
+    const int handleMiddle = appleHandle->x + appleHandle->width / 2;
+    const int pictureMiddle = window.x + (picture.left + picture.right) / 2 - view.Scroll().x;
+    EXPECT_NEAR(handleMiddle, pictureMiddle, 2);
     EXPECT_LE(appleHandle->y + appleHandle->height, window.y + picture.top - view.Scroll().y + 1);
 
     NameObjectHandles(passer.GetSerial(), u"Tobin");

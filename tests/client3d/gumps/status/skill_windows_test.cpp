@@ -7,6 +7,7 @@
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "net/packet_id.h"
+#include "session/macros/macro_runner.h"
 #include "support/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/status/skill_groups.h"
@@ -15,6 +16,7 @@ namespace {
 
 struct SkillWindows : InterfaceFixture, testing::Test {
     SkillDisplay display;
+    MacroRunner runner; ///< Remembers the last skill used.
 
     SkillWindows()
     {
@@ -113,6 +115,24 @@ TEST_F(SkillWindows, OnlyThePlayersClickOnALockTellsTheServer)
     Click(lock->ScreenPosition() + Point{lock->width / 2, lock->height / 2});
     EXPECT_EQ(Skills::Get().player[line->skill].lock, 2);
     EXPECT_EQ(TakeSentPackets(), Packets{Hex(Format("3A 0006 %04X 02", line->skill))});
+}
+
+TEST_F(SkillWindows, AGhostIsToldThatHeCannotUseASkill)
+{
+    CInterfaceSkillGump* gump = OpenInterfaceSkillGump();
+    const std::vector<CInterfaceSkillLine*> lines = LinesOf(gump);
+    const auto usable = std::ranges::find_if(lines, [](const CInterfaceSkillLine* line) {
+        const CElement* use = line->FindChildById(SkillId::kUse);
+        return use != nullptr && use->visible;
+    });
+    ASSERT_NE(usable, lines.end());
+    TakeSentPackets();
+    GetPlayer().SetDead(true);
+    (*usable)->OnLeftDoubleClick(0, 0);
+    EXPECT_TRUE(TakeSentPackets().empty());
+    GetPlayer().SetDead(false);
+    (*usable)->OnLeftDoubleClick(0, 0);
+    EXPECT_EQ(TakeSentPackets().size(), 1U);
 }
 
 TEST_F(SkillWindows, ALineDroppedOnAHeaderJoinsItsGroupAndDeletingAGroupByItsButtonAsksFirst)

@@ -6,7 +6,9 @@
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/gumps/status/target_bars.h"
+#include "platform/input.h"
 #include "support3d/interface_fixture.h"
+#include "world/object_actions.h"
 #include "world/party/party.h"
 #include "world/status/status_subscriptions.h"
 #include "world/target_mode.h"
@@ -241,6 +243,31 @@ TEST_F(StatusGumps, TheTargetsHealthBarIsAsLongAsItsHitPointsAndANewTargetReplac
     EXPECT_EQ(FindTargetBar(TargetBarKind::LastTarget), second);
     EXPECT_EQ(OpenTargetBar(TargetBarKind::LastTarget, kItemSerialBit | 3), nullptr);
     EXPECT_EQ(FindTargetBar(TargetBarKind::LastTarget), nullptr);
+}
+
+TEST_F(StatusGumps, DraggingAStacksWindowTakesOneWithShiftAndAltAllWithShiftAndOtherwiseAsks)
+{
+    const struct {
+        Serial coins;
+        KeyModifiers keys;
+        const char* sent;
+    } cases[] = {{kItemSerialBit | 41, {.alt = true, .shift = true}, "07 40000029 0001"},
+                 {kItemSerialBit | 42, {.shift = true}, "07 4000002A 0005"},
+                 {kItemSerialBit | 43, {}, ""}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.sent);
+        ObjectActions::Get().pickUpPending = false;
+        AddItem(each.coins, 0x0EED, kHere + TilePos{1, 0}, 5);
+        auto* window = new CInterfaceObjectGump(each.coins);
+        window->SetContainer(nullptr);
+        TakeSentPackets();
+        Input::Get().modifiers = each.keys;
+        window->OnLeftDrag(0, 0, 10, 0);
+        Input::Get().modifiers = {};
+        EXPECT_EQ(TakeSentPackets(), *each.sent != 0 ? Packets{Hex(each.sent)} : Packets{});
+        CloseElement(window);
+        FreeClosedElements();
+    }
 }
 
 TEST_F(StatusGumps, AWornItemsPictureFollowsItsItemAndAnyHueIsLookedUpSafely)
