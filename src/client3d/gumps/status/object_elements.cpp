@@ -10,9 +10,9 @@
 #include "world/object_actions.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/layer.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "data/language.h"
 #include "net/packet_id.h"
 #include "session/macros/macro_runner.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/status/skill_groups.h"
 

@@ -9,9 +9,9 @@
 #include "platform/input.h"
 #include "support3d/interface_fixture.h"
 #include "world/object_actions.h"
+#include "world/objects/target_mode.h"
 #include "world/party/party.h"
 #include "world/status/status_subscriptions.h"
-#include "world/target_mode.h"
 
 namespace {
 
