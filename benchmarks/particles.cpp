@@ -5,7 +5,7 @@
 #include "client3d/scene/particle_effect_node.h"
 #include "particles/managers.h"
 #include "particles/ps_file.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 
 namespace {
 

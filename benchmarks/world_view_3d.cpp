@@ -7,8 +7,8 @@
 #include "platform/gl/gl_frame_host.h"
 
 #include "support3d/town_3d.h"
-#include "world/direction.h"
-#include "world/environment.h"
+#include "world/objects/direction.h"
+#include "world/objects/environment.h"
 #include "world/objects/world_objects.h"
 #include "world/walking/walk_queue.h"
 

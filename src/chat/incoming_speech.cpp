@@ -7,8 +7,8 @@
 #include "seam/world_presenter.h"
 #include "settings/filter_lists.h"
 #include "settings/speech_settings.h"
+#include "world/objects/overhead_texts.h"
 #include "world/objects/world_objects.h"
-#include "world/overhead_texts.h"
 
 namespace {
 

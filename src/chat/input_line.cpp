@@ -112,9 +112,9 @@ void SendInputLine(std::u16string_view line)
 
 bool DismissPrompt()
 {
-    InputLine& input = InputLine::Get();
-    if (!input.prompt)
+    const auto prompt = std::exchange(InputLine::Get().prompt, std::nullopt);
+    if (!prompt)
         return false;
-    AnswerPrompt(*std::exchange(input.prompt, std::nullopt), u"");
+    AnswerPrompt(*prompt, u"");
     return true;
 }

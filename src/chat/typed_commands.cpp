@@ -9,9 +9,9 @@
 #include "net/requests/text_requests.h"
 #include "net/session_state.h"
 #include "world/map/map_state.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
-#include "world/target_mode.h"
 
 namespace {
 

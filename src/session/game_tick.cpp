@@ -14,7 +14,7 @@
 #include "world/combat/target_cycling.h"
 #include "world/combat/weapon_abilities.h"
 #include "world/game_clock.h"
-#include "world/overhead_texts.h"
+#include "world/objects/overhead_texts.h"
 #include "world/properties/property_lists.h"
 #include "world/status/timers.h"
 #include "world/update_range.h"

@@ -4,15 +4,19 @@
 #include "world/combat/target_cycling.h"
 #include "world/combat/weapon_abilities.h"
 #include "world/context_menu.h"
-#include "world/environment.h"
 #include "world/game_clock.h"
 #include "world/grid/screen_grid.h"
 #include "world/housing/housing_module.h"
 #include "world/magic/spellbook.h"
 #include "world/map/map_state.h"
 #include "world/object_actions.h"
+#include "world/objects/clip_heights.h"
+#include "world/objects/environment.h"
+#include "world/objects/overhead_texts.h"
+#include "world/objects/target_mode.h"
+#include "world/objects/targeting_hooks.h"
+#include "world/objects/world_hooks.h"
 #include "world/objects/world_objects.h"
-#include "world/overhead_texts.h"
 #include "world/party/party.h"
 #include "world/player_listener.h"
 #include "world/properties/item_props.h"
@@ -22,8 +26,6 @@
 #include "world/status/skills.h"
 #include "world/status/status_record.h"
 #include "world/status/timers.h"
-#include "world/target_mode.h"
-#include "world/targeting_hooks.h"
 #include "world/update_range.h"
 #include "world/walking/path_walker.h"
 #include "world/walking/walk_queue.h"
@@ -37,6 +39,7 @@ struct WorldModule {
     ~WorldModule();
 
     TargetingHooks targetingHooks;
+    WorldHooks worldHooks;
 
     ScreenGrid grid;
     Environment environment;
@@ -44,6 +47,7 @@ struct WorldModule {
     PathWalker pathWalker;
     WorldObjects objects;
     MapState map;
+    ClipHeights clipHeights;
     PlayerListener listener;
     HousingModule housing;
     PendingTexts pendingTexts;

@@ -32,6 +32,8 @@ struct DisplaySettings {
 /// game_window.h.
 struct GameWindowPlacement {
     static GameWindowPlacement& Get();
+    /// Null while nobody owns the settings.
+    static GameWindowPlacement* Find();
 
     Size gameWindowSize = kSmallGameWindow;
     Point gameWindowOffset;

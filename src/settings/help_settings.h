@@ -6,6 +6,8 @@
 struct HelpSettings {
     /// The one program-wide copy, which `Settings` holds.
     static HelpSettings& Get();
+    /// Null while nobody owns the settings.
+    static HelpSettings* Find();
 
     bool useToolTips = true;
     int toolTipFont = 1;

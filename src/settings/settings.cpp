@@ -40,6 +40,11 @@ HelpSettings& HelpSettings::Get()
     return Settings::Get();
 }
 
+HelpSettings* HelpSettings::Find()
+{
+    return Settings::Find();
+}
+
 SpeechSettings& SpeechSettings::Get()
 {
     return Settings::Get();
@@ -58,6 +63,11 @@ TranslationSettings& TranslationSettings::Get()
 GameWindowPlacement& GameWindowPlacement::Get()
 {
     return Settings::Get();
+}
+
+GameWindowPlacement* GameWindowPlacement::Find()
+{
+    return Settings::Find();
 }
 
 Render3DSettings& Render3DSettings::Get()

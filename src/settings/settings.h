@@ -42,6 +42,7 @@ struct SettingValues : AccountSettings,
 
 /// The values, and what follows from them or goes with them without being a key.
 struct Settings : SettingValues, SettingsInUse, GameWindowPlacement, Singleton<Settings> {
+    using Singleton<Settings>::Find;
     using Singleton<Settings>::Get;
 
     /// These four start apart from the default that a reset gives them.

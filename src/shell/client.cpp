@@ -16,7 +16,7 @@
 #include "shell/first_screens.h"
 #include "shell/keyboard.h"
 #include "shell/mouse.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 #include "world/world_update.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "shell/commands.h"
 #include "world/combat/target_cycling.h"
 #include "world/housing/design_tools.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 #include "world/walking/walk_queue.h"
 #include "world/war_mode.h"
 

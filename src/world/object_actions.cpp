@@ -5,10 +5,11 @@
 #include "platform/input.h"
 #include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
+#include "world/map/reach.h"
+#include "world/objects/overhead_texts.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
-#include "world/overhead_texts.h"
-#include "world/target_mode.h"
 
 namespace {
 

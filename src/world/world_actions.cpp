@@ -11,10 +11,10 @@
 #include "world/context_menu.h"
 #include "world/map/map_state.h"
 #include "world/object_actions.h"
+#include "world/objects/overhead_texts.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/overhead_texts.h"
 #include "world/party/party.h"
-#include "world/target_mode.h"
 #include "world/walking/path_walker.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "sample_data/formats/media_files.h"
 #include "seam/program_traits.h"
 #include "settings/settings_module.h"
-#include "support/small_data.h"
+#include "support/pixels/small_font_data.h"
 
 struct FakeListener : AudioListener {
     bool IsPresent() const override { return true; }
@@ -67,7 +67,7 @@ struct Recording {
 };
 
 /// Write the files first, then call `Start`.
-struct HeardAudio : SmallData, testing::Test {
+struct HeardAudio : SmallFontData, testing::Test {
     void Start() { audio.Start(mixer); }
 
     /// Lets the time pass in steps of 20 ms, each with one pass of the main loop, and gives what was played.

@@ -5,7 +5,7 @@
 #include "platform/socket.h"
 #include "settings/translation_settings.h"
 #include "support/core/test_session.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 
 namespace {
 

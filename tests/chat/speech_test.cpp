@@ -7,7 +7,7 @@
 #include "settings/settings_in_use.h"
 #include "settings/speech_settings.h"
 #include "support/core/test_session.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "net/network.h"
 #include "settings/game_window.h"
-#include "support/sample_folder.h"
-#include "world/direction.h"
+#include "support/files/sample_folder.h"
 #include "world/map/map_blocks.h"
 #include "world/map/projection.h"
+#include "world/objects/direction.h"
 #include "world/objects/mobile_steps.h"
 #include "world/world_update.h"
 

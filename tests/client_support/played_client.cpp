@@ -6,7 +6,7 @@
 #include "settings/game_window.h"
 #include "shell/client.h"
 #include "shell/client_shell_ui.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "world/map/projection.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "client_support/fake_window.h"
 #include "gump/gump_manager.h"
 #include "platform/clock.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 #include "test_server/test_server.h"
 
 class CDrawable;

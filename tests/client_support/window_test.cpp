@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "gump/gump_input.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 
 namespace {
 

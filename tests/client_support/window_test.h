@@ -6,7 +6,7 @@
 #include "gump/gump_module.h"
 #include "pixels/pixels_module.h"
 #include "support/core/test_world.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 
 /// Points are on the screen. Every gesture goes through the real routing and is followed by a frame.
 struct TestWindows : TestWorld {

@@ -7,9 +7,11 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 #include "sample_data/formats/records.h"
-#include "support/small_data.h"
+#include "support/data/small_data.h"
 
 namespace {
+
+constexpr Pixel kInk = 0x7FFF; ///< White, in 5-5-5.
 
 Bytes Index(std::initializer_list<MulIndexEntry> entries)
 {
@@ -166,7 +168,7 @@ TEST_F(DataFiles, AWriteThatCannotBeDoneSaysSo)
 TEST_F(DataFiles, ArtIsStoredOnlyWhenAllOfItArrived)
 {
     Open();
-    const Bytes art = EncodeStaticArt(RawPicture::Filled({3, 2}, kWhite)).data;
+    const Bytes art = EncodeStaticArt(RawPicture::Filled({3, 2}, kInk)).data;
     const Bytes bytes = ByteWriter().Append(art).Text("trailing").Data();
 
     EXPECT_FALSE(WriteArtRecord(ByteSpan(art).first(art.size() - 1), kFirstStaticArtId + 3, 0, 0));

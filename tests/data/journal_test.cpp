@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/files.h"
-#include "support/small_data.h"
+#include "support/data/small_data.h"
 
 using namespace std::string_literals;
 

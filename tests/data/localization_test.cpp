@@ -4,7 +4,7 @@
 #include "base/report.h"
 #include "data/iff.h"
 #include "sample_data/formats/text_files.h"
-#include "support/small_data.h"
+#include "support/data/small_data.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "base/report.h"
 #include "data/facets.h"
 #include "data/records.h"
-#include "support/small_data.h"
+#include "support/data/small_data.h"
 
 namespace {
 

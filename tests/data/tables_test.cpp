@@ -3,7 +3,7 @@
 #include "base/byte_writer.h"
 #include "data/records.h"
 #include "sample_data/formats/tables.h"
-#include "support/small_data.h"
+#include "support/data/small_data.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "settings/game_window.h"
 #include "settings/speech_settings.h"
 #include "test_server/scene/features.h"
+#include "world/objects/target_mode.h"
 #include "world/party/party.h"
-#include "world/target_mode.h"
 
 namespace {
 

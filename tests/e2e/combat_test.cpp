@@ -26,9 +26,9 @@
 #include "world/combat/target_cycling.h"
 #include "world/combat/weapon_abilities.h"
 #include "world/magic/spellbook.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skill_groups.h"
-#include "world/target_mode.h"
 #include "world/war_mode.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "settings/game_window.h"
 #include "settings/options.h"
 #include "settings/settings.h"
-#include "support/damaged_folder.h"
+#include "support/data/damaged_folder.h"
 
 namespace {
 

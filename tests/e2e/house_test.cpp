@@ -6,8 +6,8 @@
 #include "gumps/game/housing/house_toolbar.h"
 #include "sample_data/multi_plans.h"
 #include "world/housing/house_design.h"
-#include "world/housing/multi_pieces.h"
 #include "world/housing/multi_placement.h"
+#include "world/objects/multi_pieces.h"
 #include "world/objects/world_objects.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "support/sent_packets.h"
 #include "test_server/scene/containers.h"
 #include "test_server/scene/features.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 
 namespace {
 

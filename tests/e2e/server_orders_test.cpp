@@ -8,10 +8,10 @@
 #include "gump/gump_registry.h"
 #include "seam/hud_ui.h"
 #include "session/macros/macro_actions.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 #include "world/map/land_tile.h"
+#include "world/objects/season.h"
 #include "world/objects/world_objects.h"
-#include "world/season.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "client_support/played_client.h"
 #include "sample_data/catalog.h"
-#include "world/direction.h"
-#include "world/environment.h"
 #include "world/map/map_state.h"
+#include "world/objects/direction.h"
+#include "world/objects/environment.h"
 #include "world/objects/world_objects.h"
 #include "world/walking/walk_queue.h"
 #include "world/weather.h"

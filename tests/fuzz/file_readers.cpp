@@ -22,11 +22,11 @@
 #include "settings/filter_lists.h"
 #include "world/housing/design_lists.h"
 #include "world/housing/multi_cache.h"
-#include "world/housing/multi_records.h"
 #include "world/housing/supp_info.h"
 #include "world/map/map_blocks.h"
 #include "world/map/map_state.h"
 #include "world/map/radar_block.h"
+#include "world/objects/multi_records.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "net/packet_table.h"
 #include "net/requests/world_requests.h"
 #include "settings/server_settings.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 
 namespace {
 

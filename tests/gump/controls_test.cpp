@@ -11,7 +11,7 @@
 #include "sample_data/catalog.h"
 #include "settings/help_settings.h"
 #include "settings/settings_in_use.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

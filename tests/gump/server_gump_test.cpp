@@ -6,8 +6,8 @@
 #include "session/handlers/handlers.h"
 #include "support/sent_packets.h"
 #include "test_server/scene/questionnaire.h"
-#include "world/environment.h"
-#include "world/target_mode.h"
+#include "world/objects/environment.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "gumps/mahjong/text_gump.h"
 #include "mahjong/mahjong_module.h"
 #include "support/core/mahjong_packets.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

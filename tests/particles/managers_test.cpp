@@ -5,7 +5,7 @@
 
 #include "particle_fixture.h"
 #include "particles/ps_file.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pixels/html/html_text.h"
-#include "support/small_data.h"
+#include "support/pixels/small_font_data.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST(HtmlTags, ValuesThatAreNeverTakenCostOnlyAGlanceEach)
 
 TEST(HtmlLines, BreakAtSpacesFeedsAndLimits)
 {
-    const SmallData data;
+    const SmallFontData data;
     EXPECT_EQ(DescribeLines(u"aa bb cc", 25), "aa bb|cc");
     EXPECT_EQ(DescribeLines(u"aa bb cc", 24), "aa|bb|cc");
     EXPECT_EQ(DescribeLines(u"a b<b>bb</b>", 24), "a|bbb");
@@ -106,7 +106,7 @@ TEST(HtmlLines, BreakAtSpacesFeedsAndLimits)
 
 TEST(HtmlText, DrawsCentredInsideItsClipAndMeasuresNoSmaller)
 {
-    const SmallData data;
+    const SmallFontData data;
     CHtmlText text(u"<center>aa</center>b b", 0, kInk);
     const PixelBuffer picture({60, 60});
     EXPECT_EQ(text.Render(picture.View().Clipped({10, 10, 51, 29})), 36);
@@ -120,7 +120,7 @@ TEST(HtmlText, DrawsCentredInsideItsClipAndMeasuresNoSmaller)
 
 TEST(HtmlText, LinksSayWhatTheyWant)
 {
-    const SmallData data;
+    const SmallFontData data;
     CHtmlText text(u"<a href=\"#end\">a</a><br><a href=\"http://x\">b</a><br><a int href=\"go\">c</a><br>"
                    u"<a href=\"?Index\">d</a><br><a name=\"END\"></a>e",
                    0, kInk);
@@ -139,7 +139,7 @@ TEST(HtmlText, LinksSayWhatTheyWant)
 
 TEST(HtmlText, ALinkOfManyRunsDrawsQuicklyAfterManyLinksWereFollowed)
 {
-    const SmallData data;
+    const SmallFontData data;
     const CUnicodeString address = u"http://" + CUnicodeString(240, u'a');
     for (int i = 0; i < 500; ++i)
         VisitedLinks::Get().Add(address + UniStrFromAscii(std::to_string(i)));
@@ -156,7 +156,7 @@ TEST(HtmlText, ALinkOfManyRunsDrawsQuicklyAfterManyLinksWereFollowed)
 
 TEST(HtmlText, CaretPlacesAndIndexesAgree)
 {
-    const SmallData data;
+    const SmallFontData data;
     const CHtmlText text(u"aa bb cc\nd", HtmlFlag::PlainText, kInk);
     const Rect area{5, 7, 30, 99};
     for (int index = 0; index <= 10; ++index)

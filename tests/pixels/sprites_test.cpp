@@ -6,7 +6,7 @@
 #include "pixels/colour.h"
 #include "platform/random.h"
 #include "sample_data/formats/records.h"
-#include "support/small_data.h"
+#include "support/pixels/small_font_data.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr Pixel kRed = Rgb555(31, 0, 0);
 constexpr Pixel kGrey = Rgb555(16, 16, 16);
 constexpr int kHueIndex = 88;
 
-struct Sprites : testing::Test, SmallData {
+struct Sprites : testing::Test, SmallFontData {
     /// Colour n of the test hue is blue n, and that of hue 1 green n.
     Sprites()
     {

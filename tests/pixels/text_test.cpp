@@ -7,14 +7,14 @@
 #include "pixels/unicode_text.h"
 #include "platform/files.h"
 #include "sample_data/formats/text_files.h"
-#include "support/small_data.h"
+#include "support/pixels/small_font_data.h"
 
 namespace {
 
 constexpr Pixel kRed = 0x7C00;
 
 /// ASCII glyphs are 4 x 6. Unicode glyphs are 3 x 4 and advance by 4; the space advances by 8.
-struct Text : testing::Test, SmallData {
+struct Text : testing::Test, SmallFontData {
     /// A row of the page without its empty end: '.' is empty, 'r' red and '#' any other colour.
     std::string Row(int y) const
     {

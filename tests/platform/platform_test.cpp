@@ -10,7 +10,7 @@
 #include "platform/keys.h"
 #include "platform/process.h"
 #include "platform/registry.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 TEST(Paths, FoldersAndFilesMatchInAnyCaseAndWithEitherSlash)
 {

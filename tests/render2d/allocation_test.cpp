@@ -6,7 +6,7 @@
 #include "client_support/crowded_client.h"
 #include "client_support/drawn_town.h"
 #include "seam/shell_ui.h"
-#include "world/direction.h"
+#include "world/objects/direction.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "client_support/drawn_town.h"
 #include "render2d/effects/rotated_art.h"
 #include "sample_data/formats/records.h"
-#include "world/direction.h"
+#include "world/objects/direction.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "render2d/views/drawable_view.h"
 #include "settings/game_window.h"
 #include "settings/world_view_settings.h"
-#include "support/screenshot.h"
-#include "world/direction.h"
+#include "support/pixels/screenshot.h"
 #include "world/map/land_tile.h"
 #include "world/object_actions.h"
 #include "world/objects/action_animation.h"
+#include "world/objects/direction.h"
 
 namespace {
 

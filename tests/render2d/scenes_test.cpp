@@ -6,9 +6,10 @@
 #include "render2d/light/light_pass.h"
 #include "render2d/picking.h"
 #include "settings/world_view_settings.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "world/appearance/seats.h"
-#include "world/direction.h"
+#include "world/objects/clip_heights.h"
+#include "world/objects/direction.h"
 
 namespace {
 
@@ -79,12 +80,12 @@ TEST_F(Scenes, TheRoofLiftsIndoorsAndPeopleThereAreHiddenFromOutside)
 {
     CMobile& guest = SpawnPerson(SamplePlace::kChair, kNorth);
     EXPECT_TRUE(guest.IsCulled());
-    EXPECT_EQ(world.map.staticClipZ, kNoRoofZ);
+    EXPECT_EQ(ClipHeights::Get().staticClipZ, kNoRoofZ);
 
     Teleport(SamplePlace::kInsideInn);
     Shoot("inn_ground_floor");
     EXPECT_FALSE(guest.IsCulled());
-    EXPECT_EQ(world.map.staticClipZ, 20);
+    EXPECT_EQ(ClipHeights::Get().staticClipZ, 20);
     EXPECT_NE(FindSeatUnder(guest), nullptr);
 
     Teleport(SamplePlace::kStairsFoot);
@@ -96,8 +97,8 @@ TEST_F(Scenes, TheRoofLiftsIndoorsAndPeopleThereAreHiddenFromOutside)
             Shoot("inn_stairs");
     }
     Shoot("inn_upstairs");
-    EXPECT_GT(world.map.staticClipZ, 20);
-    EXPECT_LT(world.map.staticClipZ, kNoRoofZ);
+    EXPECT_GT(ClipHeights::Get().staticClipZ, 20);
+    EXPECT_LT(ClipHeights::Get().staticClipZ, kNoRoofZ);
 }
 
 TEST_F(Scenes, TheCircleShowsThePlayerThroughAWall)

@@ -4,7 +4,7 @@
 
 #include "sample_data/catalog.h"
 #include "support/core/test_world.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 #include "world/walking/pathfinder.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "settings/window_settings.h"
 #include "settings/world_view_settings.h"
 #include "support/core/test_world.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 #include "world/objects/course_map.h"
 #include "world/world_actions.h"
 

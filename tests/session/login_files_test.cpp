@@ -5,7 +5,7 @@
 #include "session/creation/creation.h"
 #include "session/login/credits.h"
 #include "session/login/login_choices.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "settings/player_files.h"
 #include "settings/settings.h"
 #include "settings/settings_module.h"
-#include "support/small_data.h"
+#include "support/pixels/small_font_data.h"
 
 namespace {
 
 constexpr const char* kCopy = "Desktop/ann/Isle/Mr_ Ash_/kr.cfg";
 
-struct SettingsFile : testing::Test, SmallData {
+struct SettingsFile : testing::Test, SmallFontData {
     SettingsFile() { Restart(); }
 
     void Restart()

@@ -7,7 +7,7 @@
 #include "client3d/device/render_states.h"
 #include "data/file_manager.h"
 #include "platform/clock.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 #include "support3d/recording_device.h"
 
 /// As the renderer keeps them while a device lives: nodes draw through the device, and set its states through the

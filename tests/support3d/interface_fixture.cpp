@@ -1,7 +1,7 @@
 #include "support3d/interface_fixture.h"
 
 #include "client3d/gumps/interface_gump.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 
 void RecordingDisplay::Show(const ShownBuffer& shown)
 {

@@ -5,8 +5,8 @@
 
 #include "client3d/shell/kretd.h"
 #include "support/call_log.h"
-#include "support/sample_folder.h"
-#include "support/temp_folder.h"
+#include "support/files/sample_folder.h"
+#include "support/files/temp_folder.h"
 #include "support3d/recording_device.h"
 
 /// Writes down what the shell asks of its window and renderer, and the draws of every frame it presents.

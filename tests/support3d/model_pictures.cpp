@@ -5,8 +5,8 @@
 
 #include "client3d/scene/model_node.h"
 #include "platform/files.h"
-#include "support/sample_folder.h"
-#include "support/screenshot.h"
+#include "support/files/sample_folder.h"
+#include "support/pixels/screenshot.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "net/network.h"
 #include "net/shard_connection.h"
 #include "platform/clock.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 #include "world/objects/world_objects.h"
 #include "world/world_update.h"
 

@@ -4,7 +4,7 @@
 #include "world/animation/anim_group.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/seats.h"
-#include "world/direction.h"
+#include "world/objects/direction.h"
 #include "world/objects/mounts.h"
 
 namespace {

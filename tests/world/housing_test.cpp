@@ -5,10 +5,10 @@
 #include "sample_data/multi_plans.h"
 #include "settings/server_settings.h"
 #include "support/core/test_world.h"
-#include "support/sample_folder.h"
-#include "world/direction.h"
-#include "world/housing/multi_pieces.h"
+#include "support/files/sample_folder.h"
 #include "world/map/land_tile.h"
+#include "world/objects/direction.h"
+#include "world/objects/multi_pieces.h"
 #include "world/walking/movement_rules.h"
 
 namespace {

@@ -2,9 +2,10 @@
 
 #include "sample_data/formats/map_files.h"
 #include "support/core/test_world.h"
-#include "world/map/land_heights.h"
 #include "world/map/land_tile.h"
 #include "world/map/map_blocks.h"
+#include "world/objects/clip_heights.h"
+#include "world/objects/land_heights.h"
 #include "world/world_actions.h"
 
 namespace {
@@ -116,27 +117,8 @@ TEST(Map, StaticsFollowTheCentreAndBlockTheLineOfSight)
     SetMapCenter({200, 100, 0});
     EXPECT_FALSE(wall);
     EXPECT_EQ(FindTileObjectAt({200, 100, 0})->graphic, 1);
-    EXPECT_EQ(MapState::Get().undergroundClipZ, 16);
+    EXPECT_EQ(ClipHeights::Get().undergroundClipZ, 16);
     EXPECT_TRUE(FindLandTile({200, 100})->IsCulled());
-}
-
-TEST(Map, AHeightInsideALandTileComesFromItsCornersTowardsTheDirection)
-{
-    const LandCorners corners{0, 10, 20, 10};
-    EXPECT_FALSE(ChooseLandDiagonal(corners)) << "|10 - 10| is less than |0 - 20|";
-    EXPECT_EQ(GetZVal(corners, true, kAtTileCenter, 0), 10);
-    EXPECT_EQ(GetZVal(corners, true, kAtTileEdge, 1), 10);
-    EXPECT_EQ(GetZVal(corners, true, kHalfwayToEdge, 3), 15);
-    EXPECT_EQ(GetZVal({-3, 0, 0, 0}, true, kAtTileCenter, 0), -2) << "halving rounds down";
-    // A direction byte with the running bit, or any other outside 0 to 7, gives the centre: callers mask it.
-    EXPECT_EQ(GetZVal(corners, true, kAtTileEdge, 0x83), 10);
-    EXPECT_EQ(GetZVal(corners, true, kAtTileEdge, 0x83 & 7), 20);
-}
-
-TEST_F(Grid, DistancesGoTheShortWayRound)
-{
-    EXPECT_EQ(GetWrappedTileDistance({5119, 100}, {0, 102}), 2);
-    EXPECT_EQ(GetWrappedTileDistance({5119, 100}, {5120, 100}), 9999);
 }
 
 TEST_F(Clicking, ADoubleClickUsesWhatItHits)

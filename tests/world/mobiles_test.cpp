@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/core/test_world.h"
-#include "world/direction.h"
+#include "world/objects/direction.h"
 #include "world/objects/movement_action.h"
 #include "world/world_update.h"
 

@@ -3,7 +3,7 @@
 #include "support/core/test_world.h"
 #include "world/objects/course_map.h"
 #include "world/objects/graphic_sets.h"
-#include "world/season.h"
+#include "world/objects/season.h"
 #include "world/world_update.h"
 
 namespace {
@@ -26,14 +26,6 @@ std::vector<Point> ContentPositions(Serial container)
     for (const CItem* item : FindContainer(container)->GetContents())
         positions.push_back({item->x, item->y});
     return positions;
-}
-
-TEST(Hues, AreNormalized)
-{
-    const std::pair<HueId, HueId> cases[] = {{0, 0},    {0x8000, 0x8000},        {0x4000, 0},     {2999, 2999},
-                                             {3000, 1}, {0xC000 | 3000, 0xC001}, {0x8005, 0x8005}};
-    for (const auto& [given, expected] : cases)
-        EXPECT_EQ(NormalizeHue(given), expected) << given;
 }
 
 TEST_F(Objects, NamesHaveArticlesPluralsAndAmounts)

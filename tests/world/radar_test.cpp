@@ -4,10 +4,10 @@
 #include "sample_data/catalog.h"
 #include "settings/world_view_settings.h"
 #include "support/core/test_world.h"
-#include "support/sample_folder.h"
-#include "world/environment.h"
+#include "support/files/sample_folder.h"
 #include "world/map/map_blocks.h"
 #include "world/map/radar_picture.h"
+#include "world/objects/environment.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "sample_data/catalog.h"
 #include "support/core/test_world.h"
-#include "support/sample_folder.h"
-#include "world/direction.h"
+#include "support/files/sample_folder.h"
 #include "world/map/land_tile.h"
+#include "world/objects/direction.h"
 #include "world/walking/movement_rules.h"
 #include "world/walking/pathfinder.h"
 

@@ -15,8 +15,8 @@
 #include "platform/clock.h"
 #include "seam/object_view.h"
 #include "settings/speech_settings.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

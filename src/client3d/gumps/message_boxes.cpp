@@ -8,7 +8,7 @@
 #include "data/cliloc.h"
 #include "pixels/html/html_writer.h"
 #include "seam/shell_ui.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

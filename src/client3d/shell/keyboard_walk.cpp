@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "world/direction.h"
+#include "world/objects/direction.h"
 #include "world/walking/path_walker.h"
 #include "world/walking/walk_queue.h"
 

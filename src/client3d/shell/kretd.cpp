@@ -62,10 +62,10 @@
 #include "settings/settings_in_use.h"
 #include "world/map/map_state.h"
 #include "world/objects/action_animation.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
 #include "world/status/timers.h"
-#include "world/target_mode.h"
 #include "world/war_mode.h"
 #include "world/world_update.h"
 

@@ -13,9 +13,9 @@
 #include "world/objects/container.h"
 #include "world/objects/layer.h"
 #include "world/objects/player_mobile.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
-#include "settings/settings.h"
+#include "settings/help_settings.h"
 
 namespace {
 
@@ -300,7 +300,7 @@ void InterfaceInput::UpdateHover()
     lastHoverMouse_ = mouse;
     if (CElement* current = hovered_.Get(); current != nullptr && !current->IsClosed()) {
         current->OnMouseHover();
-        const Settings* settings = Settings::Find();
+        const HelpSettings* settings = HelpSettings::Find();
         const auto delay =
             static_cast<Ticks>(settings != nullptr ? settings->toolTipPreDelay : HelpSettings{}.toolTipPreDelay);
         if (!toolTipShown_ && GetTimeMs() - hoverSince_ >= delay && hovered_) {

@@ -11,8 +11,8 @@
 #include "pixels/html/html_writer.h"
 #include "pixels/unicode_text.h"
 #include "platform/keys.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

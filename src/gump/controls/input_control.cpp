@@ -6,7 +6,7 @@
 #include "pixels/gump_background.h"
 #include "settings/character_names.h"
 #include "world/objects/mobile.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "gump/web_page.h"
 #include "pixels/gump_background.h"
 #include "platform/input.h"
-#include "world/environment.h"
+#include "world/objects/environment.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 
 namespace {
 

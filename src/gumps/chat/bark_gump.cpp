@@ -14,7 +14,7 @@
 #include "settings/game_window.h"
 #include "settings/speech_settings.h"
 #include "world/objects/item.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "gumps/mahjong/score_gumps.h"
 #include "gumps/mahjong/text_gump.h"
 #include "mahjong/mahjong_module.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

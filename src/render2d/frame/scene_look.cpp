@@ -5,8 +5,9 @@
 #include "settings/game_window.h"
 #include "settings/world_view_settings.h"
 #include "world/housing/house_design.h"
+#include "world/map/reach.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 
 namespace {
 

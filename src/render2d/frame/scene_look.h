@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "render2d/frame/transparency_circle.h"
-#include "world/environment.h"
+#include "world/objects/environment.h"
 
 class CDrawable;
 

@@ -5,7 +5,7 @@
 
 #include "data/light_shapes.h"
 #include "pixels/colour.h"
-#include "world/environment.h"
+#include "world/objects/environment.h"
 
 // Darkness and light are held like pixels, as one 5-bit level for each channel, and worked on eight at a time.
 namespace {

@@ -5,6 +5,7 @@
 #include "render2d/frame/scene_look.h"
 #include "render2d/views/land_drawing.h"
 #include "world/map/projection.h"
+#include "world/objects/clip_heights.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void LandView::Draw(Surface target, const SceneLook& look) const
 
 bool LandView::HitTest(Point point, const SceneLook&) const
 {
-    const std::optional<int> clipZ = MapState::Get().undergroundClipZ;
+    const std::optional<int> clipZ = ClipHeights::Get().undergroundClipZ;
     return (!clipZ || land_.z <= *clipZ) && IsInLandDiamond(point - GetScreenRect().Origin());
 }
 
@@ -73,7 +74,7 @@ void StretchedLandView::Draw(Surface target, const SceneLook& look) const
     }
     // A left corner that stands this high folds over the first triangle, and would leave a crack along the fold.
     const LandCorners& z = slope_.cornerZ;
-    const bool foldsOver = z[0] == z[1] && z[1] == z[2] && z[3] - z[0] > 20 && !MapState::Get().undergroundClipZ;
+    const bool foldsOver = z[0] == z[1] && z[1] == z[2] && z[3] - z[0] > 20 && !ClipHeights::Get().undergroundClipZ;
     for (const LandTriangle& triangle : slope_.triangles) {
         const auto [a, b, c] = triangle.corners;
         if (!triangle.IsClipped())

@@ -6,8 +6,8 @@
 #include "render2d/frame/scene_look.h"
 #include "render2d/views/mobile_figure.h"
 #include "render2d/views/seated_composite.h"
-#include "world/direction.h"
 #include "world/map/projection.h"
+#include "world/objects/direction.h"
 #include "world/objects/mounts.h"
 
 namespace {

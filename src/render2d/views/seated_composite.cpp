@@ -1,6 +1,6 @@
 #include "render2d/views/seated_composite.h"
 
-#include "world/direction.h"
+#include "world/objects/direction.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "seam/world_presenter_2d.h"
 #include "session/handlers/handlers.h"
 #include "settings/server_settings.h"
-#include "world/housing/multi_records.h"
 #include "world/map/land_tile.h"
+#include "world/objects/multi_records.h"
 #include "world/objects/world_objects.h"
 
 namespace {

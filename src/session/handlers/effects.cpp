@@ -10,8 +10,8 @@
 #include "seam/world_presenter_2d.h"
 #include "session/handlers/handlers.h"
 #include "session/handlers/packet_fields.h"
-#include "world/environment.h"
 #include "world/game_clock.h"
+#include "world/objects/environment.h"
 #include "world/objects/world_objects.h"
 #include "world/weather.h"
 

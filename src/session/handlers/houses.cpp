@@ -3,7 +3,7 @@
 #include "world/housing/design_decoder.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/multi_cache.h"
-#include "world/housing/multi_pieces.h"
+#include "world/objects/multi_pieces.h"
 #include "world/objects/world_objects.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "seam/status_ui.h"
 #include "session/handlers/handlers.h"
 #include "world/combat/target_cycling.h"
-#include "world/environment.h"
 #include "world/object_actions.h"
+#include "world/objects/environment.h"
+#include "world/objects/overhead_texts.h"
 #include "world/objects/world_objects.h"
-#include "world/overhead_texts.h"
 #include "world/properties/property_lists.h"
 #include "world/world_update.h"
 

@@ -1,7 +1,7 @@
 // The server asks the player to pick a target, or a place for a house or for any other pieces.
 #include "session/handlers/handlers.h"
 #include "world/housing/multi_placement.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

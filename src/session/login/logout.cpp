@@ -14,7 +14,7 @@
 #include "session/login/login_steps.h"
 #include "settings/account_settings.h"
 #include "settings/settings_in_use.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

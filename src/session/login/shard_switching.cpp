@@ -12,8 +12,8 @@
 #include "settings/account_settings.h"
 #include "settings/settings_in_use.h"
 #include "world/map/map_state.h"
+#include "world/objects/season.h"
 #include "world/objects/world_objects.h"
-#include "world/season.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "session/macros/macro_runner.h"
 
 #include "net/session_state.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "data/def_tables.h"
 #include "data/mob_types.h"
 #include "world/animation/anim_group.h"
-#include "world/direction.h"
 #include "world/grid/screen_grid.h"
+#include "world/objects/direction.h"
 #include "world/objects/mobile.h"
 #include "world/walking/walk_queue.h"
 

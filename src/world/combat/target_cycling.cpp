@@ -7,14 +7,14 @@
 #include "seam/status_ui.h"
 #include "settings/play_settings.h"
 #include "settings/window_settings.h"
-#include "world/environment.h"
 #include "world/housing/house_design.h"
+#include "world/objects/environment.h"
 #include "world/objects/mounts.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
 #include "world/status/status_record.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "world/housing/design_decoder.h"
 
 #include "net/inflate.h"
-#include "world/housing/piece_kinds.h"
+#include "world/objects/piece_kinds.h"
 
 namespace {
 

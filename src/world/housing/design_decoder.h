@@ -1,7 +1,7 @@
 // The encodings in which the server sends the design of a customized house.
 #pragma once
 
-#include "world/housing/multi_records.h"
+#include "world/objects/multi_records.h"
 
 #include <optional>
 

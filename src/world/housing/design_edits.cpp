@@ -1,10 +1,10 @@
 #include "world/housing/design_edits.h"
 
 #include "data/tile_data.h"
-#include "world/direction.h"
 #include "world/housing/design_tools.h"
-#include "world/housing/multi_pieces.h"
+#include "world/objects/direction.h"
 #include "world/objects/item.h"
+#include "world/objects/multi_pieces.h"
 
 namespace {
 

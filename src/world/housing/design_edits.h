@@ -1,7 +1,7 @@
 // What a design command does to the house, worked out here as the server will. Places are offsets from the house.
 #pragma once
 
-#include "world/housing/multi_records.h"
+#include "world/objects/multi_records.h"
 
 class CItem;
 

@@ -3,9 +3,9 @@
 #include "base/report.h"
 #include "data/journal.h"
 #include "seam/program_traits.h"
-#include "world/direction.h"
-#include "world/housing/piece_kinds.h"
+#include "world/objects/direction.h"
 #include "world/objects/graphic_sets.h"
+#include "world/objects/piece_kinds.h"
 
 #include <utility>
 

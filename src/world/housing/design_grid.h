@@ -1,8 +1,8 @@
 // Works out whether a design would stand: every piece above the ground level must be carried by something.
 #pragma once
 
-#include "world/housing/multi_records.h"
 #include "world/housing/supp_info.h"
+#include "world/objects/multi_records.h"
 
 /// Its levels count from 0, the first storey. Positions are offsets from the house's item.
 class CHouseDesignGrid {

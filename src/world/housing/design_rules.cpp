@@ -1,7 +1,7 @@
 #include "world/housing/design_rules.h"
 
 #include "world/housing/house_design.h"
-#include "world/housing/multi_pieces.h"
+#include "world/objects/multi_pieces.h"
 #include "world/objects/world_objects.h"
 
 namespace {

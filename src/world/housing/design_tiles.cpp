@@ -1,6 +1,6 @@
 #include "world/housing/design_tiles.h"
 
-#include "world/housing/piece_kinds.h"
+#include "world/objects/piece_kinds.h"
 #include "world/objects/world_objects.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include "seam/world_presenter.h"
 #include "world/housing/design_edits.h"
 #include "world/housing/design_rules.h"
-#include "world/housing/multi_pieces.h"
 #include "world/housing/multi_placement.h"
 #include "world/objects/item.h"
-#include "world/target_mode.h"
+#include "world/objects/multi_pieces.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "seam/world_presenter_2d.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/multi_cache.h"
-#include "world/housing/multi_pieces.h"
+#include "world/objects/multi_pieces.h"
 #include "world/objects/world_objects.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "world/housing/design_grid.h"
 #include "world/housing/design_lists.h"
 #include "world/housing/design_tiles.h"
-#include "world/housing/piece_kinds.h"
+#include "world/objects/piece_kinds.h"
 
 class CItem;
 

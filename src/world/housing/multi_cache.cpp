@@ -5,8 +5,8 @@
 #include "platform/files.h"
 #include "settings/player_files.h"
 #include "settings/server_settings.h"
-#include "world/housing/multi_pieces.h"
 #include "world/housing/number_lines.h"
+#include "world/objects/multi_pieces.h"
 #include "world/objects/world_objects.h"
 
 namespace {

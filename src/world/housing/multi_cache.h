@@ -3,7 +3,7 @@
 
 #include "base/singleton.h"
 #include "settings/setting_watch.h"
-#include "world/housing/multi_records.h"
+#include "world/objects/multi_records.h"
 
 #include <list>
 

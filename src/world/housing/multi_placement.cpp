@@ -4,6 +4,7 @@
 #include "seam/world_presenter.h"
 #include "settings/game_window.h"
 #include "world/housing/design_tools.h"
+#include "world/map/reach.h"
 #include "world/objects/world_objects.h"
 
 CMultiPreviewPiece::CMultiPreviewPiece(const MultiComponentRecord& record, TilePos origin, DrawStyle style)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/singleton.h"
-#include "world/housing/multi_records.h"
+#include "world/objects/multi_records.h"
 #include "world/objects/tile_object.h"
 
 /// Stands in the world for one frame only, so that it is never picked, walked on or stacked upon.

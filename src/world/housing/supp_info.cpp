@@ -1,7 +1,7 @@
 #include "world/housing/supp_info.h"
 
-#include "world/direction.h"
 #include "world/housing/number_lines.h"
+#include "world/objects/direction.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "platform/input.h"
 #include "world/appearance/outfit.h"
 #include "world/object_actions.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 
 bool IsShownInContainer(const CItem& item)
 {

@@ -6,6 +6,7 @@
 #include "seam/object_windows_ui.h"
 #include "world/grid/screen_grid.h"
 #include "world/map/map_blocks.h"
+#include "world/map/reach.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 

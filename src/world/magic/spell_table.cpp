@@ -163,12 +163,6 @@ constexpr School kSchools[] = {
     {SpellbookType::Nature, 601, 616, 8, 22399, 22399, 1070425, 1071441},
 };
 
-constexpr std::pair<GraphicId, SpellbookType> kBookGraphics[] = {
-    {3643, SpellbookType::Arcane},  {3834, SpellbookType::Arcane}, {8787, SpellbookType::Death},
-    {8786, SpellbookType::Holy},    {9100, SpellbookType::Sword},  {9120, SpellbookType::Shadow},
-    {11600, SpellbookType::Nature},
-};
-
 const Spell& FindSpell(int id)
 {
     const auto* found = std::ranges::find(kSpells, id, &Spell::id);
@@ -187,15 +181,6 @@ const School* FindSchool(int id)
 }
 
 } // namespace
-
-SpellbookType GetSpellbookType(GraphicId graphic)
-{
-    for (const auto& [bookGraphic, type] : kBookGraphics) {
-        if (bookGraphic == graphic)
-            return type;
-    }
-    return SpellbookType::None;
-}
 
 int GetSpellsPerSection(SpellbookType type)
 {

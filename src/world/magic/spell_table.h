@@ -4,19 +4,8 @@
 #include <string_view>
 
 #include "base/ids.h"
+#include "world/objects/spellbook_graphics.h"
 
-/// A school of spells, which is also a kind of book. There is no school 4.
-enum class SpellbookType {
-    None = 0,
-    Arcane = 1,
-    Death = 2,
-    Holy = 3,
-    Sword = 5,
-    Shadow = 6,
-    Nature = 7,
-};
-
-SpellbookType GetSpellbookType(GraphicId graphic);
 int GetSpellsPerSection(SpellbookType type);
 
 // These three give "Bad Spell" for an id that the table lacks.

@@ -7,8 +7,8 @@
 #include "net/requests/world_requests.h"
 #include "seam/object_windows_ui.h"
 #include "world/objects/property_lists_in_use.h"
+#include "world/objects/targeting_hooks.h"
 #include "world/objects/world_objects.h"
-#include "world/targeting_hooks.h"
 
 int CSpellbook::GetSpellCount() const
 {
@@ -29,6 +29,12 @@ void CSpellbook::SetSpells(int firstId, ByteSpan mask)
         if (mask[bit / 8] & (1 << bit % 8))
             spells_.push_back(firstId + static_cast<int>(bit));
     }
+}
+
+CSpellbook* AsSpellbook(CDrawable* object)
+{
+    CItem* item = AsItem(object);
+    return item && item->IsSpellbook() ? static_cast<CSpellbook*>(item) : nullptr;
 }
 
 void CastSpell(int id, Serial book, bool remember)

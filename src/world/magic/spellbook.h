@@ -27,6 +27,9 @@ private:
     std::vector<int> spells_;
 };
 
+/// Null for null and for an object that is no spellbook.
+CSpellbook* AsSpellbook(CDrawable* object);
+
 struct SpellState : Singleton<SpellState> {
     std::map<int, std::uint8_t> states;
     int lastSpell = 0; ///< 0 before the first cast.

@@ -7,6 +7,7 @@
 #include "world/map/edge_land.h"
 #include "world/map/map_blocks.h"
 #include "world/map/map_state.h"
+#include "world/objects/clip_heights.h"
 
 #include <cmath>
 #include <numeric>
@@ -67,7 +68,7 @@ std::array<LandTriangle, 2> SplitIntoTriangles(const LandCorners& z)
 
 bool IsAboveUndergroundClip(int z)
 {
-    const std::optional<int> clip = MapState::Get().undergroundClipZ;
+    const std::optional<int> clip = ClipHeights::Get().undergroundClipZ;
     return clip && z > *clip;
 }
 

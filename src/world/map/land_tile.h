@@ -3,7 +3,7 @@
 
 #include "base/ids.h"
 #include "world/grid/drawable.h"
-#include "world/map/land_heights.h"
+#include "world/objects/land_heights.h"
 
 constexpr GraphicId kLandGraphicMask = 0x7FFF;
 

@@ -5,7 +5,7 @@
 #include "data/records.h"
 #include "data/tile_data.h"
 #include "world/map/map_state.h"
-#include "world/season.h"
+#include "world/objects/season.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "base/byte_reader.h"
 #include "base/geometry.h"
 #include "base/ids.h"
-#include "world/map/land_heights.h"
+#include "world/objects/land_heights.h"
 
 #include <optional>
 

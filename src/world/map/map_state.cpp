@@ -7,9 +7,9 @@
 #include "settings/world_view_settings.h"
 #include "world/grid/screen_grid.h"
 #include "world/map/land_tile.h"
+#include "world/objects/clip_heights.h"
+#include "world/objects/world_hooks.h"
 #include "world/objects/world_objects.h"
-#include "world/walking/walk_driver.h"
-#include "world/world_update.h"
 
 namespace {
 
@@ -56,12 +56,13 @@ void UpdateUndergroundClip(MapState& map)
     const CLandTile* land = FindLandTile({map.center.x, map.center.y});
     const int headZ = map.center.z + kHeadHeight;
     const std::optional<int> clip = headZ < (land != nullptr ? land->z : 0) ? std::optional(headZ) : std::nullopt;
-    if (clip == map.undergroundClipZ)
+    std::optional<int>& clipZ = ClipHeights::Get().undergroundClipZ;
+    if (clip == clipZ)
         return;
     WorldPresenter2D* presenter = WorldPresenter2D::Find();
-    if (!map.undergroundClipZ && presenter)
+    if (!clipZ && presenter)
         presenter->OnUndergroundEntered();
-    map.undergroundClipZ = clip;
+    clipZ = clip;
     InvalidateWorldView();
 }
 
@@ -87,7 +88,7 @@ void SetActiveFacet(int facet)
     map.size = {GetMapWidthByFacet(facet), GetMapHeightByFacet(facet)};
     map.wrap = {GetMapRWRAPByFacet(facet), GetMapBWRAPByFacet(facet)};
     map.facet = facet;
-    ResetWorldView();
+    WorldHooks::Get().resetWorldView();
     ResetLoadedBlocks();
 }
 
@@ -105,7 +106,7 @@ void SetMapCenter(TilePos center)
         return;
     ReloadAroundCenter();
     WorldPresenter::Get().EndMovingEffects();
-    SettlePlayerInView();
+    WorldHooks::Get().settlePlayerInView();
 }
 
 void MoveMapCenter(TilePoint step, int z)

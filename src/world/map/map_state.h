@@ -20,9 +20,6 @@ constexpr Point BlockOfTile(TilePoint tile)
     return {tile.x / kTilesPerBlockSide, tile.y / kTilesPerBlockSide};
 }
 
-/// The clip height while nothing is above the player.
-constexpr int kNoRoofZ = 127;
-
 struct MapState : Singleton<MapState> {
     int facet = 0;
     Size size{7168, 4096};
@@ -33,10 +30,6 @@ struct MapState : Singleton<MapState> {
     TilePos center;
     StaticsWindow statics;
 
-    /// Set while the land rises above the player's head: nothing higher than this is drawn.
-    std::optional<int> undergroundClipZ;
-    /// Statics, items and mobiles from this height up are lifted off, see `ComputeRoofClipZ`.
-    int staticClipZ = kNoRoofZ;
     /// The centre for which out-of-range objects were last shaded. Reset it to have all of them shaded anew.
     std::optional<TilePoint> shadedCenter;
 

@@ -4,6 +4,8 @@
 #include "base/geometry.h"
 #include "world/map/map_state.h"
 
+class CMobile;
+
 constexpr int kTileSize = 44;
 constexpr int kHalfTile = kTileSize / 2;
 constexpr int kPixelsPerZ = 4;
@@ -26,6 +28,10 @@ inline Point GetFootPoint(TilePos tile)
 {
     return GetTileTop(tile) + Point{1, 20};
 }
+
+/// Where the mobile's feet are at this moment of its step, in world pixels. The player's offset runs towards the
+/// tile it steps to, another mobile's back from the tile it has reached.
+Point GetMobileAnchor(const CMobile& mobile);
 
 /// The rectangle of a picture that stands with the middle of its lower edge on `base`.
 constexpr Rect StandingOn(Point base, Size size)

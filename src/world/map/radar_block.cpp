@@ -8,9 +8,9 @@
 #include "data/tile_data.h"
 #include "pixels/colour.h"
 #include "settings/world_view_settings.h"
-#include "world/environment.h"
 #include "world/map/map_blocks.h"
 #include "world/map/map_state.h"
+#include "world/objects/environment.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
 

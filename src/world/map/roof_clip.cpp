@@ -7,6 +7,7 @@
 #include "seam/world_presenter_2d.h"
 #include "world/grid/screen_grid.h"
 #include "world/map/map_state.h"
+#include "world/objects/clip_heights.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
 
@@ -103,7 +104,7 @@ void RefreshFoliage(CPlayerMobile& player)
 void ComputeRoofClipZ()
 {
     CPlayerMobile& player = GetPlayer();
-    int& clipZ = MapState::Get().staticClipZ;
+    int& clipZ = ClipHeights::Get().staticClipZ;
     if (!player.IsPlaced()) {
         clipZ = kNoRoofZ;
         return;

@@ -1,7 +1,7 @@
 #include "world/objects/container.h"
 
 #include "seam/object_windows_ui.h"
-#include "world/magic/spell_table.h"
+#include "world/objects/spellbook_graphics.h"
 
 bool CContainer::AddContent(CItem& item, TilePos position)
 {

@@ -1,6 +1,6 @@
 #include "world/objects/corpse.h"
 
-#include "world/direction.h"
+#include "world/objects/direction.h"
 #include "world/objects/world_objects.h"
 
 namespace {

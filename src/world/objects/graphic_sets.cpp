@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/tile_data.h"
-#include "world/magic/spell_table.h"
+#include "world/objects/spellbook_graphics.h"
 
 namespace {
 

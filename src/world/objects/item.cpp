@@ -5,9 +5,8 @@
 
 #include "data/tile_data.h"
 #include "seam/object_windows_ui.h"
-#include "world/housing/multi_pieces.h"
-#include "world/magic/spellbook.h"
 #include "world/objects/course_map.h"
+#include "world/objects/multi_pieces.h"
 #include "world/objects/world_objects.h"
 
 CItem::CItem(Serial serial, GraphicId art, std::int8_t artIncrement) : CTileObject(art, artIncrement), serial_(serial)
@@ -163,12 +162,6 @@ CCourseMap* AsCourseMap(CDrawable* object)
 {
     CItem* item = AsItem(object);
     return item && item->IsCourseMap() ? static_cast<CCourseMap*>(item) : nullptr;
-}
-
-CSpellbook* AsSpellbook(CDrawable* object)
-{
-    CItem* item = AsItem(object);
-    return item && item->IsSpellbook() ? static_cast<CSpellbook*>(item) : nullptr;
 }
 
 CMobile* AsMobile(CDrawable* object)

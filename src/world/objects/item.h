@@ -10,7 +10,6 @@ class CCorpse;
 class CCourseMap;
 class CMobile;
 class CMultiPieceList;
-class CSpellbook;
 
 // The server's flags byte.
 constexpr std::uint8_t kMovableFlag = 0x20;
@@ -86,7 +85,6 @@ CItem* AsItem(CDrawable* object);
 CContainer* AsContainer(CDrawable* object);
 CCorpse* AsCorpse(CDrawable* object);
 CCourseMap* AsCourseMap(CDrawable* object);
-CSpellbook* AsSpellbook(CDrawable* object);
 CMobile* AsMobile(CDrawable* object);
 
 /// The animation that shows a worn item; -1 for null.

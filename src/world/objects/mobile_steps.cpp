@@ -1,15 +1,12 @@
 #include "world/objects/mobile_steps.h"
 
-#include "world/map/projection.h"
-
 #include "net/session_state.h"
 #include "net/tick_clock.h"
 #include "seam/overhead_text_ui.h"
-#include "world/direction.h"
+#include "world/objects/direction.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/movement_action.h"
 #include "world/objects/player_mobile.h"
-#include "world/walking/walk_driver.h"
 
 namespace {
 
@@ -155,8 +152,10 @@ void StepMobile(CMobile& mobile)
     OverheadTextUi::Get().FollowMobile(mobile, walking);
 }
 
-Point GetMobileAnchor(const CMobile& mobile)
+Point ComputeStepPixelOffset(int direction, int frame, int frames)
 {
-    return GetFootPoint({mobile.x, mobile.y, mobile.drawZ}) +
-           (mobile.IsPlayer() ? mobile.stepOffset : -mobile.stepOffset);
+    constexpr int kHalfTilePixels = 22;
+    const TilePoint tiles = DirectionOffset(direction);
+    const auto covered = [&](int halfTiles) { return halfTiles * kHalfTilePixels * frame / std::max(frames, 1); };
+    return {covered(tiles.x - tiles.y), covered(tiles.x + tiles.y)};
 }

@@ -10,6 +10,5 @@ void QueueMobileMove(CMobile& mobile, MobileMove move);
 /// One world update of any mobile. May release one that was dying.
 void StepMobile(CMobile& mobile);
 
-/// Where the mobile's feet are at this moment of its step, in world pixels. The player's offset runs towards the
-/// tile it steps to, another mobile's back from the tile it has reached.
-Point GetMobileAnchor(const CMobile& mobile);
+/// The pixels covered by `frame` of the `frames` of a step in this direction.
+Point ComputeStepPixelOffset(int direction, int frame, int frames);

@@ -6,8 +6,7 @@
 #include "net/tick_clock.h"
 #include "platform/random.h"
 #include "settings/sound_settings.h"
-#include "world/housing/house_design.h"
-#include "world/housing/multi_placement.h"
+#include "world/objects/world_hooks.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -112,7 +111,7 @@ void PlayIdleAnimation(CMobile& mobile)
     constexpr int kCrowd = 20;
     constexpr Ticks kRestTime = 15'000;
     const int mobileCount = WorldObjects::Get().mobileCount;
-    if (CHouseDesign::Get().IsActive() || CMultiPlacement::Get().IsActive())
+    if (WorldHooks::Get().isDesigningHouse() || WorldHooks::Get().isPlacingMulti())
         return;
     if (mobile.pose || mobile.IsMounted() || mobileCount > kCrowd ||
         GetTickTimeMs() - mobile.lastUpdateTime <= kRestTime)

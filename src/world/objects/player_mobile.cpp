@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "net/tick_clock.h"
-#include "world/direction.h"
-#include "world/environment.h"
+#include "world/objects/direction.h"
+#include "world/objects/environment.h"
+#include "world/objects/player_steps.h"
+#include "world/objects/world_hooks.h"
 #include "world/objects/world_objects.h"
-#include "world/walking/walk_queue.h"
 
 int CPlayerMobile::AddFastWalkKey(std::uint32_t key)
 {
@@ -70,5 +71,5 @@ void FaceWarTarget()
     const TilePoint towards = {std::clamp(target->x - player.x, -1, 1), std::clamp(target->y - player.y, -1, 1)};
     const int facing = DirectionOfOffset(towards).value_or(kNorthWest);
     if (facing != player.direction)
-        RequestTurn(OctantOfDirection(facing));
+        WorldHooks::Get().requestTurn(OctantOfDirection(facing));
 }

@@ -9,8 +9,8 @@
 #include "settings/world_view_settings.h"
 #include "world/grid/screen_grid.h"
 #include "world/objects/graphic_sets.h"
+#include "world/objects/season.h"
 #include "world/objects/world_objects.h"
-#include "world/season.h"
 
 namespace {
 

@@ -40,14 +40,7 @@ CContainer* FindContainer(Serial serial);
 CItem& CreateItem(Serial serial, GraphicId graphic, std::int8_t increment = 0);
 CMobile& CreateMobile(Serial serial, BodyId body, std::int8_t increment = 0);
 
-/// Within 3 tiles of the view centre and in the player's line of sight.
-bool IsObjectReachable(const CTileObject& object);
-bool IsPlaceReachable(TilePos place);
-/// Within the player's update range of the view centre.
-bool IsInUpdateRange(const CDrawable& object);
 /// How far the object, or what holds it, is from a tile along each axis. Nothing for the player.
 TilePoint GetDistanceToPlayer(const CItem& object, TilePoint tile);
-/// The highest top among the tile's land and visible objects.
-int GetTopZAt(TilePoint tile);
 /// The newest object at the tile that fills this height, or null.
 CTileObject* FindTileObjectAt(TilePos position);

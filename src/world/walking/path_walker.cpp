@@ -7,10 +7,10 @@
 #include "data/journal.h"
 #include "seam/program_traits.h"
 #include "settings/play_settings.h"
-#include "world/direction.h"
 #include "world/map/map_state.h"
+#include "world/objects/direction.h"
+#include "world/objects/overhead_texts.h"
 #include "world/objects/world_objects.h"
-#include "world/overhead_texts.h"
 #include "world/walking/pathfinder.h"
 #include "world/walking/walk_queue.h"
 

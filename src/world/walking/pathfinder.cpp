@@ -1,6 +1,6 @@
 #include "world/walking/pathfinder.h"
 
-#include "world/direction.h"
+#include "world/objects/direction.h"
 #include "world/walking/movement_rules.h"
 
 #include <cmath>

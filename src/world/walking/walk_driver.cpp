@@ -7,16 +7,16 @@
 #include "seam/world_presenter.h"
 #include "settings/settings_in_use.h"
 #include "settings/speech_settings.h"
-#include "world/direction.h"
 #include "world/housing/house_design.h"
 #include "world/map/roof_clip.h"
+#include "world/objects/direction.h"
+#include "world/objects/mobile_steps.h"
+#include "world/objects/overhead_texts.h"
 #include "world/objects/world_objects.h"
-#include "world/overhead_texts.h"
 #include "world/walking/walk_queue.h"
 
 namespace {
 
-constexpr int kHalfTilePixels = 22;
 constexpr int kRestingFrame = 3;
 constexpr int kPainfulFall = 22;
 constexpr int kFirstFemaleCry = 331;
@@ -118,11 +118,4 @@ void SettlePlayerInView()
 {
     GetPlayer().RemoveFromGrid();
     ShowPlayer(GetPlayer(), true);
-}
-
-Point ComputeStepPixelOffset(int direction, int frame, int frames)
-{
-    const TilePoint tiles = DirectionOffset(direction);
-    const auto covered = [&](int halfTiles) { return halfTiles * kHalfTilePixels * frame / std::max(frames, 1); };
-    return {covered(tiles.x - tiles.y), covered(tiles.x + tiles.y)};
 }

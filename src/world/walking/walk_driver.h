@@ -6,8 +6,5 @@
 /// Once per logic tick.
 void UpdateWalking();
 
-/// The pixels covered by `frame` of the `frames` of a step in this direction.
-Point ComputeStepPixelOffset(int direction, int frame, int frames);
-
 /// After the player was put somewhere without a step: settles its drawing height and takes the view there.
 void SettlePlayerInView();

@@ -6,7 +6,7 @@
 #include "data/records.h"
 #include "platform/files.h"
 #include "sample_data/formats/records.h"
-#include "support/small_data.h"
+#include "support/pixels/small_font_data.h"
 #include "support3d/device_fixture.h"
 
 namespace {
@@ -184,7 +184,7 @@ TEST_F(Textures, AHuedTextureWithoutATintHueBindsItsColourTexture)
 
 TEST(GumpTextures, ArtIsOpaqueWhereDrawnAndTheManagerKeepsItByNumber)
 {
-    SmallData small;
+    SmallFontData small;
     DeviceFixture fixture;
     RawPicture picture = RawPicture::Filled({3, 2}, 0);
     picture.At(1, 0) = Rgb555(31, 0, 0);

@@ -5,7 +5,7 @@
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/mobile.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

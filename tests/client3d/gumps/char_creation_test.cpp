@@ -14,7 +14,7 @@
 #include "session/session_module.h"
 #include "settings/account_settings.h"
 #include "settings/settings.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 #include "support3d/interface_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "client3d/gumps/course_map.h"
 #include "client3d/ui/interface_manager.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/course_map.h"

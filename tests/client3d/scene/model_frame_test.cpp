@@ -7,7 +7,7 @@
 
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 #include "support3d/model_crowd.h"
 #include "support3d/model_pictures.h"
 #include "support3d/null_device.h"

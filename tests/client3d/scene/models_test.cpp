@@ -13,8 +13,8 @@
 #include "platform/files.h"
 #include "sample_data/formats/model_files.h"
 #include "session/creation/looks.h"
-#include "support/sample_folder.h"
-#include "support/temp_folder.h"
+#include "support/files/sample_folder.h"
+#include "support/files/temp_folder.h"
 #include "support3d/model_crowd.h"
 #include "support3d/model_pictures.h"
 

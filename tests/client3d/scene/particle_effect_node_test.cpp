@@ -3,7 +3,7 @@
 #include "client3d/device/client_paths.h"
 #include "particle_host.h"
 #include "sample_data/formats/particle_files.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "particle_host.h"
 #include "sample_data/particle_catalog.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "data/file_manager.h"
 #include "platform/clock.h"
 #include "platform/gl/gl_frame_host.h"
-#include "support/sample_folder.h"
-#include "support/screenshot.h"
+#include "support/files/sample_folder.h"
+#include "support/pixels/screenshot.h"
 
 namespace {
 

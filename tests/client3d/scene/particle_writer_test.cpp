@@ -2,7 +2,7 @@
 
 #include "particle_host.h"
 #include "sample_data/formats/particle_files.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 namespace {
 

@@ -121,6 +121,19 @@ TEST(KretdDesktop, ReadsClientsRecordsWithoutHarmAndStopsAtThoseItDoesNotKnow)
     EXPECT_EQ(player.desktop.placement->clientSize, (Size{1280, 700}));
 }
 
+TEST(KretdDesktop, ACutRecordAtTheEndIsNotApplied)
+{
+    Player player;
+    ByteWriter file;
+    file.U32(1);
+    file.U8(15).U32(4).U32(5).U8(1);
+    file.U8(2).U32(1).U32(2).U8(0).U16(300); // the journal's height is missing
+    player.WriteDesktop(file.Data());
+    ASSERT_TRUE(player.Load(false, true));
+    ASSERT_EQ(player.ui.restored.size(), 1U);
+    EXPECT_EQ(player.ui.restored[0].kind, Radar);
+}
+
 TEST(KretdDesktop, TheDeadReopenNothingButKeepTheirContainersPlaces)
 {
     Player player;

@@ -22,7 +22,7 @@
 #include "settings/settings_in_use.h"
 #include "support/core/fake_chat_ui.h"
 #include "support/core/fake_login_ui.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 #include "support3d/interface_fixture.h"
 #include "world/magic/spellbook.h"
 #include "world/objects/layer.h"

@@ -15,7 +15,7 @@
 #include "settings/character_data.h"
 #include "settings/settings_in_use.h"
 #include "settings/settings_module.h"
-#include "support/small_data.h"
+#include "support/pixels/small_font_data.h"
 
 using namespace std::string_literals;
 
@@ -36,7 +36,7 @@ struct KretdFiles : testing::Test {
     struct OwnTraits : ProgramFileTraits {
         OwnTraits() { UseKretdFileTraits(*this); }
     } traits;
-    SmallData small;
+    SmallFontData small;
 
 private:
     std::optional<std::string> driver_ = std::getenv("SDL_VIDEODRIVER") != nullptr

@@ -58,8 +58,8 @@
 #include "world/objects/container.h"
 #include "world/objects/layer.h"
 #include "world/objects/player_mobile.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 #include "world/war_mode.h"
 
 namespace {
@@ -323,6 +323,13 @@ TEST_F(KretdLogin, TheMenuBarOpensTheBackpackWithWhatItHoldsAndTheRadar)
 
     Click(*bar->FindDescendantById(10064));
     EXPECT_NE(FindRadarGump(), nullptr);
+
+    // Its help button opens the help window, where the paperdoll's and F1 do too.
+    const CElement* helpButton = bar->FindDescendantById(HelpId::kHelpButton);
+    ASSERT_NE(helpButton, nullptr);
+    EXPECT_EQ(FindContextHelp(), nullptr);
+    Click(*helpButton);
+    EXPECT_NE(FindContextHelp(), nullptr);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
+#include "client3d/gumps/input_line.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/shell/kretd_cursor.h"
@@ -477,6 +478,25 @@ TEST(KretdMacros, PasteTypesTheClipboardAsCtrlVDoes)
     fixture.log.calls.clear();
     MacroUi::Get().PasteClipboard();
     EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"KeyInput 97", "KeyInput 98"}));
+}
+
+TEST(KretdMacros, PrevCommandPutsTheLastLineIntoTheCommandLine)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    const MacroActionInfo* recall = FindMacroAction(MacroActionType::PrevCommand);
+    ASSERT_NE(recall, nullptr);
+    EXPECT_TRUE(recall->run({MacroActionType::PrevCommand})) << "with no command line open nothing happens";
+
+    const CInputGump* line = OpenInputLine(Host().ScreenSize());
+    InputLine::Get().history.Add(u"older");
+    InputLine::Get().history.Add(u"newer");
+    recall->run({MacroActionType::PrevCommand});
+    recall->run({MacroActionType::PrevCommand});
+    EXPECT_EQ(line->PlainText(), u"older");
+    FindMacroAction(MacroActionType::NextCommand)->run({MacroActionType::NextCommand});
+    EXPECT_EQ(line->PlainText(), u"newer");
 }
 
 TEST(KretdQuit, TheQuitButtonEndsTheProgramAtOnce)

@@ -9,7 +9,7 @@
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "settings/options.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 #include "support3d/interface_fixture.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/text_elements.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "support3d/widget_window.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/gl/gl_fixture.h"
 #include "platform/gl/gl_frame_host.h"
 #include "platform/keys.h"
-#include "support/screenshot.h"
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "support3d/widget_window.h"
 

@@ -15,8 +15,8 @@
 #include "platform/gl/gl_fixture.h"
 #include "platform/gl/gl_frame_host.h"
 #include "settings/settings.h"
-#include "support/sample_folder.h"
-#include "support/screenshot.h"
+#include "support/files/sample_folder.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/model_crowd.h"
 #include "support3d/model_pictures.h"
 

@@ -19,8 +19,8 @@
 #include "support/core/fake_status_ui.h"
 #include "support/core/fake_world_action_ui.h"
 #include "support/core/fake_world_presenter.h"
+#include "support/data/small_data.h"
 #include "support/sent_packets.h"
-#include "support/small_data.h"
 
 struct SettingsModule;
 

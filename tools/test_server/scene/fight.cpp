@@ -6,7 +6,7 @@
 #include "test_server/scene/features.h"
 #include "test_server/scene/vitals.h"
 #include "world/combat/weapon_abilities.h"
-#include "world/direction.h"
+#include "world/objects/direction.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/random.h"
 #include "sample_data/catalog.h"
 #include "test_server/scene/features.h"
-#include "world/direction.h"
+#include "world/objects/direction.h"
 #include "world/objects/layer.h"
 
 namespace {

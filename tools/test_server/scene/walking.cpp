@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "test_server/scene/features.h"
-#include "world/direction.h"
+#include "world/objects/direction.h"
 
 void AddWalking(Scene& scene)
 {

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "seam/overhead_text_ui.h"
 #include "settings/filter_lists.h"
+#include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/equipment_info.h"
 

@@ -18,7 +18,7 @@
 #include "settings/speech_settings.h"
 #include "world/objects/item.h"
 #include "world/objects/mobile.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "mahjong/mahjong_module.h"
 #include "pixels/gump_art.h"
 #include "platform/clock.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

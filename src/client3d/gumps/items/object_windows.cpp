@@ -15,6 +15,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "settings/window_settings.h"
 #include "world/items/container_rules.h"
+#include "world/map/reach.h"
 #include "world/objects/item.h"
 #include "world/objects/world_objects.h"
 

@@ -20,10 +20,10 @@
 #include "world/object_actions.h"
 #include "world/objects/layer.h"
 #include "world/objects/mobile.h"
+#include "world/objects/overhead_texts.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/overhead_texts.h"
 #include "world/properties/item_props.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

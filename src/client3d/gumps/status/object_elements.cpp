@@ -9,9 +9,10 @@
 #include "settings/world_view_settings.h"
 #include "world/object_actions.h"
 #include "world/objects/graphic_sets.h"
+#include "world/objects/layer.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {
@@ -19,23 +20,62 @@ namespace {
 constexpr int kPictureSide = 128;
 constexpr HueId kLastCountedHue = 60000;
 
+constexpr int kOwnBackpackId = 140729;
+constexpr int kLookBuildFlags = BuildFlag::kKeepX | BuildFlag::kKeepY | BuildFlag::kNoAttach;
+
+/// The element takes its look from the named definition, with the serial, before it joins the window.
+void BuildAndAttach(BuildContext& c, CElement* element, const CUnicodeString& look, Serial serial)
+{
+    if (!look.empty())
+        BuildFromInterfaceDef(element, look, serial, kLookBuildFlags);
+    c.Attach(element);
+}
+
 void EquipmentAccessor(BuildContext& c, DefScanner& a)
 {
     a.Int(); // The id is not kept.
     const CUnicodeString xs = a.Token(), ys = a.Token();
     const int layer = a.Int();
-    const int serial = a.Int();
-    c.Attach(
-        new CEquipmentAccessor(c.Expr(xs), c.Expr(ys), layer, serial != 0 ? static_cast<Serial>(serial) : c.serial));
+    const CUnicodeString look = a.Token();
+    BuildAndAttach(c, new CEquipmentAccessor(c.Expr(xs), c.Expr(ys), layer, c.serial), look, c.serial);
+}
+
+/// The window's own serial, but for the backpack's id: the backpack of the window's mobile, when it is a container.
+Serial MinimizedContainerSerial(int elementId, Serial built)
+{
+    if (elementId != kOwnBackpackId)
+        return built;
+    const CMobile* mobile = FindMobile(built);
+    const CItem* backpack = mobile != nullptr ? mobile->GetEquipment(kLayerBackpack) : nullptr;
+    return backpack != nullptr && backpack->IsContainer() ? backpack->GetSerial() : 0;
 }
 
 void MinimizedContainer(BuildContext& c, DefScanner& a)
 {
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token();
-    const int serial = a.Int();
-    c.Attach(new CMinimizedContainerElement(elementId, c.Expr(xs), c.Expr(ys),
-                                            serial != 0 ? static_cast<Serial>(serial) : c.serial));
+    const CUnicodeString look = a.Token();
+    const Serial serial = MinimizedContainerSerial(elementId, c.serial);
+    BuildAndAttach(c, new CMinimizedContainerElement(elementId, c.Expr(xs), c.Expr(ys), serial), look, serial);
+}
+
+/// The first row that shows anything and the number of rows down to the last one; the art's height when it is empty.
+std::pair<int, int> ContentRows(const ArtImage& art)
+{
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < art.GetSize().height; ++row) {
+        bool shown = false;
+        art.ForEachRun(row, [&shown](int /*column*/, auto /*run*/) {
+            shown = true;
+            return false;
+        });
+        if (shown) {
+            first = first < 0 ? row : first;
+            last = row;
+        }
+    }
+    return first < 0 ? std::pair{0, art.GetSize().height} : std::pair{first, last - first + 1};
 }
 
 } // namespace
@@ -89,7 +129,8 @@ void CEquipmentAccessor::Refresh()
     if (item != nullptr) {
         const ArtImage art = GetArtImage(item->graphic);
         const Size size = art.GetSize();
-        const Point at{(kPictureSide - size.width) / 2, (kPictureSide - size.height) / 2};
+        const auto [firstRow, rows] = ContentRows(art);
+        const Point at{(kPictureSide - size.width) / 2, (kPictureSide - rows) / 2 - firstRow};
         const PixelOp op = WornItemOp(item->graphic, item->hue);
         const Surface target = shown->Pixels();
         art.ForEachVisibleRun(at, target.Clip(), [&](Point run, PixelRun pixels) { op(target.Address(run), pixels); });

@@ -13,6 +13,7 @@
 #include "client3d/ui/lists.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
+#include "data/language.h"
 #include "net/network.h"
 #include "net/requests/world_requests.h"
 #include "platform/clock.h"
@@ -41,6 +42,20 @@ bool IsSkill(int skill)
     return skill >= 0 && skill < kMaxSkillNames;
 }
 
+/// The languages whose skill names are listed in the order of their letters; the others keep the skills' order.
+bool SortsSkillNames()
+{
+    constexpr std::string_view kSorted[] = {"enu", "fra", "deu", "esp"};
+    return std::ranges::find(kSorted, GetLanguageCode()) != std::end(kSorted);
+}
+
+/// Compared by the low byte of each unit, as the names of these languages are written.
+bool NameBefore(const CUnicodeString& one, const CUnicodeString& other)
+{
+    return std::ranges::lexicographical_compare(
+        one, other, [](char16_t a, char16_t b) { return static_cast<std::uint8_t>(a) < static_cast<std::uint8_t>(b); });
+}
+
 /// The named skills, in the order of the names that the player reads; equal names keep their order.
 std::vector<int> SkillOrder()
 {
@@ -48,7 +63,9 @@ std::vector<int> SkillOrder()
     for (int skill = 0; skill < kMaxSkillNames; ++skill)
         if (!GetSkillDisplayName(skill).empty())
             order.push_back(skill);
-    std::ranges::stable_sort(order, [](int a, int b) { return GetSkillDisplayName(a) < GetSkillDisplayName(b); });
+    if (SortsSkillNames())
+        std::ranges::stable_sort(
+            order, [](int a, int b) { return NameBefore(GetSkillDisplayName(a), GetSkillDisplayName(b)); });
     return order;
 }
 

@@ -15,12 +15,12 @@
 #include "world/context_menu.h"
 #include "world/magic/spellbook.h"
 #include "world/object_actions.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
 #include "world/properties/item_props.h"
 #include "world/status/status_subscriptions.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

@@ -16,20 +16,19 @@
 #include "seam/commerce_ui.h"
 #include "seam/text_ui.h"
 #include "settings/game_window.h"
-#include "settings/settings.h"
 #include "settings/world_view_settings.h"
-#include "world/environment.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/house_design.h"
 #include "world/housing/multi_placement.h"
 #include "world/map/land_tile.h"
 #include "world/map/projection.h"
 #include "world/object_actions.h"
+#include "world/objects/environment.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/mobile_steps.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
-#include "world/target_mode.h"
 #include "world/walking/path_walker.h"
 #include "world/walking/walk_queue.h"
 #include "world/world_actions.h"
@@ -143,7 +142,7 @@ void CGameView3D::MoveTo(Point corner)
     corner_ = corner;
     view_.MoveViewport(corner.x, corner.y);
     // The shared world finds the mouse in the view from there.
-    if (Settings::Find() != nullptr)
+    if (GameWindowPlacement::Find() != nullptr)
         SetGameWindowOffset(corner);
 }
 

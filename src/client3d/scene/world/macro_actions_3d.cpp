@@ -15,6 +15,7 @@
 #include "session/macros/macro_actions.h"
 #include "session/macros/target_actions.h"
 #include "world/objects/world_objects.h"
+#include "world/target_mode.h"
 
 namespace {
 
@@ -62,6 +63,18 @@ bool ArmOrDisarmWithFreeHands(const MacroAction& action)
 {
     if (!HoldsItem())
         ArmOrDisarm(action.choice);
+    return true;
+}
+
+/// Waits for a request; without a last target to answer it with, the request only ends.
+bool TargetLast(const MacroAction&)
+{
+    if (!IsTargetMode())
+        return false;
+    if (const auto& last = TargetMode::Get().lastTarget)
+        AnswerTargetCursor(*last);
+    else
+        LeaveTargetMode();
     return true;
 }
 
@@ -152,7 +165,9 @@ std::vector<MacroActionInfo> BuildTable()
     table.push_back({Type::Yell, "Yell", Argument::Text, Speak<kYellSpeech>});
     shared({Type::Walk, Type::WarPeace, Type::Paste, Type::Open, Type::Close, Type::Minimize, Type::Maximize,
             Type::OpenDoor, Type::UseSkill, Type::LastSkill, Type::CastSpell, Type::LastSpell, Type::LastObject,
-            Type::Bow, Type::Salute, Type::QuitGame, Type::AllNames, Type::LastTarget, Type::TargetSelf});
+            Type::Bow, Type::Salute, Type::QuitGame, Type::AllNames});
+    table.push_back({Type::LastTarget, "LastTarget", Argument::None, TargetLast});
+    shared({Type::TargetSelf});
     table.push_back({Type::ArmDisarm, "Arm/Disarm", Argument::Hand, ArmOrDisarmWithFreeHands});
     shared({Type::WaitForTarget, Type::TargetNext, Type::AttackLast, Type::Delay, Type::CircleTrans});
     table.push_back({Type::Command, "Command", Argument::Text, RunCommand});

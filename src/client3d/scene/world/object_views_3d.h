@@ -14,7 +14,7 @@
 #include "client3d/scene/world/mobile_actions_3d.h"
 #include "seam/object_view.h"
 #include "world/grid/drawable.h"
-#include "world/map/land_heights.h"
+#include "world/objects/land_heights.h"
 
 class CCorpse;
 class CItem;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "world/map/land_heights.h"
 #include "world/map/land_tile.h"
 #include "world/map/projection.h"
+#include "world/objects/land_heights.h"
 
 Vector3 PixelToScene(Point pixel, int z)
 {

@@ -6,7 +6,7 @@
 
 #include "client3d/scene/tile_quad_node.h"
 #include "client3d/scene/transform_node.h"
-#include "world/map/land_heights.h"
+#include "world/objects/land_heights.h"
 
 class CStretchedLandTile;
 

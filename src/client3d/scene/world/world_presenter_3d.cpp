@@ -1,9 +1,9 @@
 #include "client3d/scene/world/world_presenter_3d.h"
 
 #include "client3d/scene/world/game_view_3d.h"
-#include "world/environment.h"
 #include "world/map/land_tile.h"
 #include "world/objects/corpse.h"
+#include "world/objects/environment.h"
 #include "world/objects/mobile.h"
 #include "world/world_update.h"
 

@@ -6,9 +6,9 @@
 #include "net/requests/world_requests.h"
 #include "render2d/frame/viewport.h"
 #include "world/combat/target_cycling.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

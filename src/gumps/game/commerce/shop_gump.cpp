@@ -8,9 +8,9 @@
 #include "gump/pieces/row_list.h"
 #include "platform/input.h"
 #include "world/items/item_picture.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "gumps/game/hud/name_bar.h"
 #include "gumps/game/hud/pointer_gump.h"
 #include "gumps/game/hud/radar_gump.h"
+#include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
 
 namespace {

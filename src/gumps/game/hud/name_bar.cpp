@@ -7,11 +7,11 @@
 #include "net/requests/world_requests.h"
 #include "pixels/gump_background.h"
 #include "settings/game_window.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
 #include "world/properties/property_text.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

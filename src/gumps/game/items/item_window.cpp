@@ -6,9 +6,9 @@
 #include "gump/cursor.h"
 #include "world/items/container_rules.h"
 #include "world/object_actions.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "gumps/mahjong/board_gump.h"
 #include "mahjong/mahjong_game.h"
 #include "world/items/container_rules.h"
+#include "world/map/reach.h"
 #include "world/objects/world_objects.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "net/requests/world_requests.h"
 #include "platform/input.h"
 #include "settings/character_names.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
-#include "world/target_mode.h"
 #include "world/world_actions.h"
 
 namespace {

@@ -88,6 +88,7 @@ TEST_F(DamageNumbers, TheNumbersPlaceFollowsTheViewsZoomAndItsRiseDoesNot)
     Tick(0);
     const Point near = Point{number->x, number->y} - centre;
     // Twice as far from the centre, give or take the number's own offsets, which are not zoomed.
-    EXPECT_NEAR(near.x + number->width / 2 + 20, 2 * (far.x + number->width / 2 + 20), 2);
+    const int middle = number->width / 2 + 20;
+    EXPECT_NEAR(near.x + middle, 2 * (far.x + middle), 2);
     EXPECT_NEAR(near.y + number->height, 2 * (far.y + number->height), 2);
 }

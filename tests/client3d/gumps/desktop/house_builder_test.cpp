@@ -2,8 +2,8 @@
 
 #include "client3d/gumps/desktop/house_builder.h"
 #include "client3d/ui/lists.h"
-#include "support/sample_folder.h"
-#include "support/screenshot.h"
+#include "support/files/sample_folder.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/housing/design_tools.h"
 #include "world/housing/house_design.h"

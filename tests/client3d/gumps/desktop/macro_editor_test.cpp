@@ -6,8 +6,8 @@
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "data/language.h"
-#include "support/sample_folder.h"
-#include "support/screenshot.h"
+#include "support/files/sample_folder.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/interface_fixture.h"
 
 namespace {

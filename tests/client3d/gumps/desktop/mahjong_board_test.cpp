@@ -6,7 +6,7 @@
 #include "data/language.h"
 #include "mahjong/mahjong_module.h"
 #include "support/core/mahjong_packets.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/interface_fixture.h"
 
 namespace {

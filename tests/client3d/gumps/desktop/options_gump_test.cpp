@@ -6,8 +6,8 @@
 #include "data/language.h"
 #include "session/macros/macro.h"
 #include "settings/options.h"
-#include "support/sample_folder.h"
-#include "support/screenshot.h"
+#include "support/files/sample_folder.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/interface_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "session/help/help.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "data/language.h"
 #include "session/login/credits.h"
 #include "settings/help_settings.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/item.h"

@@ -12,7 +12,7 @@
 #include "pixels/gump_art.h"
 #include "sample_data/catalog.h"
 #include "settings/render3d_settings.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "world/items/item_picture.h"

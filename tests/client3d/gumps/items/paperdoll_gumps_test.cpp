@@ -9,7 +9,7 @@
 #include "net/packet_id.h"
 #include "net/requests/world_requests.h"
 #include "sample_data/catalog.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "support3d/model_pictures.h"

@@ -10,7 +10,7 @@
 #include "net/requests/text_requests.h"
 #include "net/requests/window_requests.h"
 #include "sample_data/catalog.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/graphic_sets.h"

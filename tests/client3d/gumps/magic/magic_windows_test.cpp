@@ -14,7 +14,7 @@
 #include "pixels/surface.h"
 #include "session/macros/macro.h"
 #include "session/macros/macro_runner.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/combat/weapon_abilities.h"
 #include "world/magic/spellbook.h"

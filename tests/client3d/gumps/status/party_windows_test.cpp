@@ -6,7 +6,7 @@
 #include "client3d/gumps/status/party_windows.h"
 #include "client3d/ui/lists.h"
 #include "data/language.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/party/party.h"
 

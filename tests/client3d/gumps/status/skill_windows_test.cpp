@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "base/text.h"
 #include "client3d/gumps/status/skill_windows.h"
 #include "client3d/ui/lists.h"
@@ -8,7 +10,7 @@
 #include "data/language.h"
 #include "net/packet_id.h"
 #include "session/macros/macro_runner.h"
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/interface_fixture.h"
 #include "world/status/skill_groups.h"
 
@@ -74,6 +76,18 @@ TEST_F(SkillWindows, GroupsHeadTheirSkillsInTheOrderOfTheirNames)
     SaveScreenshot("kretd-skills", picture.View());
     EXPECT_TRUE(std::ranges::is_sorted(namesOfGroupZero));
     EXPECT_FALSE(namesOfGroupZero.empty());
+
+    // Other languages list the skills as they are numbered.
+    const std::string before = Languages::Get().code;
+    Languages::Get().code = "jpn";
+    RebuildSkillLists();
+    std::vector<int> skills;
+    for (const CInterfaceSkillLine* line : LinesOf(gump))
+        skills.push_back(line->skill);
+    Languages::Get().code = before;
+    EXPECT_FALSE(skills.empty());
+    EXPECT_TRUE(
+        std::ranges::is_sorted(skills | std::views::filter([](int skill) { return GetSkillGroup(skill) == 0; })));
 }
 
 TEST_F(SkillWindows, TheTogglesSwitchBetweenValuesBaseValuesAndCapsAndTheTotalFollows)

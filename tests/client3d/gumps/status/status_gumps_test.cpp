@@ -9,9 +9,9 @@
 #include "platform/input.h"
 #include "support3d/interface_fixture.h"
 #include "world/object_actions.h"
+#include "world/objects/target_mode.h"
 #include "world/party/party.h"
 #include "world/status/status_subscriptions.h"
-#include "world/target_mode.h"
 
 namespace {
 
@@ -268,6 +268,23 @@ TEST_F(StatusGumps, DraggingAStacksWindowTakesOneWithShiftAndAltAllWithShiftAndO
         CloseElement(window);
         FreeClosedElements();
     }
+}
+
+TEST_F(StatusGumps, ThePaperdollShowsThePlayersBackpackAsAMinimizedContainerThatOpensIt)
+{
+    constexpr Serial kPack = kItemSerialBit | 44;
+    constexpr int kBackpackId = 140729;
+    RegisterObjectElements(state.registry);
+    ReceivePacket(BeginPacket(PacketId::WornItem).U32(kPack).U16(0x0E75).U8(0).U8(21).U32(TestCore::kPlayer).U16(0));
+    CElement* doll = CreateInterfaceGump(u"bigpaperdoll", TestCore::kPlayer, 0);
+    ASSERT_NE(doll, nullptr);
+    auto* pack = dynamic_cast<CMinimizedContainerElement*>(doll->FindDescendantById(kBackpackId));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->serial, kPack) << "the backpack's id stands for the backpack, not for the paperdoll's mobile";
+    EXPECT_EQ(pack->width, 68) << "the look comes from its own definition";
+    TakeSentPackets();
+    pack->OnLeftDoubleClick(0, 0);
+    EXPECT_EQ(TakeSentPackets(), Packets{Hex("06 4000002C")});
 }
 
 TEST_F(StatusGumps, AWornItemsPictureFollowsItsItemAndAnyHueIsLookedUpSafely)

@@ -34,29 +34,15 @@ struct PlayedStatus : testing::Test, PlayedKretd {
         if (WaitUntil([] { return Shown(kPaperdoll) != nullptr; }))
             CloseElement(Shown(kPaperdoll));
         Wait(kAnswerTime);
-        Sent(PacketId::MobileQuery);
-        Sent(PacketId::Extended);
-    }
-
-    void Say(std::u16string_view command)
-    {
-        Type(command);
-        PressEnter();
-    }
-
-    /// The packets of that kind since the last call.
-    std::vector<Bytes> Sent(PacketId id)
-    {
-        std::vector<Bytes> sent = server.Received(id);
-        std::erase_if(server.received, [id](const Bytes& packet) { return PacketId{packet[0]} == id; });
-        return sent;
+        TakeReceived(PacketId::MobileQuery);
+        TakeReceived(PacketId::Extended);
     }
 
     /// The mobiles whose status the client asked for, in that order.
     std::vector<Serial> Queried(std::uint8_t kind)
     {
         std::vector<Serial> serials;
-        for (const Bytes& packet : Sent(PacketId::MobileQuery))
+        for (const Bytes& packet : TakeReceived(PacketId::MobileQuery))
             if (packet.size() >= 10 && packet[5] == kind)
                 serials.push_back(ReadBigEndian32(packet, 6));
         return serials;
@@ -66,7 +52,7 @@ struct PlayedStatus : testing::Test, PlayedKretd {
     std::vector<Serial> Closed()
     {
         std::vector<Serial> serials;
-        for (const Bytes& packet : Sent(PacketId::Extended))
+        for (const Bytes& packet : TakeReceived(PacketId::Extended))
             if (packet.size() >= 9 && (packet[3] << 8 | packet[4]) == kCloseStatus)
                 serials.push_back(ReadBigEndian32(packet, 5));
         return serials;
@@ -208,7 +194,7 @@ TEST_F(PlayedStatus, SkillsAreAskedForUsedAndLockedThroughTheirLines)
     const int before = Skills::Get().player[skill].value;
 
     Click(*line->FindChildById(SkillId::kUse));
-    const std::vector<Bytes> used = Sent(PacketId::TextCommand);
+    const std::vector<Bytes> used = TakeReceived(PacketId::TextCommand);
     ASSERT_EQ(used.size(), 1U);
     EXPECT_EQ(used.front(),
               PacketBuffer(BeginPacket(PacketId::TextCommand).U8(0x24).Text(Format("%d 0", skill))).Data());
@@ -216,7 +202,7 @@ TEST_F(PlayedStatus, SkillsAreAskedForUsedAndLockedThroughTheirLines)
     EXPECT_EQ(Text(line->number.Get()), Format("%.1f", (before + 10) / 10.0));
 
     Click(*line->lock.Get());
-    const std::vector<Bytes> locked = Sent(PacketId::Skills);
+    const std::vector<Bytes> locked = TakeReceived(PacketId::Skills);
     ASSERT_EQ(locked.size(), 1U) << "one click, one request, and no echo of the server's lists";
     EXPECT_EQ(locked.front(), PacketBuffer(BeginPacket(PacketId::Skills).U16(skill).U8(1)).Data());
 }

@@ -6,8 +6,8 @@
 #include "data/data_module.h"
 #include "data/file_manager.h"
 #include "platform/registry.h"
-#include "support/small_data.h"
-#include "support/temp_folder.h"
+#include "support/data/small_data.h"
+#include "support/files/temp_folder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "client3d/scene/world/effects_3d.h"
 #include "net/packet_buffer.h"
 #include "particles/ps_file.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 #include "support/sent_packets.h"
 #include "support3d/town_3d.h"
 #include "world/objects/mobile.h"

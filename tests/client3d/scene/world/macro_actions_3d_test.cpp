@@ -7,7 +7,7 @@
 #include "settings/play_settings.h"
 #include "support/sent_packets.h"
 #include "support3d/town_3d.h"
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 #include "world/update_range.h"
 
 namespace {
@@ -142,6 +142,26 @@ TEST_F(Macros3D, WithAnItemOnTheMouseNeitherAWeaponNorABandageIsReachedFor)
     MacroActions3D::Get().holdsItem = [] { return false; };
     Run({{MacroActionType::ArmDisarm, 1}});
     EXPECT_TRUE(textUi.HasShown("You must first disarm a weapon in order to arm one."));
+}
+
+TEST_F(Macros3D, LastTargetWaitsForARequestAndWithoutALastTargetOnlyEndsIt)
+{
+    TargetMode::Get().lastTarget.reset();
+    Run({{MacroActionType::LastTarget}});
+    EXPECT_TRUE(MacroRunner::Get().remaining.empty()) << "more than ten tries without a request stop the macro";
+
+    EnterTargetMode([](CDrawable&) {});
+    Run({{MacroActionType::LastTarget}});
+    EXPECT_FALSE(IsTargetMode());
+    EXPECT_TRUE(TakeSentPackets().empty());
+
+    TargetMode::Get().lastTarget = LastTarget{kPlayer + 1, {}, 0};
+    EnterTargetMode([](CDrawable&) {});
+    Run({{MacroActionType::LastTarget}});
+    EXPECT_FALSE(IsTargetMode());
+    const std::vector<Bytes> sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0][0], 0x6C);
 }
 
 TEST(ClientMacroTable, RunsNothingOutOfTheWorld)

@@ -10,11 +10,11 @@
 #include "client3d/scene/particle_effect_node.h"
 #include "platform/gl/gl_frame_host.h"
 #include "settings/world_view_settings.h"
-#include "support/sample_folder.h"
-#include "support/screenshot.h"
+#include "support/files/sample_folder.h"
+#include "support/pixels/screenshot.h"
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
-#include "world/environment.h"
+#include "world/objects/environment.h"
 #include "world/objects/world_objects.h"
 
 namespace {

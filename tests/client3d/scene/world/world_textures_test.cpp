@@ -4,10 +4,11 @@
 #include "data/records.h"
 #include "data/tile_data.h"
 #include "pixels/art.h"
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
 #include "world/animation/anim_group.h"
+#include "world/map/projection.h"
 #include "world/objects/mobile_steps.h"
 #include "world/objects/world_objects.h"
 

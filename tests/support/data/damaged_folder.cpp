@@ -1,4 +1,4 @@
-#include "support/damaged_folder.h"
+#include "support/data/damaged_folder.h"
 
 #include <cstdio>
 

@@ -1,9 +1,10 @@
 #include "data/tile_data.h"
-#include "world/direction.h"
 #include "world/grid/screen_grid.h"
-#include "world/map/map_blocks.h"
+#include "world/objects/direction.h"
+#include "world/objects/land_heights.h"
 #include "world/objects/player_mobile.h"
-#include "world/walking/walk_queue.h"
+#include "world/objects/player_steps.h"
+#include "world/objects/world_hooks.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int GetDrawZ(const Footing& footing)
         return *footing.fallingZ;
     if (ground == nullptr || !ground->IsLand())
         return footing.tile.z;
-    const LandCorners corners = GetLandCornerZ(footing.tile.XY());
+    const LandCorners corners = WorldHooks::Get().landCornerZ(footing.tile.XY());
     return GetZVal(corners, ChooseLandDiagonal(corners), footing.fromCenter, footing.direction);
 }
 

@@ -1,4 +1,4 @@
-#include "world/housing/piece_kinds.h"
+#include "world/objects/piece_kinds.h"
 
 #include "data/tile_data.h"
 #include "world/objects/graphic_sets.h"

@@ -1,4 +1,4 @@
-#include "world/environment.h"
+#include "world/objects/environment.h"
 
 #include <utility>
 

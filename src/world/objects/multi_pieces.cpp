@@ -1,4 +1,4 @@
-#include "world/housing/multi_pieces.h"
+#include "world/objects/multi_pieces.h"
 
 #include "data/tile_data.h"
 #include "seam/object_windows_ui.h"

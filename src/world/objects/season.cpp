@@ -1,9 +1,9 @@
-#include "world/season.h"
+#include "world/objects/season.h"
 
 #include <algorithm>
 #include <span>
 
-#include "world/environment.h"
+#include "world/objects/environment.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
 

@@ -1,7 +1,7 @@
 // The generated data folder, for tests.
 #pragma once
 
-#include "support/temp_folder.h"
+#include "support/files/temp_folder.h"
 
 /// Shared by all tests, so never write there. It has no slash at the end.
 std::string SampleDataFolder();

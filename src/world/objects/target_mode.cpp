@@ -1,14 +1,14 @@
-#include "world/target_mode.h"
+#include "world/objects/target_mode.h"
 
 #include "base/text.h"
 #include "net/requests/text_requests.h"
 #include "net/requests/world_requests.h"
 #include "seam/hud_ui.h"
 #include "seam/shell_ui.h"
-#include "world/housing/multi_placement.h"
 #include "world/objects/item.h"
 #include "world/objects/mobile.h"
-#include "world/targeting_hooks.h"
+#include "world/objects/targeting_hooks.h"
+#include "world/objects/world_hooks.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void LeaveTargetMode()
     mode.active = false;
     mode.callback = nullptr;
     ShellUi::Get().OnTargetModeChanged(false);
-    CMultiPlacement::Get().Cancel();
+    WorldHooks::Get().cancelPlacement();
 }
 
 bool PickTarget(CDrawable& picked)

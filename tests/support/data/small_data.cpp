@@ -1,4 +1,4 @@
-#include "support/small_data.h"
+#include "support/data/small_data.h"
 
 #include "base/byte_writer.h"
 #include "data/data_file_table.h"

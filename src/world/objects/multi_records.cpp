@@ -1,4 +1,4 @@
-#include "world/housing/multi_records.h"
+#include "world/objects/multi_records.h"
 
 #include "base/byte_writer.h"
 #include "data/records.h"

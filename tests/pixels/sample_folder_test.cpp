@@ -5,8 +5,8 @@
 #include "pixels/ascii_text.h"
 #include "pixels/pixels_module.h"
 #include "pixels/unicode_text.h"
-#include "support/damaged_folder.h"
-#include "support/screenshot.h"
+#include "support/data/damaged_folder.h"
+#include "support/pixels/screenshot.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 // Which objects are left out of the picture because they are above the player or inside another building.
 
+#include <algorithm>
+
 #include "data/tile_data.h"
 #include "world/grid/screen_grid.h"
-#include "world/housing/house_design.h"
-#include "world/map/map_state.h"
+#include "world/objects/clip_heights.h"
 #include "world/objects/mobile.h"
+#include "world/objects/piece_kinds.h"
+#include "world/objects/world_hooks.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ bool IsOverLandFrom(const CDrawable& object, int z)
 bool IsLiftedRoof(const CTileObject& roof, TileFlags tile, int clipZ)
 {
     const bool reachesClip = roof.z >= clipZ - GetRoofSink(roof.graphic);
-    if (CHouseDesign::Get().IsActive())
+    if (WorldHooks::Get().isDesigningHouse())
         return reachesClip;
     if (tile.Has(TileFlag::Wall))
         return false;
@@ -43,24 +46,24 @@ bool HasVisibleCeiling(Point tile, int floorZ)
 
 bool CTileObject::IsCulled() const
 {
-    const MapState& map = MapState::Get();
-    if (!IsPlaced() || z >= map.staticClipZ)
+    const ClipHeights& clip = ClipHeights::Get();
+    if (!IsPlaced() || z >= clip.staticClipZ)
         return true;
-    if (map.undergroundClipZ && (z >= *map.undergroundClipZ || IsOverLandFrom(*this, *map.undergroundClipZ)))
+    if (clip.undergroundClipZ && (z >= *clip.undergroundClipZ || IsOverLandFrom(*this, *clip.undergroundClipZ)))
         return true;
     const TileFlags tile{GetTileFlags()};
-    if (tile.Has(TileFlag::Roof) && IsLiftedRoof(*this, tile, map.staticClipZ))
+    if (tile.Has(TileFlag::Roof) && IsLiftedRoof(*this, tile, clip.staticClipZ))
         return true;
-    if (CHouseDesign::Get().IsHiddenByDesign(*this))
+    if (WorldHooks::Get().isHiddenByDesign(*this))
         return true;
     return tile.Has(TileFlag::Hidden) || (tile.Has(TileFlag::Foliage) && coversPlayer);
 }
 
 bool CMobile::IsCulled() const
 {
-    const MapState& map = MapState::Get();
-    if (!IsPlaced() || z >= map.staticClipZ ||
-        (map.undergroundClipZ && IsOverLandFrom(*this, *map.undergroundClipZ + 1)))
+    const ClipHeights& clip = ClipHeights::Get();
+    if (!IsPlaced() || z >= clip.staticClipZ ||
+        (clip.undergroundClipZ && IsOverLandFrom(*this, *clip.undergroundClipZ + 1)))
         return true;
     constexpr Point kCoveringTiles[] = {{0, 0}, {1, 1}, {1, 0}, {0, 1}, {2, 2}};
     return std::ranges::all_of(kCoveringTiles, [this](Point offset) {

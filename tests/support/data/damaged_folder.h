@@ -1,7 +1,7 @@
 // What can have happened to a player's data folder.
 #pragma once
 
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 
 void UpperCaseAllNames(const std::string& folder);
 

@@ -1,6 +1,6 @@
-#include "world/map/land_heights.h"
+#include "world/objects/land_heights.h"
 
-#include "world/direction.h"
+#include "world/objects/direction.h"
 
 #include <cstdlib>
 

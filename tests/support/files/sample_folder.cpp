@@ -1,4 +1,4 @@
-#include "support/sample_folder.h"
+#include "support/files/sample_folder.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "support/screenshot.h"
+#include "support/pixels/screenshot.h"
 
 #include <cstdlib>
 #include <stdexcept>

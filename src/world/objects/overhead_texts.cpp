@@ -1,4 +1,4 @@
-#include "world/overhead_texts.h"
+#include "world/objects/overhead_texts.h"
 
 #include "base/text.h"
 #include "world/objects/item.h"

@@ -3,7 +3,7 @@
 
 #include "base/ids.h"
 #include "base/singleton.h"
-#include "world/season.h"
+#include "world/objects/season.h"
 
 class CItem;
 

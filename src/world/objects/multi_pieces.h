@@ -1,7 +1,7 @@
 // A multi is one item of the server, such as a house, that the world shows as many pieces.
 #pragma once
 
-#include "world/housing/multi_records.h"
+#include "world/objects/multi_records.h"
 
 #include <memory>
 
