@@ -14,8 +14,8 @@
 #include "seam/shell_ui.h"
 #include "session/macros/macro_actions.h"
 #include "session/macros/target_actions.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/target_mode.h"
 
 namespace {
 
