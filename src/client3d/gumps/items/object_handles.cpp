@@ -8,6 +8,7 @@
 #include "net/requests/world_requests.h"
 #include "seam/object_view.h"
 #include "settings/play_settings.h"
+#include "world/objects/graphic_sets.h"
 #include "world/objects/mobile.h"
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
@@ -16,12 +17,6 @@ namespace {
 
 constexpr int kMostHandles = 100;
 constexpr std::uint8_t kHiddenStatus = 0x80;
-
-/// Graphics that are never drawn.
-bool IsNeverDrawn(GraphicId graphic)
-{
-    return graphic == 1 || (graphic >= 8600 && graphic <= 8612) || graphic == 8636;
-}
 
 bool HoldsKeys()
 {
@@ -65,7 +60,7 @@ std::u16string_view LayoutOf(const CItem& object)
 
 bool GetsHandle(const CItem& object, const Rect& shown)
 {
-    if (object.graphic == 0 || IsNeverDrawn(object.graphic) || object.GetParent() != nullptr)
+    if (object.graphic == 0 || IsNamelessGraphic(object.graphic) || object.GetParent() != nullptr)
         return false;
     if (object.IsMobile() && (static_cast<const CMobile&>(object).flags & kHiddenStatus) != 0)
         return false;

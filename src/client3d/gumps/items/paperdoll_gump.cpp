@@ -18,6 +18,7 @@
 #include "settings/render3d_settings.h"
 #include "world/animation/default_action.h"
 #include "world/object_actions.h"
+#include "world/objects/bodies.h"
 #include "world/objects/layer.h"
 #include "world/objects/mobile.h"
 #include "world/objects/overhead_texts.h"
@@ -28,6 +29,8 @@
 
 namespace {
 
+/// The race number of an elf.
+constexpr int kElfRace = 2;
 constexpr std::uint8_t kFemaleFlag = 0x02;
 /// Asks the server for the paperdoll rather than using the mobile.
 constexpr Serial kPaperdollRequest = 0x80000000;
@@ -124,8 +127,8 @@ Ticks Since(Ticks then)
 
 int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10)
 {
-    const int person = female ? 401 : 400;
-    if (body == 605 || body == 606 || body == 400 || body == 401)
+    const int person = female ? kWomanBody : kManBody;
+    if (body == kElfManBody || body == kElfWomanBody || body == kManBody || body == kWomanBody)
         return body;
     if (bodyTypeHasFlag10)
         return person;
@@ -135,24 +138,24 @@ int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10)
 int GetPaperdollBody(int body, int race, bool female)
 {
     switch (body) {
-    case 400:
-    case 402:
+    case kManBody:
+    case kManGhostBody:
     case 744:
-        return 400;
-    case 401:
-    case 403:
+        return kManBody;
+    case kWomanBody:
+    case kWomanGhostBody:
     case 745:
-        return 401;
-    case 605:
-    case 607:
-        return 605;
-    case 606:
-    case 608:
-        return 606;
+        return kWomanBody;
+    case kElfManBody:
+    case kElfManGhostBody:
+        return kElfManBody;
+    case kElfWomanBody:
+    case kElfWomanGhostBody:
+        return kElfWomanBody;
     default:
-        if (race == 2)
-            return female ? 606 : 605;
-        return female ? 401 : 400;
+        if (race == kElfRace)
+            return female ? kElfWomanBody : kElfManBody;
+        return female ? kWomanBody : kManBody;
     }
 }
 
@@ -227,7 +230,7 @@ bool CPaperdollElement::RebuildModel()
     modelHue_ = flag10 ? kFlag10Hue : shown->hue;
     GetPaperdollModels()->ApplyHue(*model_, chosen, CMobTypeTable::IsHuman(chosen), false, modelHue_);
     int action = shown->action.running ? shown->action.action : StandingAction(*shown, chosen);
-    if (!IsDressedBody(body) && (chosen == 400 || chosen == 401) && chosen != body)
+    if (!IsDressedBody(body) && (chosen == kManBody || chosen == kWomanBody) && chosen != body)
         action = StandingAction(*shown, chosen);
     currentAction_ = action;
     model_->SwitchAnimation(action, kLoopForever, false);

@@ -26,6 +26,7 @@
 #include "world/map/land_tile.h"
 #include "world/map/projection.h"
 #include "world/map/reach.h"
+#include "world/objects/bodies.h"
 #include "world/objects/corpse.h"
 #include "world/objects/direction.h"
 #include "world/objects/graphic_sets.h"
@@ -496,12 +497,14 @@ BodyClass ClassOf(int body)
     return static_cast<BodyClass>(CMobTypeTable::GetType(body));
 }
 
+} // namespace
+
 bool IsFemaleModelBody(int body)
 {
-    return body == 401 || body == 403 || body == 606 || body == 608 || body == 745 || body == 751;
+    // 745 and 751 are the female forms of two further people, whose models are dressed as women's too.
+    constexpr int kFemaleModelBodies[] = {kWomanBody, kWomanGhostBody, kElfWomanBody, kElfWomanGhostBody, 745, 751};
+    return std::ranges::find(kFemaleModelBodies, body) != std::end(kFemaleModelBodies);
 }
-
-} // namespace
 
 int GetCloakVariant(const CMobile& mobile, int action)
 {
@@ -520,7 +523,7 @@ int GetCharacterModelBody(int body, std::uint8_t statusFlags)
     constexpr int kStaffBody = 987;
     if (!CMobTypeTable::IsHuman(body) && body != kStaffBody)
         return body;
-    return (statusFlags & kFemaleStatusFlag) != 0 ? 401 : 400;
+    return (statusFlags & kFemaleStatusFlag) != 0 ? kWomanBody : kManBody;
 }
 
 HeldItems CMobile3D::DescribeHeldItems(CModelManager& models) const
@@ -895,7 +898,7 @@ void CMobile3D::DrawFrames(WorldFrame3D& frame)
             if (hooded && (quality == 11 || quality == 16))
                 continue;
             int anim = GetEquipConvAnim(body, GetTileAnimId(item));
-            if (anim == 538 && (body == 401 || body == 606 || body == 745))
+            if (anim == 538 && (body == kWomanBody || body == kElfWomanBody || body == 745))
                 anim = 986;
             AddFrame(frame, used, anim, shown(item->hue));
         }

@@ -204,6 +204,8 @@ constexpr std::uint8_t kFemaleStatusFlag = 0x02;
 /// The body whose model shows a mobile: every human (and the staff's robe, 987) is the man's or the woman's by the
 /// status bit; other bodies are themselves.
 int GetCharacterModelBody(int body, std::uint8_t statusFlags);
+/// True for the bodies whose models are dressed as a woman's.
+bool IsFemaleModelBody(int body);
 /// Some cloaks have a model of their own for walking and for running: the one the mobile's cloak shows in this
 /// action, or 0 for the cloak's own.
 int GetCloakVariant(const CMobile& mobile, int action);

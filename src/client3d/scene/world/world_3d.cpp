@@ -9,6 +9,7 @@
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/scene/world/mobile_actions_3d.h"
+#include "client3d/scene/world/object_views_3d.h"
 #include "client3d/scene/world/world_traits_3d.h"
 #include "data/mob_types.h"
 #include "data/tile_data.h"
@@ -31,15 +32,6 @@ int CorpseModelBody(int body)
             return 51;
     }
     return body;
-}
-
-bool IsFemaleBody(int body)
-{
-    for (const int female : {401, 403, 606, 608, 745, 751}) {
-        if (body == female)
-            return true;
-    }
-    return false;
 }
 
 bool LosesShadow(int body)
@@ -76,7 +68,7 @@ void DressCharacterModel(CModelManager& models, CTransformNode& model, Equipment
         slot.serial = item->GetSerial();
         slot.graphic = item->graphic;
     }
-    const bool male = !IsFemaleBody(body);
+    const bool male = !IsFemaleModelBody(body);
     const HueId skin = CMobTypeTable::IsHuman(body) ? hue : HueId{0};
     models.UpdateEquipment(layers, worn, &static_cast<CGrannyModelNode&>(model), skin, male, false, false, false, body,
                            0);
