@@ -10,6 +10,7 @@
 #include "client3d/scene/particle_effect_node.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "world/objects/bodies.h"
 
 namespace {
 
@@ -758,7 +759,7 @@ void CModelManager::ApplyHue(CSceneNode& node, int modelId, bool humanBody, bool
 
 bool CModelManager::GetAttackWindow(int body, int action, float& start, float& end)
 {
-    if (body != 400 && body != 401 && body != 605 && body != 606) {
+    if (!IsLivingPersonBody(body)) {
         return false;
     }
     const auto set = [&](float s, float e) {
@@ -799,7 +800,7 @@ bool CModelManager::GetAttackWindow(int body, int action, float& start, float& e
 
 void CModelManager::AddAnimationEvents(CGrannyModelNode& node, int body, int action)
 {
-    if (body != 400 && body != 401 && body != 605 && body != 606) {
+    if (!IsLivingPersonBody(body)) {
         return;
     }
     const double now = GetTime();
@@ -819,7 +820,7 @@ void CModelManager::AddAnimationEvents(CGrannyModelNode& node, int body, int act
         }
         return;
     }
-    const bool female = body == 401 || body == 606;
+    const bool female = body == kWomanBody || body == kElfWomanBody;
     int cry = 0;
     switch (action) {
     case 100:

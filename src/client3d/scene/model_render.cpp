@@ -8,6 +8,7 @@
 #include "client3d/device/render_states.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
+#include "world/objects/bodies.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
     };
 
     int drawn = 0;
-    const bool stitchedBody = modelId_ == 400 || modelId_ == 401 || modelId_ == 605 || modelId_ == 606 ||
+    const bool stitchedBody = IsLivingPersonBody(modelId_) ||
                               (manager_.Access().bodyHasFlag8000 && manager_.Access().bodyHasFlag8000(modelId_));
     if (!stitchedBody || shadowQuality == ShadowQuality::Blob) {
         drawn += DrawSequence(context, bind(*this), shadowPass);

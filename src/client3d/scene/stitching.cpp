@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "world/objects/bodies.h"
+
 namespace {
 
 constexpr const char* kRegionNames[16] = {
@@ -309,7 +311,7 @@ int Stitching::GetDefaultBodyPart(int type, bool series2000, bool forced, int bo
         return current;
     }
     int id = kBodyPartTypeTable[static_cast<std::size_t>(type)].defaultId;
-    if (type == 2 && (body == 605 || body == 606)) {
+    if (type == 2 && (body == kElfManBody || body == kElfWomanBody)) {
         id = 3014;
     }
     return series2000 ? id - 1000 : id;

@@ -15,6 +15,12 @@ constexpr BodyId kElfWomanGhostBody = 608;
 /// A ghost's body comes two after the living one.
 constexpr int kGhostBodyStep = 2;
 
+/// The living people's bodies.
+constexpr bool IsLivingPersonBody(int body)
+{
+    return body == kManBody || body == kWomanBody || body == kElfManBody || body == kElfWomanBody;
+}
+
 constexpr bool IsPersonGhostBody(int body)
 {
     return body == kManGhostBody || body == kWomanGhostBody || body == kElfManGhostBody || body == kElfWomanGhostBody;
