@@ -145,6 +145,17 @@ bool PlayedKretd::EnterTheWorld()
     return WaitUntil(IsInWorld);
 }
 
+bool PlayedKretd::EnterTheWorldWithoutPaperdoll()
+{
+    if (!EnterTheWorld())
+        return false;
+    constexpr int kPaperdoll = 60006;
+    if (WaitUntil([] { return Shown(kPaperdoll) != nullptr; }))
+        CloseElement(Shown(kPaperdoll));
+    Wait(kAnswerTime);
+    return true;
+}
+
 bool PlayedKretd::Reconnect()
 {
     server.NewestLink().Abort();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
 #include "support3d/kretd_fixture.h"
 #include "test_server/test_server.h"
@@ -60,6 +61,15 @@ struct PlayedKretd {
 
     /// The top-level window of that id, when it is shown.
     static CElement* Shown(int id);
+    /// The frontmost open top-level window of that id, as its class.
+    template <class Window>
+    static Window* Newest(int id)
+    {
+        for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+            if (e->id == id && !e->IsClosed())
+                return static_cast<Window*>(e);
+        return nullptr;
+    }
     /// The text of the box that has the mouse; empty when there is none.
     static std::string Notice();
     /// Clicks the box's OK button; false when there is no box or no button.
@@ -69,6 +79,9 @@ struct PlayedKretd {
     bool StartAtLogin();
     /// The password, the first shard and the first character; false when the world is not reached.
     bool EnterTheWorld();
+    /// As `EnterTheWorld`, and closes the player's paperdoll that the desktop brings back, which would lie over the
+    /// windows a test opens.
+    bool EnterTheWorldWithoutPaperdoll();
     /// The server drops the game connection; the box that says so is dismissed and the player logs in again.
     bool Reconnect();
 

@@ -14,6 +14,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/gl/gl_framebuffer.h"
 #include "platform/gl/gl_shaders.h"
 
 namespace {
@@ -462,11 +463,7 @@ public:
     {
         shared_->watcher = nullptr;
         shared_->contextAlive = false;
-        if (framebuffer_ != shownFramebuffer_) {
-            glBindFramebuffer(GL_FRAMEBUFFER, shownFramebuffer_);
-            glDeleteFramebuffers(1, &framebuffer_);
-            glDeleteRenderbuffers(static_cast<GLsizei>(keptBuffers_.size()), keptBuffers_.data());
-        }
+        kept_.reset();
         for (const auto& [setup, program] : programs_)
             glDeleteProgram(program.program);
         glDeleteProgram(copyProgram_);
@@ -1051,25 +1048,14 @@ private:
         while (glGetError() != GL_NO_ERROR) {
         }
         const GLenum colour = alpha > 0 ? GL_RGBA8 : red == 5 ? GL_RGB565 : GL_RGB8;
-        GLuint framebuffer = 0;
-        glGenFramebuffers(1, &framebuffer);
-        glGenRenderbuffers(static_cast<GLsizei>(keptBuffers_.size()), keptBuffers_.data());
-        glBindRenderbuffer(GL_RENDERBUFFER, keptBuffers_[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, colour, target_.width, target_.height);
-        glBindRenderbuffer(GL_RENDERBUFFER, keptBuffers_[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target_.width, target_.height);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, keptBuffers_[0]);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, keptBuffers_[1]);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        auto kept = std::make_unique<Framebuffer>(target_, colour);
+        if (!kept->IsComplete()) {
             // Frames are then drawn straight into the window, each in full.
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glDeleteFramebuffers(1, &framebuffer);
-            glDeleteRenderbuffers(static_cast<GLsizei>(keptBuffers_.size()), keptBuffers_.data());
-            keptBuffers_ = {};
+            kept.reset();
             return;
         }
-        framebuffer_ = framebuffer;
+        kept_ = std::move(kept);
+        framebuffer_ = kept_->GetName();
         // Rows in the same order as the window's, so that every pixel is drawn as it would be there.
         upsideDown_ = true;
     }
@@ -1304,7 +1290,7 @@ private:
     Size target_;
     GLuint framebuffer_;      ///< What frames are drawn into.
     GLuint shownFramebuffer_; ///< What they are shown from.
-    std::array<GLuint, 2> keptBuffers_{};
+    std::unique_ptr<Framebuffer> kept_;
     std::function<void()> present_;
     std::shared_ptr<SharedState> shared_ = std::make_shared<SharedState>();
     Size maxTexture_{256, 256};

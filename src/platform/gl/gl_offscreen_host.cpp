@@ -6,6 +6,7 @@
 
 #include "platform/gl/gl_device.h"
 #include "platform/gl/gl_frame_host.h"
+#include "platform/gl/gl_framebuffer.h"
 #include "platform/window.h"
 
 namespace {
@@ -93,40 +94,6 @@ private:
     DisplayConnection video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
     SDL_GLContext context_ = nullptr;
-};
-
-/// A framebuffer of colour and depth.
-class Framebuffer {
-public:
-    explicit Framebuffer(Size size)
-    {
-        glGenFramebuffers(1, &name_);
-        glGenRenderbuffers(2, buffers_);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers_[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width, size.height);
-        glBindRenderbuffer(GL_RENDERBUFFER, buffers_[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.width, size.height);
-        glBindFramebuffer(GL_FRAMEBUFFER, name_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers_[0]);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers_[1]);
-    }
-
-    ~Framebuffer()
-    {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteFramebuffers(1, &name_);
-        glDeleteRenderbuffers(2, buffers_);
-    }
-
-    Framebuffer(const Framebuffer&) = delete;
-    Framebuffer& operator=(const Framebuffer&) = delete;
-
-    bool IsComplete() const { return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
-    GLuint GetName() const { return name_; }
-
-private:
-    GLuint name_ = 0;
-    GLuint buffers_[2] = {};
 };
 
 class OffscreenHost final : public FrameHost {

@@ -1,4 +1,4 @@
-// What the objects, the map and the target cursor ask of the rooms of the world that stand above them: magic, housing,
+// What the objects, the map and the target cursor ask of the rooms of the world above them: magic, housing,
 // walking and the world's updates. The owner of the world's state sets each hook once, before the first packet.
 #pragma once
 
@@ -19,7 +19,7 @@ struct WorldHooks : Singleton<WorldHooks> {
     /// While a house is designed, roofs lift with the clip height and pieces above the player's level are hidden.
     std::function<bool()> isDesigningHouse;
     std::function<bool(const CTileObject&)> isHiddenByDesign;
-    /// While a multi is being placed, mobiles stand still, as they do while a house is designed.
+    /// While a multi is being placed, as while a house is designed, mobiles play no idle animations.
     std::function<bool()> isPlacingMulti;
     /// Leaving target mode drops a multi that was being placed.
     std::function<void()> cancelPlacement;

@@ -27,20 +27,6 @@ struct PlayedCommerce : testing::Test, PlayedKretd {
         Wait(kAnswerTime);
     }
 
-    void Say(std::u16string_view command)
-    {
-        Type(command);
-        PressEnter();
-    }
-
-    /// The packets of that kind since the last call.
-    std::vector<Bytes> Sent(PacketId id)
-    {
-        std::vector<Bytes> sent = server.Received(id);
-        std::erase_if(server.received, [id](const Bytes& packet) { return PacketId{packet[0]} == id; });
-        return sent;
-    }
-
     Serial Townsperson(std::string_view name)
     {
         for (const SceneObject* object : server.NewestScene()->ContentsOf(0))
@@ -84,7 +70,7 @@ TEST_F(PlayedCommerce, TheShopSellsWhatTheCartHoldsAndTheSaleListsWhatThePlayerC
     EXPECT_EQ(shop->order.GetChosen(ware), 2);
     Click(*shop->FindDescendantById(ElementId::kOk));
     ASSERT_TRUE(WaitUntil([this] { return !server.Received(PacketId::BuyItems).empty(); }));
-    const std::vector<Bytes> purchases = Sent(PacketId::BuyItems);
+    const std::vector<Bytes> purchases = TakeReceived(PacketId::BuyItems);
     ASSERT_EQ(purchases.size(), 1U);
     PacketReader purchase(purchases[0]);
     EXPECT_EQ(purchase.U32(), shop->vendor);
@@ -103,7 +89,7 @@ TEST_F(PlayedCommerce, TheShopSellsWhatTheCartHoldsAndTheSaleListsWhatThePlayerC
     Click(*row->FindChildById(ShopId::kMore));
     Click(*shop->FindDescendantById(ElementId::kOk));
     ASSERT_TRUE(WaitUntil([this] { return !server.Received(PacketId::SellItems).empty(); }));
-    PacketReader sale(Sent(PacketId::SellItems).front());
+    PacketReader sale(TakeReceived(PacketId::SellItems).front());
     sale.Skip(4); // the vendor
     EXPECT_EQ(sale.U16(), 1);
     EXPECT_EQ(sale.U32(), offered);
@@ -122,9 +108,9 @@ TEST_F(PlayedCommerce, TheOwnBoxOfATradeSendsTheAcceptanceAndClosingTheWindowCan
         return trade != nullptr;
     }));
     ASSERT_NE(trade->ownAccept.Get(), nullptr);
-    Sent(PacketId::SecureTrade);
+    TakeReceived(PacketId::SecureTrade);
     Click(*trade->ownAccept.Get());
-    std::vector<Bytes> answers = Sent(PacketId::SecureTrade);
+    std::vector<Bytes> answers = TakeReceived(PacketId::SecureTrade);
     ASSERT_EQ(answers.size(), 1U);
     const Serial offer = trade->trade.ownContainer;
     EXPECT_EQ(answers[0], BuildTradeActionPacket(TradeAction::Accept, offer, 1).Data());
@@ -137,7 +123,7 @@ TEST_F(PlayedCommerce, TheOwnBoxOfATradeSendsTheAcceptanceAndClosingTheWindowCan
     Post(MouseButtonEvent{MouseButton::Right, false, middle});
     Wait(kAnswerTime);
     EXPECT_EQ(Shown(TradeId::kGump), nullptr);
-    answers = Sent(PacketId::SecureTrade);
+    answers = TakeReceived(PacketId::SecureTrade);
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_EQ(answers[0], BuildTradeActionPacket(TradeAction::Cancel, offer).Data());
 }
@@ -153,10 +139,10 @@ TEST_F(PlayedCommerce, ATownspersonsMenuComesFromTheServerAndARowSendsItsChoice)
     ASSERT_GE(rows->Items().size(), 2U);
     const auto* greet = static_cast<const CPopupMenuItemGump*>(rows->Items()[1]);
     const std::uint16_t tag = greet->entry.tag;
-    Sent(PacketId::Extended);
+    TakeReceived(PacketId::Extended);
     Click(*greet);
     EXPECT_EQ(GetPopupMenu(), nullptr);
-    const std::vector<Bytes> sent = Sent(PacketId::Extended);
+    const std::vector<Bytes> sent = TakeReceived(PacketId::Extended);
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(),
               PacketBuffer(BeginExtendedPacket(ExtendedCommand::ContextMenuChoice).U32(pedlar).U16(tag)).Data());
@@ -179,13 +165,13 @@ TEST_F(PlayedCommerce, WhatThePlayerWritesInTheOwnProfileGoesBackOnClosingAndCom
     ASSERT_NE(profile->profileElement.Get(), nullptr);
     Click(*profile->profileElement.Get());
     Type(u"Fishes <b>at</b> dawn");
-    Sent(PacketId::Profile);
+    TakeReceived(PacketId::Profile);
     const Point corner = profile->ScreenPosition() + Point{4, 4};
     Post(MouseMoveEvent{corner});
     Post(MouseButtonEvent{MouseButton::Right, true, corner});
     Post(MouseButtonEvent{MouseButton::Right, false, corner});
     Wait(kAnswerTime);
-    const std::vector<Bytes> sent = Sent(PacketId::Profile);
+    const std::vector<Bytes> sent = TakeReceived(PacketId::Profile);
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0], BuildProfilePacket(player, u"Fishes <b>at</b> dawn").Data());
 

@@ -14,29 +14,7 @@
 namespace {
 
 struct PlayedDocuments : testing::Test, PlayedKretd {
-    PlayedDocuments()
-    {
-        EXPECT_TRUE(EnterTheWorld());
-        // The desktop brings the player's paperdoll back a little later; it would lie over these windows.
-        constexpr int kPaperdoll = 60006;
-        if (WaitUntil([] { return Shown(kPaperdoll) != nullptr; }))
-            CloseElement(Shown(kPaperdoll));
-        Wait(kAnswerTime);
-    }
-
-    void Say(std::u16string_view command)
-    {
-        Type(command);
-        PressEnter();
-    }
-
-    /// The packets of that kind since the last call.
-    std::vector<Bytes> Sent(PacketId id)
-    {
-        std::vector<Bytes> sent = server.Received(id);
-        std::erase_if(server.received, [id](const Bytes& packet) { return PacketId{packet[0]} == id; });
-        return sent;
-    }
+    PlayedDocuments() { EXPECT_TRUE(EnterTheWorldWithoutPaperdoll()); }
 
     /// The OK button of the box, or of the one in front.
     void PressOk(CElement* box = Interface().topFront)
@@ -44,15 +22,6 @@ struct PlayedDocuments : testing::Test, PlayedKretd {
         CElement* ok = box != nullptr ? box->FindDescendantById(ElementId::kOk) : nullptr;
         ASSERT_NE(ok, nullptr);
         Click(*ok);
-    }
-
-    template <class Window>
-    static Window* Newest(int id)
-    {
-        for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-            if (e->id == id && !e->IsClosed())
-                return static_cast<Window*>(e);
-        return nullptr;
     }
 };
 
@@ -79,7 +48,7 @@ TEST_F(PlayedDocuments, TheBoardListsItsThreadsShowsAMessageAndPostsAReplyToItsT
     EXPECT_FALSE(lines[1]->visible) << "a thread shows its replies when it is opened";
     Click(*lines[0]->FindDescendantById(CCategoryHeader::kToggleId));
     ASSERT_TRUE(lines[1]->visible);
-    Sent(PacketId::BulletinBoard);
+    TakeReceived(PacketId::BulletinBoard);
 
     Click(*lines[1]);
     CInterfaceBBMessageGump* shown = nullptr;
@@ -90,7 +59,7 @@ TEST_F(PlayedDocuments, TheBoardListsItsThreadsShowsAMessageAndPostsAReplyToItsT
     EXPECT_EQ(shown->heading.subject, u"RE: Lost: one grey cat");
     EXPECT_EQ(shown->Body().Page(1).size(), 1U);
 
-    EXPECT_EQ(Sent(PacketId::BulletinBoard).size(), 1U) << "the one request";
+    EXPECT_EQ(TakeReceived(PacketId::BulletinBoard).size(), 1U) << "the one request";
     Click(*shown->FindDescendantById(BoardId::kReplyButton));
     CInterfaceBBMessageGump* composer = Newest<CInterfaceBBMessageGump>(BoardId::kMessage);
     ASSERT_NE(composer, nullptr);
@@ -106,7 +75,7 @@ TEST_F(PlayedDocuments, TheBoardListsItsThreadsShowsAMessageAndPostsAReplyToItsT
     Click(*composer->FindDescendantById(BoardId::kPostButton));
 
     const Serial thread = reply.summary.parent;
-    const std::vector<Bytes> posted = Sent(PacketId::BulletinBoard);
+    const std::vector<Bytes> posted = TakeReceived(PacketId::BulletinBoard);
     ASSERT_FALSE(posted.empty());
     EXPECT_EQ(posted.front(), PacketBuffer(BeginPacket(PacketId::BulletinBoard)
                                                .U8(5)
@@ -144,7 +113,7 @@ TEST_F(PlayedDocuments, TheChatAsksForAnAliasJoinsAConferenceBehindItsPasswordTa
         if (static_cast<CChatListLine*>(line)->lineName == u"Smugglers")
             smugglers = line;
     ASSERT_NE(smugglers, nullptr);
-    Sent(PacketId::ChatText);
+    TakeReceived(PacketId::ChatText);
 
     Click(*smugglers);
     ASSERT_TRUE(WaitUntil([] { return Newest<CElement>(ChatId::kPassword) != nullptr; }));
@@ -157,14 +126,14 @@ TEST_F(PlayedDocuments, TheChatAsksForAnAliasJoinsAConferenceBehindItsPasswordTa
         ByteWriter packet = BeginPacket(PacketId::ChatText).FixedText("enu", 4).U16(code);
         return PacketBuffer(packet.WideUnits(text, std::endian::big).U16(0)).Data();
     };
-    EXPECT_EQ(Sent(PacketId::ChatText), std::vector<Bytes>{command(u'b', u"\"Smugglers\" \"brandy\"")});
+    EXPECT_EQ(TakeReceived(PacketId::ChatText), std::vector<Bytes>{command(u'b', u"\"Smugglers\" \"brandy\"")});
 
     ASSERT_NE(chat->Persons(), nullptr);
     EXPECT_EQ(chat->Persons()->GetItemCount(), 3);
     Click(*chat->FindDescendantById(ChatId::kInput));
     Type(u"hi");
     PressEnter();
-    EXPECT_EQ(Sent(PacketId::ChatText), std::vector<Bytes>{command(u'a', u"hi")});
+    EXPECT_EQ(TakeReceived(PacketId::ChatText), std::vector<Bytes>{command(u'a', u"hi")});
     EXPECT_EQ(static_cast<CTextArea*>(chat->FindDescendantById(ChatId::kInput))->PlainText(), u"hi")
         << "the line keeps what was typed";
 
@@ -186,5 +155,5 @@ TEST_F(PlayedDocuments, TheChatAsksForAnAliasJoinsAConferenceBehindItsPasswordTa
 
     CloseElement(chat);
     Wait(kAnswerTime);
-    EXPECT_EQ(Sent(PacketId::ChatText), std::vector<Bytes>{command(u'X', u"")});
+    EXPECT_EQ(TakeReceived(PacketId::ChatText), std::vector<Bytes>{command(u'X', u"")});
 }

@@ -28,12 +28,7 @@ constexpr std::uint16_t kCloseStatus = 0x0C;
 struct PlayedStatus : testing::Test, PlayedKretd {
     PlayedStatus()
     {
-        EXPECT_TRUE(EnterTheWorld());
-        // The desktop brings the player's paperdoll back a little later; it would lie over these windows.
-        constexpr int kPaperdoll = 60006;
-        if (WaitUntil([] { return Shown(kPaperdoll) != nullptr; }))
-            CloseElement(Shown(kPaperdoll));
-        Wait(kAnswerTime);
+        EXPECT_TRUE(EnterTheWorldWithoutPaperdoll());
         TakeReceived(PacketId::MobileQuery);
         TakeReceived(PacketId::Extended);
     }
@@ -76,15 +71,6 @@ struct PlayedStatus : testing::Test, PlayedKretd {
     }
 
     static Serial Player() { return GetPlayer().GetSerial(); }
-
-    template <class Window>
-    static Window* Newest(int id)
-    {
-        for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-            if (e->id == id && !e->IsClosed())
-                return static_cast<Window*>(e);
-        return nullptr;
-    }
 
     static std::string Text(const CElement* element)
     {
