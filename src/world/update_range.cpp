@@ -7,6 +7,7 @@
 #include "net/session_state.h"
 #include "net/tick_clock.h"
 #include "platform/clock.h"
+#include "seam/program_traits.h"
 #include "seam/world_presenter_2d.h"
 #include "settings/game_window.h"
 #include "settings/world_view_settings.h"
@@ -123,7 +124,7 @@ void ShowUpdateRange()
 {
     const int desired = UpdateRange::Get().desired;
     const int current = GetPlayer().GetUpdateRange();
-    ShowSystemMessage(0, kSystemFont,
+    ShowSystemMessage(ProgramTraits::Get().macroMessageHue, kSystemFont,
                       desired == current ? Format("Current update range is %d", current)
                                          : Format("Desired update range is %d, current is %d", desired, current));
 }

@@ -15,6 +15,7 @@
 #include "client3d/scene/scene_context.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/world/effects_3d.h"
+#include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/shell/gameplay_window.h"
 #include "client3d/shell/map_scene_element.h"
 #include "client3d/ui/callbacks.h"
@@ -135,7 +136,10 @@ void KretdScene::OpenGameView(Size screen)
     CGameView3D* view = world_.GameView();
     if (view == nullptr)
         return;
-    view->zoomChanged = FollowZoomWithSliders;
+    view->zoomChanged = [](float zoom, float limit) {
+        FollowZoomWithSliders(zoom, limit);
+        FollowZoomWithUpdateRange(zoom, limit);
+    };
     CMap3DElement* map = MapElement();
     if (map == nullptr && InterfaceState::Find() != nullptr)
         map = (new CInterfaceGameplayWindow(screen))->Map(); // the interface owns its top-level elements

@@ -1,6 +1,7 @@
 #include "client3d/scene/world/macro_actions_3d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,11 +12,13 @@
 #include "chat/typed_commands.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "data/mob_types.h"
+#include "net/session_state.h"
 #include "seam/shell_ui.h"
 #include "session/macros/macro_actions.h"
 #include "session/macros/target_actions.h"
 #include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
+#include "world/update_range.h"
 
 namespace {
 
@@ -97,6 +100,8 @@ bool ToggleZoomLock(const MacroAction&)
 {
     bool& locked = MacroActions3D::Get().zoomLocksUpdateRange;
     locked = !locked;
+    if (const CGameView3D* view = CGameView3D::Find())
+        FollowZoomWithUpdateRange(view->GetZoom(), view->GetMaxZoom());
     ShowMacroMessage(locked ? "Update range locked to zoom." : "Update range not locked to zoom.");
     return true;
 }
@@ -119,9 +124,10 @@ bool DefaultCameraDistance(const MacroAction&)
 
 bool SetCameraDistance(const MacroAction& action)
 {
-    const std::string text(action.text.begin(), action.text.end());
+    const CAsciiString text = UniStrToAscii(action.text);
     float distance = 0.0F;
-    if (std::sscanf(text.c_str(), "%f", &distance) != 1)
+    // "nan" and "inf" read as numbers too, and would take the camera out of the world.
+    if (std::sscanf(text.c_str(), "%f", &distance) != 1 || !std::isfinite(distance))
         distance = 0.0F;
     if (CGameView3D* view = CGameView3D::Find())
         view->SetZoom(distance);
@@ -205,6 +211,17 @@ std::vector<MacroActionInfo> BuildTable()
 }
 
 } // namespace
+
+void FollowZoomWithUpdateRange(float zoom, float limit)
+{
+    const MacroActions3D* actions = MacroActions3D::Find();
+    if (actions == nullptr || !actions->zoomLocksUpdateRange || !IsInWorld() || !(limit > CGameView3D::kMinZoom))
+        return;
+    const float share = std::clamp((zoom - CGameView3D::kMinZoom) / (limit - CGameView3D::kMinZoom), 0.0F, 1.0F);
+    const int range = kMinUpdateRange + static_cast<int>(std::lround(share * (kMaxUpdateRange - kMinUpdateRange)));
+    if (range != UpdateRange::Get().desired)
+        SetUpdateRange(range);
+}
 
 std::span<const MacroActionInfo> KretdMacroActions()
 {

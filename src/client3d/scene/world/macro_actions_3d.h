@@ -17,8 +17,13 @@ struct MacroActions3D : Singleton<MacroActions3D> {
     std::function<void()> cancelReopening;
     /// Whether an item picked up hangs on the mouse.
     std::function<bool()> holdsItem;
+    /// While set, the update range follows the camera: the nearest camera asks for the least, the farthest for the
+    /// most.
     bool zoomLocksUpdateRange = false;
 };
+
+/// Told of every zoom that the game view sets; asks for the range that suits it while the lock is on.
+void FollowZoomWithUpdateRange(float zoom, float limit);
 
 /// The 58 actions, in the order in which the 3D macro file numbers them. Those that need no character also run at the
 /// login screens and the character list.

@@ -61,12 +61,20 @@ TEST_F(PopupHelp, OnlyTheObjectUnderTheMouseGetsItsHelpAndOnlyOnce)
     Popup()->BlitTreeInto(picture.View(), {});
     SaveScreenshot("popup-help", picture.View());
 
-    // The same object again neither reopens nor moves it, even once the popup is gone.
+    // The same object again neither reopens nor moves it, even when the popup is not persistent.
     MoveTo({300, 200});
     HelpSettings::Get().popupHelpPersistant = false;
     ShowObjectPopupHelp(u"Again.", kBarrel);
     EXPECT_EQ(TextOf(*Popup()), "A barrel.");
     EXPECT_EQ(Point(Popup()->x, Popup()->y), Point(103, 123));
+
+    // Closing the popup forgets the object: its help shows again where the mouse now is.
+    CloseElement(Popup());
+    Frame();
+    ShowObjectPopupHelp(u"Again.", kBarrel);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(TextOf(*Popup()), "Again.");
+    EXPECT_EQ(Point(Popup()->x, Popup()->y), Point(303, 203));
 }
 
 TEST_F(PopupHelp, TheServersAnswerIsShownOnlyWhilePopupHelpIsOn)
@@ -193,6 +201,27 @@ TEST_F(PopupHelp, TheCreditsRollAlonePassAtMostTwentyPixelsAFrameAndEndOnAKey)
     Frame();
     Frame();
     EXPECT_FALSE(alive);
+    EXPECT_EQ(state.exclusiveDrawElement, nullptr);
+}
+
+TEST_F(PopupHelp, TheCreditsEndByThemselvesOnlyOnceTheLastLineHasPassedTheTop)
+{
+    auto* credits = new CCreditsElement(0, 0, 640, 480);
+    ASSERT_FALSE(credits->lines.empty());
+    WeakHandle<CCreditsElement> alive = credits;
+    const float rollHeight = static_cast<float>(credits->lines.size() * credits->lines.back().height);
+    bool sawAllDrawn = false;
+    float lastPosition = credits->position;
+    for (int frame = 0; frame < 100000 && alive; ++frame) {
+        sawAllDrawn = sawAllDrawn || credits->allDrawn;
+        lastPosition = credits->position;
+        clock.Advance(1000);
+        Frame();
+    }
+    // Every line is in a page well before the last one has scrolled by: the roll goes on until it has.
+    EXPECT_TRUE(sawAllDrawn);
+    EXPECT_FALSE(alive);
+    EXPECT_LT(lastPosition + rollHeight, 0);
     EXPECT_EQ(state.exclusiveDrawElement, nullptr);
 }
 

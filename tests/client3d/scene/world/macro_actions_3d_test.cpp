@@ -3,6 +3,7 @@
 #include "chat/chat_module.h"
 #include "client3d/scene/world/macro_actions_3d.h"
 #include "net/session_state.h"
+#include "seam/program_traits.h"
 #include "session/macros/macro_runner.h"
 #include "settings/play_settings.h"
 #include "support/sent_packets.h"
@@ -162,6 +163,39 @@ TEST_F(Macros3D, LastTargetWaitsForARequestAndWithoutALastTargetOnlyEndsIt)
     const std::vector<Bytes> sent = TakeSentPackets();
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0][0], 0x6C);
+}
+
+TEST_F(Macros3D, TheZoomLockLetsTheUpdateRangeFollowTheCamera)
+{
+    view.zoomChanged = FollowZoomWithUpdateRange;
+    view.SetZoom(CGameView3D::kMinZoom);
+    Run({{MacroActionType::ToggleZoomLock}});
+    EXPECT_TRUE(textUi.HasShown("Update range locked to zoom."));
+    EXPECT_EQ(UpdateRange::Get().desired, kMinUpdateRange);
+    view.ResetZoom();
+    EXPECT_EQ(UpdateRange::Get().desired, kMaxUpdateRange);
+
+    Run({{MacroActionType::ToggleZoomLock}});
+    EXPECT_TRUE(textUi.HasShown("Update range not locked to zoom."));
+    view.SetZoom(CGameView3D::kMinZoom);
+    EXPECT_EQ(UpdateRange::Get().desired, kMaxUpdateRange);
+}
+
+TEST_F(Macros3D, ACameraDistanceThatIsNoNumberBringsTheCameraNearest)
+{
+    for (const std::u16string_view text : {u"", u"nan", u"-inf", u"far"}) {
+        view.ResetZoom();
+        Run({{MacroActionType::SetCameraDistance, 0, CUnicodeString(text)}});
+        EXPECT_EQ(view.GetZoom(), CGameView3D::kMinZoom) << std::string(text.begin(), text.end());
+    }
+}
+
+TEST_F(Macros3D, TheUpdateRangeIsToldInTheMacroHue)
+{
+    ProgramTraits::Get().macroMessageHue = 945;
+    Run({{MacroActionType::UpdateRangeInfo}});
+    ASSERT_FALSE(textUi.messages.empty());
+    EXPECT_EQ(textUi.messages.back().hue, 945);
 }
 
 TEST(ClientMacroTable, RunsNothingOutOfTheWorld)
