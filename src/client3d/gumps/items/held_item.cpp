@@ -4,6 +4,7 @@
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
+#include "pixels/gump_art.h"
 #include "seam/world_presenter.h"
 #include "world/items/item_picture.h"
 #include "world/object_actions.h"
@@ -17,16 +18,66 @@ ItemPicture HeldPicture()
     return ItemPicture::Of(held.displayGraphic, held.displayHue, held.amount, held.increment);
 }
 
+GumpArtId BoardPieceArt()
+{
+    return ObjectActions::Get().held.graphic - CGumpContainerElement::kFirstPieceGraphic;
+}
+
+/// How many lines from the start of a run are empty, and how many from its end; all of them when it is empty.
+template <class IsEmpty>
+std::pair<int, int> EmptyEdges(int count, IsEmpty isEmpty)
+{
+    int first = 0;
+    while (first < count && isEmpty(first))
+        ++first;
+    if (first == count)
+        return {count, count};
+    int last = 0;
+    while (isEmpty(count - 1 - last))
+        ++last;
+    return {first, last};
+}
+
+int CentreShift(int side, std::pair<int, int> margins)
+{
+    return side / 2 - (side - margins.first - margins.second) / 2 - margins.first + 1;
+}
+
 } // namespace
 
-CHeldItemCursor::CHeldItemCursor()
+Point VisibleCentreOffset(Surface picture)
 {
-    description = "element : held item";
+    const Rect area = picture.Clip();
+    const auto columnEmpty = [&](int column) {
+        for (int row = area.top; row < area.bottom; ++row)
+            if (picture.Get({area.left + column, row}) != kTransparent)
+                return false;
+        return true;
+    };
+    const auto rowEmpty = [&](int row) {
+        for (int column = area.left; column < area.right; ++column)
+            if (picture.Get({column, area.top + row}) != kTransparent)
+                return false;
+        return true;
+    };
+    const Size size = area.GetSize();
+    return {CentreShift(size.width, EmptyEdges(size.width, columnEmpty)),
+            CentreShift(size.height, EmptyEdges(size.height, rowEmpty))};
+}
+
+CHeldItemCursor::CHeldItemCursor(Look look) : look_(look)
+{
+    description = look == Look::BoardPiece ? "element : icon item (gumpart)" : "element: item icon";
     const Size size = PictureSize();
     width = initialWidth = std::max(size.width, 1);
     height = std::max(size.height, 1);
     CreateBuffer();
-    HeldPicture().Draw(Pixels(), {});
+    if (look == Look::BoardPiece) {
+        ::DrawGumpArt(Pixels(), {}, BoardPieceArt());
+    } else {
+        HeldPicture().Draw(Pixels(), {});
+        grabOffset_ = VisibleCentreOffset(Pixels());
+    }
     Invalidate();
     FollowMouse();
     SetContainer(nullptr);
@@ -34,7 +85,7 @@ CHeldItemCursor::CHeldItemCursor()
 
 Size CHeldItemCursor::PictureSize() const
 {
-    return HeldPicture().GetSize();
+    return look_ == Look::BoardPiece ? GetGumpArtSize(BoardPieceArt()) : HeldPicture().GetSize();
 }
 
 void CHeldItemCursor::FollowMouse()
@@ -76,7 +127,7 @@ DropPlan CHeldItemCursor::PlanDropAt(Point mouse) const
             return wearer != nullptr ? PlanDropOnPaperdoll(*wearer, nullptr) : std::nullopt;
         }
         if (const auto* contents = dynamic_cast<const CContainerElement*>(e)) {
-            Point corner = mouse - Point{picture.width / 2, picture.height / 2};
+            Point corner = mouse - Point{picture.width / 2, picture.height / 2} + grabOffset_;
             e->ScreenToLocal(corner.x, corner.y);
             return contents->PlanDrop(corner, picture);
         }
@@ -99,6 +150,15 @@ void CHeldItemCursor::OnLeftUp(int /*px*/, int /*py*/)
     if (!ObjectActions::Get().pickUpPending)
         return CloseElement(this);
     DropHeldItem(PlanDropAt(GetMousePosition()));
+}
+
+CHeldItemCursor* ShowHeldItemCursor()
+{
+    const bool offBoard = dynamic_cast<const CGumpContainerElement*>(Interface().draggedElement) != nullptr;
+    auto* cursor = new CHeldItemCursor(offBoard ? CHeldItemCursor::Look::BoardPiece : CHeldItemCursor::Look::Art);
+    // The held item takes the mouse: the release, or the next click, lets it go.
+    BeginElementDrag(cursor);
+    return cursor;
 }
 
 CHeldItemCursor* FindHeldItemCursor()

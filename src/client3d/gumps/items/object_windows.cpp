@@ -289,8 +289,7 @@ void KretdObjectWindows::OpenAmountPicker(Serial stack)
 void KretdObjectWindows::ShowHeldItem()
 {
     HideHeldItem();
-    // The held item takes the mouse: the release, or the next click, lets it go.
-    BeginElementDrag(new CHeldItemCursor());
+    ShowHeldItemCursor();
 }
 
 void KretdObjectWindows::HideHeldItem()

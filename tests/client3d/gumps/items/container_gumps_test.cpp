@@ -134,6 +134,83 @@ TEST_F(ContainerWindows, TheCheckerboardShowsItsPiecesByTheirPicturesAndTakesThe
     EXPECT_EQ((Point{plan->at.x, plan->at.y}), nextSquare);
 }
 
+TEST_F(ContainerWindows, APieceTakenOffTheBoardIsHeldAsTheBoardShowsItWithoutAGrabOffset)
+{
+    constexpr Serial kBoard = 0x40000400, kPiece = 0x40001001;
+    AddItem(kBoard, SampleArt::kCheckerboard, SamplePlace::kStart);
+    constexpr Point kInset{SampleGump::kPieceInset, SampleGump::kPieceInset};
+    const CItem& piece = Put(kPiece, SampleArt::kDarkChecker, kBoard, SampleGump::kFirstSquare + kInset);
+    auto* board = dynamic_cast<CGumpContainerElement*>(ContentsOf(Open(kBoard)));
+    ASSERT_NE(board, nullptr);
+    const Point from = board->ScreenPosition() + board->GetItemRect(piece)->Center();
+    input.MouseMove(from);
+    input.ButtonDown(MouseButton::Left, from);
+    Frame();
+    for (int step = 1; step <= 3; ++step) {
+        clock.Advance(33);
+        input.MouseMove(from + Point{step * 4, 0});
+        Frame();
+    }
+    ASSERT_TRUE(ObjectActions::Get().pickUpPending);
+    CHeldItemCursor* held = ShowHeldItemCursor();
+    EXPECT_EQ(held->GetLook(), CHeldItemCursor::Look::BoardPiece);
+    const GumpArtId art = SampleArt::kDarkChecker - CGumpContainerElement::kFirstPieceGraphic;
+    const Size size = GetGumpArtSize(art);
+    EXPECT_EQ(held->PictureSize(), size);
+    EXPECT_EQ((Size{held->width, held->height}), size);
+    const PixelBuffer expected(size);
+    DrawGumpArt(expected.View(), {}, art);
+    EXPECT_EQ(held->Pixels().Get({size.width / 2, size.height / 2}),
+              expected.View().Get({size.width / 2, size.height / 2}));
+    EXPECT_EQ(held->GrabOffset(), Point{});
+
+    // Let go with its centre over the next square, the piece lies in that square as it lay in the first.
+    const Point square = SampleGump::kFirstSquare + Point{SampleGump::kSquareSide, 0} + kInset;
+    const DropPlan plan = held->PlanDropAt(ScreenPointOf(board, square) + Point{size.width / 2, size.height / 2});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ((Point{plan->at.x, plan->at.y}), square);
+    input.ButtonUp(MouseButton::Left, from);
+    Frame();
+}
+
+TEST_F(ContainerWindows, AnItemTakenOutOfAnOrdinaryContainerIsHeldByItsArtAndLetGoByTheCentreOfWhatShows)
+{
+    CItem& apple = Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
+    CContainerElement* chest = ContentsOf(Open(kChest));
+    BeginPickUp(apple, 1);
+    CHeldItemCursor* held = ShowHeldItemCursor();
+    EXPECT_EQ(held->GetLook(), CHeldItemCursor::Look::Art);
+    const Point grab = VisibleCentreOffset(held->Pixels());
+    EXPECT_EQ(held->GrabOffset(), grab);
+    EXPECT_NE(grab, Point{}) << "the apple's art has transparent edges";
+
+    const Size picture = held->PictureSize();
+    const Point place = chest->contentCorner + Point{chest->width / 2, chest->height / 2};
+    const DropPlan plan = held->PlanDropAt(ScreenPointOf(chest, place));
+    ASSERT_TRUE(plan);
+    EXPECT_EQ((Point{plan->at.x, plan->at.y}), (place - Point{picture.width / 2, picture.height / 2} + grab));
+}
+
+TEST(HeldItemGrabOffset, IsTheShiftToTheCentreOfTheVisiblePixelsPlusOne)
+{
+    struct Case {
+        Size size;
+        Rect opaque;
+        Point offset;
+    };
+    for (const Case& each : {
+             Case{{10, 8}, {0, 0, 10, 8}, {1, 1}}, // nothing transparent
+             Case{{10, 8}, {2, 0, 6, 7}, {2, 2}},  // margins 2 and 4 across, 0 and 1 down
+             Case{{7, 9}, {6, 0, 7, 1}, {-2, 5}},  // one pixel in the top right corner
+             Case{{7, 9}, {0, 8, 1, 9}, {4, -3}},  // one in the bottom left; 7 / 2 and 9 / 2 cut toward zero
+             Case{{5, 5}, {1, 1, 4, 4}, {1, 1}},   // centred
+         }) {
+        const PixelBuffer picture(each.size);
+        picture.View().Fill(each.opaque, 0x7C1F);
+        EXPECT_EQ(VisibleCentreOffset(picture.View()), each.offset) << each.size.width << "x" << each.size.height;
+    }
+}
+
 TEST_F(ContainerWindows, TheTopmostItemTakesTheClickAndAStackIsDrawnTwice)
 {
     Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
