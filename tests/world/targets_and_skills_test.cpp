@@ -121,7 +121,8 @@ TEST_F(SkillGrouping, ADamagedFileChangesNothingAndTheGroupsAreLimited)
     for (int i = 0; i < 20; ++i)
         AddSkillGroup(u"More");
     DeleteSkillGroup(0);
-    for (const Bytes& file : {Bytes{}, OldFile(1'000'000'000, {}), OldFile(-7, {}), OldFile(0, {}), OldFile(3, {"Cut"})})
+    for (const Bytes& file :
+         {Bytes{}, OldFile(1'000'000'000, {}), OldFile(-7, {}), OldFile(0, {}), OldFile(3, {"Cut"})})
         EXPECT_FALSE(ReadSkillGroups(file));
     EXPECT_EQ(GetSkillGroupCount(), 12);
 }
