@@ -68,12 +68,13 @@ TEST_F(PlayedCommerce, TheShopSellsWhatTheCartHoldsAndTheSaleListsWhatThePlayerC
     Click(*more);
     Click(*more);
     EXPECT_EQ(shop->order.GetChosen(ware), 2);
+    const Serial vendor = shop->vendor; // OK closes the window
     Click(*shop->FindDescendantById(ElementId::kOk));
     ASSERT_TRUE(WaitUntil([this] { return !server.Received(PacketId::BuyItems).empty(); }));
     const std::vector<Bytes> purchases = TakeReceived(PacketId::BuyItems);
     ASSERT_EQ(purchases.size(), 1U);
     PacketReader purchase(purchases[0]);
-    EXPECT_EQ(purchase.U32(), shop->vendor);
+    EXPECT_EQ(purchase.U32(), vendor);
     EXPECT_EQ(purchase.U8(), 2);
     purchase.Skip(1); // the layer of the shop's container
     EXPECT_EQ(purchase.U32(), ware);
@@ -89,7 +90,8 @@ TEST_F(PlayedCommerce, TheShopSellsWhatTheCartHoldsAndTheSaleListsWhatThePlayerC
     Click(*row->FindChildById(ShopId::kMore));
     Click(*shop->FindDescendantById(ElementId::kOk));
     ASSERT_TRUE(WaitUntil([this] { return !server.Received(PacketId::SellItems).empty(); }));
-    PacketReader sale(TakeReceived(PacketId::SellItems).front());
+    const std::vector<Bytes> sales = TakeReceived(PacketId::SellItems);
+    PacketReader sale(sales.front());
     sale.Skip(4); // the vendor
     EXPECT_EQ(sale.U16(), 1);
     EXPECT_EQ(sale.U32(), offered);
