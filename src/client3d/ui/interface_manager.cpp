@@ -542,10 +542,11 @@ void SingleClickInWindow(CDrawable& object, CElement& element, Point local)
 void RecordClickAnchor(Serial object)
 {
     std::optional<ClickAnchor>& pending = Interface().pendingClickAnchor;
+    std::vector<ClickAnchor>& anchors = Interface().clickAnchors;
+    // A newer click, in a window or in the world, takes the place of an older one whose name has not come.
+    std::erase_if(anchors, [object](const ClickAnchor& anchor) { return anchor.serial == object; });
     if (!pending)
         return;
-    std::vector<ClickAnchor>& anchors = Interface().clickAnchors;
-    std::erase_if(anchors, [object](const ClickAnchor& anchor) { return anchor.serial == object; });
     // Names that never come leave their clicks behind: only the newest few are kept.
     constexpr std::size_t kKeptClicks = 32;
     if (anchors.size() >= kKeptClicks)

@@ -140,7 +140,7 @@ InterfaceState& Interface();
 /// shows over the clicked point of the element (local to it) rather than over the object in the world.
 void SingleClickInWindow(CDrawable& object, CElement& element, Point local);
 /// Where the name of an object is asked for: keeps the point of the click in a window that asks, if one does, in
-/// place of an older one of the object.
+/// place of an older one of the object; a click elsewhere forgets the older one.
 void RecordClickAnchor(Serial object);
 /// The window and point where the object was clicked; the points of the clicks before it are dropped with it.
 std::optional<ClickAnchor> FindClickAnchor(Serial object);
