@@ -112,7 +112,6 @@ public:
     void ReleaseDeathVignette();
     bool IsDeathCountdownRunning() const { return deathCountdown_ > 0; }
     bool IsDeathVignetteShown() const { return vignette_ != nullptr; }
-    int DeathCountdown() const { return deathCountdown_; }
     /// The death vignette's texture: 4 x 2 cells of 64 x 64.
     DeviceTexture* deathVignette = nullptr;
     LightOptions lightOptions;
