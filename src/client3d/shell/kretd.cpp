@@ -26,6 +26,7 @@
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/data_files/data_files_3d.h"
+#include "client3d/scene/gestures.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
@@ -177,6 +178,8 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         SeedClientRandom(static_cast<std::uint32_t>(GetTimeMs()));
         SetStartingLooksAndHues();
         UseKretdHandlers(PacketDispatcher::Get());
+        // Our figures gesture: a typed line that begins with a grave accent names the gesture.
+        InputLine::Get().playGesture = [](std::u16string_view name) { PlayGestureByName(CUnicodeString(name)); };
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
         atExit_.Register("unicode fonts", FreeUnicodeFonts);

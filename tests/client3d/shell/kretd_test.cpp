@@ -9,6 +9,7 @@
 
 #include "base/report.h"
 #include "base/text.h"
+#include "chat/input_line.h"
 #include "client3d/device/client_paths.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
@@ -39,6 +40,7 @@
 #include "settings/options.h"
 #include "settings/settings.h"
 #include "settings/settings_in_use.h"
+#include "support/sent_packets.h"
 #include "support3d/kretd_fixture.h"
 
 namespace {
@@ -193,6 +195,19 @@ TEST(KretdStartup, ReadsItsDataFilesAsTheSettingsFileAsksWithItsCacheFileOnlyWhi
         EXPECT_EQ(GetHue(374 * 8 + 1).name, "Patched 0");
     }
     EXPECT_FALSE(FileExists(cacheFile));
+}
+
+TEST(KretdStartup, ALineThatBeginsWithAGraveAccentAsksForTheNamedGestureAndSaysNothing)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    MegaCliloc::Get().Add(3011000, "Bow");
+    TakeSentPackets();
+    SendInputLine(u"`bow");
+    EXPECT_EQ(TakeSentPackets(), Packets{Hex("BF 00 09 00 0E 00 00 00 06")});
+    SendInputLine(u"`no such gesture");
+    EXPECT_TRUE(TakeSentPackets().empty());
 }
 
 TEST(KretdSplash, ShowsTheSplashWithEachLoadingScreenThenWaitsOutItsTime)
