@@ -1,6 +1,6 @@
-// Points, sizes and rectangles in pixels, and places on the map in tiles. A `Point` is a pixel or a distance in
-// pixels; a tile on the map is a `TilePoint` (with a height, a `TilePos`), and a cell of the screen grid a `GridCell`
-// (a step between cells, a `CellOffset`), so that one cannot be passed for another.
+// Points, sizes and rectangles in pixels, and places on the map. A `Point` is a pixel or a distance in pixels; a tile
+// on the map is a `TilePoint` (with a height, a `TilePos`), a block of tiles a `MapBlock`, and a cell of the screen
+// grid a `GridCell` (a step between cells, a `CellOffset`), so that one cannot be passed for another.
 #pragma once
 
 #include <algorithm>
@@ -77,6 +77,14 @@ struct TilePoint {
     constexpr TilePoint& operator+=(TilePoint other) { return *this = *this + other; }
     constexpr TilePoint& operator-=(TilePoint other) { return *this = *this - other; }
     constexpr bool operator==(const TilePoint&) const = default;
+};
+
+/// A square block of a facet's tiles, counted in blocks from the map's origin (world/map/map_state.h).
+struct MapBlock {
+    int x = 0;
+    int y = 0;
+
+    constexpr bool operator==(const MapBlock&) const = default;
 };
 
 /// A place on a facet. On the wire x and y have 16 bits and z is a signed byte.
