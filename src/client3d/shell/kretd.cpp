@@ -42,6 +42,7 @@
 #include "net/network.h"
 #include "net/session_state.h"
 #include "net/tick_clock.h"
+#include "particles/ps_clock.h"
 #include "pixels/unicode_font.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -171,6 +172,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         LoadMacros();
         WireMacroActions();
         SeedClientRandom(static_cast<std::uint32_t>(GetTimeMs()));
+        PsLibraryClock().Start();
         SetStartingLooksAndHues();
         UseKretdHandlers(PacketDispatcher::Get());
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();

@@ -34,6 +34,8 @@ namespace {
 constexpr Ticks kLogicPeriod = 76;
 constexpr Ticks kEffectsPeriod = 33;
 constexpr float kBrightnessStep = 0.05F;
+/// The interface's front camera shows 7 scene units over a screen of 768 rows.
+constexpr float kInterfaceFrontZoom = 7.0F;
 
 ModelFileAccess MakeModelAccess(const std::string& dataFolder)
 {
@@ -215,6 +217,7 @@ void KretdScene::RenderInterfaceModels(RenderDevice& device)
     CSceneView view(static_cast<int>(frame.size()));
     view.SetMainView(true);
     view.SetViewportFront(0, 0, screen_.width, screen_.height);
+    view.SetFrontZoom(kInterfaceFrontZoom);
     for (CSceneNode* node : frame)
         view.AttachObject(node);
     frame.clear();
