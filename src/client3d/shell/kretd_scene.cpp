@@ -23,7 +23,6 @@
 #include "data/enabled_features.h"
 #include "data/mob_types.h"
 #include "platform/clock.h"
-#include "platform/random.h"
 #include "settings/display_settings.h"
 #include "settings/render3d_settings.h"
 #include "settings/server_settings.h"
@@ -203,7 +202,6 @@ void KretdScene::Render(RenderDevice& device)
         context.options.shadows = Render3DSettings::Get().shadows;
         context.options.swayingTrees = Render3DSettings::Get().swayingTrees;
         context.swayValue = [view](std::uint16_t phase) { return view->Light().GetSwayValue(phase); };
-        context.random = [] { return static_cast<std::uint32_t>(RandomInt(RandomGenerator::kMax + 1)); };
         world_.Draw(context);
     }
     MeasureFrameRate(GetTimeMs());
