@@ -4,12 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "client3d/device/client_random.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/scene_view.h"
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
 #include "data/tile_data.h"
+#include "particles/ps_random.h"
 #include "platform/files.h"
 #include "sample_data/formats/model_files.h"
 #include "session/creation/looks.h"
@@ -426,8 +428,13 @@ TEST_F(ModelsTest, AnAttackPlaysItsSwingSoundAndRunsTheWeaponsTrail)
     man.Wear(kSword);
     man.Dress();
     const std::size_t before = man.node->Controllers().size();
+    constexpr std::uint32_t kSeed = 77;
+    SeedClientRandom(kSeed);
     man.node->PlayAnimationOnce(9, false, 0.1);
     EXPECT_EQ(man.node->Controllers().size(), before + 1);
+    PsRandom drawn(kSeed);
+    drawn.Next();
+    EXPECT_EQ(RandomNext(), drawn.Next()) << "the swing's sound was chosen by the program's generator";
     ASSERT_NE(man.nodes[1]->GetTrailController(), nullptr);
     EXPECT_FLOAT_EQ(man.nodes[1]->GetTrailController()->leadIn, 0.33F);
     EXPECT_FLOAT_EQ(man.nodes[1]->GetTrailController()->end, 0.58F);
