@@ -121,6 +121,8 @@ public:
 
     void UpdateControllers(SceneContext& context) override;
     void Render(SceneContext& context) override;
+    /// Its own children, then those of what it carries.
+    void RenderChildren(SceneContext& context) override;
     int DrawPass(SceneContext& context, bool shadowPass);
     int DrawSequence(SceneContext& context, bool perStateTextures, bool shadowPass);
     void DrawProjectedShadow(SceneContext& context);

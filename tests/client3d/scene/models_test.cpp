@@ -444,6 +444,27 @@ TEST_F(ModelsTest, AnAttackPlaysItsSwingSoundAndRunsTheWeaponsTrail)
     EXPECT_EQ(man.nodes[1]->GetTrailController()->GetState(), CTrailFadeController::State::Idle);
 }
 
+TEST_F(ModelsTest, WhatACharacterCarriesDrawsItsChildrenWithIt)
+{
+    /// Counts how often it is drawn.
+    class CountingNode : public CSceneNode {
+    public:
+        explicit CountingNode(int& draws) : draws_(draws) {}
+        void Render(SceneContext&) override { ++draws_; }
+
+    private:
+        int& draws_;
+    };
+    Person man(manager, kMan);
+    man.Wear(kSword);
+    man.Dress();
+    ASSERT_NE(man.nodes[1], nullptr);
+    int draws = 0;
+    man.nodes[1]->AddChild(std::make_unique<CountingNode>(draws));
+    man.node->RenderChildren(context);
+    EXPECT_EQ(draws, 1);
+}
+
 TEST_F(ModelsTest, EachShadowQualityDrawsItsOwnShadow)
 {
     Person man(manager, kMan);
