@@ -259,7 +259,7 @@ void LinkColor(BuildContext& c, Args& a)
 {
     const int colour = a.Int();
     if (c.last && c.last->IsEditableText())
-        static_cast<CTextArea*>(c.last)->SetLinkColor(colour | 0x8000);
+        static_cast<CTextArea*>(c.last)->SetLinkColor(colour == 0 ? 0 : colour | 0x8000);
 }
 
 void Emboss(BuildContext& c, Args&)
