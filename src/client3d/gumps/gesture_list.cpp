@@ -41,6 +41,10 @@ void FillGestureList(CElement* list)
 
 void RegisterGestureList(InterfaceRegistry& registry)
 {
-    registry.listFillers[kGestureListId] = [](CElement* list, Serial) { FillGestureList(list); };
+    // A filled gesture list starts on its first gesture.
+    registry.listFillers[kGestureListId] = [](CElement* list, Serial) {
+        FillGestureList(list);
+        list->SetValue(0);
+    };
     registry.AddCallback(kGestureListId, CallbackKind::kValue, PlayPickedGesture);
 }
