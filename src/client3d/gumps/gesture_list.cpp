@@ -41,10 +41,11 @@ void FillGestureList(CElement* list)
 
 void RegisterGestureList(InterfaceRegistry& registry)
 {
-    // A filled gesture list starts on its first gesture.
     registry.listFillers[kGestureListId] = [](CElement* list, Serial) {
         FillGestureList(list);
-        list->SetValue(0);
+        // The first gesture is chosen, without being played.
+        if (list != nullptr)
+            list->SetValue(0);
     };
     registry.AddCallback(kGestureListId, CallbackKind::kValue, PlayPickedGesture);
 }

@@ -25,6 +25,8 @@
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/scene/data_files/data_files_3d.h"
+#include "client3d/scene/gestures.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
@@ -165,7 +167,10 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
 
         Step("game core");
         worldPresenter_ = World3D::MakePresenter();
-        core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
+        core_ = std::make_unique<GameCore>(
+            dataFolder, [this] { return OpenDataFilesFromSettings(instance_); }, KretdSettingsSchema());
+        // The patches replace groups of the tile data, animation data and hues, which the core has loaded by now.
+        static_cast<DataFiles3D&>(*core_->data.store).LoadPatches();
         World3D::Install(traits_, core_->session.macros);
         // The core read the macro file before this program's table was in place, which lacks its own actions.
         LoadMacros();
@@ -173,6 +178,8 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         SeedClientRandom(static_cast<std::uint32_t>(GetTimeMs()));
         SetStartingLooksAndHues();
         UseKretdHandlers(PacketDispatcher::Get());
+        // Our figures gesture: a typed line that begins with a grave accent names the gesture.
+        InputLine::Get().playGesture = [](std::u16string_view name) { PlayGestureByName(CUnicodeString(name)); };
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
         atExit_.Register("unicode fonts", FreeUnicodeFonts);
@@ -236,8 +243,8 @@ void Kretd::OpenReportLog(std::string_view dataFolder)
     Step("report log");
     // The second copy on a machine writes a log of its own, so that neither overwrites the other's.
     reportLock_.emplace("report");
-    const int instance = reportLock_->GetState() == InstanceLock::State::Taken ? 0 : 1;
-    const std::string name = Format("KRReport%d.log", instance);
+    instance_ = reportLock_->GetState() == InstanceLock::State::Taken ? 0 : 1;
+    const std::string name = Format("KRReport%d.log", instance_);
     reportLog_ = std::make_unique<ReportLogFile>(dataFolder.empty() ? name : JoinPath(dataFolder, name));
     SetReportSink(reportLog_.get());
     atExit_.Register("report log", [this] {

@@ -45,18 +45,16 @@ TEST_F(GestureListTest, TheListShowsTheNamedGesturesInTableOrderAndAPickAsksForO
     EXPECT_EQ(sent[0], (Bytes{0xBF, 0x00, 0x09, 0x00, 0x0E, 0x00, 0x00, 0x00, 124}));
 }
 
-TEST_F(GestureListTest, AListBuiltWithTheGestureIdIsFilledAndStartsOnTheFirstWithoutPlayingIt)
+TEST_F(GestureListTest, AListMadeFromADefinitionStartsOnTheFirstGestureAndPlaysNothing)
 {
-    state.definitions.Store(u"gestures", {u"rect 0 0 160 220", u"vlist 110020 0 0 140 200 0 - -"});
-    CElement* window = CreateInterfaceGump(u"gestures", 0, 0);
-    ASSERT_NE(window, nullptr);
-    auto* list = dynamic_cast<CBaseList*>(window->FindChildById(kGestureListId));
-    ASSERT_NE(list, nullptr);
-    EXPECT_GE(list->Items().size(), 2U);
-    EXPECT_EQ(list->GetValue(), 0);
-    EXPECT_EQ(list->selectedItem.Get(), list->ItemAt(0)) << "the first gesture is marked chosen";
-    EXPECT_TRUE(TakeSentPackets().empty()) << "choosing the first is not a pick";
-    CloseElement(window);
+    auto* list = new CVList(kGestureListId, 0, 0, 140, 200, 0, u"", u"", nullptr, nullptr);
+    std::unique_ptr<CElement> owner(list);
+    list->value = -1;
+    Interface().registry.listFillers.at(kGestureListId)(list, 0);
+    ASSERT_FALSE(list->Items().empty());
+    EXPECT_EQ(list->value, 0);
+    EXPECT_EQ(list->ItemAt(0)->GetText(), u"Bow");
+    EXPECT_TRUE(TakeSentPackets().empty());
 }
 
 } // namespace

@@ -9,23 +9,28 @@
 
 #include "base/report.h"
 #include "base/text.h"
+#include "chat/input_line.h"
 #include "client3d/device/client_paths.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/scene/data_files/data_files_3d.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_desktop.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
+#include "data/hues.h"
 #include "net/session_state.h"
 #include "platform/busy_lock.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
+#include "platform/paths.h"
 #include "platform/periodic_timer.h"
 #include "seam/macro_ui.h"
 #include "session/creation/creation.h"
@@ -35,6 +40,7 @@
 #include "settings/options.h"
 #include "settings/settings.h"
 #include "settings/settings_in_use.h"
+#include "support/sent_packets.h"
 #include "support3d/kretd_fixture.h"
 
 namespace {
@@ -170,6 +176,38 @@ TEST(KretdStartup, ASecondReportLogIsKeptApartFromTheFirst)
         ReportError("a report of the second copy\n");
     }
     EXPECT_NE(fixture.folder.Read("KRReport1.log").find("a report of the second copy\n"), std::string::npos);
+}
+
+TEST(KretdStartup, ReadsItsDataFilesAsTheSettingsFileAsksWithItsCacheFileOnlyWhileItRuns)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    const std::string settings = fixture.folder.Read("kr.cfg");
+    fixture.folder.Write("kr.cfg", settings + "HdUsage=cd\r\nCacheSize=1\r\nUseVerData=on\r\n");
+    const std::string cacheFile = JoinPath(fixture.folder.Path(), "cache0.kr");
+    {
+        const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+        const auto* files = dynamic_cast<const DataFiles3D*>(&DataFileStore::Get());
+        ASSERT_NE(files, nullptr);
+        EXPECT_TRUE(files->Cache().IsReady());
+        EXPECT_TRUE(FileExists(cacheFile));
+        // The sample's patch file renames the hues of the last group.
+        EXPECT_EQ(GetHue(374 * 8 + 1).name, "Patched 0");
+    }
+    EXPECT_FALSE(FileExists(cacheFile));
+}
+
+TEST(KretdStartup, ALineThatBeginsWithAGraveAccentAsksForTheNamedGestureAndSaysNothing)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    MegaCliloc::Get().Add(3011000, "Bow");
+    TakeSentPackets();
+    SendInputLine(u"`bow");
+    EXPECT_EQ(TakeSentPackets(), Packets{Hex("BF 00 09 00 0E 00 00 00 06")});
+    SendInputLine(u"`no such gesture");
+    EXPECT_TRUE(TakeSentPackets().empty());
 }
 
 TEST(KretdSplash, ShowsTheSplashWithEachLoadingScreenThenWaitsOutItsTime)

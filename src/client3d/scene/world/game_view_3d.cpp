@@ -178,6 +178,10 @@ void CGameView3D::BuildFrame()
         frame.buyVendor = commerce->GetOpenBuyVendor();
     frame.showHiddenTiles = showHiddenTiles;
     frame.playerDead = player.IsDead();
+    if (vignette_ && frame.playerDead)
+        vignetteSawDeath_ = true;
+    else if (vignette_ && vignetteSawDeath_)
+        ReleaseDeathVignette(); // resurrected
     frame.playerZ = player.z;
     frame.circle = PlaceSeeThroughCircle();
     const Ticks now = GetTimeMs();
@@ -487,6 +491,7 @@ void CGameView3D::CreateDeathVignette()
         vignette_ = std::make_unique<CTexturedQuadNode>(deathVignette, cells);
         vignette_->flags = (vignette_->flags & ~SceneFlag::kBlendAlpha) | SceneFlag::kBlendDarken;
     }
+    vignetteSawDeath_ = false;
     deathCountdown_ = 1;
 }
 
@@ -506,5 +511,6 @@ void CGameView3D::TickDeathVignette()
 void CGameView3D::ReleaseDeathVignette()
 {
     vignette_.reset();
+    vignetteSawDeath_ = false;
     deathCountdown_ = 0;
 }

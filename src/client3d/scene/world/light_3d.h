@@ -52,7 +52,6 @@ public:
     float SwayStrength() const { return swayCurrent_; }
     /// The overlay colour of a darkness.
     static DeviceColor OverlayColor(int darkness);
-    const CTexturedQuadNode* Overlay() const { return overlay_.get(); }
 
 private:
     static double Now();
