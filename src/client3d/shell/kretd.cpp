@@ -1,5 +1,6 @@
 #include "client3d/shell/kretd.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <new>
@@ -617,7 +618,12 @@ void Kretd::OnWindowResized(Size size)
         platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
         return;
     }
-    placement_.clientSize = ClampClientSize(size, platform_.host->GetScreenSize());
+    // Never smaller than the game view, which would be cut off.
+    const Size view = interfaceSide_.GameViewSize();
+    const Size wanted{std::max(size.width, view.width), std::max(size.height, view.height)};
+    placement_.clientSize = ClampClientSize(wanted, platform_.host->GetScreenSize());
+    if (placement_.clientSize != size && !placement_.maximized)
+        platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     ReportMessage("kretd: the window's inside becomes %d x %d.\n", placement_.clientSize.width,
                   placement_.clientSize.height);
     ApplyDisplayMode();
@@ -785,13 +791,15 @@ void Kretd::RenderAndPresent()
     if (device == nullptr)
         return;
     device->Clear({}, kClearTarget | kClearDepth, kBlack, 1.0F);
-    if (device->BeginScene()) {
+    // A scene that cannot begin is tried once more; when that fails too, the frame is presented as it was cleared.
+    BeginSceneOnce();
+    if (RendererState::Get().sceneBegun) {
         scene_->Render(*device);
         DrawInterface3D();
         scene_->RenderInterfaceModels(*device);
         overlays_.Draw(*device);
         DrawCursor(*device);
-        device->EndScene();
+        EndSceneIfBegun();
     }
     const std::lock_guard present(cursorLocks_.present);
     PresentFrame(*platform_.host);

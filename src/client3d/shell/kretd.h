@@ -83,7 +83,6 @@ public:
     ExitHandlers& AtExit() { return atExit_; }
     const WindowPlacement& Placement() const { return placement_; }
     OpeningSplash& Splash() { return *splash_; }
-    ScreenOverlays& Overlays() { return overlays_; }
 
     /// Renders the scene and its overlays and presents the frame.
     void RenderAndPresent();

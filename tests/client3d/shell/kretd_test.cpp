@@ -18,12 +18,14 @@
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/data_files/data_files_3d.h"
 #include "client3d/scene/model_node.h"
+#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_desktop.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "data/hues.h"
+#include "net/packet_dispatcher.h"
 #include "net/session_state.h"
 #include "platform/busy_lock.h"
 #include "platform/clock.h"
@@ -301,6 +303,20 @@ TEST(KretdLoop, EveryPassRendersAFrameAndWaitsOutTheRestOfASixtiethOfASecond)
 
     fixture.host->events.emplace_back(CloseEvent{});
     EXPECT_FALSE(kretd.RunPass());
+}
+
+TEST(KretdLoop, ASceneThatCannotBeginIsTriedOnceMoreAndElseTheFrameIsPresentedEmpty)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    for (const int failures : {1, 2}) {
+        fixture.host->device->failingBeginScenes = failures;
+        const std::size_t before = fixture.host->frames.size();
+        ASSERT_TRUE(kretd.RunPass());
+        ASSERT_EQ(fixture.host->frames.size(), before + 1);
+        EXPECT_EQ(fixture.host->frames.back().empty(), failures == 2) << failures;
+    }
 }
 
 TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEveryDeviceObjectMadeAgain)
@@ -643,6 +659,39 @@ TEST(KretdWindowPlacement, TheGameViewOpensWhereTheDesktopFileKeepsItAndStaysOnT
         EXPECT_EQ((Point{window->x, window->y}), expected);
         EXPECT_EQ(GetGameWindowScreenPos(), Interface().gameViewElement->ScreenPosition());
     }
+}
+
+TEST(KretdWindowPlacement, AWindowMadeSmallerThanTheGameViewTakesTheGameViewsSize)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    const DesktopRecord main{.kind = DesktopKind::MainWindow, .at = {10, 10}, .size = {1024, 768}};
+    fixture.folder.Write("desktop.nwb", WriteDesktopRecords(1, {main}, kKretdDesktopDialect));
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    kretd.OpenGameView();
+    SessionState::Get().inWorld = true;
+    ASSERT_NE(CGameView3D::Find(), nullptr);
+    CGameView3D::Find()->SetGameViewSize(900);
+    fixture.log.calls.clear();
+    fixture.host->events = {ResizeEvent{{700, 500}}};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(kretd.Placement().clientSize, (Size{900, 675}));
+    EXPECT_EQ(fixture.host->device->GetTargetSize(), (Size{900, 675}));
+    const Point at = kretd.Placement().position;
+    EXPECT_NE(std::ranges::find(fixture.log.calls, Format("PlaceWindow %d %d 900 675", at.x, at.y)),
+              fixture.log.calls.end());
+}
+
+TEST(KretdLight, TheServersLightLevelSentBeforeTheGameViewDarkensIt)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    const std::uint8_t level[] = {0x4F, 20};
+    PacketDispatcher::Get().Dispatch(level);
+    kretd.OpenGameView();
+    ASSERT_NE(CGameView3D::Find(), nullptr);
+    EXPECT_EQ(CGameView3D::Find()->Light().TargetLevel(), 20);
 }
 
 TEST(KretdInterfaceHost, TheInterfaceReadsTheWindowsClipboardAndTheSizeOfTheCursorDrawnNow)

@@ -120,6 +120,9 @@ CGameView3D::CGameView3D(const Textures& textures, Size screen)
 {
     view_.flags |= SceneFlag::kClearToBackground;
     SetGameViewSize(size_.width);
+    // The server's level may have come before the view: on entering the world it is sent once and not again.
+    if (const Environment* environment = Environment::Find())
+        light_.SetLightLevel(environment->globalLight);
 }
 
 CGameView3D::~CGameView3D() = default;
@@ -210,7 +213,9 @@ void CGameView3D::BuildFrame()
         view_.AttachObject(vignette_.get());
     }
     textures_.world.Upload();
-    darkness_ = light_.Apply(&view_, Environment::Get().personalLight, frame.playerDead, lightOptions);
+    // The light pools take the whole level that the darkness has reached.
+    darkness_ =
+        static_cast<int>(light_.Apply(&view_, Environment::Get().personalLight, frame.playerDead, lightOptions));
     DrawLightPools(frame);
 }
 
