@@ -4,6 +4,7 @@
 
 #include "chat/conference.h"
 #include "client3d/scene/world/game_view_3d.h"
+#include "client3d/ui/buttons.h"
 #include "client3d/ui/interface_manager.h"
 #include "data/cliloc.h"
 #include "data/journal.h"
@@ -136,9 +137,15 @@ constexpr Serial kPaperdollRequestBit = 0x80000000;
 constexpr std::uint16_t kCommandOf10088 = 40;
 constexpr std::uint16_t kCommandOf10092 = 50;
 
+/// The war and loot ids act only for a toggle: a plain button has no on or off to give.
+bool IsToggleButton(const CElement* element)
+{
+    return element->IsButton() && static_cast<const CButtonBase*>(element)->IsToggle();
+}
+
 void ToggleWarModeByToggle(CElement* element)
 {
-    if (element->IsButton())
+    if (IsToggleButton(element))
         ToggleWarMode(element->GetValue() != 0);
 }
 
@@ -156,6 +163,8 @@ void AddPartyMember(CElement* /*element*/)
 
 void SetPartyCanLoot(CElement* element)
 {
+    if (!IsToggleButton(element))
+        return;
     PartyMemberTable::Get().canLootMe = element->GetValue() > 0;
     if (IsInParty())
         SendPartyLootSetting();

@@ -342,6 +342,15 @@ UiCallback BuildContext::Callback(int elementId, int kind) const
     return found != nullptr ? found : PostSubmitToParent;
 }
 
+void BuildContext::FillList(CElement* list) const
+{
+    if (list == nullptr)
+        return;
+    const auto& fillers = Interface().registry.listFillers;
+    if (const auto found = fillers.find(list->id); found != fillers.end())
+        found->second(list, serial);
+}
+
 namespace {
 
 /// The player's value ids and the object value ids that stand for them.

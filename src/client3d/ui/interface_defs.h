@@ -100,6 +100,9 @@ struct BuildContext {
     CElement* Attach(CElement* child);
     /// The callback for the id and kind, or the default submit callback.
     UiCallback Callback(int elementId, int kind) const;
+    /// Fills a list or combo box that this line made with what its id stands for (the skills, a tab of the
+    /// options, the gestures, a book's spells); other ids and none fill nothing.
+    void FillList(CElement* list) const;
 };
 
 using KeywordHandler = void (*)(BuildContext& context, DefScanner& arguments);

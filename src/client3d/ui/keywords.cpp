@@ -259,7 +259,7 @@ void LinkColor(BuildContext& c, Args& a)
 {
     const int colour = a.Int();
     if (c.last && c.last->IsEditableText())
-        static_cast<CTextArea*>(c.last)->SetLinkColor(colour | 0x8000);
+        static_cast<CTextArea*>(c.last)->SetLinkColor(colour == 0 ? 0 : colour | 0x8000);
 }
 
 void Emboss(BuildContext& c, Args&)
@@ -556,15 +556,6 @@ void ScrollBar(BuildContext& c, Args& a)
     c.Attach(bar);
 }
 
-void FillList(BuildContext& c, CElement* list)
-{
-    if (list == nullptr)
-        return;
-    const auto& fillers = Interface().registry.listFillers;
-    if (const auto found = fillers.find(list->id); found != fillers.end())
-        found->second(list, c.serial);
-}
-
 template <class List>
 void MakeList(BuildContext& c, Args& a)
 {
@@ -573,9 +564,9 @@ void MakeList(BuildContext& c, Args& a)
     const int flags = a.Int();
     const CUnicodeString vertical = a.Token(), horizontal = a.Token();
     UiCallback cb = c.Callback(elementId, CallbackKind::kValue);
-    FillList(c, c.Attach(new List(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs),
-                                  static_cast<std::uint32_t>(flags), vertical, horizontal, cb ? cb : PostSubmitToParent,
-                                  nullptr)));
+    c.FillList(
+        c.Attach(new List(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), static_cast<std::uint32_t>(flags),
+                          vertical, horizontal, cb ? cb : PostSubmitToParent, nullptr)));
 }
 
 void ComboList(BuildContext& c, Args& a)
@@ -583,9 +574,9 @@ void ComboList(BuildContext& c, Args& a)
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     const int flags = a.Int();
-    FillList(c, c.Attach(new CComboBoxList(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs),
-                                           static_cast<std::uint32_t>(flags), u"vscrollbar", u"hscrollbar",
-                                           PostValueToParent, nullptr)));
+    c.FillList(c.Attach(new CComboBoxList(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs),
+                                          static_cast<std::uint32_t>(flags), u"vscrollbar", u"hscrollbar",
+                                          PostValueToParent, nullptr)));
 }
 
 void Table(BuildContext& c, Args& a)
@@ -594,9 +585,9 @@ void Table(BuildContext& c, Args& a)
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     const int columns = a.Int(), rows = a.Int(), flags = a.Int();
     const CUnicodeString vertical = a.Token(), horizontal = a.Token();
-    FillList(c, c.Attach(new CTableList(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), columns, rows,
-                                        static_cast<std::uint32_t>(flags), vertical, horizontal, PostValueToParent,
-                                        nullptr)));
+    c.FillList(
+        c.Attach(new CTableList(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), columns, rows,
+                                static_cast<std::uint32_t>(flags), vertical, horizontal, PostValueToParent, nullptr)));
 }
 
 void Docker(BuildContext& c, Args& a)

@@ -91,3 +91,17 @@ TEST_F(ComboBoxes, TheDropDownStaysDirectlyInFrontOfItsOwnWindow)
     EXPECT_EQ(Interface().topFront, box->dropDown.Get());
     EXPECT_EQ(box->dropDown->NextSibling(), window);
 }
+
+TEST_F(ComboBoxes, AComboBoxFromADefinitionIsFilledByItsIdAsAListIs)
+{
+    constexpr int kFilledId = 4242;
+    CElement* filled = nullptr;
+    state.registry.listFillers[kFilledId] = [&filled](CElement* list, Serial) { filled = list; };
+    state.definitions.Store(u"withcombo", {u"rect 0 0 200 100", u"combobox 4242 10 10 96 comboface combodropdown"});
+    CElement* gump = CreateInterfaceGump(u"withcombo", 0, 0);
+    ASSERT_NE(gump, nullptr);
+    EXPECT_NE(filled, nullptr);
+    EXPECT_EQ(filled, gump->FindChildById(kFilledId));
+    state.registry.listFillers.erase(kFilledId);
+    CloseElement(gump);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/interface_defs.h"
 #include "support3d/interface_fixture.h"
@@ -59,6 +61,9 @@ const Expected kBaseSet[] = {
     {u"contexthelp", {152301, 152302, 152303, 152306, 152308, 152309}},
     {u"helpgump", {152201, 152202, 152203}},
     {u"coursegump", {140500, 140501}},
+    {u"partychat", {}},
+    {u"container9", {70001}},
+    {u"retrocontainer9", {70001}},
 };
 
 } // namespace
@@ -86,6 +91,54 @@ TEST_F(SampleDefinitions, EveryDefinitionBuildsAndHoldsTheIdsItsWindowAsksFor)
         CloseElement(gump);
     }
     FreeClosedElements();
+}
+
+TEST_F(SampleDefinitions, EveryDefinitionThatAnotherOneNamesExists)
+{
+    // Where each keyword names another definition, by the place of the name among the keyword's arguments.
+    const std::map<std::u16string_view, std::vector<int>> namesAt = {
+        {u"include", {0}},
+        {u"setmini", {0}},
+        {u"altlayout", {0}},
+        {u"interface", {1}},
+        {u"vscrollbar", {1}},
+        {u"hscrollbar", {1}},
+        {u"combobox", {4, 5}},
+        {u"vlist", {6, 7}},
+        {u"vgrowinglist", {6, 7}},
+        {u"vgcategorizedlist", {6, 7}},
+        {u"hlist", {6, 7}},
+        {u"table", {8, 9}},
+        {u"interfacebutton", {5, 6, 7}},
+        {u"layoutbutton", {5, 6, 7}},
+        {u"layoutbuttondrag", {5, 6, 7}},
+        {u"interfacetoggle", {6, 7, 8, 9, 10, 11}},
+        {u"layouttoggle", {6, 7, 8, 9, 10, 11}},
+        {u"interfaceradiobutton", {8, 9, 10, 11, 12, 13}},
+    };
+    // A list without a bar of one direction says so by a name that no definition has.
+    const auto isNone = [](std::u16string_view name) { return name.empty() || name == u"-" || name == u"_"; };
+    ASSERT_GT(state.definitions.All().size(), 100U);
+    int checked = 0;
+    for (const InterfaceDefinition& definition : state.definitions.All())
+        for (const CUnicodeString& line : definition.lines) {
+            DefScanner scan(line);
+            const auto found = namesAt.find(scan.Keyword());
+            if (found == namesAt.end())
+                continue;
+            std::vector<CUnicodeString> arguments;
+            while (scan.Remaining() > 0)
+                arguments.push_back(scan.Token());
+            for (const int at : found->second) {
+                const CUnicodeString name = at < static_cast<int>(arguments.size()) ? arguments[at] : CUnicodeString();
+                if (isNone(name))
+                    continue;
+                ++checked;
+                EXPECT_NE(state.definitions.Find(name), nullptr)
+                    << UniStrToUtf8(definition.name) << ": " << UniStrToUtf8(line);
+            }
+        }
+    EXPECT_GT(checked, 100);
 }
 
 TEST_F(SampleDefinitions, AMessageBoxIsCentredOnTheScreenAndItsButtonsSitOnItsBottomEdge)

@@ -49,6 +49,23 @@ TEST_F(UiCallbacks, AKnownIdDoesItsActionAndAnUnknownOneReportsThePressToItsWind
     EXPECT_EQ(WarMode::Get().requested, std::optional<bool>(true)) << "the toggle went on, and asks for war";
     TakeSentPackets();
 
+    // The war and loot ids on plain buttons have no state to give: they change nothing.
+    PartyMemberTable::Get().canLootMe = true;
+    state.definitions.Store(u"plain", {u"rect 0 120 300 100", u"button 40002 0 0 1153 1155 1154 0 0",
+                                       u"button 40003 70 0 1153 1155 1154 0 0",
+                                       u"toggle 40003 140 0 210 210 210 211 211 211 0 0"});
+    CElement* plain = CreateInterfaceGump(u"plain", 0, 0);
+    Frame();
+    Click(plain->ScreenPosition() + Point{5, 5});
+    Click(plain->ScreenPosition() + Point{75, 5});
+    EXPECT_EQ(WarMode::Get().requested, std::optional<bool>(true));
+    EXPECT_TRUE(PartyMemberTable::Get().canLootMe);
+    PartyMemberTable::Get().canLootMe = false;
+    Click(plain->ScreenPosition() + Point{145, 5});
+    EXPECT_TRUE(PartyMemberTable::Get().canLootMe) << "the toggle went on";
+    CloseElement(plain);
+    TakeSentPackets();
+
     struct Window : CElement {
         bool Notify(CElement* sender, const CElementValue& pressed, CElement*) override
         {

@@ -195,6 +195,30 @@ TEST_F(DefinitionReader, KeywordsAreCaseSensitiveButRectAndActOnTheLastElement)
     CloseElement(gump);
 }
 
+TEST_F(DefinitionReader, OutlineAndLinkColoursTakeTheColourBitAndZeroMeansNone)
+{
+    Read("#colours\n"
+         "rect 0 0 100 100\n"
+         "textarea 500 0 0 50 20 0\n"
+         "textoutline 31\n"
+         "linkcolor 31\n"
+         "textarea 501 0 30 50 20 0\n"
+         "textoutline 0\n"
+         "linkcolor 0\n"
+         "#enddef\n");
+    CInterfaceGump* gump = Build(u"colours");
+    ASSERT_TRUE(built);
+    auto* coloured = static_cast<CTextArea*>(gump->FindChildById(500));
+    auto* plain = static_cast<CTextArea*>(gump->FindChildById(501));
+    ASSERT_NE(coloured, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(coloured->outlineColour, 0x801F);
+    EXPECT_EQ(coloured->linkColour, 0x801F);
+    EXPECT_EQ(plain->outlineColour, 0);
+    EXPECT_EQ(plain->linkColour, 0) << "no link colour, not black";
+    CloseElement(gump);
+}
+
 TEST_F(DefinitionReader, AToggleNamedAfterAnOnOffOptionShowsItsValueAndAnUnknownOneShowsOn)
 {
     SetOnOffOption("Sound", false);

@@ -82,13 +82,23 @@ TEST_F(ContainerWindows, EachContainerTakesTheLayoutOfItsGraphicAndTheRestThePla
     CItem& unknown = AddItem(0x40000300, SampleArt::kBarrel + 1, SamplePlace::kStart);
     EXPECT_EQ(ChooseContainerLayout(chest, false), u"container3650");
     EXPECT_EQ(ChooseContainerLayout(unknown, false), u"container9");
-    EXPECT_EQ(ChooseContainerLayout(chest, true), u"retrocontainer9") << "no retro layouts in the sample";
+    EXPECT_EQ(ChooseContainerLayout(chest, true), u"retrocontainer9") << "no container has a retro layout of its own";
 
     CInterfaceContainerGump* window = Open(kChest);
     EXPECT_EQ(window->definitionName, u"container3650");
     EXPECT_EQ(ContentsOf(window)->contentCorner, GetContentCorner(SampleArt::kChest));
     ASSERT_NE(window->Counter(), nullptr);
     EXPECT_FALSE(window->Counter()->visible) << "the counter waits to be asked for";
+}
+
+TEST_F(ContainerWindows, TheRetroLookStillShowsTheContents)
+{
+    Render3DSettings::Get().retroContainers = true;
+    CInterfaceContainerGump* window = Open(kChest);
+    Render3DSettings::Get().retroContainers = false;
+    EXPECT_EQ(window->definitionName, u"retrocontainer9");
+    ASSERT_NE(ContentsOf(window), nullptr) << "the retro layout exists and holds the contents";
+    EXPECT_GT(window->width, 0);
 }
 
 TEST_F(ContainerWindows, AHuedContainersPictureTakesItsHue)
