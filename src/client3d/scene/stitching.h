@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "world/objects/layer.h"
 
 /// Equipment layers 1 to 25 (21 is the backpack, 25 the mount); slot 0 is unused.
 constexpr int kEquipmentSlots = 26;
@@ -107,7 +108,7 @@ public:
                 continue;
             }
             int animation = slot.animation;
-            if (!series2000 && layer != 1 && layer != 2 && layer != 25) {
+            if (!series2000 && layer != kLayerOneHanded && layer != kLayerTwoHanded && layer != kLayerMount) {
                 animation += 1000;
             }
             slot.modelId = convert(body, animation);

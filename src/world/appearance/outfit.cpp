@@ -91,7 +91,6 @@ constexpr LayerOrders kSeatedOrders = {{
 }};
 // clang-format on
 
-constexpr GraphicId kDeathShroud = 8270;
 constexpr IdRange kHoodedRobes[] = {{kDeathShroud, 8271}, {9859, 9863}, {12217}, {12659}};
 constexpr IdRange kLegsOverShoes[] = {{5137}};
 constexpr IdRange kWidePantsAnims[] = {{491}, {506}, {512}};
@@ -184,9 +183,8 @@ const LayerOrder& GetSeatedLayerDrawOrder(int direction, const Outfit& outfit)
 {
     // The seated order would draw these sleeves and this torso piece under what they cover.
     constexpr int kStandingOrderArmsAnim = 528;
-    constexpr int kStandingOrderTorsoAnim = 538;
     const bool keepsStandingOrder = GetTileAnimId(outfit[kLayerArms]) == kStandingOrderArmsAnim ||
-                                    GetTileAnimId(outfit[kLayerTorso]) == kStandingOrderTorsoAnim;
+                                    GetTileAnimId(outfit[kLayerTorso]) == kShapedTorsoAnim;
     return keepsStandingOrder || PaintsTorsoFirst(outfit) ? GetLayerDrawOrder(direction, outfit)
                                                           : kSeatedOrders[direction & kDirectionMask];
 }

@@ -11,16 +11,11 @@ constexpr int kElfRace = 2;
 constexpr int kQuiverAnimation = 896;
 
 constexpr std::pair<BodyId, BodyId> kFigureByBody[] = {
-    {kManBody, kManBody},
-    {kManGhostBody, kManBody},
-    {744, kManBody},
-    {kWomanBody, kWomanBody},
-    {kWomanGhostBody, kWomanBody},
-    {745, kWomanBody},
-    {kElfManBody, kElfManBody},
-    {kElfManGhostBody, kElfManBody},
-    {kElfWomanBody, kElfWomanBody},
-    {kElfWomanGhostBody, kElfWomanBody},
+    {kManBody, kManBody},           {kManGhostBody, kManBody},
+    {kManLookalikeBody, kManBody},  {kWomanBody, kWomanBody},
+    {kWomanGhostBody, kWomanBody},  {kWomanLookalikeBody, kWomanBody},
+    {kElfManBody, kElfManBody},     {kElfManGhostBody, kElfManBody},
+    {kElfWomanBody, kElfWomanBody}, {kElfWomanGhostBody, kElfWomanBody},
 };
 
 constexpr LayerOrder kUsualOrder{20, 5, 4, 3, 24, 13, 17, 8, 9, 14, 15, 19, 7, 23, 22, 12, 10, 11, 16, 18, 6, 1, 2};
@@ -30,11 +25,15 @@ constexpr LayerOrder kQuiverOrder{5, 4, 3, 24, 13, 17, 8, 9, 14, 15, 19, 7, 23, 
 
 BodyId GetPaperdollBody(const CMobile& mobile)
 {
-    for (const auto& [body, figure] : kFigureByBody)
-        if (mobile.graphic == body)
+    return GetPaperdollBody(mobile.graphic, mobile.race, (mobile.flags & kFemaleFlag) != 0);
+}
+
+BodyId GetPaperdollBody(BodyId body, int race, bool female)
+{
+    for (const auto& [shown, figure] : kFigureByBody)
+        if (body == shown)
             return figure;
-    const bool female = (mobile.flags & kFemaleFlag) != 0;
-    if (mobile.race == kElfRace)
+    if (race == kElfRace)
         return female ? kElfWomanBody : kElfManBody;
     return female ? kWomanBody : kManBody;
 }

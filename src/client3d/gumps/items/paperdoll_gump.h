@@ -29,9 +29,6 @@ constexpr int kTitle = 140721;
 /// every other becomes the man or the woman.
 int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10);
 
-/// The paperdoll body that the equipment of a body of that race is dressed for.
-int GetPaperdollBody(int body, int race, bool female);
-
 /// The models of the figures: those of the interface's models, while the program has them. Without them the figures
 /// show no model.
 CModelManager* GetPaperdollModels();

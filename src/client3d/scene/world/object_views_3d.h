@@ -65,10 +65,6 @@ class CDrawable3D : public ObjectView {
 public:
     ~CDrawable3D() override;
 
-    void OnAddedToGrid(GridCell) override {}
-    void OnRemovingFromGrid() override {}
-    /// A picture made afresh every frame has nothing to repaint.
-    void Invalidate() override {}
     Rect GetScreenRect() const override { return rect_; }
     Point GetTextAnchor() const override { return {rect_.Center().x, rect_.top}; }
 
