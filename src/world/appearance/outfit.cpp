@@ -13,24 +13,7 @@ namespace {
 
 using LayerOrders = std::array<LayerOrder, kDirectionCount>;
 
-// The draw orders' names of the layers. Layers without a name (7 to 10, 12, 14, 15 and 18) keep their numbers.
-enum : std::uint8_t {
-    OneHanded = kLayerOneHanded,
-    TwoHanded = kLayerTwoHanded,
-    Shoes = kLayerShoes,
-    Pants = kLayerPants,
-    Shirt = kLayerShirt,
-    Helm = kLayerHelm,
-    Hair = kLayerHair,
-    Torso = kLayerTorso,
-    Beard = kLayerFacialHair,
-    Tunic = kLayerTunic,
-    Arms = kLayerArms,
-    Cloak = kLayerCloak,
-    Robe = kLayerRobe,
-    Skirt = kLayerSkirt,
-    Legs = kLayerLegs,
-};
+using namespace LayerName;
 
 // clang-format off
 constexpr LayerOrders kStandardOrders = {{

@@ -20,6 +20,8 @@ Outfit GetOutfit(const CCorpse& corpse);
 
 /// The hooded shroud that ghosts wear.
 constexpr GraphicId kDeathShroud = 8270;
+/// The animation of a quiver, which is worn on the layer of cloaks but over the clothes.
+constexpr int kQuiverAnim = 896;
 /// The animation of a torso piece that has rules of its own.
 constexpr int kShapedTorsoAnim = 538;
 

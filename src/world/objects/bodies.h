@@ -24,6 +24,12 @@ constexpr BodyId kFurtherWomanBodyC = 751;
 constexpr BodyId kManLookalikeBody = 744;
 constexpr BodyId kWomanLookalikeBody = 745;
 
+/// The robed figure of the staff.
+constexpr BodyId kStaffBody = 987;
+
+/// The race of a mobile whose people have the elves' bodies.
+constexpr int kElfRace = 2;
+
 /// A ghost's body comes two after the living one.
 constexpr int kGhostBodyStep = 2;
 

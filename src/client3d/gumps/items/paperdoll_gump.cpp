@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "settings/render3d_settings.h"
 #include "world/animation/default_action.h"
+#include "world/appearance/outfit.h"
 #include "world/appearance/paperdoll.h"
 #include "world/object_actions.h"
 #include "world/objects/bodies.h"
@@ -31,9 +32,6 @@
 
 namespace {
 
-/// The race number of an elf.
-constexpr int kElfRace = 2;
-constexpr std::uint8_t kFemaleFlag = 0x02;
 /// Asks the server for the paperdoll rather than using the mobile.
 constexpr Serial kPaperdollRequest = 0x80000000;
 
@@ -104,17 +102,20 @@ constexpr int kFallAction = 21;
 constexpr int kAfterFallAction = 122;
 constexpr int kEnterAction = 4;
 constexpr int kHumanCategory = 3;
-constexpr std::uint16_t kHeldThingAnimation = 896;
 constexpr std::uint16_t kNoWornModel = 0xFFF6;
 /// Bodies whose mount sits lower: the figure stands 8 pixels higher.
 constexpr int kLowMounts[] = {569, 1569};
 /// How far above the element's bottom the feet stand, as a part of its height.
 constexpr float kFeetAboveBottom = 0.06F;
 
-constexpr std::array<int, 25> kPickOrder = {25, 21, 2,  1, 6, 18, 16, 11, 10, 12, 22, 23, 7,
-                                            19, 15, 14, 9, 8, 17, 13, 24, 3,  4,  5,  20};
-constexpr std::array<int, 25> kPickOrderWithHeldThing = {25, 21, 2,  1,  6, 18, 16, 11, 20, 10, 12, 22, 23,
-                                                         7,  19, 15, 14, 9, 8,  17, 13, 24, 3,  4,  5};
+using namespace LayerName;
+
+constexpr std::array<int, 25> kPickOrder = {Mount, Backpack, TwoHanded, OneHanded, Helm,  18,    Beard, Hair, 10,
+                                            12,    Robe,     Skirt,     7,         Arms,  15,    14,    9,    8,
+                                            Tunic, Torso,    Legs,      Shoes,     Pants, Shirt, Cloak};
+constexpr std::array<int, 25> kPickOrderWithQuiver = {
+    Mount, Backpack, TwoHanded, OneHanded, Helm, 18, Beard, Hair,  Cloak, 10,    12,    Robe, Skirt,
+    7,     Arms,     15,        14,        9,    8,  Tunic, Torso, Legs,  Shoes, Pants, Shirt};
 
 bool IsHumanCategory(int body)
 {
@@ -431,9 +432,9 @@ int CPaperdollElement::LayerAt(Point local, bool withBackpack)
         return -1;
     PlaceModel();
     const Point screen = ScreenPosition() + local;
-    const CItem* heldThing = shown->GetEquipment(kLayerCloak);
-    const bool held = heldThing != nullptr && GetStaticTileData(heldThing->graphic).animId == kHeldThingAnimation;
-    for (const int layer : held ? kPickOrderWithHeldThing : kPickOrder) {
+    const CItem* cloak = shown->GetEquipment(kLayerCloak);
+    const bool quiver = cloak != nullptr && GetStaticTileData(cloak->graphic).animId == kQuiverAnim;
+    for (const int layer : quiver ? kPickOrderWithQuiver : kPickOrder) {
         if (layer == kLayerHair || layer == kLayerFacialHair || (layer == kLayerBackpack && !withBackpack))
             continue;
         CGrannyModelNode* worn = layerModels_[static_cast<std::size_t>(layer)].get();

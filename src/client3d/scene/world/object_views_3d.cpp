@@ -440,8 +440,7 @@ void CCorpse3D::Draw(WorldFrame3D& frame)
 
 CMobile3D::CMobile3D(const CMobile& mobile, const CharacterModelFactory& models, const CharacterDresser& dresser,
                      const MobileMovedHook& moved)
-    : mobile_(mobile), models_(models), dresser_(dresser), moved_(moved),
-      female_((mobile.flags & kFemaleStatusFlag) != 0)
+    : mobile_(mobile), models_(models), dresser_(dresser), moved_(moved), female_((mobile.flags & kFemaleFlag) != 0)
 {
 }
 
@@ -520,10 +519,9 @@ int GetCloakVariant(const CMobile& mobile, int action)
 
 int GetCharacterModelBody(int body, std::uint8_t statusFlags)
 {
-    constexpr int kStaffBody = 987;
     if (!CMobTypeTable::IsHuman(body) && body != kStaffBody)
         return body;
-    return (statusFlags & kFemaleStatusFlag) != 0 ? kWomanBody : kManBody;
+    return (statusFlags & kFemaleFlag) != 0 ? kWomanBody : kManBody;
 }
 
 HeldItems CMobile3D::DescribeHeldItems(CModelManager& models) const
@@ -779,7 +777,7 @@ void CMobile3D::OnChanged(ObjectChange change)
         overrideApplied_ = false;
     else if (change == ObjectChange::Flags) {
         // A human who changes between man and woman is made anew.
-        const bool female = (mobile_.flags & kFemaleStatusFlag) != 0;
+        const bool female = (mobile_.flags & kFemaleFlag) != 0;
         if (std::exchange(female_, female) != female && GetCharacterModelBody(mobile_.graphic, 0) != mobile_.graphic)
             DropModel();
     }
