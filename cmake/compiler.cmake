@@ -59,8 +59,13 @@ if(CCACHE)
                                   ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# A player's machine may have no mold, and the system's linker refuses a function that two libraries define, where
+# mold lets one of them win; the sanitizer build links as the player's machine does, so that CI finds such a function.
+option(KESTRAL_MOLD "Link with mold when it is installed" ON)
+if(KESTRAL_MOLD)
+  find_program(MOLD mold)
+endif()
+if(KESTRAL_MOLD AND MOLD)
   # Page-aligned segments: this mold can leave the page before the writable data unmapped, and such a program
   # fails to load ("cannot apply additional memory protection after relocation").
   add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)

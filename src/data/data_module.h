@@ -1,6 +1,8 @@
 // Owns everything that is read from the data folder, in the order in which it loads.
 #pragma once
 
+#include <functional>
+
 #include "data/anim_data.h"
 #include "data/anim_files.h"
 #include "data/body_conversions.h"
@@ -24,7 +26,7 @@
 
 /// The localized texts depend on a setting, so the owner calls `InitLocalization` once it has that.
 struct DataModule {
-    using StoreFactory = std::unique_ptr<DataFileStore> (*)();
+    using StoreFactory = std::function<std::unique_ptr<DataFileStore>()>;
 
     /// An empty `dataFolder` means the current directory. A missing required file is fatal.
     explicit DataModule(std::string_view dataFolder, StoreFactory openStore = OpenDataFiles)

@@ -184,6 +184,12 @@ int UniStrToInt(std::u16string_view text)
     return ParseSigned(text, 10);
 }
 
+int UniStrToIntAfterSpaces(std::u16string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(u' '), text.size()));
+    return UniStrToInt(text);
+}
+
 int UniStrHexToInt(std::u16string_view text)
 {
     return ParseSigned(text, 16);

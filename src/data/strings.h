@@ -44,6 +44,8 @@ CAsciiString UniStrToAscii7(std::u16string_view text);
 
 /// Every '-' flips the sign, '+' is skipped, and any other character that is no digit ends the number.
 int UniStrToInt(std::u16string_view text);
+/// The same after the spaces that lead the text, as the 3D interface reads the numbers of its elements.
+int UniStrToIntAfterSpaces(std::u16string_view text);
 int UniStrHexToInt(std::u16string_view text);
 CUnicodeString IntToUniStr(std::int64_t value);
 

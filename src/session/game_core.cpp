@@ -5,7 +5,7 @@
 #include "settings/filter_lists.h"
 
 GameCore::GameCore(std::string_view dataFolder, DataModule::StoreFactory openStore, const SettingsSchema& schema)
-    : data(dataFolder, openStore), settings(schema)
+    : data(dataFolder, std::move(openStore)), settings(schema)
 {
     InitGameGlobals();
     LoadMacros();

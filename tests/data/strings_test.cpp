@@ -45,6 +45,10 @@ TEST(Strings, NumbersFollowTheSignRules)
     for (const auto& [text, value] : cases)
         EXPECT_EQ(UniStrToInt(text), value) << UniStrToUtf8(text);
     EXPECT_EQ(UniStrHexToInt(u"-1fG"), -31);
+    // The 3D interface's numbers may stand after spaces; the plain reading stops at them.
+    EXPECT_EQ(UniStrToInt(u"  42"), 0);
+    EXPECT_EQ(UniStrToIntAfterSpaces(u"  -42 7"), -42);
+    EXPECT_EQ(UniStrToIntAfterSpaces(u"   "), 0);
 
     const IntRange range = ParseRange(u"size [10-20] x");
     EXPECT_EQ(std::pair(range.low, range.high), std::pair(10, 20));

@@ -161,6 +161,10 @@ void RecordingDevice::Clear(std::span<const Rect> rects, std::uint8_t flags, Dev
 bool RecordingDevice::BeginScene()
 {
     Log("BeginScene");
+    if (failingBeginScenes > 0) {
+        --failingBeginScenes;
+        return false;
+    }
     inScene_ = true;
     return true;
 }

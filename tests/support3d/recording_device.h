@@ -89,6 +89,8 @@ public:
     bool ValidateDevice() override;
 
     void Clear(std::span<const Rect> rects, std::uint8_t flags, DeviceColor color, float z) override;
+    /// The next so many scenes fail to begin.
+    int failingBeginScenes = 0;
     bool BeginScene() override;
     void EndScene() override;
     void Draw(Primitive primitive, VertexList vertices, std::span<const std::uint16_t> indices) override;

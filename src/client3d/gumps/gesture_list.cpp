@@ -41,6 +41,11 @@ void FillGestureList(CElement* list)
 
 void RegisterGestureList(InterfaceRegistry& registry)
 {
-    registry.listFillers[kGestureListId] = [](CElement* list, Serial) { FillGestureList(list); };
+    registry.listFillers[kGestureListId] = [](CElement* list, Serial) {
+        FillGestureList(list);
+        // The first gesture is chosen, without being played.
+        if (list != nullptr)
+            list->SetValue(0);
+    };
     registry.AddCallback(kGestureListId, CallbackKind::kValue, PlayPickedGesture);
 }

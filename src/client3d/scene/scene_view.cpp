@@ -3,43 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client3d/device/renderer.h"
+
 namespace {
 
-constexpr DeviceColor kAmbientDefault = 0xFF808080;
-constexpr DeviceColor kAmbientMirrored = 0x80808080;
-constexpr DeviceColor kAmbientFront = 0xFFA0A0A0;
-constexpr float kLightDiffuse = 0.9F;
-
+/// The renderer's light preset of the mode, on the device that the renderer draws with.
 void ApplySceneLightMode(SceneContext& context, SceneLightMode mode)
 {
-    // The lights of the presets share their colours: a 0.9 grey that shines, and a white highlight.
-    DirectionalLight light;
-    light.diffuse[0] = light.diffuse[1] = light.diffuse[2] = kLightDiffuse;
-    light.diffuse[3] = 0.0F;
-    light.specular[0] = light.specular[1] = light.specular[2] = light.specular[3] = 1.0F;
-    DeviceColor ambient = kAmbientDefault;
     switch (mode) {
     case SceneLightMode::Mirrored:
-        light.direction[0] = 0.6124F;
-        light.direction[1] = -0.5F;
-        light.direction[2] = -0.6124F;
-        ambient = kAmbientMirrored;
+        SetLightingMirrored();
         break;
     case SceneLightMode::Front:
-        light.direction[0] = 0.0F;
-        light.direction[1] = -100.3F;
-        light.direction[2] = -600.0F;
-        ambient = kAmbientFront;
+        SetLightingFront();
         break;
     case SceneLightMode::Default:
-        light.direction[0] = 0.6124F;
-        light.direction[1] = -0.5F;
-        light.direction[2] = 0.6124F;
+        SetLightingDefault();
         break;
     }
-    context.Device().SetLight(light);
-    context.Device().EnableLight(true);
-    context.Device().SetRenderState(RenderState::Ambient, ambient);
     context.lightMode = mode;
 }
 

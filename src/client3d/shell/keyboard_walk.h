@@ -17,7 +17,6 @@ public:
     /// A direction key that no element took.
     void Start() { walking_ = true; }
     void Stop() { walking_ = false; }
-    bool IsWalking() const { return walking_; }
     /// Once a frame in the world: a step in the way of the keys held when none is waiting to be shown; with no
     /// direction key held the walk ends.
     void Step();

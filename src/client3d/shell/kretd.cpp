@@ -1,5 +1,6 @@
 #include "client3d/shell/kretd.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <new>
@@ -25,6 +26,8 @@
 #include "client3d/gumps/items/menu_bar.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/scene/data_files/data_files_3d.h"
+#include "client3d/scene/gestures.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
@@ -166,7 +169,10 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
 
         Step("game core");
         worldPresenter_ = World3D::MakePresenter();
-        core_ = std::make_unique<GameCore>(dataFolder, OpenDataFiles, KretdSettingsSchema());
+        core_ = std::make_unique<GameCore>(
+            dataFolder, [this] { return OpenDataFilesFromSettings(instance_); }, KretdSettingsSchema());
+        // The patches replace groups of the tile data, animation data and hues, which the core has loaded by now.
+        static_cast<DataFiles3D&>(*core_->data.store).LoadPatches();
         World3D::Install(traits_, core_->session.macros);
         // The core read the macro file before this program's table was in place, which lacks its own actions.
         LoadMacros();
@@ -174,6 +180,8 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         SeedClientRandom(static_cast<std::uint32_t>(GetTimeMs()));
         SetStartingLooksAndHues();
         UseKretdHandlers(PacketDispatcher::Get());
+        // Our figures gesture: a typed line that begins with a grave accent names the gesture.
+        InputLine::Get().playGesture = [](std::u16string_view name) { PlayGestureByName(CUnicodeString(name)); };
         dataFolder_ = FileManager::getRootDir().empty() ? std::string(".") : FileManager::getRootDir();
         atExit_.Register("game core", [this] { core_.reset(); });
         atExit_.Register("unicode fonts", FreeUnicodeFonts);
@@ -237,8 +245,8 @@ void Kretd::OpenReportLog(std::string_view dataFolder)
     Step("report log");
     // The second copy on a machine writes a log of its own, so that neither overwrites the other's.
     reportLock_.emplace("report");
-    const int instance = reportLock_->GetState() == InstanceLock::State::Taken ? 0 : 1;
-    const std::string name = Format("KRReport%d.log", instance);
+    instance_ = reportLock_->GetState() == InstanceLock::State::Taken ? 0 : 1;
+    const std::string name = Format("KRReport%d.log", instance_);
     reportLog_ = std::make_unique<ReportLogFile>(dataFolder.empty() ? name : JoinPath(dataFolder, name));
     SetReportSink(reportLog_.get());
     atExit_.Register("report log", [this] {
@@ -611,7 +619,12 @@ void Kretd::OnWindowResized(Size size)
         platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
         return;
     }
-    placement_.clientSize = ClampClientSize(size, platform_.host->GetScreenSize());
+    // Never smaller than the game view, which would be cut off.
+    const Size view = interfaceSide_.GameViewSize();
+    const Size wanted{std::max(size.width, view.width), std::max(size.height, view.height)};
+    placement_.clientSize = ClampClientSize(wanted, platform_.host->GetScreenSize());
+    if (placement_.clientSize != size && !placement_.maximized)
+        platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     ReportMessage("kretd: the window's inside becomes %d x %d.\n", placement_.clientSize.width,
                   placement_.clientSize.height);
     ApplyDisplayMode();
@@ -779,13 +792,15 @@ void Kretd::RenderAndPresent()
     if (device == nullptr)
         return;
     device->Clear({}, kClearTarget | kClearDepth, kBlack, 1.0F);
-    if (device->BeginScene()) {
+    // A scene that cannot begin is tried once more; when that fails too, the frame is presented as it was cleared.
+    BeginSceneOnce();
+    if (RendererState::Get().sceneBegun) {
         scene_->Render(*device);
         DrawInterface3D();
         scene_->RenderInterfaceModels(*device);
         overlays_.Draw(*device);
         DrawCursor(*device);
-        device->EndScene();
+        EndSceneIfBegun();
     }
     const std::lock_guard present(cursorLocks_.present);
     PresentFrame(*platform_.host);

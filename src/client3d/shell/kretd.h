@@ -83,7 +83,6 @@ public:
     ExitHandlers& AtExit() { return atExit_; }
     const WindowPlacement& Placement() const { return placement_; }
     OpeningSplash& Splash() { return *splash_; }
-    ScreenOverlays& Overlays() { return overlays_; }
 
     /// Renders the scene and its overlays and presents the frame.
     void RenderAndPresent();
@@ -179,6 +178,8 @@ private:
     ProgramFileTraits fileTraits_;
     KretdPlatform platform_;
     std::optional<InstanceLock> reportLock_, windowLock_, gameLock_;
+    /// Which of the two copies on the machine this is: 0 for the first.
+    int instance_ = 0;
     std::unique_ptr<ReportSink> reportLog_;
     std::string dataFolder_;
     std::unique_ptr<WorldPresenter3D> worldPresenter_;

@@ -38,7 +38,6 @@ public:
     /// The gameplay window's top left where the desktop file keeps it, the window kept on the screen.
     void PlaceGameView(Point at);
     CGameView3D* GameView() { return world_.GameView(); }
-    CModelManager& Models() { return *models_; }
 
     /// The world's 76 ms and 33 ms groups, when they are due.
     void RunGroups(Ticks now);

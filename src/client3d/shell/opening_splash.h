@@ -26,7 +26,6 @@ public:
     /// The loading screen of the stage: "Loading1.bmp" for stage 0 to "Loading4.bmp" for stage 3. Drawn at once.
     void ShowLoadingScreen();
     void SetLoadingStage(int stage) { loadingStage_ = stage; }
-    int GetLoadingStage() const { return loadingStage_; }
 
     /// Waits out the time that `Show` gave, then takes both pictures away.
     void End();

@@ -223,7 +223,7 @@ void CToggleBase::OnLeftClick(int /*px*/, int /*py*/)
 bool CToggleBase::RouteMessage(CElement* sender, std::string_view message, CElement* from)
 {
     if (message.starts_with("val:")) {
-        SetValue(UniStrToInt(UniStrFromAscii(message.substr(4))));
+        SetValue(UniStrToIntAfterSpaces(UniStrFromAscii(message.substr(4))));
         Refresh();
         return true;
     }

@@ -52,7 +52,7 @@ void RadioGroup(CElement* element, int kind)
     if (element == nullptr)
         return;
     if (!element->name.empty())
-        element->id = UniStrToInt(element->name);
+        element->id = UniStrToIntAfterSpaces(element->name);
     CElement* parent = element->Parent();
     if (parent == nullptr)
         return;
@@ -96,7 +96,7 @@ void ToggleElementsWithId(CElement* element)
     CElement* parent = element ? element->Parent() : nullptr;
     if (parent == nullptr)
         return;
-    const int wanted = UniStrToInt(element->name);
+    const int wanted = UniStrToIntAfterSpaces(element->name);
     for (CElement* child : parent->Children()) {
         if (child->id != wanted)
             continue;

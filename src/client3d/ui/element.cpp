@@ -39,21 +39,7 @@ PixelOp ArtOp(HueId hue, HueId partialHue)
 
 CElementValue CElementValue::FromText(std::u16string_view text)
 {
-    return {0, UniStrToInt(text), 1, 0, CUnicodeString(text)};
-}
-
-int UniStrToInt(std::u16string_view text)
-{
-    std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
-        negative = text[at++] == '-';
-    std::int64_t number = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
-        number = std::min<std::int64_t>(number * 10 + (text[at] - '0'), 0x7FFFFFFF);
-    return static_cast<int>(negative ? -number : number);
+    return {0, UniStrToIntAfterSpaces(text), 1, 0, CUnicodeString(text)};
 }
 
 void ElementBuffer::Reset(Size size)
@@ -866,7 +852,7 @@ void ValueOps::SetRange(CElement& e, int newMin, int v, int newMax)
 
 void ValueOps::SetValueFromText(CElement& e, std::u16string_view t)
 {
-    SetValueClamped(e, UniStrToInt(t));
+    SetValueClamped(e, UniStrToIntAfterSpaces(t));
 }
 
 std::string ValueOps::FormatValueMessage(const CElement& e)

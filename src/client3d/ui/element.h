@@ -15,6 +15,7 @@
 #include "base/ids.h"
 #include "base/text.h"
 #include "base/weak_handle.h"
+#include "data/strings.h"
 #include "pixels/surface.h"
 
 class CElement;
@@ -386,6 +387,3 @@ struct ValueOps {
     static void SetValueFromText(CElement& e, std::u16string_view t);
     static std::string FormatValueMessage(const CElement& e);
 };
-
-/// The decimal value of the leading number of a wide text, 0 when there is none.
-int UniStrToInt(std::u16string_view text);

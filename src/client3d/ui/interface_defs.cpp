@@ -220,7 +220,7 @@ int DefScanner::Int()
         rest_ = saved;
         return 0;
     }
-    return UniStrToInt(token);
+    return UniStrToIntAfterSpaces(token);
 }
 
 CUnicodeString DefScanner::Token()
@@ -303,21 +303,21 @@ int EvalInterfaceCoord(std::u16string_view expression, const CElement* reference
     if (text.starts_with(u"gwh"))
         return view.height;
     if (text.starts_with(u"gw"))
-        return GetGumpArtSize(UniStrToInt(text.substr(2))).width;
+        return GetGumpArtSize(UniStrToIntAfterSpaces(text.substr(2))).width;
     if (text.starts_with(u"gh"))
-        return GetGumpArtSize(UniStrToInt(text.substr(2))).height;
+        return GetGumpArtSize(UniStrToIntAfterSpaces(text.substr(2))).height;
     if (text.starts_with(u"sw"))
         return screen.width;
     if (text.starts_with(u"sh"))
         return screen.height;
-    return UniStrToInt(text);
+    return UniStrToIntAfterSpaces(text);
 }
 
 CUnicodeString MakeDefinitionLabel(std::u16string_view argument)
 {
     constexpr std::size_t kMaxLabel = 199;
     CUnicodeString label;
-    if (const int number = UniStrToInt(argument); number != 0)
+    if (const int number = UniStrToIntAfterSpaces(argument); number != 0)
         label = GetClilocString(static_cast<MessageId>(number), true);
     else {
         label = argument;

@@ -63,7 +63,7 @@ void CTextElement::MarkForRender()
 
 void CTextElement::ClampAndBroadcast()
 {
-    const int number = UniStrToInt(text);
+    const int number = UniStrToIntAfterSpaces(text);
     const int cut = std::clamp(number, std::min(min, max), std::max(min, max));
     if (cut != number) {
         SetDisplayText(UniStrFromAscii(std::to_string(cut)));
@@ -110,7 +110,7 @@ void CTextElement::SetRange(int newMin, int v, int newMax)
 
 void CTextElement::SetValueFromText(std::u16string_view t)
 {
-    value = std::clamp(UniStrToInt(t), std::min(min, max), std::max(min, max));
+    value = std::clamp(UniStrToIntAfterSpaces(t), std::min(min, max), std::max(min, max));
     SetDisplayText(t);
     Refresh();
 }
@@ -329,7 +329,7 @@ void CTextArea::SetRange(int newMin, int v, int newMax)
 
 void CTextArea::SetValueFromText(std::u16string_view t)
 {
-    value = std::clamp(UniStrToInt(t), std::min(min, max), std::max(min, max));
+    value = std::clamp(UniStrToIntAfterSpaces(t), std::min(min, max), std::max(min, max));
     SetText(t);
 }
 
@@ -780,7 +780,7 @@ void CTextArea::TextChanged()
     text = joined;
     WeakHandle<CElement> self = this;
     if ((textFlags & TextFlag::kNumeric) != 0) {
-        SetValue(UniStrToInt(text));
+        SetValue(UniStrToIntAfterSpaces(text));
         if (!self)
             return;
         if (value == 0)

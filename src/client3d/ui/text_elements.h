@@ -49,7 +49,7 @@ public:
     CUnicodeString GetText() const override { return text; }
     int GetTextLength() const override { return static_cast<int>(text.size()); }
     int GetMin() const override { return min; }
-    int GetValue() const override { return UniStrToInt(text); }
+    int GetValue() const override { return UniStrToIntAfterSpaces(text); }
     int GetMax() const override { return max; }
     void SetMin(int m) override;
     void SetMax(int m) override;

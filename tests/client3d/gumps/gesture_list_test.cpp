@@ -45,4 +45,16 @@ TEST_F(GestureListTest, TheListShowsTheNamedGesturesInTableOrderAndAPickAsksForO
     EXPECT_EQ(sent[0], (Bytes{0xBF, 0x00, 0x09, 0x00, 0x0E, 0x00, 0x00, 0x00, 124}));
 }
 
+TEST_F(GestureListTest, AListMadeFromADefinitionStartsOnTheFirstGestureAndPlaysNothing)
+{
+    auto* list = new CVList(kGestureListId, 0, 0, 140, 200, 0, u"", u"", nullptr, nullptr);
+    std::unique_ptr<CElement> owner(list);
+    list->value = -1;
+    Interface().registry.listFillers.at(kGestureListId)(list, 0);
+    ASSERT_FALSE(list->Items().empty());
+    EXPECT_EQ(list->value, 0);
+    EXPECT_EQ(list->ItemAt(0)->GetText(), u"Bow");
+    EXPECT_TRUE(TakeSentPackets().empty());
+}
+
 } // namespace

@@ -280,3 +280,30 @@ TEST_F(SceneFixture, SpriteDrawsItsCellCentredOnItsPointWithTheZoomAndItsFlags)
     EXPECT_EQ(device.draws[0].State(RenderState::SourceBlend), static_cast<std::uint32_t>(BlendFactor::SourceAlpha));
     EXPECT_FLOAT_EQ(device.draws[1].screenVertices[0].x - quad[0].x, 10.0F); // 5 view pixels at zoom 2
 }
+
+TEST_F(SceneFixture, AViewLightsItsNodesWithItsPresetAndTheLightingSwitch)
+{
+    renderer.cache.deviceReady = true;
+    struct Case {
+        SceneLightMode mode;
+        bool coloredLighting;
+        float z;
+        std::uint32_t ambient;
+    };
+    for (const Case c : {Case{SceneLightMode::Mirrored, false, -0.6124F, 0x80808080},
+                         Case{SceneLightMode::Front, true, -600.0F, 0xFFA0A0A0},
+                         Case{SceneLightMode::Default, true, 0.6124F, 0xFF808080}}) {
+        renderer.cache.lighting = c.coloredLighting;
+        device.draws.clear();
+        CSceneView view(10);
+        view.lightMode = c.mode;
+        MarkerNode node(1);
+        view.AttachObject(&node);
+        view.Render(context);
+        ASSERT_EQ(device.draws.size(), 1U);
+        const RecordedDraw& draw = device.draws[0];
+        EXPECT_NEAR(draw.light.direction[2], c.z, 0.001F);
+        EXPECT_EQ(draw.State(RenderState::Ambient), c.ambient);
+        EXPECT_EQ(draw.State(RenderState::Lighting), c.coloredLighting ? 1U : 0U);
+    }
+}

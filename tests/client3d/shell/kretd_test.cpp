@@ -9,23 +9,30 @@
 
 #include "base/report.h"
 #include "base/text.h"
+#include "chat/input_line.h"
 #include "client3d/device/client_paths.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/scene/data_files/data_files_3d.h"
 #include "client3d/scene/model_node.h"
+#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/kretd_desktop.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
+#include "data/hues.h"
+#include "net/packet_dispatcher.h"
 #include "net/session_state.h"
 #include "platform/busy_lock.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
+#include "platform/paths.h"
 #include "platform/periodic_timer.h"
 #include "seam/macro_ui.h"
 #include "session/creation/creation.h"
@@ -35,6 +42,7 @@
 #include "settings/options.h"
 #include "settings/settings.h"
 #include "settings/settings_in_use.h"
+#include "support/sent_packets.h"
 #include "support3d/kretd_fixture.h"
 
 namespace {
@@ -172,6 +180,38 @@ TEST(KretdStartup, ASecondReportLogIsKeptApartFromTheFirst)
     EXPECT_NE(fixture.folder.Read("KRReport1.log").find("a report of the second copy\n"), std::string::npos);
 }
 
+TEST(KretdStartup, ReadsItsDataFilesAsTheSettingsFileAsksWithItsCacheFileOnlyWhileItRuns)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    const std::string settings = fixture.folder.Read("kr.cfg");
+    fixture.folder.Write("kr.cfg", settings + "HdUsage=cd\r\nCacheSize=1\r\nUseVerData=on\r\n");
+    const std::string cacheFile = JoinPath(fixture.folder.Path(), "cache0.kr");
+    {
+        const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+        const auto* files = dynamic_cast<const DataFiles3D*>(&DataFileStore::Get());
+        ASSERT_NE(files, nullptr);
+        EXPECT_TRUE(files->Cache().IsReady());
+        EXPECT_TRUE(FileExists(cacheFile));
+        // The sample's patch file renames the hues of the last group.
+        EXPECT_EQ(GetHue(374 * 8 + 1).name, "Patched 0");
+    }
+    EXPECT_FALSE(FileExists(cacheFile));
+}
+
+TEST(KretdStartup, ALineThatBeginsWithAGraveAccentAsksForTheNamedGestureAndSaysNothing)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    MegaCliloc::Get().Add(3011000, "Bow");
+    TakeSentPackets();
+    SendInputLine(u"`bow");
+    EXPECT_EQ(TakeSentPackets(), Packets{Hex("BF 00 09 00 0E 00 00 00 06")});
+    SendInputLine(u"`no such gesture");
+    EXPECT_TRUE(TakeSentPackets().empty());
+}
+
 TEST(KretdSplash, ShowsTheSplashWithEachLoadingScreenThenWaitsOutItsTime)
 {
     const ManualClock clock;
@@ -263,6 +303,20 @@ TEST(KretdLoop, EveryPassRendersAFrameAndWaitsOutTheRestOfASixtiethOfASecond)
 
     fixture.host->events.emplace_back(CloseEvent{});
     EXPECT_FALSE(kretd.RunPass());
+}
+
+TEST(KretdLoop, ASceneThatCannotBeginIsTriedOnceMoreAndElseTheFrameIsPresentedEmpty)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    for (const int failures : {1, 2}) {
+        fixture.host->device->failingBeginScenes = failures;
+        const std::size_t before = fixture.host->frames.size();
+        ASSERT_TRUE(kretd.RunPass());
+        ASSERT_EQ(fixture.host->frames.size(), before + 1);
+        EXPECT_EQ(fixture.host->frames.back().empty(), failures == 2) << failures;
+    }
 }
 
 TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEveryDeviceObjectMadeAgain)
@@ -605,6 +659,39 @@ TEST(KretdWindowPlacement, TheGameViewOpensWhereTheDesktopFileKeepsItAndStaysOnT
         EXPECT_EQ((Point{window->x, window->y}), expected);
         EXPECT_EQ(GetGameWindowScreenPos(), Interface().gameViewElement->ScreenPosition());
     }
+}
+
+TEST(KretdWindowPlacement, AWindowMadeSmallerThanTheGameViewTakesTheGameViewsSize)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    const DesktopRecord main{.kind = DesktopKind::MainWindow, .at = {10, 10}, .size = {1024, 768}};
+    fixture.folder.Write("desktop.nwb", WriteDesktopRecords(1, {main}, kKretdDesktopDialect));
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    kretd.OpenGameView();
+    SessionState::Get().inWorld = true;
+    ASSERT_NE(CGameView3D::Find(), nullptr);
+    CGameView3D::Find()->SetGameViewSize(900);
+    fixture.log.calls.clear();
+    fixture.host->events = {ResizeEvent{{700, 500}}};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(kretd.Placement().clientSize, (Size{900, 675}));
+    EXPECT_EQ(fixture.host->device->GetTargetSize(), (Size{900, 675}));
+    const Point at = kretd.Placement().position;
+    EXPECT_NE(std::ranges::find(fixture.log.calls, Format("PlaceWindow %d %d 900 675", at.x, at.y)),
+              fixture.log.calls.end());
+}
+
+TEST(KretdLight, TheServersLightLevelSentBeforeTheGameViewDarkensIt)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    const std::uint8_t level[] = {0x4F, 20};
+    PacketDispatcher::Get().Dispatch(level);
+    kretd.OpenGameView();
+    ASSERT_NE(CGameView3D::Find(), nullptr);
+    EXPECT_EQ(CGameView3D::Find()->Light().TargetLevel(), 20);
 }
 
 TEST(KretdInterfaceHost, TheInterfaceReadsTheWindowsClipboardAndTheSizeOfTheCursorDrawnNow)

@@ -217,7 +217,7 @@ void CHouseBuilderTab::Pick(int cell)
     const CElement* chosen = list != nullptr ? list->ItemAt(cell) : nullptr;
     if (chosen == nullptr || !category)
         return;
-    const int graphic = UniStrToInt(chosen->name);
+    const int graphic = UniStrToIntAfterSpaces(chosen->name);
     if (graphic == 0)
         return;
     if (HasGroups() && group < 0) {

@@ -96,7 +96,7 @@ std::optional<int> ChosenNumber(const CElement* element)
     const CElement* chosen = list != nullptr ? list->ItemAt(list->GetValue()) : nullptr;
     if (chosen == nullptr || chosen->name.empty())
         return std::nullopt;
-    return UniStrToInt(chosen->name);
+    return UniStrToIntAfterSpaces(chosen->name);
 }
 
 void SelectNumber(CElement* element, int number)
@@ -106,7 +106,7 @@ void SelectNumber(CElement* element, int number)
     auto* list = static_cast<CBaseList*>(element);
     const std::vector<CElement*> items = list->Items();
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (UniStrToInt(items[i]->name) == number && !items[i]->name.empty()) {
+        if (UniStrToIntAfterSpaces(items[i]->name) == number && !items[i]->name.empty()) {
             list->SetValue(static_cast<int>(i));
             return;
         }

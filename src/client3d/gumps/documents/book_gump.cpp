@@ -93,7 +93,7 @@ bool CInterfaceBookBase::Notify(CElement* sender, const CElementValue& message, 
             PreviousSpread();
             return true;
         case BookId::kGoToPage:
-            GoToPage(UniStrToInt(sender->name));
+            GoToPage(UniStrToIntAfterSpaces(sender->name));
             return true;
         default:
             break;

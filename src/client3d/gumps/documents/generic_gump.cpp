@@ -637,7 +637,7 @@ void CInterfaceGenericGump::WriteReply(int button) const
             return;
         const auto& switchable = static_cast<const CButtonBase&>(child);
         if (switchable.IsToggle() && switchable.GetValue() == switchable.GetMax())
-            reply.switches.push_back(UniStrToInt(switchable.name));
+            reply.switches.push_back(UniStrToIntAfterSpaces(switchable.name));
         if (switchable.IsRadio() && static_cast<const CRadioBase&>(switchable).IsSelected())
             reply.switches.push_back(static_cast<const CRadioBase&>(switchable).radioValue);
     });
@@ -646,7 +646,7 @@ void CInterfaceGenericGump::WriteReply(int button) const
             return;
         const auto& entry = static_cast<const CTextArea&>(child);
         if ((entry.textFlags & TextFlag::kEditable) != 0)
-            reply.entries.push_back({UniStrToInt(entry.name), entry.PlainText()});
+            reply.entries.push_back({UniStrToIntAfterSpaces(entry.name), entry.PlainText()});
     });
     SendPacket(BuildGumpReplyPacket(reply));
 }
@@ -656,12 +656,12 @@ bool CInterfaceGenericGump::Notify(CElement* sender, const CElementValue& messag
     const bool completed = sender != nullptr && message.value == message.max && message.max != 0;
     if (completed && sender->id == GenericId::kReplyButton) {
         if (serial != 0)
-            WriteReply(UniStrToInt(sender->name));
+            WriteReply(UniStrToIntAfterSpaces(sender->name));
         CloseElement(this);
         return true;
     }
     if (completed && sender->id == GenericId::kPageButton) {
-        ShowPage(UniStrToInt(sender->name));
+        ShowPage(UniStrToIntAfterSpaces(sender->name));
         return true;
     }
     return CInterfaceGump::Notify(sender, message, from);

@@ -38,7 +38,7 @@ void OpenHelpWindowUnlessOpen(CElement* /*button*/)
 
 void OpenTopicOfName(CElement* button)
 {
-    ShowHelpTopic(static_cast<HelpTopicId>(UniStrToInt(button->name)), true);
+    ShowHelpTopic(static_cast<HelpTopicId>(UniStrToIntAfterSpaces(button->name)), true);
 }
 
 } // namespace
@@ -169,8 +169,9 @@ void FollowHelpLinkIn(CElement* text, std::u16string_view link)
     constexpr std::u16string_view kTopic = u"?Topic";
     constexpr std::u16string_view kForcedTopic = u"?ForceTopic";
     if (const bool force = link.starts_with(kForcedTopic); force || link.starts_with(kTopic)) {
-        ShowHelpTopic(static_cast<HelpTopicId>(UniStrToInt(link.substr((force ? kForcedTopic : kTopic).size()))),
-                      force);
+        ShowHelpTopic(
+            static_cast<HelpTopicId>(UniStrToIntAfterSpaces(link.substr((force ? kForcedTopic : kTopic).size()))),
+            force);
         return;
     }
     if (!FollowHelpLink(link))

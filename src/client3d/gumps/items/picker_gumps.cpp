@@ -290,7 +290,8 @@ CServerTextEntryBox::CServerTextEntryBox(const TextQuestion& question)
 void CServerTextEntryBox::Submit()
 {
     const CUnicodeString typed = GetText();
-    const std::string answer = numeric ? std::to_string(UniStrToInt(typed)) : ToUtf8AtMost(typed, kLongestTextAnswer);
+    const std::string answer =
+        numeric ? std::to_string(UniStrToIntAfterSpaces(typed)) : ToUtf8AtMost(typed, kLongestTextAnswer);
     SendPacket(BuildTextEntryReplyPacket(serial, static_cast<std::uint16_t>(extra), true, answer));
     CloseElement(this);
 }

@@ -195,7 +195,7 @@ void CBookIcon::Build(std::u16string_view definition, int elementId, int atX, in
 
 int CBookIcon::Number() const
 {
-    return UniStrToInt(name);
+    return UniStrToIntAfterSpaces(name);
 }
 
 void CBookIcon::DrawIcon(HueId hue)
@@ -365,7 +365,7 @@ CSkillIcon::CSkillIcon(int atX, int atY, int skill)
 
 int CSkillIcon::Skill() const
 {
-    return UniStrToInt(name);
+    return UniStrToIntAfterSpaces(name);
 }
 
 void CSkillIcon::SetName(std::u16string_view newName)

@@ -279,7 +279,7 @@ bool TurnPagesByButton(CInterfaceBookBase& book, const CElement* sender)
         book.PreviousSpread();
         return true;
     case BookId::kGoToPage:
-        book.GoToPage(UniStrToInt(sender->name));
+        book.GoToPage(UniStrToIntAfterSpaces(sender->name));
         return true;
     default:
         return false;

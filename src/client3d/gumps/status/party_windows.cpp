@@ -36,7 +36,7 @@ void Tell(MessageId message)
 /// The place that the row's button carries as its name.
 int PlaceOf(const CElement* button)
 {
-    return button != nullptr ? UniStrToInt(button->name) : -1;
+    return button != nullptr ? UniStrToIntAfterSpaces(button->name) : -1;
 }
 
 void TellFromButton(CElement* button)

@@ -8,12 +8,19 @@
 #include "data/data_file_table.h"
 #include "data/file_manager.h"
 #include "data/mapped_data_files.h"
+#include "settings/config_file.h"
+#include "settings/config_text.h"
+#include "settings/player_files.h"
+#include "settings/value_forms.h"
 
 namespace {
 
 constexpr int kIndexGranularity = 4'096;
 constexpr int kSkillsIndexGranularity = 256;
 constexpr const char* kPatchFileName = "verdata.mul";
+constexpr std::string_view kInstallKey = "HdUsage";
+constexpr std::string_view kCacheSizeKey = "CacheSize";
+constexpr std::string_view kPatchesKey = "UseVerData";
 
 } // namespace
 
@@ -136,4 +143,27 @@ bool DataFiles3D::WriteRecord(DataFile index, DataFile data, int number, const M
 std::unique_ptr<DataFiles3D> OpenDataFiles3D(const DataFileOptions& options)
 {
     return std::make_unique<DataFiles3D>(options);
+}
+
+DataFileOptions ReadDataFileOptions(std::string_view settingsText, int instance)
+{
+    DataFileOptions options{.instance = instance};
+    for (const TextLine& line : SplitTextLines(settingsText)) {
+        const ConfigLine config = SplitConfigLine(line);
+        std::string_view value = config.value;
+        const std::string_view word = TakeToken(value, " ");
+        if (EqualsNoCase(config.key, kInstallKey))
+            options.maximumInstall = IsMaximumInstall(word);
+        else if (EqualsNoCase(config.key, kCacheSizeKey))
+            options.cacheMegabytes = LeadingNumber(word);
+        else if (EqualsNoCase(config.key, kPatchesKey))
+            options.usePatches = SaysOn(word);
+    }
+    return options;
+}
+
+std::unique_ptr<DataFileStore> OpenDataFilesFromSettings(int instance)
+{
+    const std::string text = ReadTextFile(GetSharedFilePath(kConfigFileName)).value_or("");
+    return OpenDataFiles3D(ReadDataFileOptions(text, instance));
 }

@@ -71,3 +71,10 @@ private:
 };
 
 std::unique_ptr<DataFiles3D> OpenDataFiles3D(const DataFileOptions& options);
+
+/// What the text of the settings file asks of the data files: `HdUsage`, `CacheSize` and `UseVerData`, the last line
+/// of each key counting. The data files open before the settings are read, so their keys are read here on their own.
+DataFileOptions ReadDataFileOptions(std::string_view settingsText, int instance);
+/// The data files of the program that is `instance` on this machine, as the settings file in the data folder asks for
+/// them. Call `LoadPatches` once the tables are loaded.
+std::unique_ptr<DataFileStore> OpenDataFilesFromSettings(int instance);

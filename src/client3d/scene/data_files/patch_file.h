@@ -21,7 +21,6 @@ public:
 
     /// Nothing when the record is not patched; no bytes when the patch hides it.
     std::optional<ByteSpan> Find(DataFile file, int id) const;
-    std::size_t RecordCount() const { return records_.size(); }
 
 private:
     void ApplyGroup(int file, int group, ByteSpan data);

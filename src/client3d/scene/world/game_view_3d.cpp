@@ -120,6 +120,9 @@ CGameView3D::CGameView3D(const Textures& textures, Size screen)
 {
     view_.flags |= SceneFlag::kClearToBackground;
     SetGameViewSize(size_.width);
+    // The server's level may have come before the view: on entering the world it is sent once and not again.
+    if (const Environment* environment = Environment::Find())
+        light_.SetLightLevel(environment->globalLight);
 }
 
 CGameView3D::~CGameView3D() = default;
@@ -178,6 +181,10 @@ void CGameView3D::BuildFrame()
         frame.buyVendor = commerce->GetOpenBuyVendor();
     frame.showHiddenTiles = showHiddenTiles;
     frame.playerDead = player.IsDead();
+    if (vignette_ && frame.playerDead)
+        vignetteSawDeath_ = true;
+    else if (vignette_ && vignetteSawDeath_)
+        ReleaseDeathVignette(); // resurrected
     frame.playerZ = player.z;
     frame.circle = PlaceSeeThroughCircle();
     const Ticks now = GetTimeMs();
@@ -206,7 +213,9 @@ void CGameView3D::BuildFrame()
         view_.AttachObject(vignette_.get());
     }
     textures_.world.Upload();
-    darkness_ = light_.Apply(&view_, Environment::Get().personalLight, frame.playerDead, lightOptions);
+    // The light pools take the whole level that the darkness has reached.
+    darkness_ =
+        static_cast<int>(light_.Apply(&view_, Environment::Get().personalLight, frame.playerDead, lightOptions));
     DrawLightPools(frame);
 }
 
@@ -487,6 +496,7 @@ void CGameView3D::CreateDeathVignette()
         vignette_ = std::make_unique<CTexturedQuadNode>(deathVignette, cells);
         vignette_->flags = (vignette_->flags & ~SceneFlag::kBlendAlpha) | SceneFlag::kBlendDarken;
     }
+    vignetteSawDeath_ = false;
     deathCountdown_ = 1;
 }
 
@@ -506,5 +516,6 @@ void CGameView3D::TickDeathVignette()
 void CGameView3D::ReleaseDeathVignette()
 {
     vignette_.reset();
+    vignetteSawDeath_ = false;
     deathCountdown_ = 0;
 }

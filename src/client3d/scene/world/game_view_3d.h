@@ -104,13 +104,14 @@ public:
     void StartLightning(int soundId);
 
     /// The death packet darkens the edges of the view; 31 steps of 33 ms later the server hears that the fade
-    /// ended. The world is not drawn meanwhile.
+    /// ended. The world is not drawn meanwhile. The edges stay dark while the player is a ghost, and clear when the
+    /// player, once dead, lives again.
     void CreateDeathVignette();
     /// One 33 ms step of the fade, while it runs.
     void TickDeathVignette();
     void ReleaseDeathVignette();
     bool IsDeathCountdownRunning() const { return deathCountdown_ > 0; }
-    int DeathCountdown() const { return deathCountdown_; }
+    bool IsDeathVignetteShown() const { return vignette_ != nullptr; }
     /// The death vignette's texture: 4 x 2 cells of 64 x 64.
     DeviceTexture* deathVignette = nullptr;
     LightOptions lightOptions;
@@ -139,6 +140,8 @@ private:
     Effects3D effects_{*this};
     int deathCountdown_ = 0;
     std::unique_ptr<CTexturedQuadNode> vignette_;
+    /// Whether the player has been seen dead since the vignette came: the server may make the ghost after the death.
+    bool vignetteSawDeath_ = false;
     WeakHandle<CDrawable> remembered_;
     Serial highlightedItem_ = 0;
     Serial pointedMobile_ = 0;

@@ -101,16 +101,17 @@ void Light3D::StartLightning(int soundId, const LightOptions& options, const Zoo
         PlaySoundEffect(soundId, 0, 0, {.allowDuplicate = true});
 }
 
-int Light3D::Apply(CSceneView* view, int personalLevel, bool playerDead, const LightOptions& options)
+float Light3D::Apply(CSceneView* view, int personalLevel, bool playerDead, const LightOptions& options)
 {
+    constexpr auto kDarkest = static_cast<float>(kDarkestLight);
     if (view == nullptr)
-        return kDarkestLight;
-    int darkness = static_cast<int>(current_) - personalLevel;
+        return kDarkest;
+    float darkness = current_ - static_cast<float>(personalLevel);
     if (options.darkNights && current_ >= kDarkNightLevel && darkness > kDarkNightLevel)
         darkness = kDarkNightDarkness;
-    darkness = std::clamp(darkness, 0, kDarkestLight);
+    darkness = std::clamp(darkness, 0.0F, kDarkest);
     if (playerDead)
-        darkness = 0;
+        darkness = 0.0F;
     if (overlay_) {
         const Size size = view->GetViewportSize();
         overlay_->position = {static_cast<float>(size.width) * 0.5F, static_cast<float>(size.height) * 0.5F, 0.0F};
@@ -121,9 +122,10 @@ int Light3D::Apply(CSceneView* view, int personalLevel, bool playerDead, const L
     return darkness;
 }
 
-DeviceColor Light3D::OverlayColor(int darkness)
+DeviceColor Light3D::OverlayColor(float darkness)
 {
-    const float t = static_cast<float>(kDarkestLight - std::clamp(darkness, 0, kDarkestLight)) / kDarkestLight;
+    constexpr auto kDarkest = static_cast<float>(kDarkestLight);
+    const float t = (kDarkest - std::clamp(darkness, 0.0F, kDarkest)) / kDarkest;
     DeviceColor colour = 0xFF000000;
     for (const int shift : {16, 8, 0}) {
         const float dark = Fraction(kDarkColor, shift);

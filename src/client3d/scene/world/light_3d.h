@@ -45,14 +45,14 @@ public:
     void StartLightning(int soundId, const LightOptions& options, const ZoomAccess& zoom);
     bool IsLightningActive() const { return lightning_; }
 
-    /// The darkness for this frame, 0 to 31; attaches the night quad to the view.
-    int Apply(CSceneView* view, int personalLevel, bool playerDead, const LightOptions& options);
+    /// The darkness for this frame, 0 to 31, with the fraction of the level still on its way, so that the night
+    /// quad darkens as smoothly as the level moves; attaches the night quad to the view.
+    float Apply(CSceneView* view, int personalLevel, bool playerDead, const LightOptions& options);
     /// How far sprites of that phase lean.
     float GetSwayValue(std::uint16_t offset) const;
     float SwayStrength() const { return swayCurrent_; }
     /// The overlay colour of a darkness.
-    static DeviceColor OverlayColor(int darkness);
-    const CTexturedQuadNode* Overlay() const { return overlay_.get(); }
+    static DeviceColor OverlayColor(float darkness);
 
 private:
     static double Now();

@@ -345,7 +345,8 @@ void CTileObject3D::Draw(WorldFrame3D& frame)
                (item->GetSerial() == frame.highlightedItem || item->GetSerial() == frame.buyVendor)) {
         colour = kHighlightColor;
         quad->flags = (quad->flags & ~SceneFlag::kBlendAlpha) | SceneFlag::kBlendAddColor;
-    } else if (!hued_ && colour != 0xFFFFFFFF && tile.Has(TileFlag::PartialHue)) {
+    } else if (!hued_ && colour != 0xFFFFFFFF && tile.Has(TileFlag::PartialHue) && !object_.IsMultiPreviewPiece()) {
+        // A house that is about to be placed shows wholly in its hue, so that it stands apart from the world.
         // Only the grey pixels take a partial hue: the plain art, then its grey copy tinted over it.
         const AtlasPiece* piece = frame.textures.FindArt(art);
         if (piece != nullptr && piece->partialCopy) {

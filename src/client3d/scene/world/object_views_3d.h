@@ -235,8 +235,6 @@ public:
 
     /// The action that the model plays, as the model numbers it.
     int ShownAction() const { return animator_.Current(); }
-    /// What the mount's model plays under its rider; -1 without a mount.
-    int MountAction() const { return mountAction_; }
     HueId OverrideHue() const { return overrideHue_; }
     /// The frames that show a mobile without a model, mount first; empty with a model.
     std::size_t FrameQuadCount() const { return frames_.size(); }

@@ -46,7 +46,7 @@ struct MacroEditor : OwnFolder, InterfaceFixture, testing::Test {
         auto* list = static_cast<CBaseList*>(row->FindChildById(listId));
         const std::vector<CElement*> items = list->Items();
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (UniStrToInt(items[i]->name) == number)
+            if (UniStrToIntAfterSpaces(items[i]->name) == number)
                 list->SetValue(static_cast<int>(i));
         Send(row, list, CElementValue::kSubmitted);
     }

@@ -211,3 +211,27 @@ TEST(BlockCache, NoSizeOrNoFileMeansNoCache)
     EXPECT_TRUE(IsMaximumInstall(""));
     EXPECT_FALSE(IsMaximumInstall("cd"));
 }
+
+TEST(DataFileOptions, TheSettingsTextChoosesTheInstallTheCacheAndThePatches)
+{
+    struct Case {
+        std::string_view text;
+        bool maximumInstall;
+        int cacheMegabytes;
+        bool usePatches;
+    };
+    const Case cases[] = {
+        {"", true, 0, false},
+        {"Sound=on\r\n", true, 0, false},
+        {"HdUsage=MAX\r\nCacheSize=8\r\n", true, 8, false},
+        {"hdusage=cd\r\nCacheSize=4 megabytes\r\nUseVerData=on\r\n", false, 4, true},
+        {"HdUsage=cd\r\nHdUsage=max\r\nUseVerData=on\r\nUseVerData=off\r\n", true, 0, false},
+    };
+    for (const Case& given : cases) {
+        const DataFileOptions read = ReadDataFileOptions(given.text, 1);
+        EXPECT_EQ(read.maximumInstall, given.maximumInstall) << given.text;
+        EXPECT_EQ(read.cacheMegabytes, given.cacheMegabytes) << given.text;
+        EXPECT_EQ(read.usePatches, given.usePatches) << given.text;
+        EXPECT_EQ(read.instance, 1);
+    }
+}

@@ -38,7 +38,7 @@ TEST_F(Light3DTest, DarknessTakesThePersonalLightTheDarkNightsAndDeathIntoAccoun
         int personal;
         bool darkNights;
         bool dead;
-        int darkness;
+        float darkness;
     };
     for (const Case c : {Case{0, false, false, 20}, Case{0, true, false, 28}, Case{10, true, false, 10},
                          Case{0, false, true, 0}, Case{30, false, false, 0}})
@@ -46,6 +46,18 @@ TEST_F(Light3DTest, DarknessTakesThePersonalLightTheDarkNightsAndDeathIntoAccoun
     EXPECT_EQ(light.Apply(nullptr, 0, false, {}), 31);
     EXPECT_EQ(Light3D::OverlayColor(0), 0xFFFFFFFFU);
     EXPECT_EQ(Light3D::OverlayColor(31), Light3D::kDarkColor);
+}
+
+TEST_F(Light3DTest, TheNightDarkensWithTheLevelOnItsWayAndNotInWholeSteps)
+{
+    CSceneView view(10);
+    light.SetCurrentLevel(15.5F);
+    EXPECT_FLOAT_EQ(light.Apply(&view, 0, false, {}), 15.5F);
+    const auto blue = [](DeviceColor colour) { return colour & 0xFFU; };
+    const auto red = [](DeviceColor colour) { return (colour >> 16) & 0xFFU; };
+    EXPECT_EQ(blue(Light3D::OverlayColor(15.5F)), 0xFFU);
+    EXPECT_LT(red(Light3D::OverlayColor(15.5F)), red(Light3D::OverlayColor(15.0F)));
+    EXPECT_GT(red(Light3D::OverlayColor(15.5F)), red(Light3D::OverlayColor(16.0F)));
 }
 
 TEST_F(Light3DTest, LightningShakesTheZoomForLittleMoreThanASecondAndThenPutsItBack)

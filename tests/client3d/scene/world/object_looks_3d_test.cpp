@@ -10,6 +10,7 @@
 #include "support3d/model_pictures.h"
 #include "support3d/town_3d.h"
 #include "world/grid/screen_grid.h"
+#include "world/housing/multi_placement.h"
 #include "world/objects/corpse.h"
 #include "world/objects/world_objects.h"
 #include "world/update_range.h"
@@ -112,6 +113,20 @@ TEST_F(Looks3D, APartialHueTintsOnlyTheGreyCopyBesideThePiece)
     const AtlasPiece* piece = textures.FindArt(CWorldTextureTables::kFirstStaticArt + SampleArt::kDyeTub);
     ASSERT_NE(piece, nullptr);
     EXPECT_TRUE(piece->partialCopy);
+}
+
+TEST_F(Looks3D, APieceOfAHouseAboutToBePlacedIsTintedWholeAndTranslucentEvenWhereItsArtTakesPartialHues)
+{
+    CMultiPreviewPiece piece({SampleArt::kDyeTub, 33, {}}, Beside(2, 0), DrawStyle::Translucent);
+    piece.PlaceAt(piece.Position());
+    Frame();
+    const CTexturedQuadNode* quad = static_cast<const CTileObject3D&>(piece.View()).Quad();
+    ASSERT_NE(quad, nullptr);
+    EXPECT_FALSE(quad->Has(SceneFlag::kNextCellOverlay));
+    EXPECT_EQ(quad->color, GetHueColor(33));
+    EXPECT_TRUE(quad->Has(SceneFlag::kTintAlphaDiffuse));
+    EXPECT_FLOAT_EQ(quad->alpha, 0.4F);
+    piece.RemoveFromWorld();
 }
 
 TEST_F(Looks3D, TallStaticsInTheSeeThroughCircleFadeAndItemsAndLowOnesDoNot)

@@ -172,6 +172,25 @@ TEST_F(World3D, TheDeathFadeStepsWithTheEffectsNotTheFramesAndTellsTheServerWhen
     EXPECT_GT(Frame(), 0);
 }
 
+TEST_F(World3D, TheDeathVignetteStaysOverTheGhostAndGoesWhenThePlayerLivesAgain)
+{
+    const std::unique_ptr<DeviceTexture> vignette = LoadMapsPicture(device, "Death_Vignette.tga");
+    ASSERT_NE(vignette, nullptr);
+    view.deathVignette = vignette.get();
+    view.CreateDeathVignette();
+    for (int step = 0; step < 31; ++step)
+        view.TickDeathVignette();
+    ASSERT_FALSE(view.IsDeathCountdownRunning());
+    Frame();
+    EXPECT_TRUE(view.IsDeathVignetteShown()) << "the server has not made the ghost yet";
+    GetPlayer().SetDead(true);
+    Frame();
+    EXPECT_TRUE(view.IsDeathVignetteShown());
+    GetPlayer().SetDead(false);
+    Frame();
+    EXPECT_FALSE(view.IsDeathVignetteShown());
+}
+
 TEST_F(World3D, ARightDoubleClickWalksToThePlaceAndSaysSoInTheProgramsOwnWords)
 {
     PlaySettings::Get().allowPathfind = true;
