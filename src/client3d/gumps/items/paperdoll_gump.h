@@ -12,6 +12,7 @@
 
 struct BuildContext;
 class CItem;
+class CMobile;
 class DefScanner;
 
 namespace PaperdollId {
@@ -28,6 +29,9 @@ constexpr int kTitle = 140721;
 /// The body whose model the paperdoll shows for a mobile of this body: the human bodies and a few others keep theirs,
 /// every other becomes the man or the woman.
 int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10);
+
+/// How many pixels higher a figure stands in what it wears: some models on layer 3 lift it.
+int GetPaperdollLift(const EquipmentNodes& worn);
 
 /// The models of the figures: those of the interface's models, while the program has them. Without them the figures
 /// show no model.
@@ -69,6 +73,9 @@ public:
     int LayerAt(Point local, bool withBackpack);
     /// Whether the model spins past the counter's limits; steps the counter back towards 0 otherwise.
     bool CheckSpin();
+    /// Plays what the mobile does, or has the figure stand where the mobile sits, rides or is locked in its pose, or
+    /// while the pointer is on the figure.
+    void FollowMobile(const CMobile& shown);
     /// Puts the cloak on again when the action asks for another model of it.
     void RefreshCloak();
 
