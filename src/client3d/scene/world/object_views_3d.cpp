@@ -879,7 +879,10 @@ void CMobile3D::AddFrame(WorldFrame3D& frame, std::size_t& used, int body, HueId
 
 void CMobile3D::DrawFrames(WorldFrame3D& frame)
 {
-    constexpr int kRobeGraphic = 8270;
+    // Women are drawn in their own cut of this torso piece.
+    constexpr int kTorsoAnim = 538;
+    constexpr int kWomansTorsoAnim = 986;
+    constexpr int kOtherWomanBody = 745;
     const bool ghost = mobile_.IsHidden() || mobile_.IsDead();
     const auto shown = [ghost](HueId hue) { return ghost ? kGhostHue : hue; };
     std::size_t used = 0;
@@ -889,18 +892,16 @@ void CMobile3D::DrawFrames(WorldFrame3D& frame)
     AddFrame(frame, used, body, shown(mobile_.hue));
     if (CMobTypeTable::IsHuman(body)) {
         const Outfit outfit = GetOutfit(mobile_);
-        const CItem* robe = outfit[kLayerRobe];
-        const bool hooded = robe != nullptr && robe->graphic == kRobeGraphic;
+        const bool shrouded = WearsDeathShroud(outfit);
         for (const int layer : GetLayerDrawOrder(mobile_.direction, outfit)) {
             const CItem* item = outfit[static_cast<std::size_t>(layer)];
             if (item == nullptr || layer == kLayerBackpack || IsEquipLayerHidden(layer, outfit))
                 continue;
-            const int quality = GetStaticTileData(item->graphic).quality;
-            if (hooded && (quality == 11 || quality == 16))
+            if (shrouded && IsHairItem(item))
                 continue;
             int anim = GetEquipConvAnim(body, GetTileAnimId(item));
-            if (anim == 538 && (body == kWomanBody || body == kElfWomanBody || body == 745))
-                anim = 986;
+            if (anim == kTorsoAnim && (body == kWomanBody || body == kElfWomanBody || body == kOtherWomanBody))
+                anim = kWomansTorsoAnim;
             AddFrame(frame, used, anim, shown(item->hue));
         }
     }
