@@ -1,5 +1,6 @@
-// Points, sizes and rectangles in pixels, and places on the map in tiles. A `Point` is a pixel or a distance in
-// pixels; a tile on the map is a `TilePoint` (with a height, a `TilePos`), so that one cannot be passed for the other.
+// Points, sizes and rectangles in pixels, and places on the map. A `Point` is a pixel or a distance in pixels; a tile
+// on the map is a `TilePoint` (with a height, a `TilePos`), a block of tiles a `MapBlock`, and a cell of the screen
+// grid a `GridCell` (a step between cells, a `CellOffset`), so that one cannot be passed for another.
 #pragma once
 
 #include <algorithm>
@@ -78,6 +79,14 @@ struct TilePoint {
     constexpr bool operator==(const TilePoint&) const = default;
 };
 
+/// A square block of a facet's tiles, counted in blocks from the map's origin (world/map/map_state.h).
+struct MapBlock {
+    int x = 0;
+    int y = 0;
+
+    constexpr bool operator==(const MapBlock&) const = default;
+};
+
 /// A place on a facet. On the wire x and y have 16 bits and z is a signed byte.
 struct TilePos {
     int x = 0;
@@ -94,13 +103,21 @@ struct TilePos {
 /// The screen grid holds 64 x 64 cells around the view centre (world/grid/screen_grid.h).
 constexpr int kGridSize = 64;
 
+/// A step from one grid cell to another, in cells.
+struct CellOffset {
+    int x = 0;
+    int y = 0;
+
+    constexpr bool operator==(const CellOffset&) const = default;
+};
+
 /// One of the grid's cells, each 0 to 63.
 struct GridCell {
     int x = 0;
     int y = 0;
 
     /// The cell so many cells on, round the edges.
-    constexpr GridCell Moved(Point cells) const
+    constexpr GridCell Moved(CellOffset cells) const
     {
         return {(x + cells.x) & (kGridSize - 1), (y + cells.y) & (kGridSize - 1)};
     }

@@ -36,7 +36,7 @@ void LoadClientFeatureMask()
 
 void SaveClientFeatureMask()
 {
-    if (!WritePlayerFile(InFolderOf(GetDataFilePath(kMaskFileName)), ByteWriter().U16(GetClientFeatureMask()).Data()))
+    if (!WritePlayerFile(OwnPathOf(GetDataFilePath(kMaskFileName)), ByteWriter().U16(GetClientFeatureMask()).Data()))
         ReportError("Cannot write %s.", kMaskFileName);
 }
 

@@ -28,7 +28,8 @@ bool WriteIndexEntry(const CMappedFile& index, int number, const MulIndexEntry& 
     for (int gap = first; gap < number; ++gap)
         Put(entries, {});
     Put(entries, entry);
-    return WriteFileAt(index.Path(), static_cast<std::uint64_t>(first) * MulIndexEntry::kSize, entries.Data());
+    return WriteFileAt(OwnPathOf(index.Path()), static_cast<std::uint64_t>(first) * MulIndexEntry::kSize,
+                       entries.Data());
 }
 
 /// Overwrites the old record when the new one fits there, else appends. Gives the offset.
@@ -37,7 +38,7 @@ std::optional<std::int32_t> WriteData(const CMappedFile& file, const MulRecord& 
     const auto offset =
         bytes.size() <= old.data.size() ? old.data.data() - file.Data().data() : GetFileSize(file.Path());
     constexpr std::uint64_t kMaxEnd = std::numeric_limits<std::int32_t>::max();
-    if (!offset || *offset + bytes.size() > kMaxEnd || !WriteFileAt(file.Path(), *offset, bytes))
+    if (!offset || *offset + bytes.size() > kMaxEnd || !WriteFileAt(OwnPathOf(file.Path()), *offset, bytes))
         return std::nullopt;
     return static_cast<std::int32_t>(*offset);
 }
@@ -122,7 +123,7 @@ private:
 
     std::vector<Row> rows_;
     /// We keep no block cache, but a crash of `kretd` may have left one behind.
-    std::string cachePath_ = GetDataFilePath("cache0.kr");
+    OwnPath cachePath_ = OwnPathOf(GetDataFilePath("cache0.kr"));
 };
 
 } // namespace

@@ -78,7 +78,7 @@ std::optional<TileGroupChanges> WriteGroup(std::vector<Tile>& table, std::size_t
         Put(stored, tile);
     }
     const auto path = FileManager::findInSearchPath(kFileName);
-    if (!data.Ok() || !path || !WriteFileAt(*path, sectionStart + group * stored.Length(), stored.Data()))
+    if (!data.Ok() || !path || !WriteFileAt(OwnPathOf(*path), sectionStart + group * stored.Length(), stored.Data()))
         return std::nullopt;
 
     TileGroupChanges changes;

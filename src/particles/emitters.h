@@ -20,8 +20,6 @@ public:
     virtual void OnParticleKilled(const ParticleIterator& particle);
     virtual void Load(PsIff& iff, PsLoadContext context) = 0;
 
-    const PsTiming& GetTiming() const { return timing_; }
-
 protected:
     void EmitChildren(float dt);
     /// Reads the class FORM with its version "0000": the base form, then what `readChildren` takes of "CHLD".

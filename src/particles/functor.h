@@ -47,7 +47,6 @@ public:
 
     PsTag GetClassTag() const { return classTag_; }
     PsTag GetIdTag() const { return idTag_; }
-    PsTag GetFrameTag() const { return frameTag_; }
     float GetScale() const { return scale_; }
     ParticleSystem* GetSystem() const { return system_; }
     const std::vector<std::unique_ptr<T>>& GetChildren() const { return children_; }

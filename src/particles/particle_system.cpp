@@ -274,7 +274,7 @@ void ParticleSystem::Start(std::int32_t budget, std::int32_t particleLimit)
 
 void ParticleSystem::Update(float dt)
 {
-    if (state_ == State::Finished || pool_.empty())
+    if (state_ == State::Finished || pool_.empty() || !UpdatesEveryFrame())
         return;
     if (terminator_) {
         ParticleIterator first = First();

@@ -50,7 +50,6 @@ public:
     }
 
     std::uint16_t Offset() const { return offset_; }
-    bool Converts() const { return convert_; }
     bool operator==(const ParticleIterator& other) const { return offset_ == other.offset_; }
     /// The next newer particle, or the live head after the newest.
     ParticleIterator Next() const;
@@ -107,6 +106,7 @@ public:
     virtual void Start(std::int32_t budget, std::int32_t particleLimit);
     virtual void Update(float dt);
     virtual void Write(float dt, void* context);
+    /// Asked by `Update`, which does its work only on the frames that this allows: every frame here.
     virtual bool UpdatesEveryFrame() { return true; }
 
     /// With `lookupOnly`, 0 when the system has no such attribute; 0 never names one.
@@ -134,11 +134,9 @@ public:
     std::int32_t GetLiveCount() const { return liveCount_; }
     State GetState() const { return state_; }
     float GetEmissionScale() const { return emissionScale_; }
-    void SetEmissionScale(float scale) { emissionScale_ = scale; }
     std::int32_t GetUpdateCounter() const { return updateCounter_; }
     int GetRecordSize() const { return recordSize_; }
     std::int32_t GetParticleLimit() const { return particleLimit_; }
-    float GetInformation() const { return information_; }
 
     Emitter* GetEmitter() const { return emitter_.get(); }
     Mover* GetMover() const { return mover_.get(); }

@@ -2,17 +2,6 @@
 
 #include "platform/clock.h"
 
-namespace {
-
-constexpr float kSecondsPerTick = 1e-6F;
-
-} // namespace
-
-float PsCalibrateClock()
-{
-    return kSecondsPerTick;
-}
-
 void PsClock::Start()
 {
     start_ = GetSecondsSinceStart();

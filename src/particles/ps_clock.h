@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-/// Seconds per tick of the clock that `PsClock` reads. Cheap, and the same every time.
-float PsCalibrateClock();
-
 class PsClock {
 public:
     PsClock() { Start(); }
@@ -18,5 +15,6 @@ private:
     double start_ = 0.0;
 };
 
-/// The library's clock, started when the program starts; the time-based distributions read it.
+/// The library's clock; the time-based distributions read it. The program starts it when it starts, so that their
+/// phase does not depend on when the first effect plays.
 PsClock& PsLibraryClock();

@@ -33,6 +33,16 @@ bool WriteAll(const FileDescriptor& file, ByteSpan content)
     return file.IsOpen();
 }
 
+bool Unlink(std::string_view path)
+{
+    return unlink(ResolvePath(path).c_str()) == 0;
+}
+
+bool Rename(std::string_view from, std::string_view to)
+{
+    return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
 } // namespace
 
 bool FileExists(std::string_view path)
@@ -87,44 +97,44 @@ std::optional<std::string> ReadTextFile(std::string_view path)
     return text;
 }
 
-bool WritePlayerFile(const ContainedPath& path, ByteSpan content, FileAccess access)
+bool WritePlayerFile(const WritablePath& path, ByteSpan content, FileAccess access)
 {
-    MakeFolders(GetFolderOf(path));
+    MakeFolders(path.Folder());
     const std::string target = ResolvePath(path);
     const std::string beside = target + ".new";
-    RemoveFile(beside);
+    Unlink(beside);
     const FileDescriptor file =
         OpenFile(beside, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? kOwnerOnlyMode : kUsualMode);
-    if (WriteAll(file, content) && fdatasync(file.Number()) == 0 && RenameFile(beside, target))
+    if (WriteAll(file, content) && fdatasync(file.Number()) == 0 && Rename(beside, target))
         return true;
-    RemoveFile(beside);
+    Unlink(beside);
     return false;
 }
 
-bool AppendToFile(const ContainedPath& path, ByteSpan content)
+bool AppendToFile(const WritablePath& path, ByteSpan content)
 {
     return WriteAll(OpenFile(path, O_WRONLY | O_CREAT | O_APPEND), content);
 }
 
-bool WriteFileAt(std::string_view path, std::uint64_t offset, ByteSpan content)
+bool WriteFileAt(const WritablePath& path, std::uint64_t offset, ByteSpan content)
 {
     const FileDescriptor file = OpenFile(path, O_WRONLY | O_CREAT);
     return lseek(file.Number(), static_cast<off_t>(offset), SEEK_SET) >= 0 && WriteAll(file, content);
 }
 
-bool MakeFolders(std::string_view folder)
+bool MakeFolders(const WritablePath& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(ResolvePath(folder), error);
     return !error;
 }
 
-bool RemoveFile(std::string_view path)
+bool RemoveFile(const WritablePath& path)
 {
-    return unlink(ResolvePath(path).c_str()) == 0;
+    return Unlink(path);
 }
 
-bool MakeFileWritable(std::string_view path)
+bool MakeFileWritable(const WritablePath& path)
 {
     std::error_code error;
     std::filesystem::permissions(ResolvePath(path), std::filesystem::perms::owner_write,
@@ -132,9 +142,9 @@ bool MakeFileWritable(std::string_view path)
     return !error;
 }
 
-bool RenameFile(std::string_view from, std::string_view to)
+bool RenameFile(const WritablePath& from, const WritablePath& to)
 {
-    return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+    return Rename(from, to);
 }
 
 std::optional<FileMapping> FileMapping::Open(std::string_view path)
@@ -160,16 +170,16 @@ FileMapping::~FileMapping()
         munmap(const_cast<std::uint8_t*>(bytes_.data()), bytes_.size());
 }
 
-std::optional<ScratchFileMapping> ScratchFileMapping::Create(std::string_view path, std::size_t size)
+std::optional<ScratchFileMapping> ScratchFileMapping::Create(const WritablePath& path, std::size_t size)
 {
     if (size == 0)
         return std::nullopt;
-    RemoveFile(path);
+    Unlink(path);
     const FileDescriptor file = OpenFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, kOwnerOnlyMode);
     if (!file.IsOpen())
         return std::nullopt;
     ScratchFileMapping mapping;
-    mapping.path_ = std::string(path);
+    mapping.path_ = path.Text();
     if (ftruncate(file.Number(), static_cast<off_t>(size)) != 0)
         return std::nullopt; // the destructor of `mapping` removes the file
     void* start = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, file.Number(), 0);
@@ -184,5 +194,5 @@ ScratchFileMapping::~ScratchFileMapping()
     if (!bytes_.empty())
         munmap(bytes_.data(), bytes_.size());
     if (!path_.empty())
-        RemoveFile(path_);
+        Unlink(path_);
 }

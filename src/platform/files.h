@@ -1,4 +1,5 @@
-// Reading and writing files. Every path goes through `ResolvePath`.
+// Reading and writing files. Every path goes through `ResolvePath`; a function that changes a file or a folder takes
+// a `WritablePath`, which says where the path came from.
 #pragma once
 
 #include <optional>
@@ -26,21 +27,21 @@ enum class FileAccess {
 
 /// The one way to write a player's file. It makes the folders, writes beside the file and renames, so that a failure
 /// or a crash leaves the old file whole.
-[[nodiscard]] bool WritePlayerFile(const ContainedPath& path, ByteSpan content, FileAccess access = FileAccess::Usual);
+[[nodiscard]] bool WritePlayerFile(const WritablePath& path, ByteSpan content, FileAccess access = FileAccess::Usual);
 
 /// For logs. Makes the file when there is none.
-[[nodiscard]] bool AppendToFile(const ContainedPath& path, ByteSpan content);
+[[nodiscard]] bool AppendToFile(const WritablePath& path, ByteSpan content);
 
 /// Changes part of a file in place, growing it when needed; a gap reads as zeros and takes no room on disk.
 /// Makes the file when there is none.
-[[nodiscard]] bool WriteFileAt(std::string_view path, std::uint64_t offset, ByteSpan content);
+[[nodiscard]] bool WriteFileAt(const WritablePath& path, std::uint64_t offset, ByteSpan content);
 
-bool MakeFolders(std::string_view folder);
-bool RemoveFile(std::string_view path);
+bool MakeFolders(const WritablePath& folder);
+bool RemoveFile(const WritablePath& path);
 /// Lets the owner write to the file, as far as the owner may change that.
-bool MakeFileWritable(std::string_view path);
+bool MakeFileWritable(const WritablePath& path);
 /// Replaces the target, in one step, when there is one.
-bool RenameFile(std::string_view from, std::string_view to);
+bool RenameFile(const WritablePath& from, const WritablePath& to);
 
 /// A file mapped read-only. Writes to the file show in it, as far as it reached when it was mapped.
 class FileMapping {
@@ -68,7 +69,7 @@ private:
 class ScratchFileMapping {
 public:
     /// Nothing when the file cannot be made or mapped. The file is removed again when the mapping ends.
-    static std::optional<ScratchFileMapping> Create(std::string_view path, std::size_t size);
+    static std::optional<ScratchFileMapping> Create(const WritablePath& path, std::size_t size);
 
     ScratchFileMapping() = default;
     ScratchFileMapping(ScratchFileMapping&& other) noexcept { Swap(other); }

@@ -22,7 +22,7 @@ struct flock WholeFile()
 
 InstanceLock::InstanceLock(std::string_view name)
 {
-    MakeFolders(GetUserRuntimeFolder());
+    MakeFolders(OwnPathOf(GetUserRuntimeFolder()));
     file_ = FileDescriptor(open(GetLockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     struct flock lock = WholeFile();
     if (fcntl(file_.Number(), F_OFD_SETLK, &lock) == 0)

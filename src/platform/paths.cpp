@@ -99,9 +99,21 @@ ContainedPath JoinOutsideNames(std::string_view folder, std::initializer_list<st
     return ContainedPath(std::move(path));
 }
 
-ContainedPath InFolderOf(std::string_view path)
+std::optional<ContainedPath> JoinOutsidePath(std::string_view folder, std::string_view name)
 {
-    return JoinOutsideNames(GetFolderOf(path), {GetFileNameOf(path)});
+    if (!LeadsInside(folder, name))
+        return std::nullopt;
+    return ContainedPath(JoinPath(folder, name));
+}
+
+OwnPath OwnPathOf(std::string_view path)
+{
+    return OwnPath(JoinPath(GetFolderOf(path), AsOneComponent(GetFileNameOf(path))));
+}
+
+WritablePath WritablePath::Folder() const
+{
+    return WritablePath(GetFolderOf(text_));
 }
 
 bool LeadsInside(std::string_view folder, std::string_view name)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,27 +14,49 @@ std::string ResolvePath(std::string_view path);
 /// For names that we or the player chose. An absolute name, or an empty folder, leaves the name as it is.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
-/// A path that a file may be created or written at. Only `JoinOutsideNames` makes one, so each name in it that came
-/// from outside text is one component inside the folder before it; the functions that create or write files take it.
-class ContainedPath {
+/// A path that a file or folder may be created, written, renamed or removed at. Only `ContainedPath` and `OwnPath`
+/// make one, so that each such path says where it came from; the functions that change files take it.
+class WritablePath {
 public:
     const std::string& Text() const { return text_; }
     operator std::string_view() const { return text_; }
-    bool operator==(const ContainedPath&) const = default;
+    /// The folder that it stands in, which is as safe to make as the path itself.
+    WritablePath Folder() const;
+    bool operator==(const WritablePath&) const = default;
+
+protected:
+    explicit WritablePath(std::string text) : text_(std::move(text)) {}
 
 private:
-    explicit ContainedPath(std::string text) : text_(std::move(text)) {}
-    friend ContainedPath JoinOutsideNames(std::string_view folder, std::initializer_list<std::string_view> names);
-
     std::string text_;
 };
 
-/// The one way to build a path from outside text (shard, account and character names). Each name becomes exactly one
-/// component inside the folder before it; a harmless name keeps its bytes.
+/// A path built from outside text: shard, account and character names, names that a server or a data file sends.
+/// Only `JoinOutsideNames` and `JoinOutsidePath` make one, and each keeps the outside text inside its folder.
+class ContainedPath : public WritablePath {
+private:
+    using WritablePath::WritablePath;
+    friend ContainedPath JoinOutsideNames(std::string_view folder, std::initializer_list<std::string_view> names);
+    friend std::optional<ContainedPath> JoinOutsidePath(std::string_view folder, std::string_view name);
+};
+
+/// The one way to build a path from outside names. Each name becomes exactly one component inside the folder before
+/// it; a harmless name keeps its bytes.
 ContainedPath JoinOutsideNames(std::string_view folder, std::initializer_list<std::string_view> names);
-/// A path that the program chose or found itself, never one of outside text: its folder stays as it is, and its
-/// file name is one component inside it.
-ContainedPath InFolderOf(std::string_view path);
+/// For an outside name that may hold folders of its own: the path in the folder when `LeadsInside` holds, else none.
+std::optional<ContainedPath> JoinOutsidePath(std::string_view folder, std::string_view name);
+
+/// A path that the program chose or found itself, never one of outside text: its data and settings folders, the
+/// folders that the player named on starting, the files that it finds there and the names that it gives its files.
+/// Only `OwnPathOf` makes one.
+class OwnPath : public WritablePath {
+private:
+    using WritablePath::WritablePath;
+    friend OwnPath OwnPathOf(std::string_view path);
+};
+
+/// The folder stays as it is, and the last name is one component inside it.
+OwnPath OwnPathOf(std::string_view path);
 
 /// For a name from outside text that may hold folders of its own (as `ResolvePath` reads it, and relative to the
 /// folder): true when it names something below the folder, and not through a link that leads out. The last part may

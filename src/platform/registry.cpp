@@ -5,9 +5,9 @@
 
 namespace {
 
-ContainedPath GetRegistryPath()
+OwnPath GetRegistryPath()
 {
-    return JoinOutsideNames(GetUserConfigFolder(), {"registry"});
+    return OwnPathOf(JoinPath(GetUserConfigFolder(), "registry"));
 }
 
 std::vector<std::string> ReadLines()

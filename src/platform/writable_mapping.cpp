@@ -28,7 +28,7 @@ WritableFileMapping::~WritableFileMapping()
     Close();
 }
 
-WritableFileMapping::Failure WritableFileMapping::Open(std::string_view path, std::uint32_t size)
+WritableFileMapping::Failure WritableFileMapping::Open(const WritablePath& path, std::uint32_t size)
 {
     Close();
     file_ = FileDescriptor(open(ResolvePath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/file_descriptor.h"
+#include "platform/paths.h"
 
 class WritableFileMapping {
 public:
@@ -17,7 +18,7 @@ public:
     ~WritableFileMapping();
 
     /// Opens the file, making it when there is none, and grows it to `size`. `Error` then has the system's number.
-    Failure Open(std::string_view path, std::uint32_t size);
+    Failure Open(const WritablePath& path, std::uint32_t size);
     /// Writes what changed to the file and lets go of it.
     void Close();
 

@@ -15,7 +15,7 @@ namespace {
 template <class Test>
 CDrawable* FindFrontmost(Point point, Test accepts)
 {
-    const std::vector<Point>& order = WorldPicture::Get().cellOrder;
+    const std::vector<CellOffset>& order = WorldPicture::Get().cellOrder;
     for (auto offset = order.rbegin(); offset != order.rend(); ++offset) {
         CDrawable* last = nullptr;
         for (CDrawable& object : CellObjects(ScreenGrid::Get().startCell.Moved(*offset)))

@@ -43,7 +43,7 @@ bool IsDrawn(const CDrawable& object)
 void DrawObjects(const WorldPicture& picture, const Rect& bounds)
 {
     const GridCell startCell = ScreenGrid::Get().startCell;
-    for (const Point offset : picture.cellOrder) {
+    for (const CellOffset offset : picture.cellOrder) {
         for (CDrawable& object : CellObjects(startCell.Moved(offset))) {
             const DrawableView& view = ViewOf(object);
             const Rect painted = view.GetPaintedRect();

@@ -12,8 +12,8 @@
 struct WorldPicture : Singleton<WorldPicture> {
     WorldPicture();
 
-    std::vector<Point> cellOrder; ///< Of the cells that can reach the view, back to front.
-    int deathFadeStep = 0;        ///< 0 while no fade runs.
+    std::vector<CellOffset> cellOrder; ///< Of the cells that can reach the view, back to front.
+    int deathFadeStep = 0;             ///< 0 while no fade runs.
     bool weatherChanged = false;
 
     // What the last frame was painted with.

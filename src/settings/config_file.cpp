@@ -32,7 +32,7 @@ std::string WithoutKeys(std::string_view text, unsigned flags)
     return kept;
 }
 
-bool WriteConfigFile(const ContainedPath& path, std::string_view text)
+bool WriteConfigFile(const WritablePath& path, std::string_view text)
 {
     // The rename would replace even a file that we could not read, and whose other lines `text` therefore lacks.
     if (FileExists(path) && !ReadTextFile(path))
@@ -70,7 +70,7 @@ struct KeyChange {
     bool remove = false;
 };
 
-void WriteKey(const KeyChange& change, const std::string& source, const ContainedPath& target)
+void WriteKey(const KeyChange& change, const std::string& source, const WritablePath& target)
 {
     std::string old = ReadTextFile(source).value_or("");
     if (source != target.Text())
@@ -101,7 +101,7 @@ void WriteKey(const KeyChange& change, const std::string& source, const Containe
         ReportFatal("Cannot open '%s' for write.\n", target.Text().c_str());
 }
 
-void RewriteOptionBlock(const ContainedPath& path, bool withoutLogin)
+void RewriteOptionBlock(const WritablePath& path, bool withoutLogin)
 {
     const std::string old = ReadTextFile(path).value_or("");
     std::vector<TextLine> kept = SplitTextLines(old);
@@ -174,7 +174,7 @@ void WriteGlobalConfigValue(ConfigKey key, std::string_view value)
     if (const ConfigKeyEntry* entry = FindConfigKey(key)) {
         const std::string path = GetSharedFilePath(kConfigFileName);
         WriteKey({entry, value, false, (entry->flags & kRememberedLogin) && Settings::Get().forgetPassword}, path,
-                 InFolderOf(path));
+                 OwnPathOf(path));
     }
 }
 
@@ -194,7 +194,7 @@ std::optional<std::string> ReadConfigValue(ConfigKey key)
 void SaveGlobalOptions()
 {
     if (const std::string path = GetSharedFilePath(kConfigFileName); FileExists(path))
-        RewriteOptionBlock(InFolderOf(path), Settings::Get().forgetPassword);
+        RewriteOptionBlock(OwnPathOf(path), Settings::Get().forgetPassword);
 }
 
 void SaveOptions()

@@ -82,7 +82,7 @@ void SaveIgnoreList(FilterList list)
         }
     }
     const char* name = list == FilterList::Players ? kIgnoreListFileName : kWordListFileName;
-    if (!WritePlayerFile(InFolderOf(GetSharedFilePath(name)), file.Data()))
+    if (!WritePlayerFile(OwnPathOf(GetSharedFilePath(name)), file.Data()))
         ReportError("Cannot write %s.", name);
 }
 

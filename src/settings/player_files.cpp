@@ -51,8 +51,9 @@ std::string GetPlayerFileToRead(std::string_view name)
     return own && FileExists(*own) ? own->Text() : GetSharedFilePath(name);
 }
 
-ContainedPath GetPlayerFileToWrite(std::string_view name)
+WritablePath GetPlayerFileToWrite(std::string_view name)
 {
-    const auto own = GetCharacterFilePath(name);
-    return own && FolderExists(GetFolderOf(*own)) ? *own : InFolderOf(GetSharedFilePath(name));
+    if (const auto own = GetCharacterFilePath(name); own && FolderExists(own->Folder()))
+        return *own;
+    return OwnPathOf(GetSharedFilePath(name));
 }

@@ -20,4 +20,4 @@ std::string GetSharedFilePath(std::string_view name);
 /// The character's file when it exists, else the shared one.
 std::string GetPlayerFileToRead(std::string_view name);
 /// The character's file when its folder exists, else the shared one. Saving the desktop makes the folder.
-ContainedPath GetPlayerFileToWrite(std::string_view name);
+WritablePath GetPlayerFileToWrite(std::string_view name);

@@ -68,7 +68,7 @@ TEST(FileManager, SearchesInOrderAndRemembersWhereANameWasFound)
     EXPECT_NE(FileManager::open("a.txt", "rb"), nullptr);
     EXPECT_EQ(std::fgetc(first.get()), 'i') << "a second opening must leave the first alone";
 
-    RemoveFile(folder / "cd/Client/A.TXT");
+    RemoveFile(OwnPathOf(folder / "cd/Client/A.TXT"));
     EXPECT_EQ(FileManager::open("a.txt", "rb"), nullptr);
 }
 
@@ -85,7 +85,7 @@ TEST(FileManager, ARepeatedSearchPathDoesNotCountTowardsTheLimit)
 
 TEST_F(DataFiles, AMissingRequiredFileIsFatalAndNamed)
 {
-    RemoveFile(folder / "gumpart.mul");
+    RemoveFile(OwnPathOf(folder / "gumpart.mul"));
     EXPECT_THROW(Open(), FatalError);
     EXPECT_TRUE(GetLastReport().starts_with("Failed to open 'gumpart.mul' from HD using a maximum install."));
 }
@@ -159,8 +159,8 @@ TEST_F(DataFiles, AWriteThatCannotBeDoneSaysSo)
     EXPECT_FALSE(WriteMulRecord(DataFile::Anim2Index, DataFile::Anim2, 0, 0, AsBytes("x")));
 
     const std::string index = folder.Read("gumpidx.mul");
-    RemoveFile(folder / "gumpart.mul");
-    MakeFolders(folder / "gumpart.mul");
+    RemoveFile(OwnPathOf(folder / "gumpart.mul"));
+    MakeFolders(OwnPathOf(folder / "gumpart.mul"));
     EXPECT_FALSE(WriteGump(0, "x"));
     EXPECT_EQ(folder.Read("gumpidx.mul"), index);
 }

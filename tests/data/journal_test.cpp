@@ -27,7 +27,7 @@ TEST_F(Journaling, TheLogTakesEitherFormOfALine)
 {
     data.journal.logOptions = {folder / "later/log.txt"};
     AddSystemMessage("lost", 0);
-    MakeFolders(folder / "later");
+    MakeFolders(OwnPathOf(folder / "later"));
     AddSystemMessage("\xE9", 0);
     AddUnicodeSystemMessage(u"caf\u00E9", 0);
     data.journal.logOptions.unicode = true;

@@ -197,10 +197,10 @@ Reader MakeReader(const SampleFolderCopy& folder, const FileRow& row)
         }
         const std::size_t offset = number % sample.size();
         const ByteSpan before = AsBytes(sample).subspan(offset, std::min(content.size(), sample.size() - offset));
-        if (!WriteFileAt(path, offset, content.first(before.size())))
+        if (!WriteFileAt(OwnPathOf(path), offset, content.first(before.size())))
             std::abort();
         LoadOrRefuse(row);
-        if (!WriteFileAt(path, offset, before))
+        if (!WriteFileAt(OwnPathOf(path), offset, before))
             std::abort();
     };
     const std::string_view seed = sample.empty() ? row.seed : std::string_view(sample).substr(0, kMaxSeedSize);
@@ -215,9 +215,9 @@ Reader MakeHandOffReader(const SampleFolderCopy& folder)
     const auto read = [scratch, versions](std::uint32_t, ByteSpan content) {
         std::filesystem::create_directory(scratch);
         const std::string before = GetCurrentFolder();
-        if (!SetCurrentFolder(scratch) || !WritePlayerFile(InFolderOf("verinfo"), AsBytes(versions)) ||
-            !WritePlayerFile(InFolderOf("art.mul"), AsBytes("old")) ||
-            !WritePlayerFile(InFolderOf("art.new"), AsBytes("new")))
+        if (!SetCurrentFolder(scratch) || !WritePlayerFile(OwnPathOf("verinfo"), AsBytes(versions)) ||
+            !WritePlayerFile(OwnPathOf("art.mul"), AsBytes("old")) ||
+            !WritePlayerFile(OwnPathOf("art.new"), AsBytes("new")))
             std::abort();
         CarryOutPatchInstructions(AsText(content));
         if (!SetCurrentFolder(before))

@@ -36,8 +36,8 @@ public:
         steps.push_back({Step::Kind::Wait});
         const bool starts = !program_ || !program_->CanPlay() || inputsLeft_ <= 0;
         if (starts)
-            RemoveFile(kRunFile);
-        if (!AppendToFile(InFolderOf(kRunFile), WriteSteps(steps)))
+            RemoveFile(OwnPathOf(kRunFile));
+        if (!AppendToFile(OwnPathOf(kRunFile), WriteSteps(steps)))
             std::abort();
 
         const Confinement confinement;

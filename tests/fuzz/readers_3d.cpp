@@ -128,7 +128,7 @@ Reader MakePatchFileReader(const SampleFolderCopy& folder)
 /// Each six bytes ask the cache for a block: its file, its number and, for a new one, its size.
 void UseBlockCache(std::uint32_t, ByteSpan requests)
 {
-    BlockCache cache(kCacheMegabytes, FileManager::getRootDir() + "/block-cache.fuzz");
+    BlockCache cache(kCacheMegabytes, OwnPathOf(FileManager::getRootDir() + "/block-cache.fuzz"));
     ByteReader reader(requests);
     while (reader.Remaining() >= 6) {
         const auto file = static_cast<DataFile>(reader.U8() % kDataFileCount);

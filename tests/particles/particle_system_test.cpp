@@ -122,6 +122,28 @@ TEST(ParticleSystemUpdate, ASystemWithoutTreesRunsEmpty)
     EXPECT_EQ(system.RequestAttribute(kLife, 4, true), 0);
 }
 
+TEST(ParticleSystemUpdate, AnUpdateOnAFrameThatTheSystemSkipsDoesNothing)
+{
+    /// A system that runs only when it is told to.
+    class SkippingSystem : public ParticleSystem {
+    public:
+        bool UpdatesEveryFrame() override { return runs; }
+        bool runs = true;
+    };
+    ParticleLibraryTest library;
+    SkippingSystem system;
+    system.SetEmitter(Build<Emitter>(PfRateEmitter({}, PfConstant(10), PfPointAt({}), PfPointAt({}))));
+    system.Start(30, 600);
+    system.runs = false;
+    system.Update(1.0F);
+    EXPECT_EQ(system.GetLiveCount(), 0);
+    EXPECT_EQ(system.GetUpdateCounter(), 1) << "only the pre-roll ran";
+    system.runs = true;
+    system.Update(1.0F);
+    EXPECT_GT(system.GetLiveCount(), 0);
+    EXPECT_EQ(system.GetUpdateCounter(), 2);
+}
+
 TEST(ParticleSystemUpdate, APrerollTooLongForItsStepsEndsAfterABoundedRun)
 {
     ParticleLibraryTest library;

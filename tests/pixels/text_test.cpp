@@ -115,7 +115,7 @@ TEST_F(Text, MissingAsciiFontsAreReported)
     EXPECT_FALSE(DrawAsciiText(page, {}, 25, 0, "a"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: Missing Font!\n");
     EXPECT_EQ(DrawAsciiTextWrapped(page, {}, -1, 0, "a", {40}), 0);
-    RemoveFile(folder / "fonts.mul");
+    RemoveFile(OwnPathOf(folder / "fonts.mul"));
     EXPECT_THROW(LoadAsciiFonts(), FatalError);
 }
 

@@ -18,8 +18,8 @@ TEST(Paths, FoldersAndFilesMatchInAnyCaseAndWithEitherSlash)
     folder.Write("MUSIC/Digital/CONFIG.TXT", "old");
     EXPECT_EQ(ReadTextFile(folder / "music\\digital\\Config.txt"), "old");
 
-    ASSERT_TRUE(WritePlayerFile(InFolderOf(folder / "music/DIGITAL/config.txt"), AsBytes("new")));
-    ASSERT_TRUE(WritePlayerFile(InFolderOf(folder / "music/More/Song.mid"), {}));
+    ASSERT_TRUE(WritePlayerFile(OwnPathOf(folder / "music/DIGITAL/config.txt"), AsBytes("new")));
+    ASSERT_TRUE(WritePlayerFile(OwnPathOf(folder / "music/More/Song.mid"), {}));
     EXPECT_EQ(ListFolder(folder.Path()), std::vector<std::string>{"MUSIC"});
     EXPECT_EQ(ListFolder(folder / "MUSIC/Digital"), std::vector<std::string>{"CONFIG.TXT"});
     EXPECT_EQ(folder.Read("MUSIC/Digital/CONFIG.TXT"), "new");
@@ -33,16 +33,34 @@ TEST(Paths, OutsideNamesStayInsideTheirFolder)
               "Desktop/__/_etc/a_.._b/_/_/x_y");
 }
 
+TEST(Paths, AnOutsideNameWithFoldersIsJoinedOnlyWhenItLeadsInside)
+{
+    const TempFolder folder;
+    folder.Write("sub/old", "old");
+    EXPECT_EQ(JoinOutsidePath(folder.Path(), "sub/old")->Text(), folder / "sub/old");
+    EXPECT_EQ(JoinOutsidePath(folder.Path(), "sub/new")->Text(), folder / "sub/new");
+    for (const std::string_view outside : {"../theirs", "sub/../../theirs", "/etc/passwd", "sub/..", ""})
+        EXPECT_FALSE(JoinOutsidePath(folder.Path(), outside)) << outside;
+}
+
+TEST(Paths, AnOwnPathKeepsItsFolderAndTakesTheLastNameAsOneComponent)
+{
+    EXPECT_EQ(OwnPathOf("metrics.txt").Text(), "metrics.txt");
+    EXPECT_EQ(OwnPathOf("../data/Desktop/common").Text(), "../data/Desktop/common");
+    EXPECT_EQ(OwnPathOf("data/..").Text(), "data/__");
+    EXPECT_EQ(OwnPathOf("data/Desktop/kr.cfg").Folder().Text(), "data/Desktop");
+}
+
 TEST(Files, FailedSaveLeavesTheOldFileAndSecretsAreOwnerOnly)
 {
     const TempFolder folder;
-    ASSERT_TRUE(WritePlayerFile(InFolderOf(folder / "kr.cfg"), AsBytes("old"), FileAccess::OwnerOnly));
+    ASSERT_TRUE(WritePlayerFile(OwnPathOf(folder / "kr.cfg"), AsBytes("old"), FileAccess::OwnerOnly));
     struct stat status {};
     stat((folder / "kr.cfg").c_str(), &status);
     EXPECT_EQ(status.st_mode & 0777, 0600U);
 
-    MakeFolders(folder / "kr.cfg.new/in the way");
-    EXPECT_FALSE(WritePlayerFile(InFolderOf(folder / "kr.cfg"), AsBytes("new")));
+    MakeFolders(OwnPathOf(folder / "kr.cfg.new/in the way"));
+    EXPECT_FALSE(WritePlayerFile(OwnPathOf(folder / "kr.cfg"), AsBytes("new")));
     EXPECT_EQ(folder.Read("kr.cfg"), "old");
 }
 

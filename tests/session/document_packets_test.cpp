@@ -157,7 +157,7 @@ TEST_F(DocumentPackets, TransferLogKeepsOnlyItsNewestWholeRecords)
         bool keepsOld;
     } kCases[] = {{records, true}, {std::string(1'200'000, 'x'), false}};
     for (const auto& [before, keepsOld] : kCases) {
-        ASSERT_TRUE(WritePlayerFile(InFolderOf(path), AsBytes(before)));
+        ASSERT_TRUE(WritePlayerFile(OwnPathOf(path), AsBytes(before)));
         Receive(PacketId::TransferLog, "000000BB FFFFFFFF 2A000000 00000000 00000000 07000000 04000000 00000000");
         const std::string log = ReadTextFile(path).value_or("");
         EXPECT_LE(log.size(), 1U << 20);

@@ -132,7 +132,7 @@ TEST_F(SettingsFile, CharacterCopyStartsFromTheMainFileWithoutPasswords)
     WriteConfigValue(ConfigKey::LastTip, "2");
     EXPECT_FALSE(FileExists(folder / kCopy)) << "there is no folder yet";
 
-    MakeFolders(GetFolderOf(folder / kCopy));
+    MakeFolders(OwnPathOf(GetFolderOf(folder / kCopy)));
     WriteConfigValue(ConfigKey::LastTip, "3");
     WriteConfigValue(ConfigKey::AcctPassword, "again");
     EXPECT_EQ(folder.Read(kCopy), "LastTip=3\r\nFullScreen=off\r\n");

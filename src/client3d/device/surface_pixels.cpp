@@ -251,7 +251,7 @@ bool WriteBmpFile(std::string_view path, const std::uint8_t* pixels, int width, 
     if (pixels != nullptr)
         file.insert(file.end(), pixels, pixels + imageSize);
     errno = 0;
-    if (WritePlayerFile(InFolderOf(path), file))
+    if (WritePlayerFile(OwnPathOf(path), file))
         return true;
     if (errno != 0)
         ShowMessageBox(std::strerror(errno), "Error");

@@ -27,10 +27,10 @@ std::uint8_t* CWritableMappedFile::Open()
     case WritableFileMapping::Failure::OutOfMemory:
         ReportFatal("Out of memory.");
     case WritableFileMapping::Failure::Open:
-        TellFailure("Failed to open file %s for write: Error %d.", path_, mapping_.Error());
+        TellFailure("Failed to open file %s for write: Error %d.", path_.Text(), mapping_.Error());
         return nullptr;
     case WritableFileMapping::Failure::Map:
-        TellFailure("Failed to create mapping for mmf_wr %s: Error %d.", path_, mapping_.Error());
+        TellFailure("Failed to create mapping for mmf_wr %s: Error %d.", path_.Text(), mapping_.Error());
         return nullptr;
     }
     return nullptr;

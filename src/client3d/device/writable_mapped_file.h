@@ -6,11 +6,12 @@
 #include <string>
 
 #include "data/mapped_file.h"
+#include "platform/paths.h"
 #include "platform/writable_mapping.h"
 
 class CWritableMappedFile {
 public:
-    CWritableMappedFile(std::string path, std::uint32_t size) : path_(std::move(path)), size_(size) {}
+    CWritableMappedFile(WritablePath path, std::uint32_t size) : path_(std::move(path)), size_(size) {}
 
     /// The mapped bytes, the file made or grown to the size; null when it cannot be opened or mapped, which an
     /// "MMF Error" box tells. Running out of memory is fatal.
@@ -19,11 +20,11 @@ public:
     void Close();
 
     std::uint32_t GetSize() const { return size_; }
-    const std::string& GetPath() const { return path_; }
+    const std::string& GetPath() const { return path_.Text(); }
     std::uint8_t* GetBase() const { return mapping_.IsMapped() ? mapping_.Bytes().data() : nullptr; }
 
 private:
-    std::string path_;
+    WritablePath path_;
     std::uint32_t size_;
     WritableFileMapping mapping_;
 };

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "seam/object_view.h"
 #include "settings/speech_settings.h"
+#include "world/objects/item.h"
 #include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/world_actions.h"
@@ -99,6 +100,18 @@ void CInterfaceBarkGump::OnChildAdded(CElement* child)
 
 void CInterfaceBarkGump::Tick()
 {
+    if (overWindow) {
+        if (!window || window->IsClosed()) {
+            CloseElement(this);
+            return;
+        }
+        const Point at = window->ScreenPosition() + inWindow;
+        if (at != Point{x, y}) {
+            x = at.x;
+            y = at.y;
+            Invalidate();
+        }
+    }
     const auto* letters = dynamic_cast<const CTextElement*>(textElement.Get());
     const Ticks now = GetTimeMs();
     if (displayStart == 0) {
@@ -182,11 +195,23 @@ void KretdBarks::ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_v
 void KretdBarks::Show(CTileObject* object, const OverheadText& text)
 {
     Prune();
-    Pile* pile = FindPile(object);
+    std::optional<ClickAnchor> clicked;
+    if (const CItem* item = AsItem(object))
+        clicked = FindClickAnchor(item->GetSerial());
+    // A click in the game view names the object in the world, where it stands.
+    if (clicked && (!clicked->element || clicked->element.Get() == Interface().gameViewElement))
+        clicked.reset();
+    Pile* pile = FindPile(object, clicked ? clicked->element.Get() : nullptr);
     if (pile == nullptr) {
         piles_.push_back({.owner = object, .ownerless = object == nullptr, .barks = {}});
         pile = &piles_.back();
+        if (clicked) {
+            pile->anchored = true;
+            pile->anchor = clicked->element;
+        }
     }
+    if (clicked)
+        pile->anchorPoint = clicked->point;
     auto* bark = new CInterfaceBarkGump(text, object);
     if (text.timing)
         bark->displayStart = text.timing->shownAt;
@@ -277,24 +302,30 @@ void KretdBarks::JournalLineAdded(const JournalEntry& newest)
 
 std::vector<CInterfaceBarkGump*> KretdBarks::BarksOf(const CTileObject* object) const
 {
+    // Those over a window after those in the world, each pile newest first.
     std::vector<CInterfaceBarkGump*> barks;
-    if (const Pile* pile = FindPile(object))
-        for (const auto& bark : pile->barks)
-            if (CInterfaceBarkGump* shown = bark.Get(); shown != nullptr && !shown->IsClosed())
-                barks.push_back(shown);
+    for (const bool anchored : {false, true})
+        for (const Pile& pile : piles_)
+            if (pile.anchored == anchored &&
+                (object == nullptr ? pile.ownerless : (!pile.ownerless && pile.owner.Get() == object)))
+                for (const auto& bark : pile.barks)
+                    if (CInterfaceBarkGump* shown = bark.Get(); shown != nullptr && !shown->IsClosed())
+                        barks.push_back(shown);
     return barks;
 }
 
-KretdBarks::Pile* KretdBarks::FindPile(const CTileObject* object)
+KretdBarks::Pile* KretdBarks::FindPile(const CTileObject* object, const CElement* anchor)
 {
-    return const_cast<Pile*>(std::as_const(*this).FindPile(object));
+    return const_cast<Pile*>(std::as_const(*this).FindPile(object, anchor));
 }
 
-const KretdBarks::Pile* KretdBarks::FindPile(const CTileObject* object) const
+const KretdBarks::Pile* KretdBarks::FindPile(const CTileObject* object, const CElement* anchor) const
 {
-    for (const Pile& pile : piles_)
-        if (object == nullptr ? pile.ownerless : (!pile.ownerless && pile.owner.Get() == object))
+    for (const Pile& pile : piles_) {
+        const bool owned = object == nullptr ? pile.ownerless : (!pile.ownerless && pile.owner.Get() == object);
+        if (owned && (anchor == nullptr ? !pile.anchored : (pile.anchored && pile.anchor.Get() == anchor)))
             return &pile;
+    }
     return nullptr;
 }
 
@@ -302,13 +333,20 @@ void KretdBarks::Prune()
 {
     for (Pile& pile : piles_)
         std::erase_if(pile.barks, [](const auto& bark) { return bark.Get() == nullptr || bark->IsClosed(); });
-    // A pile whose object has gone has lost its barks with it.
-    std::erase_if(piles_, [](const Pile& pile) { return pile.barks.empty() || (!pile.ownerless && !pile.owner); });
+    // A pile whose object has gone has lost its barks with it; one over a window that has closed has gone too.
+    std::erase_if(piles_, [](const Pile& pile) {
+        return pile.barks.empty() || (!pile.ownerless && !pile.owner) ||
+               (pile.anchored && (!pile.anchor || pile.anchor->IsClosed()));
+    });
 }
 
 void KretdBarks::Restack(Pile& pile)
 {
     std::erase_if(pile.barks, [](const auto& bark) { return bark.Get() == nullptr || bark->IsClosed(); });
+    if (pile.anchored) {
+        RestackOverWindow(pile);
+        return;
+    }
     const Rect view = GameViewRect();
     const Rect box = GetBarkBox(view);
     std::vector<Size> sizes;
@@ -331,6 +369,35 @@ void KretdBarks::Restack(Pile& pile)
         }
         bark->x = pile.ownerless ? box.left : places[n].x;
         bark->y = places[n].y;
+        bark->Invalidate();
+    }
+    std::erase_if(pile.barks, [](const auto& bark) { return bark.Get() == nullptr || bark->IsClosed(); });
+}
+
+void KretdBarks::RestackOverWindow(Pile& pile)
+{
+    CElement* element = pile.anchor.Get();
+    if (element == nullptr || element->IsClosed())
+        return;
+    // Over the clicked point, kept on the screen, and carried along by the window.
+    CElement* window = element->GetRoot();
+    std::vector<Size> sizes;
+    sizes.reserve(pile.barks.size());
+    for (const auto& bark : pile.barks)
+        sizes.push_back({bark->width, bark->height});
+    const Rect screen = Rect::At({0, 0}, Host().ScreenSize());
+    const std::vector<Point> places = StackBarks(sizes, element->ScreenPosition() + pile.anchorPoint, screen);
+    for (std::size_t n = 0; n < pile.barks.size(); ++n) {
+        CInterfaceBarkGump* bark = pile.barks[n].Get();
+        if (n >= places.size()) {
+            CloseElement(bark);
+            continue;
+        }
+        bark->x = places[n].x;
+        bark->y = places[n].y;
+        bark->window = window;
+        bark->overWindow = true;
+        bark->inWindow = places[n] - window->ScreenPosition();
         bark->Invalidate();
     }
     std::erase_if(pile.barks, [](const auto& bark) { return bark.Get() == nullptr || bark->IsClosed(); });

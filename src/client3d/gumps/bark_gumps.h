@@ -39,6 +39,10 @@ public:
     bool IsBarkGump() const override { return true; }
 
     OverheadText shown;
+    /// A text over a point of a window moves with that window and goes when it closes: where it stands in it.
+    WeakHandle<CElement> window;
+    Point inWindow;
+    bool overWindow = false;
     /// 0 until the text has been drawn once.
     Ticks displayStart = 0;
     Ticks duration = 0;
@@ -72,13 +76,20 @@ private:
     struct Pile {
         WeakHandle<CTileObject> owner;
         bool ownerless = false;
+        /// The texts that a click in a window asked for pile up over the clicked point, apart from those in the
+        /// world.
+        bool anchored = false;
+        WeakHandle<CElement> anchor;
+        Point anchorPoint;
         std::vector<WeakHandle<CInterfaceBarkGump>> barks; ///< Newest first.
     };
 
     void Show(CTileObject* object, const OverheadText& text);
-    Pile* FindPile(const CTileObject* object);
-    const Pile* FindPile(const CTileObject* object) const;
+    /// The pile in the world, or the one over that element.
+    Pile* FindPile(const CTileObject* object, const CElement* anchor = nullptr);
+    const Pile* FindPile(const CTileObject* object, const CElement* anchor = nullptr) const;
     void Restack(Pile& pile);
+    void RestackOverWindow(Pile& pile);
     void Prune();
 
     std::vector<Pile> piles_;

@@ -104,11 +104,6 @@ GraphicId CharacterPreview::ItemOn(int layer) const
                : GraphicId{0};
 }
 
-HueId CharacterPreview::HueOn(int layer) const
-{
-    return IsLayer(layer) ? layers_.layers[static_cast<std::size_t>(layer)].hue : HueId{0};
-}
-
 void CharacterPreview::Wear(int layer, GraphicId graphic, HueId hue)
 {
     if (!IsLayer(layer) || graphic == 0)

@@ -62,7 +62,6 @@ public:
 
     /// The item of a layer, or 0; each change marks the clothes for a rebuild.
     GraphicId ItemOn(int layer) const;
-    HueId HueOn(int layer) const;
     void Wear(int layer, GraphicId graphic, HueId hue);
     void TakeOff(int layer);
     void SetHueOn(int layer, HueId hue);

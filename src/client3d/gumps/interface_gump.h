@@ -36,7 +36,7 @@ public:
     void OnClosing() override;
 
     virtual void ReloadLayout(std::u16string_view layout);
-    void NextAltLayout();
+    void NextAltLayout() override;
     /// Makes this the only gump that takes the mouse. Nothing when it is the modal gump already.
     void MakeModal();
 

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "client3d/device/client_random.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "platform/files.h"
-#include "platform/random.h"
 #include "world/objects/bodies.h"
 
 namespace {
@@ -139,9 +139,6 @@ void CModelRecord::SetTextures(const std::string& name, const std::string& maskF
 
 CModelManager::CModelManager(ModelFileAccess access) : access_(std::move(access)), models_(kModelIdCount)
 {
-    if (!randomBelow) {
-        randomBelow = [](int n) { return n > 0 ? RandomInt(n) : 0; };
-    }
     for (int category = 0; category < 4; ++category) {
         if (const auto text = ReadTextFile(std::string("models\\") + kCategoryLists[category])) {
             LoadCategoryList(category, *text);
@@ -809,7 +806,7 @@ void CModelManager::AddAnimationEvents(CGrannyModelNode& node, int body, int act
     if (GetAttackWindow(body, action, start, end)) {
         const float at = start + 0.3F * (end - start);
         auto sound = std::make_unique<CSoundEventController>(now, 0, true);
-        sound->AddEvent(at, at, 568 + randomBelow(2), false);
+        sound->AddEvent(at, at, 568 + RandomBelow(2), false);
         node.AddController(std::move(sound));
         if (CGrannyModelNode* holder = node.FindTrailHolder()) {
             if (CTrailFadeController* trail = holder->GetTrailController()) {

@@ -163,9 +163,6 @@ public:
     /// The trail window of an attack, in seconds after its start.
     static bool GetAttackWindow(int body, int action, float& start, float& end);
     void AddAnimationEvents(CGrannyModelNode& node, int body, int action);
-    /// Chooses a sound from the two of a swing; the shared random generator by default.
-    std::function<int(int n)> randomBelow;
-
     /// Rebuilds the attached models of one character from its layers. `series2000` is the male flag; `forInterface`
     /// is set in the interface's character views.
     void UpdateEquipment(EquipmentLayers& layers, EquipmentNodes& nodes, CGrannyModelNode* character, HueId layer22Hue,

@@ -657,6 +657,15 @@ void CGrannyModelNode::SetFacing(float radians)
     PropagateTransform();
 }
 
+void CGrannyModelNode::RenderChildren(SceneContext& context)
+{
+    CSceneNode::RenderChildren(context);
+    // A held item or a mount is drawn with the character, never attached to a view, so its effects come along here.
+    for (CGrannyModelNode* node : attached_) {
+        node->RenderChildren(context);
+    }
+}
+
 void CGrannyModelNode::UpdateControllers(SceneContext& context)
 {
     CSceneNode::UpdateControllers(context);

@@ -76,7 +76,6 @@ public:
     bool PaintLayer(int layer, const CGrannyModelNode& item, DeviceColor colour, HueId hue);
     void ClearLayer(int layer, int itemModel);
     /// The skin that worn models are drawn with; null for a node that is not human.
-    CLayeredTexture* GetLayeredTexture() const { return layered_.get(); }
 
     /// Colours the node for a hue: the texture's own colour is kept, the node colour multiplies it.
     void SetHue(DeviceColor colour, HueId hue);
@@ -122,6 +121,8 @@ public:
 
     void UpdateControllers(SceneContext& context) override;
     void Render(SceneContext& context) override;
+    /// Its own children, then those of what it carries.
+    void RenderChildren(SceneContext& context) override;
     int DrawPass(SceneContext& context, bool shadowPass);
     int DrawSequence(SceneContext& context, bool perStateTextures, bool shadowPass);
     void DrawProjectedShadow(SceneContext& context);

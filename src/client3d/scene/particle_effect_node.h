@@ -66,7 +66,6 @@ public:
 
     bool HasSystems() const { return !entries_.empty(); }
     const std::vector<Entry>& Entries() const { return entries_; }
-    int GetEffect() const { return effect_; }
     const PsFrame& EffectFrame() const { return frame_; }
 
     /// The density that this node's systems update at, at the least (body and status effects set 0.1).

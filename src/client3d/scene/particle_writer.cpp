@@ -42,6 +42,13 @@ int ByteOf(float share)
     return static_cast<int>(std::min(share, 1.0F) * 255.0F);
 }
 
+/// The fades whose life factor or angle is a multiple of one over the period: all but the fades towards the end of
+/// the life (1 and 2) and the flicker (4).
+bool DividesByPeriod(int fadeMode)
+{
+    return fadeMode != 1 && fadeMode != 2 && fadeMode != 4;
+}
+
 float Clamp01(float value)
 {
     return std::clamp(value, 0.0F, 1.0F);
@@ -140,8 +147,8 @@ void CParticleWriter::Load(PsIff& iff, PsLoadContext context)
     orConstant(alpha_, 1.0F);
     if (blendMode_ < 0 || blendMode_ >= kBlendModes)
         blendMode_ = 0;
-    // Every fade divides by its period.
-    if (fadePeriod_ == 0.0F)
+    // Those fades that divide by their period have none without one; the others need none.
+    if (fadePeriod_ == 0.0F && DividesByPeriod(fadeMode_))
         fadeMode_ = 0;
 }
 

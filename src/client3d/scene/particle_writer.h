@@ -74,7 +74,6 @@ public:
     int GetSizeMode() const { return sizeMode_; }
     int GetNormalMode() const { return normalMode_; }
     bool FadesAlpha() const { return fadeAlpha_; }
-    bool FadesColor() const { return fadeColor_; }
     bool GetContextFlag() const { return contextFlag_; }
 
 private:

@@ -39,8 +39,6 @@ struct SceneContext {
     SceneOptions options;
     /// How far swaying art leans at its phase, in pixels. Nothing sways without it.
     std::function<float(std::uint16_t phase)> swayValue;
-    /// A value of the shared random generator, for sprites that pick a random frame.
-    std::function<std::uint32_t()> random;
 
 private:
     RenderDevice& device_;

@@ -37,11 +37,6 @@ void SetSceneScreenSize(Size size)
     screenSize = size;
 }
 
-Size GetSceneScreenSize()
-{
-    return screenSize;
-}
-
 bool RectFitsScreen(unsigned x, unsigned y, unsigned width, unsigned height)
 {
     const auto w = static_cast<unsigned>(screenSize.width);

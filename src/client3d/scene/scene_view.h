@@ -11,7 +11,6 @@
 
 /// The size that viewports must fit in; the device sets it when it starts. 640 x 480 before that.
 void SetSceneScreenSize(Size size);
-Size GetSceneScreenSize();
 /// Whether the rectangle lies inside the screen.
 bool RectFitsScreen(unsigned x, unsigned y, unsigned width, unsigned height);
 
@@ -41,7 +40,6 @@ public:
 
     /// The main view draws every visible node; other views ask each node whether it shows in them.
     void SetMainView(bool main) { main_ = main; }
-    bool IsMainView() const { return main_; }
 
     /// Sets the viewport and an isometric camera once, until `ResetViewportLock`.
     void InitViewport(int x, int y, int width, int height);

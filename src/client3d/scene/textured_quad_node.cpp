@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "client3d/scene/scene_view.h"
+#include "particles/ps_random.h"
 
 namespace {
 
@@ -71,15 +71,12 @@ void CTexturedQuadNode::Animate(SceneContext& context)
     }
 }
 
-void CTexturedQuadNode::AdvanceFrame(SceneContext& context)
+void CTexturedQuadNode::AdvanceFrame(SceneContext& /*context*/)
 {
     if (Has(SceneFlag::kRandomFrame)) {
-        // A float in [1, 2) from the top 23 bits, less 1; frames 6 to 11, of which SetFrame keeps those that exist.
-        const std::uint32_t bits = context.random ? context.random() : 0;
-        const std::uint32_t pattern = 0x3F800000U | (bits >> 9);
-        float unit = 0.0F;
-        std::memcpy(&unit, &pattern, sizeof unit);
-        const float r = unit - 1.0F;
+        // Frames 6 to 11, of which SetFrame keeps those that exist. The generator is the one that the particles and
+        // the lights share, so that one seed replays them all.
+        const float r = PsLibraryRandom().NextUnit();
         SetFrame(6 - static_cast<int>(r * 5.98F - 5.99F));
     } else if (Has(SceneFlag::kAdvancing)) {
         int next = frame_ + 1;

@@ -75,7 +75,6 @@ public:
     void SetFrontView(float height);
     float GetDistance() const { return distance_; }
     const Matrix4& GetProjection() const { return projection_; }
-    Vector3 GetEyeOffset() const { return eyeOffset_; }
     /// Moves the camera so that it looks at `target` from where the last isometric set-up put it.
     void PlaceAt(Vector3 target);
 

@@ -45,6 +45,7 @@
 #include "net/network.h"
 #include "net/session_state.h"
 #include "net/tick_clock.h"
+#include "particles/ps_clock.h"
 #include "pixels/unicode_font.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -177,6 +178,7 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
         LoadMacros();
         WireMacroActions();
         SeedClientRandom(static_cast<std::uint32_t>(GetTimeMs()));
+        PsLibraryClock().Start();
         SetStartingLooksAndHues();
         UseKretdHandlers(PacketDispatcher::Get());
         // Our figures gesture: a typed line that begins with a grave accent names the gesture.

@@ -170,15 +170,15 @@ void SaveDesktopFile3D(const KretdDesktop& desktop, const WindowPlacement& windo
         return;
     const Bytes file = WriteDesktopRecords(GetPlayerSerial(), CollectRecords(window), kKretdDesktopDialect);
     if (const auto path = GetCharacterFilePath(kDesktopFileName)) {
-        if (!MakeFolders(GetFolderOf(*path)))
+        if (!MakeFolders(path->Folder()))
             ReportError("Could not create directory: %s\n:", GetFolderOf(*path).c_str());
         else if (WritePlayerFile(*path, file))
             return;
         else
             ReportError("Could not open file for writing: %s\n:", path->Text().c_str());
     }
-    const ContainedPath slotFile =
-        InFolderOf(GetSharedFilePath(Format("desktop.kr%d", AccountSettings::Get().CharacterSlot() + 1)));
+    const OwnPath slotFile =
+        OwnPathOf(GetSharedFilePath(Format("desktop.kr%d", AccountSettings::Get().CharacterSlot() + 1)));
     if (!WritePlayerFile(slotFile, file))
         ReportError("Could not open file for writing: %s\n:", slotFile.Text().c_str());
 }

@@ -23,7 +23,6 @@
 #include "data/enabled_features.h"
 #include "data/mob_types.h"
 #include "platform/clock.h"
-#include "platform/random.h"
 #include "settings/display_settings.h"
 #include "settings/render3d_settings.h"
 #include "settings/server_settings.h"
@@ -34,6 +33,8 @@ namespace {
 constexpr Ticks kLogicPeriod = 76;
 constexpr Ticks kEffectsPeriod = 33;
 constexpr float kBrightnessStep = 0.05F;
+/// The interface's front camera shows 7 scene units over a screen of 768 rows.
+constexpr float kInterfaceFrontZoom = 7.0F;
 
 ModelFileAccess MakeModelAccess(const std::string& dataFolder)
 {
@@ -201,7 +202,6 @@ void KretdScene::Render(RenderDevice& device)
         context.options.shadows = Render3DSettings::Get().shadows;
         context.options.swayingTrees = Render3DSettings::Get().swayingTrees;
         context.swayValue = [view](std::uint16_t phase) { return view->Light().GetSwayValue(phase); };
-        context.random = [] { return static_cast<std::uint32_t>(RandomInt(RandomGenerator::kMax + 1)); };
         world_.Draw(context);
     }
     MeasureFrameRate(GetTimeMs());
@@ -215,6 +215,7 @@ void KretdScene::RenderInterfaceModels(RenderDevice& device)
     CSceneView view(static_cast<int>(frame.size()));
     view.SetMainView(true);
     view.SetViewportFront(0, 0, screen_.width, screen_.height);
+    view.SetFrontZoom(kInterfaceFrontZoom);
     for (CSceneNode* node : frame)
         view.AttachObject(node);
     frame.clear();

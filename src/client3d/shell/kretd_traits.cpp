@@ -59,7 +59,7 @@ bool OfferToMakeWritable(std::string_view name, std::string_view path, const cha
                std::string(name).c_str(), mode);
     if (!ask(question, "File Open Error"))
         return false;
-    MakeFileWritable(path);
+    MakeFileWritable(OwnPathOf(path));
     return true;
 }
 

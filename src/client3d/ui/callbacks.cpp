@@ -113,22 +113,10 @@ void ToggleElementsWithId(CElement* element)
 
 void NextAltLayoutOfRoot(CElement* element)
 {
-    if (element == nullptr)
-        return;
-    CElement* root = element->GetRoot();
-    GumpProperties* props = root->GetGumpProperties();
-    if (props == nullptr || props->altLayouts.empty())
-        return;
-    const int next = (props->currentAltLayout + 1) % static_cast<int>(props->altLayouts.size());
-    if (next == props->currentAltLayout)
-        return;
-    props->currentAltLayout = next;
-    const CUnicodeString layout = props->altLayouts[static_cast<std::size_t>(next)];
-    // The rebuild closes the children, the pressed button among them; it is freed after this event.
-    root->ClearBuffer();
-    for (CElement* child : root->Children())
-        CloseElement(child);
-    BuildFromInterfaceDef(root, layout, GetElementSerial(root), BuildFlag::kKeepX | BuildFlag::kKeepY);
+    // The gump rebuilds itself, so that a window that reloads its own way (the paperdoll) does so here too. The
+    // rebuild closes the pressed button; it is freed after this event.
+    if (element != nullptr)
+        element->GetRoot()->NextAltLayout();
 }
 
 void RadioGroupSelect(CElement* element)

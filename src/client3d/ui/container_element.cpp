@@ -190,11 +190,11 @@ void CContainerElement::OnLeftDown(int px, int py)
         Parent()->OnLeftDown(px + x, py + y);
 }
 
-void CContainerElement::OnLeftClick(int /*px*/, int /*py*/)
+void CContainerElement::OnLeftClick(int px, int py)
 {
     CItem* item = FindObjectBySerial(std::exchange(pressedSerial, 0));
     if (item != nullptr)
-        OnWorldObjectClick(item);
+        SingleClickInWindow(*item, *this, {px, py});
 }
 
 void CContainerElement::OnLeftDoubleClick(int px, int py)

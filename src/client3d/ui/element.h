@@ -305,6 +305,8 @@ public:
     virtual bool ResizeTo(int /*w*/, int /*h*/) { return false; }
     virtual void Minimize() {}
     virtual void Restore() {}
+    /// Rebuilds the gump from the next of its alternative layouts.
+    virtual void NextAltLayout() {}
     /// The definition a gump builds its minimized stand-in from, and the gump's own `minimized` restore.
     virtual bool IsMinimizedGumpOf(const CElement* /*owner*/) const { return false; }
 

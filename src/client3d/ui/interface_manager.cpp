@@ -15,6 +15,7 @@
 #include "world/objects/graphic_sets.h"
 #include "world/objects/player_mobile.h"
 #include "world/objects/world_objects.h"
+#include "world/world_actions.h"
 
 void InterfaceHost::OpenWebPage(std::string_view address)
 {
@@ -529,4 +530,40 @@ void FitChildrenToScreen(CElement* gump, const std::optional<Rect>& area)
         gump->MoveBy(nx - gump->x, ny - gump->y);
         gump->NotifyDockers();
     }
+}
+
+void SingleClickInWindow(CDrawable& object, CElement& element, Point local)
+{
+    Interface().pendingClickAnchor = ClickAnchor{.serial = 0, .element = &element, .point = local};
+    OnWorldObjectClick(&object);
+    Interface().pendingClickAnchor.reset();
+}
+
+void RecordClickAnchor(Serial object)
+{
+    std::optional<ClickAnchor>& pending = Interface().pendingClickAnchor;
+    std::vector<ClickAnchor>& anchors = Interface().clickAnchors;
+    // A newer click, in a window or in the world, takes the place of an older one whose name has not come.
+    std::erase_if(anchors, [object](const ClickAnchor& anchor) { return anchor.serial == object; });
+    if (!pending)
+        return;
+    // Names that never come leave their clicks behind: only the newest few are kept.
+    constexpr std::size_t kKeptClicks = 32;
+    if (anchors.size() >= kKeptClicks)
+        anchors.erase(anchors.begin());
+    anchors.push_back(*pending);
+    anchors.back().serial = object;
+    pending.reset();
+}
+
+std::optional<ClickAnchor> FindClickAnchor(Serial object)
+{
+    std::vector<ClickAnchor>& anchors = Interface().clickAnchors;
+    const auto found =
+        std::ranges::find_if(anchors, [object](const ClickAnchor& anchor) { return anchor.serial == object; });
+    if (found == anchors.end())
+        return std::nullopt;
+    ClickAnchor anchor = *found;
+    anchors.erase(anchors.begin(), found + 1);
+    return anchor;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,15 @@ struct PointerState {
     bool targeting = false; ///< A target cursor is up.
 };
 
+class CDrawable;
+
+/// Where in a window an object was single-clicked: the text that the click asks for shows over that point.
+struct ClickAnchor {
+    Serial serial = 0;
+    WeakHandle<CElement> element;
+    Point point; ///< In the element.
+};
+
 struct InterfaceState : Singleton<InterfaceState> {
     InterfaceState();
     ~InterfaceState();
@@ -112,6 +122,11 @@ struct InterfaceState : Singleton<InterfaceState> {
     InterfaceDefinitions definitions;
     InterfaceRegistry registry;
 
+    /// Clicks in windows whose names have been asked for, oldest first, one for each object.
+    std::vector<ClickAnchor> clickAnchors;
+    /// The click in a window that is being handled, until it asks for the name.
+    std::optional<ClickAnchor> pendingClickAnchor;
+
     /// Closed elements wait here until the event or frame that closed them is over.
     std::vector<std::unique_ptr<CElement>> closed;
 
@@ -120,6 +135,16 @@ private:
 };
 
 InterfaceState& Interface();
+
+/// A single click on an object in a window: what a click on it in the world does, and the name that it asks for
+/// shows over the clicked point of the element (local to it) rather than over the object in the world.
+void SingleClickInWindow(CDrawable& object, CElement& element, Point local);
+/// Where the name of an object is asked for: keeps the point of the click in a window that asks, if one does, in
+/// place of an older one of the object; a click elsewhere forgets the older one.
+void RecordClickAnchor(Serial object);
+/// The window and point where the object was clicked; the points of the clicks before it are dropped with it.
+std::optional<ClickAnchor> FindClickAnchor(Serial object);
+
 InterfaceHost& Host();
 
 /// Frees what was closed; the input layer and the frame call it when they are done.

@@ -178,9 +178,10 @@ void SaveDesktopFile()
     if (!IsLoggedIn() || !IsInWorld())
         return;
     const std::string slotName = Format("desktop.kr%d", AccountSettings::Get().CharacterSlot() + 1);
-    const ContainedPath path = GetCharacterFilePath(kDesktopFileName).value_or(InFolderOf(GetSharedFilePath(slotName)));
+    const auto own = GetCharacterFilePath(kDesktopFileName);
+    const WritablePath path = own ? WritablePath(*own) : OwnPathOf(GetSharedFilePath(slotName));
     // The other files go into the character's folder only once that exists.
-    if (!MakeFolders(GetFolderOf(path)))
+    if (!MakeFolders(path.Folder()))
         ReportFatal("Could not create directory: %s\n:", GetFolderOf(path).c_str());
 
     SaveMacros();

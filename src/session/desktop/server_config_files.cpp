@@ -94,7 +94,7 @@ void CServerConfigFiles::ReceiveConfigFile(std::uint8_t kind, ByteSpan compresse
     if (!compressed.empty() && uncompress(content.data(), &size, compressed.data(), compressed.size()) != Z_OK)
         return;
     content.resize(size);
-    if (!WritePlayerFile(InFolderOf(GetConfigFilePath(file->kind)), content, FileAccess::OwnerOnly))
+    if (!WritePlayerFile(OwnPathOf(GetConfigFilePath(file->kind)), content, FileAccess::OwnerOnly))
         return;
 
     checksums_[kind] = Checksum(content);

@@ -63,7 +63,7 @@ std::uint64_t LogEntries(PacketReader& packet, std::uint32_t itemLength, std::st
 }
 
 /// Appends the record, or, when the file would pass its bound, writes it anew with the newest whole records.
-bool AddToLog(const ContainedPath& path, const std::string& record)
+bool AddToLog(const WritablePath& path, const std::string& record)
 {
     if (GetFileSize(path.Text()).value_or(0) + record.size() <= kLogBound)
         return AppendToFile(path, AsBytes(record));
@@ -95,7 +95,7 @@ void HandleTransferLogPacket(PacketReader packet)
         consumed += kItemHeaderBytes + LogEntries(packet, itemLength, log);
         log += "\n";
     }
-    if (!AddToLog(InFolderOf(GetDataFilePath(kLogName)), log + "\n\n"))
+    if (!AddToLog(OwnPathOf(GetDataFilePath(kLogName)), log + "\n\n"))
         ReportError("Could not write %s.", kLogName);
 }
 

@@ -125,7 +125,7 @@ std::optional<Macro> ParseBlock(std::string_view block)
     return macro;
 }
 
-void AdoptOlderFile(const ContainedPath& path, const std::string& olderPath)
+void AdoptOlderFile(const WritablePath& path, const std::string& olderPath)
 {
     if (const auto older = FileExists(path) ? std::nullopt : ReadWholeFile(olderPath);
         older && !WritePlayerFile(path, *older))
@@ -148,7 +148,7 @@ void LoadMacros()
     const auto older = GetCharacterFilePath(kOlderMacroFileName);
     if (own && older)
         AdoptOlderFile(*own, older->Text());
-    AdoptOlderFile(InFolderOf(GetSharedFilePath(macros.fileName)), GetSharedFilePath(kOlderMacroFileName));
+    AdoptOlderFile(OwnPathOf(GetSharedFilePath(macros.fileName)), GetSharedFilePath(kOlderMacroFileName));
     macros.list = ParseMacroFile(ReadTextFile(GetPlayerFileToRead(macros.fileName)).value_or(""));
 }
 

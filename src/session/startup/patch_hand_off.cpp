@@ -31,10 +31,12 @@ void ReplaceFile(std::string_view target, std::string_view source)
 {
     // The patcher replaces the game's own files. Anything elsewhere is not for it to move, nor to overwrite.
     const std::string folder = GetCurrentFolder();
-    if (!LeadsInside(folder, target) || !LeadsInside(folder, source))
+    const auto to = JoinOutsidePath(folder, target);
+    const auto from = JoinOutsidePath(folder, source);
+    if (!to || !from)
         ReportError("Will not move %s to %s outside the game's folder.", std::string(source).c_str(),
                     std::string(target).c_str());
-    else if (!FileExists(target) || !RenameFile(source, target))
+    else if (!FileExists(*to) || !RenameFile(*from, *to))
         ReportError("Cannot replace %s.", std::string(target).c_str());
 }
 
@@ -54,7 +56,7 @@ void ChangePatchNumber(std::string_view wanted, long number)
             rewritten += ' ' + (matches ? std::to_string(number) : word);
         }
     }
-    if (matched && !WritePlayerFile(InFolderOf(kVersionFile), AsBytes(rewritten)))
+    if (matched && !WritePlayerFile(OwnPathOf(kVersionFile), AsBytes(rewritten)))
         ReportError("Cannot write %s.", kVersionFile);
 }
 
@@ -90,7 +92,7 @@ bool RunPatchHandOff()
         return false;
     const std::string text = *size < kTooLargeFile ? ReadTextFile(kHandOffFile).value_or("") : "";
     // A file that stayed would send the launcher and us round in circles.
-    if (!RemoveFile(kHandOffFile))
+    if (!RemoveFile(OwnPathOf(kHandOffFile)))
         return false;
     if (!WaitForStarter())
         ReportFatal("The launcher is still running, so the patch cannot be finished.");

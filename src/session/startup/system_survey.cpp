@@ -127,7 +127,7 @@ void WriteMetricsFile(const SurveyRecord& r)
         Format("Clients Installed: %d\r\nPartial Install: %s\r\n\r\n", r.clientsInstalled,
                flag(kSurveyPartialInstall)) +
         Format("Language Preference: %s\r\n\r\nDVD-ROM drive: %s\r\n", r.language.c_str(), flag(kSurveyDvdDrive));
-    if (!WritePlayerFile(InFolderOf(GetDataFilePath("metrics.txt")), AsBytes(text)))
+    if (!WritePlayerFile(OwnPathOf(GetDataFilePath("metrics.txt")), AsBytes(text)))
         ReportError("Cannot write metrics.txt.");
 }
 

@@ -35,9 +35,9 @@ ScreenGrid::~ScreenGrid()
     }
 }
 
-std::vector<Point> BuildCellOrder(CellOrderShape shape)
+std::vector<CellOffset> BuildCellOrder(CellOrderShape shape)
 {
-    std::vector<Point> order;
+    std::vector<CellOffset> order;
     for (int row = shape.firstRow; row <= shape.lastRow; ++row) {
         for (int dx = 0; dx < kGridSize; ++dx) {
             const int dy = row - dx;

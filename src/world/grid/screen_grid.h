@@ -47,7 +47,7 @@ struct CellOrderShape {
 };
 
 /// Offsets from `ScreenGrid::startCell`, back to front and left to right. Drawing walks it forwards, picking backwards.
-std::vector<Point> BuildCellOrder(CellOrderShape shape);
+std::vector<CellOffset> BuildCellOrder(CellOrderShape shape);
 
 /// Follows the view centre, purging the rows and columns that left the window.
 void ScrollScreenGrid(TilePoint center);

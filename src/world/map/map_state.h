@@ -14,8 +14,8 @@ class CDrawable;
 constexpr int kLandRange = 18;
 constexpr int kTilesPerBlockSide = 8;
 
-/// The block that holds the tile, counted in blocks from the map's origin.
-constexpr Point BlockOfTile(TilePoint tile)
+/// The block that holds the tile.
+constexpr MapBlock BlockOfTile(TilePoint tile)
 {
     return {tile.x / kTilesPerBlockSide, tile.y / kTilesPerBlockSide};
 }
@@ -36,7 +36,7 @@ struct MapState : Singleton<MapState> {
     bool Contains(TilePoint tile) const { return Rect::At({}, size).Contains({tile.x, tile.y}); }
     Size SizeInBlocks() const { return {size.width / kTilesPerBlockSide, size.height / kTilesPerBlockSide}; }
     /// Blocks are numbered down each column.
-    int BlockNumber(Point block) const { return block.x * SizeInBlocks().height + block.y; }
+    int BlockNumber(MapBlock block) const { return block.x * SizeInBlocks().height + block.y; }
     int BlockNumberOfTile(TilePoint tile) const { return BlockNumber(BlockOfTile(tile)); }
 };
 

@@ -17,7 +17,7 @@ int BlockOf(int tile)
     return tile >> 3;
 }
 
-std::unique_ptr<CTileObject> PlaceStatic(const StaticRecord& record, Point block)
+std::unique_ptr<CTileObject> PlaceStatic(const StaticRecord& record, MapBlock block)
 {
     const TilePoint tile{block.x * kTilesPerBlockSide + record.offset.x,
                          block.y * kTilesPerBlockSide + record.offset.y};
@@ -36,16 +36,18 @@ StaticsWindow::~StaticsWindow() = default;
 
 void StaticsWindow::Follow(TilePoint centerTile)
 {
-    const Point anchor{BlockOf(centerTile.x - kLandRange), BlockOf(centerTile.y - kLandRange)};
+    const MapBlock anchor{BlockOf(centerTile.x - kLandRange), BlockOf(centerTile.y - kLandRange)};
     if (anchor_ == anchor)
         return;
     anchor_ = anchor;
 
-    const Rect window = Rect::At(anchor, kWindowBlocks).Intersect(Rect::At({}, MapState::Get().SizeInBlocks()));
-    std::erase_if(blocks_, [&](const Block& block) { return !window.Contains(block.position); });
+    // The rectangle counts blocks.
+    const Rect window =
+        Rect::At({anchor.x, anchor.y}, kWindowBlocks).Intersect(Rect::At({}, MapState::Get().SizeInBlocks()));
+    std::erase_if(blocks_, [&](const Block& block) { return !window.Contains({block.position.x, block.position.y}); });
     for (int y = window.top; y < window.bottom; ++y) {
         for (int x = window.left; x < window.right; ++x) {
-            if (std::ranges::find(blocks_, Point{x, y}, &Block::position) == blocks_.end())
+            if (std::ranges::find(blocks_, MapBlock{x, y}, &Block::position) == blocks_.end())
                 Load({x, y});
         }
     }
@@ -57,7 +59,7 @@ void StaticsWindow::Clear()
     blocks_.clear();
 }
 
-void StaticsWindow::Load(Point block)
+void StaticsWindow::Load(MapBlock block)
 {
     Block loaded{block, {}};
     for (const StaticRecord& record : GetStaticsBlock(MapState::Get().BlockNumber(block)))

@@ -20,12 +20,12 @@ public:
 
 private:
     struct Block {
-        Point position;
+        MapBlock position;
         std::vector<std::unique_ptr<CTileObject>> statics;
     };
 
-    void Load(Point block);
+    void Load(MapBlock block);
 
-    std::optional<Point> anchor_; ///< The north-west block.
+    std::optional<MapBlock> anchor_; ///< The north-west block.
     std::vector<Block> blocks_;
 };

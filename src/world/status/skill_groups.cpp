@@ -147,7 +147,7 @@ void LoadSkillGroups()
 
 void SaveSkillGroups()
 {
-    const ContainedPath path = GetPlayerFileToWrite(kSkillGroupsFileName);
+    const WritablePath path = GetPlayerFileToWrite(kSkillGroupsFileName);
     if (!WritePlayerFile(path, WriteSkillGroups()))
         ReportTrace("Could not write %s\n", path.Text().c_str());
 }

@@ -178,7 +178,7 @@ TEST(MappedFiles, WritableFileGrowsAndReadsStayInside)
     const PrivateUser user;
     const TempFolder folder;
     folder.Write("cache.kr", "abc");
-    CWritableMappedFile file(folder / "cache.kr", 64);
+    CWritableMappedFile file(OwnPathOf(folder / "cache.kr"), 64);
     std::uint8_t* base = file.Open();
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base[0], 'a');
@@ -196,7 +196,7 @@ TEST(MappedFiles, WritableFileGrowsAndReadsStayInside)
     EXPECT_EQ(bytes[3], 'z');
     EXPECT_EQ(ReadMappedFile(mapped, 64, 1, bytes), 0U);
 
-    CWritableMappedFile nowhere(folder / "missing/folder/cache.kr", 16);
+    CWritableMappedFile nowhere(OwnPathOf(folder / "missing/folder/cache.kr"), 16);
     EXPECT_EQ(nowhere.Open(), nullptr);
     nowhere.Close();
 }

@@ -35,6 +35,8 @@ struct InterfaceGumps : InterfaceFixture, testing::Test {
                                            u"button 10074 8 8 1153 1155 1154 0 0", u"vertresizemin 80",
                                            u"horzresizemin 100", u"buttondrag 10067 R-20 B-20 254 254 254 0 0"});
         state.definitions.Store(u"wide", {u"rect 0 0 300 120", CUnicodeString(frame)});
+        state.definitions.Store(u"switching", {u"rect 100 100 200 120", CUnicodeString(frame), u"altlayout wide",
+                                               u"button 10078 8 8 1153 1155 1154 0 0"});
         state.definitions.Store(u"mini", {u"rect 0 0 60 30", CUnicodeString(frame)});
         state.definitions.Store(u"locked", {u"rect 10 10 100 100", CUnicodeString(frame), u"locked", u"noclose"});
         state.definitions.Store(u"fading", {u"rect 10 10 100 100", CUnicodeString(frame), u"fadeininterface 400 50"});
@@ -125,6 +127,26 @@ TEST_F(InterfaceGumps, TheGripResizesByRebuildingAtTheNewSizeNoSmallerThanTheMin
     EXPECT_EQ(gump->width, 300) << "the next layout of its list";
     gump->NextAltLayout();
     EXPECT_EQ(gump->definitionName, u"plain");
+}
+
+TEST_F(InterfaceGumps, TheLayoutButtonRebuildsTheWindowInItsOwnWay)
+{
+    // A window that reloads its layout in its own way does so for the button too.
+    struct Reloading : CInterfaceGump {
+        void ReloadLayout(std::u16string_view layout) override
+        {
+            reloaded.emplace_back(layout);
+            CInterfaceGump::ReloadLayout(layout);
+        }
+        std::vector<CUnicodeString> reloaded;
+    };
+    auto* gump = new Reloading();
+    ASSERT_TRUE(BuildFromInterfaceDef(gump, u"switching", 0, 0));
+    Frame();
+    Click(CentreOf(gump->FindChildById(10078)));
+    Frame();
+    EXPECT_EQ(gump->reloaded, std::vector<CUnicodeString>{u"wide"});
+    EXPECT_EQ(gump->width, 300);
 }
 
 TEST_F(InterfaceGumps, AFadingGumpRisesToItsOpacityOverItsTime)

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "client3d/device/client_random.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/scene_view.h"
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
 #include "data/tile_data.h"
+#include "particles/ps_random.h"
 #include "platform/files.h"
 #include "sample_data/formats/model_files.h"
 #include "session/creation/looks.h"
@@ -426,8 +428,13 @@ TEST_F(ModelsTest, AnAttackPlaysItsSwingSoundAndRunsTheWeaponsTrail)
     man.Wear(kSword);
     man.Dress();
     const std::size_t before = man.node->Controllers().size();
+    constexpr std::uint32_t kSeed = 77;
+    SeedClientRandom(kSeed);
     man.node->PlayAnimationOnce(9, false, 0.1);
     EXPECT_EQ(man.node->Controllers().size(), before + 1);
+    PsRandom drawn(kSeed);
+    drawn.Next();
+    EXPECT_EQ(RandomNext(), drawn.Next()) << "the swing's sound was chosen by the program's generator";
     ASSERT_NE(man.nodes[1]->GetTrailController(), nullptr);
     EXPECT_FLOAT_EQ(man.nodes[1]->GetTrailController()->leadIn, 0.33F);
     EXPECT_FLOAT_EQ(man.nodes[1]->GetTrailController()->end, 0.58F);
@@ -435,6 +442,27 @@ TEST_F(ModelsTest, AnAttackPlaysItsSwingSoundAndRunsTheWeaponsTrail)
     // A new trail takes the old one's controller with it.
     man.nodes[1]->CreateTrail();
     EXPECT_EQ(man.nodes[1]->GetTrailController()->GetState(), CTrailFadeController::State::Idle);
+}
+
+TEST_F(ModelsTest, WhatACharacterCarriesDrawsItsChildrenWithIt)
+{
+    /// Counts how often it is drawn.
+    class CountingNode : public CSceneNode {
+    public:
+        explicit CountingNode(int& draws) : draws_(draws) {}
+        void Render(SceneContext&) override { ++draws_; }
+
+    private:
+        int& draws_;
+    };
+    Person man(manager, kMan);
+    man.Wear(kSword);
+    man.Dress();
+    ASSERT_NE(man.nodes[1], nullptr);
+    int draws = 0;
+    man.nodes[1]->AddChild(std::make_unique<CountingNode>(draws));
+    man.node->RenderChildren(context);
+    EXPECT_EQ(draws, 1);
 }
 
 TEST_F(ModelsTest, EachShadowQualityDrawsItsOwnShadow)

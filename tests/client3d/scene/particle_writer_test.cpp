@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "particle_host.h"
 #include "sample_data/formats/particle_files.h"
 #include "support/files/temp_folder.h"
@@ -191,9 +193,28 @@ TEST_F(ParticleWriterTest, ValuesThatCannotWorkAreMadeHarmless)
     look.targetColor = 0;
     auto system = Holding(1, {}, 0, look);
     EXPECT_EQ(WriterOf(*system)->GetBlendMode(), 0);
-    EXPECT_EQ(WriterOf(*system)->GetFadeMode(), 0) << "every fade divides by its period";
+    EXPECT_EQ(WriterOf(*system)->GetFadeMode(), 0) << "this fade divides by its period";
     EXPECT_EQ(Write(*system)[0].color, 0xFFFF0000U);
     EXPECT_EQ(lastContext.blendMode, 0);
+}
+
+TEST_F(ParticleWriterTest, FadesThatNeedNoPeriodRunWithoutOne)
+{
+    PfLook look = Plain();
+    look.fadePeriod = 0;
+    look.fadeAlpha = true;
+    look.targetColor = 0x00FFFFFF;
+    look.fadeMode = 2;
+    auto overLife = Holding(1, {}, 2, look);
+    overLife->Update(1.0F);
+    EXPECT_EQ(Write(*overLife)[0].color >> 24, 127U) << "half the life is gone, and so is half the alpha";
+
+    look.fadeMode = 4;
+    auto flicker = Holding(1, {}, 2, look);
+    std::set<std::uint32_t> alphas;
+    for (int frame = 0; frame < 8; ++frame)
+        alphas.insert(Write(*flicker)[0].color >> 24);
+    EXPECT_GT(alphas.size(), 1U) << "a flicker takes a new value every frame";
 }
 
 TEST_F(ParticleWriterTest, AnUnknownVersionTakesTheDefaults)

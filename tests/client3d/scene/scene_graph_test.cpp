@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/textured_quad_node.h"
+#include "particles/ps_random.h"
 #include "support3d/device_fixture.h"
 
 namespace {
@@ -233,16 +235,18 @@ TEST_F(SceneFixture, SpriteFramesStepOnceLoopOrAtRandom)
     EXPECT_EQ(loop->SourceRect(), (TexelRect{20, 0, 29, 9}));
     EXPECT_EQ(stepped(*loop, 3), 0);
 
-    std::uint32_t next = 0;
-    context.random = [&] { return next += 0x2345679U; };
+    PsLibraryRandom().Seed(12345);
     auto few = sprite(6, SceneFlag::kRandomFrame);
     auto many = sprite(12, SceneFlag::kRandomFrame);
+    std::set<int> shown;
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(stepped(*few, 1), 0);
         const int frame = stepped(*many, 1);
         EXPECT_GE(frame, 6);
         EXPECT_LE(frame, 11);
+        shown.insert(frame);
     }
+    EXPECT_EQ(shown.size(), 6U) << "every frame from 6 to 11 comes up";
 
     // Frames step by time, at the frame interval.
     auto timed = sprite(4, 0);

@@ -73,7 +73,7 @@ TEST_F(KretdFiles, AFileThatNoLongerOpensIsMadeWritableOnlyWhenThePlayerSaysYes)
 
     // Through the file manager, where nobody can see the question, the answer is no.
     ASSERT_NE(FileManager::open("kept.txt", "rb"), nullptr);
-    ASSERT_TRUE(RemoveFile(path));
+    ASSERT_TRUE(RemoveFile(OwnPathOf(path)));
     testing::internal::CaptureStderr();
     EXPECT_EQ(FileManager::open("kept.txt", "rb"), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("File Open Error: Failed to open file 'kept.txt' for mode "
@@ -100,7 +100,7 @@ TEST_F(KretdFiles, AnimInfoIsTakenAsItStandsAndAMissingFileGivesTheDefaults)
     EXPECT_EQ(GetAnimInfo(1).walk, 0);
     EXPECT_EQ(GetAnimInfo(2).run, 1);
 
-    ASSERT_TRUE(RemoveFile(small.folder / "animinfo.mul"));
+    ASSERT_TRUE(RemoveFile(OwnPathOf(small.folder / "animinfo.mul")));
     LoadAnimInfo();
     EXPECT_EQ(GetAnimInfo(0).walk, AnimInfo{}.walk);
     EXPECT_EQ(GetAnimInfo(0).run, AnimInfo{}.run);

@@ -445,3 +445,27 @@ TEST_F(InterfaceManager, TheRightButtonPressesWhatLiesUnderAnIconBeingDragged)
     input.ButtonUp(MouseButton::Right, {10, 10});
     Frame();
 }
+
+TEST_F(InterfaceManager, AClickInAWindowIsRememberedForItsNameUntilANewerClickOrTheNameOfALaterOne)
+{
+    auto* window = new Probe("window", {10, 10, 110, 110});
+    window->SetContainer(nullptr);
+    const auto clickInWindow = [window](Serial object, Point at) {
+        Interface().pendingClickAnchor = ClickAnchor{.serial = 0, .element = window, .point = at};
+        RecordClickAnchor(object);
+        EXPECT_FALSE(Interface().pendingClickAnchor) << "taken by the request";
+    };
+    clickInWindow(1, {5, 6});
+    clickInWindow(2, {7, 8});
+    clickInWindow(3, {9, 9});
+    const std::optional<ClickAnchor> second = FindClickAnchor(2);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->element.Get(), window);
+    EXPECT_EQ(second->point, (Point{7, 8}));
+    EXPECT_FALSE(FindClickAnchor(1)) << "the clicks before it go with it";
+    EXPECT_FALSE(FindClickAnchor(2)) << "used once";
+
+    // A click in the world takes the place of the one in the window.
+    RecordClickAnchor(3);
+    EXPECT_FALSE(FindClickAnchor(3));
+}

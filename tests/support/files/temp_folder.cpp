@@ -26,9 +26,9 @@ std::string TempFolder::operator/(std::string_view name) const
 void TempFolder::Write(std::string_view name, ByteSpan content) const
 {
     const std::string path = *this / name;
-    MakeFolders(GetFolderOf(path));
-    RemoveFile(path);
-    if (!AppendToFile(InFolderOf(path), content))
+    MakeFolders(OwnPathOf(GetFolderOf(path)));
+    RemoveFile(OwnPathOf(path));
+    if (!AppendToFile(OwnPathOf(path), content))
         throw std::runtime_error("cannot write " + path);
 }
 

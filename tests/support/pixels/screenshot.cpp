@@ -50,7 +50,7 @@ void WritePng(std::string_view path, Surface picture)
     PutChunk(file, "IHDR", header.Data());
     PutChunk(file, "IDAT", CompressRows(picture));
     PutChunk(file, "IEND", {});
-    if (!WritePlayerFile(InFolderOf(path), file.Data()))
+    if (!WritePlayerFile(OwnPathOf(path), file.Data()))
         throw std::runtime_error("cannot write " + std::string(path));
 }
 

@@ -89,7 +89,6 @@ public:
     void Post();
 
     const PageEditor& Body() const { return body_; }
-    int FirstVisibleLine() const { return firstVisible_; }
     int LineHeight() const { return lineHeight_; }
     CUnicodeString Subject() const;
 

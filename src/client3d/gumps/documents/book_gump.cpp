@@ -221,11 +221,17 @@ void CInterfaceBookGump::RedrawPages()
             DrawUnicodeText(sheet, {area.left, area.top + static_cast<int>(line) * lineHeight_}, lines[line],
                             kPageText);
         if (focused && CanWrite() && editor.Cursor().page == page) {
+            // The cursor stands centred under the character it is on (after the end of a line nothing is there),
+            // and at the page's edge on the line after the last.
             const TextPlace cursor = editor.Cursor();
-            const std::u16string_view before = editor.LineAt(cursor).substr(0, static_cast<std::size_t>(cursor.column));
-            DrawUnicodeText(
-                sheet, {area.left + GetUnicodeTextWidth(before), area.top + cursor.line * lineHeight_ + kCursorDrop},
-                u"_", kCursorColour);
+            const std::u16string_view line = editor.LineAt(cursor);
+            const auto column = std::min(static_cast<std::size_t>(cursor.column), line.size());
+            const int under = column < line.size() ? GetUnicodeTextWidth(line.substr(column, 1)) : 0;
+            const bool afterLast = cursor.line >= static_cast<int>(lines.size());
+            const int left =
+                afterLast ? 0 : GetUnicodeTextWidth(line.substr(0, column)) + under / 2 - GetUnicodeTextWidth(u"_") / 2;
+            DrawUnicodeText(sheet, {area.left + left, area.top + cursor.line * lineHeight_ + kCursorDrop}, u"_",
+                            kCursorColour);
         }
     }
     for (int side = 0; side < 2; ++side) {

@@ -18,6 +18,16 @@ ItemPicture HeldPicture()
     return ItemPicture::Of(held.displayGraphic, held.displayHue, held.amount, held.increment);
 }
 
+bool IsShownOnBoard(Serial container)
+{
+    if (container == 0)
+        return false;
+    for (CElement* e = FindBoundElement(nullptr, {container}); e != nullptr; e = FindBoundElement(e, {container}))
+        if (dynamic_cast<const CGumpContainerElement*>(e) != nullptr && !e->IsClosed())
+            return true;
+    return false;
+}
+
 GumpArtId BoardPieceArt()
 {
     return ObjectActions::Get().held.graphic - CGumpContainerElement::kFirstPieceGraphic;
@@ -154,7 +164,10 @@ void CHeldItemCursor::OnLeftUp(int /*px*/, int /*py*/)
 
 CHeldItemCursor* ShowHeldItemCursor()
 {
-    const bool offBoard = dynamic_cast<const CGumpContainerElement*>(Interface().draggedElement) != nullptr;
+    // A stack whose amount was asked for is picked up from the amount box, after the board's drag has ended: where
+    // it lay tells then.
+    const bool offBoard = dynamic_cast<const CGumpContainerElement*>(Interface().draggedElement) != nullptr ||
+                          IsShownOnBoard(ObjectActions::Get().held.formerParent);
     auto* cursor = new CHeldItemCursor(offBoard ? CHeldItemCursor::Look::BoardPiece : CHeldItemCursor::Look::Art);
     // The held item takes the mouse: the release, or the next click, lets it go.
     BeginElementDrag(cursor);

@@ -16,7 +16,6 @@
 #include "net/requests/world_requests.h"
 #include "platform/clock.h"
 #include "settings/render3d_settings.h"
-#include "world/animation/default_action.h"
 #include "world/object_actions.h"
 #include "world/objects/bodies.h"
 #include "world/objects/layer.h"
@@ -97,8 +96,10 @@ constexpr int kHumanCategory = 3;
 constexpr int kBackpackLayer = 21;
 constexpr std::uint16_t kHeldThingAnimation = 896;
 constexpr std::uint16_t kNoWornModel = 0xFFF6;
-/// Bodies whose mount sits lower: the figure stands 8 pixels higher.
-constexpr int kLowMounts[] = {569, 1569};
+/// A figure wearing one of these models on layer 3 stands 8 pixels higher.
+constexpr int kLiftingLayer = 3;
+constexpr int kLiftingModels[] = {569, 1569};
+constexpr int kLift = 8;
 /// How far above the element's bottom the feet stand, as a part of its height.
 constexpr float kFeetAboveBottom = 0.06F;
 
@@ -113,9 +114,10 @@ bool IsHumanCategory(int body)
            GetPaperdollModels()->GetModelCategory(body) == kHumanCategory;
 }
 
+/// What the figure stands in while it does not follow the mobile.
 int StandingAction(const CMobile& shown, int body)
 {
-    return SelectDefaultAction(static_cast<BodyId>(body), shown, false).action;
+    return GetPaperdollModels() != nullptr ? SelectIdleAction(shown, body, *GetPaperdollModels()) : kEnterAction;
 }
 
 Ticks Since(Ticks then)
@@ -157,6 +159,12 @@ int GetPaperdollBody(int body, int race, bool female)
             return female ? kElfWomanBody : kElfManBody;
         return female ? kWomanBody : kManBody;
     }
+}
+
+int GetPaperdollLift(const EquipmentNodes& worn)
+{
+    const CGrannyModelNode* model = worn[kLiftingLayer].get();
+    return model != nullptr && std::ranges::count(kLiftingModels, model->GetModelId()) != 0 ? kLift : 0;
 }
 
 CModelManager* GetPaperdollModels()
@@ -229,7 +237,9 @@ bool CPaperdollElement::RebuildModel()
     }
     modelHue_ = flag10 ? kFlag10Hue : shown->hue;
     GetPaperdollModels()->ApplyHue(*model_, chosen, CMobTypeTable::IsHuman(chosen), false, modelHue_);
-    int action = shown->action.running ? shown->action.action : StandingAction(*shown, chosen);
+    // Where the world shows the mobile sitting or riding, the figure stands.
+    int action =
+        SitsOnChair3D(*shown) || RidesMount3D(*shown) ? StandingAction(*shown, chosen) : GetRequestedAction(*shown);
     if (!IsDressedBody(body) && (chosen == kManBody || chosen == kWomanBody) && chosen != body)
         action = StandingAction(*shown, chosen);
     currentAction_ = action;
@@ -314,10 +324,7 @@ Vector3 CPaperdollElement::ViewScale() const
 Point CPaperdollElement::FeetOnScreen() const
 {
     const Point corner = ScreenPosition();
-    int lift = 0;
-    if (const CGrannyModelNode* mount = layerModels_[25].get();
-        mount != nullptr && std::ranges::count(kLowMounts, mount->GetModelId()) != 0)
-        lift = 8;
+    const int lift = GetPaperdollLift(layerModels_);
     return {corner.x + width / 2,
             corner.y + height - static_cast<int>(static_cast<float>(height) * kFeetAboveBottom) - lift};
 }
@@ -407,17 +414,8 @@ void CPaperdollElement::Draw(const std::optional<Rect>& clip)
         if (shown != nullptr && IsHumanCategory(modelBody_))
             PlayAction(StandingAction(*shown, modelBody_), true, kBlend);
     }
-    if (shown != nullptr && !spinning) {
-        const bool once = shown->action.running && !locked;
-        int wanted = once ? shown->action.action : StandingAction(*shown, modelBody_);
-        if (!IsDressedBody(shown->graphic))
-            wanted = StandingAction(*shown, modelBody_);
-        if (wanted != currentAction_ && !pointerInside && !leftAt) {
-            PlayAction(wanted, !once, kBlend);
-            if (!locked)
-                RefreshCloak();
-        }
-    }
+    if (shown != nullptr && !spinning)
+        FollowMobile(*shown);
     PlaceModel();
     DrawSelf(clip);
     if (model_->opacity > 0.0F && Interface().display != nullptr) {
@@ -425,6 +423,31 @@ void CPaperdollElement::Draw(const std::optional<Rect>& clip)
         Interface().display->ShowScene(view_);
     }
     DrawChildren(clip);
+}
+
+void CPaperdollElement::FollowMobile(const CMobile& shown)
+{
+    const int asked = GetRequestedAction(shown);
+    if (asked == currentAction_)
+        return;
+    const int standing = StandingAction(shown, modelBody_);
+    // While the pointer is on the figure, or has just left it, the figure stands rather than follow the mobile.
+    if (pointerInside || leftAt) {
+        if (standing != currentAction_)
+            PlayAction(standing, false, kBlend);
+        return;
+    }
+    const bool stands = locked || SitsOnChair3D(shown) || RidesMount3D(shown);
+    const int wanted = stands || !IsDressedBody(shown.graphic) ? standing : asked;
+    // Only a change is played: the same action started again each frame would never get past its first frame.
+    if (wanted == currentAction_)
+        return;
+    if (stands) {
+        PlayAction(wanted, true, kBlend);
+        return;
+    }
+    PlayAction(wanted, BodyLoopsAction(shown.graphic, wanted), kBlend);
+    RefreshCloak();
 }
 
 void CPaperdollElement::RefreshCloak()
@@ -546,7 +569,8 @@ void CPaperdollElement::OnLeftClick(int px, int py)
             Parent()->OnLeftClick(px + x, py + y);
         return;
     }
-    OnWorldObjectClick(item);
+    // Its name shows where it was clicked.
+    SingleClickInWindow(*item, *this, {px, py});
 }
 
 void CPaperdollElement::OnLeftDoubleClick(int px, int py)
@@ -614,11 +638,11 @@ void CInterfacePaperdollGump::ReloadLayout(std::u16string_view layout)
     BuildFromInterfaceDef(this, layout, mobile, BuildFlag::kKeepX | BuildFlag::kKeepY);
 }
 
-void CInterfacePaperdollGump::OnLeftClick(int /*px*/, int /*py*/)
+void CInterfacePaperdollGump::OnLeftClick(int px, int py)
 {
-    // The mobile answers a target cursor, or is named above the window.
+    // The mobile answers a target cursor, or is named over the point of the window that was clicked.
     if (CMobile* shown = FindMobile(mobile))
-        OnWorldObjectClick(shown);
+        SingleClickInWindow(*shown, *this, {px, py});
 }
 
 void CInterfacePaperdollGump::OnClosing()

@@ -12,6 +12,7 @@
 
 struct BuildContext;
 class CItem;
+class CMobile;
 class DefScanner;
 
 namespace PaperdollId {
@@ -31,6 +32,9 @@ int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10);
 
 /// The paperdoll body that the equipment of a body of that race is dressed for.
 int GetPaperdollBody(int body, int race, bool female);
+
+/// How many pixels higher a figure stands in what it wears: some models on layer 3 lift it.
+int GetPaperdollLift(const EquipmentNodes& worn);
 
 /// The models of the figures: those of the interface's models, while the program has them. Without them the figures
 /// show no model.
@@ -72,6 +76,9 @@ public:
     int LayerAt(Point local, bool withBackpack);
     /// Whether the model spins past the counter's limits; steps the counter back towards 0 otherwise.
     bool CheckSpin();
+    /// Plays what the mobile does, or has the figure stand where the mobile sits, rides or is locked in its pose, or
+    /// while the pointer is on the figure.
+    void FollowMobile(const CMobile& shown);
     /// Puts the cloak on again when the action asks for another model of it.
     void RefreshCloak();
 

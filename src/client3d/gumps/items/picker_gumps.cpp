@@ -128,10 +128,11 @@ bool CInterfaceStringPickerGump::Notify(CElement* sender, const CElementValue& m
     return CInterfaceGump::Notify(sender, message, from);
 }
 
-bool CInterfaceStringPickerGump::OnRightClick(int /*px*/, int /*py*/)
+bool CInterfaceStringPickerGump::OnRightClick(int px, int py)
 {
-    SendChoice(0, 0);
-    return true;
+    // The cancel goes first; the window then closes as any other does.
+    SendPacket(BuildMenuChoicePacket(serial, menuId, 0, 0, 0));
+    return CInterfaceGump::OnRightClick(px, py);
 }
 
 void CInterfaceStringPickerGump::SendChoice(std::uint16_t index, GraphicId answer)
@@ -204,10 +205,10 @@ bool CInterfaceObjectPickerGump::Notify(CElement* sender, const CElementValue& m
     return CInterfaceGump::Notify(sender, message, from);
 }
 
-bool CInterfaceObjectPickerGump::OnRightClick(int /*px*/, int /*py*/)
+bool CInterfaceObjectPickerGump::OnRightClick(int px, int py)
 {
-    SendChoice(0, 0, 0);
-    return true;
+    SendPacket(BuildMenuChoicePacket(serial, menuId, 0, 0, 0));
+    return CInterfaceGump::OnRightClick(px, py);
 }
 
 CInterfaceObjectPickerOption* CInterfaceObjectPickerGump::OptionUnderMouse() const

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/gumps/status/object_elements.h"
 #include "client3d/gumps/status/party_windows.h"
@@ -175,6 +176,7 @@ void KretdWorldActions::Confirm(std::string_view question, std::function<void()>
 
 void KretdWorldActions::RequestObjectName(Serial object)
 {
+    RecordClickAnchor(object);
     SingleClickObject(object);
 }
 

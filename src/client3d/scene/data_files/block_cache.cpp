@@ -12,7 +12,7 @@ constexpr int kMaxMegabytes = 2'000;
 
 } // namespace
 
-BlockCache::BlockCache(int megabytes, const std::string& path)
+BlockCache::BlockCache(int megabytes, const WritablePath& path)
 {
     if (megabytes <= 0)
         return;

@@ -22,7 +22,7 @@ public:
 
     /// A cache of `megabytes` in a scratch file at `path`. Without room or without a file there is no cache, and
     /// `IsReady` says so.
-    BlockCache(int megabytes, const std::string& path);
+    BlockCache(int megabytes, const WritablePath& path);
 
     bool IsReady() const { return !file_.Data().empty(); }
 

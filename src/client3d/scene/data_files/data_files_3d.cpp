@@ -29,11 +29,11 @@ bool IsMaximumInstall(std::string_view hdUsage)
     return hdUsage.empty() || EqualsNoCase(hdUsage, "max");
 }
 
-std::string GetBlockCachePath(int instance)
+OwnPath GetBlockCachePath(int instance)
 {
     if (instance != 0 && instance != 1)
         ReportFatal("CDHDCache::startup: currently no support for running >2 god clients.\n");
-    return GetDataFilePath(instance == 0 ? "cache0.kr" : "cache1.kr");
+    return OwnPathOf(GetDataFilePath(instance == 0 ? "cache0.kr" : "cache1.kr"));
 }
 
 int GetCacheGranularity(DataFile file)

@@ -27,7 +27,7 @@ struct DataFileOptions {
 bool IsMaximumInstall(std::string_view hdUsage);
 
 /// The cache file of the instance, in the data folder. A third program on the machine is fatal.
-std::string GetBlockCachePath(int instance);
+OwnPath GetBlockCachePath(int instance);
 
 /// How many records of the file the cache copies at a time.
 int GetCacheGranularity(DataFile file);

@@ -197,7 +197,7 @@ void CGameView3D::BuildFrame()
 
     const Rect visible = Rect::At(scroll_, size_);
     const GridCell start = ScreenGrid::Get().startCell;
-    for (const Point offset : cellOrder_) {
+    for (const CellOffset offset : cellOrder_) {
         for (CDrawable& object : CellObjects(start.Moved(offset))) {
             if (object.IsCulled())
                 continue;
@@ -318,7 +318,7 @@ CLandTile* CGameView3D::PickLandTileAt(Point point) const
     const Point at = point + scroll_;
     CLandTile* nearest = nullptr;
     int least = INT_MAX;
-    for (const Point offset : cellOrder_) {
+    for (const CellOffset offset : cellOrder_) {
         for (CDrawable& object : CellObjects(ScreenGrid::Get().startCell.Moved(offset))) {
             CDrawable3D* picture = object.IsLand() ? ViewOf(object) : nullptr;
             if (picture == nullptr || !picture->GetScreenRect().Contains(at))

@@ -61,7 +61,7 @@ public:
     const CSceneView& View() const { return view_; }
     /// The world pixel at the view's top left corner.
     Point Scroll() const { return scroll_; }
-    const std::vector<Point>& CellOrder() const { return cellOrder_; }
+    const std::vector<CellOffset>& CellOrder() const { return cellOrder_; }
     /// The darkness that the last frame was drawn with.
     int Darkness() const { return darkness_; }
 
@@ -133,7 +133,7 @@ private:
     Size size_{640, 480};
     Point corner_;
     CSceneView view_{kCapacity};
-    std::vector<Point> cellOrder_;
+    std::vector<CellOffset> cellOrder_;
     Point scroll_;
     Light3D light_;
     int darkness_ = 0;

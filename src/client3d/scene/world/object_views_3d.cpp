@@ -519,6 +519,39 @@ int GetCloakVariant(const CMobile& mobile, int action)
     return paired != worn ? paired : 0;
 }
 
+int GetRequestedAction(const CMobile& mobile)
+{
+    return mobile.action.running ? mobile.action.action
+                                 : SelectDefaultAction(mobile.graphic, mobile, mobile.running).action;
+}
+
+bool SitsOnChair3D(const CMobile& mobile)
+{
+    return FindSeatUnder(mobile) != nullptr;
+}
+
+bool RidesMount3D(const CMobile& mobile)
+{
+    return mobile.IsMounted();
+}
+
+int SelectIdleAction(const CMobile& mobile, int modelBody, CModelManager& models)
+{
+    const CItem* mount = mobile.GetEquipment(kLayerMount);
+    const GraphicId mountGraphic = mount != nullptr ? mount->graphic : 0;
+    return SelectActionForBody({.modelClass = ClassOf(modelBody),
+                                .mounted = mount != nullptr,
+                                .mountGraphic = mountGraphic,
+                                .mountBody = mount != nullptr ? static_cast<int>(GetMountBody(mountGraphic)) : 0,
+                                .warMode = mobile.warMode,
+                                .held = DescribeHeldItemsOf(mobile, models)});
+}
+
+bool BodyLoopsAction(int body, int action)
+{
+    return IsInActionSet(ClassOf(body), ActionSet::Looping, action);
+}
+
 int GetCharacterModelBody(int body, std::uint8_t statusFlags)
 {
     constexpr int kStaffBody = 987;
@@ -529,9 +562,14 @@ int GetCharacterModelBody(int body, std::uint8_t statusFlags)
 
 HeldItems CMobile3D::DescribeHeldItems(CModelManager& models) const
 {
+    return DescribeHeldItemsOf(mobile_, models);
+}
+
+HeldItems DescribeHeldItemsOf(const CMobile& mobile, CModelManager& models)
+{
     HeldItems held;
-    const CItem* one = mobile_.GetEquipment(kLayerOneHanded);
-    const CItem* two = mobile_.GetEquipment(kLayerTwoHanded);
+    const CItem* one = mobile.GetEquipment(kLayerOneHanded);
+    const CItem* two = mobile.GetEquipment(kLayerTwoHanded);
     held.oneHandedAnimation = AnimationOf(one);
     held.hasTwoHanded = two != nullptr;
     held.twoHandedAnimation = AnimationOf(two);
@@ -556,9 +594,7 @@ void CMobile3D::Animate(float seconds)
     const GraphicId mountGraphic = mount != nullptr ? mount->graphic : 0;
     const int mountBody = mount != nullptr ? static_cast<int>(GetMountBody(mountGraphic)) : 0;
 
-    // The world asks for its running action, else for standing, walking or running.
-    int requested = mobile_.action.running ? mobile_.action.action
-                                           : SelectDefaultAction(mobile_.graphic, mobile_, mobile_.running).action;
+    int requested = GetRequestedAction(mobile_);
     // A character on a chair sits.
     constexpr int kSittingAction = 35;
     if (sittingDirection_)

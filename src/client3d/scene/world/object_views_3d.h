@@ -210,6 +210,22 @@ bool IsFemaleModelBody(int body);
 /// action, or 0 for the cloak's own.
 int GetCloakVariant(const CMobile& mobile, int action);
 
+/// The action that the world asks of a mobile, by the numbers of its body: its running action, else standing,
+/// walking or running.
+int GetRequestedAction(const CMobile& mobile);
+/// The two states in which the world's model plays another action than the mobile asks for: sitting on a chair,
+/// where it sits, and riding, where its actions become the mount's. A figure that shows the mobile elsewhere stands
+/// in either.
+bool SitsOnChair3D(const CMobile& mobile);
+bool RidesMount3D(const CMobile& mobile);
+/// What the mobile's weapons and lights say about how a model of it fights and stands.
+HeldItems DescribeHeldItemsOf(const CMobile& mobile, CModelManager& models);
+/// The action that a model of this body stands in for the mobile while nothing else plays: by what it rides, whether
+/// it is at war and what it holds.
+int SelectIdleAction(const CMobile& mobile, int modelBody, CModelManager& models);
+/// Whether a body plays the action over and over, rather than once.
+bool BodyLoopsAction(int body, int action);
+
 /// Makes the character model of a mobile; null when there is none for its body.
 using CharacterModelFactory = std::function<std::unique_ptr<CTransformNode>(const CMobile& mobile)>;
 

@@ -30,6 +30,18 @@ struct BookWindows : InterfaceFixture, testing::Test {
 
     void ClickNextCorner(const CInterfaceBookGump* book) { ClickAt(book, {book->width - 4, 20}); }
 
+    /// The left edge of the cursor drawn on the right page, in page coordinates; -1 when none is drawn.
+    static int CursorLeft(const CInterfaceBookGump* book)
+    {
+        constexpr Pixel kCursor = 0x9821;
+        constexpr int kPageLeft = 224;
+        for (int x = kPageLeft - 8; x < book->width; ++x)
+            for (int y = 32; y < 210; ++y)
+                if (book->Buffer().At({x, y}) == kCursor)
+                    return x - kPageLeft;
+        return -1;
+    }
+
     static std::vector<int> PagesSent(const Packets& sent)
     {
         std::vector<int> pages;
@@ -84,6 +96,31 @@ TEST_F(BookWindows, TypedTextWrapsOnToTheNextLineAndClosingSendsEachChangedPageO
     Type(u"Fees");
     CloseElement(book);
     EXPECT_EQ(PagesSent(TakeSentPackets()), std::vector<int>{2});
+}
+
+TEST_F(BookWindows, TheCursorStandsCentredUnderItsCharacterAndAtTheEdgeOnANewLine)
+{
+    CInterfaceBookGump* book = Open(true, 3);
+    ClickAt(book, {230, 40});
+    Frame();
+    const int empty = CursorLeft(book);
+    Type(u"Wi");
+    Key(TextKey::kHome);
+    Frame();
+    const int underW = CursorLeft(book);
+    Key(TextKey::kRight);
+    Frame();
+    const int underI = CursorLeft(book);
+    Key(TextKey::kEnd);
+    Frame();
+    const int atEnd = CursorLeft(book);
+    const int w = GetUnicodeTextWidth(u"W");
+    const int i = GetUnicodeTextWidth(u"i");
+    ASSERT_GE(empty, 0);
+    EXPECT_EQ(underI - underW, w + i / 2 - w / 2);
+    EXPECT_EQ(atEnd - underI, i - i / 2);
+    EXPECT_LE(empty, underW + GetUnicodeTextWidth(u"_") / 2) << "a new line's cursor stands at the page's edge";
+    CloseElement(book);
 }
 
 TEST_F(BookWindows, ANewTitleIsAskedForAndSentAtOnceInTheFormTheBookCameIn)

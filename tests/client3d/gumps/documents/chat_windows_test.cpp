@@ -122,6 +122,34 @@ TEST_F(ChatWindows, TheServerOpensOneWindowAndFillsItsListsWithNamesShownAsTyped
     EXPECT_EQ(sent[0].first, 'X');
 }
 
+TEST_F(ChatWindows, ThePersonCommandsOpenWithinTheScreenForEveryPersonInSight)
+{
+    Say(1005);
+    for (const char16_t* name : {u"0Ada", u"0Bram", u"0Cole", u"0Dunn", u"0Emer", u"0Finn", u"0Gale", u"0Hale"})
+        Say(1006, name);
+    Frame();
+    CInterfaceChatWindow* window = FindChatWindow();
+    const CBaseList* persons = window->Persons();
+    const Rect list = Rect::At(persons->ScreenPosition(), {persons->width, persons->height});
+    const Size screen = Host().ScreenSize();
+    int tried = 0;
+    for (int i = 0; i < persons->GetItemCount(); ++i) {
+        const CElement* button = persons->ItemAt(i)->FindDescendantById(ChatId::kPersonButton);
+        const Point centre = button->ScreenPosition() + Point{button->width / 2, button->height / 2};
+        if (!list.Contains(centre))
+            continue;
+        ++tried;
+        Click(centre);
+        Frame();
+        const CChatPersonCommands* commands = window->commands.Get();
+        ASSERT_TRUE(commands != nullptr && commands->visible) << i;
+        EXPECT_LE(commands->ScreenPosition().y + commands->height, screen.height) << i;
+        Click(centre);
+        Frame();
+    }
+    EXPECT_GE(tried, 5);
+}
+
 TEST_F(ChatWindows, TypedTextGoesOutAsItsCommandAndStaysInTheLine)
 {
     Say(1005);

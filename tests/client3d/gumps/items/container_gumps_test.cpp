@@ -8,6 +8,7 @@
 #include "data/cliloc.h"
 #include "data/enabled_features.h"
 #include "data/language.h"
+#include "data/tile_data.h"
 #include "net/requests/world_requests.h"
 #include "pixels/gump_art.h"
 #include "sample_data/catalog.h"
@@ -171,6 +172,36 @@ TEST_F(ContainerWindows, APieceTakenOffTheBoardIsHeldAsTheBoardShowsItWithoutAGr
     EXPECT_EQ((Point{plan->at.x, plan->at.y}), square);
     input.ButtonUp(MouseButton::Left, from);
     Frame();
+}
+
+TEST_F(ContainerWindows, AStackSplitOffTheBoardIsHeldAsTheBoardShowsItOnceTheAmountIsChosen)
+{
+    constexpr Serial kBoard = 0x40000400, kPieces = 0x40001001, kApples = 0x40001002;
+    AddItem(kBoard, SampleArt::kCheckerboard, SamplePlace::kStart);
+    TileData::Get().statics[SampleArt::kDarkChecker].Set(TileFlag::Stackable);
+    constexpr Point kInset{SampleGump::kPieceInset, SampleGump::kPieceInset};
+    CItem& pieces = Put(kPieces, SampleArt::kDarkChecker, kBoard, SampleGump::kFirstSquare + kInset, 3);
+    auto* board = dynamic_cast<CGumpContainerElement*>(ContentsOf(Open(kBoard)));
+    ASSERT_NE(board, nullptr);
+    const Point from = board->ScreenPosition() + board->GetItemRect(pieces)->Center();
+    Drag(from, from + Point{12, 0});
+    EXPECT_GT(windows.Count("OpenAmountPicker", kPieces), 0) << "a stack asks how many first";
+    ASSERT_FALSE(ObjectActions::Get().pickUpPending);
+
+    // The amount box picks the two up when the board's drag is long over.
+    ASSERT_EQ(Interface().draggedElement, nullptr);
+    BeginPickUp(pieces, 2);
+    ASSERT_TRUE(ObjectActions::Get().pickUpPending);
+    CHeldItemCursor* held = ShowHeldItemCursor();
+    EXPECT_EQ(held->GetLook(), CHeldItemCursor::Look::BoardPiece);
+    EXPECT_EQ(held->PictureSize(), GetGumpArtSize(SampleArt::kDarkChecker - CGumpContainerElement::kFirstPieceGraphic));
+    CloseElement(held);
+    ObjectActions::Get().pickUpPending = false;
+
+    // A stack from any other container keeps its art.
+    CItem& apples = Put(kApples, SampleArt::kApple, kChest, {40, 40}, 4);
+    BeginPickUp(apples, 2);
+    EXPECT_EQ(ShowHeldItemCursor()->GetLook(), CHeldItemCursor::Look::Art);
 }
 
 TEST_F(ContainerWindows, AnItemTakenOutOfAnOrdinaryContainerIsHeldByItsArtAndLetGoByTheCentreOfWhatShows)

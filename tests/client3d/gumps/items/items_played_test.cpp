@@ -2,6 +2,7 @@
 // windows and the mouse.
 #include <gtest/gtest.h>
 
+#include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/gumps/items/picker_gumps.h"
@@ -108,6 +109,34 @@ struct PlayedItems : testing::Test, PlayedKretd {
     {
         return element.ScreenPosition() + Point{element.width / 2, element.height / 2};
     }
+
+    void ClickAt(Point at)
+    {
+        // The pointer rests there first, as a player's does, so that the window knows what lies under it.
+        Post(MouseMoveEvent{at});
+        Wait(kAnswerTime);
+        Post(MouseButtonEvent{MouseButton::Left, true, at});
+        Post(MouseButtonEvent{MouseButton::Left, false, at});
+        Wait(InterfaceInput::kDoubleClickTime + kPassTime);
+    }
+
+    /// The newest text over the object that reads so.
+    static CInterfaceBarkGump* BarkOf(Serial object, std::u16string_view text)
+    {
+        for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+            if (auto* bark = dynamic_cast<CInterfaceBarkGump*>(e); bark != nullptr && !e->IsClosed() && bark->owner &&
+                                                                   bark->shown.text == text &&
+                                                                   AsItem(bark->owner.Get())->GetSerial() == object)
+                return bark;
+        return nullptr;
+    }
+
+    /// Where a text over the point stands: its lower edge there, its middle above it.
+    static void ExpectOver(const CElement& bark, Point at)
+    {
+        EXPECT_NEAR(bark.x + bark.width / 2, at.x, 1);
+        EXPECT_EQ(bark.y + bark.height, at.y);
+    }
 };
 
 } // namespace
@@ -208,4 +237,47 @@ TEST_F(PlayedItems, ThingsGoFromTheBackpackToTheBankAndFromTheChestOntoThePaperd
         const CItem* worn = GetPlayer().GetEquipment(kLayerCloak);
         return worn != nullptr && worn->GetSerial() == cloak->serial;
     }));
+}
+
+TEST_F(PlayedItems, ANameAskedForInAWindowShowsOverTheClickedPointAndMovesWithTheWindow)
+{
+    ASSERT_TRUE(WaitUntil([] { return Shown(PaperdollId::kOwn) != nullptr; }));
+    CElement* paperdoll = Shown(PaperdollId::kOwn);
+    paperdoll->MoveBy(340 - paperdoll->x, 20 - paperdoll->y);
+    Wait(kPassTime);
+    // A point where the window itself takes the click, away from the figure and the buttons.
+    std::optional<Point> onWindow;
+    for (int py = paperdoll->height / 2; py > 40 && !onWindow; py -= 4)
+        for (int px = 4; px < paperdoll->width && !onWindow; px += 4)
+            if (const Point at = paperdoll->ScreenPosition() + Point{px, py};
+                HitTestInterface(at.x, at.y, nullptr, true, false) == paperdoll)
+                onWindow = at;
+    ASSERT_TRUE(onWindow);
+    ClickAt(*onWindow);
+    const Serial player = GetPlayer().GetSerial();
+    const std::u16string name = Utf8ToUniStr(server.NewestScene()->Find(player)->name);
+    CInterfaceBarkGump* named = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (named = BarkOf(player, name)) != nullptr; }));
+    ExpectOver(*named, *onWindow);
+    paperdoll->MoveBy(-100, 40);
+    Wait(kPassTime * 2);
+    ExpectOver(*named, *onWindow + Point{-100, 40});
+    CloseElement(paperdoll);
+    Wait(kPassTime * 2);
+    EXPECT_EQ(BarkOf(player, name), nullptr) << "it goes with its window";
+
+    // A thing in the backpack is named where it lies in it.
+    const Serial backpack = GetPlayer().GetEquipment(kLayerBackpack)->GetSerial();
+    CContainerElement* pack = Open(backpack);
+    ASSERT_NE(pack, nullptr);
+    pack->GetRoot()->MoveBy(20 - pack->GetRoot()->x, 200 - pack->GetRoot()->y);
+    Wait(kPassTime);
+    const SceneObject* gold = Named(backpack, "gold");
+    ASSERT_NE(gold, nullptr);
+    const std::optional<Point> onGold = PointOn(*pack, gold->serial);
+    ASSERT_TRUE(onGold);
+    ClickAt(*onGold);
+    CInterfaceBarkGump* goldName = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (goldName = BarkOf(gold->serial, u"gold")) != nullptr; }));
+    ExpectOver(*goldName, *onGold);
 }

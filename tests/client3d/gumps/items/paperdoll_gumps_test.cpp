@@ -232,3 +232,66 @@ TEST_F(PaperdollFigures, TurningTheOwnFigureOnAndOnMakesItDizzyAndTheCounterDeca
     EXPECT_EQ(host.releases, 1);
     Interface().host = before;
 }
+
+TEST_F(PaperdollFigures, OnlyCertainModelsOnLayerThreeLiftTheFigure)
+{
+    struct Case {
+        int layer;
+        int model;
+        int lift;
+    };
+    for (const Case& each : {Case{3, 569, 8}, Case{3, 1569, 8}, Case{3, 440, 0}, Case{25, 569, 0}}) {
+        EquipmentNodes worn;
+        worn[static_cast<std::size_t>(each.layer)] =
+            std::make_unique<CGrannyModelNode>(models.manager, each.model, 1, Serial{0});
+        EXPECT_EQ(GetPaperdollLift(worn), each.lift) << each.model << " on " << each.layer;
+    }
+}
+
+TEST_F(PaperdollFigures, TheFigurePlaysWhatTheMobileDoesButStandsWhileItRidesIsLockedOrIsPointedAt)
+{
+    GetPlayer().standing = true;
+    CPaperdollElement* figure = OpenOwn();
+    ASSERT_NE(figure, nullptr);
+    constexpr int kStanding = 4;
+    constexpr int kRidingStill = 25;
+    EXPECT_EQ(figure->CurrentAction(), kStanding);
+    const auto act = [this](int action) {
+        GetPlayer().StartAnimation({.action = static_cast<std::uint16_t>(action), .frameCount = 5, .repeatCount = 0});
+        Frame();
+    };
+    act(16);
+    EXPECT_EQ(figure->CurrentAction(), 16) << "what the mobile does";
+
+    figure->locked = true;
+    act(17);
+    EXPECT_EQ(figure->CurrentAction(), kStanding) << "locked";
+    figure->locked = false;
+
+    ReceivePacket(BeginPacket(PacketId::WornItem)
+                      .U32(0x40000604)
+                      .U16(SampleArt::kHorseMount)
+                      .U8(0)
+                      .U8(25)
+                      .U32(TestCore::kPlayer)
+                      .U16(0));
+    figure->Refresh();
+    act(18);
+    EXPECT_EQ(figure->CurrentAction(), kRidingStill) << "riding, it sits still on its mount";
+    ReceivePacket(BeginPacket(PacketId::DeleteObject).U32(0x40000604));
+    figure->Refresh();
+    act(19);
+    EXPECT_EQ(figure->CurrentAction(), 19);
+
+    // With the pointer on it, and for a while after, the figure stands.
+    figure->OnMouseEnter();
+    act(20);
+    EXPECT_EQ(figure->CurrentAction(), kStanding);
+    figure->OnMouseLeave();
+    act(12);
+    EXPECT_EQ(figure->CurrentAction(), kStanding);
+    Wait(2100);
+    Frame();
+    Frame();
+    EXPECT_EQ(figure->CurrentAction(), 12) << "the idle pause is over";
+}

@@ -212,6 +212,14 @@ TEST_F(ItemQuestions, TheObjectPickerSendsTheObjectClickedAndNamesTheOneUnderThe
     Frame();
     Press(picker, ElementId::kCancel);
     EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 5, 0, 0, 0).Data()});
+
+    picker = new CInterfaceObjectPickerGump(menu);
+    Frame();
+    const WeakHandle<CElement> rightClicked = picker;
+    Click(picker->ScreenPosition() + Point{4, picker->height - 4}, MouseButton::Right);
+    Frame();
+    EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 5, 0, 0, 0).Data()});
+    EXPECT_FALSE(rightClicked);
 }
 
 TEST_F(ItemQuestions, TheRadarShowsTheMapAroundThePlayerInsideItsSquare)

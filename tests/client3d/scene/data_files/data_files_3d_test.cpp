@@ -57,10 +57,10 @@ struct CachedStore3D : Store3D {
     {
         // The map lies in the install folder only, so its blocks come through the cache.
         const std::string install = installRoot / "client";
-        MakeFolders(install);
+        MakeFolders(OwnPathOf(install));
         WriteRegistryValue("InstCDPath", installRoot.Path());
-        RemoveFile(folder / "map0.mul");
-        EXPECT_TRUE(WritePlayerFile(InFolderOf(install + "/map0.mul"), MapBlocks(4100)));
+        RemoveFile(OwnPathOf(folder / "map0.mul"));
+        EXPECT_TRUE(WritePlayerFile(OwnPathOf(install + "/map0.mul"), MapBlocks(4100)));
         OpenData();
     }
     TempFolder installRoot;
@@ -162,7 +162,7 @@ TEST(BlockCache, ExtentRecordsRunOutBeforeTheDataAreaAndTheOldestBlockMakesRoom)
     PrivateUser user;
     TempFolder folder;
     folder.Write("cache0.kr", std::string_view("left behind"));
-    BlockCache cache(1, folder / "cache0.kr");
+    BlockCache cache(1, OwnPathOf(folder / "cache0.kr"));
     ASSERT_TRUE(cache.IsReady());
     EXPECT_EQ(cache.DataAreaSize(), 904'000 - 24);
     for (int block = 0; block < 3999; ++block)
@@ -186,7 +186,7 @@ TEST(BlockCache, FreedNeighboursMergeIntoOneStretch)
 {
     PrivateUser user;
     TempFolder folder;
-    BlockCache cache(1, folder / "cache0.kr");
+    BlockCache cache(1, OwnPathOf(folder / "cache0.kr"));
     for (int block = 0; block < 3; ++block)
         cache.Allocate(DataFile::Map0, block, 1000);
     // Extents are cut from the end of the free stretch: block 0 lies last, block 2 first.
@@ -204,9 +204,9 @@ TEST(BlockCache, NoSizeOrNoFileMeansNoCache)
 {
     PrivateUser user;
     TempFolder folder;
-    EXPECT_FALSE(BlockCache(0, folder / "cache0.kr").IsReady());
-    EXPECT_FALSE(BlockCache(-3, folder / "cache0.kr").IsReady());
-    EXPECT_FALSE(BlockCache(1, folder / "no/such/folder/cache0.kr").IsReady());
+    EXPECT_FALSE(BlockCache(0, OwnPathOf(folder / "cache0.kr")).IsReady());
+    EXPECT_FALSE(BlockCache(-3, OwnPathOf(folder / "cache0.kr")).IsReady());
+    EXPECT_FALSE(BlockCache(1, OwnPathOf(folder / "no/such/folder/cache0.kr")).IsReady());
     EXPECT_TRUE(IsMaximumInstall("MAX"));
     EXPECT_TRUE(IsMaximumInstall(""));
     EXPECT_FALSE(IsMaximumInstall("cd"));

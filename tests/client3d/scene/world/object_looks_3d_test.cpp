@@ -25,7 +25,7 @@ struct Looks3D : testing::Test, Town3D {
     std::vector<CDrawable*> ScreenGridObjects() const
     {
         std::vector<CDrawable*> objects;
-        for (const Point offset : view.CellOrder()) {
+        for (const CellOffset offset : view.CellOrder()) {
             for (CDrawable& object : CellObjects(ScreenGrid::Get().startCell.Moved(offset)))
                 objects.push_back(&object);
         }
