@@ -924,15 +924,12 @@ void CMobile3D::DrawFrames(WorldFrame3D& frame)
     AddFrame(frame, used, body, shown(mobile_.hue));
     if (CMobTypeTable::IsHuman(body)) {
         const Outfit outfit = GetOutfit(mobile_);
-        const CItem* robe = outfit[kLayerRobe];
-        const bool hooded = robe != nullptr && robe->graphic == kDeathShroud;
+        const bool shrouded = WearsDeathShroud(outfit);
         for (const int layer : GetLayerDrawOrder(mobile_.direction, outfit)) {
             const CItem* item = outfit[static_cast<std::size_t>(layer)];
             if (item == nullptr || layer == kLayerBackpack || IsEquipLayerHidden(layer, outfit))
                 continue;
-            // A wearable's tile-data quality names the layer it is worn on.
-            const int wornOn = GetStaticTileData(item->graphic).quality;
-            if (hooded && (wornOn == kLayerHair || wornOn == kLayerFacialHair))
+            if (shrouded && IsHairItem(item))
                 continue;
             int anim = GetEquipConvAnim(body, GetTileAnimId(item));
             if (anim == kShapedTorsoAnim &&
