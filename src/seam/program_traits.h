@@ -77,4 +77,6 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     /// Whether the 33 ms group (clock, mouse, interface update) runs before the logic and animation groups, rather
     /// than after them.
     bool runsFrameGroupFirst = false;
+    /// Whether the property-list requests go out on every tick, rather than with the 76 ms logic group.
+    bool requestsPropertiesEveryTick = false;
 };

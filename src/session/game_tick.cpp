@@ -39,7 +39,7 @@ bool IsDue(Ticks& lastRun, Ticks period)
     return true;
 }
 
-void RunLogicGroup()
+void RunLogicGroup(const ProgramTraits& traits)
 {
     DecaySpokenAmount();
     ProcessSpeechQueue();
@@ -53,7 +53,8 @@ void RunLogicGroup()
     UpdateUpdateRange();
     TargetCyclingStep();
     UpdateWeaponAbilities();
-    ProcessPropertyRequests();
+    if (!traits.requestsPropertiesEveryTick)
+        ProcessPropertyRequests();
     SendKeepAlive();
     ProcessObjectRequestQueue();
 }
@@ -96,7 +97,7 @@ void GameTick(bool skipDrawing)
         frameGroup();
 
     if (IsDue(schedule.logic, kLogicPeriod)) {
-        RunLogicGroup();
+        RunLogicGroup(traits);
         if (!skipDrawing && drawWithLogic)
             shell.DrawFrame();
     } else if (VideoPresenterUi* video = VideoPresenterUi::Find(); video != nullptr && !traits.drawsEveryTick) {
@@ -108,6 +109,9 @@ void GameTick(bool skipDrawing)
 
     if (!traits.runsFrameGroupFirst)
         frameGroup();
+
+    if (traits.requestsPropertiesEveryTick)
+        ProcessPropertyRequests();
 
     if (!skipDrawing && traits.drawsEveryTick)
         shell.DrawFrame();

@@ -5,6 +5,7 @@
 #include "settings/display_settings.h"
 #include "settings/speech_settings.h"
 #include "support/core/test_session.h"
+#include "world/properties/property_lists.h"
 
 namespace {
 
@@ -105,6 +106,28 @@ TEST_F(Tick, RangeRequestsAreSpacedAndTheLastWishWins)
     EXPECT_EQ(FindObjectBySerial(0x40000001), nullptr);
     After(1000);
     EXPECT_TRUE(TakeSentPackets().empty()) << "the player's choice ends the automatic range";
+}
+
+TEST_F(Tick, PropertyRequestsGoWithTheLogicGroupUnlessTheProgramSendsThemOnEveryTick)
+{
+    After(0);
+    EnterAt({100, 100, 0});
+    AddItem(0x40000002, 5, {101, 100, 0});
+    AddItem(0x40000003, 5, {102, 100, 0});
+    After(100);
+    TakeSentPackets();
+    PropertyListCache::Get().batching = false;
+
+    QueuePropertyRequest(0x40000002);
+    After(1);
+    EXPECT_TRUE(TakeSentPackets().empty());
+    After(75);
+    EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("BF 0009 0010 40000002")});
+
+    ProgramTraits::Get().requestsPropertiesEveryTick = true;
+    QueuePropertyRequest(0x40000003);
+    After(1);
+    EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("BF 0009 0010 40000003")});
 }
 
 TEST_F(Tick, WarModeChangesOnlyWhenTheServerSays)

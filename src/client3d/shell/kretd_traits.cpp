@@ -31,6 +31,7 @@ void UseKretdTraits(ProgramTraits& traits)
     traits.animationPeriod = 76;
     traits.drawsEveryTick = true;
     traits.runsTimerGroup = false;
+    traits.requestsPropertiesEveryTick = true;
     traits.runsFrameGroupFirst = true;
 }
 
