@@ -66,7 +66,6 @@ public:
 
     void ShowSystemText(HueId hue, SpeechFont font, std::string_view text) override;
     void ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text) override;
-    void JournalLineDropping(const JournalEntry&) override {}
     void JournalLineAdded(const JournalEntry& newest) override;
 
     /// The barks of an object, or of none, newest first.
