@@ -16,6 +16,7 @@
 #include "net/packet_buffer.h"
 #include "net/requests/world_requests.h"
 #include "platform/clock.h"
+#include "seam/world_action_ui.h"
 #include "settings/render3d_settings.h"
 #include "world/animation/default_action.h"
 #include "world/appearance/outfit.h"
@@ -401,7 +402,10 @@ void CPaperdollElement::Draw(const std::optional<Rect>& clip)
         if (shown != nullptr && IsHumanCategory(modelBody_))
             PlayAction(StandingAction(*shown, modelBody_), true, kBlend);
     }
-    if (shown != nullptr && !spinning)
+    // A mobile that has gone from the world leaves nothing to show.
+    if (shown == nullptr)
+        return;
+    if (!spinning)
         FollowMobile(*shown);
     PlaceModel();
     DrawSelf(clip);
@@ -562,8 +566,9 @@ void CPaperdollElement::OnLeftClick(int px, int py)
 
 void CPaperdollElement::OnLeftDoubleClick(int px, int py)
 {
+    // A double click uses what the figure wears whether or not a target cursor is up; the cursor stays up.
     CItem* item = ItemOnLayer(LayerAt({px, py}, true));
-    if (item == nullptr || IsTargetMode())
+    if (item == nullptr)
         return;
     if (GetPlayer().IsDead() && item->graphic != 51) {
         ShowOverheadText(GetPlayer(), "I am dead and cannot do that.", kDeadTextHue);
@@ -627,9 +632,18 @@ void CInterfacePaperdollGump::ReloadLayout(std::u16string_view layout)
 
 void CInterfacePaperdollGump::OnLeftClick(int px, int py)
 {
-    // The mobile answers a target cursor, or is named over the point of the window that was clicked.
-    if (CMobile* shown = FindMobile(mobile))
-        SingleClickInWindow(*shown, *this, {px, py});
+    // The mobile answers a target cursor, or is named over the point of the window that was clicked. Whatever keys
+    // are held, a click here names it: following is for clicks on the mobile in the world.
+    CMobile* shown = FindMobile(mobile);
+    if (shown == nullptr)
+        return;
+    if (IsTargetMode()) {
+        TargetWorldObject(*shown);
+        return;
+    }
+    Interface().pendingClickAnchor = ClickAnchor{.serial = 0, .element = this, .point = {px, py}};
+    WorldActionUi::Get().RequestObjectName(mobile);
+    Interface().pendingClickAnchor.reset();
 }
 
 void CInterfacePaperdollGump::OnClosing()

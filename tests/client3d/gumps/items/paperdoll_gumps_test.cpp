@@ -8,13 +8,16 @@
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "net/packet_id.h"
 #include "net/requests/world_requests.h"
+#include "platform/input.h"
 #include "sample_data/catalog.h"
 #include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "support3d/model_pictures.h"
 #include "world/object_actions.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
+#include "world/walking/path_walker.h"
 
 struct PaperdollWindows : InterfaceFixture, testing::Test {
     PaperdollWindows()
@@ -294,4 +297,59 @@ TEST_F(PaperdollFigures, TheFigurePlaysWhatTheMobileDoesButStandsWhileItRidesIsL
     Frame();
     Frame();
     EXPECT_EQ(figure->CurrentAction(), 12) << "the idle pause is over";
+}
+
+TEST_F(PaperdollFigures, AFigureWhoseMobileHasGoneFromTheWorldIsNoLongerDrawn)
+{
+    CMobile& other = AddMobile(0x00000052, {SamplePlace::kStart.x + 1, SamplePlace::kStart.y, SamplePlace::kStart.z});
+    const Serial shown = other.GetSerial();
+    new CInterfacePaperdollGump(shown);
+    Frame();
+    ASSERT_EQ(FindPaperdollFigures(shown).size(), 1U);
+    ASSERT_NE(FindPaperdollFigures(shown)[0]->Model(), nullptr);
+    EXPECT_EQ(display.scenes.size(), 1U);
+
+    ReceivePacket(BeginPacket(PacketId::DeleteObject).U32(shown));
+    Frame();
+    ASSERT_EQ(FindPaperdollFigures(shown).size(), 1U) << "the window stays open";
+    EXPECT_TRUE(display.scenes.empty());
+}
+
+TEST_F(PaperdollFigures, AClickBesideWhatTheFigureWearsNamesTheMobileWhateverKeysAreHeld)
+{
+    CMobile& other = AddMobile(0x00000053, {SamplePlace::kStart.x + 1, SamplePlace::kStart.y, SamplePlace::kStart.z});
+    auto* window = new CInterfacePaperdollGump(other.GetSerial());
+    Frame();
+    auto* figure = static_cast<CPaperdollElement*>(window->FindDescendantById(PaperdollId::kFigure));
+    ASSERT_NE(figure, nullptr);
+    for (const KeyModifiers keys : {KeyModifiers{}, KeyModifiers{.alt = true}}) {
+        SCOPED_TRACE(keys.alt ? "alt" : "no keys");
+        actionUi.calls.clear();
+        Input::Get().modifiers = keys;
+        figure->OnLeftClick(1, 1);
+        Input::Get().modifiers = {};
+        EXPECT_EQ(actionUi.Count("RequestObjectName", other.GetSerial()), 1);
+        EXPECT_FALSE(StopFollowing()) << "nobody is followed";
+    }
+
+    // Under a target cursor the click answers it with the mobile.
+    Serial targeted = 0;
+    EnterTargetMode([&targeted](CDrawable& object) { targeted = AsItem(&object)->GetSerial(); });
+    Input::Get().modifiers = {.alt = true};
+    figure->OnLeftClick(1, 1);
+    Input::Get().modifiers = {};
+    EXPECT_EQ(targeted, other.GetSerial());
+}
+
+TEST_F(PaperdollFigures, ADoubleClickUsesTheWornItemEvenWhileATargetCursorIsUp)
+{
+    CPaperdollElement* figure = OpenOwn();
+    ASSERT_NE(figure, nullptr);
+    const std::optional<Point> onShirt = PointOnLayer(*figure, 5);
+    ASSERT_TRUE(onShirt);
+    EnterTargetMode([](CDrawable&) {});
+    ASSERT_TRUE(IsTargetMode());
+    TakeSentPackets();
+    figure->OnLeftDoubleClick(onShirt->x, onShirt->y);
+    EXPECT_EQ(TakeSentPackets(), Packets{BuildDoubleClickPacket(kShirt).Data()});
 }
