@@ -53,7 +53,8 @@ void HandleGMChatLine(std::u16string_view line)
             staff.messages.push_back({address, CUnicodeString(line)});
         else
             staff.addressBook[address] = line;
-        ChatUi::Get().OnMessagesChanged();
+        if (MessengerListUi* list = MessengerListUi::Find())
+            list->OnMessagesChanged();
     }
 }
 

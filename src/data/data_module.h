@@ -29,7 +29,7 @@ struct DataModule {
     using StoreFactory = std::function<std::unique_ptr<DataFileStore>()>;
 
     /// An empty `dataFolder` means the current directory. A missing required file is fatal.
-    explicit DataModule(std::string_view dataFolder, StoreFactory openStore = OpenDataFiles)
+    explicit DataModule(std::string_view dataFolder, const StoreFactory& openStore = OpenDataFiles)
         : files(dataFolder), store(openStore())
     {
     }

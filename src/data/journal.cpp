@@ -15,7 +15,8 @@ int AddEntry(std::u16string_view text, HueId hue, bool wide)
     JournalEntry entry{entries.empty() ? 0 : entries.back().number + 1, CUnicodeString(text), hue, wide,
                        journal.speaker.kind};
     if (entries.size() >= kMaxJournalEntries) {
-        TextUi::Get().JournalLineDropping(entries.front());
+        if (JournalPlaceUi* views = JournalPlaceUi::Find())
+            views->JournalLineDropping(entries.front());
         entries.pop_front();
     }
     entries.push_back(std::move(entry));

@@ -26,5 +26,12 @@ public:
     /// These two open their window when it is closed.
     virtual void ShowStaffChatLine(std::u16string_view text) = 0;
     virtual void ShowMessengerPage(std::u16string_view markup) = 0;
+};
+
+/// The list of the staff's messages and addresses, in a program that shows one. A program without it owns none.
+class MessengerListUi : public Singleton<MessengerListUi> {
+public:
+    virtual ~MessengerListUi() = default;
+
     virtual void OnMessagesChanged() = 0;
 };

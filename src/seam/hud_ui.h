@@ -40,9 +40,16 @@ public:
     virtual void SetQuestArrow(TilePoint tile, bool active) = 0;
     /// The answer to a name request.
     virtual void OnObjectNamed(Serial object, std::string_view name) = 0;
-    /// The field that asked for a name is not to get the next answer.
-    virtual void StopAwaitingName() = 0;
-
     /// With `owner` 0, every window of the kind. An unknown kind closes nothing.
     virtual void CloseWindows(ClosableWindow kind, Serial owner) = 0;
+};
+
+/// A program in which a text field can ask the server for the name of a target and wait for the answer. A program
+/// without such a field owns none.
+class NameAnswerUi : public Singleton<NameAnswerUi> {
+public:
+    virtual ~NameAnswerUi() = default;
+
+    /// The field that asked for a name is not to get the next answer.
+    virtual void StopAwaitingName() = 0;
 };

@@ -47,8 +47,6 @@ public:
     virtual void ShowConnectionLost() = 0;
     /// A box of the system's, for a refusal that ends the program.
     virtual void ShowAccessDenied(MessageId message) = 0;
-    /// Asks about the missing part of a partial installation.
-    virtual void ShowPartialInstallation(MessageId question) = 0;
 
     /// Replaces the waiting notice, the account screen and the character selection. The pinger is running.
     virtual void ShowShardList(const LoginData& lists) = 0;
@@ -78,11 +76,28 @@ public:
     /// The server has agreed to the logout: quits, or else returns to the login screen.
     virtual void OnLogoutConfirmed(bool quit) = 0;
 
-    /// A popup menu at the mouse. `chosen` gets the item's index later, or is never called.
-    virtual void ShowShardMenu(std::span<const ShardMenuItem> items, std::function<void(int)> chosen) = 0;
-
     /// Asks a character in the world for the looks that go with a new race. Replaces an earlier request.
     virtual void ShowRaceChange(bool female, bool elf) = 0;
     /// Without an answer to the server.
     virtual void CloseRaceChange() = 0;
+};
+
+/// A program that offers the missing part of a partial installation once the player is in the world. A program that
+/// does not owns none, and is then not asked.
+class InstallationQuestionUi : public Singleton<InstallationQuestionUi> {
+public:
+    virtual ~InstallationQuestionUi() = default;
+
+    /// Asks about the missing part of a partial installation.
+    virtual void ShowPartialInstallation(MessageId question) = 0;
+};
+
+/// A program that lets the player switch between the shards it is connected to. A program without that choice owns
+/// none, and the core then offers no menu.
+class ShardMenuUi : public Singleton<ShardMenuUi> {
+public:
+    virtual ~ShardMenuUi() = default;
+
+    /// A popup menu at the mouse. `chosen` gets the item's index later, or is never called.
+    virtual void ShowShardMenu(std::span<const ShardMenuItem> items, std::function<void(int)> chosen) = 0;
 };

@@ -38,7 +38,6 @@ public:
     virtual void CloseWindow(MacroWindow window) = 0;
     virtual void SetWindowMinimized(MacroWindow window, bool minimized) = 0;
     virtual void CloseAllWindows() = 0;
-    virtual void ToggleBuffIcons() = 0;
 
     virtual bool IsOnScreen(const CDrawable& object) const = 0;
     virtual void PasteClipboard() = 0;

@@ -15,8 +15,6 @@ public:
     /// The windows' steps. The buff icon bar lays itself out again at once, so it never waits for this.
     virtual void UpdateGumps() = 0;
     virtual void DrawFrame() = 0;
-    /// Comes on the ticks that run no game logic: while a video plays, draws and presents the whole window.
-    virtual void PresentVideo() = 0;
 
     /// The title becomes the program's name, followed by " - " and the text unless that is empty.
     virtual void SetWindowTitle(std::string_view text) = 0;
@@ -32,4 +30,14 @@ public:
 
     /// Ends the program in good order, with exit code 0, after this pass of its loop.
     virtual void RequestExit() = 0;
+};
+
+/// A program that draws only on the ticks of the game logic, and so must show a playing video's frames on the others.
+/// A program that draws every tick owns none.
+class VideoPresenterUi : public Singleton<VideoPresenterUi> {
+public:
+    virtual ~VideoPresenterUi() = default;
+
+    /// Comes on the ticks that run no game logic: while a video plays, draws and presents the whole window.
+    virtual void PresentVideo() = 0;
 };

@@ -41,8 +41,18 @@ public:
     virtual void OnSkillsChanged() = 0;
     /// Opens a separate window for somebody else's skills.
     virtual void ShowSkillList(std::span<const SkillEntry> skills) = 0;
+};
 
-    // These do nothing while the buff bar is closed.
+/// The bar of the player's buff icons, in a program that has one. A program without it owns none, and the core then
+/// keeps the abilities and their timers without showing them.
+class BuffBarUi : public Singleton<BuffBarUi> {
+public:
+    virtual ~BuffBarUi() = default;
+
+    /// Opens the bar, or closes it when it is open.
+    virtual void ToggleBuffBar() = 0;
+
+    // These do nothing while the bar is closed.
     /// Adds the icon, or updates the one that has its master id.
     virtual void ShowBuffIcon(const BuffIconInfo& icon) = 0;
     virtual void RemoveBuffIcon(const BuffIconInfo& icon) = 0;

@@ -99,8 +99,8 @@ void GameTick(bool skipDrawing)
         RunLogicGroup();
         if (!skipDrawing && drawWithLogic)
             shell.DrawFrame();
-    } else if (!traits.drawsEveryTick) {
-        shell.PresentVideo();
+    } else if (VideoPresenterUi* video = VideoPresenterUi::Find(); video != nullptr && !traits.drawsEveryTick) {
+        video->PresentVideo();
     }
 
     if (IsDue(schedule.animation, traits.animationPeriod))

@@ -6,7 +6,7 @@
 #include "seam/shell_ui.h"
 #include "shell/popup_help.h"
 
-class ClientShellUi final : public ShellUi {
+class ClientShellUi final : public ShellUi, public VideoPresenterUi {
 public:
     /// Also has the gump manager draw over the world and present through the main window.
     ClientShellUi();

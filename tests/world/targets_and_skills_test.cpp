@@ -4,6 +4,8 @@
 #include "data/cliloc.h"
 #include "support/core/test_world.h"
 #include "world/party/party.h"
+#include "world/status/skills.h"
+#include "world/status/status_record.h"
 
 namespace {
 
@@ -125,4 +127,34 @@ TEST_F(SkillGrouping, ADamagedFileChangesNothingAndTheGroupsAreLimited)
          {Bytes{}, OldFile(1'000'000'000, {}), OldFile(-7, {}), OldFile(0, {}), OldFile(3, {"Cut"})})
         EXPECT_FALSE(ReadSkillGroups(file));
     EXPECT_EQ(GetSkillGroupCount(), 12);
+}
+
+struct SkillLocks : testing::Test, TestWorld {};
+
+TEST_F(SkillLocks, AChosenLockIsKeptAndToldAndCyclingWrapsToRising)
+{
+    TakeSentPackets();
+    ASSERT_TRUE(SetSkillLock(1, 2));
+    EXPECT_EQ(Skills::Get().player[1].lock, 2);
+    CycleSkillLock(1);
+    EXPECT_EQ(Skills::Get().player[1].lock, 0);
+    EXPECT_EQ(TakeSentPackets(), (Packets{Hex("3A 0006 0001 02"), Hex("3A 0006 0001 00")}));
+}
+
+TEST_F(SkillLocks, ASkillOrStateOutOfRangeChangesNothingAndSendsNothing)
+{
+    TakeSentPackets();
+    for (const auto& [skill, state] : {std::pair{-1, 0}, {kMaxSkillNames, 0}, {1, -1}, {1, kLockStateCount}})
+        EXPECT_FALSE(SetSkillLock(skill, state)) << skill << " " << state;
+    EXPECT_EQ(Skills::Get().player[1].lock, 0);
+    EXPECT_TRUE(TakeSentPackets().empty());
+}
+
+TEST(SkillSums, TheTotalAddsTheChosenNumberOfEveryEntry)
+{
+    SkillList skills{};
+    skills[0] = {.value = 505, .base = 400};
+    skills[kMaxSkillNames - 1] = {.value = 1000, .base = 1000};
+    EXPECT_EQ(SumSkills(skills, &SkillEntry::value), 1505);
+    EXPECT_EQ(SumSkills(skills, &SkillEntry::base), 1400);
 }

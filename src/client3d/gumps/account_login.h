@@ -125,7 +125,6 @@ public:
     void CloseWaiting() override;
     void ShowConnectionLost() override;
     void ShowAccessDenied(MessageId message) override;
-    void ShowPartialInstallation(MessageId) override {}
     void ShowShardList(const LoginData& lists) override;
     void ShowShardChoice(const LoginData& lists) override { ShowShardList(lists); }
     void ShowCharacterSelection(const LoginData& lists) override;
@@ -138,7 +137,6 @@ public:
     void OnLoginComplete(std::function<void()> enterWorld) override;
     void ShowSavingSettings(MessageId message) override;
     void OnLogoutConfirmed(bool quit) override;
-    void ShowShardMenu(std::span<const ShardMenuItem>, std::function<void(int)>) override {}
     void ShowRaceChange(bool female, bool elf) override;
     void CloseRaceChange() override;
 

@@ -97,7 +97,6 @@ public:
     void ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text) override;
     /// Replaces the description the item shows, if any.
     void ShowItemInfo(CTileObject& item, const OverheadText& title, std::u16string_view line);
-    void JournalLineDropping(const JournalEntry&) override {}
     void JournalLineAdded(const JournalEntry& newest) override;
 
     /// The barks of an object, or of none, newest first.

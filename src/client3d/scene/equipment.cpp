@@ -4,6 +4,7 @@
 
 #include "client3d/scene/model_node.h"
 #include "data/equip_conv.h"
+#include "world/objects/layer.h"
 
 namespace {
 
@@ -31,14 +32,14 @@ void CModelManager::UpdateEquipment(EquipmentLayers& layers, EquipmentNodes& nod
         const auto slot = static_cast<std::size_t>(layer);
         EquipmentLayer& item = layers.layers[slot];
         int m = item.modelId;
-        if (layer == 20) {
+        if (layer == kLayerCloak) {
             if (m > 0 && character->layer20Override != 0) {
                 m = character->layer20Override;
             } else if (m <= 0) {
                 character->layer20Override = 0;
             }
         }
-        if (layer22Hue != 0 && layer == 22) {
+        if (layer22Hue != 0 && layer == kLayerRobe) {
             AttachLayer22Model(character, nodes, covered, layer22Hue, forInterface);
             continue;
         }
@@ -52,11 +53,11 @@ void CModelManager::UpdateEquipment(EquipmentLayers& layers, EquipmentNodes& nod
             } else {
                 covered |= covers;
                 CGrannyModelNode* node = nodes[slot].get();
-                const int mountBody = layer == 25 && access_.mountBody ? access_.mountBody(item.graphic) : -1;
+                const int mountBody = layer == kLayerMount && access_.mountBody ? access_.mountBody(item.graphic) : -1;
                 if (node == nullptr) {
                     AttachLayerModel(layers, nodes, character, m, layer, forInterface, false, bodySet);
-                } else if ((node->GetModelId() != m && (layer != 25 || node->GetModelId() != mountBody)) ||
-                           layer == 20) {
+                } else if ((node->GetModelId() != m && (layer != kLayerMount || node->GetModelId() != mountBody)) ||
+                           layer == kLayerCloak) {
                     // The cloak is made again every time, since its model depends on the action.
                     DetachLayerModel(character, nodes, layer, forInterface, false);
                     AttachLayerModel(layers, nodes, character, m, layer, forInterface, false, bodySet);
@@ -84,7 +85,7 @@ void CModelManager::RefreshLayerModel(int layer, int modelId, EquipmentLayers& l
 void CModelManager::AttachLayerModel(EquipmentLayers& layers, EquipmentNodes& nodes, CGrannyModelNode* character,
                                      int modelId, int layer, bool forInterface, bool clearOnly, int bodySet)
 {
-    if (layer == 21 || layer <= 0 || layer >= kEquipmentSlots || character == nullptr) {
+    if (layer == kLayerBackpack || layer <= 0 || layer >= kEquipmentSlots || character == nullptr) {
         return;
     }
     const auto slot = static_cast<std::size_t>(layer);
@@ -100,12 +101,12 @@ void CModelManager::AttachLayerModel(EquipmentLayers& layers, EquipmentNodes& no
     if (access_.isDragged && access_.isDragged(item.serial)) {
         return;
     }
-    if (forInterface && layer == 25) {
+    if (forInterface && layer == kLayerMount) {
         return;
     }
-    if (layer == 1 || layer == 2) {
+    if (layer == kLayerOneHanded || layer == kLayerTwoHanded) {
         AttachHeldModel(item, character, nodes, layer, modelId, forInterface);
-    } else if (layer == 25) {
+    } else if (layer == kLayerMount) {
         const int mount = access_.mountBody ? access_.mountBody(item.graphic) : 200;
         auto node = CreateCharacterNode(mount, 0, item.serial, false);
         if (node) {
@@ -196,9 +197,9 @@ void CModelManager::AttachWornModel(const EquipmentLayer& item, CGrannyModelNode
 void CModelManager::AttachLayer22Model(CGrannyModelNode* character, EquipmentNodes& nodes, int& covered, HueId hue,
                                        bool forInterface)
 {
-    auto& slot = nodes[22];
+    auto& slot = nodes[kLayerRobe];
     if (slot && slot->GetModelId() != kRobeModel) {
-        DetachLayerModel(character, nodes, 22, forInterface, false);
+        DetachLayerModel(character, nodes, kLayerRobe, forInterface, false);
     }
     if (!slot) {
         auto node = CreateCharacterNode(kRobeModel, 0, character->GetOwner(), false);
@@ -208,7 +209,7 @@ void CModelManager::AttachLayer22Model(CGrannyModelNode* character, EquipmentNod
             }
             const DeviceColor colour = access_.hueColor ? access_.hueColor(hue) : 0xFFFFFFFF;
             node->SetHue(colour, hue);
-            character->PaintLayer(22, *node, colour, hue);
+            character->PaintLayer(kLayerRobe, *node, colour, hue);
             if (character->WearModel(node.get())) {
                 slot = std::move(node);
             }
@@ -222,19 +223,19 @@ void CModelManager::AttachLayer22Model(CGrannyModelNode* character, EquipmentNod
 void CModelManager::DetachLayerModel(CGrannyModelNode* character, EquipmentNodes& nodes, int layer, bool forInterface,
                                      bool keep)
 {
-    if (layer == 21 || layer <= 0 || layer >= kEquipmentSlots || character == nullptr) {
+    if (layer == kLayerBackpack || layer <= 0 || layer >= kEquipmentSlots || character == nullptr) {
         return;
     }
     auto& slot = nodes[static_cast<std::size_t>(layer)];
     if (!slot || (keep && !forInterface)) {
         return;
     }
-    if (layer == 1 || layer == 2) {
+    if (layer == kLayerOneHanded || layer == kLayerTwoHanded) {
         if (auto* mesh = dynamic_cast<CMeshNode*>(slot.get()); mesh != nullptr && mesh->GetPartner() != nullptr) {
             mesh->GetPartner()->DetachFromHost(character);
         }
         slot->DetachFromHost(character);
-    } else if (layer == 25) {
+    } else if (layer == kLayerMount) {
         character->StopCarrying(slot.get());
     } else {
         character->StopWearingModel(slot.get());
@@ -246,7 +247,8 @@ void CModelManager::DetachLayerModel(CGrannyModelNode* character, EquipmentNodes
 void CModelManager::UpdateBodyParts(CGrannyModelNode* character, bool series2000, int covered, HueId layer22Hue,
                                     int body)
 {
-    if (character == nullptr || !IsHumanModel(character->GetModelId()) || character->GetModelId() == 990) {
+    if (character == nullptr || !IsHumanModel(character->GetModelId()) ||
+        character->GetModelId() == kWholeFigureModel) {
         return;
     }
     auto& parts = stitching_.bodyPartModels;

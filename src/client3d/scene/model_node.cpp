@@ -353,7 +353,7 @@ bool CGrannyModelNode::PaintLayer(int layer, const CGrannyModelNode& item, Devic
         layered_->SetLayer(into, item.record_->colour, item.record_->mask);
         layered_->SetLayerColor(into, colour, hue);
     };
-    if (item.modelId_ == 990) {
+    if (item.modelId_ == kWholeFigureModel) {
         for (int into = 0; into < CLayeredTexture::kLayers; ++into) {
             layered_->ResetLayerSlot(into);
             paint(into);

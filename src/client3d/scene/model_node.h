@@ -18,6 +18,8 @@ class CModelRecord;
 class CSceneView;
 
 constexpr double kLoopForever = kEndlessLoops;
+/// A model that is one whole figure: worn, it covers every layer of the skin; as a body, it has no separate parts.
+constexpr int kWholeFigureModel = 990;
 
 /// How shadows are drawn: 0 none, 1 a blob under the model, 2 the model flattened onto the ground, 3 the same with
 /// a second, offset copy drawn where the ground lies behind something.
@@ -72,7 +74,7 @@ public:
     const std::vector<CGrannyModelNode*>& AttachedList() const { return attached_; }
 
     /// Paints the item's texture, in its colour and hue, into that layer of a human's skin; false with nothing to
-    /// paint. Some items go to another layer, and item 990 fills them all.
+    /// paint. Some items go to another layer, and `kWholeFigureModel` fills them all.
     bool PaintLayer(int layer, const CGrannyModelNode& item, DeviceColor colour, HueId hue);
     void ClearLayer(int layer, int itemModel);
     /// The skin that worn models are drawn with; null for a node that is not human.

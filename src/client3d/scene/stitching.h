@@ -11,14 +11,19 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "world/objects/layer.h"
 
 /// Equipment layers 1 to 25 (21 is the backpack, 25 the mount); slot 0 is unused.
 constexpr int kEquipmentSlots = 26;
 constexpr int kBodyPartTypes = 12;
 
 /// The order in which the equipment update visits the layers, which is also the order of covering.
-constexpr std::array<int, 25> kLayerOrder = {20, 12, 22, 23, 17, 7,  19, 13, 24, 5, 3,  4, 8,
-                                             9,  14, 15, 6,  11, 16, 18, 10, 1,  2, 21, 25};
+// clang-format off
+constexpr std::array<int, 25> kLayerOrder = {
+    kLayerCloak, 12, kLayerRobe, kLayerSkirt, kLayerTunic, 7, kLayerArms, kLayerTorso, kLayerLegs, kLayerShirt,
+    kLayerShoes, kLayerPants, 8, 9, 14, 15, kLayerHelm, kLayerHair, kLayerFacialHair, 18, 10,
+    kLayerOneHanded, kLayerTwoHanded, kLayerBackpack, kLayerMount};
+// clang-format on
 
 /// One layer of a character as the world objects see it.
 struct EquipmentLayer {
@@ -107,7 +112,7 @@ public:
                 continue;
             }
             int animation = slot.animation;
-            if (!series2000 && layer != 1 && layer != 2 && layer != 25) {
+            if (!series2000 && layer != kLayerOneHanded && layer != kLayerTwoHanded && layer != kLayerMount) {
                 animation += 1000;
             }
             slot.modelId = convert(body, animation);

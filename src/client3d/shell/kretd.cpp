@@ -66,6 +66,7 @@
 #include "settings/settings_in_use.h"
 #include "world/map/map_state.h"
 #include "world/objects/action_animation.h"
+#include "world/objects/bodies.h"
 #include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/properties/item_props.h"
@@ -732,7 +733,7 @@ void Kretd::ShowEarsAsChosen()
 {
     constexpr int kEars = 3001;
     constexpr int kSecondSeriesEars = 2001;
-    constexpr int kSecondSeriesBodies[] = {400, 605};
+    constexpr int kSecondSeriesBodies[] = {kManBody, kElfManBody};
     const bool secondSeries =
         std::ranges::find(kSecondSeriesBodies, GetPlayer().graphic) != std::end(kSecondSeriesBodies);
     const int part = secondSeries ? kSecondSeriesEars : kEars;
@@ -891,11 +892,6 @@ void Kretd::DrawFrame()
     }
     StepReopenQueue(desktop_, GetTickTimeSeconds());
     RenderAndPresent();
-}
-
-void Kretd::PresentVideo()
-{
-    // Every tick draws a whole frame already, and a video is an element of the interface.
 }
 
 void Kretd::SetWindowTitle(std::string_view text)

@@ -122,7 +122,6 @@ public:
     void ProcessMouse() override;
     void UpdateGumps() override;
     void DrawFrame() override;
-    void PresentVideo() override;
     void SetWindowTitle(std::string_view text) override;
     void OnTargetModeChanged(bool on) override;
     void OnPlayerPlaced() override;

@@ -26,6 +26,7 @@
 #include "settings/display_settings.h"
 #include "settings/render3d_settings.h"
 #include "settings/server_settings.h"
+#include "world/appearance/paperdoll.h"
 #include "world/objects/mounts.h"
 
 namespace {
@@ -44,7 +45,9 @@ ModelFileAccess MakeModelAccess(const std::string& dataFolder)
     access.hueColor = GetHueColor;
     access.mountBody = [](GraphicId graphic) { return static_cast<int>(GetMountBody(graphic)); };
     access.makeBodyEffect = BodyEffectMaker(WorldParticleHost());
-    access.paperdollBody = [](int body, int bodySet) { return GetPaperdollBody(body, bodySet, false); };
+    access.paperdollBody = [](int body, int bodySet) {
+        return GetPaperdollBody(static_cast<BodyId>(body), bodySet, false);
+    };
     access.bodyHasFlag8000 = CMobTypeTable::HasFlag8000;
     access.isDragged = [](Serial item) {
         const InterfaceState* state = InterfaceState::Find();

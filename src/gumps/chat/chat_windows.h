@@ -8,7 +8,7 @@
 
 struct DesktopRecord;
 
-class ChatWindows : public ChatUi {
+class ChatWindows : public ChatUi, public MessengerListUi {
 public:
     ChatWindows();
 

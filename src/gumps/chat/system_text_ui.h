@@ -3,7 +3,7 @@
 
 #include "seam/text_ui.h"
 
-class SystemTextUi : public TextUi {
+class SystemTextUi : public TextUi, public JournalPlaceUi {
 public:
     void ShowSystemText(HueId hue, SpeechFont font, std::string_view text) override;
     void ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text) override;

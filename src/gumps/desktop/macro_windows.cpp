@@ -118,11 +118,6 @@ void MacroWindows::CloseAllWindows()
     CloseAllClosableGumps();
 }
 
-void MacroWindows::ToggleBuffIcons()
-{
-    ToggleBuffIconsGump();
-}
-
 bool MacroWindows::IsOnScreen(const CDrawable& object) const
 {
     const ObjectView* view = object.FindView();

@@ -10,7 +10,6 @@ public:
     void CloseWindow(MacroWindow window) override;
     void SetWindowMinimized(MacroWindow window, bool minimized) override;
     void CloseAllWindows() override;
-    void ToggleBuffIcons() override;
     bool IsOnScreen(const CDrawable& object) const override;
     void PasteClipboard() override { Notify(pasteClipboard); }
     void AskToQuit() override;

@@ -5,7 +5,7 @@
 #include "gump/dialogs/waiting_gump.h"
 #include "seam/login_ui.h"
 
-class LoginWindows : public LoginUi {
+class LoginWindows : public LoginUi, public InstallationQuestionUi, public ShardMenuUi {
 public:
     void OpenLoginGump() override;
     void ShowMainMenu() override;

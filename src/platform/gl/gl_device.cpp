@@ -945,7 +945,7 @@ private:
             texture->frameUsed = frameNumber_;
             draw.textures[stage] = {texture, texture->GetSerial(), texture->GetVersion()};
         }
-        frame_.emplace_back(std::move(draw));
+        frame_.push_back(draw);
     }
 
     /// What of the target differs from the last frame that was kept; nothing for the whole of it.

@@ -6,12 +6,11 @@
 #include "settings/world_view_settings.h"
 #include "world/housing/house_design.h"
 #include "world/map/reach.h"
+#include "world/objects/bodies.h"
 #include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 
 namespace {
-
-constexpr BodyId kStaffBody = 987;
 
 std::optional<CTransparencyCircle> PlaceCircle(const WorldViewSettings& settings)
 {

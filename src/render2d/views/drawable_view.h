@@ -7,8 +7,10 @@
 
 struct SceneLook;
 
-class DrawableView : public ObjectView {
+class DrawableView : public ObjectView, public RepaintedView {
 public:
+    RepaintedView* FindRepainted() override { return this; }
+
     /// `target` is cut to the painted rectangle already. What a pixel gets must not depend on how it is cut.
     virtual void Draw(Surface target, const SceneLook& look) const = 0;
 

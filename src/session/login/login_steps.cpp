@@ -175,8 +175,9 @@ void EnterGameWorld()
     GetPlayer().drawZ = GetPlayer().ComputeDrawZ();
     InvalidateWorldView();
 
-    if (HasSurveyFlag(kSurveyPartialInstall))
-        LoginUi::Get().ShowPartialInstallation(kPartialInstallationQuestion);
+    InstallationQuestionUi* question = InstallationQuestionUi::Find();
+    if (question != nullptr && HasSurveyFlag(kSurveyPartialInstall))
+        question->ShowPartialInstallation(kPartialInstallationQuestion);
 }
 
 void EndSession()

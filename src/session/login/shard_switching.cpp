@@ -68,6 +68,9 @@ void AddShardConnection(const std::string& shardName, bool switchToIt)
 
 void ChooseShardConnection()
 {
+    ShardMenuUi* menu = ShardMenuUi::Find();
+    if (menu == nullptr)
+        return;
     std::vector<ShardMenuItem> items;
     std::vector<std::string> names; // A connection may be lost while the menu is open.
     for (const std::shared_ptr<ShardConnection>& shard : Network::Get().shards) {
@@ -76,7 +79,7 @@ void ChooseShardConnection()
         items.push_back({shard->shardName + (ready ? "" : " (connecting)"), ready && !current});
         names.push_back(shard->shardName);
     }
-    LoginUi::Get().ShowShardMenu(items, [names](int index) {
+    menu->ShowShardMenu(items, [names](int index) {
         if (ShardConnection* shard = FindShardByName(names.at(index)))
             SwitchToShardConnection(*shard);
     });

@@ -9,7 +9,8 @@
 /// over as soon as that has succeeded.
 void AddShardConnection(const std::string& shardName, bool switchToIt);
 
-/// Lets the player pick one of the connected shards from a menu, and switches to it.
+/// Lets the player pick one of the connected shards from a menu, and switches to it. Nothing happens in a program that
+/// offers no such menu.
 void ChooseShardConnection();
 /// Nothing happens when the player is on that shard already.
 void SwitchToShardConnection(ShardConnection& shard);

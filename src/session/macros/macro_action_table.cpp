@@ -6,6 +6,7 @@
 #include "net/requests/typed_command.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
+#include "seam/status_ui.h"
 #include "seam/world_presenter_2d.h"
 #include "session/desktop/desktop.h"
 #include "session/macros/macro_actions.h"
@@ -67,6 +68,12 @@ template <void (MacroUi::*Operation)()>
 void TellUi()
 {
     (MacroUi::Get().*Operation)();
+}
+
+void ToggleBuffBar()
+{
+    if (BuffBarUi* bar = BuffBarUi::Find())
+        bar->ToggleBuffBar();
 }
 
 template <SpeechType Kind>
@@ -274,7 +281,7 @@ constexpr MacroActionInfo kActions[] = {
     {Type::UseSelectedTarget, "UseSelectedTarget", Argument::None, DoWithTargetSystem<UseSelectedTarget>},
     {Type::CurrentTarget, "CurrentTarget", Argument::None, DoWithTargetSystem<AnswerWithSelectedTarget>},
     {Type::ToggleTargetSystem, "TargetSystemOn/Off", Argument::None, Do<ToggleTargetSystem>},
-    {Type::ToggleBuffIconWindow, "ToggleBuffIconWindow", Argument::None, Do<TellUi<&MacroUi::ToggleBuffIcons>>},
+    {Type::ToggleBuffIconWindow, "ToggleBuffIconWindow", Argument::None, Do<ToggleBuffBar>},
     {Type::BandageSelf, "BandageSelf", Argument::None, DoWithTargetSystem<BandageSelf>},
     {Type::BandageTarget, "BandageTarget", Argument::None, DoWithTargetSystem<BandageTarget>},
 };

@@ -13,24 +13,7 @@ namespace {
 
 using LayerOrders = std::array<LayerOrder, kDirectionCount>;
 
-// The draw orders' names of the layers. Layers without a name (7 to 10, 12, 14, 15 and 18) keep their numbers.
-enum : std::uint8_t {
-    OneHanded = kLayerOneHanded,
-    TwoHanded = kLayerTwoHanded,
-    Shoes = kLayerShoes,
-    Pants = kLayerPants,
-    Shirt = kLayerShirt,
-    Helm = kLayerHelm,
-    Hair = kLayerHair,
-    Torso = kLayerTorso,
-    Beard = kLayerFacialHair,
-    Tunic = kLayerTunic,
-    Arms = kLayerArms,
-    Cloak = kLayerCloak,
-    Robe = kLayerRobe,
-    Skirt = kLayerSkirt,
-    Legs = kLayerLegs,
-};
+using namespace LayerName;
 
 // clang-format off
 constexpr LayerOrders kStandardOrders = {{
@@ -91,7 +74,6 @@ constexpr LayerOrders kSeatedOrders = {{
 }};
 // clang-format on
 
-constexpr GraphicId kDeathShroud = 8270;
 constexpr IdRange kHoodedRobes[] = {{kDeathShroud, 8271}, {9859, 9863}, {12217}, {12659}};
 constexpr IdRange kLegsOverShoes[] = {{5137}};
 constexpr IdRange kWidePantsAnims[] = {{491}, {506}, {512}};
@@ -184,9 +166,8 @@ const LayerOrder& GetSeatedLayerDrawOrder(int direction, const Outfit& outfit)
 {
     // The seated order would draw these sleeves and this torso piece under what they cover.
     constexpr int kStandingOrderArmsAnim = 528;
-    constexpr int kStandingOrderTorsoAnim = 538;
     const bool keepsStandingOrder = GetTileAnimId(outfit[kLayerArms]) == kStandingOrderArmsAnim ||
-                                    GetTileAnimId(outfit[kLayerTorso]) == kStandingOrderTorsoAnim;
+                                    GetTileAnimId(outfit[kLayerTorso]) == kShapedTorsoAnim;
     return keepsStandingOrder || PaintsTorsoFirst(outfit) ? GetLayerDrawOrder(direction, outfit)
                                                           : kSeatedOrders[direction & kDirectionMask];
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/ids.h"
 #include "world/objects/layer.h"
 
 class CCorpse;
@@ -16,6 +17,13 @@ using Outfit = std::array<const CItem*, kLayerCount>;
 /// A dying mobile has handed its things to its corpse, and is shown with those.
 Outfit GetOutfit(const CMobile& mobile);
 Outfit GetOutfit(const CCorpse& corpse);
+
+/// The hooded shroud that ghosts wear.
+constexpr GraphicId kDeathShroud = 8270;
+/// The animation of a quiver, which is worn on the layer of cloaks but over the clothes.
+constexpr int kQuiverAnim = 896;
+/// The animation of a torso piece that has rules of its own.
+constexpr int kShapedTorsoAnim = 538;
 
 bool IsHairItem(const CItem* item);
 /// The hooded shroud that ghosts wear.

@@ -5,36 +5,34 @@
 
 namespace {
 
-constexpr std::uint8_t kFemaleFlag = 0x02;
-constexpr int kElfRace = 2;
-/// The animation of a quiver, which is worn on the layer of cloaks but over the clothes.
-constexpr int kQuiverAnimation = 896;
-
 constexpr std::pair<BodyId, BodyId> kFigureByBody[] = {
-    {kManBody, kManBody},
-    {kManGhostBody, kManBody},
-    {744, kManBody},
-    {kWomanBody, kWomanBody},
-    {kWomanGhostBody, kWomanBody},
-    {745, kWomanBody},
-    {kElfManBody, kElfManBody},
-    {kElfManGhostBody, kElfManBody},
-    {kElfWomanBody, kElfWomanBody},
-    {kElfWomanGhostBody, kElfWomanBody},
+    {kManBody, kManBody},           {kManGhostBody, kManBody},
+    {kManLookalikeBody, kManBody},  {kWomanBody, kWomanBody},
+    {kWomanGhostBody, kWomanBody},  {kWomanLookalikeBody, kWomanBody},
+    {kElfManBody, kElfManBody},     {kElfManGhostBody, kElfManBody},
+    {kElfWomanBody, kElfWomanBody}, {kElfWomanGhostBody, kElfWomanBody},
 };
 
-constexpr LayerOrder kUsualOrder{20, 5, 4, 3, 24, 13, 17, 8, 9, 14, 15, 19, 7, 23, 22, 12, 10, 11, 16, 18, 6, 1, 2};
-constexpr LayerOrder kQuiverOrder{5, 4, 3, 24, 13, 17, 8, 9, 14, 15, 19, 7, 23, 22, 12, 10, 20, 11, 16, 18, 6, 1, 2};
+using namespace LayerName;
+
+constexpr LayerOrder kUsualOrder{Cloak, Shirt, Pants, Shoes, Legs, Torso, Tunic, 8,  9,    14,        15,       Arms,
+                                 7,     Skirt, Robe,  12,    10,   Hair,  Beard, 18, Helm, OneHanded, TwoHanded};
+constexpr LayerOrder kQuiverOrder{Shirt, Pants, Shoes, Legs, Torso, Tunic, 8,     9,  14,   15,        Arms,     7,
+                                  Skirt, Robe,  12,    10,   Cloak, Hair,  Beard, 18, Helm, OneHanded, TwoHanded};
 
 } // namespace
 
 BodyId GetPaperdollBody(const CMobile& mobile)
 {
-    for (const auto& [body, figure] : kFigureByBody)
-        if (mobile.graphic == body)
+    return GetPaperdollBody(mobile.graphic, mobile.race, (mobile.flags & kFemaleFlag) != 0);
+}
+
+BodyId GetPaperdollBody(BodyId body, int race, bool female)
+{
+    for (const auto& [shown, figure] : kFigureByBody)
+        if (body == shown)
             return figure;
-    const bool female = (mobile.flags & kFemaleFlag) != 0;
-    if (mobile.race == kElfRace)
+    if (race == kElfRace)
         return female ? kElfWomanBody : kElfManBody;
     return female ? kWomanBody : kManBody;
 }
@@ -43,7 +41,7 @@ std::vector<const CItem*> ListPaperdollItems(const CMobile& mobile)
 {
     const Outfit outfit = GetOutfit(mobile);
     std::vector<const CItem*> items;
-    for (const int layer : GetTileAnimId(outfit[kLayerCloak]) == kQuiverAnimation ? kQuiverOrder : kUsualOrder)
+    for (const int layer : GetTileAnimId(outfit[kLayerCloak]) == kQuiverAnim ? kQuiverOrder : kUsualOrder)
         if (outfit[layer] != nullptr && !IsEquipLayerHidden(layer, outfit))
             items.push_back(outfit[layer]);
     return items;

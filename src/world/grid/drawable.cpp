@@ -41,14 +41,22 @@ void CDrawable::AddToGrid()
     const int shift = view.GetCellShift();
     cell_ = CellOfTile(GetSortTile() + TilePoint{shift, -shift});
     LinkAfter(FindPredecessor());
-    view.OnAddedToGrid(cell_);
+    if (RepaintedView* repainted = view.FindRepainted())
+        repainted->OnAddedToGrid(cell_);
+}
+
+void CDrawable::InvalidateView()
+{
+    if (RepaintedView* repainted = View().FindRepainted())
+        repainted->Invalidate();
 }
 
 void CDrawable::RemoveFromGrid()
 {
     if (!placed_)
         return;
-    view_->OnRemovingFromGrid();
+    if (RepaintedView* repainted = view_->FindRepainted())
+        repainted->OnRemovingFromGrid();
     Unlink();
 }
 

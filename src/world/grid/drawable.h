@@ -46,6 +46,8 @@ public:
     ObjectView& View();
     /// Null while nothing has needed the view.
     ObjectView* FindView() const { return view_.get(); }
+    /// The picture must be painted again where it is. Nothing for a view that keeps no picture between frames.
+    void InvalidateView();
     /// Lets the view go, and whatever of the program's it holds; the next `View` makes a new one. Only for an object
     /// that is out of the grid, such as the player once it has left the world.
     void ReleaseView();

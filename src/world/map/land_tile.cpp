@@ -170,6 +170,6 @@ void InvalidateLandTilesById(GraphicId id)
 {
     for (CDrawable* object : ListGridObjects()) {
         if (object->IsLand() && static_cast<CLandTile*>(object)->graphic == (id & kLandGraphicMask))
-            object->View().Invalidate();
+            object->InvalidateView();
     }
 }

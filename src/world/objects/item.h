@@ -12,6 +12,7 @@ class CMobile;
 class CMultiPieceList;
 
 // The server's flags byte.
+constexpr std::uint8_t kFemaleFlag = 0x02; ///< Of a mobile: a woman.
 constexpr std::uint8_t kMovableFlag = 0x20;
 constexpr std::uint8_t kWarModeFlag = 0x40;
 constexpr std::uint8_t kHiddenFlag = 0x80;

@@ -1,6 +1,8 @@
 // The places on a mobile where an item is worn. The server may use any number below `kLayerCount`.
 #pragma once
 
+#include <cstdint>
+
 constexpr int kLayerHeld = 0; ///< On the mouse cursor.
 constexpr int kLayerOneHanded = 1;
 constexpr int kLayerTwoHanded = 2;
@@ -23,3 +25,27 @@ constexpr int kLayerShopStock = 26;
 constexpr int kLayerShopSingles = 27; ///< Wares that are sold one at a time.
 constexpr int kLayerBank = 29;
 constexpr int kLayerCount = 30;
+
+/// Short names of the named layers, for the tables that list layers in an order. Layers without a name (7 to 10, 12,
+/// 14, 15 and 18) keep their numbers there.
+namespace LayerName {
+enum : std::uint8_t {
+    OneHanded = kLayerOneHanded,
+    TwoHanded = kLayerTwoHanded,
+    Shoes = kLayerShoes,
+    Pants = kLayerPants,
+    Shirt = kLayerShirt,
+    Helm = kLayerHelm,
+    Hair = kLayerHair,
+    Torso = kLayerTorso,
+    Beard = kLayerFacialHair,
+    Tunic = kLayerTunic,
+    Arms = kLayerArms,
+    Cloak = kLayerCloak,
+    Backpack = kLayerBackpack,
+    Robe = kLayerRobe,
+    Skirt = kLayerSkirt,
+    Legs = kLayerLegs,
+    Mount = kLayerMount,
+};
+} // namespace LayerName

@@ -98,7 +98,8 @@ void SendTargetCancel()
 {
     constexpr TilePos kNowhere{0xFFFF, 0xFFFF, 0};
     SendAnswer(false, {.at = kNowhere});
-    HudUi::Get().StopAwaitingName();
+    if (NameAnswerUi* field = NameAnswerUi::Find())
+        field->StopAwaitingName();
 }
 
 void RequestTargetByName(const std::string& name, TargetKind kind, Serial serial)

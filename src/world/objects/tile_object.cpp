@@ -93,7 +93,7 @@ void CTileObject::AddToGrid()
 void CTileObject::Invalidate()
 {
     if (IsPlaced())
-        View().Invalidate();
+        CDrawable::InvalidateView();
 }
 
 void CTileObject::RefreshTileLists()

@@ -1,5 +1,7 @@
 #include "world/status/abilities.h"
 
+#include <utility>
+
 #include "base/report.h"
 #include "seam/status_ui.h"
 #include "world/status/timers.h"
@@ -20,6 +22,14 @@ int GetMostSpecificId(const AbilityRecord& record)
     return record.subAbility != 0 ? record.subAbility : record.masterId;
 }
 
+/// What the bar does is the bar's own, so a program without one loses nothing by the call.
+template <class... Parameters, class... Arguments>
+void TellBuffBar(void (BuffBarUi::*operation)(Parameters...), Arguments&&... arguments)
+{
+    if (BuffBarUi* bar = BuffBarUi::Find())
+        (bar->*operation)(std::forward<Arguments>(arguments)...);
+}
+
 BuffIconInfo DescribeIcon(const AbilityRecord& record, int iconAbility)
 {
     return {GetAbilityIconGumpId(iconAbility),
@@ -34,7 +44,7 @@ void RemoveAbility(const BuffIconInfo& icon)
 {
     ReportTrace("CDataRepository::UpdateFromServer - UpdateRemove icon for master id  = %d, gumpid = %d\n",
                 icon.masterId, icon.gumpId);
-    StatusUi::Get().RemoveBuffIcon(icon);
+    TellBuffBar(&BuffBarUi::RemoveBuffIcon, icon);
 
     CTimerManager& timers = CTimerManager::Get();
     const int timer = timers.FindTimerForMaster(icon.masterId);
@@ -87,20 +97,20 @@ void CDataRepository::UpdateFromServer(const AbilityRecord& record, AbilityOpera
     SetAbilityTimer(record.masterId, record.duration);
     ReportTrace("CDataRepository::UpdateFromServer - UpdateAdd %s icon for master id  = %d\n", known ? "update" : "add",
                 record.masterId);
-    StatusUi::Get().ShowBuffIcon(icon);
+    TellBuffBar(&BuffBarUi::ShowBuffIcon, icon);
 }
 
 void CDataRepository::RefillBuffIcons() const
 {
-    StatusUi::Get().ClearBuffIcons();
+    TellBuffBar(&BuffBarUi::ClearBuffIcons);
     for (const AbilityRecord& record : records_) {
         if (record.iconKey != -1)
-            StatusUi::Get().ShowBuffIcon(DescribeIcon(record, record.masterId));
+            TellBuffBar(&BuffBarUi::ShowBuffIcon, DescribeIcon(record, record.masterId));
     }
 }
 
 void CDataRepository::Clear()
 {
-    StatusUi::Get().ClearBuffIcons();
+    TellBuffBar(&BuffBarUi::ClearBuffIcons);
     records_.clear();
 }

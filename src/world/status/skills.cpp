@@ -13,11 +13,26 @@ void SetOpenSkillsOnUpdate(bool open)
     Skills::Get().openOnUpdate = open;
 }
 
+bool SetSkillLock(int skill, int state)
+{
+    if (skill < 0 || skill >= kMaxSkillNames || state < 0 || state >= kLockStateCount)
+        return false;
+    Skills::Get().player[skill].lock = state;
+    SendPacket(BuildSkillLockPacket(static_cast<std::uint16_t>(skill), static_cast<std::uint8_t>(state)));
+    return true;
+}
+
 void CycleSkillLock(int skill)
 {
-    int& lock = Skills::Get().player.at(skill).lock;
-    lock = (lock + 1) % kLockStateCount;
-    SendPacket(BuildSkillLockPacket(skill, lock));
+    SetSkillLock(skill, (Skills::Get().player.at(skill).lock + 1) % kLockStateCount);
+}
+
+int SumSkills(const SkillList& skills, int SkillEntry::*number)
+{
+    int sum = 0;
+    for (const SkillEntry& entry : skills)
+        sum += entry.*number;
+    return sum;
 }
 
 void ReportSkillChange(int skill, int newValue)

@@ -7,6 +7,7 @@
 #include "world/housing/house_design.h"
 #include "world/map/land_tile.h"
 #include "world/map/map_state.h"
+#include "world/objects/bodies.h"
 #include "world/objects/direction.h"
 #include "world/objects/graphic_sets.h"
 #include "world/objects/world_objects.h"
@@ -22,7 +23,6 @@ constexpr int kHeadroom = 16;
 constexpr int kStepUpHeight = 2;
 constexpr std::size_t kMaxSurfaces = 256;
 
-constexpr BodyId kStaffBody = 987;
 constexpr GraphicId kSwimmingMount = 16051;
 /// In a mobile's flags: it neither blocks others nor is blocked by them.
 constexpr std::uint8_t kIgnoresMobilesFlag = 0x10;

@@ -50,6 +50,7 @@
 #include "seam/macro_ui.h"
 #include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
+#include "session/startup/system_survey.h"
 #include "settings/player_files.h"
 #include "settings/server_settings.h"
 #include "support3d/played_kretd.h"
@@ -105,6 +106,18 @@ TEST_F(KretdLogin, ThePasswordAndThreeEntersLeadThroughTheWindowsIntoTheTown)
     ASSERT_NE(spark, nullptr);
     EXPECT_TRUE(spark->IsResident());
     EXPECT_TRUE(spark->HasSurface());
+}
+
+TEST_F(KretdLogin, APartialInstallationLetsThePlayerIntoTheWorldWithoutAQuestion)
+{
+    StartAtLogin();
+    SystemSurvey::Get().record.flags |= kSurveyPartialInstall;
+    EnterTheWorld();
+    for (int pass = 0; pass < 10; ++pass)
+        RunPass();
+
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        EXPECT_EQ(dynamic_cast<CInterfaceMessageBox*>(e), nullptr) << "window " << e->id;
 }
 
 TEST_F(KretdLogin, TheShardListShowsEachShardsPingOnceItsRepliesHaveCome)

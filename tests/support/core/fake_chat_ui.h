@@ -15,7 +15,6 @@ struct FakeChatUi : ChatUi {
     void OnConferenceChanged() override {}
     void ShowStaffChatLine(std::u16string_view) override {}
     void ShowMessengerPage(std::u16string_view) override {}
-    void OnMessagesChanged() override {}
 
     int partyChanges = 0;
     bool askedForAlias = false;

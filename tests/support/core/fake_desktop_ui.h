@@ -20,7 +20,6 @@ struct FakeMacroUi : MacroUi, CallLog {
     void CloseWindow(MacroWindow window) override { Log("CloseWindow", window); }
     void SetWindowMinimized(MacroWindow window, bool minimized) override { Log("Minimized", window, minimized); }
     void CloseAllWindows() override { Log("CloseAllWindows"); }
-    void ToggleBuffIcons() override { Log("ToggleBuffIcons"); }
     bool IsOnScreen(const CDrawable&) const override { return true; }
     void PasteClipboard() override { Log("PasteClipboard"); }
     void AskToQuit() override { Log("AskToQuit"); }

@@ -4,7 +4,7 @@
 #include "seam/hud_ui.h"
 #include "support/call_log.h"
 
-struct FakeHudUi : HudUi, CallLog {
+struct FakeHudUi : HudUi, NameAnswerUi, CallLog {
     void OnItemPropsChanged() override { Log("OnItemPropsChanged"); }
     void ShowEquipmentInfo(Serial object, std::u16string_view, std::u16string_view) override
     {

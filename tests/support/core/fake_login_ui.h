@@ -4,7 +4,7 @@
 #include "seam/login_ui.h"
 #include "support/call_log.h"
 
-struct FakeLoginUi : LoginUi, CallLog {
+struct FakeLoginUi : LoginUi, InstallationQuestionUi, ShardMenuUi, CallLog {
     void OpenLoginGump() override { Log("OpenLoginGump"); }
     void ShowMainMenu() override { Log("ShowMainMenu"); }
     void ShowWaiting(std::string_view text) override { waiting = text; }

@@ -4,7 +4,7 @@
 #include "seam/shell_ui.h"
 #include "support/call_log.h"
 
-struct FakeShellUi : ShellUi, CallLog {
+struct FakeShellUi : ShellUi, VideoPresenterUi, CallLog {
     void AdvanceAnimations() override { Log("AdvanceAnimations"); }
     void ProcessMouse() override { Log("ProcessMouse"); }
     void UpdateGumps() override { Log("UpdateGumps"); }

@@ -9,7 +9,7 @@
 #include "world/status/skills.h"
 #include "world/status/status_record.h"
 
-struct FakeStatusUi : StatusUi, CallLog {
+struct FakeStatusUi : StatusUi, BuffBarUi, CallLog {
     void ShowStatus(Serial serial, const StatusRecord& status) override { statuses[serial] = status; }
     void OnVitalsChanged(Serial mobile, VitalKind kind) override { Log("OnVitalsChanged", mobile, kind); }
     void RefreshStatusWindows(Serial object) override { Log("RefreshStatusWindows", object); }
@@ -25,6 +25,7 @@ struct FakeStatusUi : StatusUi, CallLog {
     void OnSkillsChanged() override { Log("OnSkillsChanged"); }
     void ShowSkillList(std::span<const SkillEntry> skills) override { skillList.assign(skills.begin(), skills.end()); }
 
+    void ToggleBuffBar() override { Log("ToggleBuffBar"); }
     void ShowBuffIcon(const BuffIconInfo& icon) override { buffs[icon.masterId] = icon; }
     void RemoveBuffIcon(const BuffIconInfo& icon) override { buffs.erase(icon.masterId); }
     void ClearBuffIcons() override { buffs.clear(); }

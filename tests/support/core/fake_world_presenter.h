@@ -7,8 +7,9 @@
 #include "seam/world_presenter_2d.h"
 #include "support/call_log.h"
 
-struct FakeObjectView : ObjectView {
+struct FakeObjectView : ObjectView, RepaintedView {
     void UpdateScreenRect() override {}
+    RepaintedView* FindRepainted() override { return this; }
     void OnAddedToGrid(GridCell) override { ++timesAdded; }
     void OnRemovingFromGrid() override {}
     void Invalidate() override { ++timesInvalidated; }

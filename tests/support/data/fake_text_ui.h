@@ -6,7 +6,7 @@
 #include "data/journal.h"
 #include "seam/text_ui.h"
 
-struct FakeTextUi : TextUi {
+struct FakeTextUi : TextUi, JournalPlaceUi {
     struct Message {
         HueId hue = 0;
         int font = 0;

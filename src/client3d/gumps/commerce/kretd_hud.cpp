@@ -79,11 +79,6 @@ void KretdHud::OnObjectNamed(Serial object, std::string_view name)
         shown->Refresh();
 }
 
-void KretdHud::StopAwaitingName()
-{
-    // Nothing waits for a name.
-}
-
 void KretdHud::CloseWindows(ClosableWindow kind, Serial owner)
 {
     DeleteTopLevelWhere([kind, owner](const CElement& window) {

@@ -20,7 +20,6 @@ public:
     void ShowDamage(Serial mobile, int amount, HueId hue) override;
     void SetQuestArrow(TilePoint tile, bool active) override;
     void OnObjectNamed(Serial object, std::string_view name) override;
-    void StopAwaitingName() override;
     void CloseWindows(ClosableWindow kind, Serial owner) override;
 
 private:

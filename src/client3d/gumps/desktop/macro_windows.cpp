@@ -126,11 +126,6 @@ void KretdMacroWindows::CloseAllWindows()
     DeleteClosedGumps();
 }
 
-void KretdMacroWindows::ToggleBuffIcons()
-{
-    // The 3D program has no window of buff icons, and its macros offer no action for one: nothing is shown or hidden.
-}
-
 bool KretdMacroWindows::IsOnScreen(const CDrawable& object) const
 {
     const CGameView3D* view = CGameView3D::Find();

@@ -17,7 +17,6 @@ public:
     void CloseWindow(MacroWindow window) override;
     void SetWindowMinimized(MacroWindow window, bool minimized) override;
     void CloseAllWindows() override;
-    void ToggleBuffIcons() override;
 
     bool IsOnScreen(const CDrawable& object) const override;
     /// Types the clipboard's text into the keyboard focus.

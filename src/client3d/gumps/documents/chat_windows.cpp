@@ -83,8 +83,3 @@ void KretdChatWindows::ShowMessengerPage(std::u16string_view markup)
     // Nor a messenger window: the page is shown as a system message.
     TextUi::Get().ShowWideSystemText(kStaffLineHue, SpeechFont{}, markup);
 }
-
-void KretdChatWindows::OnMessagesChanged()
-{
-    // Without a messenger window the list of messages is shown nowhere.
-}

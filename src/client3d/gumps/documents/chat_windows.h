@@ -18,5 +18,4 @@ public:
     void OnConferenceChanged() override;
     void ShowStaffChatLine(std::u16string_view text) override;
     void ShowMessengerPage(std::u16string_view markup) override;
-    void OnMessagesChanged() override;
 };

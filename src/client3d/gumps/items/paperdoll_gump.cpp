@@ -7,6 +7,7 @@
 
 #include "client3d/gumps/character_preview.h"
 #include "client3d/gumps/commerce/popup_menu.h"
+#include "client3d/scene/model_node.h"
 #include "client3d/scene/world/object_views_3d.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
@@ -16,6 +17,9 @@
 #include "net/requests/world_requests.h"
 #include "platform/clock.h"
 #include "settings/render3d_settings.h"
+#include "world/animation/default_action.h"
+#include "world/appearance/outfit.h"
+#include "world/appearance/paperdoll.h"
 #include "world/object_actions.h"
 #include "world/objects/bodies.h"
 #include "world/objects/layer.h"
@@ -28,15 +32,15 @@
 
 namespace {
 
-/// The race number of an elf.
-constexpr int kElfRace = 2;
-constexpr std::uint8_t kFemaleFlag = 0x02;
 /// Asks the server for the paperdoll rather than using the mobile.
 constexpr Serial kPaperdollRequest = 0x80000000;
 
 bool KeepsOwnBody(int body)
 {
-    constexpr int kKept[] = {183, 184, 185, 186, 402, 403, 605, 606, 607, 608, 750, 751, 990, 400, 401};
+    constexpr int kKept[] = {kFurtherManBodyA,  kFurtherWomanBodyA, kFurtherManBodyB, kFurtherWomanBodyB,
+                             kManGhostBody,     kWomanGhostBody,    kElfManBody,      kElfWomanBody,
+                             kElfManGhostBody,  kElfWomanGhostBody, kFurtherManBodyC, kFurtherWomanBodyC,
+                             kWholeFigureModel, kManBody,           kWomanBody};
     return std::ranges::count(kKept, body) != 0;
 }
 
@@ -48,16 +52,21 @@ bool IsPress(const CElement* sender, const CElementValue& message, int buttonId)
 /// A body whose own model is dressed; the paperdoll of any other shows the man or the woman.
 bool IsDressedBody(int body)
 {
-    return (body >= 183 && body <= 186) || (body >= 400 && body <= 403) || (body >= 605 && body <= 608) ||
-           body == 750 || body == 751;
+    return (body >= kFurtherManBodyA && body <= kFurtherWomanBodyB) || (body >= kManBody && body <= kWomanGhostBody) ||
+           (body >= kElfManBody && body <= kElfWomanGhostBody) || body == kFurtherManBodyC ||
+           body == kFurtherWomanBodyC;
 }
 
 bool IsMale(int body, bool female, bool attaching)
 {
-    constexpr int kMaleAttaching[] = {183, 185, 400, 402, 605, 750};
-    constexpr int kFemaleAttaching[] = {184, 186, 401, 403, 606, 608, 751};
-    constexpr int kMaleRefreshing[] = {183, 185, 400, 402, 605, 607, 750};
-    constexpr int kFemaleRefreshing[] = {184, 186, 401, 403, 606, 751};
+    constexpr int kMaleAttaching[] = {kFurtherManBodyA, kFurtherManBodyB, kManBody,
+                                      kManGhostBody,    kElfManBody,      kFurtherManBodyC};
+    constexpr int kFemaleAttaching[] = {kFurtherWomanBodyA, kFurtherWomanBodyB, kWomanBody,        kWomanGhostBody,
+                                        kElfWomanBody,      kElfWomanGhostBody, kFurtherWomanBodyC};
+    constexpr int kMaleRefreshing[] = {kFurtherManBodyA, kFurtherManBodyB, kManBody,        kManGhostBody,
+                                       kElfManBody,      kElfManGhostBody, kFurtherManBodyC};
+    constexpr int kFemaleRefreshing[] = {kFurtherWomanBodyA, kFurtherWomanBodyB, kWomanBody,
+                                         kWomanGhostBody,    kElfWomanBody,      kFurtherWomanBodyC};
     if (std::ranges::count(attaching ? std::span<const int>(kMaleAttaching) : kMaleRefreshing, body) != 0)
         return true;
     if (std::ranges::count(attaching ? std::span<const int>(kFemaleAttaching) : kFemaleRefreshing, body) != 0)
@@ -93,20 +102,22 @@ constexpr int kFallAction = 21;
 constexpr int kAfterFallAction = 122;
 constexpr int kEnterAction = 4;
 constexpr int kHumanCategory = 3;
-constexpr int kBackpackLayer = 21;
-constexpr std::uint16_t kHeldThingAnimation = 896;
 constexpr std::uint16_t kNoWornModel = 0xFFF6;
 /// A figure wearing one of these models on layer 3 stands 8 pixels higher.
-constexpr int kLiftingLayer = 3;
+constexpr int kLiftingLayer = kLayerShoes;
 constexpr int kLiftingModels[] = {569, 1569};
 constexpr int kLift = 8;
 /// How far above the element's bottom the feet stand, as a part of its height.
 constexpr float kFeetAboveBottom = 0.06F;
 
-constexpr std::array<int, 25> kPickOrder = {25, 21, 2,  1, 6, 18, 16, 11, 10, 12, 22, 23, 7,
-                                            19, 15, 14, 9, 8, 17, 13, 24, 3,  4,  5,  20};
-constexpr std::array<int, 25> kPickOrderWithHeldThing = {25, 21, 2,  1,  6, 18, 16, 11, 20, 10, 12, 22, 23,
-                                                         7,  19, 15, 14, 9, 8,  17, 13, 24, 3,  4,  5};
+using namespace LayerName;
+
+constexpr std::array<int, 25> kPickOrder = {Mount, Backpack, TwoHanded, OneHanded, Helm,  18,    Beard, Hair, 10,
+                                            12,    Robe,     Skirt,     7,         Arms,  15,    14,    9,    8,
+                                            Tunic, Torso,    Legs,      Shoes,     Pants, Shirt, Cloak};
+constexpr std::array<int, 25> kPickOrderWithQuiver = {
+    Mount, Backpack, TwoHanded, OneHanded, Helm, 18, Beard, Hair,  Cloak, 10,    12,    Robe, Skirt,
+    7,     Arms,     15,        14,        9,    8,  Tunic, Torso, Legs,  Shoes, Pants, Shirt};
 
 bool IsHumanCategory(int body)
 {
@@ -135,30 +146,6 @@ int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10)
     if (bodyTypeHasFlag10)
         return person;
     return KeepsOwnBody(body) ? body : person;
-}
-
-int GetPaperdollBody(int body, int race, bool female)
-{
-    switch (body) {
-    case kManBody:
-    case kManGhostBody:
-    case 744:
-        return kManBody;
-    case kWomanBody:
-    case kWomanGhostBody:
-    case 745:
-        return kWomanBody;
-    case kElfManBody:
-    case kElfManGhostBody:
-        return kElfManBody;
-    case kElfWomanBody:
-    case kElfWomanGhostBody:
-        return kElfWomanBody;
-    default:
-        if (race == kElfRace)
-            return female ? kElfWomanBody : kElfManBody;
-        return female ? kWomanBody : kManBody;
-    }
 }
 
 int GetPaperdollLift(const EquipmentNodes& worn)
@@ -268,7 +255,7 @@ void CPaperdollElement::UpdateEquipment(bool attaching)
         slot.graphic = item->graphic;
     }
     GetPaperdollModels()->UpdateEquipment(layers, layerModels_, model_.get(), skin, male, true, shown->IsDead(), false,
-                                          GetPaperdollBody(body, shown->race, !male), shown->race);
+                                          GetPaperdollBody(shown->graphic, shown->race, !male), shown->race);
 }
 
 void CPaperdollElement::UpdateHue()
@@ -469,10 +456,10 @@ int CPaperdollElement::LayerAt(Point local, bool withBackpack)
         return -1;
     PlaceModel();
     const Point screen = ScreenPosition() + local;
-    const CItem* heldThing = shown->GetEquipment(20);
-    const bool held = heldThing != nullptr && GetStaticTileData(heldThing->graphic).animId == kHeldThingAnimation;
-    for (const int layer : held ? kPickOrderWithHeldThing : kPickOrder) {
-        if (layer == 11 || layer == 16 || (layer == kBackpackLayer && !withBackpack))
+    const CItem* cloak = shown->GetEquipment(kLayerCloak);
+    const bool quiver = cloak != nullptr && GetStaticTileData(cloak->graphic).animId == kQuiverAnim;
+    for (const int layer : quiver ? kPickOrderWithQuiver : kPickOrder) {
+        if (layer == kLayerHair || layer == kLayerFacialHair || (layer == kLayerBackpack && !withBackpack))
             continue;
         CGrannyModelNode* worn = layerModels_[static_cast<std::size_t>(layer)].get();
         const CItem* item = shown->GetEquipment(layer);

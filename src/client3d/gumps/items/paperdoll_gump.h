@@ -30,9 +30,6 @@ constexpr int kTitle = 140721;
 /// every other becomes the man or the woman.
 int ChoosePaperdollModelBody(int body, bool female, bool bodyTypeHasFlag10);
 
-/// The paperdoll body that the equipment of a body of that race is dressed for.
-int GetPaperdollBody(int body, int race, bool female);
-
 /// How many pixels higher a figure stands in what it wears: some models on layer 3 lift it.
 int GetPaperdollLift(const EquipmentNodes& worn);
 

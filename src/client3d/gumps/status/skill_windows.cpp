@@ -1,7 +1,6 @@
 #include "client3d/gumps/status/skill_windows.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "base/text.h"
@@ -28,7 +27,6 @@ constexpr MessageId kFirstSkillName = 1044060;
 constexpr MessageId kNewGroupName = 3002075;
 constexpr int kDeleteKey = CElement::kSpecialKey + 0x2E;
 constexpr int kBackspaceKey = 8;
-constexpr int kLockStates = 3;
 /// What a group's title takes as it is typed; the file keeps fewer.
 constexpr int kTitleLength = 20;
 
@@ -114,20 +112,16 @@ void ShowTotals()
         if (total == nullptr)
             continue;
         const SkillList& skills = ListOf(gump);
-        const int sum = std::accumulate(skills.begin(), skills.end(), 0, [&](int so_far, const SkillEntry& entry) {
-            return so_far + (display.showBase ? entry.base : entry.value);
-        });
+        const int sum = SumSkills(skills, display.showBase ? &SkillEntry::base : &SkillEntry::value);
         total->SetDisplayText(display.showCaps ? CUnicodeString(u"-") : Tenths(sum));
     }
 }
 
-void SetSkillLock(int skill, int state)
+/// The lock chosen in a window, told to the server and shown in every skills window.
+void ChooseSkillLock(int skill, int state)
 {
-    if (!IsSkill(skill) || state < 0 || state >= kLockStates)
-        return;
-    Skills::Get().player[skill].lock = state;
-    SendPacket(BuildSkillLockPacket(static_cast<std::uint16_t>(skill), static_cast<std::uint8_t>(state)));
-    RefreshSkillViews(skill);
+    if (SetSkillLock(skill, state))
+        RefreshSkillViews(skill);
 }
 
 void ToggleShowBase(CElement* /*toggle*/)
@@ -244,7 +238,7 @@ bool CInterfaceSkillLine::Notify(CElement* sender, const CElementValue& message,
     if (IsPress(sender, message, SkillId::kLock)) {
         // Only the player's own click changes a lock; the server's lists only store theirs.
         if (IsOwn())
-            SetSkillLock(skill, sender->GetValue());
+            ChooseSkillLock(skill, sender->GetValue());
         return true;
     }
     return CInterfaceGump::Notify(sender, message, from);

@@ -164,9 +164,6 @@ void KretdStatusWindows::ShowSkillList(std::span<const SkillEntry> skills)
 }
 
 // The 3D program has no buff bar (its packet is not handled), so these find no bar to change.
-void KretdStatusWindows::ShowBuffIcon(const BuffIconInfo& /*icon*/) {}
-void KretdStatusWindows::RemoveBuffIcon(const BuffIconInfo& /*icon*/) {}
-void KretdStatusWindows::ClearBuffIcons() {}
 
 void KretdWorldActions::Confirm(std::string_view question, std::function<void()> action)
 {

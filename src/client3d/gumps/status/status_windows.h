@@ -28,10 +28,6 @@ public:
     void OnSkillsChanged() override;
     void ShowSkillList(std::span<const SkillEntry> skills) override;
 
-    void ShowBuffIcon(const BuffIconInfo& icon) override;
-    void RemoveBuffIcon(const BuffIconInfo& icon) override;
-    void ClearBuffIcons() override;
-
 private:
     StatusSubscriptions subscriptions_;
     ShownStatus shown_;

@@ -441,8 +441,7 @@ void CCorpse3D::Draw(WorldFrame3D& frame)
 
 CMobile3D::CMobile3D(const CMobile& mobile, const CharacterModelFactory& models, const CharacterDresser& dresser,
                      const MobileMovedHook& moved)
-    : mobile_(mobile), models_(models), dresser_(dresser), moved_(moved),
-      female_((mobile.flags & kFemaleStatusFlag) != 0)
+    : mobile_(mobile), models_(models), dresser_(dresser), moved_(moved), female_((mobile.flags & kFemaleFlag) != 0)
 {
 }
 
@@ -502,8 +501,8 @@ BodyClass ClassOf(int body)
 
 bool IsFemaleModelBody(int body)
 {
-    // 745 and 751 are the female forms of two further people, whose models are dressed as women's too.
-    constexpr int kFemaleModelBodies[] = {kWomanBody, kWomanGhostBody, kElfWomanBody, kElfWomanGhostBody, 745, 751};
+    constexpr int kFemaleModelBodies[] = {kWomanBody,         kWomanGhostBody,     kElfWomanBody,
+                                          kElfWomanGhostBody, kWomanLookalikeBody, kFurtherWomanBodyC};
     return std::ranges::find(kFemaleModelBodies, body) != std::end(kFemaleModelBodies);
 }
 
@@ -554,10 +553,9 @@ bool BodyLoopsAction(int body, int action)
 
 int GetCharacterModelBody(int body, std::uint8_t statusFlags)
 {
-    constexpr int kStaffBody = 987;
     if (!CMobTypeTable::IsHuman(body) && body != kStaffBody)
         return body;
-    return (statusFlags & kFemaleStatusFlag) != 0 ? kWomanBody : kManBody;
+    return (statusFlags & kFemaleFlag) != 0 ? kWomanBody : kManBody;
 }
 
 HeldItems CMobile3D::DescribeHeldItems(CModelManager& models) const
@@ -816,7 +814,7 @@ void CMobile3D::OnChanged(ObjectChange change)
         overrideApplied_ = false;
     else if (change == ObjectChange::Flags) {
         // A human who changes between man and woman is made anew.
-        const bool female = (mobile_.flags & kFemaleStatusFlag) != 0;
+        const bool female = (mobile_.flags & kFemaleFlag) != 0;
         if (std::exchange(female_, female) != female && GetCharacterModelBody(mobile_.graphic, 0) != mobile_.graphic)
             DropModel();
     }
@@ -830,8 +828,8 @@ void CMobile3D::Draw(WorldFrame3D& frame)
         model_ = models_(mobile_);
         if (model_) {
             // Some bodies are only the particles that they carry: their own model is not drawn.
-            const int body = mobile_.graphic;
-            if (body != 58 && body != 164 && body != 165)
+            constexpr int kParticleOnlyBodies[] = {58, 164, 165};
+            if (std::ranges::count(kParticleOnlyBodies, mobile_.graphic) == 0)
                 model_->flags |= SceneFlag::kVisible;
             // A status that the server set before the model was made shows on it now.
             const std::uint8_t status = statusFlag_;
@@ -915,7 +913,8 @@ void CMobile3D::AddFrame(WorldFrame3D& frame, std::size_t& used, int body, HueId
 
 void CMobile3D::DrawFrames(WorldFrame3D& frame)
 {
-    constexpr int kRobeGraphic = 8270;
+    /// On a woman, this torso piece is drawn in a shape of its own.
+    constexpr int kWomansTorsoPieceAnim = 986;
     const bool ghost = mobile_.IsHidden() || mobile_.IsDead();
     const auto shown = [ghost](HueId hue) { return ghost ? kGhostHue : hue; };
     std::size_t used = 0;
@@ -925,18 +924,17 @@ void CMobile3D::DrawFrames(WorldFrame3D& frame)
     AddFrame(frame, used, body, shown(mobile_.hue));
     if (CMobTypeTable::IsHuman(body)) {
         const Outfit outfit = GetOutfit(mobile_);
-        const CItem* robe = outfit[kLayerRobe];
-        const bool hooded = robe != nullptr && robe->graphic == kRobeGraphic;
+        const bool shrouded = WearsDeathShroud(outfit);
         for (const int layer : GetLayerDrawOrder(mobile_.direction, outfit)) {
             const CItem* item = outfit[static_cast<std::size_t>(layer)];
             if (item == nullptr || layer == kLayerBackpack || IsEquipLayerHidden(layer, outfit))
                 continue;
-            const int quality = GetStaticTileData(item->graphic).quality;
-            if (hooded && (quality == 11 || quality == 16))
+            if (shrouded && IsHairItem(item))
                 continue;
             int anim = GetEquipConvAnim(body, GetTileAnimId(item));
-            if (anim == 538 && (body == kWomanBody || body == kElfWomanBody || body == 745))
-                anim = 986;
+            if (anim == kShapedTorsoAnim &&
+                (body == kWomanBody || body == kElfWomanBody || body == kWomanLookalikeBody))
+                anim = kWomansTorsoPieceAnim;
             AddFrame(frame, used, anim, shown(item->hue));
         }
     }

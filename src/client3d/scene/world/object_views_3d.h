@@ -65,10 +65,6 @@ class CDrawable3D : public ObjectView {
 public:
     ~CDrawable3D() override;
 
-    void OnAddedToGrid(GridCell) override {}
-    void OnRemovingFromGrid() override {}
-    /// A picture made afresh every frame has nothing to repaint.
-    void Invalidate() override {}
     Rect GetScreenRect() const override { return rect_; }
     Point GetTextAnchor() const override { return {rect_.Center().x, rect_.top}; }
 
@@ -199,9 +195,7 @@ private:
     bool modelTried_ = false;
 };
 
-/// The server's status bit of a woman.
-constexpr std::uint8_t kFemaleStatusFlag = 0x02;
-/// The body whose model shows a mobile: every human (and the staff's robe, 987) is the man's or the woman's by the
+/// The body whose model shows a mobile: every human (and `kStaffBody`) is the man's or the woman's by the
 /// status bit; other bodies are themselves.
 int GetCharacterModelBody(int body, std::uint8_t statusFlags);
 /// True for the bodies whose models are dressed as a woman's.

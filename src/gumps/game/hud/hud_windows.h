@@ -3,7 +3,7 @@
 
 #include "seam/hud_ui.h"
 
-class HudWindows final : public HudUi {
+class HudWindows final : public HudUi, public NameAnswerUi {
 public:
     /// Registers the menu bar, the radar, the name bars and the item properties.
     HudWindows();

@@ -124,9 +124,7 @@ void CSkillGump::Refill()
         groupOfRow_.resize(list_.RowCount(), group);
     }
 
-    int sum = 0;
-    for (const SkillEntry& skill : Shown())
-        sum += skill.*ShownNumber();
+    const int sum = SumSkills(Shown(), ShownNumber());
     total_->SetText("Total: " + (showCaps_->IsChecked() ? "-" : FormatTenths(sum)));
     newGroup_->visible = IsOwn();
     newGroup_->SetDisabled(!CanAddSkillGroup());

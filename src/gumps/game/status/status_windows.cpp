@@ -107,6 +107,11 @@ void StatusWindows::ShowSkillList(std::span<const SkillEntry> skills)
     OpenSkillGump(skills);
 }
 
+void StatusWindows::ToggleBuffBar()
+{
+    ToggleBuffIconsGump();
+}
+
 void StatusWindows::ShowBuffIcon(const BuffIconInfo& icon)
 {
     if (auto* bar = FindGump<CBuffIconsGump>())

@@ -5,7 +5,7 @@
 #include "seam/status_ui.h"
 #include "settings/setting_watch.h"
 
-class StatusWindows : public StatusUi {
+class StatusWindows : public StatusUi, public BuffBarUi {
 public:
     StatusWindows();
 
@@ -24,6 +24,7 @@ public:
     void OnSkillsChanged() override;
     void ShowSkillList(std::span<const SkillEntry> skills) override;
 
+    void ToggleBuffBar() override;
     void ShowBuffIcon(const BuffIconInfo& icon) override;
     void RemoveBuffIcon(const BuffIconInfo& icon) override;
     void ClearBuffIcons() override;

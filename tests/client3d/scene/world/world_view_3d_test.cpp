@@ -387,15 +387,15 @@ TEST_F(Models3D, AHumanIsTheManOrTheWomanByTheStatusBitAndIsMadeAnewWhenItChange
         return picture.Model() != nullptr ? static_cast<const CGrannyModelNode&>(*picture.Model()).GetModelId() : -1;
     };
     EXPECT_EQ(modelBody(), SampleBody::kMan) << "without the bit, whatever the body";
-    person.SetFlags(kFemaleStatusFlag);
+    person.SetFlags(kFemaleFlag);
     EXPECT_EQ(modelBody(), SampleBody::kWoman);
-    person.SetFlags(kFemaleStatusFlag | 0x40);
+    person.SetFlags(kFemaleFlag | 0x40);
     EXPECT_EQ(modelBody(), SampleBody::kWoman);
     person.SetFlags(0);
     EXPECT_EQ(modelBody(), SampleBody::kMan);
 
-    EXPECT_EQ(GetCharacterModelBody(987, kFemaleStatusFlag), SampleBody::kWoman) << "the staff's robe";
-    EXPECT_EQ(GetCharacterModelBody(SampleBody::kWolf, kFemaleStatusFlag), SampleBody::kWolf);
+    EXPECT_EQ(GetCharacterModelBody(987, kFemaleFlag), SampleBody::kWoman) << "the staff's robe";
+    EXPECT_EQ(GetCharacterModelBody(SampleBody::kWolf, kFemaleFlag), SampleBody::kWolf);
 }
 
 TEST_F(Models3D, ACharacterOnAChairSitsFacingTheWayTheChairAllows)
