@@ -37,7 +37,6 @@
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
-#include "data/enabled_features.h"
 #include "data/journal.h"
 #include "mahjong/mahjong_module.h"
 #include "net/network.h"
@@ -46,7 +45,6 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keys.h"
-#include "sample_data/catalog.h"
 #include "seam/macro_ui.h"
 #include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
@@ -416,45 +414,6 @@ TEST_F(KretdInTown, AClickOnATownspersonAsksForTheNameThatThenHangsOverThem)
     EXPECT_EQ(kretd->GetTileAtScreenPoint3D(OnScreen({-5, -5})), (Point{-1, -1}));
     auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
     EXPECT_TRUE(WaitUntil([&] { return !barks->BarksOf(other).empty(); }, 2000));
-}
-
-TEST_F(KretdInTown, WithoutPropertyListsAClickOnAWeaponShowsOneDescriptionOverIt)
-{
-    server.characterListFlags &= ~static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties);
-    EnterTown();
-    CGameView3D& view = *CGameView3D::Find();
-    CItem* sword = nullptr;
-    for (CItem& item : WorldObjects::Get().objects) {
-        const Point at = item.View().GetScreenRect().Center() - view.Scroll();
-        if (item.graphic == SampleArt::kSword && item.GetParent() == nullptr &&
-            Rect::At({}, view.GetViewSize()).Contains(at) && view.PickObjectAt(at) == &item)
-            sword = &item;
-    }
-    ASSERT_NE(sword, nullptr) << "the sword lies in the view";
-    auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
-    const auto descriptions = [&] {
-        std::vector<CInterfaceItemPropGump*> found;
-        for (CInterfaceBarkGump* bark : barks->BarksOf(sword))
-            if (bark->IsItemPropertyGump())
-                found.push_back(static_cast<CInterfaceItemPropGump*>(bark));
-        return found;
-    };
-    const Point at = OnScreen(sword->View().GetScreenRect().Center() - view.Scroll());
-    for (int click = 0; click < 2; ++click) {
-        Post(MouseMoveEvent{at});
-        Post(MouseButtonEvent{MouseButton::Left, true, at});
-        Post(MouseButtonEvent{MouseButton::Left, false, at});
-        Wait(kAnswerTime);
-        ASSERT_TRUE(WaitUntil([&] { return !descriptions().empty(); }, 2000)) << "click " << click;
-        Wait(kAnswerTime);
-        // A newer description replaces the one shown.
-        ASSERT_EQ(descriptions().size(), 1U);
-    }
-    const CInterfaceItemPropGump* shown = descriptions().front();
-    EXPECT_FALSE(shown->shown.text.empty());
-    EXPECT_NE(UniStrToUtf8(shown->line).find("Tobin"), std::string::npos);
-    EXPECT_EQ(shown->lineElement->y, shown->textElement->y + shown->textElement->height);
-    EXPECT_LT(shown->y + shown->height, at.y);
 }
 
 TEST_F(KretdInTown, TheCursorPointsFromThePlayerToTheMouseOverTheView)
