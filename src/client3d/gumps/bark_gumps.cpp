@@ -28,6 +28,14 @@ constexpr std::uint32_t kKeptStyle = 0x10;
 constexpr int kBlackOutline = 0x8000;
 constexpr float kCoveredOpacity = 0.5F;
 constexpr HueId kPlainHue = 0x3B2;
+/// A description's line of attributes never wraps.
+constexpr int kItemInfoWrapWidth = 5000;
+/// A description's time does not follow the bark time settings.
+constexpr Ticks kItemInfoTimePerCharacter = 200;
+constexpr Ticks kItemInfoShortestTime = 2000;
+/// Letters darker than this in each channel are outlined in grey, so that they can be read on black.
+constexpr Pixel kDarkChannel = 6;
+constexpr int kGreyOutline = 0xC210;
 
 Pixel BarkColour(HueId hue)
 {
@@ -72,15 +80,60 @@ void FillPane(CElement* pane, bool partyOnly)
 
 } // namespace
 
-CInterfaceBarkGump::CInterfaceBarkGump(const OverheadText& said, CTileObject* speaker) : shown(said), owner(speaker)
+CInterfaceBarkGump::CInterfaceBarkGump(const OverheadText& said, CTileObject* speaker, Ticks shownFor)
+    : shown(said), duration(shownFor), owner(speaker)
 {
     description = "interface bark gump";
-    duration = GetBarkDuration(said.text.size());
+    UpdateList::Add(this);
+}
+
+CInterfaceBarkGump::CInterfaceBarkGump(const OverheadText& said, CTileObject* speaker)
+    : CInterfaceBarkGump(said, speaker, GetBarkDuration(said.text.size()))
+{
     const Size measured = CHtmlText(said.text, HtmlFlag::PlainText, BarkColour(said.hue)).Layout(kBarkWrapWidth);
     width = measured.width + 2;
     height = measured.height + 2;
     BuildFromInterfaceDef(this, u"barkgump", 0, BuildFlag::kKeepAll);
-    UpdateList::Add(this);
+}
+
+CInterfaceItemPropGump::CInterfaceItemPropGump(const OverheadText& title, std::u16string_view attributes,
+                                               CTileObject* item)
+    : CInterfaceBarkGump(
+          title, item,
+          std::max(kItemInfoShortestTime, kItemInfoTimePerCharacter * static_cast<Ticks>(title.text.size()))),
+      line(attributes)
+{
+    const Pixel colour = BarkColour(title.hue);
+    const Size heading = CHtmlText(title.text, HtmlFlag::PlainText, colour).Layout(kBarkWrapWidth);
+    const Size below = line.empty() ? Size{} : CHtmlText(line, HtmlFlag::PlainText, colour).Layout(kItemInfoWrapWidth);
+    titleHeight_ = heading.height;
+    width = std::max(heading.width, below.width) + 2;
+    height = heading.height + below.height + 2;
+    BuildFromInterfaceDef(this, u"itempropgump", 0, BuildFlag::kKeepAll);
+}
+
+void CInterfaceItemPropGump::OnChildAdded(CElement* child)
+{
+    auto* letters = dynamic_cast<CTextElement*>(child);
+    if (letters == nullptr || (child->id != BarkId::kText && child->id != BarkId::kItemInfoLine)) {
+        CInterfaceBarkGump::OnChildAdded(child);
+        return;
+    }
+    if (child->id == BarkId::kText) {
+        CInterfaceBarkGump::OnChildAdded(child);
+        child->height = titleHeight_;
+        return;
+    }
+    lineElement = child;
+    if (const CElement* heading = textElement.Get())
+        child->y = heading->y + heading->height;
+    child->height = std::max(0, height - 2 - titleHeight_);
+    const Pixel colour = BarkColour(shown.hue) & 0x7FFF;
+    letters->SetFont(SpeechSettings::Get().barkFontNumber);
+    letters->SetStyle(letters->GetStyle() & kKeptStyle);
+    letters->SetColor(colour);
+    letters->SetOutlineColor((colour & 0x1F) < kDarkChannel ? kGreyOutline : kBlackOutline);
+    child->SetDisplayText(line);
 }
 
 void CInterfaceBarkGump::OnChildAdded(CElement* child)
@@ -192,7 +245,17 @@ void KretdBarks::ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_v
     Show(nullptr, shown);
 }
 
-void KretdBarks::Show(CTileObject* object, const OverheadText& text)
+void KretdBarks::ShowItemInfo(CTileObject& item, const OverheadText& title, std::u16string_view line)
+{
+    for (CInterfaceBarkGump* bark : BarksOf(&item))
+        if (bark->IsItemPropertyGump()) {
+            CloseElement(bark);
+            break;
+        }
+    Show(&item, title, line);
+}
+
+void KretdBarks::Show(CTileObject* object, const OverheadText& text, std::optional<std::u16string_view> line)
 {
     Prune();
     std::optional<ClickAnchor> clicked;
@@ -212,7 +275,8 @@ void KretdBarks::Show(CTileObject* object, const OverheadText& text)
     }
     if (clicked)
         pile->anchorPoint = clicked->point;
-    auto* bark = new CInterfaceBarkGump(text, object);
+    CInterfaceBarkGump* bark =
+        line ? new CInterfaceItemPropGump(text, *line, object) : new CInterfaceBarkGump(text, object);
     if (text.timing)
         bark->displayStart = text.timing->shownAt;
     bark->SetContainer(nullptr);
@@ -386,7 +450,10 @@ void KretdBarks::RestackOverWindow(Pile& pile)
     for (const auto& bark : pile.barks)
         sizes.push_back({bark->width, bark->height});
     const Rect screen = Rect::At({0, 0}, Host().ScreenSize());
-    const std::vector<Point> places = StackBarks(sizes, element->ScreenPosition() + pile.anchorPoint, screen);
+    Point anchor = element->ScreenPosition() + pile.anchorPoint;
+    if (!pile.barks.empty() && pile.barks.front()->IsItemPropertyGump())
+        anchor.y -= CInterfaceItemPropGump::kRaisedOverWindow;
+    const std::vector<Point> places = StackBarks(sizes, anchor, screen);
     for (std::size_t n = 0; n < pile.barks.size(); ++n) {
         CInterfaceBarkGump* bark = pile.barks[n].Get();
         if (n >= places.size()) {

@@ -3,6 +3,8 @@
 // object keeps the journal panes up to date.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "client3d/gumps/interface_gump.h"
@@ -14,6 +16,7 @@ struct InterfaceRegistry;
 
 namespace BarkId {
 constexpr int kText = 30010;
+constexpr int kItemInfoLine = 30022;
 constexpr int kJournalPane = 90003;
 constexpr int kPartyPane = 90002;
 } // namespace BarkId
@@ -48,6 +51,32 @@ public:
     Ticks duration = 0;
     WeakHandle<CTileObject> owner;
     WeakHandle<CElement> textElement;
+
+protected:
+    /// For a kind of bark that sizes and builds itself: the text shown, not yet its children.
+    CInterfaceBarkGump(const OverheadText& text, CTileObject* owner, Ticks duration);
+};
+
+/// What an item is, over it: its name, and under it one line of who made it and what it does. An item shows one at a
+/// time, and one over a window stands a little higher, clear of the pointer that asked for it.
+class CInterfaceItemPropGump : public CInterfaceBarkGump {
+public:
+    /// How much higher than a bark the description stands over a point of a window.
+    static constexpr int kRaisedOverWindow = 20;
+
+    /// `line` may be empty. Neither goes into the journal here: its maker has put them there. Its time counts from the
+    /// name alone.
+    CInterfaceItemPropGump(const OverheadText& title, std::u16string_view line, CTileObject* owner);
+
+    void OnChildAdded(CElement* child) override;
+    bool IsItemPropertyGump() const override { return true; }
+
+    std::u16string line;
+    WeakHandle<CElement> lineElement;
+
+private:
+    /// The name's height as it wraps; the line goes directly under it.
+    int titleHeight_ = 0;
 };
 
 /// The overhead texts and the system messages of the 3D program, as the core sees them.
@@ -66,6 +95,8 @@ public:
 
     void ShowSystemText(HueId hue, SpeechFont font, std::string_view text) override;
     void ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text) override;
+    /// Replaces the description the item shows, if any.
+    void ShowItemInfo(CTileObject& item, const OverheadText& title, std::u16string_view line);
     void JournalLineAdded(const JournalEntry& newest) override;
 
     /// The barks of an object, or of none, newest first.
@@ -83,7 +114,8 @@ private:
         std::vector<WeakHandle<CInterfaceBarkGump>> barks; ///< Newest first.
     };
 
-    void Show(CTileObject* object, const OverheadText& text);
+    /// With a line, the item's description.
+    void Show(CTileObject* object, const OverheadText& text, std::optional<std::u16string_view> line = {});
     /// The pile in the world, or the one over that element.
     Pile* FindPile(const CTileObject* object, const CElement* anchor = nullptr);
     const Pile* FindPile(const CTileObject* object, const CElement* anchor = nullptr) const;

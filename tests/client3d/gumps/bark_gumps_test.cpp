@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "chat/bark_rules.h"
 #include "client3d/gumps/bark_gumps.h"
 #include "client3d/ui/interface_manager.h"
+#include "settings/speech_settings.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
+#include "world/objects/item.h"
 #include "world/objects/mobile.h"
 #include "world/objects/target_mode.h"
 
@@ -70,4 +73,46 @@ TEST_F(BarkMouse, ItsLettersAreOutlinedInBlack)
         }
     EXPECT_GT(text, 0);
     EXPECT_GT(outline, text / 2);
+}
+
+TEST_F(BarkMouse, AnItemsDescriptionShowsItsLineUnderTheNameAndLastsByTheNameAlone)
+{
+    CItem& sword = AddItem(0x40000010, 0x0F61, {1001, 1001, 0});
+    SpeechSettings::Get().barkTimeModifier = 250;
+    const std::tuple<std::u16string, std::u16string, Ticks> cases[] = {
+        {u"sword", u"by Ann [sharp/uses: 12]", 2000}, // at least two seconds, however long the line
+        {u"a fine long sword", u"", 3400},            // 200 ms for each letter of the name; the setting counts not
+    };
+    for (const auto& [title, line, duration] : cases) {
+        auto* info = new CInterfaceItemPropGump({.text = title, .wide = true, .hue = 1153}, line, &sword);
+        info->SetContainer(nullptr);
+        EXPECT_TRUE(info->IsBarkGump() && info->IsItemPropertyGump());
+        EXPECT_EQ(info->duration, duration) << UniStrToUtf8(title);
+        const CElement* name = info->textElement.Get();
+        const CElement* below = info->lineElement.Get();
+        ASSERT_TRUE(name != nullptr && below != nullptr);
+        EXPECT_EQ(below->y, name->y + name->height);
+        EXPECT_EQ(info->height, name->height + below->height + 2);
+        EXPECT_EQ(below->height > 0, !line.empty());
+    }
+    SpeechSettings::Get().barkTimeModifier = 100;
+}
+
+TEST_F(BarkMouse, AnItemsDescriptionIsAsWideAsItsLongerLineWhichNeverWraps)
+{
+    CItem& sword = AddItem(0x40000010, 0x0F61, {1001, 1001, 0});
+    const std::u16string line(120, u'w');
+    auto* info = new CInterfaceItemPropGump({.text = u"sword", .wide = true, .hue = 1153}, line, &sword);
+    info->SetContainer(nullptr);
+    Frame();
+    const CElement* name = info->textElement.Get();
+    const CElement* below = info->lineElement.Get();
+    ASSERT_TRUE(name != nullptr && below != nullptr);
+    EXPECT_GT(info->width, kBarkWrapWidth);
+    EXPECT_EQ(below->height, name->height) << "one line";
+    int drawn = 0;
+    for (int y = 0; y < below->height; ++y)
+        for (int x = 0; x < below->width; ++x)
+            drawn += below->Buffer().At({x, y}) != 0 ? 1 : 0;
+    EXPECT_GT(drawn, 0);
 }

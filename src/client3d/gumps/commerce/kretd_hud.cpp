@@ -1,6 +1,6 @@
 #include "client3d/gumps/commerce/kretd_hud.h"
 
-#include "chat/bark_rules.h"
+#include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/commerce/item_properties.h"
 #include "client3d/gumps/commerce/popup_menu.h"
@@ -8,7 +8,6 @@
 #include "client3d/gumps/items/object_handles.h"
 #include "client3d/ui/colour_elements.h"
 #include "client3d/ui/interface_manager.h"
-#include "platform/clock.h"
 #include "seam/overhead_text_ui.h"
 #include "settings/filter_lists.h"
 #include "world/magic/spellbook.h"
@@ -35,25 +34,11 @@ void KretdHud::OnItemPropsChanged()
 void KretdHud::ShowEquipmentInfo(Serial object, std::u16string_view title, std::u16string_view details)
 {
     CItem* item = FindObjectBySerial(object);
-    if (item == nullptr)
+    auto* barks = dynamic_cast<KretdBarks*>(&OverheadTextUi::Get());
+    if (item == nullptr || barks == nullptr)
         return;
-    OverheadTextUi& texts = OverheadTextUi::Get();
-    // A newer description of the item replaces the one it still shows.
-    if (const auto earlier = equipmentInfo_.find(object); earlier != equipmentInfo_.end()) {
-        const std::vector<OverheadText> shown = texts.GetTexts(*item);
-        for (std::size_t index = shown.size(); index-- > 0;)
-            if (shown[index].text == earlier->second) {
-                texts.RemoveText(*item, static_cast<int>(index));
-                break;
-            }
-    }
-    std::u16string text(title);
-    if (!details.empty())
-        text += u"\n" + std::u16string(details);
-    equipmentInfo_[object] = text;
     // The core has put both lines into the journal already.
-    const OverheadText::Timing timing{.shownAt = GetTimeMs(), .duration = GetBarkDuration(text.size())};
-    texts.ShowText(*item, {.text = std::move(text), .wide = true, .hue = EquipmentInfo::kHue, .timing = timing});
+    barks->ShowItemInfo(*item, {.text = std::u16string(title), .wide = true, .hue = EquipmentInfo::kHue}, details);
 }
 
 void KretdHud::OpenContextMenuFromServer()

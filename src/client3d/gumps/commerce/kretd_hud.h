@@ -2,7 +2,6 @@
 // quest arrow, and the closing of windows by kind at the server's word.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "seam/hud_ui.h"
@@ -24,8 +23,6 @@ public:
     void CloseWindows(ClosableWindow kind, Serial owner) override;
 
 private:
-    /// The description each item shows over it, to be replaced by a newer one.
-    std::map<Serial, std::u16string> equipmentInfo_;
     /// Showing the item-properties icon or not applies the mode again.
     SettingWatch itemPropsIcon_;
 };
