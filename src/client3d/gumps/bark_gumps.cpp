@@ -413,29 +413,16 @@ void KretdBarks::Restack(Pile& pile)
     }
     const Rect view = GameViewRect();
     const Rect box = GetBarkBox(view);
-    std::vector<Size> sizes;
-    sizes.reserve(pile.barks.size());
-    for (const auto& bark : pile.barks)
-        sizes.push_back({bark->width, bark->height});
     const CTileObject* object = pile.owner.Get();
     const ObjectView* picture = object != nullptr ? object->FindView() : nullptr;
     // The object's anchor is a point of the world: the view's scroll and place make it one of the screen.
     const CGameView3D* shown = CGameView3D::Find();
     const Point toScreen = GetGameWindowScreenPos() - (shown != nullptr ? shown->Scroll() : Point{});
     const Point anchor = picture != nullptr ? picture->GetTextAnchor() + toScreen : Point{box.left, box.bottom};
-    const std::vector<Point> places = StackBarks(sizes, anchor, box);
-    for (std::size_t n = 0; n < pile.barks.size(); ++n) {
-        CInterfaceBarkGump* bark = pile.barks[n].Get();
-        if (n >= places.size()) {
-            // No room for the oldest: they go.
-            CloseElement(bark);
-            continue;
-        }
-        bark->x = pile.ownerless ? box.left : places[n].x;
-        bark->y = places[n].y;
-        bark->Invalidate();
-    }
-    std::erase_if(pile.barks, [](const auto& bark) { return bark.Get() == nullptr || bark->IsClosed(); });
+    Place(pile, StackBarks(SizesOf(pile), anchor, box), [&](CInterfaceBarkGump& bark, Point at) {
+        bark.x = pile.ownerless ? box.left : at.x;
+        bark.y = at.y;
+    });
 }
 
 void KretdBarks::RestackOverWindow(Pile& pile)
@@ -445,26 +432,39 @@ void KretdBarks::RestackOverWindow(Pile& pile)
         return;
     // Over the clicked point, kept on the screen, and carried along by the window.
     CElement* window = element->GetRoot();
-    std::vector<Size> sizes;
-    sizes.reserve(pile.barks.size());
-    for (const auto& bark : pile.barks)
-        sizes.push_back({bark->width, bark->height});
     const Rect screen = Rect::At({0, 0}, Host().ScreenSize());
     Point anchor = element->ScreenPosition() + pile.anchorPoint;
     if (!pile.barks.empty() && pile.barks.front()->IsItemPropertyGump())
         anchor.y -= CInterfaceItemPropGump::kRaisedOverWindow;
-    const std::vector<Point> places = StackBarks(sizes, anchor, screen);
+    Place(pile, StackBarks(SizesOf(pile), anchor, screen), [&](CInterfaceBarkGump& bark, Point at) {
+        bark.x = at.x;
+        bark.y = at.y;
+        bark.window = window;
+        bark.overWindow = true;
+        bark.inWindow = at - window->ScreenPosition();
+    });
+}
+
+std::vector<Size> KretdBarks::SizesOf(const Pile& pile)
+{
+    std::vector<Size> sizes;
+    sizes.reserve(pile.barks.size());
+    for (const auto& bark : pile.barks)
+        sizes.push_back({bark->width, bark->height});
+    return sizes;
+}
+
+void KretdBarks::Place(Pile& pile, const std::vector<Point>& places,
+                       const std::function<void(CInterfaceBarkGump&, Point)>& put)
+{
     for (std::size_t n = 0; n < pile.barks.size(); ++n) {
         CInterfaceBarkGump* bark = pile.barks[n].Get();
         if (n >= places.size()) {
+            // No room for the oldest: they go.
             CloseElement(bark);
             continue;
         }
-        bark->x = places[n].x;
-        bark->y = places[n].y;
-        bark->window = window;
-        bark->overWindow = true;
-        bark->inWindow = places[n] - window->ScreenPosition();
+        put(*bark, places[n]);
         bark->Invalidate();
     }
     std::erase_if(pile.barks, [](const auto& bark) { return bark.Get() == nullptr || bark->IsClosed(); });

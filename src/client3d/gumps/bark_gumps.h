@@ -3,6 +3,7 @@
 // object keeps the journal panes up to date.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -121,6 +122,10 @@ private:
     const Pile* FindPile(const CTileObject* object, const CElement* anchor = nullptr) const;
     void Restack(Pile& pile);
     void RestackOverWindow(Pile& pile);
+    static std::vector<Size> SizesOf(const Pile& pile);
+    /// Puts each bark where `places` says, through `put`; the oldest, for which there is no place, go.
+    static void Place(Pile& pile, const std::vector<Point>& places,
+                      const std::function<void(CInterfaceBarkGump&, Point)>& put);
     void Prune();
 
     std::vector<Pile> piles_;
