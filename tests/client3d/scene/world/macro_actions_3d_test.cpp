@@ -2,6 +2,7 @@
 
 #include "chat/chat_module.h"
 #include "client3d/scene/world/macro_actions_3d.h"
+#include "data/mob_types.h"
 #include "net/session_state.h"
 #include "seam/program_traits.h"
 #include "session/macros/macro_runner.h"
@@ -94,6 +95,31 @@ TEST_F(Macros3D, ACommandLineIsRoutedByItsFirstCharacterWhichIsNeverSent)
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0][0], 0xB3);
     EXPECT_EQ(sent[0].size(), 3U + 4U + 2U + 5U * 2U + 2U);
+}
+
+TEST_F(Macros3D, APartyLineGoesToThePartyAndADotLineIsSpeechForABodyWithoutCommands)
+{
+    // "quit" leaves the party: the remove request names the player.
+    SendSpeechLine3D(u"/quit");
+    std::vector<Bytes> sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0][0], 0xBF);
+
+    ASSERT_FALSE(CMobTypeTable::MayUseCommands(GetPlayer().graphic));
+    for (const std::u16string_view line : {u".where", u"=where"}) {
+        Advance(5000);
+        SendSpeechLine3D(line);
+        sent = TakeSentPackets();
+        ASSERT_EQ(sent.size(), 1U);
+        EXPECT_EQ(sent[0][0], 0xAD);
+        EXPECT_EQ(sent[0][3], 0);
+        // The marker is not said: the line ends with "where" and its terminator.
+        const Bytes tail(sent[0].end() - 12, sent[0].end());
+        EXPECT_EQ(tail, (Bytes{0, 'w', 0, 'h', 0, 'e', 0, 'r', 0, 'e', 0, 0}));
+    }
+    EXPECT_TRUE(std::ranges::none_of(textUi.messages, [](const auto& message) {
+        return std::string_view(message.text).starts_with("You are at:");
+    }));
 }
 
 TEST_F(Macros3D, OutOfTheWorldOnlyTheActionsThatNeedNoCharacterRun)
