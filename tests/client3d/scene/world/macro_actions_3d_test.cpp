@@ -62,6 +62,21 @@ TEST_F(Macros3D, TheTableHoldsFiftyEightActionsInTheFilesOrder)
     EXPECT_EQ(table[57].name, "BandageSelf");
     for (const MacroActionInfo& info : table)
         EXPECT_NE(info.run, nullptr) << info.name;
+
+    // The target system and the buff bar are `client`'s alone, the command line and the camera this program's.
+    using enum MacroActionType;
+    const auto has = [](std::span<const MacroActionInfo> actions, MacroActionType type) {
+        return std::ranges::find(actions, type, &MacroActionInfo::type) != actions.end();
+    };
+    for (const MacroActionType type :
+         {SelectNext, SelectPrevious, SelectNearest, AttackSelectedTarget, UseSelectedTarget, CurrentTarget,
+          ToggleTargetSystem, ToggleBuffIconWindow, BandageTarget}) {
+        EXPECT_FALSE(has(table, type)) << static_cast<int>(type);
+        EXPECT_TRUE(has(ClientMacroActions(), type)) << static_cast<int>(type);
+    }
+    for (const MacroActionType type : {PrevCommand, NextCommand, ZoomIn, ZoomOut, ToggleZoomLock, EchoCameraDistance,
+                                       DefaultCameraDistance, SetCameraDistance})
+        EXPECT_FALSE(has(ClientMacroActions(), type)) << static_cast<int>(type);
 }
 
 TEST_F(Macros3D, EachActionThatTalksToTheServerSendsItsOwnRequest)
