@@ -106,7 +106,7 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
     ApplyDefaultMaterial();
 
     ApplyRenderState(context);
-    SetMipFilter(Has(kLinearMipFilter) ? TextureFilter::Linear : TextureFilter::Point);
+    SetMipFilter(Has(kLinearMipFilter) ? TextureFilter::Linear : TextureFilter::None);
     EnableLinearFiltering();
     if (!shadowPass) {
         SetZEnable(true);

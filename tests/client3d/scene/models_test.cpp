@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <utility>
 
 #include "client3d/device/client_random.h"
@@ -557,6 +558,22 @@ TEST_F(ModelsTest, AHeldAndAWornModelAreDrawnWithTheirOwnBlending)
     EXPECT_GT(drawnWith(BlendFactor::SourceColor), 0) << "the sword";
     EXPECT_GT(drawnWith(BlendFactor::DestColor), 0) << "the shirt";
     EXPECT_GT(drawnWith(BlendFactor::SourceAlpha), 0) << "the body itself";
+}
+
+TEST_F(ModelsTest, OnlyANodeThatAsksForItIsDrawnWithMipMaps)
+{
+    Person man(manager, kMan);
+    man.Dress();
+    const auto mipFilters = [&] {
+        std::set<std::uint32_t> filters;
+        for (const RecordedDraw& draw : DrawScene(context, device, {man.node.get()}, {}, 4, false)) {
+            filters.insert(draw.Stage(0, StageState::MipFilter));
+        }
+        return filters;
+    };
+    EXPECT_EQ(mipFilters(), (std::set{static_cast<std::uint32_t>(TextureFilter::Linear)})) << "as a new node asks";
+    man.node->flags &= ~CGrannyModelNode::kLinearMipFilter; // as in the interface's views
+    EXPECT_EQ(mipFilters(), (std::set{static_cast<std::uint32_t>(TextureFilter::None)}));
 }
 
 TEST_F(ModelsTest, PicturesOfCharactersInMotion)
