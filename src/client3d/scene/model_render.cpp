@@ -80,8 +80,13 @@ void CGrannyModelNode::Render(SceneContext& context)
     if (!Has(SceneFlag::kVisible) || !sequence_) {
         return;
     }
+    // A translucent model needs its material's alpha, which only lighting uses. The switch itself is turned on for
+    // the draw, so that the shadows and trails, which put the lighting back as they end, put it back on.
     const bool forceLighting = opacity < 0.99F;
+    bool& lighting = RenderStateCache::Get().lighting;
+    const bool lightingSetting = lighting;
     if (forceLighting) {
+        lighting = true;
         context.Device().SetRenderState(RenderState::Lighting, 1);
     }
     int drawn = 0;
@@ -91,6 +96,7 @@ void CGrannyModelNode::Render(SceneContext& context)
     drawn += DrawPass(context, false);
     (void)drawn;
     if (forceLighting) {
+        lighting = lightingSetting;
         ApplyLightingSetting();
     }
 }

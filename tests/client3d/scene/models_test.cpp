@@ -539,6 +539,31 @@ TEST_F(ModelsTest, ACharacterIsDrawnWithTheDefaultMaterialInTheModelBrightnessAn
     CGrannyModelNode::modelBrightness = brightness;
 }
 
+TEST_F(ModelsTest, ATranslucentModelIsLitEvenWhenLightingIsOffAndItsShadowWasDrawnFirst)
+{
+    Person man(manager, kMan);
+    man.Wear(kShirt);
+    man.Dress();
+    man.node->opacity = 0.45F;
+    RenderStateCache::Get().lighting = false;
+    for (const ShadowQuality quality : {ShadowQuality::Blob, ShadowQuality::Projected, ShadowQuality::Offset}) {
+        SCOPED_TRACE(static_cast<int>(quality));
+        CGrannyModelNode::shadowQuality = quality;
+        int lit = 0;
+        for (const RecordedDraw& draw : DrawScene(context, device, {man.node.get()}, {}, 4)) {
+            // The model's own draws are those with its texture.
+            if (draw.textures[0] != nullptr && draw.material.diffuse[3] < 1.0F) {
+                EXPECT_EQ(draw.State(RenderState::Lighting), 1U);
+                ++lit;
+            }
+        }
+        EXPECT_GT(lit, 0);
+        EXPECT_EQ(device.State(RenderState::Lighting), 0U) << "the setting is back once drawn";
+    }
+    RenderStateCache::Get().lighting = true;
+    CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
+}
+
 TEST_F(ModelsTest, AHeldAndAWornModelAreDrawnWithTheirOwnBlending)
 {
     Person man(manager, kMan);
