@@ -39,8 +39,10 @@ public:
     void PlaceGameView(Point at);
     CGameView3D* GameView() { return world_.GameView(); }
 
-    /// The world's 76 ms and 33 ms groups, when they are due.
-    void RunGroups(Ticks now);
+    /// The game view's effects and death fade, a step each 33 ms group.
+    void StepEffects();
+    /// The program ends: the death fade and every effect go while the view and the connection still exist.
+    void ReleaseWorldScene();
     /// The scene of one frame: the frame's time step, the model clock, and the world drawn into the game view.
     void Render(RenderDevice& device);
     /// The models that windows show this frame, over the interface, in a front view of the whole screen.
@@ -57,6 +59,4 @@ private:
     bool viewOpen_ = false;
     bool plansRead_ = false;
     Size screen_;
-    Ticks lastLogic_ = 0;
-    Ticks lastEffects_ = 0;
 };

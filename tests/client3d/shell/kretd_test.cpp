@@ -86,7 +86,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
         });
         EXPECT_EQ(kretd.AtExit().Names(),
                   (std::vector<std::string>{"report log", "game core", "unicode fonts", "art substitution table",
-                                            "3D systems", "interface definitions", "last", "second"}));
+                                            "3D systems", "application", "interface definitions", "last", "second"}));
         // The survey of the machine names this program as the fourth of the family.
         EXPECT_EQ(SystemSurvey::Get().record.clientRunning, 4);
         fixture.log.calls.clear();
