@@ -770,6 +770,20 @@ SavedInTown SaveInTown(Kretd& kretd)
 
 } // namespace
 
+TEST_F(KretdInTown, TheFirstSaveOfACharacterPutsItsFilesIntoItsNewFolderBesideTheDesktop)
+{
+    EnterTown();
+    const auto desktop = GetCharacterFilePath(kDesktopFileName);
+    ASSERT_TRUE(desktop);
+    ASSERT_FALSE(FolderExists(desktop->Folder().Text()));
+    const std::string shared = JoinPath(fixture.folder.Path(), "macros3d.txt");
+    const std::optional<Bytes> sharedBefore = ReadWholeFile(shared);
+    kretd->SaveDesktop();
+    EXPECT_TRUE(FileExists(desktop->Text()));
+    EXPECT_TRUE(FileExists(GetCharacterFilePath("macros3d.txt")->Text()));
+    EXPECT_EQ(ReadWholeFile(shared), sharedBefore) << "the shared macros are every other character's";
+}
+
 TEST_F(KretdInTown, ClosingTheWindowAtTheLoginAfterAVisitSavesTheCharactersFilesIntoItsFolder)
 {
     EnterTown();
