@@ -221,7 +221,7 @@ private:
         /// As Ctrl+V does: the keys go the way typed ones go.
         void PasteClipboardText() override { shell_.PasteClipboardText(); }
         void OpenWebPage(std::string_view address) override { shell_.OpenWebPage(address); }
-        /// As the window's end does, the desktop is saved first.
+        /// The window's end, which saves the player's files first.
         void Quit() override { shell_.RequestExit(); }
 
     private:
