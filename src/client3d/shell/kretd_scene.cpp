@@ -107,8 +107,11 @@ void KretdScene::StartTextures(RenderDevice& device, Size screen)
     // The plans are the same on every device; only the first reading shows the loading screens.
     if (plansRead_)
         world_.LoadTextures(dataFolder_);
-    if (viewOpen_)
+    // The view comes back only into the window that still holds it.
+    if (viewOpen_ && MapElement() != nullptr)
         OpenGameView(screen);
+    else
+        viewOpen_ = false;
 }
 
 bool KretdScene::LoadTextures(const std::function<void(int stage)>& stage)
@@ -185,6 +188,9 @@ void KretdScene::Render(RenderDevice& device)
     models_->AdvanceTime(renderer.frameDuration);
     CGrannyModelNode::shadowQuality = static_cast<ShadowQuality>(GetEffectiveDetailLevel());
 
+    // Closing the window that holds the view releases the view: the world shows nothing until a new one opens.
+    if (viewOpen_ && MapElement() == nullptr)
+        CloseGameView();
     CGameView3D* view = world_.GameView();
     if (CMap3DElement* map = MapElement(); map != nullptr && view != nullptr) {
         // The window that holds the view may have moved or been resized.

@@ -806,6 +806,25 @@ TEST_F(KretdInTown, ClosingTheWindowAtTheLoginAfterAVisitSavesTheCharactersFiles
     EXPECT_EQ(ReadWholeFile(saved.desktop), saved.desktopBytes) << "no empty desktop over the real one";
 }
 
+TEST_F(KretdInTown, TheGameViewGoesWithItsWindowAtTheLoginAndAFullScreenThereDoesNotBringItBack)
+{
+    EnterTown();
+    ReturnToLoginScreen();
+    RunPass();
+    EXPECT_EQ(Interface().gameViewElement, nullptr);
+    EXPECT_EQ(CGameView3D::Find(), nullptr);
+    kretd->ToggleFullScreen();
+    RunPass();
+    EXPECT_EQ(Interface().gameViewElement, nullptr) << "nothing behind the login windows takes their mouse";
+    EXPECT_EQ(CGameView3D::Find(), nullptr);
+    EXPECT_NE(Shown(LoginId::kAccountLogin), nullptr);
+
+    kretd->ToggleFullScreen();
+    ASSERT_NO_FATAL_FAILURE(EnterTheWorld());
+    EXPECT_NE(Interface().gameViewElement, nullptr);
+    EXPECT_NE(CGameView3D::Find(), nullptr);
+}
+
 TEST_F(KretdInTown, BackAtTheLoginTheWorldsEffectsAndTheDeathFadeHaveGone)
 {
     EnterTown();
