@@ -24,7 +24,7 @@ public:
     KretdScene(const KretdScene&) = delete;
     KretdScene& operator=(const KretdScene&) = delete;
 
-    /// The world's textures on a new device, and the game view again when it was open.
+    /// The world's textures on a new device, and the game view again while the window that holds it is open.
     void StartTextures(RenderDevice& device, Size screen);
     /// The first reading of the packing plans, once a device exists; `stage` is told of each stage of loading (1 to
     /// 3). False when the plans that the program cannot run without are missing.
