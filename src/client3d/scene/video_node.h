@@ -25,7 +25,6 @@ public:
     /// finished once the last frame has been shown.
     void Render(SceneContext& context) override;
 
-    bool IsOpen() const { return open_; }
     bool IsFinished() const { return finished_; }
 
     /// Where the picture's top left corner stands on the screen.

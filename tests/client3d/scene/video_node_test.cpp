@@ -55,7 +55,6 @@ TEST_F(VideoNode, TheFirstFrameIsCopiedDoubledOverBlackBetweenTwoScenesAndClippe
     Paint(0xFFFF);
     CVideoNode node;
     ASSERT_TRUE(node.Open(path, kPicture, true));
-    EXPECT_TRUE(node.IsOpen());
     node.destination = {100, 50};
     node.Render(context);
 
@@ -104,7 +103,6 @@ TEST_F(VideoNode, AVideoThatCannotOpenIsFinishedAtOnceAndDrawsNothing)
         SCOPED_TRACE(file);
         CVideoNode failed;
         EXPECT_FALSE(failed.Open(file, kPicture, true));
-        EXPECT_FALSE(failed.IsOpen());
         EXPECT_TRUE(failed.IsFinished());
         failed.Render(context);
         EXPECT_TRUE(device.calls.empty());
