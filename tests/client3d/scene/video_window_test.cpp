@@ -1,21 +1,18 @@
 // The video node on the OpenGL device in a window, on Mesa: the picture is saved for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "audio/intro_video.h"
 #include "audio/sound/sound_effects.h"
-#include "client3d/device/render_states.h"
-#include "client3d/device/renderer.h"
 #include "client3d/device/texel_formats.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/video_node.h"
-#include "platform/clock.h"
-#include "platform/gl/gl_frame_host.h"
 #include "platform/media/video_file.h"
 #include "support/files/sample_folder.h"
 #include "support/pixels/screenshot.h"
+
+#include "scene_window.h"
 
 namespace {
 
@@ -24,35 +21,12 @@ constexpr Size kPicture{320, 160};
 constexpr DeviceColor kBehind = 0xFF3060C0;
 constexpr DeviceColor kAfter = 0xFFFF0000;
 
-struct VideoWindow : ::testing::Test {
-    ManualClock clock;
-    RenderStateCache cache;
-    RendererState renderer;
+struct VideoWindow : SceneWindow {
+    VideoWindow() : SceneWindow(kWindow) {}
+
     SoundState sound;
     IntroVideo video;
-    std::unique_ptr<FrameHost> host;
     const std::string path = SampleDataFolder() + "/music/intro.bik";
-
-    void SetUp() override
-    {
-        if (std::getenv("DISPLAY") == nullptr) {
-            if (std::getenv("KESTRAL_REQUIRE_GL") != nullptr)
-                FAIL() << "No display to open a window on";
-            GTEST_SKIP() << "No display to open a window on";
-        }
-        host = OpenGlWindowHost();
-        ASSERT_TRUE(host->StartRenderer(kWindow, false)) << host->GetFailure();
-        cache.device = host->GetDevice();
-        OnDeviceStarted();
-    }
-
-    void TearDown() override
-    {
-        if (!host)
-            return;
-        OnDeviceStopping();
-        host->StopRenderer();
-    }
 };
 
 /// The largest difference of one channel, in 8-bit steps.
