@@ -104,6 +104,12 @@ public:
         return stages_[static_cast<std::size_t>(stage)][static_cast<std::size_t>(state)];
     }
     const DeviceTexture* BoundTexture(int stage) const { return textures_[static_cast<std::size_t>(stage)]; }
+    /// A pixel of the back buffer as the last `UnlockBackBuffer` left it, in 5-6-5.
+    std::uint16_t BackBufferAt(Point at) const
+    {
+        return backBuffer_[static_cast<std::size_t>(at.y) * static_cast<std::size_t>(target_.width) +
+                           static_cast<std::size_t>(at.x)];
+    }
     int LiveTextureCount() const { return liveTextures_; }
 
     /// The draws since the last `Present`, and the number of frames presented.

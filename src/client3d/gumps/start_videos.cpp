@@ -62,15 +62,16 @@ CLogoVideo::CLogoVideo(std::string_view sequence, int next, bool canSkip)
     const Size screen = Host().ScreenSize();
     width = screen.width;
     height = screen.height;
-    CreateBuffer();
     SetKeyboardFocus(this);
     SetContainer(nullptr);
     SetExclusiveDrawElement(this);
+    scene_.SetViewportFront(0, 0, screen.width, screen.height);
 
+    videoNode = std::make_unique<CVideoNode>();
     const Sequence* known = FindSequence(sequence);
     if (known == nullptr)
         return;
-    pictureAt = {(screen.width - kPictureWidth) / 2, (screen.height - known->pictureHeight) / 2};
+    const Point pictureAt{(screen.width - kPictureWidth) / 2, (screen.height - known->pictureHeight) / 2};
     if (known->caption) {
         CDecorationBlank* strip = MakeCaption();
         strip->SetContainer(this);
@@ -80,7 +81,8 @@ CLogoVideo::CLogoVideo(std::string_view sequence, int next, bool canSkip)
         captionFirstFrame = 85;
         captionLastFrame = 145;
     }
-    playing = OpenIntroVideo(GetDataFilePath("music/" + std::string(sequence)), known->size, true);
+    videoNode->destination = pictureAt;
+    playing = videoNode->Open(GetDataFilePath("music/" + std::string(sequence)), known->size, true);
     done = !playing;
     if (playing)
         SetMusicEnabled(false);
@@ -114,13 +116,12 @@ bool CLogoVideo::OnKey(int /*code*/)
     return true;
 }
 
-void CLogoVideo::DrawVideo(const std::optional<Rect>& clip)
+void CLogoVideo::ShowVideo()
 {
-    if (playing && !done) {
-        buffer_.Clear();
-        done = !ShowIntroVideoFrame(Pixels(), pictureAt);
-        drawn = false;
-        Invalidate();
+    done = videoNode->IsFinished();
+    if (!done && Interface().display != nullptr) {
+        scene_.AttachObject(videoNode.get());
+        Interface().display->ShowScene(scene_);
     }
     if (CDecorationBlank* strip = caption.Get()) {
         const int frame = GetIntroVideoFrame();
@@ -129,7 +130,6 @@ void CLogoVideo::DrawVideo(const std::optional<Rect>& clip)
         else
             strip->Hide();
     }
-    CElement::Draw(clip);
 }
 
 void CLogoVideo::Draw(const std::optional<Rect>& clip)
@@ -138,13 +138,13 @@ void CLogoVideo::Draw(const std::optional<Rect>& clip)
         CloseElement(this);
         return;
     }
-    DrawVideo(clip);
+    ShowVideo();
+    CElement::Draw(clip);
 }
 
 void CLogoVideo::OnClosing()
 {
-    if (playing)
-        CloseIntroVideo();
+    videoNode.reset();
     playing = false;
     // Also when the whole interface closes with the video: the music is the player's again.
     SetMusicEnabled(savedMusicEnabled);
@@ -172,6 +172,8 @@ void CIntroVideo::Draw(const std::optional<Rect>& clip)
         CloseElement(this);
         return;
     }
+    ShowVideo();
+    // By the frame just shown.
     if (CTextArea* lines = subtitle.Get()) {
         const int frame = GetIntroVideoFrame();
         const CStringTable* table = FindStringTable("intro");
@@ -183,7 +185,7 @@ void CIntroVideo::Draw(const std::optional<Rect>& clip)
         if (lines->GetText() != shown)
             lines->SetDisplayText(shown);
     }
-    DrawVideo(clip);
+    CElement::Draw(clip);
 }
 
 void CIntroVideo::OnClosing()

@@ -1,7 +1,14 @@
 // The videos of the start: the studio's logo and the intro, each over the whole screen while nothing else of the
 // interface is drawn, each leading to the next step when it ends: the next video or the account login.
+//
+// An element holds the video's scene node and shows it in the interface's scene each frame until the node has shown
+// the last frame; its captions and subtitles are drawn over the video as ordinary elements.
 #pragma once
 
+#include <memory>
+
+#include "client3d/scene/scene_view.h"
+#include "client3d/scene/video_node.h"
 #include "client3d/ui/decorations.h"
 #include "client3d/ui/text_elements.h"
 
@@ -29,21 +36,24 @@ public:
 
     int nextStep = StartStep::kNothing;
     bool playing = false;
+    /// Opened by the element; it goes with the element, and the video closes with it.
+    std::unique_ptr<CVideoNode> videoNode;
     bool savedMusicEnabled = false;
     bool done = false;
     bool skippable = false;
     WeakHandle<CDecorationBlank> caption;
     int captionFirstFrame = 0;
     int captionLastFrame = 0;
-    /// Where the picture stands on the screen.
-    Point pictureAt;
 
 protected:
-    /// Draws the frame that is due and shows the caption while its frames run.
-    void DrawVideo(const std::optional<Rect>& clip);
+    /// Shows the video's node until it has finished, and the caption while its frames run.
+    void ShowVideo();
 
 private:
     void Skip();
+
+    /// The interface's scene for the node: over the whole screen.
+    CSceneView scene_{1};
 };
 
 class CIntroVideo : public CLogoVideo {

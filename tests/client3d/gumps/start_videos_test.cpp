@@ -2,12 +2,15 @@
 
 #include "audio/intro_video.h"
 #include "audio/music/music.h"
+#include "client3d/device/renderer.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/login_backdrop.h"
 #include "client3d/gumps/start_videos.h"
+#include "client3d/ui/device_display.h"
 #include "client3d/ui/interface_manager.h"
 #include "data/language.h"
 #include "support3d/interface_fixture.h"
+#include "support3d/recording_device.h"
 
 namespace {
 
@@ -37,6 +40,29 @@ struct StartVideos : InterfaceFixture, testing::Test {
     InterfaceHost* ownHost;
 
     static bool LoginShown() { return FindTopLevelGumpById(nullptr, {LoginId::kAccountLogin}) != nullptr; }
+};
+
+/// The videos on a device, which their nodes write the frames into.
+struct StartVideosOnTheDevice : StartVideos {
+    StartVideosOnTheDevice()
+    {
+        cache.device = &device;
+        state.display = &shown;
+        BeginSceneOnce();
+    }
+    ~StartVideosOnTheDevice() override
+    {
+        // The windows go while the display that shows them exists.
+        host.quitting = true;
+        DeleteAllTopLevel();
+        FreeClosedElements();
+        state.display = &display;
+    }
+
+    RecordingDevice device;
+    RenderStateCache cache;
+    RendererState renderer;
+    DeviceInterfaceDisplay shown;
 };
 
 } // namespace
@@ -105,6 +131,37 @@ TEST_F(StartVideos, AVideoDeletedWithEveryWindowClosesAndGivesTheMusicBack)
     EXPECT_FALSE(intro);
     EXPECT_FALSE(IsIntroVideoOpen());
     EXPECT_TRUE(IsMusicEnabled());
+}
+
+TEST_F(StartVideosOnTheDevice, TheIntroIsShownThroughItsNodeUntilItsLastFrameAndThenTheLoginFollows)
+{
+    WeakHandle<CElement> intro = new CIntroVideo(StartStep::kLogin, true);
+    auto* video = static_cast<CIntroVideo*>(intro.Get());
+    ASSERT_TRUE(video->playing);
+    // The frames go to the screen, not through a picture of the element's own.
+    EXPECT_TRUE(video->Buffer().IsEmpty());
+    const Size screen = Host().ScreenSize();
+    const Point picture = video->videoNode->destination;
+    EXPECT_EQ(picture, (Point{(screen.width - 640) / 2, (screen.height - 374) / 2}));
+
+    device.calls.clear();
+    Frame();
+    EXPECT_EQ(device.Count("LockBackBuffer"), 1);
+    EXPECT_EQ(device.BackBufferAt({picture.x / 2, picture.y / 2}), 0);
+    EXPECT_NE(device.BackBufferAt({picture.x + 320, picture.y + 20}), 0);
+    EXPECT_TRUE(renderer.sceneBegun);
+
+    clock.Advance(60'000);
+    Frame();
+    EXPECT_TRUE(video->videoNode->IsFinished());
+    EXPECT_FALSE(LoginShown());
+    device.calls.clear();
+    Frame();
+    EXPECT_EQ(device.Count("LockBackBuffer"), 0);
+    Frame();
+    EXPECT_FALSE(intro);
+    EXPECT_FALSE(IsIntroVideoOpen());
+    EXPECT_TRUE(LoginShown());
 }
 
 TEST_F(StartVideos, TheSkyWrapsWithoutAJumpAndTheSunFlaresAsItClearsTheHills)

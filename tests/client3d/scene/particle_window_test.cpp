@@ -1,19 +1,15 @@
 // Particle effects drawn by the OpenGL device in a window, on Mesa: the picture is saved for a person to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "client3d/device/render_states.h"
-#include "client3d/device/renderer.h"
 #include "client3d/device/texel_formats.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_view.h"
 #include "data/file_manager.h"
-#include "platform/clock.h"
-#include "platform/gl/gl_frame_host.h"
 #include "support/files/sample_folder.h"
 #include "support/pixels/screenshot.h"
+
+#include "scene_window.h"
 
 namespace {
 
@@ -33,37 +29,25 @@ private:
     const CSceneView& view_;
 };
 
-struct ParticleWindow : ::testing::Test {
-    ManualClock clock;
-    FileManager files{SampleDataFolder()};
-    RenderStateCache cache;
-    RendererState renderer;
-    CTextureManager manager;
-    std::unique_ptr<FrameHost> host;
+struct ParticleWindow : SceneWindow {
+    ParticleWindow() : SceneWindow(kWindow) {}
 
     void SetUp() override
     {
-        if (std::getenv("DISPLAY") == nullptr) {
-            // Where a real window is asked for, its absence is a failure.
-            if (std::getenv("KESTRAL_REQUIRE_GL") != nullptr)
-                FAIL() << "No display to open a window on";
-            GTEST_SKIP() << "No display to open a window on";
-        }
-        host = OpenGlWindowHost();
-        ASSERT_TRUE(host->StartRenderer(kWindow, false)) << host->GetFailure();
-        cache.device = host->GetDevice();
-        OnDeviceStarted();
-        StartParticleEffects(SampleDataFolder());
+        SceneWindow::SetUp();
+        if (Started())
+            StartParticleEffects(SampleDataFolder());
     }
 
     void TearDown() override
     {
-        if (!host)
-            return;
-        StopParticleEffects();
-        OnDeviceStopping();
-        host->StopRenderer();
+        if (host)
+            StopParticleEffects();
+        SceneWindow::TearDown();
     }
+
+    FileManager files{SampleDataFolder()};
+    CTextureManager manager;
 };
 
 /// How far a box of the picture is from the ground's colour, summed over its pixels and channels.
