@@ -214,6 +214,7 @@ CCreditsElement::CCreditsElement(int atX, int atY, int w, int h) : CDecoration(a
         lines.push_back({line.text, line.style.colour, line.style.font, extent.width, std::max(lineHeight, 1)});
     }
     lastTime = NowSeconds();
+    focusBefore = Interface().keyboardFocus;
     SetKeyboardFocus(this);
     SetExclusiveDrawElement(this);
     SetContainer(nullptr);
@@ -262,6 +263,15 @@ void CCreditsElement::Animate()
     }
     Invalidate();
     CElement::Animate();
+}
+
+void CCreditsElement::OnClosing()
+{
+    // Typing goes on where it was, in the entry that the roll interrupted.
+    if (CElement* before = focusBefore.Get();
+        before != nullptr && !before->IsClosed() && Interface().keyboardFocus == this)
+        SetKeyboardFocus(before);
+    CDecoration::OnClosing();
 }
 
 int CCreditsElement::RollHeight() const

@@ -87,6 +87,7 @@ public:
     }
     bool HitTest(int /*px*/, int /*py*/, bool /*force*/) override { return true; }
     void Animate() override;
+    void OnClosing() override;
 
     struct Line {
         CUnicodeString text;
@@ -103,6 +104,8 @@ public:
     std::vector<Line> lines;
     WeakHandle<CDecorationBlank> topPage;
     WeakHandle<CDecorationBlank> bottomPage;
+    /// What had the keys before the roll took them: it gets them back when the roll ends.
+    WeakHandle<CElement> focusBefore;
 
 private:
     void DrawLinesInto(CDecorationBlank& page);
