@@ -221,12 +221,6 @@ int CInterfaceShopGump::ItemAvailable(Serial item) const
     return ware != nullptr ? ware->offered : 0;
 }
 
-void CInterfaceShopGump::ClearCart()
-{
-    order.ClearCart();
-    Refresh();
-}
-
 CShopItemRow::CShopItemRow(const Ware& shown, std::u16string_view layout)
     : CInterfaceObjectGump(shown.serial), ware(shown)
 {

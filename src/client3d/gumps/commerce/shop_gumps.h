@@ -38,7 +38,6 @@ public:
     bool IsSale() const { return order.IsSale(); }
     /// How many of the item the shop offers, 0 for one it does not.
     int ItemAvailable(Serial item) const;
-    void ClearCart();
 
     Serial vendor;
     ShopOrder order;
