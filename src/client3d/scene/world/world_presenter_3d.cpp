@@ -93,8 +93,7 @@ void WorldPresenter3D::OnMobileDestroyed(CMobile& mobile)
 
 void WorldPresenter3D::OnWeatherChanged()
 {
-    // Weather particles are the particle library's business; the world's list is read as each frame is drawn.
-    EndMovingEffects();
+    // The 3D view draws no rain or snow; the weather moves on every tick and has nothing to say to the flights.
 }
 
 void WorldPresenter3D::FlashLightning(TilePos)

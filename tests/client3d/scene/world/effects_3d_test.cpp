@@ -11,6 +11,7 @@
 #include "support/sent_packets.h"
 #include "support3d/town_3d.h"
 #include "world/objects/mobile.h"
+#include "world/weather.h"
 #include "world/world_update.h"
 
 namespace {
@@ -97,6 +98,16 @@ TEST_F(Effects3DTest, AShortFlightArrivesAtOnceAndAFlightWithoutArtEndsAtItsFirs
     effects.Create(Flight(SamplePlace::kStart, {0, East(6)}, 0x4000)); // art id 0x8000: none
     EXPECT_EQ(StepsUntilGone(effects.List()[0].get()), 1);
     EXPECT_TRUE(effects.List().empty()) << "no blast without explode";
+}
+
+TEST_F(Effects3DTest, RainFallingEveryTickLeavesTheFlightsInTheAir)
+{
+    effects.Create(Flight(SamplePlace::kStart, {0, East(6)}));
+    SetWeather(WeatherType::Snow, 20);
+    for (int tick = 0; tick < 3; ++tick)
+        UpdateWeather();
+    StopWeather();
+    EXPECT_EQ(effects.List().size(), 1U) << "the 3D view draws no weather, and its flights have nothing to do with it";
 }
 
 TEST_F(Effects3DTest, AProjectileAtAMovingMobileReaimsAndHitsItWithin24Pixels)
