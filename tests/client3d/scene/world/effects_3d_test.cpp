@@ -177,6 +177,21 @@ TEST_F(Effects3DTest, AFixedEffectLastsItsDurationAndPingPongsThroughItsFrames)
     EXPECT_EQ(StepsUntilGone(effects.List()[0].get()), 1);
 }
 
+TEST_F(Effects3DTest, AnEffectOnAnItemEndsWhenTheItemIsDeleted)
+{
+    CItem& apple = Drop(SampleArt::kApple, East(2));
+    effects.Create({.kind = EffectKind::Attached,
+                    .source = {apple.GetSerial(), apple.Position()},
+                    .graphic = SampleArt::kSparkle,
+                    .duration = 20});
+    ASSERT_EQ(effects.List().size(), 1U);
+    effects.Step();
+    ASSERT_EQ(effects.List().size(), 1U) << "it lasts its duration while the item is there";
+    apple.Release();
+    effects.Step();
+    EXPECT_TRUE(effects.List().empty());
+}
+
 TEST_F(Effects3DTest, ParticlesOnAMobileWaitForItsModelHangOnItAndComeOffWith9999)
 {
     CMobile& wolf = Spawn(SampleBody::kWolf, East(2), 0);
