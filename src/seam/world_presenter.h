@@ -77,8 +77,9 @@ public:
     /// The mobile is going: end every effect that sits on it or homes in on it.
     virtual void OnMobileDestroyed(CMobile& mobile) = 0;
 
-    /// The particles of `Weather` have moved, come or gone.
-    virtual void OnWeatherChanged() = 0;
+    /// The particles of `Weather` have moved, come or gone; they do so on every tick while it rains or snows. A program
+    /// that draws no weather has nothing to do.
+    virtual void OnWeatherChanged() {}
     virtual void FlashLightning(TilePos position) = 0;
     /// A thunder sound that the traits name: the view plays it with a lightning of its own.
     virtual void StartThunder(int /*soundId*/) {}

@@ -91,11 +91,6 @@ void WorldPresenter3D::OnMobileDestroyed(CMobile& mobile)
         view->Effects().ForgetObject(mobile.GetSerial());
 }
 
-void WorldPresenter3D::OnWeatherChanged()
-{
-    // The 3D view draws no rain or snow; the weather moves on every tick and has nothing to say to the flights.
-}
-
 void WorldPresenter3D::FlashLightning(TilePos)
 {
     if (CGameView3D* view = CGameView3D::Find())

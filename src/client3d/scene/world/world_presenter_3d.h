@@ -23,7 +23,6 @@ public:
     void LaunchMovingEffect(const EffectRequest& effect) override;
     void OnMobileDestroyed(CMobile& mobile) override;
 
-    void OnWeatherChanged() override;
     void FlashLightning(TilePos position) override;
     void StartThunder(int soundId) override;
     void SetStatusEffect(CMobile& mobile, std::uint8_t flag) override;
