@@ -24,6 +24,9 @@ struct OverheadText {
     bool overWindow = false; ///< Over the object's picture in the container or paperdoll that shows it, if one does.
     /// Set for a text that has been shown before. Such a text goes on where it was and is in the journal already.
     std::optional<Timing> timing = std::nullopt;
+    /// Set for an item's description: the line under its name, which may be empty. The core keeps it with the text
+    /// of an object that the server deletes and sends again, so that the description comes back as one.
+    std::optional<std::u16string> descriptionLine = std::nullopt;
 };
 
 /// Statics speak too and have no serial, so these calls name the object; keep a weak handle to it.
@@ -31,7 +34,7 @@ class OverheadTextUi : public Singleton<OverheadTextUi> {
 public:
     virtual ~OverheadTextUi() = default;
 
-    /// Also enters the text in the journal, under the pending speaker.
+    /// Also enters the text in the journal, under the pending speaker; an item's description is there already.
     virtual void ShowText(CTileObject& object, const OverheadText& text) = 0;
     /// Oldest first, each with its timing.
     virtual std::vector<OverheadText> GetTexts(const CTileObject& object) const = 0;

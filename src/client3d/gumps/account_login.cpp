@@ -582,6 +582,4 @@ void RegisterLoginGumps(InterfaceRegistry& registry)
     RegisterLoginBackdrop(registry);
     registry.AddCallback(LoginId::kPlayIntro, CallbackKind::kButton,
                          [](CElement*) { new CIntroVideo(StartStep::kNothing, true); });
-    registry.AddCallback(LoginId::kCharacterButton, CallbackKind::kButton, PlayCharacter);
-    registry.AddCallback(LoginId::kDeletionButton, CallbackKind::kButton, AskDeleteCharacter);
 }

@@ -222,6 +222,10 @@ bool CInterfaceBarkGump::AcceptsEvent(ElementEvent event) const
 
 void KretdBarks::ShowText(CTileObject& object, const OverheadText& text)
 {
+    if (text.descriptionLine) {
+        ShowItemInfo(object, text, *text.descriptionLine);
+        return;
+    }
     // A text that has been shown before is in the journal already.
     if (!text.timing)
         JournalBark(text);
@@ -247,6 +251,9 @@ void KretdBarks::ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_v
 
 void KretdBarks::ShowItemInfo(CTileObject& item, const OverheadText& title, std::u16string_view line)
 {
+    // The core asks an object for its texts only once it has had one: so that a description is kept when the server
+    // deletes the item and sends it again.
+    item.mayHaveOverheadTexts = true;
     for (CInterfaceBarkGump* bark : BarksOf(&item))
         if (bark->IsItemPropertyGump()) {
             CloseElement(bark);
@@ -291,6 +298,8 @@ std::vector<OverheadText> KretdBarks::GetTexts(const CTileObject& object) const
     for (auto bark = barks.rbegin(); bark != barks.rend(); ++bark) {
         OverheadText text = (*bark)->shown;
         text.timing = OverheadText::Timing{(*bark)->displayStart, (*bark)->duration};
+        if ((*bark)->IsItemPropertyGump())
+            text.descriptionLine = static_cast<const CInterfaceItemPropGump*>(*bark)->line;
         texts.push_back(std::move(text));
     }
     return texts;

@@ -20,6 +20,7 @@
 #include "world/objects/item.h"
 #include "world/objects/layer.h"
 #include "world/objects/player_mobile.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
 #include "world/war_mode.h"
@@ -157,7 +158,7 @@ void OpenBackpack(CElement* /*element*/)
 
 void AddPartyMember(CElement* /*element*/)
 {
-    if (!Interface().pointer.targeting)
+    if (!IsTargetMode())
         SendPartyAddMember(0);
 }
 

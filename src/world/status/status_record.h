@@ -37,7 +37,7 @@ struct StatusRecord {
 
 /// A stat or a skill may rise (0), may fall (1) or is locked (2).
 constexpr int kLockStateCount = 3;
-using StatLocks = std::array<int, 3>;
+using StatLocks = std::array<int, 3>; ///< Strength, dexterity, intelligence.
 
 struct StatusState : Singleton<StatusState> {
     StatusRecord last; ///< Of whichever mobile was reported last.
@@ -46,5 +46,11 @@ struct StatusState : Singleton<StatusState> {
     std::optional<StatLocks> statLocks; ///< The player's, once the server has told them.
 };
 
-/// Moves the lock of strength (0), dexterity (1) or intelligence (2) on to its next state, and tells the server.
+constexpr int kLockedStatCount = 3;
+
+/// Puts the lock of strength (0), dexterity (1) or intelligence (2) in the state (below `kLockStateCount`) and tells
+/// the server; the stored locks follow once the server has told them. False, and nothing is sent, for a stat or a
+/// state out of range.
+bool SetStatLock(int stat, int state);
+/// Moves the lock of the stat on to its next state, and tells the server; nothing before the locks are known.
 void CycleStatLock(int stat);

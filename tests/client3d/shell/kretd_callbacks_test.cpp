@@ -2,6 +2,8 @@
 // program's windows are up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "platform/clock.h"
@@ -39,4 +41,10 @@ TEST(KretdCallbacks, EveryEntryOfTheTableHasAHandlerOnceTheWindowsAreUp)
     for (const Entry& entry : kTable)
         EXPECT_NE(Interface().registry.FindCallback(entry.id, entry.kind), nullptr)
             << "id " << entry.id << " kind " << entry.kind;
+    // Anything more would make a button of that id act in every definition, not only in the window that owns it.
+    for (const auto& registered : Interface().registry.callbacks)
+        EXPECT_TRUE(
+            std::any_of(std::begin(kTable), std::end(kTable),
+                        [&](const Entry& entry) { return entry.id == registered.id && entry.kind == registered.kind; }))
+            << "id " << registered.id << " kind " << registered.kind << " is not in the table";
 }

@@ -45,6 +45,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "sample_data/catalog.h"
 #include "seam/macro_ui.h"
 #include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
@@ -254,6 +255,31 @@ TEST_F(KretdLogin, ATownspersonsBarksStackOverTheirHeadAndGoWithThemAsTheyWalk)
     ASSERT_TRUE(WaitUntil([&] { return Point(newer->x, newer->y) != before; }));
     EXPECT_GT(newer->y, before.y) << "south is down the screen";
     EXPECT_EQ(older->y + older->height, newer->y);
+}
+
+TEST_F(KretdLogin, AnItemsDescriptionComesBackAsOneWhenTheServerSendsTheItemAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTheWorld());
+    Scene& scene = *server.NewestScene();
+    const TilePos at = GetPlayer().Position();
+    SceneObject& apple =
+        scene.AddItem({.name = "an apple", .graphic = SampleArt::kApple, .position = at + TilePos{1, 0, 0}});
+    ASSERT_TRUE(WaitUntil([&] { return FindObjectBySerial(apple.serial) != nullptr; }));
+    auto* barks = static_cast<KretdBarks*>(&OverheadTextUi::Get());
+    barks->ShowItemInfo(*FindObjectBySerial(apple.serial), {.text = u"apple", .wide = true, .hue = 1153}, u"crisp");
+
+    // Out of sight the server deletes it; back in sight it sends it anew, within the time a text is kept for.
+    apple.position = at + TilePos{40, 0, 0};
+    scene.Update(apple);
+    ASSERT_TRUE(WaitUntil([&] { return FindObjectBySerial(apple.serial) == nullptr; }));
+    apple.position = at + TilePos{1, 0, 0};
+    scene.Update(apple);
+    ASSERT_TRUE(WaitUntil([&] { return FindObjectBySerial(apple.serial) != nullptr; }));
+    const std::vector<CInterfaceBarkGump*> shown = barks->BarksOf(FindObjectBySerial(apple.serial));
+    ASSERT_EQ(shown.size(), 1U);
+    ASSERT_TRUE(shown[0]->IsItemPropertyGump());
+    EXPECT_EQ(UniStrToUtf8(shown[0]->shown.text), "apple");
+    EXPECT_EQ(UniStrToUtf8(static_cast<const CInterfaceItemPropGump*>(shown[0])->line), "crisp");
 }
 
 TEST_F(KretdLogin, DeletingAsksFirstAndTheListComesBackWithoutTheCharacter)

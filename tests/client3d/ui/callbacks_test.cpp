@@ -8,6 +8,7 @@
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/player_mobile.h"
+#include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
 #include "world/war_mode.h"
@@ -103,11 +104,11 @@ TEST_F(UiCallbacks, TheTableAsksTheServerOpensWindowsOnceAndOpensThePagesOfThePr
     PageHost pages;
     InterfaceHost* const before = std::exchange(state.host, &pages);
     CloseElement(gump);
-    state.definitions.Store(u"more",
-                            {u"rect 0 0 400 100", u"button 10007 0 0 1153 1155 1154 0 0",
-                             u"button 10079 50 0 1153 1155 1154 0 0", u"button 10069 100 0 1153 1155 1154 0 0",
-                             u"button 10037 150 0 1153 1155 1154 0 0", u"button 10060 200 0 1153 1155 1154 0 0",
-                             u"button 10028 250 0 1153 1155 1154 0 0", u"button 10030 300 0 1153 1155 1154 0 0"});
+    state.definitions.Store(
+        u"more", {u"rect 0 0 400 100", u"button 10007 0 0 1153 1155 1154 0 0", u"button 10079 50 0 1153 1155 1154 0 0",
+                  u"button 10069 100 0 1153 1155 1154 0 0", u"button 10037 150 0 1153 1155 1154 0 0",
+                  u"button 10060 200 0 1153 1155 1154 0 0", u"button 10036 0 50 1153 1155 1154 0 0",
+                  u"button 10028 250 0 1153 1155 1154 0 0", u"button 10030 300 0 1153 1155 1154 0 0"});
     gump = CreateInterfaceGump(u"more", kPlayer, 0);
     ASSERT_NE(gump, nullptr);
     Frame();
@@ -131,6 +132,14 @@ TEST_F(UiCallbacks, TheTableAsksTheServerOpensWindowsOnceAndOpensThePagesOfThePr
     ASSERT_EQ(left.size(), 1U);
     EXPECT_EQ(left[0][0], 0xBF);
     PartyMemberTable::Get().members[0].serial = 0;
+
+    // Adding asks the server for a target of its own, so not while one is up already.
+    EnterTargetMode([](CDrawable&) {});
+    Press(10036);
+    EXPECT_TRUE(TakeSentPackets().empty());
+    LeaveTargetMode();
+    Press(10036);
+    EXPECT_EQ(TakeSentPackets(), Packets{Hex("BF 000A 0006 01 00000000")});
 
     state.definitions.Store(u"partychat", {u"rect 0 200 100 100"});
     Press(10069);

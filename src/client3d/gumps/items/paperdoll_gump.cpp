@@ -21,6 +21,7 @@
 #include "world/animation/default_action.h"
 #include "world/appearance/outfit.h"
 #include "world/appearance/paperdoll.h"
+#include "world/context_menu.h"
 #include "world/object_actions.h"
 #include "world/objects/bodies.h"
 #include "world/objects/layer.h"
@@ -560,7 +561,13 @@ void CPaperdollElement::OnLeftClick(int px, int py)
             Parent()->OnLeftClick(px + x, py + y);
         return;
     }
-    // Its name shows where it was clicked.
+    // The menu is asked for even when a target cursor then takes the item.
+    if (IsTargetMode()) {
+        OfferContextMenu(item->GetSerial());
+        TargetWorldObject(*item);
+        return;
+    }
+    // Its name shows where it was clicked; the single click asks for the menu first.
     SingleClickInWindow(*item, *this, {px, py});
 }
 

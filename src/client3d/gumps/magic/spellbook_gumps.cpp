@@ -82,24 +82,6 @@ std::vector<CInterfaceSpellbookGump*> OpenInterfaceSpellbookGumps()
 
 } // namespace
 
-const SpellbookLook& GetSpellbookLook(SpellbookType type)
-{
-    switch (type) {
-    case SpellbookType::Death:
-        return kNecromancy;
-    case SpellbookType::Holy:
-        return kChivalry;
-    case SpellbookType::Sword:
-        return kBushido;
-    case SpellbookType::Shadow:
-        return kNinjitsu;
-    case SpellbookType::Nature:
-        return kSpellweaving;
-    default:
-        return kMagery;
-    }
-}
-
 // --- The book ---
 
 CInterfaceSpellbookGump::CInterfaceSpellbookGump(Serial book) : CInterfaceSpellbookGump(book, kMagery) {}

@@ -35,8 +35,6 @@ struct SpellbookLook {
     std::u16string_view rightPage;
 };
 
-const SpellbookLook& GetSpellbookLook(SpellbookType type);
-
 class CInterfaceSpellbookGump : public CInterfaceBookBase, public KretdDesktopWindow {
 public:
     explicit CInterfaceSpellbookGump(Serial book);

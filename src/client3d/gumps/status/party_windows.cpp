@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/status/skill_windows.h"
+#include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
@@ -109,8 +110,11 @@ CInterfacePartyMemberGump::CInterfacePartyMemberGump(int place) : CInterfaceGump
 
 void CInterfacePartyMemberGump::OnChildAdded(CElement* child)
 {
-    if (child->id == PartyId::kTell || child->id == PartyId::kRemove)
+    // The row gives its two buttons their actions, so that the same ids elsewhere stay plain buttons.
+    if ((child->id == PartyId::kTell || child->id == PartyId::kRemove) && child->IsButton()) {
         child->SetNameA(Format("%d", slot));
+        static_cast<CButtonBase*>(child)->callback = child->id == PartyId::kTell ? TellFromButton : RemoveFromButton;
+    }
     if (child->id == PartyId::kRemove && !PartyMemberTable::Get().isLeader)
         child->Hide();
     if (child->id == PartyId::kName && IsPlace(slot))
@@ -174,8 +178,6 @@ void RemovePartyMemberAt(int place)
 
 void RegisterPartyWindows(InterfaceRegistry& registry)
 {
-    registry.AddCallback(PartyId::kTell, CallbackKind::kButton, TellFromButton);
-    registry.AddCallback(PartyId::kRemove, CallbackKind::kButton, RemoveFromButton);
     AddDesktopOpener(DesktopKind::Journal, ReopenJournal);
     registry.AddCallback(PartyId::kOpenParty, CallbackKind::kButton, [](CElement*) { OpenInterfacePartyGump(); });
     registry.AddCallback(PartyId::kOpenJournal, CallbackKind::kButton, [](CElement*) { OpenJournalGump(); });

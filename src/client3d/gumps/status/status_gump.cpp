@@ -20,6 +20,7 @@
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
 #include "world/properties/item_props.h"
+#include "world/status/status_record.h"
 #include "world/status/status_subscriptions.h"
 #include "world/world_actions.h"
 
@@ -228,8 +229,7 @@ bool CInterfaceStatusGump::Notify(CElement* sender, const CElementValue& message
     }
     if (sender != nullptr && sender->id >= StatusId::kFirstStatLock &&
         sender->id < StatusId::kFirstStatLock + kLockStates) {
-        SendPacket(BuildStatLockPacket(static_cast<std::uint8_t>(sender->id - StatusId::kFirstStatLock),
-                                       static_cast<std::uint8_t>(sender->GetValue())));
+        SetStatLock(sender->id - StatusId::kFirstStatLock, sender->GetValue());
     }
     return CInterfaceObjectGump::Notify(sender, message, from);
 }

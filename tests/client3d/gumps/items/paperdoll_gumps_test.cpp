@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "base/text.h"
 #include "client3d/gumps/character_preview.h"
 #include "client3d/gumps/items/held_item.h"
 #include "client3d/gumps/items/item_family.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
+#include "data/enabled_features.h"
 #include "net/packet_id.h"
 #include "net/requests/world_requests.h"
 #include "platform/input.h"
@@ -339,6 +341,34 @@ TEST_F(PaperdollFigures, AClickBesideWhatTheFigureWearsNamesTheMobileWhateverKey
     figure->OnLeftClick(1, 1);
     Input::Get().modifiers = {};
     EXPECT_EQ(targeted, other.GetSerial());
+}
+
+TEST_F(PaperdollFigures, AClickOnAWornItemAsksForItsMenuBeforeItAnswersATargetCursor)
+{
+    CPaperdollElement* figure = OpenOwn();
+    ASSERT_NE(figure, nullptr);
+    const std::optional<Point> onShirt = PointOnLayer(*figure, 5);
+    ASSERT_TRUE(onShirt);
+    SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
+    const Bytes menuRequest = Hex(Format("BF 0009 0013 %08X", kShirt));
+
+    Serial targeted = 0;
+    EnterTargetMode([&targeted](CDrawable& object) {
+        targeted = AsItem(&object)->GetSerial();
+        LeaveTargetMode();
+    });
+    TakeSentPackets();
+    actionUi.calls.clear();
+    figure->OnLeftClick(onShirt->x, onShirt->y);
+    EXPECT_EQ(targeted, kShirt);
+    EXPECT_EQ(TakeSentPackets(), Packets{menuRequest});
+    EXPECT_EQ(actionUi.Count("RequestObjectName", kShirt), 0) << "the cursor took the click";
+
+    // Without a cursor the menu is asked for once, and the item is named.
+    figure->OnLeftClick(onShirt->x, onShirt->y);
+    EXPECT_EQ(TakeSentPackets(), Packets{menuRequest});
+    EXPECT_EQ(actionUi.Count("RequestObjectName", kShirt), 1);
+    SetClientFeatureFlags(0);
 }
 
 TEST_F(PaperdollFigures, ADoubleClickUsesTheWornItemEvenWhileATargetCursorIsUp)

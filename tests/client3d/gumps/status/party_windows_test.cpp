@@ -4,6 +4,8 @@
 #include "chat/input_line.h"
 #include "client3d/gumps/input_line.h"
 #include "client3d/gumps/status/party_windows.h"
+#include "client3d/ui/buttons.h"
+#include "client3d/ui/interface_defs.h"
 #include "client3d/ui/lists.h"
 #include "data/language.h"
 #include "support/pixels/screenshot.h"
@@ -80,4 +82,13 @@ TEST_F(PartyWindows, TellingAMemberStartsAPrivateLineInTheInputLine)
     EXPECT_EQ(UniStrToUtf8(line->GetText()), "/t6");
     TellPartyMember(7);
     EXPECT_EQ(LastJournalLine(), "There is nobody in that place of the party.");
+
+    // The row's own buttons carry the actions; the same ids built anywhere else only report the press.
+    CInterfacePartyMemberGump* ada = Rows(*OpenInterfacePartyGump())[1];
+    auto* tell = static_cast<CButtonBase*>(ada->FindChildById(PartyId::kTell));
+    ASSERT_NE(tell->callback, nullptr);
+    tell->callback(tell);
+    EXPECT_EQ(UniStrToUtf8(line->GetText()), "/t3");
+    for (const int id : {PartyId::kTell, PartyId::kRemove})
+        EXPECT_EQ(state.registry.FindCallback(id, CallbackKind::kButton), nullptr) << id;
 }

@@ -11,6 +11,7 @@
 #include "world/object_actions.h"
 #include "world/objects/target_mode.h"
 #include "world/party/party.h"
+#include "world/status/status_record.h"
 #include "world/status/status_subscriptions.h"
 
 namespace {
@@ -167,6 +168,29 @@ TEST_F(StatusGumps, ARejectedPetNameIsToldAndAnAcceptedOneIsSent)
     const Packets sent = TakeSentPackets();
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(Bytes(sent[0].begin(), sent[0].begin() + 10), Hex(Format("75 %08X 'Grunt'", kOrc)));
+}
+
+TEST_F(StatusGumps, AStatLockButtonStoresTheLockAndSendsItAndAnUnknownStateSendsNothing)
+{
+    CInterfaceStatusGump* bar = OpenStatusGump(TestCore::kPlayer);
+    bar->OnLeftDoubleClick(5, 5);
+    CElement* dexterity = bar->FindDescendantById(StatusId::kFirstStatLock + 1);
+    ASSERT_NE(dexterity, nullptr);
+    EXPECT_FALSE(dexterity->visible);
+    StatusState::Get().statLocks = StatLocks{0, 0, 0};
+    TakeSentPackets();
+    CElementValue pressed;
+    pressed.kind = CElementValue::kSubmitted;
+
+    dexterity->SetValueClamped(2);
+    bar->Notify(dexterity, pressed, dexterity);
+    EXPECT_EQ(TakeSentPackets(), Packets{Hex("BF 0007 001A 01 02")});
+    EXPECT_EQ(StatusState::Get().statLocks, (StatLocks{0, 2, 0})) << "the core knows the lock it was told";
+
+    dexterity->SetValueClamped(3);
+    bar->Notify(dexterity, pressed, dexterity);
+    EXPECT_TRUE(TakeSentPackets().empty()) << "no lock has that state";
+    EXPECT_EQ(StatusState::Get().statLocks, (StatLocks{0, 2, 0}));
 }
 
 TEST_F(StatusGumps, TheHealButtonCastsAndTheNextTargetCursorTakesTheBarsMobile)
