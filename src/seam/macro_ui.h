@@ -33,8 +33,9 @@ class MacroUi : public Singleton<MacroUi> {
 public:
     virtual ~MacroUi() = default;
 
-    /// Does the interface's share; what has to be asked of the server, the core has asked.
-    virtual void OpenWindow(MacroWindow window) = 0;
+    /// Does the interface's share. True when the interface has opened the window by itself and asked the server for
+    /// what it shows; else the core asks the server for it.
+    virtual bool OpenWindow(MacroWindow window) = 0;
     virtual void CloseWindow(MacroWindow window) = 0;
     virtual void SetWindowMinimized(MacroWindow window, bool minimized) = 0;
     virtual void CloseAllWindows() = 0;

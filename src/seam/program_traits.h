@@ -35,6 +35,8 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     std::uint16_t designMessageHue = 946;
     /// What the macros say, such as "Always Run is now on.".
     std::uint16_t macroMessageHue = 0;
+    /// The texts over the player as following starts and ends.
+    std::uint16_t followMessageHue = 0;
     /// After the login confirmation, send 0xBB when the messenger is enabled.
     bool announcesMessenger = false;
 

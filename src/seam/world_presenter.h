@@ -62,6 +62,9 @@ public:
     virtual void EndMovingEffects() = 0;
     /// The global or the personal light level is another one now.
     virtual void OnLightLevelChanged() = 0;
+    /// The logic group's light step, right after the world update: a view whose light follows its level in steps,
+    /// flashes and sways takes the next step. A view that shows a new level at once has nothing to do.
+    virtual void StepLight() {}
     /// Advances the art of the objects on the animated-tile list. Ends every world update.
     virtual void AnimateTiles() = 0;
     /// The topmost drawable at a point of the game view; failing that, with `nearest`, the closest one.
@@ -76,6 +79,9 @@ public:
     virtual void LaunchMovingEffect(const EffectRequest& effect) = 0;
     /// The mobile is going: end every effect that sits on it or homes in on it.
     virtual void OnMobileDestroyed(CMobile& mobile) = 0;
+    /// The world has gone (back to the login, another shard): every effect goes with it. A program whose effects
+    /// end with the objects that they sit on has nothing more to do.
+    virtual void ClearEffects() {}
 
     /// The particles of `Weather` have moved, come or gone; they do so on every tick while it rains or snows. A program
     /// that draws no weather has nothing to do.

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "seam/program_traits.h"
 #include "seam/shell_ui.h"
+#include "seam/world_presenter.h"
 #include "session/desktop/desktop.h"
 #include "session/macros/macro_runner.h"
 #include "settings/display_settings.h"
@@ -48,6 +49,7 @@ void RunLogicGroup(const ProgramTraits& traits)
     UpdateSoundFade();
     UpdateWalking();
     UpdateWorld();
+    WorldPresenter::Get().StepLight();
     UpdateWeather();
     StepMacro();
     UpdateUpdateRange();

@@ -65,7 +65,7 @@ void ToggleFollowing(CMobile& mobile)
         StartFollowing(mobile);
     } else if (!StopFollowing()) {
         PathWalker::Get().path.clear();
-        ShowOverheadText(mobile, "Not following.");
+        ShowOverheadText(mobile, "Not following.", ProgramTraits::Get().followMessageHue);
     }
 }
 

@@ -46,6 +46,17 @@ TEST_F(Tick, AProgramThatDrawsEveryTickDrawsOnceAfterItsGroupsAndStepsAnimations
     EXPECT_EQ(After(1, true), (Calls{}));
 }
 
+TEST_F(Tick, TheViewsLightStepsWithEachLogicGroupAndOnlyThen)
+{
+    After(0);
+    EXPECT_EQ(presenter.lightSteps, 1);
+    After(40);
+    After(35);
+    EXPECT_EQ(presenter.lightSteps, 1) << "the 33 ms group leaves the light alone";
+    After(1);
+    EXPECT_EQ(presenter.lightSteps, 2);
+}
+
 TEST_F(Tick, TwentySecondsEndTheLastMinuteOfTheDay)
 {
     GameClock& time = world.gameClock;

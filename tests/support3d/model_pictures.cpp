@@ -60,6 +60,7 @@ std::uint32_t Sample(const DeviceTexture* texture, float u, float v)
 
 SampleModels::SampleModels(RenderDevice& device)
     : cache(RenderStateCache::Find() == nullptr ? std::make_unique<RenderStateCache>() : nullptr),
+      renderer(RendererState::Find() == nullptr ? std::make_unique<RendererState>() : nullptr),
       textures(CTextureManager::Find() == nullptr ? std::make_unique<CTextureManager>() : nullptr),
       manager(ModelFileAccess{SampleDataFolder(),
                               {},

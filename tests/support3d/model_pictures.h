@@ -9,17 +9,20 @@
 #include <vector>
 
 #include "client3d/device/render_states.h"
+#include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/model_manager.h"
 #include "support3d/recording_device.h"
 
 /// The manager over the sample folder, its textures from the texture manager; reports are collected. The
-/// render-state cache (over the device, which is ready) and the texture manager are made where there are none yet.
+/// render-state cache (over the device, which is ready), the renderer's state with its default material and the
+/// texture manager are made where there are none yet.
 /// Needs the file manager over the sample folder.
 struct SampleModels {
     explicit SampleModels(RenderDevice& device);
 
     std::unique_ptr<RenderStateCache> cache;
+    std::unique_ptr<RendererState> renderer;
     std::unique_ptr<CTextureManager> textures;
     std::vector<std::string> reports;
     CModelManager manager;

@@ -261,26 +261,36 @@ void SetLightingFront()
 
 void ApplyDefaultMaterial()
 {
-    if (RenderDevice* device = CurrentDevice())
-        device->SetMaterial(RendererState::Get().material);
+    const RendererState* renderer = RendererState::Find();
+    RenderDevice* device = CurrentDevice();
+    if (renderer != nullptr && device != nullptr)
+        device->SetMaterial(renderer->material);
 }
 
 void SetMaterialAlpha(float alpha)
 {
-    Material& material = RendererState::Get().material;
-    material.diffuse[3] = alpha;
-    material.ambient[3] = alpha;
+    RendererState* renderer = RendererState::Find();
+    if (renderer == nullptr)
+        return;
+    renderer->material.diffuse[3] = alpha;
+    renderer->material.ambient[3] = alpha;
 }
 
 void SetMaterialEmissive(float value)
 {
-    Material& material = RendererState::Get().material;
+    RendererState* renderer = RendererState::Find();
+    if (renderer == nullptr)
+        return;
+    Material& material = renderer->material;
     material.emissive[0] = material.emissive[1] = material.emissive[2] = value;
 }
 
 void SetMaterialEmissiveColor(DeviceColor color)
 {
-    Material& material = RendererState::Get().material;
+    RendererState* renderer = RendererState::Find();
+    if (renderer == nullptr)
+        return;
+    Material& material = renderer->material;
     material.emissive[0] = static_cast<float>(color >> 16 & 255) / 255.0F;
     material.emissive[1] = static_cast<float>(color >> 8 & 255) / 255.0F;
     material.emissive[2] = static_cast<float>(color & 255) / 255.0F;

@@ -86,9 +86,15 @@ void SetDefaultRenderStates();
 void SetLightingDefault();
 void SetLightingMirrored();
 void SetLightingFront();
+/// Sends the stored default material to the device.
 void ApplyDefaultMaterial();
+// The setters change the stored default material only, so that a drawing can change several parts of it and send it
+// once. Without a renderer there is no material to change.
+/// The diffuse and ambient alpha.
 void SetMaterialAlpha(float alpha);
+/// The emissive red, green and blue.
 void SetMaterialEmissive(float value);
+/// The emissive red, green and blue from the colour's bytes; its alpha is not used.
 void SetMaterialEmissiveColor(DeviceColor color);
 
 /// The size that the interface lays itself out in: 640 x 480 while there is no device.

@@ -133,7 +133,14 @@ void CharacterPreview::SetHueOn(int layer, HueId hue)
     if (!slot.present || slot.hue == hue)
         return;
     slot.hue = hue;
-    clothesDirty_ = true;
+    // The update of the clothes keeps a model whose item is the same, so a model in place takes its new hue by
+    // being made again; one that is not shown yet gets it at the next update.
+    const auto index = static_cast<std::size_t>(layer);
+    if (node_ && worn_[index] && InterfaceModels::Find() != nullptr)
+        InterfaceModels::Get().models.RefreshLayerModel(layer, slot.modelId, layers_, worn_, node_.get(), true, false,
+                                                        false, 0);
+    else
+        clothesDirty_ = true;
 }
 
 void CharacterPreview::UpdateClothes()

@@ -64,6 +64,7 @@ public:
     GraphicId ItemOn(int layer) const;
     void Wear(int layer, GraphicId graphic, HueId hue);
     void TakeOff(int layer);
+    /// A model already worn on the layer is made again in the hue at once.
     void SetHueOn(int layer, HueId hue);
     /// Rebuilds the clothes' models when something changed.
     void UpdateClothes();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "client3d/device/render_states.h"
+#include "client3d/device/renderer.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "world/objects/bodies.h"
@@ -27,16 +28,6 @@ std::array<LitVertex, kMaxShadowVertices> gProjected;
 std::array<std::uint16_t, kMaxShadowIndices> gShadowIndices;
 std::array<LitVertex, kMaxOffsetTriangles * 3> gOffsetTriangles;
 std::array<LitVertex, 6> gBlob;
-
-Material MaterialOf(float alpha, DeviceColor emissive)
-{
-    Material m;
-    m.diffuse[3] = alpha;
-    m.emissive[0] = static_cast<float>((emissive >> 16) & 0xFF) / 255.0F;
-    m.emissive[1] = static_cast<float>((emissive >> 8) & 0xFF) / 255.0F;
-    m.emissive[2] = static_cast<float>(emissive & 0xFF) / 255.0F;
-    return m;
-}
 
 /// The state's vertices flattened onto the ground at `groundY`; the count is clipped to the buffer.
 std::size_t Project(const RenderingState& state, const Matrix4& world, float groundY)
@@ -89,8 +80,13 @@ void CGrannyModelNode::Render(SceneContext& context)
     if (!Has(SceneFlag::kVisible) || !sequence_) {
         return;
     }
+    // A translucent model needs its material's alpha, which only lighting uses. The switch itself is turned on for
+    // the draw, so that the shadows and trails, which put the lighting back as they end, put it back on.
     const bool forceLighting = opacity < 0.99F;
+    bool& lighting = RenderStateCache::Get().lighting;
+    const bool lightingSetting = lighting;
     if (forceLighting) {
+        lighting = true;
         context.Device().SetRenderState(RenderState::Lighting, 1);
     }
     int drawn = 0;
@@ -100,18 +96,23 @@ void CGrannyModelNode::Render(SceneContext& context)
     drawn += DrawPass(context, false);
     (void)drawn;
     if (forceLighting) {
+        lighting = lightingSetting;
         ApplyLightingSetting();
     }
 }
 
 int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
 {
-    RenderDevice& device = context.Device();
     const bool translucent = opacity < 1.0F;
-    device.SetMaterial(MaterialOf(translucent ? opacity : 1.0F, modelBrightness));
+    // The renderer's default material, with its specular, lit up by the model brightness and faded when translucent.
+    if (translucent) {
+        SetMaterialAlpha(opacity);
+    }
+    SetMaterialEmissiveColor(modelBrightness);
+    ApplyDefaultMaterial();
 
     ApplyRenderState(context);
-    SetMipFilter(Has(kLinearMipFilter) ? TextureFilter::Linear : TextureFilter::Point);
+    SetMipFilter(Has(kLinearMipFilter) ? TextureFilter::Linear : TextureFilter::None);
     EnableLinearFiltering();
     if (!shadowPass) {
         SetZEnable(true);
@@ -121,8 +122,9 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
     }
     SetWorld(context, GetRenderMatrix());
 
-    // What the character carries is drawn as it is: as translucent, and in the shadow pass by its shadow.
-    const auto bind = [&](CGrannyModelNode& node) {
+    // What the character carries is drawn as it is: as translucent, and in the shadow pass by its shadow. A node
+    // drawn on its own (`ownState`) then sets its own tint and blending, as a weapon in another hue does.
+    const auto bind = [&](CGrannyModelNode& node, bool ownState = false) {
         node.opacity = opacity;
         CHuedTexture* texture = node.GetTexture();
         if (shadowPass) {
@@ -135,6 +137,9 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
             CallDiffuseTintHook(node.color);
         } else {
             ApplyTextureModulateStates();
+        }
+        if (ownState) {
+            node.ApplyRenderState(context);
         }
         if (translucent) {
             ApplyAlphaModulateStates();
@@ -165,7 +170,7 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
         if (!node->Has(SceneFlag::kVisible)) {
             continue;
         }
-        const bool perState = bind(*node);
+        const bool perState = bind(*node, true);
         drawn += node->DrawSequence(context, perState, shadowPass);
         if (!shadowPass && node->trail_ && node->trail_->Has(SceneFlag::kVisible)) {
             node->trail_->ApplyRenderState(context);
@@ -184,6 +189,8 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
             } else if (CHuedTexture* texture = node->GetTexture()) {
                 texture->Bind();
             }
+            // Its blending is its own; its colours are those painted into the texture.
+            node->ApplyRenderState(context);
             ApplyTextureModulateStates();
             if (translucent) {
                 ApplyAlphaModulateStates();
@@ -192,7 +199,11 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
         drawn += node->DrawSequence(context, !layered_ && node->GetTexture() == nullptr, shadowPass);
     }
 
-    device.SetMaterial(MaterialOf(1.0F, 0));
+    if (translucent) {
+        SetMaterialAlpha(1.0F);
+    }
+    SetMaterialEmissive(0.0F);
+    ApplyDefaultMaterial();
     DisableMipFilter();
     return drawn;
 }

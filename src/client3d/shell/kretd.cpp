@@ -53,14 +53,17 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "session/creation/creation.h"
+#include "session/desktop/server_config_files.h"
 #include "session/game_core.h"
 #include "session/game_tick.h"
 #include "session/help/help.h"
 #include "session/login/logout.h"
+#include "session/macros/macro.h"
 #include "session/macros/macro_file.h"
 #include "session/macros/macro_runner.h"
 #include "session/startup/patch_hand_off.h"
 #include "session/startup/system_survey.h"
+#include "settings/account_settings.h"
 #include "settings/config_file.h"
 #include "settings/render3d_settings.h"
 #include "settings/settings_in_use.h"
@@ -211,6 +214,13 @@ Kretd::Kretd(std::string_view dataFolder, KretdPlatform platform) : platform_(st
             textureManager_.reset();
             renderer_.reset();
             renderStates_.reset();
+        });
+
+        // What the application keeps beside the systems goes before them; the world's effects went in the shutdown,
+        // with the view.
+        atExit_.Register("application", [] {
+            ReportMessage("CApp::shutdown: begin.\n");
+            Macros::Get().list.clear();
         });
 
         CheckSecondInstance();
@@ -525,6 +535,9 @@ void Kretd::Shutdown()
         return;
     exiting_ = true;
     Step("shutdown");
+    // The death fade and the effects go before the connection that a fade's end would answer on.
+    if (scene_ != nullptr)
+        scene_->ReleaseWorldScene();
     if (core_ != nullptr) {
         SessionState::Get().shuttingDown = true;
         ShutdownNetwork();
@@ -553,12 +566,18 @@ int Kretd::Run()
 
 bool Kretd::RunPass()
 {
+    // A save on the way out covers the window's end in the same pass, or after a logout that waits for the server.
+    if (!CServerConfigFiles::Get().logoutRequested)
+        savedOnTheWayOut_ = false;
     if (CheckClocks(clockCheck_) && core_ != nullptr) {
         // The player object follows the session's serial should anything have set one without the other.
         const Serial serial = SessionState::Get().playerSerial;
         if (serial != 0 && serial != GetPlayer().GetSerial())
             GetPlayer().SetSerial(serial);
     }
+    // Where the server keeps the player's files, what changed goes up every five minutes.
+    if (CServerConfigFiles::IsServerConfigMode() && IsInWorld())
+        CServerConfigFiles::Get().CheckForChanges(false);
     while (const std::optional<InputEvent> event = platform_.host->PollEvent()) {
         HandleEvent(*event); // NOLINT(bugprone-unchecked-optional-access): the loop's condition checked it.
         if (exitCode_)
@@ -568,7 +587,6 @@ bool Kretd::RunPass()
     PumpAudio();
     UpdateSoundFade();
     GameTick(false);
-    scene_->RunGroups(GetTimeMs());
     if (exitCode_)
         return false;
     SleepMs(pacer_->NextWait(GetTimeMs()));
@@ -875,15 +893,19 @@ void Kretd::UpdateGumps()
 {
     if (interface_ == nullptr)
         return;
-    ItemPropsTick();
     // This program's tick has no timer group: the interface update keeps the countdowns current.
     CTimerManager::Get().CheckTimers(GetTickTimeSeconds());
     StepPopupHelpRequest();
     TickInterface();
+    // The game view's map element steps the world's effects as the elements update.
+    scene_->StepEffects();
 }
 
 void Kretd::DrawFrame()
 {
+    // The item properties' hover and hide times are looked at on every tick.
+    if (interface_ != nullptr)
+        ItemPropsTick();
     if (IsInWorld()) {
         keyboardWalk_.Step();
         // A model dressed anew has its ears again.
@@ -924,6 +946,8 @@ void Kretd::OpenGameView()
 {
     // The first reading takes only the window's place, so that the windows open into a window of the right size.
     desktop_.characterEntered = true;
+    desktop_.shardName = SettingsInUse::Get().shardName;
+    desktop_.playerName = AccountSettings::Get().playerName;
     const Size screen = platform_.host->GetScreenSize();
     desktop_.placement.reset();
     LoadDesktopFile3D(desktop_, true, false, false, placement_, renderSize_, screen);
@@ -950,10 +974,16 @@ void Kretd::OpenGameView()
 void Kretd::SaveDesktop()
 {
     SaveDesktopFile3D(desktop_, placement_);
+    savedOnTheWayOut_ = true;
 }
 
 void Kretd::RequestExit()
 {
+    // The window's end saves the player's files, unless the way out of the world has just done so: a second save
+    // would only write the same files again.
+    if (!savedOnTheWayOut_)
+        SaveDesktop();
+    closing_ = true;
     quitting_ = true;
     exitCode_ = 0;
 }

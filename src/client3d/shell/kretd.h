@@ -221,12 +221,8 @@ private:
         /// As Ctrl+V does: the keys go the way typed ones go.
         void PasteClipboardText() override { shell_.PasteClipboardText(); }
         void OpenWebPage(std::string_view address) override { shell_.OpenWebPage(address); }
-        /// As the window's end does, the desktop is saved first.
-        void Quit() override
-        {
-            shell_.SaveDesktop();
-            shell_.RequestExit();
-        }
+        /// The window's end, which saves the player's files first.
+        void Quit() override { shell_.RequestExit(); }
 
     private:
         Kretd& shell_;
@@ -259,6 +255,8 @@ private:
     bool cursorImagesLoaded_ = false;
     bool rendererStarted_ = false;
     bool closing_ = false;
+    /// The player's files were saved in this pass of the loop, or before a logout that still waits for the server.
+    bool savedOnTheWayOut_ = false;
 };
 
 /// From the command line to the exit code. `arguments` is without the program's own path.

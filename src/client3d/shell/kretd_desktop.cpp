@@ -1,6 +1,7 @@
 #include "client3d/shell/kretd_desktop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/report.h"
 #include "base/text.h"
@@ -19,6 +20,7 @@
 #include "settings/config_file.h"
 #include "settings/filter_lists.h"
 #include "settings/player_files.h"
+#include "settings/settings_in_use.h"
 #include "world/housing/multi_cache.h"
 #include "world/objects/world_objects.h"
 #include "world/status/skill_groups.h"
@@ -48,6 +50,33 @@ void SavePlayerFiles()
     SaveIgnoreList(FilterList::Players);
     SaveCharacterData();
     CMultiCache::Get().Save();
+}
+
+/// At the login screen the files in memory are still those of the character that entered last, whose names the
+/// settings no longer hold: without them the files would land in the shared folder, over every other character's.
+/// The character's desktop file, with its folder made first, so that the files saved with the desktop go into it
+/// as well rather than into the shared folder. Null when the settings name no character, or when the folder cannot
+/// be made, which is reported.
+std::optional<ContainedPath> MakeCharacterFolder()
+{
+    std::optional<ContainedPath> path = GetCharacterFilePath(kDesktopFileName);
+    if (path && !MakeFolders(path->Folder())) {
+        ReportError("Could not create directory: %s\n:", GetFolderOf(*path).c_str());
+        return std::nullopt;
+    }
+    return path;
+}
+
+void SaveLastCharactersFiles(const KretdDesktop& desktop)
+{
+    std::string& shard = SettingsInUse::Get().shardName;
+    std::string& player = AccountSettings::Get().playerName;
+    const std::string shardBefore = std::exchange(shard, desktop.shardName);
+    const std::string playerBefore = std::exchange(player, desktop.playerName);
+    MakeCharacterFolder();
+    SavePlayerFiles();
+    shard = shardBefore;
+    player = playerBefore;
 }
 
 /// The records in the file's order: the windows front to back, the main window, then the player's containers and
@@ -164,18 +193,18 @@ void SaveDesktopFile3D(const KretdDesktop& desktop, const WindowPlacement& windo
 {
     if (!desktop.characterEntered)
         return;
-    SavePlayerFiles();
     // Out of the world the windows have closed: the file keeps the desktop that was saved on leaving.
-    if (!IsInWorld())
+    if (!IsInWorld()) {
+        SaveLastCharactersFiles(desktop);
         return;
+    }
+    const std::optional<ContainedPath> path = MakeCharacterFolder();
+    SavePlayerFiles();
     const Bytes file = WriteDesktopRecords(GetPlayerSerial(), CollectRecords(window), kKretdDesktopDialect);
-    if (const auto path = GetCharacterFilePath(kDesktopFileName)) {
-        if (!MakeFolders(path->Folder()))
-            ReportError("Could not create directory: %s\n:", GetFolderOf(*path).c_str());
-        else if (WritePlayerFile(*path, file))
+    if (path) {
+        if (WritePlayerFile(*path, file))
             return;
-        else
-            ReportError("Could not open file for writing: %s\n:", path->Text().c_str());
+        ReportError("Could not open file for writing: %s\n:", path->Text().c_str());
     }
     const OwnPath slotFile =
         OwnPathOf(GetSharedFilePath(Format("desktop.kr%d", AccountSettings::Get().CharacterSlot() + 1)));

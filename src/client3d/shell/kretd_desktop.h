@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client3d/shell/kretd_settings.h"
@@ -37,6 +38,10 @@ struct DesktopPlacement {
 struct KretdDesktop {
     /// Set once a character has entered the world: before that there is nothing to save.
     bool characterEntered = false;
+    /// The shard and the name of the character that entered last: the settings forget them at the login screen,
+    /// where the character's files are still to be saved into its own folder.
+    std::string shardName;
+    std::string playerName;
     std::vector<DesktopStateEntry> states;
     std::deque<Serial> reopenQueue;
     bool reopenActive = false;
@@ -48,7 +53,8 @@ struct KretdDesktop {
 
 /// Writes "desktop.krs" in the character's folder, making the folder, or the slot's "desktop.kr1" to "desktop.kr6"
 /// where there is none. The macros, skill groups, options, ignore lists, character data and multi cache are saved
-/// first. `window` gives the main window's record. Out of the world only those files are saved.
+/// first. `window` gives the main window's record. Out of the world only those files are saved, into the folder of
+/// the character that entered last.
 void SaveDesktopFile3D(const KretdDesktop& desktop, const WindowPlacement& window);
 
 /// False when neither the character's file nor "desktop.nwb" opens. With `takePlacement` the main window's place is

@@ -15,6 +15,7 @@
 #include "client3d/scene/scene_context.h"
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/world/effects_3d.h"
+#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/shell/gameplay_window.h"
 #include "client3d/shell/map_scene_element.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-constexpr Ticks kLogicPeriod = 76;
-constexpr Ticks kEffectsPeriod = 33;
 constexpr float kBrightnessStep = 0.05F;
 /// The interface's front camera shows 7 scene units over a screen of 768 rows.
 constexpr float kInterfaceFrontZoom = 7.0F;
@@ -68,14 +67,6 @@ int ChosenViewWidth()
     if (std::sscanf(DisplaySettings::Get().gamePlayWindowSize.c_str(), "%dx%d", &width, &height) != 2)
         return kSmallGameWindow.width;
     return width;
-}
-
-bool IsDue(Ticks now, Ticks& last, Ticks period)
-{
-    if (static_cast<Ticks>(now - last) < period)
-        return false;
-    last = now;
-    return true;
 }
 
 CMap3DElement* MapElement()
@@ -116,8 +107,11 @@ void KretdScene::StartTextures(RenderDevice& device, Size screen)
     // The plans are the same on every device; only the first reading shows the loading screens.
     if (plansRead_)
         world_.LoadTextures(dataFolder_);
-    if (viewOpen_)
+    // The view comes back only into the window that still holds it.
+    if (viewOpen_ && MapElement() != nullptr)
         OpenGameView(screen);
+    else
+        viewOpen_ = false;
 }
 
 bool KretdScene::LoadTextures(const std::function<void(int stage)>& stage)
@@ -174,12 +168,17 @@ void KretdScene::CloseGameView()
         CloseElement(map->GetRoot());
 }
 
-void KretdScene::RunGroups(Ticks now)
+void KretdScene::StepEffects()
 {
-    if (IsDue(now, lastLogic_, kLogicPeriod))
-        world_.RunLogicGroup();
-    if (IsDue(now, lastEffects_, kEffectsPeriod))
-        world_.RunEffectsGroup();
+    world_.StepEffects();
+}
+
+void KretdScene::ReleaseWorldScene()
+{
+    if (CGameView3D* view = world_.GameView()) {
+        view->ReleaseDeathVignette();
+        view->Effects().Clear();
+    }
 }
 
 void KretdScene::Render(RenderDevice& device)
@@ -189,6 +188,9 @@ void KretdScene::Render(RenderDevice& device)
     models_->AdvanceTime(renderer.frameDuration);
     CGrannyModelNode::shadowQuality = static_cast<ShadowQuality>(GetEffectiveDetailLevel());
 
+    // Closing the window that holds the view releases the view: the world shows nothing until a new one opens.
+    if (viewOpen_ && MapElement() == nullptr)
+        CloseGameView();
     CGameView3D* view = world_.GameView();
     if (CMap3DElement* map = MapElement(); map != nullptr && view != nullptr) {
         // The window that holds the view may have moved or been resized.

@@ -24,7 +24,7 @@ public:
     KretdScene(const KretdScene&) = delete;
     KretdScene& operator=(const KretdScene&) = delete;
 
-    /// The world's textures on a new device, and the game view again when it was open.
+    /// The world's textures on a new device, and the game view again while the window that holds it is open.
     void StartTextures(RenderDevice& device, Size screen);
     /// The first reading of the packing plans, once a device exists; `stage` is told of each stage of loading (1 to
     /// 3). False when the plans that the program cannot run without are missing.
@@ -39,8 +39,10 @@ public:
     void PlaceGameView(Point at);
     CGameView3D* GameView() { return world_.GameView(); }
 
-    /// The world's 76 ms and 33 ms groups, when they are due.
-    void RunGroups(Ticks now);
+    /// The game view's effects and death fade, a step each 33 ms group.
+    void StepEffects();
+    /// The program ends: the death fade and every effect go while the view and the connection still exist.
+    void ReleaseWorldScene();
     /// The scene of one frame: the frame's time step, the model clock, and the world drawn into the game view.
     void Render(RenderDevice& device);
     /// The models that windows show this frame, over the interface, in a front view of the whole screen.
@@ -57,6 +59,4 @@ private:
     bool viewOpen_ = false;
     bool plansRead_ = false;
     Size screen_;
-    Ticks lastLogic_ = 0;
-    Ticks lastEffects_ = 0;
 };

@@ -16,6 +16,7 @@ void UseKretdTraits(ProgramTraits& traits)
     traits.windowTitle = "Kestral Online 3D";
     traits.designMessageHue = 945;
     traits.macroMessageHue = 945;
+    traits.followMessageHue = 945;
     traits.announcesMessenger = true;
     traits.soundFloor = -2500;
     traits.soundFailureEnding = "  ";

@@ -44,6 +44,7 @@ public:
     void OnMouseLeave() override;
     bool AcceptsEvent(ElementEvent event) const override;
     bool HitTest(int px, int py, bool force) override;
+    /// Nothing of its own: the view it holds is drawn with the scene, beneath every element.
     void Draw(const std::optional<Rect>&) override {}
     bool IsMap3D() const override { return true; }
 

@@ -62,8 +62,9 @@ CGump* FindWindowByIndex(MacroWindow window)
 
 } // namespace
 
-void MacroWindows::OpenWindow(MacroWindow window)
+bool MacroWindows::OpenWindow(MacroWindow window)
 {
+    // The status and skills windows open here, and fill once the core's request is answered.
     switch (window) {
     case MacroWindow::Configuration:
         OpenGumpByArt(0, kOptionsGumpArt);
@@ -95,6 +96,7 @@ void MacroWindows::OpenWindow(MacroWindow window)
     default:
         break;
     }
+    return false;
 }
 
 void MacroWindows::CloseWindow(MacroWindow window)
@@ -106,8 +108,13 @@ void MacroWindows::CloseWindow(MacroWindow window)
 void MacroWindows::SetWindowMinimized(MacroWindow window, bool minimized)
 {
     // These two have no minimized form.
-    if (window == MacroWindow::Configuration || window == MacroWindow::PartyManifest)
-        return minimized ? CloseWindow(window) : OpenWindow(window);
+    if (window == MacroWindow::Configuration || window == MacroWindow::PartyManifest) {
+        if (minimized)
+            CloseWindow(window);
+        else
+            OpenWindow(window);
+        return;
+    }
     CGump* gump = window == MacroWindow::PartyChat ? FindGumpOfKind(GumpKind::PartyChat) : FindWindowByIndex(window);
     if (gump && gump->IsMinimized() != minimized)
         minimized ? gump->Minimize() : gump->Restore();

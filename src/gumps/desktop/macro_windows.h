@@ -6,7 +6,7 @@
 
 class MacroWindows final : public MacroUi {
 public:
-    void OpenWindow(MacroWindow window) override;
+    bool OpenWindow(MacroWindow window) override;
     void CloseWindow(MacroWindow window) override;
     void SetWindowMinimized(MacroWindow window, bool minimized) override;
     void CloseAllWindows() override;

@@ -191,6 +191,7 @@ void ClearWorld()
 {
     // Its end would tell whichever shard comes next that the player has seen the death.
     WorldPresenter::Get().EndDeathFade();
+    WorldPresenter::Get().ClearEffects();
     CMultiPlacement::Get().Cancel();
     ReleaseWorldObjects();
     ResetWalkQueue();

@@ -28,7 +28,8 @@ void ShowMacroMessage(std::string_view text)
 void OpenWindowByIndex(MacroWindow window)
 {
     const Serial player = GetPlayer().GetSerial();
-    MacroUi::Get().OpenWindow(window);
+    if (MacroUi::Get().OpenWindow(window))
+        return;
     switch (window) {
     case MacroWindow::Paperdoll:
         return RequestOwnPaperdoll();

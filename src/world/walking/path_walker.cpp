@@ -81,7 +81,7 @@ void StepAlongPath()
 void StartFollowing(const CMobile& mobile)
 {
     CPlayerMobile& player = GetPlayer();
-    ShowOverheadText(player, "Now following.");
+    ShowOverheadText(player, "Now following.", ProgramTraits::Get().followMessageHue);
     player.followSerial = mobile.GetSerial();
     player.followOffset = {player.x - mobile.x, player.y - mobile.y};
 }
@@ -91,7 +91,7 @@ bool StopFollowing()
     if (std::exchange(GetPlayer().followSerial, 0) == 0)
         return false;
     PathWalker::Get().path.clear();
-    ShowOverheadText(GetPlayer(), "Stopped following.");
+    ShowOverheadText(GetPlayer(), "Stopped following.", ProgramTraits::Get().followMessageHue);
     return true;
 }
 

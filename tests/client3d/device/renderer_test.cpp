@@ -89,6 +89,38 @@ TEST_F(Renderer, OwnersOfDeviceObjectsLetGoBeforeTheDeviceAndMakeThemAgainAfter)
     EXPECT_EQ(owner.log, (std::vector<std::string>{"release 640", "restore 1024"}));
 }
 
+TEST_F(Renderer, ANewDeviceGetsTheDefaultMaterialAndTheSettersChangeItOnlyUntilItIsSentAgain)
+{
+    Material expected;
+    expected.specular[0] = expected.specular[1] = 0.6F;
+    expected.specular[2] = 0.9F;
+    expected.specular[3] = 1.0F;
+    expected.power = 40.0F;
+    EXPECT_EQ(device->material, expected);
+
+    SetMaterialAlpha(0.45F);
+    SetMaterialEmissiveColor(0x80336699);
+    EXPECT_EQ(device->material, expected) << "the setters send nothing";
+    ApplyDefaultMaterial();
+    EXPECT_FLOAT_EQ(device->material.diffuse[3], 0.45F);
+    EXPECT_FLOAT_EQ(device->material.ambient[3], 0.45F);
+    EXPECT_FLOAT_EQ(device->material.diffuse[0], 1.0F);
+    EXPECT_FLOAT_EQ(device->material.emissive[0], 0x33 / 255.0F);
+    EXPECT_FLOAT_EQ(device->material.emissive[1], 0x66 / 255.0F);
+    EXPECT_FLOAT_EQ(device->material.emissive[2], 0x99 / 255.0F);
+    EXPECT_FLOAT_EQ(device->material.emissive[3], 0.0F) << "the colour's alpha is not used";
+    EXPECT_FLOAT_EQ(device->material.specular[2], 0.9F);
+
+    SetMaterialAlpha(1.0F);
+    SetMaterialEmissive(0.0F);
+    ApplyDefaultMaterial();
+    EXPECT_EQ(device->material, expected);
+
+    SetMaterialEmissive(0.5F);
+    RebuildDevice();
+    EXPECT_EQ(device->material, expected) << "a new device starts from the default again";
+}
+
 TEST_F(Renderer, TheDetailLevelFollowsTheFrameRateWithADeadBand)
 {
     struct Case {

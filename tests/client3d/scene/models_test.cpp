@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <utility>
 
 #include "client3d/device/client_random.h"
 #include "client3d/scene/model_manager.h"
@@ -500,6 +502,103 @@ TEST_F(ModelsTest, EachShadowQualityDrawsItsOwnShadow)
     ASSERT_FALSE(draws.empty());
     EXPECT_EQ(draws.front().State(RenderState::TextureFactor), 0x40404040U) << "a translucent model's shadow is light";
     CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
+}
+
+TEST_F(ModelsTest, ACharacterIsDrawnWithTheDefaultMaterialInTheModelBrightnessAndFadedWhenTranslucent)
+{
+    Person man(manager, kMan);
+    man.Wear(kShirt);
+    man.Wear(kSword);
+    man.Dress();
+    const DeviceColor brightness = std::exchange(CGrannyModelNode::modelBrightness, 0xFF336699);
+    const auto materials = [&](float opacity) {
+        man.node->opacity = opacity;
+        const auto draws = DrawScene(context, device, {man.node.get()}, {}, 4, false);
+        std::vector<Material> seen;
+        for (const RecordedDraw& draw : draws) {
+            seen.push_back(draw.material);
+        }
+        return seen;
+    };
+    for (const float opacity : {1.0F, 0.45F}) {
+        SCOPED_TRACE(opacity);
+        const std::vector<Material> seen = materials(opacity);
+        ASSERT_FALSE(seen.empty());
+        for (const Material& material : seen) {
+            EXPECT_FLOAT_EQ(material.diffuse[3], opacity);
+            EXPECT_FLOAT_EQ(material.ambient[3], opacity);
+            EXPECT_FLOAT_EQ(material.specular[2], 0.9F) << "the renderer's specular";
+            EXPECT_FLOAT_EQ(material.power, 40.0F);
+            EXPECT_FLOAT_EQ(material.emissive[0], 0x33 / 255.0F);
+            EXPECT_FLOAT_EQ(material.emissive[2], 0x99 / 255.0F);
+        }
+        EXPECT_FLOAT_EQ(device.material.diffuse[3], 1.0F) << "put back once drawn";
+        EXPECT_FLOAT_EQ(device.material.emissive[0], 0.0F);
+        EXPECT_FLOAT_EQ(device.material.specular[2], 0.9F);
+    }
+    CGrannyModelNode::modelBrightness = brightness;
+}
+
+TEST_F(ModelsTest, ATranslucentModelIsLitEvenWhenLightingIsOffAndItsShadowWasDrawnFirst)
+{
+    Person man(manager, kMan);
+    man.Wear(kShirt);
+    man.Dress();
+    man.node->opacity = 0.45F;
+    RenderStateCache::Get().lighting = false;
+    for (const ShadowQuality quality : {ShadowQuality::Blob, ShadowQuality::Projected, ShadowQuality::Offset}) {
+        SCOPED_TRACE(static_cast<int>(quality));
+        CGrannyModelNode::shadowQuality = quality;
+        int lit = 0;
+        for (const RecordedDraw& draw : DrawScene(context, device, {man.node.get()}, {}, 4)) {
+            // The model's own draws are those with its texture.
+            if (draw.textures[0] != nullptr && draw.material.diffuse[3] < 1.0F) {
+                EXPECT_EQ(draw.State(RenderState::Lighting), 1U);
+                ++lit;
+            }
+        }
+        EXPECT_GT(lit, 0);
+        EXPECT_EQ(device.State(RenderState::Lighting), 0U) << "the setting is back once drawn";
+    }
+    RenderStateCache::Get().lighting = true;
+    CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
+}
+
+TEST_F(ModelsTest, AHeldAndAWornModelAreDrawnWithTheirOwnBlending)
+{
+    Person man(manager, kMan);
+    man.Wear(kShirt);
+    man.Wear(kSword);
+    man.Dress();
+    ASSERT_NE(man.nodes[kSword.layer], nullptr);
+    ASSERT_NE(man.nodes[kShirt.layer], nullptr);
+    man.nodes[kSword.layer]->flags |= SceneFlag::kBlendAddColor;
+    man.nodes[kShirt.layer]->flags |= SceneFlag::kBlendBrighten;
+    const auto draws = DrawScene(context, device, {man.node.get()}, {}, 4, false);
+    const auto drawnWith = [&](BlendFactor source) {
+        return std::count_if(draws.begin(), draws.end(), [&](const RecordedDraw& draw) {
+            return draw.State(RenderState::SourceBlend) == static_cast<std::uint32_t>(source);
+        });
+    };
+    EXPECT_GT(drawnWith(BlendFactor::SourceColor), 0) << "the sword";
+    EXPECT_GT(drawnWith(BlendFactor::DestColor), 0) << "the shirt";
+    EXPECT_GT(drawnWith(BlendFactor::SourceAlpha), 0) << "the body itself";
+}
+
+TEST_F(ModelsTest, OnlyANodeThatAsksForItIsDrawnWithMipMaps)
+{
+    Person man(manager, kMan);
+    man.Dress();
+    const auto mipFilters = [&] {
+        std::set<std::uint32_t> filters;
+        for (const RecordedDraw& draw : DrawScene(context, device, {man.node.get()}, {}, 4, false)) {
+            filters.insert(draw.Stage(0, StageState::MipFilter));
+        }
+        return filters;
+    };
+    EXPECT_EQ(mipFilters(), (std::set{static_cast<std::uint32_t>(TextureFilter::Linear)})) << "as a new node asks";
+    man.node->flags &= ~CGrannyModelNode::kLinearMipFilter; // as in the interface's views
+    EXPECT_EQ(mipFilters(), (std::set{static_cast<std::uint32_t>(TextureFilter::None)}));
 }
 
 TEST_F(ModelsTest, PicturesOfCharactersInMotion)

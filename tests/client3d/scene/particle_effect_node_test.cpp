@@ -125,7 +125,10 @@ TEST_F(ParticleEffectNodeTest, OnlyWhatThisFrameWroteIsDrawn)
     WriteEffect(8005, Steady(4));
     CParticleEffectNode node(host_, 8005, &target_);
     Frame(node);
-    EXPECT_EQ(device_.draws.size(), 1U);
+    ASSERT_EQ(device_.draws.size(), 1U);
+    EXPECT_FLOAT_EQ(device_.draws[0].material.specular[0], 0.0F) << "particles have a material of their own";
+    EXPECT_EQ(device_.material, host_.renderer.material) << "the default material is back once drawn";
+    EXPECT_FLOAT_EQ(device_.material.power, 40.0F);
     node.ReleaseDeviceObjects();
     Frame(node);
     EXPECT_TRUE(device_.draws.empty()) << "no buffer while the device is gone";

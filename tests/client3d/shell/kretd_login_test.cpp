@@ -30,6 +30,7 @@
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/scene/model_node.h"
+#include "client3d/scene/world/effects_3d.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
 #include "client3d/shell/keyboard_walk.h"
@@ -37,6 +38,7 @@
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
+#include "data/enabled_features.h"
 #include "data/journal.h"
 #include "mahjong/mahjong_module.h"
 #include "net/network.h"
@@ -47,8 +49,10 @@
 #include "platform/keys.h"
 #include "sample_data/catalog.h"
 #include "seam/macro_ui.h"
+#include "seam/world_presenter.h"
 #include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
+#include "session/login/logout.h"
 #include "session/startup/system_survey.h"
 #include "settings/player_files.h"
 #include "settings/server_settings.h"
@@ -769,6 +773,114 @@ TEST_F(KretdInTown, ClosingTheWindowInTheWorldSavesTheDesktopLeavesTheServerAndE
     const auto desktop = GetCharacterFilePath(kDesktopFileName);
     ASSERT_TRUE(desktop);
     EXPECT_TRUE(FileExists(desktop->Text()));
+}
+
+namespace {
+
+/// The character's macro file and desktop file as a save in the world left them.
+struct SavedInTown {
+    std::string macros;
+    std::string desktop;
+    std::optional<Bytes> desktopBytes;
+};
+
+SavedInTown SaveInTown(Kretd& kretd)
+{
+    kretd.SaveDesktop();
+    const auto macros = GetCharacterFilePath("macros3d.txt");
+    const auto desktop = GetCharacterFilePath(kDesktopFileName);
+    if (!macros || !desktop)
+        return {};
+    return {macros->Text(), desktop->Text(), ReadWholeFile(desktop->Text())};
+}
+
+} // namespace
+
+TEST_F(KretdInTown, TheFirstSaveOfACharacterPutsItsFilesIntoItsNewFolderBesideTheDesktop)
+{
+    EnterTown();
+    const auto desktop = GetCharacterFilePath(kDesktopFileName);
+    ASSERT_TRUE(desktop);
+    ASSERT_FALSE(FolderExists(desktop->Folder().Text()));
+    const std::string shared = JoinPath(fixture.folder.Path(), "macros3d.txt");
+    const std::optional<Bytes> sharedBefore = ReadWholeFile(shared);
+    kretd->SaveDesktop();
+    EXPECT_TRUE(FileExists(desktop->Text()));
+    EXPECT_TRUE(FileExists(GetCharacterFilePath("macros3d.txt")->Text()));
+    EXPECT_EQ(ReadWholeFile(shared), sharedBefore) << "the shared macros are every other character's";
+}
+
+TEST_F(KretdInTown, ClosingTheWindowAtTheLoginAfterAVisitSavesTheCharactersFilesIntoItsFolder)
+{
+    EnterTown();
+    const SavedInTown saved = SaveInTown(*kretd);
+    ASSERT_FALSE(saved.macros.empty());
+    const std::string sharedMacros = JoinPath(fixture.folder.Path(), "macros3d.txt");
+    const std::optional<Bytes> sharedBefore = ReadWholeFile(sharedMacros);
+    server.NewestLink().Abort();
+    ASSERT_TRUE(WaitUntil([] { return Notice() == "Connection lost"; }));
+    DismissNotice();
+    ASSERT_FALSE(IsInWorld());
+    // What the way out of the world saved, the window's end saves again.
+    RemoveFile(OwnPathOf(saved.macros));
+    RunPass();
+
+    Post(CloseEvent{});
+    EXPECT_FALSE(kretd->RunPass());
+    EXPECT_TRUE(FileExists(saved.macros)) << "the character's own folder, though the settings forgot its name";
+    EXPECT_EQ(ReadWholeFile(sharedMacros), sharedBefore);
+    EXPECT_EQ(ReadWholeFile(saved.desktop), saved.desktopBytes) << "no empty desktop over the real one";
+}
+
+TEST_F(KretdInTown, TheGameViewGoesWithItsWindowAtTheLoginAndAFullScreenThereDoesNotBringItBack)
+{
+    EnterTown();
+    ReturnToLoginScreen();
+    RunPass();
+    EXPECT_EQ(Interface().gameViewElement, nullptr);
+    EXPECT_EQ(CGameView3D::Find(), nullptr);
+    kretd->ToggleFullScreen();
+    RunPass();
+    EXPECT_EQ(Interface().gameViewElement, nullptr) << "nothing behind the login windows takes their mouse";
+    EXPECT_EQ(CGameView3D::Find(), nullptr);
+    EXPECT_NE(Shown(LoginId::kAccountLogin), nullptr);
+
+    kretd->ToggleFullScreen();
+    ASSERT_NO_FATAL_FAILURE(EnterTheWorld());
+    EXPECT_NE(Interface().gameViewElement, nullptr);
+    EXPECT_NE(CGameView3D::Find(), nullptr);
+}
+
+TEST_F(KretdInTown, BackAtTheLoginTheWorldsEffectsAndTheDeathFadeHaveGone)
+{
+    EnterTown();
+    CGameView3D* view = CGameView3D::Find();
+    EffectRequest fixed{.kind = EffectKind::Fixed, .graphic = 0x36B0, .speed = 1, .duration = 200};
+    fixed.target.position = GetPlayer().Position();
+    WorldPresenter::Get().CreateEffect(fixed);
+    WorldPresenter::Get().BeginDeathFade();
+    ASSERT_FALSE(view->Effects().List().empty());
+    ASSERT_TRUE(view->IsDeathCountdownRunning());
+
+    ReturnToLoginScreen();
+    ASSERT_EQ(CGameView3D::Find(), view);
+    EXPECT_TRUE(view->Effects().List().empty());
+    EXPECT_FALSE(view->IsDeathCountdownRunning());
+}
+
+TEST_F(KretdInTown, WhereTheServerKeepsThePlayersFilesTheLoopSendsThemUpEveryFiveMinutes)
+{
+    EnterTown();
+    SetServerConfigMode(true);
+    // The files now lie in the folder that the server's copies come into.
+    kretd->SaveDesktop();
+    TakeReceived(PacketId::ConfigFile);
+    clock.Advance(300001);
+    RunPass();
+    RunPass();
+    EXPECT_FALSE(TakeReceived(PacketId::ConfigFile).empty());
+    RunPass();
+    EXPECT_TRUE(TakeReceived(PacketId::ConfigFile).empty()) << "until the next five minutes are up";
 }
 
 TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers)

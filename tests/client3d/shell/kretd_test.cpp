@@ -44,6 +44,7 @@
 #include "settings/settings_in_use.h"
 #include "support/sent_packets.h"
 #include "support3d/kretd_fixture.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST(KretdStartup, RunsItsStepsInOrderAndItsExitHandlersOnceInReverse)
         });
         EXPECT_EQ(kretd.AtExit().Names(),
                   (std::vector<std::string>{"report log", "game core", "unicode fonts", "art substitution table",
-                                            "3D systems", "interface definitions", "last", "second"}));
+                                            "3D systems", "application", "interface definitions", "last", "second"}));
         // The survey of the machine names this program as the fourth of the family.
         EXPECT_EQ(SystemSurvey::Get().record.clientRunning, 4);
         fixture.log.calls.clear();
@@ -303,6 +304,19 @@ TEST(KretdLoop, EveryPassRendersAFrameAndWaitsOutTheRestOfASixtiethOfASecond)
 
     fixture.host->events.emplace_back(CloseEvent{});
     EXPECT_FALSE(kretd.RunPass());
+}
+
+TEST(KretdLoop, AHoverThatHasWaitedLongEnoughShowsItsPropertiesOnTheNextPassBetweenTheInterfacesUpdates)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    ASSERT_TRUE(kretd.RunPass());
+    ItemProps::Get().serial = 0x40000001;
+    ItemProps::Get().hoverStart = GetTimeMs() - 1000;
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_FALSE(ItemProps::Get().hoverStart);
+    EXPECT_EQ(ItemProps::Get().shown, 0x40000001U);
 }
 
 TEST(KretdLoop, ASceneThatCannotBeginIsTriedOnceMoreAndElseTheFrameIsPresentedEmpty)

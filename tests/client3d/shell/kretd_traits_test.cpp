@@ -7,6 +7,8 @@
 #include "session/macros/macro_actions.h"
 #include "support/core/test_session.h"
 #include "support/sent_packets.h"
+#include "world/walking/path_walker.h"
+#include "world/world_actions.h"
 
 namespace {
 
@@ -50,4 +52,21 @@ TEST_F(KretdCore, TheThunderSoundsBringALightningAndOtherSoundsDoNot)
         ReceivePacket(BeginPacket(PacketId::Sound).U8(1).U16(sound).U16(0).U16(100).U16(100).U16(0));
         EXPECT_EQ(presenter.Count("StartThunder", sound), sound == 526 ? 0 : 1) << sound;
     }
+}
+
+TEST_F(KretdCore, FollowingIsToldOverThePlayerInTheProgramsHue)
+{
+    const CMobile& guide = AddMobile(kPlayer + 1, {101, 100});
+    StartFollowing(guide);
+    ASSERT_TRUE(StopFollowing());
+    // An Alt click on the player who follows nobody.
+    input.modifiers = {.alt = true};
+    OnWorldObjectClick(&GetPlayer());
+    const std::vector<OverheadText> texts = overhead.GetTexts(GetPlayer());
+    ASSERT_EQ(texts.size(), 3U);
+    for (const OverheadText& text : texts) {
+        EXPECT_EQ(text.hue, 945) << UniStrToAscii(text.text);
+        EXPECT_EQ(text.font, 3);
+    }
+    EXPECT_EQ(UniStrToAscii(texts[1].text), "Stopped following.");
 }

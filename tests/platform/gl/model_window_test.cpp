@@ -94,9 +94,9 @@ struct ModelWindow : ::testing::Test {
         host = OpenGlWindowHost();
         ASSERT_TRUE(host->StartRenderer(kPicture, false)) << host->GetFailure();
         SetSceneScreenSize(kPicture);
-        models = std::make_unique<SampleModels>(*host->GetDevice());
         // As the program starts its renderer: the state blocks and the tint set-ups are made for this device.
         renderer = std::make_unique<RendererState>();
+        models = std::make_unique<SampleModels>(*host->GetDevice());
         OnDeviceStarted();
         context = std::make_unique<SceneContext>(*host->GetDevice());
     }

@@ -16,7 +16,11 @@ struct FakeDesktopUi : DesktopUi {
 };
 
 struct FakeMacroUi : MacroUi, CallLog {
-    void OpenWindow(MacroWindow window) override { Log("OpenWindow", window); }
+    bool OpenWindow(MacroWindow window) override
+    {
+        Log("OpenWindow", window);
+        return false;
+    }
     void CloseWindow(MacroWindow window) override { Log("CloseWindow", window); }
     void SetWindowMinimized(MacroWindow window, bool minimized) override { Log("Minimized", window, minimized); }
     void CloseAllWindows() override { Log("CloseAllWindows"); }

@@ -25,6 +25,7 @@ struct FakeWorldPresenter : WorldPresenter, WorldPresenter2D, CallLog {
     std::unique_ptr<ObjectView> CreateView(CDrawable&) override { return std::make_unique<FakeObjectView>(); }
     void InvalidateWholeScreen() override { Log("InvalidateWholeScreen"); }
     void OnLightLevelChanged() override { Log("OnLightLevelChanged"); }
+    void StepLight() override { ++lightSteps; }
     void AnimateTiles() override {}
     CDrawable* PickObjectAtPoint(Point, bool) override { return picked; }
     CDrawable* PickLandTileAtPoint(Point) override { return pickedLand; }
@@ -38,6 +39,7 @@ struct FakeWorldPresenter : WorldPresenter, WorldPresenter2D, CallLog {
     void CreateEffect(const EffectRequest& effect) override { effects.push_back(effect); }
     void LaunchMovingEffect(const EffectRequest& effect) override { effects.push_back(effect); }
     void OnMobileDestroyed(CMobile&) override { Log("OnMobileDestroyed"); }
+    void ClearEffects() override { effects.clear(); }
 
     bool BeginSequence() override { return !std::exchange(sequencing, true); }
     bool PlaySequence(int) override { return std::exchange(sequencing, false); }
@@ -58,6 +60,7 @@ struct FakeWorldPresenter : WorldPresenter, WorldPresenter2D, CallLog {
     CDrawable* picked = nullptr;
     CDrawable* pickedLand = nullptr;
     std::vector<EffectRequest> effects;
+    int lightSteps = 0;
     bool sequencing = false;
     bool deathFade = false;
 };

@@ -88,23 +88,25 @@ CElement* FindMacroWindow(MacroWindow window)
     return nullptr;
 }
 
-void KretdMacroWindows::OpenWindow(MacroWindow window)
+bool KretdMacroWindows::OpenWindow(MacroWindow window)
 {
     for (const MacroWindowButton& opener : kOpeners) {
         if (opener.window != window)
             continue;
         if (CElement* open = FindMacroWindow(window); open != nullptr && window != MacroWindow::Status) {
             open->BringToFront();
-            return;
+            return true;
         }
-        // The callbacks find their context through the element; one of no window stands for the player.
+        // The callbacks find their context through the element; one of no window stands for the player. A window
+        // opened this way asks the server itself for what it shows.
         if (UiCallback callback = Interface().registry.FindCallback(opener.button, CallbackKind::kButton)) {
             CElement button;
             button.id = opener.button;
             callback(&button);
         }
-        return;
+        return true;
     }
+    return false;
 }
 
 void KretdMacroWindows::CloseWindow(MacroWindow window)

@@ -13,7 +13,7 @@ class KretdMacroWindows : public MacroUi {
 public:
     /// Opens the window as its button of the callback table does; windows that the core asks the server for open when
     /// the answer comes.
-    void OpenWindow(MacroWindow window) override;
+    bool OpenWindow(MacroWindow window) override;
     void CloseWindow(MacroWindow window) override;
     void SetWindowMinimized(MacroWindow window, bool minimized) override;
     void CloseAllWindows() override;

@@ -5,6 +5,7 @@
 
 #include "base/report.h"
 #include "base/text.h"
+#include "client3d/device/client_paths.h"
 #include "data/data_file_table.h"
 #include "data/file_manager.h"
 #include "data/mapped_data_files.h"
@@ -54,14 +55,15 @@ DataFiles3D::DataFiles3D(const DataFileOptions& options)
 void DataFiles3D::Open(DataFile file, bool maximumInstall)
 {
     const std::string name(GetDataFileInfo(file).name);
+    const std::string clientPath = MakeClientPath(name);
     FileRow row;
-    if (FileManager::openPath(GetDataFilePath(name), "rb") != nullptr) {
-        row = {CMappedFile(GetDataFilePath(name)), true, true};
-    } else if (!maximumInstall && FileManager::openPath(GetHardwareDataPath(name), "rb") != nullptr) {
-        row = {CMappedFile(GetHardwareDataPath(name)), true, false};
+    if (FileManager::openPath(clientPath, "rb") != nullptr) {
+        row = {CMappedFile(clientPath), true, true};
+    } else if (!maximumInstall && FileManager::openPath(MakeInstallPath(name), "rb") != nullptr) {
+        row = {CMappedFile(MakeInstallPath(name)), true, false};
     } else if (IsRequired(file)) {
         if (maximumInstall)
-            ReportRequiredDataFileMissing(name, GetDataFilePath(name));
+            ReportRequiredDataFileMissing(name, clientPath);
         ReportFatal("The game file '%s' could not be read from the game's folder or from the CD. Please insert the "
                     "game's CD and try again. If the problem persists, install the game again, or write to "
                     "support@kestral-online.example for help.\n",

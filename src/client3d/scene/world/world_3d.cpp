@@ -221,13 +221,7 @@ void World3D::CloseGameView()
     view_.reset();
 }
 
-void World3D::RunLogicGroup()
-{
-    if (view_ && WorldObjects::Find() != nullptr && WorldObjects::Get().player)
-        view_->UpdateLight();
-}
-
-void World3D::RunEffectsGroup()
+void World3D::StepEffects()
 {
     if (!view_)
         return;

@@ -51,10 +51,8 @@ public:
     void CloseGameView();
     CGameView3D* GameView() { return view_.get(); }
 
-    /// The 76 ms logic group: light, lightning and the trees' sway.
-    void RunLogicGroup();
-    /// The 33 ms group: effects and the death fade.
-    void RunEffectsGroup();
+    /// The view's part of the interface's 33 ms update: the effects step and the death fade counts on.
+    void StepEffects();
     /// Each frame: the world is attached to the view and drawn.
     void Draw(SceneContext& context);
 

@@ -1,6 +1,7 @@
 #include "client3d/scene/world/world_presenter_3d.h"
 
 #include "client3d/scene/world/game_view_3d.h"
+#include "net/session_state.h"
 #include "world/map/land_tile.h"
 #include "world/objects/corpse.h"
 #include "world/objects/environment.h"
@@ -43,6 +44,12 @@ void WorldPresenter3D::OnLightLevelChanged()
 {
     if (CGameView3D* view = CGameView3D::Find())
         view->Light().SetLightLevel(Environment::Get().globalLight);
+}
+
+void WorldPresenter3D::StepLight()
+{
+    if (CGameView3D* view = CGameView3D::Find(); view != nullptr && IsInWorld())
+        view->UpdateLight();
 }
 
 void WorldPresenter3D::AnimateTiles()
@@ -89,6 +96,12 @@ void WorldPresenter3D::OnMobileDestroyed(CMobile& mobile)
 {
     if (CGameView3D* view = CGameView3D::Find())
         view->Effects().ForgetObject(mobile.GetSerial());
+}
+
+void WorldPresenter3D::ClearEffects()
+{
+    if (CGameView3D* view = CGameView3D::Find())
+        view->Effects().Clear();
 }
 
 void WorldPresenter3D::FlashLightning(TilePos)

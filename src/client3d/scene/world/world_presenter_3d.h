@@ -14,6 +14,8 @@ public:
     void OnPlayerMoved(bool jumped) override;
     void EndMovingEffects() override;
     void OnLightLevelChanged() override;
+    /// Only while the player is in the world.
+    void StepLight() override;
     void AnimateTiles() override;
     CDrawable* PickObjectAtPoint(Point point, bool nearest) override;
     CDrawable* PickLandTileAtPoint(Point point) override;
@@ -22,6 +24,7 @@ public:
     void CreateEffect(const EffectRequest& effect) override;
     void LaunchMovingEffect(const EffectRequest& effect) override;
     void OnMobileDestroyed(CMobile& mobile) override;
+    void ClearEffects() override;
 
     void FlashLightning(TilePos position) override;
     void StartThunder(int soundId) override;

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "client3d/device/client_random.h"
+#include "client3d/device/surface_pixels.h"
 #include "client3d/device/texel_formats.h"
 #include "data/hues.h"
 #include "data/records.h"
@@ -582,6 +583,7 @@ DeviceTexture* CWorldTextureTables::BuildStaticAtlas(StaticAtlas& atlas)
     if (!atlas.texture)
         return nullptr;
     std::vector<std::uint16_t> texels(static_cast<std::size_t>(atlas.size.width * atlas.size.height));
+    std::vector<Rect> greyCopies;
     for (const int number : atlas.pieces) {
         const std::optional<Placement>& placed = placements_[static_cast<std::size_t>(number)];
         if (!placed)
@@ -589,14 +591,15 @@ DeviceTexture* CWorldTextureTables::BuildStaticAtlas(StaticAtlas& atlas)
         const Placement& placement = *placed;
         const ArtImage art = GetArtImage(number);
         const bool partialHue = TileFlags{GetStaticTileData(number).flags}.Has(TileFlag::PartialHue);
+        if (partialHue)
+            greyCopies.push_back(Rect::At({placement.at.x + placement.size.width, placement.at.y}, placement.size));
         for (int row = 0; row < placement.size.height; ++row) {
             art.ForEachRun(row, [&](int column, PixelRun run) {
                 for (int i = 0; i < run.Count() && column + i < placement.size.width; ++i) {
                     const std::size_t at =
                         TexelIndex(placement.at.x + column + i, placement.at.y + row, atlas.size.width);
                     texels[at] = Opaque(run[i]);
-                    // The copy to the right keeps only the grey pixels, which a partial hue tints.
-                    if (partialHue && IsGreyPixel(run[i]))
+                    if (partialHue)
                         texels[at + static_cast<std::size_t>(placement.size.width)] = Opaque(run[i]);
                 }
                 return true;
@@ -604,5 +607,8 @@ DeviceTexture* CWorldTextureTables::BuildStaticAtlas(StaticAtlas& atlas)
         }
     }
     UploadTexels(*atlas.texture, texels, atlas.size);
+    // The copy to the right keeps only the grey pixels, which a partial hue tints.
+    for (const Rect& copy : greyCopies)
+        KeepGreyPixels(*atlas.texture, copy.left, copy.top, copy.Width(), copy.Height());
     return atlas.texture.get();
 }

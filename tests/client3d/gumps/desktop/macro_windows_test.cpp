@@ -6,6 +6,8 @@
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "data/language.h"
+#include "session/macros/macro_actions.h"
+#include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/world_objects.h"
 
@@ -105,4 +107,24 @@ TEST_F(MacroWindows, QuittingIsAskedAndPastingTypesIntoTheFocus)
 TEST_F(MacroWindows, TheQuitQuestionIsInTheSampleData)
 {
     EXPECT_FALSE(GetClilocString(3000000, true).empty());
+}
+
+TEST_F(MacroWindows, AWindowThatTheInterfaceOpensIsNotAskedOfTheServerAgain)
+{
+    // The status bar and the skills window ask the server for what they show as they open.
+    for (const int button : {10009, 10006})
+        state.registry.AddCallback(button, CallbackKind::kButton, CountOpening);
+    TakeSentPackets();
+    OpenWindowByIndex(MacroWindow::Status);
+    OpenWindowByIndex(MacroWindow::Skills);
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(TakeSentPackets().empty());
+
+    // The paperdoll is the server's to open.
+    OpenWindowByIndex(MacroWindow::Paperdoll);
+    const std::vector<Bytes> sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0][0], 0x06);
+    EXPECT_EQ(sent[0][1] & 0x80, 0x80);
+    EXPECT_EQ(opened, 2);
 }

@@ -383,3 +383,26 @@ TEST_F(PaperdollFigures, ADoubleClickUsesTheWornItemEvenWhileATargetCursorIsUp)
     figure->OnLeftDoubleClick(onShirt->x, onShirt->y);
     EXPECT_EQ(TakeSentPackets(), Packets{BuildDoubleClickPacket(kShirt).Data()});
 }
+
+TEST_F(PaperdollFigures, TheCreationFigureShowsANewHueOnWhatItWearsAtOnce)
+{
+    CharacterPreview preview;
+    CharacterPreview::Outfit outfit;
+    outfit.shirtHue = 5;
+    outfit.pantsHue = 6;
+    ASSERT_TRUE(preview.Build(outfit));
+    const auto wornHues = [&] {
+        std::vector<HueId> hues;
+        for (const CGrannyModelNode* worn : preview.Node()->WornList())
+            hues.push_back(worn->GetHue());
+        std::ranges::sort(hues);
+        return hues;
+    };
+    EXPECT_EQ(wornHues(), (std::vector<HueId>{0, 5, 6})) << "the shoes have no hue";
+    const std::size_t worn = preview.Node()->WornList().size();
+
+    preview.SetHueOn(PreviewLayer::kShirt, 77);
+    preview.UpdateClothes();
+    EXPECT_EQ(wornHues(), (std::vector<HueId>{0, 6, 77}));
+    EXPECT_EQ(preview.Node()->WornList().size(), worn) << "the shirt's model is replaced, not added";
+}

@@ -2,10 +2,12 @@
 
 #include "chat/chat_module.h"
 #include "client3d/scene/world/macro_actions_3d.h"
+#include "data/mob_types.h"
 #include "net/session_state.h"
 #include "seam/program_traits.h"
 #include "session/macros/macro_runner.h"
 #include "settings/play_settings.h"
+#include "support/core/fake_desktop_ui.h"
 #include "support/sent_packets.h"
 #include "support3d/town_3d.h"
 #include "world/objects/target_mode.h"
@@ -19,6 +21,7 @@ struct ChatAndMacros {
     Macros macros;
     MacroRunner runner;
     MacroActions3D actions3D;
+    FakeMacroUi macroUi;
 };
 
 struct Macros3D : testing::Test, Town3D, ChatAndMacros {
@@ -59,6 +62,68 @@ TEST_F(Macros3D, TheTableHoldsFiftyEightActionsInTheFilesOrder)
     EXPECT_EQ(table[57].name, "BandageSelf");
     for (const MacroActionInfo& info : table)
         EXPECT_NE(info.run, nullptr) << info.name;
+
+    // The target system and the buff bar are `client`'s alone, the command line and the camera this program's.
+    using enum MacroActionType;
+    const auto has = [](std::span<const MacroActionInfo> actions, MacroActionType type) {
+        return std::ranges::find(actions, type, &MacroActionInfo::type) != actions.end();
+    };
+    for (const MacroActionType type :
+         {SelectNext, SelectPrevious, SelectNearest, AttackSelectedTarget, UseSelectedTarget, CurrentTarget,
+          ToggleTargetSystem, ToggleBuffIconWindow, BandageTarget}) {
+        EXPECT_FALSE(has(table, type)) << static_cast<int>(type);
+        EXPECT_TRUE(has(ClientMacroActions(), type)) << static_cast<int>(type);
+    }
+    for (const MacroActionType type : {PrevCommand, NextCommand, ZoomIn, ZoomOut, ToggleZoomLock, EchoCameraDistance,
+                                       DefaultCameraDistance, SetCameraDistance})
+        EXPECT_FALSE(has(ClientMacroActions(), type)) << static_cast<int>(type);
+}
+
+TEST_F(Macros3D, EachActionThatTalksToTheServerSendsItsOwnRequest)
+{
+    TargetMode::Get().lastTarget = LastTarget{kPlayer + 1, {}, 0};
+    using enum MacroActionType;
+    /// The first byte of the one packet sent, and one byte further in that tells its kind.
+    struct Case {
+        MacroAction action;
+        std::uint8_t packet;
+        std::size_t at;
+        std::uint8_t kind;
+    };
+    constexpr std::size_t kTextCommandKind = 3;
+    constexpr std::size_t kExtendedKind = 4;
+    constexpr std::size_t kTypedCommandKind = 8;
+    const Case cases[] = {
+        {{Say, 0, u"hail"}, 0xAD, 3, 0},
+        {{Emote, 0, u"waves"}, 0xAD, 3, 2},
+        {{Whisper, 0, u"psst"}, 0xAD, 3, 8},
+        {{Yell, 0, u"help"}, 0xAD, 3, 9},
+        {{Walk, 2}, 0x02, 0, 0x02},
+        {{WarPeace}, 0x72, 0, 0x72},
+        {{OpenDoor}, 0x12, kTextCommandKind, 88},
+        {{UseSkill, 21}, 0x12, kTextCommandKind, 0x24},
+        {{LastSkill}, 0x12, kTextCommandKind, 0x24},
+        {{Bow}, 0x12, kTextCommandKind, 199},
+        {{Salute}, 0x12, kTextCommandKind, 199},
+        {{InvokeVirtue, 3}, 0x12, kTextCommandKind, 244},
+        {{EquipLastWeapon}, 0xD7, kTypedCommandKind, 0x1E},
+        {{Open, static_cast<int>(MacroWindow::Paperdoll)}, 0x06, 1, 0x80},
+        {{Open, static_cast<int>(MacroWindow::Guild)}, 0xD7, kTypedCommandKind, 40},
+        {{Open, static_cast<int>(MacroWindow::QuestLog)}, 0xD7, kTypedCommandKind, 50},
+        {{PrimaryAbility}, 0xBF, kExtendedKind, 0x09},
+        {{SecondaryAbility}, 0xBF, kExtendedKind, 0x0A},
+        {{AttackLast}, 0x05, 0, 0x05},
+    };
+    for (const Case& c : cases) {
+        Advance(5000); // no spam
+        Run({c.action});
+        const std::vector<Bytes> sent = TakeSentPackets();
+        const auto name = FindMacroAction(c.action.type)->name;
+        ASSERT_EQ(sent.size(), 1U) << name;
+        EXPECT_EQ(sent[0][0], c.packet) << name;
+        ASSERT_GT(sent[0].size(), c.at) << name;
+        EXPECT_EQ(sent[0][c.at] & c.kind, c.kind) << name;
+    }
 }
 
 TEST_F(Macros3D, TheSharedRunnerZoomsTheViewAndSaysNothingForAnEmptyLine)
@@ -94,6 +159,31 @@ TEST_F(Macros3D, ACommandLineIsRoutedByItsFirstCharacterWhichIsNeverSent)
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent[0][0], 0xB3);
     EXPECT_EQ(sent[0].size(), 3U + 4U + 2U + 5U * 2U + 2U);
+}
+
+TEST_F(Macros3D, APartyLineGoesToThePartyAndADotLineIsSpeechForABodyWithoutCommands)
+{
+    // "quit" leaves the party: the remove request names the player.
+    SendSpeechLine3D(u"/quit");
+    std::vector<Bytes> sent = TakeSentPackets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0][0], 0xBF);
+
+    ASSERT_FALSE(CMobTypeTable::MayUseCommands(GetPlayer().graphic));
+    for (const std::u16string_view line : {u".where", u"=where"}) {
+        Advance(5000);
+        SendSpeechLine3D(line);
+        sent = TakeSentPackets();
+        ASSERT_EQ(sent.size(), 1U);
+        EXPECT_EQ(sent[0][0], 0xAD);
+        EXPECT_EQ(sent[0][3], 0);
+        // The marker is not said: the line ends with "where" and its terminator.
+        const Bytes tail(sent[0].end() - 12, sent[0].end());
+        EXPECT_EQ(tail, (Bytes{0, 'w', 0, 'h', 0, 'e', 0, 'r', 0, 'e', 0, 0}));
+    }
+    EXPECT_TRUE(std::ranges::none_of(textUi.messages, [](const auto& message) {
+        return std::string_view(message.text).starts_with("You are at:");
+    }));
 }
 
 TEST_F(Macros3D, OutOfTheWorldOnlyTheActionsThatNeedNoCharacterRun)

@@ -94,6 +94,43 @@ TEST_F(Plans, AStaticArtPlanKeepsOnlyWhatFitsItsAtlas)
     EXPECT_EQ(tables.FindArt(0x4000 + SampleArt::kBread), nullptr) << "neither it nor art 0 has a place";
 }
 
+TEST_F(Plans, ArtThatTakesPartialHuesStandsAgainToItsRightWithOnlyItsGreyPixels)
+{
+    ASSERT_TRUE(GetStaticTileData(SampleArt::kDyeTub).Has(TileFlag::PartialHue));
+    CWorldTextureTables tables(device);
+    const Size tub = GetArtImage(SampleArt::kDyeTub).GetSize();
+    ByteWriter plan;
+    plan.U8(1).U16(1);
+    plan.U16(128).U16(128).U8(1);
+    plan.U16(SampleArt::kDyeTub).U16(2).U16(3);
+    tables.LoadStaticArtPlan(plan.Data());
+    const AtlasPiece* piece = tables.FindArt(0x4000 + SampleArt::kDyeTub);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_TRUE(piece->partialCopy);
+    EXPECT_EQ(piece->rect, (TexelRect{2, 3, 2 + tub.width - 1, 3 + tub.height - 1}));
+
+    const LockedPixels texels = piece->texture->Lock();
+    const auto at = [&](int x, int y) {
+        return static_cast<const std::uint16_t*>(texels.bits)[y * texels.pitch / 2 + x];
+    };
+    const auto grey = [](std::uint16_t texel) {
+        return ((texel >> 10) & 31) == ((texel >> 5) & 31) && ((texel >> 5) & 31) == (texel & 31);
+    };
+    int greys = 0, colours = 0;
+    for (int y = 0; y < tub.height; ++y) {
+        for (int x = 0; x < tub.width; ++x) {
+            const std::uint16_t texel = at(2 + x, 3 + y);
+            const std::uint16_t copy = at(2 + tub.width + x, 3 + y);
+            if (texel != 0)
+                ++(grey(texel) ? greys : colours);
+            ASSERT_EQ(copy, grey(texel) ? texel : 0) << x << ", " << y;
+        }
+    }
+    piece->texture->Unlock();
+    EXPECT_GT(colours, 0) << "the tub has colours of its own, which the copy leaves out";
+    EXPECT_GT(greys, 0);
+}
+
 TEST_F(Plans, AnAnimationPlanNumbersEachGroupsFramesAndSkipsWhatDoesNotFit)
 {
     CWorldTextureTables tables(device);
