@@ -139,6 +139,7 @@ void CLogoVideo::Draw(const std::optional<Rect>& clip)
         return;
     }
     ShowVideo();
+    OnFrameShown();
     CElement::Draw(clip);
 }
 
@@ -167,14 +168,8 @@ CIntroVideo::CIntroVideo(int next, bool canSkip) : CLogoVideo("intro.bik", next,
     LoadStringTable("intro");
 }
 
-void CIntroVideo::Draw(const std::optional<Rect>& clip)
+void CIntroVideo::OnFrameShown()
 {
-    if (done) {
-        CloseElement(this);
-        return;
-    }
-    ShowVideo();
-    // By the frame just shown.
     if (CTextArea* lines = subtitle.Get()) {
         const int frame = GetIntroVideoFrame();
         const CStringTable* table = FindStringTable("intro");
@@ -186,7 +181,6 @@ void CIntroVideo::Draw(const std::optional<Rect>& clip)
         if (lines->GetText() != shown)
             lines->SetDisplayText(shown);
     }
-    CElement::Draw(clip);
 }
 
 void CIntroVideo::OnClosing()

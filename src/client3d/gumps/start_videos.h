@@ -51,6 +51,8 @@ public:
 protected:
     /// Shows the video's node until it has finished, and the caption while its frames run.
     void ShowVideo();
+    /// After each frame has been shown, before the children are drawn.
+    virtual void OnFrameShown() {}
 
 private:
     void Skip();
@@ -66,10 +68,13 @@ public:
     static constexpr int kSubtitleTimeOffset = 554;
 
     CIntroVideo(int next, bool canSkip);
-    void Draw(const std::optional<Rect>& clip) override;
     void OnClosing() override;
 
     WeakHandle<CTextArea> subtitle;
+
+protected:
+    /// The subtitle follows the frame just shown.
+    void OnFrameShown() override;
 };
 
 /// Starts whatever the step names; the account login for `kLogin`.
