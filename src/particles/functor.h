@@ -47,8 +47,6 @@ public:
 
     PsTag GetClassTag() const { return classTag_; }
     PsTag GetIdTag() const { return idTag_; }
-    float GetScale() const { return scale_; }
-    ParticleSystem* GetSystem() const { return system_; }
     const std::vector<std::unique_ptr<T>>& GetChildren() const { return children_; }
     void AddChild(std::unique_ptr<T> child) { children_.push_back(std::move(child)); }
 

@@ -34,7 +34,8 @@ public:
     virtual void OpenSellList(Serial vendor, std::vector<ShopSellEntry> entries) = 0;
     /// The wares in that container of a vendor have new prices and names.
     virtual void OnPricesChanged(Serial container) = 0;
-    virtual void ClearShopCart(Serial vendor) = 0;
+    /// A program that passes over the server's answer to a purchase never hears this.
+    virtual void ClearShopCart(Serial /*vendor*/) {}
     /// The vendor whose wares the open buying window shows; 0 while none is open.
     virtual Serial GetOpenBuyVendor() const = 0;
 

@@ -42,8 +42,8 @@ public:
     virtual void OnCoursePinsChanged(Serial map) = 0;
     virtual void SetCourseEditable(Serial map, bool editable) = 0;
 
-    /// Does nothing while that sign is being shown.
-    virtual void ShowSign(const SignText& text) = 0;
+    /// Does nothing while that sign is being shown. A program that passes over the sign packet never hears this.
+    virtual void ShowSign(const SignText& /*text*/) {}
     /// The text as the server sent it, with its line ends. With `browsable` the player can ask for the tip before and
     /// the one after.
     virtual void ShowTip(std::string_view text, bool browsable) = 0;

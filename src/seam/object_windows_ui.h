@@ -58,6 +58,9 @@ public:
     virtual void OnEquipmentChanged(Serial mobile, int layer) = 0;
     /// The spells in some book have changed.
     virtual void OnSpellbookChanged() = 0;
+    /// The server's own update of the player has been applied. A program that shows the player as a model in the
+    /// paperdoll gives the model the player's new hue there.
+    virtual void OnPlayerUpdated() {}
 
     /// The item left its place: its book, board line, message, amount picker and mahjong table go.
     virtual void OnObjectLeftWorld(Serial object) = 0;

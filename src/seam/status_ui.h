@@ -30,6 +30,9 @@ public:
     /// The object has become the current target, or has been chosen again.
     virtual void ShowTarget(Serial object) = 0;
     virtual void HideTarget() = 0;
+    /// The server has removed the object that was the current target. A program whose target windows go with it
+    /// closes the attack target's as well.
+    virtual void OnTargetRemoved() {}
     /// The player attacks the mobile, or, with 0, the server says that there is nothing to attack.
     virtual void ShowAttackTarget(Serial mobile) = 0;
     /// The mobile has joined the player's party, or is still in it.

@@ -83,8 +83,9 @@ public:
     /// end with the objects that they sit on has nothing more to do.
     virtual void ClearEffects() {}
 
-    /// The particles of `Weather` have moved, come or gone.
-    virtual void OnWeatherChanged() = 0;
+    /// The particles of `Weather` have moved, come or gone; they do so on every tick while it rains or snows. A program
+    /// that draws no weather has nothing to do.
+    virtual void OnWeatherChanged() {}
     virtual void FlashLightning(TilePos position) = 0;
     /// A thunder sound that the traits name: the view plays it with a lightning of its own.
     virtual void StartThunder(int /*soundId*/) {}

@@ -57,6 +57,8 @@ void HandleDeleteObjectPacket(PacketReader packet)
         return;
     if (object == GetPlayer().GetEquipment(kLayerHeld))
         ObjectActions::Get().pickUpPending = false;
+    if (object->GetSerial() == TargetCycling::Get().selectedTargetSerial)
+        StatusUi::Get().OnTargetRemoved();
     RemoveTargetCandidate(object->GetSerial());
     SavePendingTexts(*object);
     object->Release();

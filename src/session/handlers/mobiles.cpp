@@ -194,6 +194,7 @@ void HandlePlayerUpdatePacket(PacketReader packet)
     RebuildTargetCycling();
     RestartWalking();
     StopWeather();
+    ObjectWindowsUi::Get().OnPlayerUpdated();
 }
 
 void HandleWalkRejectPacket(PacketReader packet)

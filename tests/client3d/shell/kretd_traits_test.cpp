@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "audio/sound/sound_channel.h"
 #include "client3d/shell/kretd_traits.h"
 #include "net/packet_buffer.h"
@@ -7,7 +10,10 @@
 #include "session/macros/macro_actions.h"
 #include "support/core/test_session.h"
 #include "support/sent_packets.h"
+#include "world/magic/spellbook.h"
+#include "world/status/status_record.h"
 #include "world/walking/path_walker.h"
+#include "world/weather.h"
 #include "world/world_actions.h"
 
 namespace {
@@ -23,7 +29,72 @@ struct KretdCore : testing::Test, TestSession {
     }
 };
 
+/// The shared core with the common packet table, before `kretd` departs from it.
+struct CommonTableCore : testing::Test, TestSession {
+    static constexpr Serial kVendor = 0x44;
+
+    CommonTableCore()
+    {
+        UseKretdTraits(traits);
+        EnterAt({100, 100});
+        AddMobile(kVendor, {101, 100});
+        TakeSentPackets();
+    }
+};
+
+/// A packet that the common table acts on, and how to tell that it did.
+struct TableCase {
+    const char* name;
+    std::function<PacketBuffer()> packet;
+    std::function<bool(CommonTableCore&)> acted;
+    bool kretdActs;
+};
+
 } // namespace
+
+TEST_F(CommonTableCore, KretdPassesOverTheSharedPacketsItHasNoUseForAndReadsTheSpellStateAfterTwoValues)
+{
+    constexpr int kSpell = 301;
+    const std::vector<TableCase> cases = {
+        {"shop closed", [] { return BeginPacket(PacketId::BuyItems).U32(kVendor).U8(0); },
+         [](CommonTableCore& core) { return core.windows.Count("CloseShop", kVendor) > 0; }, false},
+        {"weather", [] { return BeginPacket(PacketId::Weather).U8(2).U8(10).U8(0); },
+         [](CommonTableCore&) { return Weather::Get().state != WeatherType::None; }, false},
+        {"sign", [] { return BeginPacket(PacketId::Sign).U32(kVendor).U16(0).U16(2).Text("a").U16(2).Text("b"); },
+         [](CommonTableCore& core) {
+             return std::ranges::any_of(core.documents.calls,
+                                        [](const std::string& call) { return call.starts_with("ShowSign"); });
+         },
+         false},
+        {"second combatants", [] { return BeginPacket(PacketId::SecondCombatantList).U32(0).U8(1).U32(kVendor); },
+         [](CommonTableCore&) { return !StatusState::Get().secondCombatants.empty(); }, false},
+        {"spell state after two values",
+         [] { return BeginExtendedPacket(ExtendedCommand::SpellStateAfterValues).U32(7).U32(8).U16(kSpell).U8(3); },
+         [](CommonTableCore&) { return GetSpellState(kSpell) == 3; }, true},
+    };
+    const auto reset = [this] {
+        windows.calls.clear();
+        documents.calls.clear();
+        Weather::Get().state = WeatherType::None;
+        StatusState::Get().secondCombatants.clear();
+        SpellState::Get().states.clear();
+    };
+
+    for (const TableCase& test : cases) {
+        reset();
+        ReceivePacket(test.packet());
+        EXPECT_EQ(test.acted(*this), !test.kretdActs) << "common table: " << test.name;
+    }
+    UseKretdHandlers(PacketDispatcher::Get());
+    for (const TableCase& test : cases) {
+        reset();
+        ReceivePacket(test.packet());
+        EXPECT_EQ(test.acted(*this), test.kretdActs) << "kretd: " << test.name;
+    }
+    // The shell's packet is read and goes no further.
+    ReceivePacket(BeginPacket(PacketId::Unused5C).U8(1));
+    EXPECT_TRUE(TakeSentPackets().empty());
+}
 
 TEST_F(KretdCore, SpeaksInItsOwnHueAndEndsATypedCommandWithSeven)
 {

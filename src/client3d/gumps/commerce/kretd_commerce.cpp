@@ -19,12 +19,6 @@ void KretdCommerceWindows::OnPricesChanged(Serial container)
         shop->Refresh();
 }
 
-void KretdCommerceWindows::ClearShopCart(Serial vendor)
-{
-    if (CInterfaceShopGump* shop = FindShopGump(); shop != nullptr && shop->vendor == vendor)
-        shop->ClearCart();
-}
-
 Serial KretdCommerceWindows::GetOpenBuyVendor() const
 {
     const CInterfaceShopGump* shop = FindShopGump();

@@ -7,7 +7,6 @@ class KretdCommerceWindows final : public CommerceUi {
 public:
     void OpenSellList(Serial vendor, std::vector<ShopSellEntry> entries) override;
     void OnPricesChanged(Serial container) override;
-    void ClearShopCart(Serial vendor) override;
     Serial GetOpenBuyVendor() const override;
 
     void OpenTrade(const Trade& trade) override;

@@ -221,12 +221,6 @@ int CInterfaceShopGump::ItemAvailable(Serial item) const
     return ware != nullptr ? ware->offered : 0;
 }
 
-void CInterfaceShopGump::ClearCart()
-{
-    order.ClearCart();
-    Refresh();
-}
-
 CShopItemRow::CShopItemRow(const Ware& shown, std::u16string_view layout)
     : CInterfaceObjectGump(shown.serial), ware(shown)
 {
@@ -297,12 +291,22 @@ void CShopItemRow::OnLeftDrag(int grabX, int grabY, int dx, int dy)
 
 void CShopItemRow::OnMouseEnter()
 {
+    hovered_ = true;
     BeginItemPropsHover(ware.serial, false);
 }
 
 void CShopItemRow::OnMouseLeave()
 {
+    hovered_ = false;
     EndItemPropsHover();
+}
+
+void CShopItemRow::OnClosing()
+{
+    // A row that goes while the mouse is on it, with its shop or a refresh, is left by nobody.
+    if (hovered_)
+        EndItemPropsHover();
+    CInterfaceObjectGump::OnClosing();
 }
 
 bool CShopItemRow::HitTest(int px, int py, bool force)

@@ -38,7 +38,6 @@ public:
     bool IsSale() const { return order.IsSale(); }
     /// How many of the item the shop offers, 0 for one it does not.
     int ItemAvailable(Serial item) const;
-    void ClearCart();
 
     Serial vendor;
     ShopOrder order;
@@ -61,6 +60,7 @@ public:
     void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
     void OnMouseEnter() override;
     void OnMouseLeave() override;
+    void OnClosing() override;
     bool HitTest(int px, int py, bool force) override;
     bool IsShopItemRow() const override { return true; }
 
@@ -74,6 +74,9 @@ public:
     WeakHandle<CElement> inCartCounter;
     WeakHandle<CElement> priceCounter;
     WeakHandle<CElement> nameText;
+
+private:
+    bool hovered_ = false;
 };
 
 /// The open shop gump, of any vendor.

@@ -67,12 +67,7 @@ void KretdDocumentWindows::SetCourseEditable(Serial map, bool editable)
         window->SetEditable(editable);
 }
 
-// The 3D program has no window for signs and tips: their texts are system messages.
-void KretdDocumentWindows::ShowSign(const SignText& text)
-{
-    TextUi::Get().ShowSystemText(0, SpeechFont{}, text.first + "\n" + text.second);
-}
-
+// The 3D program has no window for tips: their texts are system messages.
 void KretdDocumentWindows::ShowTip(std::string_view text, bool /*browsable*/)
 {
     TextUi::Get().ShowSystemText(0, SpeechFont{}, text);

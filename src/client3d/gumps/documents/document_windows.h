@@ -18,7 +18,6 @@ public:
     void OnCoursePinsChanged(Serial map) override;
     void SetCourseEditable(Serial map, bool editable) override;
 
-    void ShowSign(const SignText& text) override;
     void ShowTip(std::string_view text, bool browsable) override;
     void ShowObjectHelp(Serial object, std::u16string_view text) override;
     void ShowWebPage(std::string_view address) override;

@@ -214,7 +214,7 @@ CCreditsElement::CCreditsElement(int atX, int atY, int w, int h) : CDecoration(a
         lines.push_back({line.text, line.style.colour, line.style.font, extent.width, std::max(lineHeight, 1)});
     }
     lastTime = NowSeconds();
-    SetKeyboardFocus(this);
+    keys.Take(this);
     SetExclusiveDrawElement(this);
     SetContainer(nullptr);
 }
@@ -262,6 +262,12 @@ void CCreditsElement::Animate()
     }
     Invalidate();
     CElement::Animate();
+}
+
+void CCreditsElement::OnClosing()
+{
+    keys.GiveBack(this);
+    CDecoration::OnClosing();
 }
 
 int CCreditsElement::RollHeight() const

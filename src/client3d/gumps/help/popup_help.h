@@ -8,6 +8,7 @@
 #include "base/singleton.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/decorations.h"
+#include "client3d/ui/interface_manager.h"
 
 struct InterfaceRegistry;
 
@@ -87,6 +88,7 @@ public:
     }
     bool HitTest(int /*px*/, int /*py*/, bool /*force*/) override { return true; }
     void Animate() override;
+    void OnClosing() override;
 
     struct Line {
         CUnicodeString text;
@@ -103,6 +105,8 @@ public:
     std::vector<Line> lines;
     WeakHandle<CDecorationBlank> topPage;
     WeakHandle<CDecorationBlank> bottomPage;
+    /// Typing goes on in the entry that the roll interrupted.
+    BorrowedKeyboard keys;
 
 private:
     void DrawLinesInto(CDecorationBlank& page);

@@ -252,6 +252,16 @@ void KretdObjectWindows::OnSpellbookChanged()
     RefreshSpellbookGumps();
 }
 
+void KretdObjectWindows::OnPlayerUpdated()
+{
+    const Serial player = GetPlayer().GetSerial();
+    for (CElement* e = FindBoundElement(nullptr, {player}); e != nullptr; e = FindBoundElement(e, {player}))
+        if (auto* figure = dynamic_cast<CPaperdollElement*>(e)) {
+            figure->UpdateHue();
+            return;
+        }
+}
+
 void KretdObjectWindows::OnObjectLeftWorld(Serial object)
 {
     if (!IsItemSerial(object))

@@ -29,6 +29,7 @@ public:
     void OnContentRemoved(Serial container, const CItem& item) override;
     void OnEquipmentChanged(Serial mobile, int layer) override;
     void OnSpellbookChanged() override;
+    void OnPlayerUpdated() override;
 
     void OnObjectLeftWorld(Serial object) override;
     void OnObjectDestroyed(Serial object) override;

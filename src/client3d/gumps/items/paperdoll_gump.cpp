@@ -379,7 +379,6 @@ void CPaperdollElement::Draw(const std::optional<Rect>& clip)
         return;
     if (!tried_ && RebuildModel())
         UpdateEquipment(true);
-    UpdateHue();
     if (!model_)
         return CElement::Draw(clip);
     const bool spinning = CheckSpin();

@@ -128,6 +128,12 @@ void KretdStatusWindows::HideTarget()
     CloseTargetBar(TargetBarKind::LastTarget);
 }
 
+void KretdStatusWindows::OnTargetRemoved()
+{
+    CloseTargetBar(TargetBarKind::LastTarget);
+    CloseTargetBar(TargetBarKind::Attack);
+}
+
 void KretdStatusWindows::ShowAttackTarget(Serial mobile)
 {
     // The bar that shows the mobile already stays, with its subscription.

@@ -21,6 +21,7 @@ public:
 
     void ShowTarget(Serial object) override;
     void HideTarget() override;
+    void OnTargetRemoved() override;
     void ShowAttackTarget(Serial mobile) override;
     void ArrangePartyBar(Serial member) override;
 

@@ -513,6 +513,11 @@ void Effects3D::Step()
                 AttachParticleEffect(effect, effect.particles);
             continue;
         }
+        // An effect goes with the object that it sits on or flies at.
+        if (effect.targetObject != 0 && FindObjectBySerial(effect.targetObject) == nullptr) {
+            effect.removed = true;
+            continue;
+        }
         if (effect.targetObject != 0 && effect.fixed) {
             if (const std::optional<Point> at = ObjectPixel(effect.targetObject)) {
                 effect.currentX = at->x;

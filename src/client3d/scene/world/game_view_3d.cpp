@@ -391,7 +391,8 @@ void CGameView3D::OnMouseMove(Point point)
 {
     CItem* item = AsItem(PickObjectAt(point));
     highlightedItem_ = item != nullptr && !item->IsMobile() && item->IsMovable() ? item->GetSerial() : 0;
-    pointedMobile_ = item != nullptr && item->IsMobile() ? item->GetSerial() : 0;
+    // The player's own standing never shows over it.
+    pointedMobile_ = item != nullptr && item->IsMobile() && !item->IsPlayer() ? item->GetSerial() : 0;
     BeginItemPropsHover(item != nullptr && ShowsItemProps(*item) ? item->GetSerial() : 0);
     if (CMultiPlacement* placement = CMultiPlacement::Find())
         placement->cursorOverView = true;

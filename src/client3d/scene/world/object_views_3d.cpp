@@ -375,9 +375,89 @@ bool CTileObject3D::HitTest(Point point) const
            (object_.IsDrawnDoubled() && CWorldTextureTables::HasPixelAt(art, offset - kStackOffset));
 }
 
+void AnimFrameQuads::Add(WorldFrame3D& frame, const AnimSelection& selection, Point feet, int direction, HueId hue,
+                         bool shadow, bool stale)
+{
+    // The atlases hold the first set of animation files.
+    if (selection.fileSet != 0 || selection.group < 0)
+        return;
+    const AnimFramePiece* piece = frame.textures.FindAnimFrame(selection.group, selection.frame);
+    if (piece == nullptr)
+        return;
+    if (slots_.size() <= used_)
+        slots_.resize(used_ + 1);
+    Slot& slot = slots_[used_++];
+    if (!slot.quad || slot.piece != piece || stale) {
+        CTexturedQuadNode::Cells cells;
+        cells.atlasLeft = piece->piece.rect.left;
+        cells.atlasTop = piece->piece.rect.top;
+        cells.frameWidth = piece->piece.size.width;
+        cells.frameHeight = piece->piece.size.height;
+        slot.quad = std::make_unique<CTexturedQuadNode>(piece->piece.texture, cells);
+        slot.piece = piece;
+    }
+    CTexturedQuadNode& quad = *slot.quad;
+    const Size size = piece->piece.size;
+    const bool mirrored = DirectionMirrored(direction);
+    const int left = mirrored ? feet.x - size.width - piece->fromAnchor.x : feet.x + piece->fromAnchor.x;
+    const int top = feet.y + piece->fromAnchor.y;
+    const Rect box = Rect::At({left - feet.x, top - feet.y}, size);
+    box_ = used_ == 1 ? box : box_.Union(box);
+    quad.position = {static_cast<float>(left) + static_cast<float>(size.width) / 2.0F,
+                     static_cast<float>(top) + static_cast<float>(size.height) / 2.0F, 0.0F};
+    quad.color = GetHueColor(hue);
+    quad.flags = (quad.flags & ~(SceneFlag::kMirrored | kHueTint | SceneFlag::kCastsShadow)) | SceneFlag::kVisible |
+                 (mirrored ? SceneFlag::kMirrored : 0) | (quad.color != 0xFFFFFFFF ? kHueTint : 0) |
+                 (shadow ? SceneFlag::kCastsShadow : 0);
+    frame.view.AttachObject(&quad);
+}
+
 CCorpse3D::CCorpse3D(const CCorpse& corpse, const CorpseModelFactory& models, const CharacterDresser& dresser)
     : CTileObject3D(corpse), corpse_(corpse), models_(models), dresser_(dresser)
 {
+}
+
+void CCorpse3D::UpdateScreenRect()
+{
+    if (model_ || frames_.Count() == 0)
+        return CTileObject3D::UpdateScreenRect();
+    rect_ = frames_.Box().Moved(GetFootPoint(corpse_.Position()));
+}
+
+bool CCorpse3D::HitTest(Point point) const
+{
+    // The frames cover their box; the art and the model are hit as a tile object's.
+    return frames_.Count() != 0 && !model_ ? rect_.Contains(point) : CTileObject3D::HitTest(point);
+}
+
+void CCorpse3D::DrawFrames(WorldFrame3D& frame)
+{
+    const bool stale = generation_ != frame.textures.Generation();
+    const Point feet = GetFootPoint(corpse_.Position()) - frame.scroll;
+    const int direction = corpse_.direction;
+    const auto shown = [&](HueId hue) { return frame.playerDead || corpse_.IsHidden() ? kGhostHue : hue; };
+    frames_.Begin();
+    const int body = corpse_.GetBody();
+    frames_.Add(frame, GetDeathAnimGroup(body, direction), feet, direction, shown(corpse_.hue), false, stale);
+    // Without its body the corpse shows nothing of what it wore either.
+    if (frames_.Placed() != 0 && CMobTypeTable::IsHuman(body)) {
+        const Outfit outfit = GetOutfit(corpse_);
+        for (const int layer : GetLayerDrawOrder(direction, outfit)) {
+            const CItem* item = outfit[static_cast<std::size_t>(layer)];
+            if (item == nullptr || IsEquipLayerHidden(layer, outfit))
+                continue;
+            const int anim = GetTileAnimId(item);
+            if (IsHumanSetAnim(anim))
+                frames_.Add(frame, GetDeathAnimGroup(anim, direction), feet, direction, shown(item->hue), false, stale);
+        }
+    }
+    frames_.End();
+    if (frames_.Count() == 0)
+        return CTileObject3D::Draw(frame); // the data has no fall for this body: its art stands in
+    generation_ = frame.textures.Generation();
+    quad_.reset();
+    quadArt_ = -1;
+    UpdateScreenRect();
 }
 
 CCorpse3D::~CCorpse3D()
@@ -407,6 +487,7 @@ void CCorpse3D::OnChanged(ObjectChange change)
             node.reset();
         model_.reset();
         modelTried_ = false;
+        frames_.Clear();
     } else if (change == ObjectChange::Equipment) {
         Dress();
     }
@@ -431,7 +512,7 @@ void CCorpse3D::Draw(WorldFrame3D& frame)
         }
     }
     if (!model_)
-        return CTileObject3D::Draw(frame);
+        return DrawFrames(frame);
     const Point feet = GetFootPoint(corpse_.Position());
     model_->SetPosition(PixelToScene(feet, corpse_.z));
     model_->SetRotationY(CMobile3D::FacingAngle(corpse_.direction & 7));
@@ -791,7 +872,7 @@ Point CMobile3D::GetFeet() const
 Rect CMobile3D::FigureBox() const
 {
     // A figure drawn from its frames covers what they cover; a model, the box of a standing person.
-    return frames_.empty() || framesBox_.IsEmpty() ? kFigureBox : framesBox_;
+    return frames_.Box().IsEmpty() ? kFigureBox : frames_.Box();
 }
 
 void CMobile3D::UpdateScreenRect()
@@ -869,46 +950,14 @@ void CMobile3D::Draw(WorldFrame3D& frame)
     DrawFrames(frame);
 }
 
-void CMobile3D::AddFrame(WorldFrame3D& frame, std::size_t& used, int body, HueId hue)
+void CMobile3D::AddFrame(WorldFrame3D& frame, int body, HueId hue)
 {
     const std::optional<ActionFrame> playing =
         mobile_.action.running ? std::optional(ActionFrame{mobile_.action.action, mobile_.action.frame}) : std::nullopt;
-    const AnimSelection selection = SelectAnimGroup(body, mobile_, playing);
-    // The atlases hold the first set of animation files.
-    if (selection.fileSet != 0 || selection.group < 0)
-        return;
-    const AnimFramePiece* piece = frame.textures.FindAnimFrame(selection.group, selection.frame);
-    if (piece == nullptr)
-        return;
-    if (frames_.size() <= used)
-        frames_.resize(used + 1);
-    FrameSlot& slot = frames_[used++];
-    if (!slot.quad || slot.piece != piece || generation_ != frame.textures.Generation()) {
-        CTexturedQuadNode::Cells cells;
-        cells.atlasLeft = piece->piece.rect.left;
-        cells.atlasTop = piece->piece.rect.top;
-        cells.frameWidth = piece->piece.size.width;
-        cells.frameHeight = piece->piece.size.height;
-        slot.quad = std::make_unique<CTexturedQuadNode>(piece->piece.texture, cells);
-        slot.piece = piece;
-    }
-    CTexturedQuadNode& quad = *slot.quad;
-    const Size size = piece->piece.size;
-    const bool mirrored = DirectionMirrored(mobile_.direction);
-    const Point feet = GetFeet() - frame.scroll;
-    const int left = mirrored ? feet.x - size.width - piece->fromAnchor.x : feet.x + piece->fromAnchor.x;
-    const int top = feet.y + piece->fromAnchor.y;
-    const Rect box = Rect::At({left - feet.x, top - feet.y}, size);
-    framesBox_ = used == 1 ? box : framesBox_.Union(box);
-    quad.position = {static_cast<float>(left) + static_cast<float>(size.width) / 2.0F,
-                     static_cast<float>(top) + static_cast<float>(size.height) / 2.0F, 0.0F};
     constexpr int kShadowless[] = {5, 21, 52, 81, 95, 150, 151, 221};
     const bool shadow = std::ranges::find(kShadowless, mobile_.graphic) == std::end(kShadowless);
-    quad.color = GetHueColor(hue);
-    quad.flags = (quad.flags & ~(SceneFlag::kMirrored | kHueTint | SceneFlag::kCastsShadow)) | SceneFlag::kVisible |
-                 (mirrored ? SceneFlag::kMirrored : 0) | (quad.color != 0xFFFFFFFF ? kHueTint : 0) |
-                 (shadow ? SceneFlag::kCastsShadow : 0);
-    frame.view.AttachObject(&quad);
+    frames_.Add(frame, SelectAnimGroup(body, mobile_, playing), GetFeet() - frame.scroll, mobile_.direction, hue,
+                shadow, generation_ != frame.textures.Generation());
 }
 
 void CMobile3D::DrawFrames(WorldFrame3D& frame)
@@ -917,11 +966,11 @@ void CMobile3D::DrawFrames(WorldFrame3D& frame)
     constexpr int kWomansTorsoPieceAnim = 986;
     const bool ghost = mobile_.IsHidden() || mobile_.IsDead();
     const auto shown = [ghost](HueId hue) { return ghost ? kGhostHue : hue; };
-    std::size_t used = 0;
+    frames_.Begin();
     if (const CItem* mount = mobile_.GetEquipment(kLayerMount))
-        AddFrame(frame, used, GetMountBody(mount->graphic), shown(mount->hue));
+        AddFrame(frame, GetMountBody(mount->graphic), shown(mount->hue));
     const int body = GetLivingBody(mobile_.graphic);
-    AddFrame(frame, used, body, shown(mobile_.hue));
+    AddFrame(frame, body, shown(mobile_.hue));
     if (CMobTypeTable::IsHuman(body)) {
         const Outfit outfit = GetOutfit(mobile_);
         const bool shrouded = WearsDeathShroud(outfit);
@@ -935,10 +984,10 @@ void CMobile3D::DrawFrames(WorldFrame3D& frame)
             if (anim == kShapedTorsoAnim &&
                 (body == kWomanBody || body == kElfWomanBody || body == kWomanLookalikeBody))
                 anim = kWomansTorsoPieceAnim;
-            AddFrame(frame, used, anim, shown(item->hue));
+            AddFrame(frame, anim, shown(item->hue));
         }
     }
-    frames_.resize(used);
+    frames_.End();
     generation_ = frame.textures.Generation();
     UpdateScreenRect();
 }

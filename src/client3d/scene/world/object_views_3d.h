@@ -164,6 +164,42 @@ private:
     int huedArt_ = -1;
 };
 
+struct AnimSelection;
+
+/// The frames of animations that show a figure without a model, one quad each, placed about its feet.
+class AnimFrameQuads {
+public:
+    /// Before the first frame of a picture.
+    void Begin() { used_ = 0; }
+    /// Adds the frame that the selection names, at `feet` in points of the view; nothing where the atlases lack it.
+    /// `stale` builds the quad anew, as after the atlases were made again.
+    void Add(WorldFrame3D& frame, const AnimSelection& selection, Point feet, int direction, HueId hue, bool shadow,
+             bool stale);
+    /// Lets go of the quads that this picture did not use.
+    void End() { slots_.resize(used_); }
+    void Clear()
+    {
+        slots_.clear();
+        used_ = 0;
+    }
+
+    /// Since `Begin`.
+    std::size_t Placed() const { return used_; }
+    std::size_t Count() const { return slots_.size(); }
+    const CTexturedQuadNode& At(std::size_t index) const { return *slots_.at(index).quad; }
+    /// What the frames cover, about the feet; empty without frames.
+    Rect Box() const { return slots_.empty() ? Rect{} : box_; }
+
+private:
+    struct Slot {
+        std::unique_ptr<CTexturedQuadNode> quad;
+        const AnimFramePiece* piece = nullptr;
+    };
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+    Rect box_;
+};
+
 /// What a character wears, by layer; null for an empty layer.
 using LayerItems = std::function<const CItem*(int layer)>;
 /// Puts the worn models of the layers on a character model of the body, in the body's hue; `worn` keeps them.
@@ -173,19 +209,25 @@ using CharacterDresser =
 /// Makes the model of a corpse, falling into its death pose; null when there is none for its body.
 using CorpseModelFactory = std::function<std::unique_ptr<CTransformNode>(const CCorpse& corpse)>;
 
-/// A corpse lies as the model of its body in its last pose where there is one, else as its art.
+/// A corpse lies as the model of its body in its last pose where there is one; else as the last frame of its body's
+/// fall with what it wore, and as its art where the data has no such frame.
 class CCorpse3D : public CTileObject3D {
 public:
     CCorpse3D(const CCorpse& corpse, const CorpseModelFactory& models, const CharacterDresser& dresser);
     ~CCorpse3D() override;
 
+    void UpdateScreenRect() override;
     void OnChanged(ObjectChange change) override;
     void Draw(WorldFrame3D& frame) override;
+    bool HitTest(Point point) const override;
     CTransformNode* GetModelNode() override { return model_.get(); }
     const CTransformNode* Model() const { return model_.get(); }
+    /// The frames that show the corpse without a model, body first; empty with a model or as art.
+    const AnimFrameQuads& Frames() const { return frames_; }
 
 private:
     void Dress();
+    void DrawFrames(WorldFrame3D& frame);
 
     const CCorpse& corpse_;
     const CorpseModelFactory& models_;
@@ -193,6 +235,7 @@ private:
     std::unique_ptr<CTransformNode> model_;
     EquipmentNodes worn_; ///< After the model, so that it goes first.
     bool modelTried_ = false;
+    AnimFrameQuads frames_;
 };
 
 /// The body whose model shows a mobile: every human (and `kStaffBody`) is the man's or the woman's by the
@@ -253,8 +296,8 @@ public:
     int ShownAction() const { return animator_.Current(); }
     HueId OverrideHue() const { return overrideHue_; }
     /// The frames that show a mobile without a model, mount first; empty with a model.
-    std::size_t FrameQuadCount() const { return frames_.size(); }
-    const CTexturedQuadNode& FrameQuad(std::size_t index) const { return *frames_.at(index).quad; }
+    std::size_t FrameQuadCount() const { return frames_.Count(); }
+    const CTexturedQuadNode& FrameQuad(std::size_t index) const { return frames_.At(index); }
 
     /// The hue that shows over the mobile's own this frame: its standing while it is pointed at or the last target,
     /// grey while hidden or dead; for human bodies 33770, and 0 for others, where nothing shows over its own.
@@ -276,7 +319,7 @@ private:
     void PlaceMount(CGrannyModelNode& rider);
     /// Without a model: the mount, the body and what it wears, each a frame of its animation.
     void DrawFrames(WorldFrame3D& frame);
-    void AddFrame(WorldFrame3D& frame, std::size_t& used, int body, HueId hue);
+    void AddFrame(WorldFrame3D& frame, int body, HueId hue);
     void ApplyOverrideHue();
     HeldItems DescribeHeldItems(CModelManager& models) const;
     void DropModel();
@@ -299,11 +342,6 @@ private:
     bool overrideApplied_ = false;
     std::uint8_t statusFlag_ = 0;
     std::optional<float> facingSet_;
-    struct FrameSlot {
-        std::unique_ptr<CTexturedQuadNode> quad;
-        const AnimFramePiece* piece = nullptr;
-    };
-    std::vector<FrameSlot> frames_;
-    Rect framesBox_; ///< What the frames cover, about the feet.
+    AnimFrameQuads frames_;
     float facing_ = 0.0F;
 };

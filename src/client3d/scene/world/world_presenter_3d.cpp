@@ -104,12 +104,6 @@ void WorldPresenter3D::ClearEffects()
         view->Effects().Clear();
 }
 
-void WorldPresenter3D::OnWeatherChanged()
-{
-    // Weather particles are the particle library's business; the world's list is read as each frame is drawn.
-    EndMovingEffects();
-}
-
 void WorldPresenter3D::FlashLightning(TilePos)
 {
     if (CGameView3D* view = CGameView3D::Find())

@@ -26,7 +26,6 @@ public:
     void OnMobileDestroyed(CMobile& mobile) override;
     void ClearEffects() override;
 
-    void OnWeatherChanged() override;
     void FlashLightning(TilePos position) override;
     void StartThunder(int soundId) override;
     void SetStatusEffect(CMobile& mobile, std::uint8_t flag) override;

@@ -3,10 +3,12 @@
 #include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/ui/lists.h"
 #include "data/cliloc.h"
+#include "data/enabled_features.h"
 #include "data/language.h"
 #include "settings/render3d_settings.h"
 #include "support3d/interface_fixture.h"
 #include "world/objects/world_objects.h"
+#include "world/properties/item_props.h"
 
 namespace {
 
@@ -227,4 +229,21 @@ TEST_F(ShopGumps, ASellEntrysNameIsAMessageNumberOnlyWhenWrittenAsOneAndOtherwis
         ASSERT_NE(row->nameText.Get(), nullptr);
         EXPECT_EQ(UniStrToUtf8(row->nameText->GetText()), cases[n].second) << cases[n].first;
     }
+}
+
+TEST_F(ShopGumps, TheItemPropertiesOfAHoveredRowEndWithItsShop)
+{
+    SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
+    SetItemPropsMode(ItemPropsDisplay::FollowMouse);
+    CInterfaceShopGump* shop = OpenShopBuyGump(kVendor);
+    Frame();
+    const CShopItemRow* bread = RowOf(shop->availableList, kBread);
+    input.MouseMove(bread->ScreenPosition() + Point{6, 6});
+    Frame();
+    ASSERT_EQ(ItemProps::Get().serial, kBread);
+
+    // Accepted with the mouse still on the row: the shop goes before the mouse has left anything.
+    CloseElement(shop);
+    Frame();
+    EXPECT_EQ(ItemProps::Get().serial, 0U);
 }

@@ -4,6 +4,7 @@
 #include "client3d/gumps/help/help_windows.h"
 #include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "session/login/credits.h"
@@ -183,6 +184,9 @@ TEST_F(PopupHelp, ItsTogglesSetTheOptionsAndSwitchingItOffRemindsOnce)
 
 TEST_F(PopupHelp, TheCreditsRollAlonePassAtMostTwentyPixelsAFrameAndEndOnAKey)
 {
+    auto* entry = new CTextArea(0, 10, 10, 100, 20, 0x8000, TextFlag::kEditable | TextFlag::kSingleLine);
+    entry->SetContainer(nullptr);
+    SetKeyboardFocus(entry);
     auto* credits = new CCreditsElement(0, 0, 640, 480);
     WeakHandle<CElement> alive = credits;
     EXPECT_EQ(state.exclusiveDrawElement, credits);
@@ -202,6 +206,12 @@ TEST_F(PopupHelp, TheCreditsRollAlonePassAtMostTwentyPixelsAFrameAndEndOnAKey)
     Frame();
     EXPECT_FALSE(alive);
     EXPECT_EQ(state.exclusiveDrawElement, nullptr);
+    EXPECT_EQ(entry->GetText(), u"") << "the key that ended the roll is not typed";
+
+    // Typing goes on in the entry that had the keys before the roll.
+    EXPECT_EQ(state.keyboardFocus, entry);
+    Key('k');
+    EXPECT_EQ(entry->GetText(), u"k");
 }
 
 TEST_F(PopupHelp, TheCreditsEndByThemselvesOnlyOnceTheLastLineHasPassedTheTop)

@@ -14,6 +14,7 @@
 #include "net/requests/window_requests.h"
 #include "sample_data/catalog.h"
 #include "support3d/played_kretd.h"
+#include "test_server/scene/object_packets.h"
 #include "world/object_actions.h"
 #include "world/objects/layer.h"
 #include "world/objects/world_objects.h"
@@ -237,6 +238,27 @@ TEST_F(PlayedItems, ThingsGoFromTheBackpackToTheBankAndFromTheChestOntoThePaperd
         const CItem* worn = GetPlayer().GetEquipment(kLayerCloak);
         return worn != nullptr && worn->GetSerial() == cloak->serial;
     }));
+}
+
+TEST_F(PlayedItems, TheOwnFigureTakesTheNewHueWhenTheServerUpdatesThePlayerAndNotAtEveryDraw)
+{
+    ASSERT_TRUE(WaitUntil([] { return Shown(PaperdollId::kOwn) != nullptr; }));
+    auto* figure = dynamic_cast<CPaperdollElement*>(Shown(PaperdollId::kOwn)->FindDescendantById(PaperdollId::kFigure));
+    ASSERT_NE(figure, nullptr);
+    ASSERT_TRUE(WaitUntil([figure] { return figure->Model() != nullptr; }));
+    constexpr DeviceColor kMarked = 0x12345678;
+    constexpr HueId kNewHue = 33;
+    figure->Model()->color = kMarked;
+
+    GetPlayer().SetHue(kNewHue);
+    Wait(5 * kPassTime);
+    ASSERT_NE(figure->Model(), nullptr);
+    EXPECT_EQ(figure->Model()->color, kMarked) << "drawing alone keeps the model";
+
+    SceneObject& player = server.NewestScene()->Player();
+    player.hue = kNewHue;
+    server.NewestScene()->Send(BuildPlayerUpdate(player));
+    EXPECT_TRUE(WaitUntil([figure] { return figure->Model() != nullptr && figure->Model()->color != kMarked; }));
 }
 
 TEST_F(PlayedItems, ANameAskedForInAWindowShowsOverTheClickedPointAndMovesWithTheWindow)

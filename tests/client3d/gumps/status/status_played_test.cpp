@@ -13,6 +13,7 @@
 #include "client3d/ui/lists.h"
 #include "net/packet_buffer.h"
 #include "support3d/played_kretd.h"
+#include "world/combat/target_cycling.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
 #include "world/status/skill_groups.h"
@@ -126,6 +127,32 @@ TEST_F(PlayedStatus, AFightShowsTheAttackBarTheFoesHealthAndTheDamageNumbersOfBo
     CloseTargetBar(TargetBarKind::LastTarget);
     Wait(kAnswerTime);
     EXPECT_EQ(Closed(), std::vector<Serial>{troll}) << "the last window of the troll lets its status go";
+}
+
+TEST_F(PlayedStatus, TheServerRemovingTheCurrentTargetTakesTheAttackBarOfAnotherMobileWithIt)
+{
+    const Serial troll = Known("a troll");
+    const Serial pet = Known("Ash");
+    ToggleWarMode(true);
+    AttackMobile(*FindMobile(troll));
+    ASSERT_TRUE(WaitUntil([troll] {
+        const CTargetGumpElement* bar = FindTargetBar(TargetBarKind::LastTarget);
+        return bar != nullptr && bar->serial == troll && FindTargetBar(TargetBarKind::Attack) != nullptr;
+    }));
+    OpenTargetGump(*FindMobile(pet));
+    Wait(kAnswerTime);
+    ASSERT_NE(FindTargetBar(TargetBarKind::LastTarget), nullptr);
+    ASSERT_EQ(FindTargetBar(TargetBarKind::LastTarget)->serial, pet);
+    ASSERT_NE(FindTargetBar(TargetBarKind::Attack), nullptr);
+    ASSERT_EQ(FindTargetBar(TargetBarKind::Attack)->serial, troll);
+
+    server.NewestScene()->Send(BeginPacket(PacketId::DeleteObject).U32(pet));
+    ASSERT_TRUE(WaitUntil([pet] { return FindMobile(pet) == nullptr; }));
+    Wait(kPassTime);
+    EXPECT_EQ(FindTargetBar(TargetBarKind::LastTarget), nullptr);
+    EXPECT_EQ(FindTargetBar(TargetBarKind::Attack), nullptr) << "the troll is still there, but its bar goes too";
+    EXPECT_NE(FindMobile(troll), nullptr);
+    ToggleWarMode(false);
 }
 
 TEST_F(PlayedStatus, ThePlayersBarAsksForItsStatusShowsItAndGrowsByADoubleClick)

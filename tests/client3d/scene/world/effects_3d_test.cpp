@@ -11,6 +11,7 @@
 #include "support/sent_packets.h"
 #include "support3d/town_3d.h"
 #include "world/objects/mobile.h"
+#include "world/weather.h"
 #include "world/world_update.h"
 
 namespace {
@@ -99,6 +100,16 @@ TEST_F(Effects3DTest, AShortFlightArrivesAtOnceAndAFlightWithoutArtEndsAtItsFirs
     EXPECT_TRUE(effects.List().empty()) << "no blast without explode";
 }
 
+TEST_F(Effects3DTest, RainFallingEveryTickLeavesTheFlightsInTheAir)
+{
+    effects.Create(Flight(SamplePlace::kStart, {0, East(6)}));
+    SetWeather(WeatherType::Snow, 20);
+    for (int tick = 0; tick < 3; ++tick)
+        UpdateWeather();
+    StopWeather();
+    EXPECT_EQ(effects.List().size(), 1U) << "the 3D view draws no weather, and its flights have nothing to do with it";
+}
+
 TEST_F(Effects3DTest, AProjectileAtAMovingMobileReaimsAndHitsItWithin24Pixels)
 {
     CMobile& wolf = Spawn(SampleBody::kWolf, East(5), 0);
@@ -164,6 +175,21 @@ TEST_F(Effects3DTest, AFixedEffectLastsItsDurationAndPingPongsThroughItsFrames)
         {.kind = EffectKind::Fixed, .target = {0, SamplePlace::kStart}, .graphic = SampleArt::kApple, .speed = 200});
     EXPECT_EQ(effects.List()[0]->frameDelay, 1);
     EXPECT_EQ(StepsUntilGone(effects.List()[0].get()), 1);
+}
+
+TEST_F(Effects3DTest, AnEffectOnAnItemEndsWhenTheItemIsDeleted)
+{
+    CItem& apple = Drop(SampleArt::kApple, East(2));
+    effects.Create({.kind = EffectKind::Attached,
+                    .source = {apple.GetSerial(), apple.Position()},
+                    .graphic = SampleArt::kSparkle,
+                    .duration = 20});
+    ASSERT_EQ(effects.List().size(), 1U);
+    effects.Step();
+    ASSERT_EQ(effects.List().size(), 1U) << "it lasts its duration while the item is there";
+    apple.Release();
+    effects.Step();
+    EXPECT_TRUE(effects.List().empty());
 }
 
 TEST_F(Effects3DTest, ParticlesOnAMobileWaitForItsModelHangOnItAndComeOffWith9999)

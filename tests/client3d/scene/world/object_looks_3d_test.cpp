@@ -12,6 +12,7 @@
 #include "world/grid/screen_grid.h"
 #include "world/housing/multi_placement.h"
 #include "world/objects/corpse.h"
+#include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/update_range.h"
 
@@ -235,7 +236,7 @@ TEST_F(Looks3D, ACourseMapIsDrawnAsItsArt)
     EXPECT_TRUE(view.View().Count() == 0);
 }
 
-TEST_F(Looks3D, ACorpseLiesAsAModelWhenThereIsOneAndAsItsArtElseButNeverForNonBodies)
+TEST_F(Looks3D, ACorpseLiesAsAModelWhenThereIsOneAndAsItsFallElseButNeverForNonBodies)
 {
     int made = 0;
     presenter.corpseModels = [&](const CCorpse&) {
@@ -256,8 +257,33 @@ TEST_F(Looks3D, ACorpseLiesAsAModelWhenThereIsOneAndAsItsArtElseButNeverForNonBo
     CItem& plain = Drop(SampleArt::kCorpse, Beside(3, 0), SampleBody::kWolf);
     CItem& strange = Drop(SampleArt::kCorpse, Beside(4, 0), 1000);
     Frame();
-    EXPECT_NE(static_cast<const CCorpse3D&>(plain.View()).Quad(), nullptr);
+    const auto& wolf = static_cast<const CCorpse3D&>(plain.View());
+    EXPECT_EQ(wolf.Quad(), nullptr) << "not the art of a heap of bones";
+    ASSERT_EQ(wolf.Frames().Count(), 1U) << "the last frame of the wolf's fall";
+    EXPECT_TRUE(wolf.Frames().At(0).Has(SceneFlag::kVisible));
+    EXPECT_FALSE(wolf.Frames().At(0).Has(SceneFlag::kCastsShadow));
+    EXPECT_EQ(view.PickObjectAt(ViewPointOf(plain)), &plain) << "picked where its frame lies";
     EXPECT_EQ(static_cast<const CCorpse3D&>(strange.View()).Quad(), nullptr);
+    EXPECT_EQ(static_cast<const CCorpse3D&>(strange.View()).Frames().Count(), 0U);
+}
+
+TEST_F(Looks3D, AHumanCorpseWithoutAModelLiesInWhatItWoreAndGreyToTheDead)
+{
+    CCorpse& corpse = *AsCorpse(&Drop(SampleArt::kCorpse, Beside(2, 1), SampleBody::kMan));
+    CItem& shirt = AddContent(kItemSerialBit | 920, SampleArt::kShirt, corpse.GetSerial());
+    shirt.SetHue(SampleHue::kRed);
+    corpse.SetEquipment(shirt.GetTileData().quality, shirt.GetSerial());
+    Frame();
+    const auto& picture = static_cast<const CCorpse3D&>(corpse.View());
+    ASSERT_EQ(picture.Frames().Count(), 2U) << "the body, then the shirt";
+    EXPECT_EQ(picture.Frames().At(1).color, GetHueColor(SampleHue::kRed));
+
+    // The dead see it grey.
+    GetPlayer().SetDead(true);
+    Frame();
+    EXPECT_EQ(picture.Frames().At(0).color, GetHueColor(kGhostHue));
+    EXPECT_EQ(picture.Frames().At(1).color, GetHueColor(kGhostHue));
+    GetPlayer().SetDead(false);
 }
 
 TEST_F(Looks3D, AHumanCorpseIsDressedWithTheShroudsHueAndACreaturesWithNone)

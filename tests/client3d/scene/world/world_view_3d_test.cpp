@@ -457,6 +457,19 @@ TEST_F(Models3D, TheHiddenShowGreyAndThePointedAtTheirStandingOverTheirOwnHues)
     commerce.buyingFrom = 0;
     Frame();
     EXPECT_EQ(picture.OverrideHue(), 33770);
+
+    // At war, the mobile under the mouse shows its standing; the player under it never does.
+    CPlayerMobile& player = GetPlayer();
+    player.warMode = true;
+    view.OnMouseMove(ViewPointOf(man));
+    Frame();
+    EXPECT_EQ(picture.OverrideHue(), GetNotorietyHue(&man));
+    view.OnMouseMove(ViewPointOf(player));
+    ASSERT_EQ(view.PickObjectAt(ViewPointOf(player)), &player);
+    Frame();
+    EXPECT_EQ(picture.OverrideHue(), 33770);
+    EXPECT_EQ(static_cast<const CMobile3D&>(player.View()).OverrideHue(), 33770);
+    player.warMode = false;
 }
 
 } // namespace
