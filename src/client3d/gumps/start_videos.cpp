@@ -62,7 +62,7 @@ CLogoVideo::CLogoVideo(std::string_view sequence, int next, bool canSkip)
     const Size screen = Host().ScreenSize();
     width = screen.width;
     height = screen.height;
-    SetKeyboardFocus(this);
+    keys.Take(this);
     SetContainer(nullptr);
     SetExclusiveDrawElement(this);
     scene_.SetViewportFront(0, 0, screen.width, screen.height);
@@ -146,6 +146,7 @@ void CLogoVideo::OnClosing()
 {
     videoNode.reset();
     playing = false;
+    keys.GiveBack(this);
     // Also when the whole interface closes with the video: the music is the player's again.
     SetMusicEnabled(savedMusicEnabled);
     if (Host().IsQuitting())

@@ -10,6 +10,7 @@
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/video_node.h"
 #include "client3d/ui/decorations.h"
+#include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 
 /// What follows a video.
@@ -41,6 +42,8 @@ public:
     bool savedMusicEnabled = false;
     bool done = false;
     bool skippable = false;
+    /// A video played again from the login gives the keys back to the entry that had them.
+    BorrowedKeyboard keys;
     WeakHandle<CDecorationBlank> caption;
     int captionFirstFrame = 0;
     int captionLastFrame = 0;
