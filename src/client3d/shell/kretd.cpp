@@ -316,11 +316,8 @@ void Kretd::ApplyDisplayMode()
     const Settings& settings = Settings::Get();
     const Size before = renderSize_;
     // The full screen is left black, not with its last picture.
-    if (RenderDevice* device = platform_.host->GetDevice(); device != nullptr && fullScreenActive_) {
-        device->Clear({}, kClearTarget, kBlack, 1.0F);
-        const std::lock_guard present(cursorLocks_.present);
-        PresentFrame(*platform_.host);
-    }
+    if (fullScreenActive_)
+        PresentBlackFrame();
     bool started = false;
     {
         const std::lock_guard present(cursorLocks_.present);
@@ -826,6 +823,16 @@ void Kretd::RenderAndPresent()
     PresentFrame(*platform_.host);
 }
 
+void Kretd::PresentBlackFrame()
+{
+    RenderDevice* device = platform_.host->GetDevice();
+    if (device == nullptr)
+        return;
+    device->Clear({}, kClearTarget, kBlack, 1.0F);
+    const std::lock_guard present(cursorLocks_.present);
+    PresentFrame(*platform_.host);
+}
+
 void Kretd::AdvanceAnimations()
 {
     StepAnimations();
@@ -968,7 +975,8 @@ void Kretd::OpenGameView()
         scene_->PlaceGameView(desktop_.placement->gameViewOffset);
     OpenMenuBar();
     LoadDesktopFile3D(desktop_, false, true, true, placement_, renderSize_, screen);
-    RenderAndPresent();
+    // The world shows from the next pass on, when the first tick has placed everything in it.
+    PresentBlackFrame();
 }
 
 void Kretd::SaveDesktop()

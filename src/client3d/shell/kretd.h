@@ -86,6 +86,8 @@ public:
 
     /// Renders the scene and its overlays and presents the frame.
     void RenderAndPresent();
+    /// Presents a frame with nothing on it: what the screen shows while the world is made ready behind it.
+    void PresentBlackFrame();
 
     /// Starts the renderer again for the window's size or the full screen, as the option `FullScreen` says. Every
     /// device object is let go first and made again after.

@@ -675,6 +675,20 @@ TEST(KretdWindowPlacement, TheGameViewOpensWhereTheDesktopFileKeepsItAndStaysOnT
     }
 }
 
+TEST(KretdWindowPlacement, EnteringTheWorldPresentsOneBlackFrameAndTheWorldFromTheNextPassOn)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    ASSERT_TRUE(kretd.RunPass());
+    const std::size_t before = fixture.host->frames.size();
+    kretd.OpenGameView();
+    ASSERT_EQ(fixture.host->frames.size(), before + 1);
+    EXPECT_TRUE(fixture.host->frames.back().empty());
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_FALSE(fixture.host->frames.back().empty());
+}
+
 TEST(KretdWindowPlacement, AWindowMadeSmallerThanTheGameViewTakesTheGameViewsSize)
 {
     const ManualClock clock;

@@ -9,6 +9,8 @@
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/scene/world/world_geometry.h"
 #include "data/cliloc.h"
+#include "net/packet_buffer.h"
+#include "net/packet_id.h"
 #include "platform/input.h"
 #include "settings/play_settings.h"
 #include "support/sent_packets.h"
@@ -413,6 +415,31 @@ TEST_F(Models3D, ACharacterOnAChairSitsFacingTheWayTheChairAllows)
     CMobile& stander = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 3), kNorth);
     Frame();
     EXPECT_NE(static_cast<const CMobile3D&>(stander.View()).ShownAction(), 35);
+}
+
+TEST_F(Models3D, AWornThingDyedAnotherHueByTheServerShowsItsNewHueOnTheModel)
+{
+    ::World3D::UseModels(presenter, models->manager);
+    CMobile& man = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 1), kSouth);
+    constexpr Serial kShirt = kItemSerialBit | 920;
+    const auto wear = [&](HueId hue) {
+        ReceivePacket(BeginPacket(PacketId::WornItem)
+                          .U32(kShirt)
+                          .U16(SampleArt::kShirt)
+                          .U8(0)
+                          .U8(5)
+                          .U32(man.GetSerial())
+                          .U16(hue));
+        Frame();
+        const auto& node = static_cast<const CGrannyModelNode&>(*static_cast<const CMobile3D&>(man.View()).Model());
+        const auto found = std::ranges::find_if(
+            node.WornList(), [&](const CGrannyModelNode* each) { return each->GetOwner() == kShirt; });
+        return found != node.WornList().end() ? (*found)->GetHue() : HueId{0xFFFF};
+    };
+    ASSERT_EQ(wear(SampleHue::kRed), SampleHue::kRed);
+    // Only the hue changes: the same model stays on, in the new colour.
+    EXPECT_EQ(wear(SampleHue::kBlue), SampleHue::kBlue);
+    EXPECT_EQ(wear(0), 0);
 }
 
 TEST_F(Models3D, TheHiddenShowGreyAndThePointedAtTheirStandingOverTheirOwnHues)
