@@ -1,6 +1,8 @@
 #include "data/mapped_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "base/text.h"
 #include "platform/window.h"
@@ -22,4 +24,14 @@ ByteSpan CMappedFile::Map(bool showErrors)
                        GetFileTraits().mapErrorCaption);
     }
     return Data();
+}
+
+std::size_t CMappedFile::Read(std::size_t offset, std::size_t length, void* destination) const
+{
+    const ByteSpan bytes = Data();
+    if (destination == nullptr || offset >= bytes.size())
+        return 0;
+    const std::size_t count = std::min(length, bytes.size() - offset);
+    std::memcpy(destination, bytes.data() + offset, count);
+    return count;
 }

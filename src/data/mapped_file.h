@@ -14,6 +14,10 @@ public:
     /// `Map` may be called again afterwards.
     void Unmap() { mapping_ = {}; }
 
+    /// Copies up to `length` bytes from `offset` into `destination`, never past the end of what is mapped; gives the
+    /// number copied.
+    std::size_t Read(std::size_t offset, std::size_t length, void* destination) const;
+
     /// Empty while unmapped.
     ByteSpan Data() const { return mapping_.Data(); }
     const std::string& Path() const { return path_; }

@@ -170,21 +170,27 @@ FileMapping::~FileMapping()
         munmap(const_cast<std::uint8_t*>(bytes_.data()), bytes_.size());
 }
 
-std::optional<ScratchFileMapping> ScratchFileMapping::Create(const WritablePath& path, std::size_t size)
+std::optional<ScratchFileMapping> ScratchFileMapping::Create(const WritablePath& path, std::size_t size,
+                                                             ScratchFileFailure* failure)
 {
-    if (size == 0)
+    const auto fail = [failure](ScratchFileFailure::Step step, int error) {
+        if (failure != nullptr)
+            *failure = {step, error};
         return std::nullopt;
+    };
+    if (size == 0)
+        return fail(ScratchFileFailure::Step::Size, EINVAL);
     Unlink(path);
     const FileDescriptor file = OpenFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, kOwnerOnlyMode);
     if (!file.IsOpen())
-        return std::nullopt;
+        return fail(ScratchFileFailure::Step::Make, errno);
     ScratchFileMapping mapping;
-    mapping.path_ = path.Text();
-    if (ftruncate(file.Number(), static_cast<off_t>(size)) != 0)
-        return std::nullopt; // the destructor of `mapping` removes the file
+    mapping.path_ = path.Text(); // from here on, the destructor of `mapping` removes the file
+    if (const int error = posix_fallocate(file.Number(), 0, static_cast<off_t>(size)); error != 0)
+        return fail(ScratchFileFailure::Step::Size, error);
     void* start = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, file.Number(), 0);
     if (start == MAP_FAILED)
-        return std::nullopt;
+        return fail(ScratchFileFailure::Step::Map, errno);
     mapping.bytes_ = {static_cast<std::uint8_t*>(start), size};
     return mapping;
 }

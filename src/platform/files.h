@@ -2,6 +2,7 @@
 // a `WritablePath`, which says where the path came from.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,12 +65,27 @@ private:
     ByteSpan bytes_;
 };
 
+/// Why a scratch file could not be had: the step that failed and the system's error number.
+struct ScratchFileFailure {
+    enum class Step : std::uint8_t {
+        Make, ///< The file could not be made.
+        Size, ///< The file could not take its size on the disk.
+        Map,  ///< The file could not be mapped.
+    };
+    Step step = Step::Make;
+    int error = 0;
+};
+
 /// A new file of a fixed size, mapped for reading and writing, for scratch data that lives as long as the program.
-/// Whatever had the name is removed first, and the file is made anew, never through a link that stands in its way.
+/// Whatever had the name is removed first, and the file is made anew, owner-only, never through a link that stands
+/// in its way. Its room is taken on the disk when it is made, so that a full disk is told then and not when a page
+/// of the mapping is first written.
 class ScratchFileMapping {
 public:
-    /// Nothing when the file cannot be made or mapped. The file is removed again when the mapping ends.
-    static std::optional<ScratchFileMapping> Create(const WritablePath& path, std::size_t size);
+    /// Nothing when the file cannot be made or mapped; `failure`, when given, then says why. The file is removed
+    /// again when the mapping ends, and at once when it fails.
+    static std::optional<ScratchFileMapping> Create(const WritablePath& path, std::size_t size,
+                                                    ScratchFileFailure* failure = nullptr);
 
     ScratchFileMapping() = default;
     ScratchFileMapping(ScratchFileMapping&& other) noexcept { Swap(other); }

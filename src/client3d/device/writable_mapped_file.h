@@ -1,34 +1,29 @@
-// A file of the data-file cache, mapped for writing at a size fixed when it is made, and bounded reads of a
-// read-only mapped file.
+// The data-file cache's own file: made anew at a size fixed when it is constructed, mapped for reading and writing
+// while it is open, and gone from the disk again once it is closed.
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
-#include "data/mapped_file.h"
+#include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/writable_mapping.h"
 
 class CWritableMappedFile {
 public:
+    /// Opens nothing yet.
     CWritableMappedFile(WritablePath path, std::uint32_t size) : path_(std::move(path)), size_(size) {}
 
-    /// The mapped bytes, the file made or grown to the size; null when it cannot be opened or mapped, which an
-    /// "MMF Error" box tells. Running out of memory is fatal.
+    /// The `GetSize` mapped bytes, all zero, of a file made anew: whatever had the name before is removed. Null when
+    /// the file cannot be made or take its size, which an "MMF Error" box tells. Running out of memory, or a
+    /// mapping the system refuses, ends the program as out of memory.
     std::uint8_t* Open();
-    /// Writes back and closes; also after a failed mapping.
-    void Close();
+    /// Lets go of the mapping and removes the file; also after a failed `Open`, and when it never opened.
+    void Close() { mapping_.reset(); }
 
     std::uint32_t GetSize() const { return size_; }
-    const std::string& GetPath() const { return path_.Text(); }
-    std::uint8_t* GetBase() const { return mapping_.IsMapped() ? mapping_.Bytes().data() : nullptr; }
 
 private:
     WritablePath path_;
     std::uint32_t size_;
-    WritableFileMapping mapping_;
+    std::optional<ScratchFileMapping> mapping_;
 };
-
-/// Copies up to `length` bytes from the offset of the mapped file into `destination`, never reading past its end;
-/// gives the number copied.
-std::size_t ReadMappedFile(const CMappedFile& file, std::size_t offset, std::size_t length, void* destination);

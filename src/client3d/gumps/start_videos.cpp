@@ -62,7 +62,7 @@ CLogoVideo::CLogoVideo(std::string_view sequence, int next, bool canSkip)
     const Size screen = Host().ScreenSize();
     width = screen.width;
     height = screen.height;
-    SetKeyboardFocus(this);
+    keys.Take(this);
     SetContainer(nullptr);
     SetExclusiveDrawElement(this);
     scene_.SetViewportFront(0, 0, screen.width, screen.height);
@@ -139,6 +139,7 @@ void CLogoVideo::Draw(const std::optional<Rect>& clip)
         return;
     }
     ShowVideo();
+    OnFrameShown();
     CElement::Draw(clip);
 }
 
@@ -146,6 +147,7 @@ void CLogoVideo::OnClosing()
 {
     videoNode.reset();
     playing = false;
+    keys.GiveBack(this);
     // Also when the whole interface closes with the video: the music is the player's again.
     SetMusicEnabled(savedMusicEnabled);
     if (Host().IsQuitting())
@@ -166,14 +168,8 @@ CIntroVideo::CIntroVideo(int next, bool canSkip) : CLogoVideo("intro.bik", next,
     LoadStringTable("intro");
 }
 
-void CIntroVideo::Draw(const std::optional<Rect>& clip)
+void CIntroVideo::OnFrameShown()
 {
-    if (done) {
-        CloseElement(this);
-        return;
-    }
-    ShowVideo();
-    // By the frame just shown.
     if (CTextArea* lines = subtitle.Get()) {
         const int frame = GetIntroVideoFrame();
         const CStringTable* table = FindStringTable("intro");
@@ -185,7 +181,6 @@ void CIntroVideo::Draw(const std::optional<Rect>& clip)
         if (lines->GetText() != shown)
             lines->SetDisplayText(shown);
     }
-    CElement::Draw(clip);
 }
 
 void CIntroVideo::OnClosing()

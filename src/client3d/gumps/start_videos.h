@@ -10,6 +10,7 @@
 #include "client3d/scene/scene_view.h"
 #include "client3d/scene/video_node.h"
 #include "client3d/ui/decorations.h"
+#include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 
 /// What follows a video.
@@ -41,6 +42,8 @@ public:
     bool savedMusicEnabled = false;
     bool done = false;
     bool skippable = false;
+    /// A video played again from the login gives the keys back to the entry that had them.
+    BorrowedKeyboard keys;
     WeakHandle<CDecorationBlank> caption;
     int captionFirstFrame = 0;
     int captionLastFrame = 0;
@@ -48,6 +51,8 @@ public:
 protected:
     /// Shows the video's node until it has finished, and the caption while its frames run.
     void ShowVideo();
+    /// After each frame has been shown, before the children are drawn.
+    virtual void OnFrameShown() {}
 
 private:
     void Skip();
@@ -63,10 +68,13 @@ public:
     static constexpr int kSubtitleTimeOffset = 554;
 
     CIntroVideo(int next, bool canSkip);
-    void Draw(const std::optional<Rect>& clip) override;
     void OnClosing() override;
 
     WeakHandle<CTextArea> subtitle;
+
+protected:
+    /// The subtitle follows the frame just shown.
+    void OnFrameShown() override;
 };
 
 /// Starts whatever the step names; the account login for `kLogin`.

@@ -280,6 +280,19 @@ void SetKeyboardFocus(CElement* element)
         element->OnFocusGained();
 }
 
+void BorrowedKeyboard::Take(CElement* borrower)
+{
+    before_ = Interface().keyboardFocus;
+    SetKeyboardFocus(borrower);
+}
+
+void BorrowedKeyboard::GiveBack(const CElement* borrower)
+{
+    CElement* before = before_.Get();
+    if (before != nullptr && !before->IsClosed() && Interface().keyboardFocus == borrower)
+        SetKeyboardFocus(before);
+}
+
 void ReleaseKeyboardFocus(CElement* element)
 {
     InterfaceState& state = Interface();

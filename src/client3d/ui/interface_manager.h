@@ -179,6 +179,18 @@ void Remove(CElement* element);
 // --- Focus, capture and roles ---
 void SetKeyboardFocus(CElement* element);
 void ReleaseKeyboardFocus(CElement* element);
+/// The keys lent for a while to an element that takes them from whatever had them (a roll of credits, a video): when
+/// it closes, typing goes on where it was, unless the keys have moved on or their old holder has closed.
+class BorrowedKeyboard {
+public:
+    /// Gives the keys to `borrower`, remembering who had them.
+    void Take(CElement* borrower);
+    /// Gives them back if `borrower` still holds them.
+    void GiveBack(const CElement* borrower);
+
+private:
+    WeakHandle<CElement> before_;
+};
 void BeginElementDrag(CElement* element);
 void SetExclusiveDrawElement(CElement* element);
 void ForgetElement(CElement* element);

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "client3d/device/client_random.h"
 #include "client3d/device/surface_pixels.h"
 #include "client3d/device/writable_mapped_file.h"
+#include "data/mapped_file.h"
 #include "platform/files.h"
 #include "support3d/device_fixture.h"
 
@@ -173,7 +176,7 @@ TEST(SurfacePixels, CopiesAndGreyRulesClipAtTheTexture)
     EXPECT_EQ(Recorded(*wide).TexelAt(0, 0), 0U) << "32-bit textures take no 16-bit rows";
 }
 
-TEST(MappedFiles, WritableFileGrowsAndReadsStayInside)
+TEST(MappedFiles, TheWritableFileIsMadeAnewForTheOwnerAloneAndGoesWhenClosed)
 {
     const PrivateUser user;
     const TempFolder folder;
@@ -181,24 +184,48 @@ TEST(MappedFiles, WritableFileGrowsAndReadsStayInside)
     CWritableMappedFile file(OwnPathOf(folder / "cache.kr"), 64);
     std::uint8_t* base = file.Open();
     ASSERT_NE(base, nullptr);
-    EXPECT_EQ(base[0], 'a');
+    EXPECT_EQ(base[0], 0) << "what had the name before is gone";
     base[63] = 'z';
+    EXPECT_EQ(GetFileSize(folder / "cache.kr"), 64U);
+    EXPECT_EQ(std::filesystem::status(folder / "cache.kr").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     file.Close();
-    EXPECT_EQ(file.GetBase(), nullptr);
-    const std::string written = folder.Read("cache.kr");
-    ASSERT_EQ(written.size(), 64U);
-    EXPECT_EQ(written[63], 'z');
+    EXPECT_FALSE(FileExists(folder / "cache.kr"));
 
-    CMappedFile mapped(folder / "cache.kr");
-    ASSERT_EQ(mapped.Map(false).size(), 64U);
-    std::uint8_t bytes[16] = {};
-    EXPECT_EQ(ReadMappedFile(mapped, 60, 16, bytes), 4U);
-    EXPECT_EQ(bytes[3], 'z');
-    EXPECT_EQ(ReadMappedFile(mapped, 64, 1, bytes), 0U);
+    // A link in the file's place is removed, not followed.
+    folder.Write("elsewhere", "kept");
+    std::filesystem::create_symlink(folder / "elsewhere", folder / "linked.kr");
+    CWritableMappedFile linked(OwnPathOf(folder / "linked.kr"), 16);
+    ASSERT_NE(linked.Open(), nullptr);
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "linked.kr"));
+    EXPECT_EQ(folder.Read("elsewhere"), "kept");
+    linked.Close();
+}
 
-    CWritableMappedFile nowhere(OwnPathOf(folder / "missing/folder/cache.kr"), 16);
+TEST(MappedFiles, AWritableFileThatCannotBeMadeIsToldInABox)
+{
+    const PrivateUser user;
+    const TempFolder folder;
+    const std::string path = folder / "missing/folder/cache.kr";
+    CWritableMappedFile nowhere(OwnPathOf(path), 16);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(nowhere.Open(), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "MMF Error: Failed to open file " + path + " for write: Error " + std::to_string(ENOENT) + ".\n");
     nowhere.Close();
+}
+
+TEST(MappedFiles, ReadsStayInsideTheMappedFile)
+{
+    const TempFolder folder;
+    folder.Write("data.mul", "0123456789");
+    CMappedFile mapped(folder / "data.mul");
+    ASSERT_EQ(mapped.Map(false).size(), 10U);
+    std::uint8_t bytes[16] = {};
+    EXPECT_EQ(mapped.Read(6, 16, bytes), 4U);
+    EXPECT_EQ(bytes[0], '6');
+    EXPECT_EQ(bytes[3], '9');
+    EXPECT_EQ(mapped.Read(10, 1, bytes), 0U);
 }
 
 } // namespace

@@ -225,3 +225,17 @@ TEST_F(StartVideos, TheSkyRedrawnPieceByPieceMatchesOneDrawnWhole)
             EXPECT_TRUE(picture(stepped) == picture(whole)) << now;
         }
 }
+
+TEST_F(StartVideos, TheIntroPlayedAgainFromTheLoginGivesTheKeysBackToTheEntryThatHadThem)
+{
+    login.OpenLoginGump();
+    CElement* entry = state.keyboardFocus;
+    ASSERT_NE(entry, nullptr);
+    WeakHandle<CElement> intro = new CIntroVideo(StartStep::kNothing, true);
+    EXPECT_EQ(state.keyboardFocus, intro.Get());
+    Frame();
+    Key('q');
+    Frame();
+    ASSERT_FALSE(intro);
+    EXPECT_EQ(state.keyboardFocus, entry) << "typing goes on in the login's entry";
+}

@@ -515,6 +515,7 @@ TEST_F(ModelsTest, ACharacterIsDrawnWithTheDefaultMaterialInTheModelBrightnessAn
         man.node->opacity = opacity;
         const auto draws = DrawScene(context, device, {man.node.get()}, {}, 4, false);
         std::vector<Material> seen;
+        seen.reserve(draws.size());
         for (const RecordedDraw& draw : draws) {
             seen.push_back(draw.material);
         }

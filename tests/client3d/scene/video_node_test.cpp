@@ -67,7 +67,7 @@ TEST_F(VideoNode, TheFirstFrameIsCopiedDoubledOverBlackBetweenTwoScenesAndClippe
     int lit = 0;
     for (int y = 0; y < kPicture.height; y += 7)
         for (int x = 0; 100 + 2 * x + 1 < 640; x += 5) {
-            const std::uint16_t expected = To565(first[static_cast<std::size_t>(y * kPicture.width + x)]);
+            const std::uint16_t expected = To565(first[(static_cast<std::size_t>(y) * kPicture.width) + x]);
             lit += expected != 0 ? 1 : 0;
             ASSERT_EQ(device.BackBufferAt({100 + 2 * x, 50 + 2 * y}), expected) << x << "," << y;
             ASSERT_EQ(device.BackBufferAt({101 + 2 * x, 51 + 2 * y}), expected) << x << "," << y;

@@ -78,7 +78,7 @@ TEST_F(VideoWindow, TheFrameCoversTheSceneOnBlackAndWhatFollowsIsDrawnOverIt)
     int compared = 0;
     for (int y = 0; y < kPicture.height; y += 9)
         for (int x = 0; x < kPicture.width; x += 11) {
-            const Pixel decoded = first[static_cast<std::size_t>(y * kPicture.width + x)];
+            const Pixel decoded = first[(static_cast<std::size_t>(y) * kPicture.width) + x];
             const std::uint32_t expected = UnpackTexel(decoded, PixelFormat::Argb1555) & 0xFFFFFF;
             ASSERT_LE(ChannelDistance(at(80 + 2 * x + 1, 140 + 2 * y + 1), expected), 8) << x << "," << y;
             ++compared;

@@ -58,6 +58,7 @@ std::vector<std::uint32_t> ReadBack(RenderDevice& device)
 void SavePicture(const std::string& name, const std::vector<std::uint32_t>& picture)
 {
     std::vector<Pixel> pixels;
+    pixels.reserve(picture.size());
     for (const std::uint32_t c : picture) {
         pixels.push_back(static_cast<Pixel>((((c >> 19) & 31) << 10) | (((c >> 11) & 31) << 5) | ((c >> 3) & 31)));
     }
@@ -152,7 +153,7 @@ int Covered(const std::vector<std::uint32_t>& picture, int left, int right)
     int count = 0;
     for (int y = 0; y < kPicture.height; ++y) {
         for (int x = left; x < right; ++x) {
-            count += picture[static_cast<std::size_t>(y * kPicture.width + x)] != ground ? 1 : 0;
+            count += picture[(static_cast<std::size_t>(y) * kPicture.width) + x] != ground ? 1 : 0;
         }
     }
     return count;
@@ -240,7 +241,7 @@ TEST_F(ModelWindow, ClothesCoverAndReplaceBodyPartsAndAHatTakesTheHairOff)
     Advance(0.2);
     const auto picture = [&](const char* name) {
         man.Dress();
-        const auto drawn = Draw({man.node.get()}, {0, 0.8F, 0}, 3.0F, true);
+        auto drawn = Draw({man.node.get()}, {0, 0.8F, 0}, 3.0F, true);
         SavePicture(std::string("gl-model-dressing-") + name, drawn);
         return drawn;
     };

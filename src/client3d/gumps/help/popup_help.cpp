@@ -214,8 +214,7 @@ CCreditsElement::CCreditsElement(int atX, int atY, int w, int h) : CDecoration(a
         lines.push_back({line.text, line.style.colour, line.style.font, extent.width, std::max(lineHeight, 1)});
     }
     lastTime = NowSeconds();
-    focusBefore = Interface().keyboardFocus;
-    SetKeyboardFocus(this);
+    keys.Take(this);
     SetExclusiveDrawElement(this);
     SetContainer(nullptr);
 }
@@ -267,10 +266,7 @@ void CCreditsElement::Animate()
 
 void CCreditsElement::OnClosing()
 {
-    // Typing goes on where it was, in the entry that the roll interrupted.
-    if (CElement* before = focusBefore.Get();
-        before != nullptr && !before->IsClosed() && Interface().keyboardFocus == this)
-        SetKeyboardFocus(before);
+    keys.GiveBack(this);
     CDecoration::OnClosing();
 }
 

@@ -8,6 +8,7 @@
 #include "base/singleton.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/decorations.h"
+#include "client3d/ui/interface_manager.h"
 
 struct InterfaceRegistry;
 
@@ -104,8 +105,8 @@ public:
     std::vector<Line> lines;
     WeakHandle<CDecorationBlank> topPage;
     WeakHandle<CDecorationBlank> bottomPage;
-    /// What had the keys before the roll took them: it gets them back when the roll ends.
-    WeakHandle<CElement> focusBefore;
+    /// Typing goes on in the entry that the roll interrupted.
+    BorrowedKeyboard keys;
 
 private:
     void DrawLinesInto(CDecorationBlank& page);

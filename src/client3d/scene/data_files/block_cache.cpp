@@ -20,14 +20,15 @@ BlockCache::BlockCache(int megabytes, const WritablePath& path)
     const int extentCount = megabytes * kExtentsPerMegabyte;
     const auto fileSize = static_cast<std::size_t>(megabytes) * kBytesPerMegabyte;
     const int dataStart = kHeaderBytes + extentCount * kExtentBytes;
-    auto mapping = ScratchFileMapping::Create(path, fileSize);
-    if (!mapping)
+    file_.emplace(path, static_cast<std::uint32_t>(fileSize));
+    std::uint8_t* base = file_->Open();
+    if (base == nullptr)
         return;
-    file_ = std::move(*mapping);
+    bytes_ = {base, fileSize};
     static_assert(sizeof(Extent) == kExtentBytes);
     // Mapped memory is page-aligned and the file is ours alone, so its records are read in place.
-    header_ = {reinterpret_cast<std::int32_t*>(file_.Data().data()), kHeaderWords};
-    extents_ = {reinterpret_cast<Extent*>(file_.Data().data() + kHeaderBytes), static_cast<std::size_t>(extentCount)};
+    header_ = {reinterpret_cast<std::int32_t*>(base), kHeaderWords};
+    extents_ = {reinterpret_cast<Extent*>(base + kHeaderBytes), static_cast<std::size_t>(extentCount)};
     dataAreaSize_ = static_cast<int>(fileSize) - dataStart;
 
     Head(kUsed) = Tail(kUsed) = -1;
@@ -45,6 +46,12 @@ BlockCache::BlockCache(int megabytes, const WritablePath& path)
         nodes_[static_cast<std::size_t>(i)].next = i + 1 < extentCount ? i + 1 : -1;
     freeNodes_ = 0;
     buckets_.assign(static_cast<std::size_t>(kDataFileCount) * static_cast<std::size_t>(kBuckets), -1);
+}
+
+BlockCache::~BlockCache()
+{
+    if (file_)
+        file_->Close();
 }
 
 int BlockCache::ListLength(List list) const
@@ -133,7 +140,7 @@ std::optional<std::span<std::uint8_t>> BlockCache::Find(DataFile file, int block
         Unlink(kUsed, index);
         PushFront(kUsed, index);
     }
-    return file_.Data().subspan(static_cast<std::size_t>(At(index).offset), static_cast<std::size_t>(At(index).size));
+    return bytes_.subspan(static_cast<std::size_t>(At(index).offset), static_cast<std::size_t>(At(index).size));
 }
 
 int BlockCache::EvictOldest()
@@ -189,7 +196,7 @@ std::optional<std::span<std::uint8_t>> BlockCache::Allocate(DataFile file, int b
     const auto bucket = static_cast<std::size_t>(Bucket(static_cast<int>(file), block));
     node = {static_cast<int>(file), block, chosen, buckets_[bucket]};
     buckets_[bucket] = n;
-    return file_.Data().subspan(static_cast<std::size_t>(At(chosen).offset), static_cast<std::size_t>(size));
+    return bytes_.subspan(static_cast<std::size_t>(At(chosen).offset), static_cast<std::size_t>(size));
 }
 
 void BlockCache::Drop(DataFile file, int block)

@@ -1,5 +1,6 @@
 // The block cache of data files that are read from a slow install folder: fixed-size records are copied in
-// blocks into a scratch file that the program maps, and the least recently used blocks make room for new ones.
+// blocks into a file of the cache's own that the program maps, and the least recently used blocks make room for
+// new ones. The file lives as long as the cache: nothing in it survives a restart.
 //
 // The scratch file begins with the heads of three lists of extents (used, most recent first; free, by offset;
 // spare), then the extent records, then the data area that the extents divide among themselves.
@@ -11,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
+#include "client3d/device/writable_mapped_file.h"
+#include "platform/paths.h"
 #include "seam/data_file_store.h"
 
 class BlockCache {
@@ -20,11 +22,15 @@ public:
     static constexpr int kExtentsPerMegabyte = 4'000;
     static constexpr int kBuckets = 4'096;
 
-    /// A cache of `megabytes` in a scratch file at `path`. Without room or without a file there is no cache, and
-    /// `IsReady` says so.
+    /// A cache of `megabytes` in a file made anew at `path`. Without room or without a file there is no cache, and
+    /// `IsReady` says so; a file that cannot be made is told in a box.
     BlockCache(int megabytes, const WritablePath& path);
+    /// Closes the cache's file and removes it.
+    ~BlockCache();
+    BlockCache(const BlockCache&) = delete;
+    BlockCache& operator=(const BlockCache&) = delete;
 
-    bool IsReady() const { return !file_.Data().empty(); }
+    bool IsReady() const { return !bytes_.empty(); }
 
     /// The bytes of the cached block, or nothing; a hit makes the block the most recently used.
     std::optional<std::span<std::uint8_t>> Find(DataFile file, int block);
@@ -75,7 +81,8 @@ private:
     int FindNode(int file, int block) const;
     void ForgetNode(int file, int block);
 
-    ScratchFileMapping file_;
+    std::optional<CWritableMappedFile> file_;
+    std::span<std::uint8_t> bytes_;
     std::span<std::int32_t> header_;
     std::span<Extent> extents_;
     int dataAreaSize_ = 0;

@@ -117,9 +117,7 @@ ByteSpan DataFiles3D::ReadCached(DataFile file, std::uint32_t number, std::int64
     if (!room)
         return SliceMappedFile(mapped, number * size, size);
     // Only what lies inside the file is copied; the rest of a last, short block reads as zeros.
-    const std::int64_t start = block * size;
-    const auto inside = static_cast<std::size_t>(std::clamp<std::int64_t>(std::ssize(mapped) - start, 0, blockBytes));
-    std::memcpy(room->data(), mapped.data() + start, inside);
+    const std::size_t inside = Row(file).file.Read(static_cast<std::size_t>(block * size), room->size(), room->data());
     std::fill(room->begin() + static_cast<std::ptrdiff_t>(inside), room->end(), std::uint8_t{0});
     return ByteSpan(*room).subspan(within, static_cast<std::size_t>(size));
 }

@@ -2,6 +2,8 @@
 // windows and the mouse.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
@@ -135,7 +137,7 @@ struct PlayedItems : testing::Test, PlayedKretd {
     /// Where a text over the point stands: its lower edge there, its middle above it.
     static void ExpectOver(const CElement& bark, Point at)
     {
-        EXPECT_NEAR(bark.x + bark.width / 2, at.x, 1);
+        EXPECT_LE(std::abs(bark.x + (bark.width / 2) - at.x), 1);
         EXPECT_EQ(bark.y + bark.height, at.y);
     }
 };

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 #include "base/byte_writer.h"
@@ -200,16 +202,30 @@ TEST(BlockCache, FreedNeighboursMergeIntoOneStretch)
     EXPECT_EQ(cache.UsedCount(), 0);
 }
 
-TEST(BlockCache, NoSizeOrNoFileMeansNoCache)
+TEST(BlockCache, NoSizeMeansNoCache)
 {
     PrivateUser user;
     TempFolder folder;
     EXPECT_FALSE(BlockCache(0, OwnPathOf(folder / "cache0.kr")).IsReady());
     EXPECT_FALSE(BlockCache(-3, OwnPathOf(folder / "cache0.kr")).IsReady());
-    EXPECT_FALSE(BlockCache(1, OwnPathOf(folder / "no/such/folder/cache0.kr")).IsReady());
     EXPECT_TRUE(IsMaximumInstall("MAX"));
     EXPECT_TRUE(IsMaximumInstall(""));
     EXPECT_FALSE(IsMaximumInstall("cd"));
+}
+
+TEST(BlockCache, AFileThatCannotBeMadeIsToldAndLeavesNoCache)
+{
+    PrivateUser user;
+    TempFolder folder;
+    const std::string path = folder / "no/such/folder/cache0.kr";
+    testing::internal::CaptureStderr();
+    BlockCache cache(1, OwnPathOf(path));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "MMF Error: Failed to open file " + path + " for write: Error " + std::to_string(ENOENT) + ".\n");
+    EXPECT_FALSE(cache.IsReady());
+    EXPECT_FALSE(cache.Find(DataFile::Map0, 0));
+    EXPECT_FALSE(cache.Allocate(DataFile::Map0, 0, 196));
+    EXPECT_FALSE(FileExists(path));
 }
 
 TEST(DataFileOptions, TheSettingsTextChoosesTheInstallTheCacheAndThePatches)
