@@ -26,6 +26,9 @@ public:
     virtual void CloseStatusWindow(Serial object) = 0;
     /// Whether a window shows the mobile and so wants its status anew.
     virtual bool IsStatusShown(Serial mobile) const = 0;
+    /// The core has just asked the server again for the status of a mobile that a window shows. A program that
+    /// follows only so many mobiles counts the mobile as asked for now.
+    virtual void OnStatusAskedAgain(Serial /*mobile*/) {}
 
     /// The object has become the current target, or has been chosen again.
     virtual void ShowTarget(Serial object) = 0;

@@ -126,6 +126,7 @@ TEST_F(WorldPackets, IncomingMobileIsDressedAndAskedItsNameAndStatusOnce)
     EXPECT_EQ(mobile->GetEquipment(kLayerBackpack)->hue, 7);
     EXPECT_EQ(FindObjectBySerial(kThing), nullptr) << "layer 99 is no layer";
     EXPECT_EQ(TakeSentPackets(), (std::vector<Bytes>{Hex("34 EDEDEDED 04 00000005"), Hex("09 00000005")}));
+    EXPECT_EQ(statusUi.Count("OnStatusAskedAgain", kStranger), 1) << "so that its window's following counts anew";
 
     Receive(PacketId::WornItem, "40000002 001E 00 01 40000001 0000");
     Receive(PacketId::MobileMove, "00000006 0190 0065 0064 00 04 0000 00 01");

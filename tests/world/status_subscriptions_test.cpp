@@ -86,6 +86,24 @@ TEST_F(Subscriptions, TheEleventhMobileOutsideThePartyLetsTheOldestGoAndPartyMem
     EXPECT_TRUE(table.IsSubscribed(90));
 }
 
+TEST_F(Subscriptions, AStatusAskedForAgainElsewhereMakesItsMobileTheLastToGo)
+{
+    for (Serial mobile = 20; mobile < 30; ++mobile) {
+        Advance(10);
+        table.Subscribe(mobile, Window(static_cast<int>(mobile - 20)));
+    }
+    Advance(10);
+    table.NoteRequest(20);
+    table.NoteRequest(77);
+    EXPECT_FALSE(table.IsSubscribed(77)) << "nothing is followed that was not asked for by a window";
+    TakeSentPackets();
+
+    table.Subscribe(30, Window(10));
+    EXPECT_EQ(closed, std::vector<StatusWatcher>{Window(1)});
+    EXPECT_EQ(TakeSentPackets(), (Packets{Close(21), Query(30)}));
+    EXPECT_TRUE(table.IsSubscribed(20));
+}
+
 TEST_F(Subscriptions, AOneTimeRequestAsksAndClosesUnlessTheMobileIsFollowed)
 {
     table.Subscribe(20, nullptr);

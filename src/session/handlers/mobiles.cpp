@@ -161,8 +161,10 @@ void HandleMobileIncomingPacket(PacketReader packet)
         mobile->AddToGrid();
 
     // A window that kept showing the mobile while it was out of sight wants its status anew.
-    if (isNew && StatusUi::Get().IsStatusShown(serial))
+    if (isNew && StatusUi::Get().IsStatusShown(serial)) {
         SendPacket(BuildMobileQueryPacket(MobileQuery::Status, serial));
+        StatusUi::Get().OnStatusAskedAgain(serial);
+    }
     if (isNew && PlaySettings::Get().showIncomingNames && !mobile->IsHidden() && mobile->graphic != 0)
         SendPacket(BuildSingleClickPacket(serial));
 }

@@ -84,3 +84,9 @@ void StatusSubscriptions::Unsubscribe(StatusWatcher watcher)
         SendCloseStatusBar(serial);
     }
 }
+
+void StatusSubscriptions::NoteRequest(Serial serial)
+{
+    if (Slot* slot = SlotOf(serial))
+        slot->lastRequest = GetSecondsSinceStart();
+}

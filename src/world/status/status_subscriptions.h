@@ -28,6 +28,9 @@ public:
     void Subscribe(Serial serial, StatusWatcher watcher);
     /// The watcher has gone: every mobile that it was the last to show is closed.
     void Unsubscribe(StatusWatcher watcher);
+    /// The mobile's status has just been asked for by other means: a followed mobile counts as asked for now, so
+    /// that it is the last to be let go. Nothing for a mobile that is not followed.
+    void NoteRequest(Serial serial);
 
     struct Slot {
         Serial serial = 0; ///< 0 when free.

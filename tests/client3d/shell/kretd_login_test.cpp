@@ -49,6 +49,7 @@
 #include "platform/keys.h"
 #include "sample_data/catalog.h"
 #include "seam/macro_ui.h"
+#include "seam/object_windows_ui.h"
 #include "seam/world_presenter.h"
 #include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
@@ -895,6 +896,15 @@ TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers
     EXPECT_FALSE(shop->order.Wares().empty());
     const Serial keeper = shop->vendor;
     const Serial apples = shop->order.Wares()[0].serial;
+
+    // The server opening it again leaves the open shop as it is, behind whatever is in front of it.
+    auto* other = new CInterfaceGump();
+    other->SetContainer(nullptr);
+    ObjectWindowsUi::Get().OpenShop(keeper);
+    EXPECT_EQ(FindShopGump(), shop);
+    EXPECT_EQ(Interface().topFront, other);
+    CloseElement(other);
+
     shop->order.Choose(apples, 2);
     shop->Refresh();
     Click(*shop->FindDescendantById(ElementId::kOk));

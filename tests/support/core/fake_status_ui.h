@@ -15,6 +15,7 @@ struct FakeStatusUi : StatusUi, BuffBarUi, CallLog {
     void RefreshStatusWindows(Serial object) override { Log("RefreshStatusWindows", object); }
     void CloseStatusWindow(Serial object) override { statuses.erase(object); }
     bool IsStatusShown(Serial mobile) const override { return statuses.contains(mobile); }
+    void OnStatusAskedAgain(Serial mobile) override { Log("OnStatusAskedAgain", mobile); }
 
     void ShowTarget(Serial object) override { target = object; }
     void HideTarget() override { target = 0; }

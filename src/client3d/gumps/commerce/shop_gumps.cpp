@@ -291,22 +291,12 @@ void CShopItemRow::OnLeftDrag(int grabX, int grabY, int dx, int dy)
 
 void CShopItemRow::OnMouseEnter()
 {
-    hovered_ = true;
-    BeginItemPropsHover(ware.serial, false);
+    BeginPropsHover(ware.serial, false);
 }
 
 void CShopItemRow::OnMouseLeave()
 {
-    hovered_ = false;
-    EndItemPropsHover();
-}
-
-void CShopItemRow::OnClosing()
-{
-    // A row that goes while the mouse is on it, with its shop or a refresh, is left by nobody.
-    if (hovered_)
-        EndItemPropsHover();
-    CInterfaceObjectGump::OnClosing();
+    EndPropsHover();
 }
 
 bool CShopItemRow::HitTest(int px, int py, bool force)

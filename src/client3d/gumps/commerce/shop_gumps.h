@@ -60,7 +60,6 @@ public:
     void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
     void OnMouseEnter() override;
     void OnMouseLeave() override;
-    void OnClosing() override;
     bool HitTest(int px, int py, bool force) override;
     bool IsShopItemRow() const override { return true; }
 
@@ -74,9 +73,6 @@ public:
     WeakHandle<CElement> inCartCounter;
     WeakHandle<CElement> priceCounter;
     WeakHandle<CElement> nameText;
-
-private:
-    bool hovered_ = false;
 };
 
 /// The open shop gump, of any vendor.

@@ -134,10 +134,8 @@ void KretdObjectWindows::OpenContainer(Serial container, ServerWindowId /*look*/
 
 void KretdObjectWindows::OpenShop(Serial vendor)
 {
-    if (CElement* open = FindShopGump(); open != nullptr && GetElementSerial(open) == vendor)
-        open->BringToFront();
-    else
-        OpenShopBuyGump(vendor);
+    // An open shop, of this vendor or another, stays as it is.
+    OpenShopBuyGump(vendor);
 }
 
 void KretdObjectWindows::OpenRadar(bool large)

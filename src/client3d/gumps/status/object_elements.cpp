@@ -170,12 +170,12 @@ void CEquipmentAccessor::OnLeftDrag(int /*grabX*/, int /*grabY*/, int /*dx*/, in
 void CEquipmentAccessor::OnMouseEnter()
 {
     if (const CItem* item = GetObject())
-        BeginItemPropsHover(item->GetSerial(), true);
+        BeginPropsHover(item->GetSerial(), true);
 }
 
 void CEquipmentAccessor::OnMouseLeave()
 {
-    EndItemPropsHover();
+    EndPropsHover();
 }
 
 CMinimizedContainerElement::CMinimizedContainerElement(int elementId, int atX, int atY, Serial container)
@@ -226,12 +226,12 @@ void CMinimizedContainerElement::OnMouseEnter()
     // Inside somebody else's things the properties stay where they are.
     if (object->GetParent() != nullptr && &object->GetOutermost() != &GetPlayer())
         return;
-    BeginItemPropsHover(serial, false);
+    BeginPropsHover(serial, false);
 }
 
 void CMinimizedContainerElement::OnMouseLeave()
 {
-    EndItemPropsHover();
+    EndPropsHover();
 }
 
 void RegisterObjectElements(InterfaceRegistry& registry)

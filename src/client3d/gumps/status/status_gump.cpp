@@ -182,6 +182,25 @@ void CInterfaceObjectGump::OnLeftDrag(int /*grabX*/, int /*grabY*/, int /*dx*/, 
     BeginDragObject(object);
 }
 
+void CInterfaceObjectGump::OnClosing()
+{
+    if (propsHovered_)
+        EndPropsHover();
+    CInterfaceGump::OnClosing();
+}
+
+void CInterfaceObjectGump::BeginPropsHover(Serial object, bool withAmount)
+{
+    propsHovered_ = true;
+    BeginItemPropsHover(object, withAmount);
+}
+
+void CInterfaceObjectGump::EndPropsHover()
+{
+    propsHovered_ = false;
+    EndItemPropsHover();
+}
+
 bool CInterfaceObjectGump::AcceptsEvent(ElementEvent event) const
 {
     if (event == ElementEvent::kLeftDoubleClick)

@@ -35,11 +35,23 @@ public:
     void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
     bool AcceptsEvent(ElementEvent event) const override;
     bool IsObjectInterface() const override { return true; }
+    /// Ends the item properties this element's hover began: an element that goes with the mouse still on it is
+    /// left by nobody.
+    void OnClosing() override;
 
     /// Null once the object has gone.
     virtual CItem* GetObject() const;
 
     Serial serial;
+
+protected:
+    /// The item properties follow the mouse onto this element, until `EndPropsHover` or the element closes.
+    void BeginPropsHover(Serial object, bool withAmount);
+    /// Ends them, whether or not a hover began them.
+    void EndPropsHover();
+
+private:
+    bool propsHovered_ = false;
 };
 
 class CInterfaceStatusGump : public CInterfaceObjectGump, public KretdDesktopWindow {

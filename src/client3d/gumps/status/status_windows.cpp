@@ -117,6 +117,11 @@ bool KretdStatusWindows::IsStatusShown(Serial mobile) const
     return subscriptions_.IsSubscribed(mobile);
 }
 
+void KretdStatusWindows::OnStatusAskedAgain(Serial mobile)
+{
+    subscriptions_.NoteRequest(mobile);
+}
+
 void KretdStatusWindows::ShowTarget(Serial object)
 {
     // Only a mobile has hit points to show; an item as the target closes the bar of the one before.

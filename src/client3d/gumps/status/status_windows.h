@@ -18,6 +18,8 @@ public:
     void RefreshStatusWindows(Serial object) override;
     void CloseStatusWindow(Serial object) override;
     bool IsStatusShown(Serial mobile) const override;
+    /// Its subscription counts as asked for now.
+    void OnStatusAskedAgain(Serial mobile) override;
 
     void ShowTarget(Serial object) override;
     void HideTarget() override;

@@ -6,11 +6,13 @@
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/status_values.h"
 #include "client3d/gumps/status/target_bars.h"
+#include "data/enabled_features.h"
 #include "platform/input.h"
 #include "support3d/interface_fixture.h"
 #include "world/object_actions.h"
 #include "world/objects/target_mode.h"
 #include "world/party/party.h"
+#include "world/properties/item_props.h"
 #include "world/status/status_record.h"
 #include "world/status/status_subscriptions.h"
 
@@ -332,5 +334,50 @@ TEST_F(StatusGumps, AWornItemsPictureFollowsItsItemAndAnyHueIsLookedUpSafely)
         wear(hue);
         Frame();
         EXPECT_EQ(accessor->shownHue, FindObjectBySerial(kHat)->hue);
+    }
+}
+
+TEST_F(StatusGumps, TheItemPropertiesOfAHoveredWornItemOrMinimizedContainerEndWithItsWindow)
+{
+    constexpr Serial kPack = kItemSerialBit | 44, kHat = kItemSerialBit | 40;
+    constexpr int kHeadLayer = 6, kBackpackId = 140729;
+    SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
+    SetItemPropsMode(ItemPropsDisplay::FollowMouse);
+    RegisterObjectElements(state.registry);
+    ReceivePacket(BeginPacket(PacketId::WornItem).U32(kPack).U16(0x0E75).U8(0).U8(21).U32(TestCore::kPlayer).U16(0));
+    ReceivePacket(
+        BeginPacket(PacketId::WornItem).U32(kHat).U16(0x0E75).U8(0).U8(kHeadLayer).U32(TestCore::kPlayer).U16(0));
+
+    const struct {
+        const char* what;
+        Serial shown;
+        CElement* (*find)(CElement& window);
+    } cases[] = {
+        {"backpack", kPack, [](CElement& doll) { return doll.FindDescendantById(kBackpackId); }},
+        {"hat", kHat,
+         [](CElement& window) -> CElement* {
+             auto* accessor = new CEquipmentAccessor(0, 0, kHeadLayer, TestCore::kPlayer);
+             accessor->width = accessor->height = 128;
+             accessor->SetContainer(&window);
+             return accessor;
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        CElement* window = CreateInterfaceGump(u"bigpaperdoll", TestCore::kPlayer, 0);
+        ASSERT_NE(window, nullptr);
+        CElement* element = each.find(*window);
+        ASSERT_NE(element, nullptr);
+        Frame();
+        input.MouseMove(element->ScreenPosition() + Point{element->width / 2, element->height / 2});
+        Frame();
+        ASSERT_EQ(ItemProps::Get().serial, each.shown);
+
+        // The window goes with the mouse still on the element, so nothing is ever left.
+        CloseElement(window);
+        Frame();
+        EXPECT_EQ(ItemProps::Get().serial, 0U);
+        input.MouseMove({0, 0});
+        Frame();
     }
 }
