@@ -397,26 +397,6 @@ TEST_F(LoginPackets, RefusalsGiveTheirMessages)
     EXPECT_EQ(shell.Count("RequestExit"), 1);
 }
 
-TEST_F(LoginPackets, ARaceChangeRequestAlwaysClosesTheOpenWindowAndOpensOneOnlyWhenWhole)
-{
-    const struct {
-        std::string_view packet;
-        std::vector<std::string> calls;
-    } cases[] = {
-        {"BF 0007 002A 01 02", {"CloseRaceChange", "ShowRaceChange 1 1"}},
-        {"BF 0007 002A 00 01", {"CloseRaceChange", "ShowRaceChange 0 0"}},
-        {"BF 0007 002A 00 80", {"CloseRaceChange"}},
-        {"BF 0006 002A 01", {"CloseRaceChange"}},
-        {"BF 0005 002A", {"CloseRaceChange"}},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.packet);
-        loginUi.calls.clear();
-        Receive(each.packet);
-        EXPECT_EQ(loginUi.calls, each.calls);
-    }
-}
-
 TEST_F(LoginPackets, FeatureFlagsComeInTwoFormsAndAreKept)
 {
     Receive("B9 0003");

@@ -177,9 +177,9 @@ void HandleRaceChangePacket(PacketReader packet)
     constexpr int kElf = 2;
     const bool female = packet.U8() != 0;
     const int race = packet.I8();
-    // The open window goes whatever follows, even when the packet is cut short; a new one needs both bytes.
-    LoginUi::Get().CloseRaceChange();
-    if (race >= 0 && packet.Ok())
+    if (race < 0)
+        LoginUi::Get().CloseRaceChange();
+    else if (packet.Ok())
         LoginUi::Get().ShowRaceChange(female, race >= kElf);
 }
 
