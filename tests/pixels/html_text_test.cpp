@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -81,15 +82,28 @@ TEST(HtmlTags, EndlessNestingStaysWithinTheLimits)
 TEST(HtmlTags, ValuesThatAreNeverTakenCostOnlyAGlanceEach)
 {
     // Digits whose every tail is out of range, so that the value is looked for at each of them.
-    CUnicodeString digits;
-    for (int i = 0; i < 30'000; ++i)
-        digits += static_cast<char16_t>(u'1' + (i * 7 + i / 3) % 9);
-    const auto start = std::chrono::steady_clock::now();
-    const HtmlDocument document =
-        ParseHtml(u"<body text=" + digits + u" leftmargin=7><basefont color=" + digits + u">a", 0, kInk);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    EXPECT_EQ(document.leftMargin, 7);
-    EXPECT_EQ(document.runs.back().text, u"a");
+    const auto markup = [](int length) {
+        CUnicodeString digits;
+        for (int i = 0; i < length; ++i)
+            digits += static_cast<char16_t>(u'1' + (i * 7 + i / 3) % 9);
+        return u"<body text=" + digits + u" leftmargin=7><basefont color=" + digits + u">a";
+    };
+    // Sixteen times the digits must cost about sixteen times as long; reading each tail to its end would cost well over
+    // fifty times. The ratio holds on a slow or busy machine and under the sanitizers, where a fixed limit would not.
+    const auto fastest = [](const CUnicodeString& text) {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            const HtmlDocument document = ParseHtml(text, 0, kInk);
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+            EXPECT_EQ(document.leftMargin, 7);
+            EXPECT_EQ(document.runs.back().text, u"a");
+        }
+        return std::chrono::duration<double>(best).count();
+    };
+    const double few = fastest(markup(1'000));
+    const double many = fastest(markup(16'000));
+    EXPECT_LT(many, few * 40) << few << " s for a thousand digits, " << many << " s for sixteen thousand";
 }
 
 TEST(HtmlLines, BreakAtSpacesFeedsAndLimits)
