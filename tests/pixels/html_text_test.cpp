@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "pixels/html/html_text.h"
 #include "support/pixels/small_font_data.h"
@@ -89,17 +91,18 @@ TEST(HtmlTags, ValuesThatAreNeverTakenCostOnlyAGlanceEach)
         return u"<body text=" + digits + u" leftmargin=7><basefont color=" + digits + u">a";
     };
     // Sixteen times the digits must cost about sixteen times as long; reading each tail to its end would cost well over
-    // fifty times. The ratio holds on a slow or busy machine and under the sanitizers, where a fixed limit would not.
+    // fifty times. The ratio holds on a slow machine and under the sanitizers, where a fixed limit would not, and the
+    // processor time that the test itself took holds on a busy machine, where the time on the clock would not.
     const auto fastest = [](const CUnicodeString& text) {
-        auto best = std::chrono::steady_clock::duration::max();
+        std::clock_t best = std::numeric_limits<std::clock_t>::max();
         for (int round = 0; round < 3; ++round) {
-            const auto start = std::chrono::steady_clock::now();
+            const std::clock_t start = std::clock();
             const HtmlDocument document = ParseHtml(text, 0, kInk);
-            best = std::min(best, std::chrono::steady_clock::now() - start);
+            best = std::min(best, std::clock() - start);
             EXPECT_EQ(document.leftMargin, 7);
             EXPECT_EQ(document.runs.back().text, u"a");
         }
-        return std::chrono::duration<double>(best).count();
+        return static_cast<double>(best) / CLOCKS_PER_SEC;
     };
     const double few = fastest(markup(1'000));
     const double many = fastest(markup(16'000));
