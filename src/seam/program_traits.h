@@ -58,8 +58,16 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     /// The last byte of every house design command (0xD7).
     std::uint8_t designCommandTerminator = 10;
 
+    /// Whether a new status window asks the server for its mobile's status itself, so that pulling one out of the
+    /// world asks nothing more.
+    bool statusWindowsAskForStatus = false;
+
     /// Whether a change of strength, dexterity or intelligence is told to the player.
     bool reportsStatChanges = true;
+    /// The darkest light level that the server may set. A darker one is ignored, or, where `clampsDarkerLight`,
+    /// taken as the darkest.
+    int darkestGlobalLight = 30;
+    bool clampsDarkerLight = false;
     /// The sound effects from the server that are thunder, which the world view plays with a lightning; none in
     /// `client`.
     std::span<const std::uint16_t> thunderSounds;

@@ -155,7 +155,8 @@ void BeginDragObject(CDrawable* object)
 {
     if (const CMobile* mobile = AsMobile(object)) {
         const bool allowed = !mobile->pose && (!GetPlayer().IsDead() || FindPartyMember(mobile->GetSerial()));
-        if (allowed && WorldActionUi::Get().DragStatusWindow(mobile->GetSerial()))
+        if (allowed && WorldActionUi::Get().DragStatusWindow(mobile->GetSerial()) &&
+            !ProgramTraits::Get().statusWindowsAskForStatus)
             SendPacket(BuildMobileQueryPacket(MobileQuery::Status, mobile->GetSerial()));
     } else if (CItem* item = AsItem(object)) {
         if (MayPickUp(*item))

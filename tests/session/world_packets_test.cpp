@@ -338,6 +338,7 @@ TEST_F(WorldPackets, SmallPacketsStoreWhatTheyCarry)
     } cases[] = {
         {PacketId::GlobalLight, "14", [&] { return world.environment.globalLight == 20; }},
         {PacketId::GlobalLight, "1F", [&] { return world.environment.globalLight == 20; }},
+        {PacketId::GlobalLight, "FF", [&] { return world.environment.globalLight == 20; }},
         {PacketId::GameTime, "0B 1E 05",
          [&] {
              return std::tuple(world.gameClock.hour, world.gameClock.minute, world.gameClock.second) ==

@@ -96,7 +96,8 @@ public:
 };
 
 /// Closes every closable top-level element but the windows that stay up through a change of facet or a death: the
-/// status bar, the paperdolls, the journal, the skills, the party chat, the item properties and the radar.
+/// status bar, the paperdolls, the journal, the skills, the party chat, the item properties, the radar and the window
+/// of the world's view.
 void CloseGumpsKeepPersistent();
 /// Closes the closable windows that house customization hides: status, paperdolls and the like by id, and every
 /// shop, server, container and trade gump.

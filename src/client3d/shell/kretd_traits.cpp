@@ -26,7 +26,10 @@ void UseKretdTraits(ProgramTraits& traits)
     traits.hasCombatMusicOption = false;
     traits.surveyClientNumber = 4;
     traits.designCommandTerminator = 7;
+    traits.statusWindowsAskForStatus = true;
     traits.reportsStatChanges = false;
+    traits.darkestGlobalLight = 31;
+    traits.clampsDarkerLight = true;
     traits.thunderSounds = kThunderSounds;
     traits.macroFileName = "macros3d.txt";
     traits.animationPeriod = 76;

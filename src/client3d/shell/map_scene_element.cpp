@@ -80,6 +80,8 @@ void CMap3DElement::StepWalk()
 
 void CMap3DElement::OnLeftDown(int, int)
 {
+    // A drag that handed itself over, as a status bar pulled out of the world takes it, never ended here.
+    dragging_ = false;
     if (CGameView3D* view = View())
         view->OnLeftDown();
 }

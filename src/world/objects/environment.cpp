@@ -1,14 +1,15 @@
 #include "world/objects/environment.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "seam/object_windows_ui.h"
+#include "seam/program_traits.h"
 #include "seam/world_presenter.h"
 #include "world/objects/world_objects.h"
 
 namespace {
 
-constexpr int kMaxGlobalLight = 30;
 constexpr int kMaxPersonalLight = 31;
 
 void ChangeLight(int& light, int level)
@@ -23,8 +24,10 @@ void ChangeLight(int& light, int level)
 
 void SetGlobalLight(int level)
 {
-    if (level <= kMaxGlobalLight)
-        ChangeLight(Environment::Get().globalLight, level);
+    const ProgramTraits& traits = ProgramTraits::Get();
+    if (level > traits.darkestGlobalLight && !traits.clampsDarkerLight)
+        return;
+    ChangeLight(Environment::Get().globalLight, std::min(level, traits.darkestGlobalLight));
 }
 
 void SetPersonalLight(CItem& object, int level)

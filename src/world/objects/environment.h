@@ -16,13 +16,13 @@ struct Highlights {
 };
 
 struct Environment : Singleton<Environment> {
-    int globalLight = 0;   ///< The darkness that the server set, 0 to 30.
+    int globalLight = 0;   ///< The darkness that the server set, 0 to the program's darkest.
     int personalLight = 0; ///< What the player's own light takes off it, 0 to 31.
     int season = kSummer;
     Highlights highlights;
 };
 
-/// A level above 30 is ignored.
+/// A level darker than the program's darkest is ignored, or taken as the darkest (`ProgramTraits`).
 void SetGlobalLight(int level);
 /// Only the player's level counts.
 void SetPersonalLight(CItem& object, int level);

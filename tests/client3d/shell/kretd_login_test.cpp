@@ -2,6 +2,8 @@
 // the account screen from what can go wrong on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "chat/input_line.h"
 #include "client3d/device/client_paths.h"
@@ -38,6 +40,7 @@
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
+#include "data/cliloc.h"
 #include "data/enabled_features.h"
 #include "data/journal.h"
 #include "mahjong/mahjong_module.h"
@@ -867,6 +870,71 @@ TEST_F(KretdInTown, BackAtTheLoginTheWorldsEffectsAndTheDeathFadeHaveGone)
     ASSERT_EQ(CGameView3D::Find(), view);
     EXPECT_TRUE(view->Effects().List().empty());
     EXPECT_FALSE(view->IsDeathCountdownRunning());
+}
+
+TEST_F(KretdInTown, DyingDarkensTheWorldSaysSoAndBringsItBackUnderTheVignetteTellingTheServerOnce)
+{
+    EnterTown();
+    TakeReceived(PacketId::DeathScreen);
+    const CUnicodeString message = GetClilocString(3000065);
+    const auto said = [&message] {
+        return std::ranges::any_of(Journal::Get().entries, [&](const JournalEntry& e) { return e.text == message; });
+    };
+    ASSERT_FALSE(said());
+    Type(u".die");
+    Post(KeyEvent{.key = Key::Enter});
+    Post(CharEvent{u'\r'});
+    Post(KeyEvent{.key = Key::Enter, .down = false});
+    // The death's sweep closes the windows in the pass that reads the packet, and the view would go with its own.
+    ASSERT_TRUE(WaitUntil([] {
+        const CGameView3D* view = CGameView3D::Find();
+        return view == nullptr || view->IsDeathCountdownRunning();
+    }));
+    const Ticks died = GetTimeMs();
+    RunPass();
+    ASSERT_NE(Interface().gameViewElement, nullptr) << "the window of the world's view outlives the sweep";
+    CGameView3D* view = CGameView3D::Find();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->IsDeathVignetteShown());
+    ASSERT_FALSE(fixture.host->frames.empty());
+    EXPECT_LT(fixture.host->frames.back().size(), 100U) << "the world is not drawn while it fades";
+
+    ASSERT_TRUE(WaitUntil(said, 2000));
+    const Ticks spoke = GetTimeMs();
+    EXPECT_TRUE(server.Received(PacketId::DeathScreen).empty());
+    ASSERT_TRUE(WaitUntil([this] { return !server.Received(PacketId::DeathScreen).empty(); }, 2000));
+    const Ticks ended = GetTimeMs();
+    // One step of the fade every 33 ms: the message at its fifteenth count, the end at its thirty-second.
+    constexpr int kStep = 33;
+    EXPECT_NEAR(static_cast<int>(spoke - died), 14 * kStep, 2 * kPassTime);
+    EXPECT_NEAR(static_cast<int>(ended - died), 31 * kStep, 2 * kPassTime);
+    Wait(1000);
+    EXPECT_EQ(TakeReceived(PacketId::DeathScreen), std::vector<Bytes>{Bytes({0x2C, 0x02})});
+
+    // The world is back, with the ghost in it and the vignette over it.
+    EXPECT_TRUE(GetPlayer().IsDead());
+    EXPECT_EQ(CGameView3D::Find(), view);
+    const std::vector<RecordedDraw>& frame = fixture.host->frames.back();
+    EXPECT_GT(frame.size(), 100U) << "land, statics and figures";
+    ASSERT_NE(view->deathVignette, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(
+        frame, [view](const RecordedDraw& draw) { return draw.textures[0] == view->deathVignette; }));
+}
+
+TEST_F(KretdInTown, TheServersDarkestLightDarkensTheViewAndADarkerOneIsTakenAsTheDarkest)
+{
+    EnterTown();
+    CGameView3D* view = CGameView3D::Find();
+    const std::pair<std::u16string_view, int> cases[] = {
+        {u".light 31", 31}, {u".light 4", 4}, {u".light 255", 31}, {u".light 30", 30}, {u".light 32", 31}};
+    for (const auto& [command, level] : cases) {
+        Say(command);
+        EXPECT_TRUE(WaitUntil([view, level] { return view->Light().TargetLevel() == level; }, 1000)) << level;
+    }
+    // Far enough from the last level, the view takes the darkest at once.
+    Say(u".light 20");
+    Say(u".light 31");
+    EXPECT_TRUE(WaitUntil([view] { return view->Light().CurrentLevel() == 31.0F; }, 1000));
 }
 
 TEST_F(KretdInTown, WhereTheServerKeepsThePlayersFilesTheLoopSendsThemUpEveryFiveMinutes)

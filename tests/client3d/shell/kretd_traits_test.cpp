@@ -11,6 +11,7 @@
 #include "support/core/test_session.h"
 #include "support/sent_packets.h"
 #include "world/magic/spellbook.h"
+#include "world/objects/environment.h"
 #include "world/status/status_record.h"
 #include "world/walking/path_walker.h"
 #include "world/weather.h"
@@ -140,4 +141,25 @@ TEST_F(KretdCore, FollowingIsToldOverThePlayerInTheProgramsHue)
         EXPECT_EQ(text.font, 3);
     }
     EXPECT_EQ(UniStrToAscii(texts[1].text), "Stopped following.");
+}
+
+TEST_F(KretdCore, TheServersLightGoesToThirtyOneAndADarkerLevelIsTakenAsIt)
+{
+    const std::pair<std::uint8_t, int> cases[] = {{20, 20}, {30, 30}, {31, 31}, {4, 4}, {32, 31}, {255, 31}, {0, 0}};
+    for (const auto& [level, kept] : cases) {
+        ReceivePacket(BeginPacket(PacketId::GlobalLight).U8(level));
+        EXPECT_EQ(Environment::Get().globalLight, kept) << static_cast<int>(level);
+    }
+}
+
+TEST_F(KretdCore, PullingAStatusBarOutOfTheWorldLeavesTheQuestionToTheBar)
+{
+    CMobile& stranger = AddMobile(kPlayer + 1, {101, 100});
+    for (const bool kretdsOwn : {true, false}) {
+        traits.statusWindowsAskForStatus = kretdsOwn;
+        BeginDragObject(&stranger);
+        EXPECT_EQ(actionUi.Count("DragStatusWindow", stranger.GetSerial()), kretdsOwn ? 1 : 2);
+        const Packets expected = kretdsOwn ? Packets{} : Packets{Hex("34 EDEDEDED 04 00000002")};
+        EXPECT_EQ(TakeSentPackets(), expected) << (kretdsOwn ? "kretd" : "client");
+    }
 }

@@ -9,6 +9,7 @@
 #include "client3d/gumps/status/skill_windows.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/gumps/status/target_bars.h"
+#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
 #include "net/packet_buffer.h"
@@ -242,4 +243,49 @@ TEST_F(PlayedStatus, APartyListsItsMembersAndOnlyTheLeaderMayRemoveOne)
     EXPECT_EQ(Interface().keyboardFocus, Interface().defaultKeyboardFocus);
     RemovePartyMemberAt(0);
     EXPECT_TRUE(FindPartyMember(maren)) << "nobody but the leader may";
+}
+
+TEST_F(PlayedStatus, PullingAFigureOutOfTheWorldAsksOnceForItsNewBarAndNotForTheBarThatIsOpen)
+{
+    const Serial healer = Known("Ione the healer"); // she stands still
+    CGameView3D& view = *CGameView3D::Find();
+    CMobile& mobile = *FindMobile(healer);
+    const Point inView = mobile.View().GetScreenRect().Center() - view.Scroll();
+    ASSERT_TRUE(Rect::At({}, view.GetViewSize()).Contains(inView));
+    ASSERT_EQ(view.PickObjectAt(inView), &mobile);
+    const Point figure = GetGameWindowScreenPos() + inView;
+    const auto bar = [healer] {
+        CInterfaceStatusGump* found = nullptr;
+        for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+            if (auto* each = dynamic_cast<CInterfaceStatusGump*>(e);
+                each != nullptr && !e->IsClosed() && each->serial == healer)
+                found = each;
+        return found;
+    };
+    // Each drag ends somewhere else, so that where the bar lies tells which drag took it.
+    const auto pullTo = [&](Point drop) {
+        Post(MouseMoveEvent{figure});
+        Post(MouseButtonEvent{MouseButton::Left, true, figure});
+        Wait(kPassTime * 2);
+        Post(MouseMoveEvent{figure + Point{10, 10}});
+        Wait(kPassTime * 3);
+        Post(MouseMoveEvent{drop});
+        Wait(kPassTime * 3);
+        Post(MouseButtonEvent{MouseButton::Left, false, drop});
+        Wait(kAnswerTime);
+        const CInterfaceStatusGump* pulled = bar();
+        return pulled != nullptr && pulled->ScreenPosition() + Point{pulled->width / 2, pulled->height / 2} == drop;
+    };
+    // Below the figure, which the bars must leave free.
+    const Point drops[] = {figure + Point{0, 120}, figure + Point{30, 170}, figure + Point{60, 220}};
+
+    EXPECT_TRUE(pullTo(drops[0])) << "a new bar";
+    EXPECT_EQ(Queried(kStatusQuery), std::vector<Serial>{healer}) << "one question for one new bar";
+    EXPECT_TRUE(pullTo(drops[1])) << "the open bar, raised and carried at once";
+    EXPECT_TRUE(Queried(kStatusQuery).empty()) << "the open bar asks nothing";
+    CloseElement(bar());
+    Wait(kAnswerTime);
+    EXPECT_EQ(Closed(), std::vector<Serial>{healer});
+    EXPECT_TRUE(pullTo(drops[2])) << "a new bar, at the first try";
+    EXPECT_EQ(Queried(kStatusQuery), std::vector<Serial>{healer});
 }
