@@ -51,7 +51,8 @@ void ElementBuffer::Reset(Size size)
 void ElementBuffer::Release()
 {
     size_ = {};
-    pixels_ = {};
+    // Assigning an empty list would keep the capacity.
+    std::vector<Pixel>().swap(pixels_);
 }
 
 void ElementBuffer::Clear()
