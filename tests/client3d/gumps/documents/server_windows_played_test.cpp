@@ -120,7 +120,13 @@ TEST_F(PlayedServerWindows, AFloodOfWindowsAndContainersKeepsTheNewestFiftyAndTh
     EXPECT_EQ(replies.size(), 1000 - kMaxServerWindows) << "each window pushed out answers with button 0";
     for (const Bytes& reply : replies)
         ASSERT_TRUE(reply.size() >= 15 && reply[11] == 0 && reply[12] == 0 && reply[13] == 0 && reply[14] == 0);
-    std::printf("heap before %.1f MB, after %.1f MB\n", before / 1e6, after / 1e6);
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+    // Unbounded, these windows held over 2 GB; the fifty of each that stay, the bags and the frames need far less.
+    constexpr double kMostGrowth = 100e6;
+    EXPECT_LT(after - before, kMostGrowth);
+#endif
+    (void)before;
+    (void)after;
 
     Post(CloseEvent{});
     EXPECT_TRUE(WaitUntil([this] { return !IsRunning(); }, 5000)) << "the player leaves";
