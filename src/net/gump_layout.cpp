@@ -1,13 +1,56 @@
 #include "net/gump_layout.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <span>
 
 namespace {
 
 constexpr std::size_t kMaxCommandLength = 1023;
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr std::uint32_t kVirtueGumpId = 461;
+
+/// The numbers of a command that are places and sizes.
+std::span<const std::size_t> PlaceNumbers(LayoutKeyword keyword)
+{
+    static constexpr std::size_t kPlace[] = {0, 1};
+    static constexpr std::size_t kBox[] = {0, 1, 2, 3};
+    static constexpr std::size_t kResizedBox[] = {0, 1, 3, 4};
+    static constexpr std::size_t kPlaceAndItemPlace[] = {0, 1, 9, 10};
+    switch (keyword) {
+    case LayoutKeyword::GumpPic:
+    case LayoutKeyword::TilePic:
+    case LayoutKeyword::TilePicHue:
+    case LayoutKeyword::Text:
+    case LayoutKeyword::Radio:
+    case LayoutKeyword::Button:
+    case LayoutKeyword::CheckBox:
+        return kPlace;
+    case LayoutKeyword::CroppedText:
+    case LayoutKeyword::TextEntry:
+    case LayoutKeyword::TextEntryLimited:
+    case LayoutKeyword::HtmlGump:
+    case LayoutKeyword::XmfHtmlGump:
+    case LayoutKeyword::XmfHtmlGumpColor:
+    case LayoutKeyword::XmfHtmlTok:
+    case LayoutKeyword::CheckerTrans:
+    case LayoutKeyword::GumpPicTiled:
+        return kBox;
+    case LayoutKeyword::ResizePic:
+        return kResizedBox;
+    case LayoutKeyword::ButtonTileArt:
+        return kPlaceAndItemPlace;
+    default:
+        return {};
+    }
+}
+
+void BringPlacesIntoRange(LayoutCommand& command)
+{
+    for (const std::size_t index : PlaceNumbers(command.keyword))
+        command.numbers[index] = ToWindowCoordinate(command.numbers[index]);
+}
 
 /// In the order of `LayoutKeyword`.
 constexpr std::string_view kKeywords[] = {
@@ -135,12 +178,20 @@ std::vector<LayoutCommand> ReadGumpLayout(std::string_view layout)
         if (keyword == std::end(kKeywords))
             continue;
         LayoutCommand command{static_cast<LayoutKeyword>(keyword - kKeywords)};
-        if (ReadArguments(command, text))
+        if (ReadArguments(command, text)) {
+            BringPlacesIntoRange(command);
             commands.push_back(std::move(command));
-        else if (command.keyword == LayoutKeyword::XmfHtmlTok)
+        } else if (command.keyword == LayoutKeyword::XmfHtmlTok) {
             break;
+        }
     }
     return commands;
+}
+
+int ToWindowCoordinate(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int16_t>::min(),
+                                                     std::numeric_limits<std::int16_t>::max()));
 }
 
 std::string NextLowercaseWord(std::string_view& text)

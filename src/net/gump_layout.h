@@ -49,7 +49,12 @@ struct LayoutCommand {
 /// Many times what the largest real window holds. What follows is left out, so that no layout costs more.
 constexpr std::size_t kMaxLayoutCommands = 8192;
 
-/// Unknown and incomplete commands are left out; an incomplete `xmfhtmltok` ends the layout.
+/// A window keeps its place and the places and sizes of what it shows in 16 bits; what a server sends beyond that
+/// range is brought to its nearer end, so that no sum of places can overflow.
+int ToWindowCoordinate(std::int64_t value);
+
+/// Unknown and incomplete commands are left out; an incomplete `xmfhtmltok` ends the layout. Places and sizes are
+/// brought into the range of `ToWindowCoordinate`.
 std::vector<LayoutCommand> ReadGumpLayout(std::string_view layout);
 
 /// Takes the first word off `text`, with the spaces before it and one after it. Only a space ends a word.

@@ -46,6 +46,27 @@ bool Upload(DeviceTexture& texture, Surface pixels, bool whole)
     return opaque;
 }
 
+/// The smallest rectangle that holds every pixel that is not transparent; empty when there is none.
+Rect DrawnArea(Surface pixels)
+{
+    const Rect area = pixels.Clip();
+    Rect drawn;
+    for (int row = area.top; row < area.bottom; ++row) {
+        const Pixel* line = pixels.Address({area.left, row});
+        const int width = area.Width();
+        int first = 0;
+        while (first < width && line[first] == 0)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (line[last] == 0)
+            --last;
+        drawn = drawn.Union({area.left + first, row, area.left + last + 1, row + 1});
+    }
+    return drawn;
+}
+
 } // namespace
 
 void DeviceInterfaceDisplay::BeginFrame()
@@ -64,19 +85,26 @@ void DeviceInterfaceDisplay::BeginFrame()
     device->SetTextureStageState(0, StageState::Address, static_cast<std::uint32_t>(TextureAddress::Clamp));
 }
 
-DeviceTexture* DeviceInterfaceDisplay::TextureFor(RenderDevice& device, const ShownBuffer& shown)
+const DeviceInterfaceDisplay::Loaded* DeviceInterfaceDisplay::TextureFor(RenderDevice& device, const ShownBuffer& shown)
 {
-    const Size size{shown.pixels.Clip().Width(), shown.pixels.Clip().Height()};
-    auto& texture = textures_[shown.owner];
-    const bool fresh = texture == nullptr || texture->GetSize() != size;
-    if (fresh) {
-        if (texture != nullptr)
-            ForgetDeviceTexture(texture.get());
-        texture = device.CreateTexture(size, PixelFormat::Argb1555, false);
+    const auto [at, made] = textures_.try_emplace(shown.owner);
+    Loaded& loaded = at->second;
+    if (made || shown.changed) {
+        loaded.area = DrawnArea(shown.pixels);
+        const Size size{loaded.area.Width(), loaded.area.Height()};
+        const bool fresh = loaded.texture == nullptr || loaded.texture->GetSize() != size;
+        if (fresh && loaded.texture != nullptr) {
+            ForgetDeviceTexture(loaded.texture.get());
+            loaded.texture = nullptr;
+        }
+        if (loaded.area.IsEmpty())
+            return nullptr;
+        if (fresh)
+            loaded.texture = device.CreateTexture(size, PixelFormat::Argb1555, false);
+        if (loaded.texture != nullptr)
+            loaded.opaque = Upload(*loaded.texture, shown.pixels.Clipped(loaded.area), fresh);
     }
-    if (texture != nullptr && (fresh || shown.changed))
-        opaque_[shown.owner] = Upload(*texture, shown.pixels, fresh);
-    return texture.get();
+    return loaded.texture != nullptr ? &loaded : nullptr;
 }
 
 void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
@@ -87,15 +115,16 @@ void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
     RenderDevice* device = CurrentDevice();
     if (device == nullptr)
         return;
-    DeviceTexture* texture = TextureFor(*device, shown);
-    if (texture == nullptr)
+    const Loaded* loaded = TextureFor(*device, shown);
+    if (loaded == nullptr)
         return;
-    const float w = static_cast<float>(area.Width());
-    const float h = static_cast<float>(area.Height());
-    // The quad's corners about its centre, and the part of the texture that each shows.
+    const float w = static_cast<float>(loaded->area.Width());
+    const float h = static_cast<float>(loaded->area.Height());
+    // The quad's corners about the element's centre, and the part of the texture that each shows.
     // The centre is the integer half that the elements count, so the corners land on whole pixels.
     const int halfWidth = area.Width() / 2, halfHeight = area.Height() / 2;
-    const float originX = -static_cast<float>(halfWidth), originY = -static_cast<float>(halfHeight);
+    const float originX = static_cast<float>(loaded->area.left - area.left - halfWidth);
+    const float originY = static_cast<float>(loaded->area.top - area.top - halfHeight);
     float left = originX, top = originY, right = originX + w, bottom = originY + h;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (shown.clip && shown.rotation == 0.0F) {
@@ -131,9 +160,9 @@ void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
     };
     const std::array<ScreenVertex, 4> quad{corner(left, top, u0, v0), corner(right, top, u1, v0),
                                            corner(left, bottom, u0, v1), corner(right, bottom, u1, v1)};
-    SetDeviceTexture(texture);
+    SetDeviceTexture(loaded->texture.get());
     // A picture with no transparent pixel, shown whole, covers what is under it: nothing to blend with.
-    const bool covers = alpha == 0xFF && opaque_[shown.owner];
+    const bool covers = alpha == 0xFF && loaded->opaque;
     if (covers)
         SetAlphaBlendEnable(false);
     device->Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(quad));
@@ -162,15 +191,13 @@ void DeviceInterfaceDisplay::Forget(const CElement& owner)
     const auto found = textures_.find(&owner);
     if (found == textures_.end())
         return;
-    ForgetDeviceTexture(found->second.get());
+    ForgetDeviceTexture(found->second.texture.get());
     textures_.erase(found);
-    opaque_.erase(&owner);
 }
 
 void DeviceInterfaceDisplay::ReleaseTextures()
 {
-    for (const auto& [owner, texture] : textures_)
-        ForgetDeviceTexture(texture.get());
+    for (const auto& [owner, loaded] : textures_)
+        ForgetDeviceTexture(loaded.texture.get());
     textures_.clear();
-    opaque_.clear();
 }

@@ -1,7 +1,9 @@
-// The interface's pictures on the renderer's device: one texture per owner, loaded again only when its pixels
-// change, drawn as a screen quad with the owner's opacity and rotation, through the one render-state cache.
+// The interface's pictures on the renderer's device: one texture per owner, as large as the part of its pixels that is
+// not transparent and loaded again only when they change, drawn as a screen quad with the owner's opacity and rotation,
+// through the one render-state cache.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -20,11 +22,21 @@ public:
     void ReleaseTextures();
 
     /// How many textures the display holds now.
-    std::size_t TextureCount() const { return textures_.size(); }
+    std::size_t TextureCount() const
+    {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(textures_, [](const auto& entry) { return entry.second.texture != nullptr; }));
+    }
 
 private:
-    DeviceTexture* TextureFor(RenderDevice& device, const ShownBuffer& shown);
+    struct Loaded {
+        std::unique_ptr<DeviceTexture> texture;
+        Rect area;           ///< Of the owner's pixels, what the texture holds: none when all are transparent.
+        bool opaque = false; ///< The texture has no transparent pixel.
+    };
 
-    std::map<const CElement*, std::unique_ptr<DeviceTexture>> textures_;
-    std::map<const CElement*, bool> opaque_; ///< Whether each texture has no transparent pixel.
+    /// None when there is nothing to show.
+    const Loaded* TextureFor(RenderDevice& device, const ShownBuffer& shown);
+
+    std::map<const CElement*, Loaded> textures_;
 };

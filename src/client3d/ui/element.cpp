@@ -48,6 +48,13 @@ void ElementBuffer::Reset(Size size)
     pixels_.assign(static_cast<std::size_t>(size_.width) * size_.height, 0);
 }
 
+void ElementBuffer::Release()
+{
+    size_ = {};
+    // Assigning an empty list would keep the capacity.
+    std::vector<Pixel>().swap(pixels_);
+}
+
 void ElementBuffer::Clear()
 {
     std::fill(pixels_.begin(), pixels_.end(), Pixel{0});
@@ -326,6 +333,13 @@ void CElement::CreateBuffer()
     drawn = false;
     if (InterfaceState::Find() && Interface().display)
         Interface().display->Forget(*this);
+}
+
+void CElement::ReleaseBuffers()
+{
+    buffer_.Release();
+    for (CElement* child = firstChild_; child != nullptr; child = child->nextSibling_)
+        child->ReleaseBuffers();
 }
 
 void CElement::ClearBuffer()

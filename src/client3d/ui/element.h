@@ -98,6 +98,8 @@ public:
 
     void Reset(Size size);
     void Clear();
+    /// Gives its memory back; it is empty after.
+    void Release();
     bool IsEmpty() const { return pixels_.empty(); }
     Size GetSize() const { return size_; }
     Surface View() const { return {const_cast<Pixel*>(pixels_.data()), size_.width, Rect::At({}, size_)}; }
@@ -106,6 +108,32 @@ public:
 private:
     Size size_;
     std::vector<Pixel> pixels_;
+};
+
+/// An element's id, read and written as an `int`. The interface keeps an index of its registered elements by id, so
+/// every change of an id is counted: the index is made again after one.
+class ElementIdField {
+public:
+    ElementIdField(int value = 0) : value_(value) {}
+    ElementIdField(const ElementIdField&) = delete;
+    ElementIdField& operator=(const ElementIdField& other) { return *this = other.value_; }
+    ElementIdField& operator=(int value)
+    {
+        if (value != value_) {
+            value_ = value;
+            ++changes_;
+        }
+        return *this;
+    }
+    operator int() const { return value_; }
+    int Get() const { return value_; }
+
+    /// Ever growing, over all elements.
+    static std::uint64_t Changes() { return changes_; }
+
+private:
+    int value_;
+    static inline std::uint64_t changes_ = 0;
 };
 
 /// The window properties that the definition language sets on an interface gump. Gumps hold one and hand it out
@@ -205,6 +233,8 @@ public:
     CElement* CreateHorizontalScrollBar(int barId, std::u16string_view definition, int atX, int atY, int w, int h,
                                         UiCallback callback);
     void DeleteIfClosable();
+    /// The pictures of this element and of all beneath it go at once, for one that is closing.
+    void ReleaseBuffers();
 
     // --- Virtual operations, with the base behaviour ---
     virtual void SetName(std::u16string_view newName) { name = newName; }
@@ -330,7 +360,7 @@ public:
     int suppressed = 0;
     bool inputLocked = false;
     int disabledState = 0;
-    int id = 0;
+    ElementIdField id;
     int min = 0;
     int value = 0;
     int max = 100;

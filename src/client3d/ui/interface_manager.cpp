@@ -87,6 +87,7 @@ void ShutdownInterfaceManager()
     Interface().definitions.Clear();
     Interface().updateList.clear();
     Interface().elementRefList.clear();
+    Interface().referenceIndex = {};
     FreeClosedElements();
 }
 
@@ -193,29 +194,52 @@ bool IsInInterface(const CElement* element, const CElement* first)
 
 Serial GetElementSerial(const CElement* element)
 {
-    for (const auto& entry : Interface().elementRefList)
-        if (entry.element == element)
-            return entry.serial;
-    return 0;
+    const auto& entries = Interface().referenceIndex.byElement;
+    const auto found = entries.find(element);
+    return found != entries.end() ? found->second.serial : 0;
 }
 
 namespace {
 
+/// Where the entries after `after` begin; none when `after` is not on the list. The start for no `after`.
+std::optional<std::uint64_t> OrderAfter(const CElement* after)
+{
+    if (after == nullptr)
+        return 0;
+    const auto& entries = Interface().referenceIndex.byElement;
+    const auto found = entries.find(after);
+    if (found == entries.end())
+        return std::nullopt;
+    return found->second.order + 1;
+}
+
 template <class Test>
 CElement* NextReference(CElement* after, Test test)
 {
+    const std::optional<std::uint64_t> from = OrderAfter(after);
+    if (!from)
+        return nullptr;
     auto& list = Interface().elementRefList;
-    auto at = list.begin();
-    if (after != nullptr) {
-        at = std::find_if(list.begin(), list.end(), [after](const auto& entry) { return entry.element == after; });
-        if (at == list.end())
-            return nullptr;
-        ++at;
-    }
-    for (; at != list.end(); ++at)
+    for (auto at = std::ranges::lower_bound(list, *from, {}, &InterfaceState::Reference::order); at != list.end(); ++at)
         if (!at->element->IsClosed() && test(*at))
             return at->element;
     return nullptr;
+}
+
+/// The registered elements of that id, in the list's order.
+const std::vector<std::pair<std::uint64_t, CElement*>>& RegisteredWithId(int wanted)
+{
+    auto& index = Interface().referenceIndex;
+    const std::pair made{index.listChanges, ElementIdField::Changes()};
+    if (index.byIdMadeAt != made) {
+        index.byId.clear();
+        for (const auto& entry : Interface().elementRefList)
+            index.byId[entry.element->id.Get()].emplace_back(entry.order, entry.element);
+        index.byIdMadeAt = made;
+    }
+    static const std::vector<std::pair<std::uint64_t, CElement*>> kNone;
+    const auto found = index.byId.find(wanted);
+    return found != index.byId.end() ? found->second : kNone;
 }
 
 } // namespace
@@ -229,15 +253,22 @@ CElement* FindBoundElement(CElement* after, std::initializer_list<Serial> serial
 
 CElement* FindRegisteredElementById(CElement* after, int wanted)
 {
-    return NextReference(after, [&](const InterfaceState::Reference& entry) { return entry.element->id == wanted; });
+    const std::optional<std::uint64_t> from = OrderAfter(after);
+    if (!from)
+        return nullptr;
+    const auto& found = RegisteredWithId(wanted);
+    for (auto at = std::ranges::lower_bound(found, *from, {}, &std::pair<std::uint64_t, CElement*>::first);
+         at != found.end(); ++at)
+        if (!at->second->IsClosed())
+            return at->second;
+    return nullptr;
 }
 
 void RefreshRegisteredElements(int wanted)
 {
     std::vector<CElement*> found;
-    for (const auto& entry : Interface().elementRefList)
-        if (entry.element->id == wanted)
-            found.push_back(entry.element);
+    for (const auto& [order, element] : RegisteredWithId(wanted))
+        found.push_back(element);
     for (CElement* element : found)
         if (!element->IsClosed())
             element->Refresh();
@@ -246,12 +277,25 @@ void RefreshRegisteredElements(int wanted)
 void ElementRefList::Add(CElement* element, Serial serial)
 {
     Remove(element);
-    Interface().elementRefList.push_back({element, serial});
+    auto& index = Interface().referenceIndex;
+    const std::uint64_t order = index.nextOrder++;
+    Interface().elementRefList.push_back({element, serial, order});
+    index.byElement[element] = {serial, order};
+    ++index.listChanges;
 }
 
 void ElementRefList::Remove(CElement* element)
 {
-    std::erase_if(Interface().elementRefList, [element](const auto& entry) { return entry.element == element; });
+    auto& index = Interface().referenceIndex;
+    const auto found = index.byElement.find(element);
+    if (found == index.byElement.end())
+        return;
+    auto& list = Interface().elementRefList;
+    const auto at = std::ranges::lower_bound(list, found->second.order, {}, &InterfaceState::Reference::order);
+    if (at != list.end() && at->element == element)
+        list.erase(at);
+    index.byElement.erase(found);
+    ++index.listChanges;
 }
 
 void UpdateList::Add(CElement* element)

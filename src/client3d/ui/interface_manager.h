@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/singleton.h"
@@ -113,8 +114,22 @@ struct InterfaceState : Singleton<InterfaceState> {
     struct Reference {
         CElement* element;
         Serial serial;
+        std::uint64_t order; ///< Grows along the list.
     };
     std::vector<Reference> elementRefList;
+    /// The list's entries by element, kept with it, and its elements by id, made again when the list or an id has
+    /// changed since; so that a lookup costs what it finds, not the length of the list.
+    struct ReferenceIndex {
+        struct Entry {
+            Serial serial;
+            std::uint64_t order;
+        };
+        std::unordered_map<const CElement*, Entry> byElement;
+        std::unordered_map<int, std::vector<std::pair<std::uint64_t, CElement*>>> byId;
+        std::uint64_t nextOrder = 0;
+        std::uint64_t listChanges = 0;
+        std::optional<std::pair<std::uint64_t, std::uint64_t>> byIdMadeAt; ///< List changes and id changes.
+    } referenceIndex;
 
     PointerState pointer;
     InterfaceHost* host = nullptr;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "gump/gump.h"
-#include "gump/opened_windows.h"
 #include "gump/server/generic_element.h"
+#include "seam/opened_windows.h"
 #include "seam/server_gump_ui.h"
 
 /// All elements are painted into the window's own picture; only rich texts are child gumps.
@@ -67,7 +67,7 @@ private:
 /// Past `kMaxOpen` windows, a new one closes the oldest, which answers as if closed by the player.
 class GumpServerGumpUi final : public ServerGumpUi {
 public:
-    static constexpr std::size_t kMaxOpen = 50;
+    static constexpr std::size_t kMaxOpen = kMaxServerWindows;
 
     void OpenServerGump(const ServerGump& gump) override;
     void CloseGenericGumpsById(std::uint32_t gumpId) override;

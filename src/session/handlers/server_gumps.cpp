@@ -1,4 +1,5 @@
 // Windows described by the server: plain, compressed, and the request to close them.
+#include "net/gump_layout.h"
 #include "net/inflate.h"
 #include "seam/server_gump_ui.h"
 #include "session/handlers/handlers.h"
@@ -11,7 +12,10 @@ constexpr std::size_t kMaxInflatedSize = 256 << 10;
 
 ServerGump ReadHeader(PacketReader& packet)
 {
-    return {.serial = packet.U32(), .gumpId = packet.U32(), .at = {packet.I32(), packet.I32()}};
+    ServerGump gump{.serial = packet.U32(), .gumpId = packet.U32()};
+    gump.at.x = ToWindowCoordinate(packet.I32());
+    gump.at.y = ToWindowCoordinate(packet.I32());
+    return gump;
 }
 
 std::vector<CUnicodeString> ReadLines(ByteReader reader, std::uint32_t count)

@@ -62,8 +62,43 @@ TEST_F(DeviceDisplay, EachPictureIsATexturedQuadOverItsElementLoadedOnlyWhenItCh
 
     CloseElement(window);
     Draw();
-    EXPECT_EQ(shown.TextureCount(), 1U) << "only the login menu's is left";
-    EXPECT_EQ(device.LiveTextureCount(), 1);
+    EXPECT_EQ(shown.TextureCount(), 0U) << "the login menu is left, and it has no pixel to show";
+    EXPECT_EQ(device.LiveTextureCount(), 0);
+}
+
+TEST_F(DeviceDisplay, ATextureHoldsOnlyThePartOfThePixelsThatIsNotTransparent)
+{
+    auto* window = new CElement();
+    window->x = 100;
+    window->y = 50;
+    window->width = 400;
+    window->height = 300;
+    window->CreateBuffer();
+    window->Pixels().Fill({20, 30, 220, 130}, 0x7C00);
+    window->SetContainer(nullptr);
+    Draw();
+    ASSERT_EQ(device.draws.size(), 1U);
+    const RecordedDraw& quad = device.draws[0];
+    const auto* texture = static_cast<const RecordedTexture*>(quad.textures[0]);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetSize(), (Size{200, 100}));
+    EXPECT_EQ(quad.screenVertices[0].x, 120.0F);
+    EXPECT_EQ(quad.screenVertices[0].y, 80.0F);
+    EXPECT_EQ(quad.screenVertices[3].x, 320.0F);
+    EXPECT_EQ(quad.screenVertices[3].y, 180.0F);
+    EXPECT_EQ(quad.State(RenderState::AlphaBlendEnable), 0U) << "what it holds is opaque";
+
+    // Drawn further out, the texture grows with it; emptied, it goes.
+    window->Pixels().Fill({0, 0, 1, 1}, 0x001F);
+    window->drawn = false;
+    Draw();
+    ASSERT_EQ(device.draws.size(), 1U);
+    EXPECT_EQ(static_cast<const RecordedTexture*>(device.draws[0].textures[0])->GetSize(), (Size{220, 130}));
+    EXPECT_EQ(device.draws[0].screenVertices[0].x, 100.0F);
+    window->ClearBuffer();
+    Draw();
+    EXPECT_TRUE(device.draws.empty());
+    EXPECT_EQ(device.LiveTextureCount(), 0);
 }
 
 TEST_F(DeviceDisplay, APictureWithNoTransparentPixelShownWholeIsDrawnWithoutBlending)

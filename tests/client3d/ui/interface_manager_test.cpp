@@ -378,6 +378,38 @@ TEST_F(InterfaceManager, TheUpdateListTicksInOrderAndAnElementMayCloseAnotherDur
     EXPECT_EQ(state.updateList.size(), 2U);
 }
 
+TEST_F(InterfaceManager, LookupsByIdAndSerialFollowTheReferenceListAsItAndTheIdsChange)
+{
+    const auto withId = [](int wanted) {
+        std::vector<CElement*> found;
+        for (CElement* e = FindRegisteredElementById(nullptr, wanted); e != nullptr;
+             e = FindRegisteredElementById(e, wanted))
+            found.push_back(e);
+        return found;
+    };
+    std::vector<CElement*> made;
+    for (int i = 0; i < 6; ++i) {
+        made.push_back(new CElement());
+        made.back()->id = 7 + i % 2;
+        made.back()->SetContainer(nullptr);
+        ElementRefList::Add(made.back(), 0x100 + i % 3);
+    }
+    EXPECT_EQ(withId(7), (std::vector<CElement*>{made[0], made[2], made[4]}));
+    EXPECT_EQ(GetElementSerial(made[4]), 0x101U);
+
+    // An id changed after it registered is found under its new id, and a bound again element moves to the end.
+    made[1]->id = 7;
+    ElementRefList::Add(made[0], 0x200);
+    CloseElement(made[2]);
+    EXPECT_EQ(withId(7), (std::vector<CElement*>{made[1], made[4], made[0]}));
+    EXPECT_EQ(withId(8), (std::vector<CElement*>{made[3], made[5]}));
+    EXPECT_EQ(GetElementSerial(made[0]), 0x200U);
+    EXPECT_EQ(GetElementSerial(made[2]), 0U) << "closing leaves the list";
+    EXPECT_EQ(FindBoundElement(made[1], {0x200, 0x102}), made[5]);
+    EXPECT_EQ(FindBoundElement(made[5], {0x200, 0x102}), made[0]);
+    EXPECT_EQ(FindRegisteredElementById(made[2], 7), nullptr) << "after one that is not listed comes none";
+}
+
 namespace {
 
 /// A 3D view of a set size.

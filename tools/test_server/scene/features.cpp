@@ -30,4 +30,5 @@ void AddFeatures(Scene& scene)
     AddContextMenus(scene);
     AddSights(scene);
     AddRaceChange(scene);
+    AddFlood(scene);
 }

@@ -34,6 +34,7 @@ void AddQuestionnaire(Scene& scene);
 void AddHousing(Scene& scene);
 void AddContextMenus(Scene& scene);
 void AddSights(Scene& scene);
+void AddFlood(Scene& scene);
 
 // The two ways to describe objects. The server adds the one that it has announced.
 void AddPropertyLists(Scene& scene);

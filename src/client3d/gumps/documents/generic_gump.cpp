@@ -696,6 +696,14 @@ void CInterfaceGenericGump::MoveBy(int dx, int dy)
         memory->positions[positionKey] = {x, y};
 }
 
+void CInterfaceGenericGump::GiveWayToNewer()
+{
+    if (serial != 0)
+        WriteReply(0);
+    ReleaseBuffers();
+    CloseElement(this);
+}
+
 void CInterfaceGenericGump::CloseIfGumpId(std::uint32_t kind)
 {
     if (kind == gumpId)

@@ -103,6 +103,9 @@ public:
     bool IsGenericGump() const override { return true; }
 
     void CloseIfGumpId(std::uint32_t kind);
+    /// Answers as if the player closed it, closes, and lets go of its pictures at once, so that a flood of windows in
+    /// one read costs no more than the open ones.
+    void GiveWayToNewer();
     /// To the page when it exists, else to the window itself.
     void AttachToPage(CElement* element, int page);
     void WriteReply(int button) const;

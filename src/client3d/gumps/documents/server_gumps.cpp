@@ -4,7 +4,8 @@
 
 void KretdServerGumps::OpenServerGump(const ServerGump& gump)
 {
-    new CInterfaceGenericGump(gump);
+    opened_.MakeRoom([](CInterfaceGenericGump& oldest) { oldest.GiveWayToNewer(); });
+    opened_.Add(*new CInterfaceGenericGump(gump));
 }
 
 void KretdServerGumps::CloseGenericGumpsById(std::uint32_t gumpId)

@@ -129,7 +129,16 @@ CInterfaceContainerGump* OpenContainerGump(Serial container)
 void KretdObjectWindows::OpenContainer(Serial container, ServerWindowId /*look*/)
 {
     // The window's look comes from the container's own graphic, not from the server's number.
-    OpenContainerGump(container);
+    const bool fresh = FindContainerGump(container) == nullptr;
+    if (fresh)
+        containers_.MakeRoom([](CInterfaceContainerGump& oldest) {
+            // Its pictures go now, so that a flood in one read costs no more than the open ones.
+            oldest.ReleaseBuffers();
+            CloseElement(&oldest);
+        });
+    CInterfaceContainerGump* window = OpenContainerGump(container);
+    if (fresh && window != nullptr)
+        containers_.Add(*window);
 }
 
 void KretdObjectWindows::OpenShop(Serial vendor)

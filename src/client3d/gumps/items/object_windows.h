@@ -3,12 +3,14 @@
 #pragma once
 
 #include "seam/object_windows_ui.h"
+#include "seam/opened_windows.h"
 
 class CInterfaceContainerGump;
 
 /// The container's open window raised, or a new one, at the next cascade place or where it was kept.
 CInterfaceContainerGump* OpenContainerGump(Serial container);
 
+/// Past `kMaxServerWindows` containers that the server opened, a new one closes the oldest.
 class KretdObjectWindows : public ObjectWindowsUi {
 public:
     void OpenContainer(Serial container, ServerWindowId look) override;
@@ -42,4 +44,7 @@ public:
 
     void OnPropertyListChanged(Serial object) override;
     bool IsListedInShop(Serial item) const override;
+
+private:
+    OpenedWindows<CInterfaceContainerGump> containers_;
 };

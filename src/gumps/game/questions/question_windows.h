@@ -1,7 +1,7 @@
 // Opens the windows in which the player answers the server's questions.
 #pragma once
 
-#include "gump/opened_windows.h"
+#include "seam/opened_windows.h"
 #include "seam/question_ui.h"
 
 class CStringQueryGump;

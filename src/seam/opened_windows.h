@@ -1,17 +1,19 @@
 // The windows of one kind that the server opened, oldest first, kept to a number, so that a server cannot open them
-// without end.
+// without end. Both programs keep their server's windows through it.
 #pragma once
 
 #include <cstddef>
 #include <deque>
 
 #include "base/weak_handle.h"
-#include "gump/gump.h"
+
+/// How many windows of one kind a server may keep open.
+constexpr std::size_t kMaxServerWindows = 50;
 
 template <class T>
 class OpenedWindows {
 public:
-    explicit OpenedWindows(std::size_t limit) : limit_(limit) {}
+    explicit OpenedWindows(std::size_t limit = kMaxServerWindows) : limit_(limit) {}
 
     /// Closes the oldest ones with `close` until there is room for one more.
     template <class Close>
