@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,31 @@ TEST(SampleData, AFolderThatCannotBeWrittenIsAFailure)
     scratch.Write("taken", "a file");
     EXPECT_FALSE(Generate(scratch / "taken", scratch));
     EXPECT_NE(scratch.Read("errors").find("Cannot write '" + scratch / "taken"), std::string::npos);
+}
+
+TEST(SampleData, AFolderOfOtherFilesIsLeftAloneAndOneThatItMadeIsRenewed)
+{
+    const TempFolder scratch;
+    scratch.Write("home/notes.txt", "mine");
+    EXPECT_FALSE(Generate(scratch / "home", scratch));
+    EXPECT_NE(scratch.Read("errors").find("'" + scratch / "home" +
+                                          "' holds files that sample-data did not write, such as 'notes.txt', so "
+                                          "nothing was written there. Name a folder that does not exist yet"),
+              std::string::npos)
+        << scratch.Read("errors");
+    const auto count = [](const std::string& folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    };
+    EXPECT_EQ(count(scratch / "home"), 1);
+
+    // An empty folder is written, and after a game has been played in it, written again over what the game left.
+    std::filesystem::create_directory(scratch / "data");
+    ASSERT_TRUE(Generate(scratch / "data", scratch)) << scratch.Read("errors");
+    scratch.Write("data/Desktop/tester/desktop.krs", "the player's");
+    scratch.Write("data/map0.mul", "spoilt");
+    ASSERT_TRUE(Generate(scratch / "data", scratch)) << scratch.Read("errors");
+    EXPECT_EQ(scratch.Read("data/Desktop/tester/desktop.krs"), "the player's");
+    EXPECT_EQ(std::system(("cmp -s '" + SampleDataFolder() + "/map0.mul' '" + scratch / "data/map0.mul'").c_str()), 0);
 }
 
 TEST(SampleData, ThePlacesOfTheCatalogCanBeWalkedToAndHaveTheirHeight)
