@@ -19,6 +19,8 @@ bool Generate(const std::string& folder, const TempFolder& scratch)
 TEST(SampleData, EveryRunWritesTheSameBytesAndNoNumberIsGivenTwice)
 {
     const TempFolder scratch;
+    // The build writes a folder that does not exist yet; an empty one is taken as well.
+    std::filesystem::create_directory(scratch / "data");
     ASSERT_TRUE(Generate(scratch / "data", scratch));
     EXPECT_EQ(scratch.Read("errors"), "");
     EXPECT_EQ(std::system(("diff -rq '" + SampleDataFolder() + "' '" + scratch / "data" + "'").c_str()), 0);
@@ -47,9 +49,8 @@ TEST(SampleData, AFolderOfOtherFilesIsLeftAloneAndOneThatItMadeIsRenewed)
     };
     EXPECT_EQ(count(scratch / "home"), 1);
 
-    // An empty folder is written, and after a game has been played in it, written again over what the game left.
-    std::filesystem::create_directory(scratch / "data");
-    ASSERT_TRUE(Generate(scratch / "data", scratch)) << scratch.Read("errors");
+    // A folder that it made, after a game has been played in it, is written again over what the game left.
+    ASSERT_EQ(std::system(("cp -r --sparse=always '" + SampleDataFolder() + "' '" + scratch / "data'").c_str()), 0);
     scratch.Write("data/Desktop/tester/desktop.krs", "the player's");
     scratch.Write("data/map0.mul", "spoilt");
     ASSERT_TRUE(Generate(scratch / "data", scratch)) << scratch.Read("errors");
