@@ -48,8 +48,10 @@ function(use_precompiled_headers target)
 endfunction()
 
 # Makes the test program `name`_tests of the folder `folder`, which links the library of the same folder, if there is
-# one, and the libraries named by the remaining arguments.
+# one, and the libraries named by the remaining arguments. The tests that match the gtest pattern after WINDOW_TESTS
+# open a real window: they are not registered one by one, since a test of their own runs them under xvfb-run.
 function(add_folder_tests folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "WINDOW_TESTS" "")
   folder_target(${folder} name)
   folder_sources(${folder} sources)
   if(sources)
@@ -57,8 +59,12 @@ function(add_folder_tests folder)
     if(TARGET ${name})
       target_link_libraries(${name}_tests PRIVATE ${name})
     endif()
-    target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gtest_main)
+    target_link_libraries(${name}_tests PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest_main)
     use_precompiled_headers(${name}_tests)
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    set(filter)
+    if(arg_WINDOW_TESTS)
+      set(filter TEST_FILTER "-${arg_WINDOW_TESTS}")
+    endif()
+    gtest_discover_tests(${name}_tests ${filter} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
 endfunction()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
+#include "platform/media/mixer.h"
 #include "platform/process.h"
 #include "platform/registry.h"
 #include "support/files/temp_folder.h"
@@ -91,6 +93,22 @@ TEST(Registry, KeepsOtherValuesWhenOneIsReplaced)
     EXPECT_EQ(ReadRegistryValue("Stage"), "3");
     EXPECT_EQ(ReadRegistryValue("StageTime"), "2");
     EXPECT_EQ(ReadRegistryValue("Other"), std::nullopt);
+}
+
+TEST(Mixer, WithoutASoundDeviceOneLineSaysSo)
+{
+    // An empty configuration has no default device, whatever the machine's sound cards.
+    const TempFolder folder;
+    folder.Write("asound.conf", "");
+    const ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedVariable configuration("ALSA_CONFIG_PATH", folder / "asound.conf");
+    testing::internal::CaptureStderr();
+    const std::shared_ptr<Mixer> mixer = OpenSystemMixer();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(mixer, nullptr);
+    EXPECT_TRUE(said.starts_with("There is no sound device (")) << said;
+    EXPECT_TRUE(said.ends_with("): the game plays without sound.\n")) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 TEST(Opener, TakesOnlyWebAddressesAndHandsThemOverAsOneArgument)

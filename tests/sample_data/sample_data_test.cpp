@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ bool Generate(const std::string& folder, const TempFolder& scratch)
 TEST(SampleData, EveryRunWritesTheSameBytesAndNoNumberIsGivenTwice)
 {
     const TempFolder scratch;
+    // The build writes a folder that does not exist yet; an empty one is taken as well.
+    std::filesystem::create_directory(scratch / "data");
     ASSERT_TRUE(Generate(scratch / "data", scratch));
     EXPECT_EQ(scratch.Read("errors"), "");
     EXPECT_EQ(std::system(("diff -rq '" + SampleDataFolder() + "' '" + scratch / "data" + "'").c_str()), 0);
@@ -29,6 +32,30 @@ TEST(SampleData, AFolderThatCannotBeWrittenIsAFailure)
     scratch.Write("taken", "a file");
     EXPECT_FALSE(Generate(scratch / "taken", scratch));
     EXPECT_NE(scratch.Read("errors").find("Cannot write '" + scratch / "taken"), std::string::npos);
+}
+
+TEST(SampleData, AFolderOfOtherFilesIsLeftAloneAndOneThatItMadeIsRenewed)
+{
+    const TempFolder scratch;
+    scratch.Write("home/notes.txt", "mine");
+    EXPECT_FALSE(Generate(scratch / "home", scratch));
+    EXPECT_NE(scratch.Read("errors").find("'" + scratch / "home" +
+                                          "' holds files that sample-data did not write, such as 'notes.txt', so "
+                                          "nothing was written there. Name a folder that does not exist yet"),
+              std::string::npos)
+        << scratch.Read("errors");
+    const auto count = [](const std::string& folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    };
+    EXPECT_EQ(count(scratch / "home"), 1);
+
+    // A folder that it made, after a game has been played in it, is written again over what the game left.
+    ASSERT_EQ(std::system(("cp -r --sparse=always '" + SampleDataFolder() + "' '" + scratch / "data'").c_str()), 0);
+    scratch.Write("data/Desktop/tester/desktop.krs", "the player's");
+    scratch.Write("data/map0.mul", "spoilt");
+    ASSERT_TRUE(Generate(scratch / "data", scratch)) << scratch.Read("errors");
+    EXPECT_EQ(scratch.Read("data/Desktop/tester/desktop.krs"), "the player's");
+    EXPECT_EQ(std::system(("cmp -s '" + SampleDataFolder() + "/map0.mul' '" + scratch / "data/map0.mul'").c_str()), 0);
 }
 
 TEST(SampleData, ThePlacesOfTheCatalogCanBeWalkedToAndHaveTheirHeight)

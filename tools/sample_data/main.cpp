@@ -7,10 +7,13 @@
 int main(int argc, char** argv)
 {
     if (argc != 2 || argv[1][0] == '-' || argv[1][0] == '\0') {
-        std::fputs("usage: sample-data DIR\nWrites a data folder for the client into DIR.\n", stderr);
+        std::fputs("usage: sample-data DIR\nWrites a data folder for the client into DIR, which must be new, empty or "
+                   "made by sample-data.\n",
+                   stderr);
         return 2;
     }
     try {
+        CheckSampleFolder(argv[1]);
         SampleData data;
         SampleContent::AddAll(data);
         data.Write(argv[1]);

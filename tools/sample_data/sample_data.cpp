@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "base/report.h"
 #include "sample_data/formats/output_file.h"
 #include "sample_data/formats/text_files.h"
 
@@ -182,10 +183,29 @@ void SampleData::WriteAtlasPlans(const std::string& folder) const
     WriteOutputFile(path("anim256.bin"), animation.frames);
 }
 
+void CheckSampleFolder(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(folder, error) || fs::exists(fs::path(folder) / kSampleFolderMark, error))
+        return;
+    fs::directory_iterator entries(folder, error);
+    if (error)
+        ReportFatal("Cannot read the folder '%s'.", folder.c_str());
+    if (entries == fs::directory_iterator())
+        return;
+    ReportFatal("'%s' holds files that sample-data did not write, such as '%s', so nothing was written there. Name a "
+                "folder that does not exist yet, or an empty one, such as '%s'; a folder that sample-data made is "
+                "renewed.",
+                folder.c_str(), entries->path().filename().c_str(), (fs::path(folder) / "kestral").c_str());
+}
+
 void SampleData::Write(const std::string& folder) const
 {
     constexpr int kLightCount = 100;
     const auto path = [&](const std::string& name) { return folder + '/' + name; };
+    WriteOutputFile(path(kSampleFolderMark), AsBytes(std::string_view("Made by sample-data, which renews this folder "
+                                                                      "when it is named again.\n")));
     art_.Write(path("artidx.mul"), path("art.mul"), 2 * kStaticArtRecordBase);
     gumps_.Write(path("gumpidx.mul"), path("gumpart.mul"));
     textures_.Write(path("texidx.mul"), path("texmaps.mul"));

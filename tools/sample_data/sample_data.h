@@ -9,6 +9,13 @@
 
 using Paintings = std::vector<Painting>;
 
+/// The file by which `SampleData::Write` knows a folder that it made, and renews it.
+inline constexpr const char* kSampleFolderMark = ".sample-data";
+
+/// Refuses, by `ReportFatal`, a folder that holds files but was not made by `SampleData::Write`: it may be a home
+/// folder or a real data folder, whose files must not be overwritten. A folder that does not exist yet is fine.
+void CheckSampleFolder(const std::string& folder);
+
 /// A line of a table of gump art: one picture, or several that take the ids from `id` on.
 struct GumpArtLine {
     GumpArtLine(GumpArtId first, Painting picture) : id(first), pictures{std::move(picture)} {}
@@ -43,6 +50,7 @@ public:
     /// Facets 0 and 1.
     MapFileWriter& Map() { return map_; }
 
+    /// Marks the folder as made here before it writes the rest, so that a folder left unfinished is renewed too.
     void Write(const std::string& folder) const;
 
 private:

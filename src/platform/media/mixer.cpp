@@ -1,14 +1,41 @@
 #include "platform/media/mixer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
+#include "base/report.h"
+
 namespace {
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...)
+{
+}
+
+/// ALSA's library prints its own errors on stderr, eight lines on a machine without a sound card, while SDL looks for a
+/// device; SDL reports the failure to us anyway. SDL loads the library at run time, so it is loaded here first, as the
+/// same instance, and kept loaded, so that its error handler stays ours.
+void SilenceAlsa()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa == nullptr)
+        return;
+    if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+}
+
+bool StartAudio()
+{
+    SilenceAlsa();
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
 
 class SystemMixer : public Mixer {
 public:
-    SystemMixer() : systemUp_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+    SystemMixer() : systemUp_(StartAudio())
     {
         constexpr int kFramesPerCall = 1024;
         const SDL_AudioSpec format{.freq = kRate,
@@ -72,5 +99,8 @@ void Mixer::Mix(std::span<std::int16_t> stereo)
 std::shared_ptr<Mixer> OpenSystemMixer()
 {
     auto mixer = std::make_shared<SystemMixer>();
-    return mixer->IsOpen() ? mixer : nullptr;
+    if (mixer->IsOpen())
+        return mixer;
+    ReportToConsole("There is no sound device (%s): the game plays without sound.", SDL_GetError());
+    return nullptr;
 }
