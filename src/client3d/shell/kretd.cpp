@@ -127,7 +127,10 @@ public:
     {
         if (file_ == nullptr)
             return;
+        // Each report stands on a line of its own, also one whose text does not end its line.
         std::fputs(text.c_str(), file_);
+        if (!text.empty() && !text.ends_with('\n'))
+            std::fputc('\n', file_);
         std::fflush(file_);
     }
 

@@ -24,6 +24,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
+#include "data/enabled_features.h"
 #include "data/hues.h"
 #include "net/packet_dispatcher.h"
 #include "net/session_state.h"
@@ -179,6 +180,25 @@ TEST(KretdStartup, ASecondReportLogIsKeptApartFromTheFirst)
         ReportError("a report of the second copy\n");
     }
     EXPECT_NE(fixture.folder.Read("KRReport1.log").find("a report of the second copy\n"), std::string::npos);
+}
+
+TEST(KretdStartup, EachReportStandsOnItsOwnLineOfTheLog)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    {
+        const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+        SetServerConfigMode(true);
+        ReportMessage("kretd: %s.\n", "the next report");
+        ReportError("Cannot write %s.", "a file");
+        ReportError("the last report\n");
+        SetServerConfigMode(false);
+    }
+    EXPECT_NE(fixture.folder.Read("KRReport0.log")
+                  .find("Client WILL use server config files!\nkretd: the next report.\nCannot write a file.\n"
+                        "the last report\n"),
+              std::string::npos)
+        << fixture.folder.Read("KRReport0.log");
 }
 
 TEST(KretdStartup, ReadsItsDataFilesAsTheSettingsFileAsksWithItsCacheFileOnlyWhileItRuns)
