@@ -9,6 +9,7 @@
 #include "base/text.h"
 #include "platform/end_request.h"
 #include "platform/sdl_events.h"
+#include "platform/sdl_full_screen.h"
 #include "platform/sdl_icon.h"
 #include "platform/window.h"
 
@@ -110,12 +111,16 @@ public:
         SDL_SetWindowMinimumSize(window_.get(), minimum.width, minimum.height);
     }
 
-    void SetFullScreen(bool on) override
+    bool SetFullScreen(bool on) override
     {
+        if (on && !EnterSystemFullScreen(*window_))
+            return false;
+        if (!on)
+            SDL_SetWindowFullscreen(window_.get(), 0);
         fullScreen_ = on;
         events_.reportResizes = !on;
         events_.exposed = true;
-        SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return true;
     }
 
     CUnicodeString GetClipboardText() const override

@@ -303,11 +303,10 @@ void Kretd::CreateMainWindow()
     // The window may be maximized only in the world.
     SetWindowMaximizable3D(false);
     ClampWindowSize(placement_, placement_.clientSize, platform_.host->GetScreenSize());
-    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
     // Before the first device tries the tint modes, which it then no longer does for the diffuse tint.
     if (Render3DSettings::Get().forceModulate)
         ForceSimpleDiffuseTint();
-    if (!StartDevice(settings.fullScreen))
+    if (!StartDeviceAsSet())
         throw KretdRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
     SetWindowTitle(
         settings.acctId.empty() || settings.acctLastName.empty() ? "" : settings.acctId + " " + settings.acctLastName);
@@ -321,18 +320,37 @@ void Kretd::ApplyDisplayMode()
     // The full screen is left black, not with its last picture.
     if (fullScreenActive_)
         PresentBlackFrame();
+    const bool fullScreenAsked = settings.fullScreen;
     bool started = false;
     {
         const std::lock_guard present(cursorLocks_.present);
         StopDevice();
-        renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
-        started = StartDevice(settings.fullScreen);
+        started = StartDeviceAsSet();
     }
     if (!started)
         throw KretdRefusal{"The 3D renderer could not start again: " + platform_.host->GetFailure(), "Renderer Error"};
+    // The option was saved before it was applied; a full screen refused puts it back.
+    if (fullScreenAsked && !settings.fullScreen)
+        SaveOptions();
     const Size change{renderSize_.width - before.width, renderSize_.height - before.height};
     if (interface_ != nullptr)
         OnScreenResized(renderSize_.width, change.width, renderSize_.height, change.height);
+}
+
+bool Kretd::StartDeviceAsSet()
+{
+    Settings& settings = Settings::Get();
+    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+    if (!StartDevice(settings.fullScreen))
+        return false;
+    if (!settings.fullScreen || platform_.host->IsFullScreenGranted())
+        return true;
+    // Without a window manager the system leaves the window as it is: the program stays in it, and says so.
+    ReportToConsole("kretd: the system did not let the window fill the screen, so it stays a window.");
+    settings.fullScreen = false;
+    StopDevice();
+    renderSize_ = placement_.clientSize;
+    return StartDevice(false);
 }
 
 bool Kretd::StartDevice(bool fullScreen)

@@ -380,6 +380,52 @@ TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEvery
     EXPECT_FALSE(Settings::Get().fullScreen);
 }
 
+namespace {
+
+std::string LastStart(const std::vector<std::string>& calls)
+{
+    const auto last = std::ranges::find_if(calls.rbegin(), calls.rend(),
+                                           [](const std::string& call) { return call.starts_with("StartRenderer"); });
+    return last != calls.rend() ? *last : std::string();
+}
+
+} // namespace
+
+TEST(KretdDisplayMode, AFullScreenThatTheSystemRefusesStaysAWindowAndPutsItsOptionBack)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    fixture.host->grantsFullScreen = false;
+    fixture.log.calls.clear();
+
+    fixture.host->events = {KeyEvent{Key::Enter, {.alt = true}}, KeyEvent{Key::Enter, {.alt = true}, false}};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 640 480 1", "StopRenderer",
+                                                           "StartRenderer 640 480 0"}));
+    EXPECT_FALSE(Settings::Get().fullScreen);
+    EXPECT_NE(fixture.folder.Read("kr.cfg").find("FullScreen=off"), std::string::npos) << "as it was saved";
+    EXPECT_NE(GetLastReport().find("stays a window"), std::string::npos);
+
+    // The same from the options, and at a start with the option on.
+    fixture.log.calls.clear();
+    SetOnOffOption("FullScreen", true);
+    EXPECT_EQ(LastStart(fixture.log.calls), "StartRenderer 640 480 0");
+    EXPECT_FALSE(Settings::Get().fullScreen);
+}
+
+TEST(KretdDisplayMode, AStartInAFullScreenThatTheSystemRefusesOpensTheWindow)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    fixture.folder.Write("kr.cfg", fixture.folder.Read("kr.cfg") + "FullScreen=on\r\n");
+    KretdPlatform platform = fixture.MakePlatform();
+    fixture.host->grantsFullScreen = false;
+    const Kretd kretd(fixture.folder.Path(), std::move(platform));
+    EXPECT_EQ(LastStart(fixture.log.calls), "StartRenderer 640 480 0");
+    EXPECT_FALSE(Settings::Get().fullScreen);
+}
+
 TEST(KretdOptions, ForceModulateTakesThePlainTintForTheDiffuseTintWithoutTryingTheDevice)
 {
     const ManualClock clock;
