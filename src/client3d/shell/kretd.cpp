@@ -987,10 +987,12 @@ void Kretd::OpenGameView()
     }
     SetWindowMaximizable3D(true);
     ApplyDisplayMode();
+    // A maximized window is first put at its own place: where nothing maximizes it, as without a window manager,
+    // it stays there, whole on the screen, rather than where the login's window stood.
+    if (!fullScreenActive_)
+        platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     if (!fullScreenActive_ && placement_.maximized)
         platform_.host->Maximize();
-    else if (!fullScreenActive_)
-        platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     scene_->OpenGameView(renderSize_);
     if (desktop_.placement)
         scene_->PlaceGameView(desktop_.placement->gameViewOffset);

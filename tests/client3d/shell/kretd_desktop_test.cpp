@@ -119,6 +119,15 @@ TEST(KretdDesktop, ReadsClientsRecordsWithoutHarmAndStopsAtThoseItDoesNotKnow)
     player.WriteDesktop(large.Data());
     ASSERT_TRUE(player.Load(true, false));
     EXPECT_EQ(player.desktop.placement->clientSize, (Size{1280, 700}));
+    EXPECT_EQ(player.desktop.placement->position, (Point{0, 10}));
+
+    // `client`'s window, grown from where it stood past the screen's edge, comes back whole on the screen.
+    ByteWriter grown;
+    grown.U32(1).U8(16).U32(0).U32(0).U32(320).U32(272).U32(1200).U32(900).U8(0);
+    player.WriteDesktop(grown.Data());
+    ASSERT_TRUE(player.Load(true, false));
+    EXPECT_EQ(player.desktop.placement->clientSize, (Size{1200, 900}));
+    EXPECT_EQ(player.desktop.placement->position, (Point{80, 124}));
 }
 
 TEST(KretdDesktop, ACutRecordAtTheEndIsNotApplied)
