@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/report.h"
 #include "gump/gump_manager.h"
 #include "gump/gump_screen.h"
 #include "net/session_state.h"
@@ -28,6 +29,11 @@ Size GetFullScreenResolution()
     return size;
 }
 
+void ReportFullScreenRefused()
+{
+    ReportToConsole("The system did not let the window fill the screen, so it stays a window.");
+}
+
 int RoundUpToFour(int length)
 {
     return (length + 3) & ~3;
@@ -47,9 +53,12 @@ MainWindow::MainWindow(Size display)
 
     const bool named = !AccountSettings::Get().acctId.empty() && !AccountSettings::Get().acctLastName.empty();
     SetWindowTitle(named ? AccountSettings::Get().acctId + ' ' + AccountSettings::Get().acctLastName : "");
-    fullScreen_ = DisplaySettings::Get().fullScreen;
-    if (fullScreen_)
-        Window::Get().SetFullScreen(true);
+    // A full screen that the system does not grant starts in the window.
+    fullScreen_ = DisplaySettings::Get().fullScreen && Window::Get().SetFullScreen(true);
+    if (DisplaySettings::Get().fullScreen && !fullScreen_) {
+        DisplaySettings::Get().fullScreen = false;
+        ReportFullScreenRefused();
+    }
     ApplyDisplayMode();
 }
 
@@ -65,8 +74,12 @@ void MainWindow::SwitchToWindowed()
 
 void MainWindow::SetFullScreen(bool on)
 {
+    if (!Window::Get().SetFullScreen(on)) {
+        DisplaySettings::Get().fullScreen = fullScreen_;
+        ReportFullScreenRefused();
+        return;
+    }
     fullScreen_ = DisplaySettings::Get().fullScreen = on;
-    Window::Get().SetFullScreen(on);
     SetGameWindowOffset({});
     ApplyDisplayMode();
     SaveOptions();

@@ -20,6 +20,9 @@ public:
     /// system gives none. A switch to or from full screen, or a resize that needs a new context, is a stop and a
     /// start: every texture made on the old device is gone, and its owner makes it again.
     virtual bool StartRenderer(Size size, bool fullScreen) = 0;
+    /// After a start in full screen: false where the system left the window as it was, as it does without a window
+    /// manager. The device then draws into that window.
+    virtual bool IsFullScreenGranted() const { return true; }
     /// Releases the device; nothing when none was made.
     virtual void StopRenderer() = 0;
     /// Null while the renderer is stopped.

@@ -1,12 +1,15 @@
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include <SDL.h>
 
 #include "base/report.h"
 #include "base/text.h"
+#include "platform/end_request.h"
 #include "platform/sdl_events.h"
+#include "platform/sdl_full_screen.h"
 #include "platform/sdl_icon.h"
 #include "platform/window.h"
 
@@ -37,6 +40,18 @@ Rect FitInto(Size picture, Size screen)
                             ? Size{screen.height * picture.width / picture.height, screen.height}
                             : Size{screen.width, screen.width * picture.height / picture.width};
     return Rect::At({(screen.width - fitted.width) / 2, (screen.height - fitted.height) / 2}, fitted);
+}
+
+/// The system's box, which a signal that asks the program to end closes as the player would; the program then hears
+/// it as a close of its window. False when the box was closed that way.
+bool ShowSystemBox(const std::function<void()>& show)
+{
+    if (WaitUnlessEndIsAsked(show))
+        return true;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return false;
 }
 
 class SdlWindow final : public Window {
@@ -96,12 +111,16 @@ public:
         SDL_SetWindowMinimumSize(window_.get(), minimum.width, minimum.height);
     }
 
-    void SetFullScreen(bool on) override
+    bool SetFullScreen(bool on) override
     {
+        if (on && !EnterSystemFullScreen(*window_))
+            return false;
+        if (!on)
+            SDL_SetWindowFullscreen(window_.get(), 0);
         fullScreen_ = on;
         events_.reportResizes = !on;
         events_.exposed = true;
-        SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return true;
     }
 
     CUnicodeString GetClipboardText() const override
@@ -214,7 +233,8 @@ bool AskYesNo(const std::string& text, const std::string& caption)
         SDL_MESSAGEBOX_ERROR, nullptr, caption.c_str(), wrapped.c_str(), static_cast<int>(buttons.size()),
         buttons.data(),       nullptr};
     int pressed = 0;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == kYes;
+    int shown = -1;
+    return ShowSystemBox([&] { shown = SDL_ShowMessageBox(&box, &pressed); }) && shown == 0 && pressed == kYes;
 }
 
 void ShowMessageBox(const std::string& text, const std::string& caption, const std::string& consoleNote)
@@ -226,7 +246,8 @@ void ShowMessageBox(const std::string& text, const std::string& caption, const s
     // The system's box draws each line as it is, so a long one would run off the screen.
     constexpr std::size_t kBoxLineLength = 80;
     if (const DisplayConnection video; video.IsSeenBySomeone()) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(),
-                                 WrapAtSpaces(text, kBoxLineLength).c_str(), nullptr);
+        const std::string wrapped = WrapAtSpaces(text, kBoxLineLength);
+        (void)ShowSystemBox(
+            [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), wrapped.c_str(), nullptr); });
     }
 }

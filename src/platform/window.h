@@ -32,7 +32,9 @@ public:
     virtual void SetSize(Size size) = 0;
     /// A resizable window can be made no smaller than `minimum`.
     virtual void SetResizable(bool resizable, Size minimum) = 0;
-    virtual void SetFullScreen(bool on) = 0;
+    /// False, with the window left as it was, where the system does not make the window fill the screen, as
+    /// without a window manager.
+    [[nodiscard]] virtual bool SetFullScreen(bool on) = 0;
     virtual bool IsMaximized() const { return false; }
     virtual void Maximize() {}
 

@@ -17,7 +17,13 @@ struct FakeWindow final : Window {
     void SetPosition(Point at) override { position = at; }
     void SetSize(Size inside) override { size = inside; }
     void SetResizable(bool on, Size) override { resizable = on; }
-    void SetFullScreen(bool on) override { fullScreen = on; }
+    bool SetFullScreen(bool on) override
+    {
+        if (on && !grantsFullScreen)
+            return false;
+        fullScreen = on;
+        return true;
+    }
     bool IsMaximized() const override { return maximized; }
     void Maximize() override { maximized = true; }
     CUnicodeString GetClipboardText() const override { return clipboard; }
@@ -31,4 +37,6 @@ struct FakeWindow final : Window {
     bool resizable = false;
     bool fullScreen = false;
     bool maximized = false;
+    /// Off, as without a window manager: the window stays as it is.
+    bool grantsFullScreen = true;
 };

@@ -47,7 +47,13 @@ void PlayedClient::Start()
     client_.reset();
     exitCode.reset();
     client_ = std::make_unique<Client>(
-        folder.Path(), display, [](Size size) { return std::make_unique<FakeWindow>(size); }, [this] { return mixer; });
+        folder.Path(), display,
+        [this](Size size) {
+            auto window = std::make_unique<FakeWindow>(size);
+            window->grantsFullScreen = grantsFullScreen;
+            return window;
+        },
+        [this] { return mixer; });
     // Tests run side by side, so none may claim the pinger's fixed port.
     Network::Get().pingPorts = {0, server.Port()};
 }

@@ -82,6 +82,8 @@ public:
     PrivateUser user;
     ManualClock clock;
     SampleFolderCopy folder;
+    /// Off, the window stays as it is when asked to fill the screen, as without a window manager.
+    bool grantsFullScreen = true;
     TestServer server;
     DisplayInfo display{{1280, 1024}, 24};
     std::shared_ptr<Mixer> mixer; ///< Set it before the start to hear the program.

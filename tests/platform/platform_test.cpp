@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "platform/end_request.h"
 #include "platform/files.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
@@ -82,6 +83,39 @@ TEST(InstanceLock, IsFreedWhenItsHolderIsKilled)
     waitpid(holder, nullptr, 0);
     EXPECT_FALSE(InstanceLock::IsHeld("game"));
     EXPECT_EQ(InstanceLock("game").GetState(), InstanceLock::State::Taken);
+}
+
+namespace {
+
+void KeptHandler(int /*signal*/) {}
+
+} // namespace
+
+TEST(EndRequest, CtrlCOrTermEndsTheProcessWaitedOnAndIsToldAsAnEnd)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction kept {};
+        kept.sa_handler = KeptHandler;
+        struct sigaction before {};
+        sigaction(signal, &kept, &before);
+        int status = 0;
+        // The box's process waits for ever; the signal comes to the program, as from a terminal or `kill`.
+        const bool answered = WaitUnlessEndIsAsked([&] {
+            const pid_t box = fork();
+            if (box == 0) {
+                for (;;)
+                    pause();
+            }
+            kill(getpid(), signal);
+            waitpid(box, &status, 0);
+        });
+        EXPECT_FALSE(answered) << signal;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << signal;
+        struct sigaction after {};
+        sigaction(signal, &before, &after);
+        EXPECT_EQ(after.sa_handler, &KeptHandler) << "the program's own handler is back";
+    }
+    EXPECT_TRUE(WaitUnlessEndIsAsked([] {}));
 }
 
 TEST(Registry, KeepsOtherValuesWhenOneIsReplaced)

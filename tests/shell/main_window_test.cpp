@@ -10,6 +10,7 @@
 #include "seam/world_presenter.h"
 #include "session/login/logout.h"
 #include "session/login/shard_switching.h"
+#include "settings/display_settings.h"
 #include "settings/game_window.h"
 #include "support/sent_packets.h"
 #include "world/objects/world_objects.h"
@@ -112,6 +113,25 @@ TEST_F(MainWindowTest, GrowsWithTheWorldAndComesBackFromFullScreen)
     PressKey(Key::Enter, {.alt = true});
     EXPECT_FALSE(GetWindow().fullScreen);
     EXPECT_EQ(GetWindow().size, (Size{1004, 600}));
+}
+
+TEST_F(MainWindowTest, AFullScreenThatTheSystemRefusesShowsTheWholePictureInTheWindow)
+{
+    grantsFullScreen = false;
+    folder.Write("kr.cfg", folder.Read("kr.cfg") + "FullScreen=on\r\n");
+    StartAtLogin();
+    EXPECT_FALSE(GetWindow().fullScreen);
+    EXPECT_EQ(GetWindow().screen.GetSize(), GetWindow().size);
+    EXPECT_FALSE(DisplaySettings::Get().fullScreen);
+
+    LogIn();
+    const std::string settings = folder.Read("kr.cfg");
+    PressKey(Key::Enter, {.alt = true});
+    EXPECT_FALSE(GetWindow().fullScreen);
+    EXPECT_EQ(GetWindow().screen.GetSize(), kLargeGameWindow);
+    EXPECT_EQ(GetWindow().size, kLargeGameWindow);
+    EXPECT_FALSE(DisplaySettings::Get().fullScreen);
+    EXPECT_EQ(folder.Read("kr.cfg"), settings) << "the option stays off";
 }
 
 TEST_F(MainWindowTest, HeldTabIsWarAndAPasteStopsAtItsLine)

@@ -18,6 +18,7 @@ bool RecordingHost::StartRenderer(Size size, bool fullScreen)
     log_.Log("StartRenderer", size.width, size.height, fullScreen);
     if (startFails)
         return false;
+    startedFullScreen = fullScreen;
     device = std::make_unique<RecordingDevice>(size);
     return true;
 }

@@ -17,6 +17,7 @@ public:
     std::optional<InputEvent> PollEvent() override;
     bool StartRenderer(Size size, bool fullScreen) override;
     void StopRenderer() override;
+    bool IsFullScreenGranted() const override { return grantsFullScreen || !startedFullScreen; }
     RenderDevice* GetDevice() override { return device.get(); }
     std::string GetFailure() const override { return "no card here"; }
     void PresentFrame() override;
@@ -36,6 +37,10 @@ public:
     }
 
     bool startFails = false;
+    /// Off, as without a window manager: a start in full screen leaves the window as it was.
+    bool grantsFullScreen = true;
+    /// As the last start asked.
+    bool startedFullScreen = false;
     /// As the player's maximize button leaves the window.
     bool maximized = false;
     /// Off, the frames' draws are not kept.
@@ -78,6 +83,10 @@ struct KretdFixture {
     RecordingHost* host = nullptr;
     std::unique_ptr<FakeImageTextures> textures;
     bool startFails = false;
+    /// Off, as without a window manager: a start in full screen leaves the window as it was.
+    bool grantsFullScreen = true;
+    /// As the last start asked.
+    bool startedFullScreen = false;
     /// The cursor's timer, called by the test in place of a thread; empty while the timer is stopped.
     std::function<void()> cursorTick;
     /// The pictures come from the texture manager, not from the fake.

@@ -20,6 +20,7 @@ public:
 
     std::optional<InputEvent> PollEvent() override;
     bool StartRenderer(Size size, bool fullScreen) override { return inner_->StartRenderer(size, fullScreen); }
+    bool IsFullScreenGranted() const override { return inner_->IsFullScreenGranted(); }
     void StopRenderer() override { inner_->StopRenderer(); }
     RenderDevice* GetDevice() override { return inner_->GetDevice(); }
     std::string GetFailure() const override { return inner_->GetFailure(); }

@@ -127,7 +127,10 @@ public:
     {
         if (file_ == nullptr)
             return;
+        // Each report stands on a line of its own, also one whose text does not end its line.
         std::fputs(text.c_str(), file_);
+        if (!text.empty() && !text.ends_with('\n'))
+            std::fputc('\n', file_);
         std::fflush(file_);
     }
 
@@ -300,11 +303,10 @@ void Kretd::CreateMainWindow()
     // The window may be maximized only in the world.
     SetWindowMaximizable3D(false);
     ClampWindowSize(placement_, placement_.clientSize, platform_.host->GetScreenSize());
-    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
     // Before the first device tries the tint modes, which it then no longer does for the diffuse tint.
     if (Render3DSettings::Get().forceModulate)
         ForceSimpleDiffuseTint();
-    if (!StartDevice(settings.fullScreen))
+    if (!StartDeviceAsSet())
         throw KretdRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
     SetWindowTitle(
         settings.acctId.empty() || settings.acctLastName.empty() ? "" : settings.acctId + " " + settings.acctLastName);
@@ -318,18 +320,37 @@ void Kretd::ApplyDisplayMode()
     // The full screen is left black, not with its last picture.
     if (fullScreenActive_)
         PresentBlackFrame();
+    const bool fullScreenAsked = settings.fullScreen;
     bool started = false;
     {
         const std::lock_guard present(cursorLocks_.present);
         StopDevice();
-        renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
-        started = StartDevice(settings.fullScreen);
+        started = StartDeviceAsSet();
     }
     if (!started)
         throw KretdRefusal{"The 3D renderer could not start again: " + platform_.host->GetFailure(), "Renderer Error"};
+    // The option was saved before it was applied; a full screen refused puts it back.
+    if (fullScreenAsked && !settings.fullScreen)
+        SaveOptions();
     const Size change{renderSize_.width - before.width, renderSize_.height - before.height};
     if (interface_ != nullptr)
         OnScreenResized(renderSize_.width, change.width, renderSize_.height, change.height);
+}
+
+bool Kretd::StartDeviceAsSet()
+{
+    Settings& settings = Settings::Get();
+    renderSize_ = settings.fullScreen ? placement_.fullScreenSize : placement_.clientSize;
+    if (!StartDevice(settings.fullScreen))
+        return false;
+    if (!settings.fullScreen || platform_.host->IsFullScreenGranted())
+        return true;
+    // Without a window manager the system leaves the window as it is: the program stays in it, and says so.
+    ReportToConsole("kretd: the system did not let the window fill the screen, so it stays a window.");
+    settings.fullScreen = false;
+    StopDevice();
+    renderSize_ = placement_.clientSize;
+    return StartDevice(false);
 }
 
 bool Kretd::StartDevice(bool fullScreen)
@@ -966,10 +987,12 @@ void Kretd::OpenGameView()
     }
     SetWindowMaximizable3D(true);
     ApplyDisplayMode();
+    // A maximized window is first put at its own place: where nothing maximizes it, as without a window manager,
+    // it stays there, whole on the screen, rather than where the login's window stood.
+    if (!fullScreenActive_)
+        platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     if (!fullScreenActive_ && placement_.maximized)
         platform_.host->Maximize();
-    else if (!fullScreenActive_)
-        platform_.host->PlaceWindow(placement_.position, placement_.clientSize);
     scene_->OpenGameView(renderSize_);
     if (desktop_.placement)
         scene_->PlaceGameView(desktop_.placement->gameViewOffset);

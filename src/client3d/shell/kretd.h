@@ -139,6 +139,9 @@ private:
     void CreateMainWindow();
     void ShowStartScreens();
     /// The renderer for `renderSize_`, and the render-state cache on its device.
+    /// In the mode that the settings ask for, or in the window where the system refuses the full screen, which
+    /// then turns the option off.
+    bool StartDeviceAsSet();
     bool StartDevice(bool fullScreen);
     void StopDevice();
     void StartInterface();

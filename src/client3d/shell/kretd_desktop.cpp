@@ -172,10 +172,13 @@ void Apply(KretdDesktop& desktop, DesktopRecord record, bool takePlacement, bool
         break;
     case MainWindow:
         if (takePlacement) {
-            // A damaged file cannot make a window that the screen does not hold.
+            // A damaged file, or one that the other program wrote for a window grown past the screen's edge, cannot
+            // make a window that the screen does not hold.
+            const Size size = ClampClientSize(record.size, screen);
             desktop.placement = DesktopPlacement{
-                {std::max(record.windowPosition.x, 0), std::max(record.windowPosition.y, 0)},
-                ClampClientSize(record.size, screen),
+                {std::clamp(record.windowPosition.x, 0, std::max(screen.width - size.width, 0)),
+                 std::clamp(record.windowPosition.y, 0, std::max(screen.height - size.height, 0))},
+                size,
                 record.large,
                 record.at,
             };

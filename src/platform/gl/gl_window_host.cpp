@@ -6,6 +6,7 @@
 #include "platform/gl/gl_device.h"
 #include "platform/gl/gl_frame_host.h"
 #include "platform/sdl_events.h"
+#include "platform/sdl_full_screen.h"
 #include "platform/sdl_icon.h"
 #include "platform/window.h"
 
@@ -42,11 +43,14 @@ public:
             return Fail("Cannot open the display: ");
         if (!window_ && !OpenWindow(size))
             return false;
-        SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        if (!fullScreen)
+        fullScreenGranted_ = !fullScreen || EnterSystemFullScreen(*window_);
+        const bool windowed = !fullScreen || !fullScreenGranted_;
+        if (windowed) {
+            SDL_SetWindowFullscreen(window_.get(), 0);
             SDL_SetWindowSize(window_.get(), size.width, size.height);
-        events_.reportResizes = !fullScreen;
-        events_.reportMoves = !fullScreen;
+        }
+        events_.reportResizes = windowed;
+        events_.reportMoves = windowed;
         SDL_PumpEvents();
         context_ = SDL_GL_CreateContext(window_.get());
         if (context_ == nullptr)
@@ -74,6 +78,7 @@ public:
         DeleteContext();
     }
 
+    bool IsFullScreenGranted() const override { return fullScreenGranted_; }
     RenderDevice* GetDevice() override { return device_.get(); }
     void ShowSystemCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
     std::string GetFailure() const override { return failure_; }
@@ -178,6 +183,7 @@ private:
     std::unique_ptr<GlRenderDevice> device_;
     SdlEventQueue events_{[](int x, int y) { return Point{x, y}; }};
     std::string failure_;
+    bool fullScreenGranted_ = true;
 };
 
 } // namespace

@@ -113,12 +113,21 @@ TEST(KretdDesktop, ReadsClientsRecordsWithoutHarmAndStopsAtThoseItDoesNotKnow)
     EXPECT_EQ(player.desktop.placement->clientSize, (Size{640, 480}));
     EXPECT_EQ(player.window.clientSize, (Size{1024, 768})) << "the window starts from the render size";
 
-    // A window larger than the screen is cut to it.
-    ByteWriter large;
-    large.U32(1).U8(16).U32(0).U32(0).U32(10).U32(10).U32(5000).U32(700).U8(0);
-    player.WriteDesktop(large.Data());
-    ASSERT_TRUE(player.Load(true, false));
-    EXPECT_EQ(player.desktop.placement->clientSize, (Size{1280, 700}));
+    // A window larger than the screen is cut to it, and `client`'s window, grown from where it stood past the
+    // screen's edge, comes back whole on the screen.
+    struct Case {
+        Rect file;
+        Rect placed;
+    };
+    for (const Case& c : {Case{Rect::At({10, 10}, {5000, 700}), Rect::At({0, 10}, {1280, 700})},
+                          Case{Rect::At({320, 272}, {1200, 900}), Rect::At({80, 124}, {1200, 900})}}) {
+        ByteWriter placement;
+        placement.U32(1).U8(16).U32(0).U32(0).U32(c.file.left).U32(c.file.top);
+        placement.U32(c.file.Width()).U32(c.file.Height()).U8(0);
+        player.WriteDesktop(placement.Data());
+        ASSERT_TRUE(player.Load(true, false));
+        EXPECT_EQ(Rect::At(player.desktop.placement->position, player.desktop.placement->clientSize), c.placed);
+    }
 }
 
 TEST(KretdDesktop, ACutRecordAtTheEndIsNotApplied)

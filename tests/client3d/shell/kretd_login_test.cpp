@@ -491,8 +491,14 @@ TEST_F(KretdInTown, AWindowLeftMaximizedIsMaximizedAgainOnTheNextEntry)
     fixture.log.calls.clear();
     ASSERT_TRUE(Reconnect());
     Wait(kAnswerTime);
-    EXPECT_NE(std::ranges::find(fixture.log.calls, "Maximize"), fixture.log.calls.end());
+    const auto maximize = std::ranges::find(fixture.log.calls, "Maximize");
+    ASSERT_NE(maximize, fixture.log.calls.end());
     EXPECT_TRUE(fixture.host->maximized);
+    // Where nothing maximizes it, the window stands whole at its own place, not where the login's window stood.
+    ASSERT_NE(maximize, fixture.log.calls.begin());
+    const WindowPlacement& own = kretd->Placement();
+    EXPECT_EQ(*std::prev(maximize), Format("PlaceWindow %d %d %d %d", own.position.x, own.position.y,
+                                           own.clientSize.width, own.clientSize.height));
 }
 
 TEST_F(KretdInTown, TheWindowMayBeMaximizedAndResizedInTheWorldAndIsSmallAgainAtTheLogin)

@@ -24,6 +24,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
+#include "data/enabled_features.h"
 #include "data/hues.h"
 #include "net/packet_dispatcher.h"
 #include "net/session_state.h"
@@ -179,6 +180,25 @@ TEST(KretdStartup, ASecondReportLogIsKeptApartFromTheFirst)
         ReportError("a report of the second copy\n");
     }
     EXPECT_NE(fixture.folder.Read("KRReport1.log").find("a report of the second copy\n"), std::string::npos);
+}
+
+TEST(KretdStartup, EachReportStandsOnItsOwnLineOfTheLog)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    {
+        const Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+        SetServerConfigMode(true);
+        ReportMessage("kretd: %s.\n", "the next report");
+        ReportError("Cannot write %s.", "a file");
+        ReportError("the last report\n");
+        SetServerConfigMode(false);
+    }
+    EXPECT_NE(fixture.folder.Read("KRReport0.log")
+                  .find("Client WILL use server config files!\nkretd: the next report.\nCannot write a file.\n"
+                        "the last report\n"),
+              std::string::npos)
+        << fixture.folder.Read("KRReport0.log");
 }
 
 TEST(KretdStartup, ReadsItsDataFilesAsTheSettingsFileAsksWithItsCacheFileOnlyWhileItRuns)
@@ -357,6 +377,52 @@ TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEvery
     ASSERT_GT(fixture.host->frames.size(), framesBefore);
     EXPECT_TRUE(fixture.host->frames[framesBefore].empty()) << "the full screen is left black";
     EXPECT_EQ(fixture.host->device->LiveTextureCount(), textures);
+    EXPECT_FALSE(Settings::Get().fullScreen);
+}
+
+namespace {
+
+std::string LastStart(const std::vector<std::string>& calls)
+{
+    const auto last = std::ranges::find_if(calls.rbegin(), calls.rend(),
+                                           [](const std::string& call) { return call.starts_with("StartRenderer"); });
+    return last != calls.rend() ? *last : std::string();
+}
+
+} // namespace
+
+TEST(KretdDisplayMode, AFullScreenThatTheSystemRefusesStaysAWindowAndPutsItsOptionBack)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
+    fixture.host->grantsFullScreen = false;
+    fixture.log.calls.clear();
+
+    fixture.host->events = {KeyEvent{Key::Enter, {.alt = true}}, KeyEvent{Key::Enter, {.alt = true}, false}};
+    ASSERT_TRUE(kretd.RunPass());
+    EXPECT_EQ(fixture.log.calls, (std::vector<std::string>{"StopRenderer", "StartRenderer 640 480 1", "StopRenderer",
+                                                           "StartRenderer 640 480 0"}));
+    EXPECT_FALSE(Settings::Get().fullScreen);
+    EXPECT_NE(fixture.folder.Read("kr.cfg").find("FullScreen=off"), std::string::npos) << "as it was saved";
+    EXPECT_NE(GetLastReport().find("stays a window"), std::string::npos);
+
+    // The same from the options, and at a start with the option on.
+    fixture.log.calls.clear();
+    SetOnOffOption("FullScreen", true);
+    EXPECT_EQ(LastStart(fixture.log.calls), "StartRenderer 640 480 0");
+    EXPECT_FALSE(Settings::Get().fullScreen);
+}
+
+TEST(KretdDisplayMode, AStartInAFullScreenThatTheSystemRefusesOpensTheWindow)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    fixture.folder.Write("kr.cfg", fixture.folder.Read("kr.cfg") + "FullScreen=on\r\n");
+    KretdPlatform platform = fixture.MakePlatform();
+    fixture.host->grantsFullScreen = false;
+    const Kretd kretd(fixture.folder.Path(), std::move(platform));
+    EXPECT_EQ(LastStart(fixture.log.calls), "StartRenderer 640 480 0");
     EXPECT_FALSE(Settings::Get().fullScreen);
 }
 
