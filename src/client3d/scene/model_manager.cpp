@@ -153,7 +153,7 @@ void CModelRecord::SetTextures(const std::string& name, const std::string& maskF
 
 void CModelRecord::SetHeldTexture(ByteSpan picture, const ModelFileAccess& access, bool othersModel)
 {
-    std::optional<ArgbImage> decoded = DecodeImage(picture);
+    std::optional<ArgbImage> decoded = DecodeHeldImage(picture);
     if (!decoded) {
         SetTextures(kMissingTexture, kMissingTexture, access, othersModel);
         return;

@@ -337,6 +337,24 @@ TEST_F(Models3D, AMobileStandsAsItsBodysModelOnItsTilesSprite)
     EXPECT_NEAR(feet.y, static_cast<float>(expected.y), 0.05F);
 }
 
+TEST_F(Models3D, AMobileStandsAsTallAsItsModelsScaleMakesIt)
+{
+    ::World3D::UseModels(presenter, models->manager);
+    CMobile& man = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 1), kWest);
+    Frame();
+    const auto& picture = static_cast<const CMobile3D&>(man.View());
+    ASSERT_NE(picture.Model(), nullptr);
+    ASSERT_TRUE(picture.Model()->IsModel());
+    auto& node = const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(*picture.Model()));
+    float x = 0, y = 0, z = 0;
+    models->manager.GetModelScale(SampleBody::kMan, x, y, z);
+    ASSERT_NE(y, 1.0F);
+    const int head = node.FindBone("Bip01 Head");
+    ASSERT_GE(head, 0);
+    // Turned to face its way, the figure keeps the scale of the model list.
+    EXPECT_NEAR(node.GetBoneWorldPosition(head).y - node.GetPosition().y, y * node.GetBonePosition(head).y, 1e-3F);
+}
+
 TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
 {
     ::World3D::UseModels(presenter, models->manager);
