@@ -29,8 +29,8 @@ struct Figure {
     int green = 0; ///< Of those, the ones that are mostly green.
 };
 
-struct ModelWindow : SceneWindow {
-    ModelWindow() : SceneWindow(kWindow)
+struct ModelFileWindow : SceneWindow {
+    ModelFileWindow() : SceneWindow(kWindow)
     {
         GltfFigure standing;
         standing.parent = Matrix4::RotationX(-std::numbers::pi_v<float> / 2);
@@ -66,7 +66,7 @@ struct ModelWindow : SceneWindow {
     std::vector<std::unique_ptr<CGrannyModelNode>> nodes;
 };
 
-TEST_F(ModelWindow, FiguresStandUpShowTheirOwnPictureAndGrowWithTheModelListsScale)
+TEST_F(ModelFileWindow, FiguresStandUpShowTheirOwnPictureAndGrowWithTheModelListsScale)
 {
     RenderDevice& device = *host->GetDevice();
     CSceneView view(16);
