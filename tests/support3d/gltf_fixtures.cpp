@@ -222,21 +222,29 @@ std::string DeeplyNested(int depth)
 std::vector<HostileModelFile> HostileModelFiles(const std::string& outside)
 {
     std::vector<HostileModelFile> files;
-    const auto refused = [&](std::string what, Bytes file) {
-        files.push_back({std::move(what), std::move(file), true});
+    constexpr const char* kTooDeep = "nests deeper than";
+    const auto refused = [&](std::string what, Bytes file, const char* why) {
+        files.push_back({std::move(what), std::move(file), why});
     };
     const auto pictured = [&](std::string what, const std::string& uri) {
         GltfFigure figure;
         figure.imageUri = uri;
-        files.push_back({std::move(what), MakeGltfFigure(figure), false});
+        files.push_back({std::move(what), MakeGltfFigure(figure), {}});
     };
     GltfFigure deep;
     deep.assetExtras = DeeplyNested(100'000);
-    refused("objects nested 100,000 deep in the asset's extras", MakeGltfFigure(deep));
+    refused("objects nested 100,000 deep in the asset's extras", MakeGltfFigure(deep), kTooDeep);
     deep.assetExtras = std::string(100'000, '[') + std::string(100'000, ']');
-    refused("arrays nested 100,000 deep", MakeGltfFigure(deep));
+    refused("arrays nested 100,000 deep", MakeGltfFigure(deep), kTooDeep);
     deep.assetExtras = DeeplyNested(65);
-    refused("objects nested just too deep", MakeGltfFigure(deep));
+    refused("objects nested just too deep", MakeGltfFigure(deep), kTooDeep);
+    const Bytes four = {1, 2, 3, 4};
+    refused("a held picture past the end of its buffer",
+            MakeGlb(R"({"asset":{"version":"2.0"},"buffers":[{"byteLength":4}],)"
+                    R"("bufferViews":[{"buffer":0,"byteOffset":4,"byteLength":50}],)"
+                    R"("images":[{"bufferView":0,"mimeType":"image/png"}]})",
+                    four),
+            "a picture outside its buffer");
 
     std::string up, backUp;
     for (int i = 0; i < 16; ++i) {

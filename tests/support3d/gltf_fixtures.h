@@ -39,12 +39,12 @@ Bytes MakeGltfFigure(const GltfFigure& figure);
 struct HostileModelFile {
     std::string what;
     Bytes file;
-    /// The reader refuses the file; otherwise the model opens and its texture is the missing one.
-    bool refused = false;
+    /// What the reader's refusal says; when empty, the model opens and its texture is the missing one.
+    std::string refusal;
 };
 
 /// Text nested `depth` levels deep, objects inside each other.
 std::string DeeplyNested(int depth);
-/// Deep nesting, and pictures named by `..`, absolute and drive names that all lead to `outside`, an absolute path of
-/// a picture outside the data folder.
+/// Deep nesting, a held picture past the end of its buffer, and pictures named by `..`, absolute and drive names that
+/// all lead to `outside`, an absolute path of a picture outside the data folder.
 std::vector<HostileModelFile> HostileModelFiles(const std::string& outside);

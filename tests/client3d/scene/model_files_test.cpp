@@ -107,12 +107,12 @@ TEST_F(ModelFilesTest, HostileFilesAreRefusedOnceOrReadWithoutOpeningAnythingOut
         const std::string file = "models\\Others\\M" + std::to_string(i) + "_LOD1.grn";
         const std::size_t reportsBefore = models->reports.size();
         CModelRecord* record = manager.GetModel(id, 0);
-        if (hostile[i].refused) {
+        if (!hostile[i].refusal.empty()) {
             EXPECT_EQ(record, nullptr) << hostile[i].what;
             ASSERT_EQ(models->reports.size(), reportsBefore + 1) << hostile[i].what;
             const std::string& report = models->reports.back();
             EXPECT_NE(report.find(file), std::string::npos) << report;
-            EXPECT_NE(report.find("nests deeper than"), std::string::npos) << report;
+            EXPECT_NE(report.find(hostile[i].refusal), std::string::npos) << report;
             EXPECT_NE(report.find("model " + std::to_string(id)), std::string::npos) << report;
             EXPECT_EQ(manager.GetModel(id, 0), nullptr);
             EXPECT_EQ(models->reports.size(), reportsBefore + 1) << "a refused model is not tried again";

@@ -49,17 +49,22 @@ bool KeepImage(tinygltf::Image* image, const int, std::string*, std::string*, in
     return true;
 }
 
-/// How deep the objects and arrays of a binary file's text nest, counted up to just past `limit`.
-int TextNesting(ByteSpan bytes, int limit)
+/// The text of a binary file, as far as the file holds it; empty when it is too short to have any.
+ByteSpan FileText(ByteSpan bytes)
 {
     constexpr std::size_t kHeader = 12;
     constexpr std::size_t kChunkHeader = 8;
     if (bytes.size() < kHeader + kChunkHeader) {
-        return 0;
+        return {};
     }
     ByteReader reader(bytes.subspan(kHeader));
     const std::size_t length = std::min<std::size_t>(reader.U32(), bytes.size() - kHeader - kChunkHeader);
-    const ByteSpan text = bytes.subspan(kHeader + kChunkHeader, length);
+    return bytes.subspan(kHeader + kChunkHeader, length);
+}
+
+/// How deep the objects and arrays of the text nest, counted up to just past `limit`.
+int TextNesting(ByteSpan text, int limit)
+{
     int depth = 0;
     int deepest = 0;
     bool inString = false;
@@ -87,6 +92,51 @@ int TextNesting(ByteSpan bytes, int limit)
     return deepest;
 }
 
+/// The library takes the address of a picture's first byte in its buffer before anything checks that the buffer has
+/// it; a text that the library would not read either passes, and is refused there.
+bool PicturesStartInTheirBuffers(ByteSpan text)
+{
+    const auto file = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (file.is_discarded() || !file.is_object()) {
+        return true;
+    }
+    const auto list = [&file](const char* name) {
+        const auto found = file.find(name);
+        return found != file.end() && found->is_array() ? *found : nlohmann::json::array();
+    };
+    const auto number = [](const nlohmann::json& object, const char* name, std::uint64_t otherwise) {
+        const auto found = object.find(name);
+        if (found == object.end() || !found->is_number()) {
+            return otherwise;
+        }
+        if (found->is_number_unsigned()) {
+            return found->get<std::uint64_t>();
+        }
+        const double value = found->get<double>();
+        return value >= 0.0 && value < 1e18 ? static_cast<std::uint64_t>(value) : otherwise;
+    };
+    const auto images = list("images");
+    const auto views = list("bufferViews");
+    const auto buffers = list("buffers");
+    for (const auto& image : images) {
+        if (!image.is_object()) {
+            continue;
+        }
+        const std::uint64_t view = number(image, "bufferView", views.size());
+        if (view >= views.size() || !views[view].is_object()) {
+            continue;
+        }
+        const std::uint64_t buffer = number(views[view], "buffer", buffers.size());
+        if (buffer >= buffers.size() || !buffers[buffer].is_object()) {
+            continue;
+        }
+        if (number(views[view], "byteOffset", 0) >= number(buffers[buffer], "byteLength", 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 struct Reading {
     tinygltf::Model gltf;
     std::string error;
@@ -99,8 +149,13 @@ bool Parse(ByteSpan bytes, Reading& reading)
         return false;
     }
     // The parser goes down one call for each level, so a deep enough file would overflow the stack.
-    if (TextNesting(bytes, kMaxNesting) > kMaxNesting) {
+    const ByteSpan text = FileText(bytes);
+    if (TextNesting(text, kMaxNesting) > kMaxNesting) {
         reading.error = "nests deeper than " + std::to_string(kMaxNesting) + " levels";
+        return false;
+    }
+    if (!PicturesStartInTheirBuffers(text)) {
+        reading.error = "a picture outside its buffer";
         return false;
     }
     tinygltf::TinyGLTF loader;

@@ -115,15 +115,13 @@ TEST(ModelShapes, APictureHeldInTheFileComesWithTheModelAndANamedOneByItsName)
     EXPECT_EQ(model->meshes[0].image, -1);
 }
 
-TEST(ModelShapes, NestingBeyondWhatAModelNeedsIsRefusedBeforeItIsParsed)
+TEST(ModelShapes, HostileFilesAreRefusedBeforeTheParserOrTheLibraryGoesWrong)
 {
     for (const HostileModelFile& hostile : HostileModelFiles("/nowhere/picture.tga")) {
         const auto opened = OpenModel(hostile.file);
-        EXPECT_EQ(opened.object == nullptr, hostile.refused) << hostile.what << ": " << opened.error;
+        EXPECT_EQ(opened.object == nullptr, !hostile.refusal.empty()) << hostile.what << ": " << opened.error;
         EXPECT_EQ(OpenAnimation(hostile.file).object, nullptr) << hostile.what;
-        if (hostile.refused) {
-            EXPECT_NE(opened.error.find("nests deeper"), std::string::npos) << hostile.what << ": " << opened.error;
-        }
+        EXPECT_NE(opened.error.find(hostile.refusal), std::string::npos) << hostile.what << ": " << opened.error;
     }
     GltfFigure deepButFine;
     deepButFine.assetExtras = DeeplyNested(50);
