@@ -70,12 +70,8 @@ TEST_F(ModelFileWindow, FiguresStandUpShowTheirOwnPictureAndGrowWithTheModelList
 {
     RenderDevice& device = *host->GetDevice();
     CSceneView view(16);
-    view.SetMainView(true);
-    view.InitViewport(0, 0, kWindow.width, kWindow.height);
-    view.SetViewHeight(8.0F);
-    view.Camera().PlaceAt({0, 1.5F, 0});
-    const Matrix4& camera = view.Camera().GetMatrix();
-    const Vector3 right{camera(0, 0), camera(0, 1), camera(0, 2)};
+    LookAt(view, 8.0F, {0, 1.5F, 0});
+    const Vector3 right = RightOf(view);
     const int ids[] = {kStanding, kPictured, kTwiceAsLarge};
     for (int i = 0; i < 3; ++i) {
         auto node = models->manager.CreateCharacterNode(ids[i], 0, 0, false);
@@ -89,12 +85,7 @@ TEST_F(ModelFileWindow, FiguresStandUpShowTheirOwnPictureAndGrowWithTheModelList
 
     SceneContext context(device);
     context.options.shadows = false;
-    device.Clear({}, kClearTarget | kClearDepth, kGround, 1.0F);
-    device.BeginScene();
-    for (const auto& node : nodes)
-        view.AttachObject(node.get());
-    view.Render(context);
-    device.EndScene();
+    DrawScene(view, context, kGround, nodes);
 
     float centres[3];
     for (int i = 0; i < 3; ++i)
