@@ -58,11 +58,11 @@ std::uint32_t Sample(const DeviceTexture* texture, float u, float v)
 
 } // namespace
 
-SampleModels::SampleModels(RenderDevice& device)
+SampleModels::SampleModels(RenderDevice& device, const std::string& folder)
     : cache(RenderStateCache::Find() == nullptr ? std::make_unique<RenderStateCache>() : nullptr),
       renderer(RendererState::Find() == nullptr ? std::make_unique<RendererState>() : nullptr),
       textures(CTextureManager::Find() == nullptr ? std::make_unique<CTextureManager>() : nullptr),
-      manager(ModelFileAccess{SampleDataFolder(),
+      manager(ModelFileAccess{folder.empty() ? SampleDataFolder() : folder,
                               {},
                               [this](const std::string& text) { reports.push_back(text); },
                               [](HueId) { return DeviceColor{0xFFFFFFFF}; },

@@ -17,9 +17,9 @@
 /// The manager over the sample folder, its textures from the texture manager; reports are collected. The
 /// render-state cache (over the device, which is ready), the renderer's state with its default material and the
 /// texture manager are made where there are none yet.
-/// Needs the file manager over the sample folder.
+/// Needs the file manager over the sample folder, or over the folder given in its place.
 struct SampleModels {
-    explicit SampleModels(RenderDevice& device);
+    explicit SampleModels(RenderDevice& device, const std::string& folder = {});
 
     std::unique_ptr<RenderStateCache> cache;
     std::unique_ptr<RendererState> renderer;

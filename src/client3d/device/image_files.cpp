@@ -1,6 +1,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_BMP
 #define STBI_ONLY_TGA
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
 
@@ -196,13 +198,34 @@ std::optional<ArgbImage> DecodeDds(ByteSpan bytes)
     return DecodeMaskedDds(reader, size, format);
 }
 
+namespace {
+
+bool IsPngOrJpeg(ByteSpan bytes)
+{
+    return (bytes.size() >= 4 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G') ||
+           (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8);
+}
+
+} // namespace
+
 std::optional<ArgbImage> DecodeImage(ByteSpan bytes)
+{
+    if (IsPngOrJpeg(bytes))
+        return std::nullopt;
+    return DecodeHeldImage(bytes);
+}
+
+std::optional<ArgbImage> DecodeHeldImage(ByteSpan bytes)
 {
     if (bytes.size() >= 4 && bytes[0] == 'D' && bytes[1] == 'D' && bytes[2] == 'S' && bytes[3] == ' ')
         return DecodeDds(bytes);
     int width = 0;
     int height = 0;
     int channels = 0;
+    // The size is asked first, so that a picture that claims to be huge is not allocated.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) == 0 ||
+        width > kMaxSide || height > kMaxSide)
+        return std::nullopt;
     const std::unique_ptr<stbi_uc, void (*)(void*)> texels(
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4),
         stbi_image_free);

@@ -96,17 +96,14 @@ CTextureSurface::CTextureSurface(Size size, PixelFormat format, bool exact, bool
     }
 }
 
-std::unique_ptr<CTextureSurface> CTextureSurface::FromFile(std::string_view path, PixelFormat format, bool mipMaps)
+std::unique_ptr<CTextureSurface> CTextureSurface::FromImage(const ArgbImage& image, PixelFormat format, bool mipMaps)
 {
-    const std::optional<ArgbImage> image = LoadImageFile(path);
-    if (!image)
-        return nullptr;
-    const Size size{static_cast<int>(NextPowerOfTwo(static_cast<std::uint32_t>(image->size.width))),
-                    static_cast<int>(NextPowerOfTwo(static_cast<std::uint32_t>(image->size.height)))};
+    const Size size{static_cast<int>(NextPowerOfTwo(static_cast<std::uint32_t>(image.size.width))),
+                    static_cast<int>(NextPowerOfTwo(static_cast<std::uint32_t>(image.size.height)))};
     auto surface = std::make_unique<CTextureSurface>(size, format, true, mipMaps);
     if (!surface->IsMade())
         return nullptr;
-    const ArgbImage scaled = ResizeImage(*image, size, true);
+    const ArgbImage scaled = ResizeImage(image, size, true);
     surface->LoadFromMemory(0, 0, size.width, size.height, scaled.texels.data(), PixelFormat::Argb8888, size.width * 4);
     return surface;
 }

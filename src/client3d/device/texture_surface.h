@@ -17,8 +17,8 @@ public:
     /// Blank. Unless `exact`, each side is rounded up to a power of two. A side over 256 is cut into whole tiles, so
     /// an exact side that is not a multiple of 256 loses what lies past its last whole tile.
     CTextureSurface(Size size, PixelFormat format, bool exact, bool mipMaps);
-    /// The picture in the file, scaled to sides that are powers of two. Null when it cannot be read or made.
-    static std::unique_ptr<CTextureSurface> FromFile(std::string_view path, PixelFormat format, bool mipMaps);
+    /// The picture, scaled to sides that are powers of two. Null when it cannot be made.
+    static std::unique_ptr<CTextureSurface> FromImage(const ArgbImage& image, PixelFormat format, bool mipMaps);
     virtual ~CTextureSurface();
     CTextureSurface(const CTextureSurface&) = delete;
     CTextureSurface& operator=(const CTextureSurface&) = delete;

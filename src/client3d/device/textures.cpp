@@ -5,6 +5,7 @@
 
 #include "client3d/device/client_paths.h"
 #include "client3d/device/hue_fractions.h"
+#include "client3d/device/image_files.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/surface_pixels.h"
 #include "client3d/device/texture_manager.h"
@@ -99,6 +100,19 @@ void CTexture::TakeSurface(std::unique_ptr<CTextureSurface> surface)
     surface_ = surface != nullptr && surface->IsMade() ? std::move(surface) : nullptr;
 }
 
+void CTexture::TakePicture(const ArgbImage* picture)
+{
+    const bool mipMaps = WantsMipMaps();
+    TakeSurface(picture != nullptr ? CTextureSurface::FromImage(*picture, format_, mipMaps) : nullptr);
+    if (surface_ == nullptr)
+        return;
+    if (mipMaps)
+        ApplyLod();
+    width_ = surface_->GetWidth();
+    height_ = surface_->GetHeight();
+    ApplyBlackColorKey();
+}
+
 bool CTexture::WantsMipMaps() const
 {
     return mipMapsWanted_ && (Options() == nullptr || Options()->mipMapping);
@@ -144,15 +158,8 @@ void CFileTexture::Load()
 {
     if (surface_ != nullptr)
         return;
-    const bool mipMaps = WantsMipMaps();
-    TakeSurface(CTextureSurface::FromFile(GetPath(), format_, mipMaps));
-    if (surface_ == nullptr)
-        return;
-    if (mipMaps)
-        ApplyLod();
-    width_ = surface_->GetWidth();
-    height_ = surface_->GetHeight();
-    ApplyBlackColorKey();
+    const std::optional<ArgbImage> picture = LoadImageFile(GetPath());
+    TakePicture(picture ? &*picture : nullptr);
 }
 
 int CFileTexture::GetWidth()
@@ -165,6 +172,18 @@ int CFileTexture::GetHeight()
 {
     GetLoadedSurface();
     return height_;
+}
+
+// CPictureTexture
+
+CPictureTexture::CPictureTexture(ArgbImage picture, PixelFormat format) : CTexture(format), picture_(std::move(picture))
+{
+}
+
+void CPictureTexture::Load()
+{
+    if (surface_ == nullptr)
+        TakePicture(&picture_);
 }
 
 // CSizedFileTexture

@@ -49,6 +49,8 @@ public:
 protected:
     /// Takes the surface, or drops one that the device could not make, so that the next use tries again.
     void TakeSurface(std::unique_ptr<CTextureSurface> surface);
+    /// The surface of a picture, with the mip-maps and the colour key that the options and the texture ask for.
+    void TakePicture(const ArgbImage* picture);
     /// The one mip-map switch and the low-quality option applied to a fresh surface.
     bool WantsMipMaps() const;
     void ApplyLod();
@@ -82,6 +84,18 @@ public:
 protected:
     std::string name_;
     bool absolutePath_;
+};
+
+/// A picture that is at hand rather than in a file of its own, such as one that a model file holds. It is kept, so
+/// that the surface can be made again.
+class CPictureTexture : public CTexture {
+public:
+    CPictureTexture(ArgbImage picture, PixelFormat format);
+
+    void Load() override;
+
+private:
+    ArgbImage picture_;
 };
 
 /// A picture file scaled to a set size through memory of a given layout; no mip-maps, no colour key.

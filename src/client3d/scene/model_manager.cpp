@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "client3d/device/client_random.h"
+#include "client3d/device/image_files.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr const char* kCategoryFolders[5] = {"Monsters", "SeaCreatures", "Animals", "Humans", "Others"};
+const std::string kMissingTexture = "missing.tga";
 constexpr const char* kCategoryLists[4] = {"monster.lst", "sea.lst", "animal.lst", "human.lst"};
 
 /// Lines of at most 511 characters; a line whose first character is not a letter or digit is skipped.
@@ -121,19 +123,45 @@ std::function<std::unique_ptr<CSceneNode>(int, CGrannyModelNode&, int)> BodyEffe
 
 CTexture* LoadModelTexture(const ModelFileAccess& access, const std::string& name, PixelFormat format)
 {
+    // The names come from the model files, which are data like any other.
+    const std::string& file = ResolveDataPath({}, name) ? name : kMissingTexture;
     if (access.loadTexture) {
-        return access.loadTexture(name, format);
+        return access.loadTexture(file, format);
     }
     CTextureManager* textures = CTextureManager::Find();
-    return textures != nullptr ? textures->GetTexture(name, format) : nullptr;
+    return textures != nullptr ? textures->GetTexture(file, format) : nullptr;
 }
+
+namespace {
+
+PixelFormat ColourFormat(bool othersModel)
+{
+    return othersModel ? PixelFormat::Argb1555 : PixelFormat::Argb4444;
+}
+
+} // namespace
 
 void CModelRecord::SetTextures(const std::string& name, const std::string& maskFile, const ModelFileAccess& access,
                                bool othersModel)
 {
     textureName = name;
-    colour = LoadModelTexture(access, name, othersModel ? PixelFormat::Argb1555 : PixelFormat::Argb4444);
+    heldColour.reset();
+    colour = LoadModelTexture(access, name, ColourFormat(othersModel));
     mask = LoadModelTexture(access, maskFile, PixelFormat::Argb1555);
+    composite = std::make_unique<CHuedTexture>(256, 256, colour, mask);
+}
+
+void CModelRecord::SetHeldTexture(ByteSpan picture, const ModelFileAccess& access, bool othersModel)
+{
+    std::optional<ArgbImage> decoded = DecodeHeldImage(picture);
+    if (!decoded) {
+        SetTextures(kMissingTexture, kMissingTexture, access, othersModel);
+        return;
+    }
+    textureName.clear();
+    heldColour = std::make_unique<CPictureTexture>(std::move(*decoded), ColourFormat(othersModel));
+    colour = heldColour.get();
+    mask = LoadModelTexture(access, kMissingTexture, PixelFormat::Argb1555);
     composite = std::make_unique<CHuedTexture>(256, 256, colour, mask);
 }
 
@@ -176,6 +204,25 @@ void CModelManager::Report(const std::string& text) const
     if (access_.report) {
         access_.report(text);
     }
+}
+
+void CModelManager::ReportRefusal(const std::string& file, const std::string& reason, const std::string& what) const
+{
+    // The reader's reasons may come as several lines, each ended.
+    std::string line;
+    for (const char c : reason) {
+        if (c == '\n' || c == '\r') {
+            if (!line.empty() && !line.ends_with("; ")) {
+                line += "; ";
+            }
+        } else {
+            line += c;
+        }
+    }
+    while (line.ends_with("; ")) {
+        line.resize(line.size() - 2);
+    }
+    Report(file + " is refused (" + (line.empty() ? "unreadable" : line) + "): " + what + " is left out");
 }
 
 void CModelManager::LoadCategoryList(int category, std::string_view text)
@@ -303,10 +350,10 @@ CModelRecord* CModelManager::GetModel(int id, int level)
         const std::string name = std::string("models\\") + std::string(ModelCategoryFolder(entry.category)) + "\\" +
                                  entry.name + (level == 0 ? "_LOD1" : "_LOD2") + ".grn";
         const auto path = ResolveDataPath(access_.dataFolder, name);
-        auto opened = path ? OpenModelFile(*path) : Opened<Model>{nullptr, "lies outside the data folder"};
+        auto opened = path ? OpenModelFile(*path) : Opened<Model>{nullptr, "it lies outside the data folder"};
         if (!opened.object) {
             state = -3;
-            Report("Model " + std::to_string(id) + " is left out: \"" + name + "\" " + opened.error);
+            ReportRefusal(name, opened.error, "model " + std::to_string(id));
             return nullptr;
         }
         ++modelsOpened_;
@@ -343,15 +390,24 @@ CHuedTexture* CModelManager::GetModelTexture(int id, int level)
 
 void CModelManager::LoadModelTextures(CModelRecord& record, bool use)
 {
-    const auto names = record.model->GetTextureNames();
+    const Model& model = *record.model;
     const bool others = IsOthersModel(record.modelId);
-    if (names.empty()) {
+    const bool anyTexture = std::any_of(model.meshes.begin(), model.meshes.end(),
+                                        [](const ModelMesh& mesh) { return !mesh.texture.empty() || mesh.image >= 0; });
+    if (!anyTexture) {
         if (use) {
-            record.SetTextures("missing.tga", "missing.tga", access_, others);
+            record.SetTextures(kMissingTexture, kMissingTexture, access_, others);
         }
         return;
     }
-    for (const std::string& file : names) {
+    for (const ModelMesh& mesh : model.meshes) {
+        if (mesh.image >= 0 && static_cast<std::size_t>(mesh.image) < model.images.size()) {
+            if (use) {
+                record.SetHeldTexture(model.images[static_cast<std::size_t>(mesh.image)], access_, others);
+            }
+            return;
+        }
+        const std::string& file = mesh.texture;
         if (file == "<null texture>" || file.empty()) {
             continue;
         }
@@ -371,19 +427,19 @@ void CModelManager::LoadModelTextures(CModelRecord& record, bool use)
     }
 }
 
-std::shared_ptr<const Animation> CModelManager::OpenAnimationNamed(const ModelEntry& source, const std::string& name)
+std::string CModelManager::AnimationFileName(const ModelEntry& source, const std::string& name)
 {
-    const std::string file = std::string("models\\") + std::string(ModelCategoryFolder(source.category)) + "\\" +
-                             source.name + "_" + name + ".grn";
-    const auto path = ResolveDataPath(access_.dataFolder, file);
+    return std::string("models\\") + std::string(ModelCategoryFolder(source.category)) + "\\" + source.name + "_" +
+           name + ".grn";
+}
+
+Opened<Animation> CModelManager::OpenAnimationNamed(const ModelEntry& source, const std::string& name) const
+{
+    const auto path = ResolveDataPath(access_.dataFolder, AnimationFileName(source, name));
     if (!path) {
-        return nullptr;
+        return {nullptr, "it lies outside the data folder"};
     }
-    auto opened = OpenAnimationFile(*path);
-    if (!opened.object) {
-        return nullptr;
-    }
-    return std::shared_ptr<const Animation>(std::move(opened.object));
+    return OpenAnimationFile(*path);
 }
 
 std::shared_ptr<const Animation> CModelManager::GetAnimation(int id, int index)
@@ -409,24 +465,31 @@ std::shared_ptr<const Animation> CModelManager::GetAnimation(int id, int index)
             record.state = -3;
             return nullptr;
         }
-        auto animation = OpenAnimationNamed(source, name);
-        if (!animation && name == "FLY") {
-            animation = OpenAnimationNamed(source, "RUN");
+        const std::string what =
+            "animation " + std::to_string(index) + " (" + name + ") of model " + std::to_string(sourceId);
+        std::string file = AnimationFileName(source, name);
+        auto opened = OpenAnimationNamed(source, name);
+        if (!opened.object && name == "FLY") {
+            if (auto run = OpenAnimationNamed(source, "RUN"); run.object) {
+                file = AnimationFileName(source, "RUN");
+                opened = std::move(run);
+            }
         }
-        if (!animation) {
+        if (!opened.object) {
             record.state = -3;
-            Report("Animation " + std::to_string(index) + " (" + name + ") of model " + std::to_string(sourceId) +
-                   " is left out");
+            ReportRefusal(file, opened.error, what);
             return nullptr;
         }
+        std::shared_ptr<const Animation> animation(std::move(opened.object));
         // An animation that moves no bone of the model is as good as missing.
         if (const CModelRecord* model = GetModel(sourceId, 0)) {
-            const bool fits = std::any_of(animation->tracks.begin(), animation->tracks.end(),
-                                          [&](const BoneTrack& t) { return model->model->FindBone(t.bone) >= 0; });
+            const bool fits = std::any_of(animation->tracks.begin(), animation->tracks.end(), [&](const BoneTrack& t) {
+                return model->model->FindBone(t.bone, t.node) >= 0;
+            });
             ReleaseModel(model);
             if (!fits) {
                 record.state = -3;
-                Report("Animation " + name + " of model " + std::to_string(sourceId) + " names none of its bones");
+                ReportRefusal(file, "it moves none of the model's bones", what);
                 return nullptr;
             }
         }

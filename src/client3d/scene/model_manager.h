@@ -4,8 +4,9 @@
 // characters and of held things, colours a node for a hue and drives the model clock.
 //
 // Every name that the files give becomes a path inside the data folder; a name that would lead out of it is
-// refused, and so is a model or animation file that the reader refuses, with a report, leaving only that model or
-// animation out.
+// refused, and so is a model or animation file that the reader refuses, with a report that names the file and the
+// reason, leaving only that model or animation out. A texture name that a model file gives and that would lead out
+// is a missing texture; so is a picture that a model file holds and that cannot be decoded.
 #pragma once
 
 #include <array>
@@ -69,7 +70,7 @@ using EquipmentNodes = std::array<std::unique_ptr<CGrannyModelNode>, kEquipmentS
 /// `name` (with either kind of slash) inside `folder`; nothing for an absolute name, a drive, or a "..".
 std::optional<std::string> ResolveDataPath(const std::string& folder, std::string_view name);
 
-/// A texture of the loader, or null.
+/// A texture of the loader, or null; a name that would lead out of the data folder gives the missing texture.
 CTexture* LoadModelTexture(const ModelFileAccess& access, const std::string& name, PixelFormat format);
 
 /// One level of detail of one model id.
@@ -83,9 +84,14 @@ public:
     CTexture* colour = nullptr;
     CTexture* mask = nullptr;
     std::string textureName;
+    /// The colour texture when the model file holds its picture itself.
+    std::unique_ptr<CTexture> heldColour;
 
     void SetTextures(const std::string& textureName, const std::string& maskName, const ModelFileAccess& access,
                      bool othersModel);
+    /// The colour from a picture that the model file holds (still encoded); it has no mask of its own, as a texture
+    /// file without its mask file has none.
+    void SetHeldTexture(ByteSpan picture, const ModelFileAccess& access, bool othersModel);
 };
 
 struct ModelEntry {
@@ -183,9 +189,12 @@ public:
 
 private:
     std::optional<std::string> ReadTextFile(const std::string& name) const;
-    std::shared_ptr<const Animation> OpenAnimationNamed(const ModelEntry& source, const std::string& name);
+    static std::string AnimationFileName(const ModelEntry& source, const std::string& name);
+    Opened<Animation> OpenAnimationNamed(const ModelEntry& source, const std::string& name) const;
     void LoadModelTextures(CModelRecord& record, bool use);
     void Report(const std::string& text) const;
+    /// "FILE is refused (REASON): WHAT is left out".
+    void ReportRefusal(const std::string& file, const std::string& reason, const std::string& what) const;
     void AttachHeldModel(const EquipmentLayer& item, CGrannyModelNode* character, EquipmentNodes& nodes, int layer,
                          int modelId, bool forInterface);
     void AttachWornModel(const EquipmentLayer& item, CGrannyModelNode* character, EquipmentNodes& nodes, int layer,

@@ -642,7 +642,7 @@ void CGrannyModelNode::SetPosition(Vector3 position)
     PropagateTransform();
 }
 
-void CGrannyModelNode::ResetModelRotation()
+void CGrannyModelNode::ResetRotation()
 {
     CTransformNode::ResetRotation();
     CTransformNode::Scale(scale_[0], scale_[1], scale_[2]);

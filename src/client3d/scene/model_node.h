@@ -118,8 +118,9 @@ public:
     void SetPosition(Vector3 position) override;
     /// Faces the model along `radians` about the vertical axis, at its scale and position.
     void SetFacing(float radians);
-    /// The model scale with no turn; the position is kept.
-    void ResetModelRotation();
+    /// The model scale with no turn; the position is kept. Every turn that starts afresh keeps the scale so.
+    void ResetRotation() override;
+    void ResetModelRotation() { ResetRotation(); }
 
     void UpdateControllers(SceneContext& context) override;
     void Render(SceneContext& context) override;

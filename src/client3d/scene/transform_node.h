@@ -43,8 +43,8 @@ public:
     const Matrix4& GetInverse() const;
     virtual void SetMatrix(const Matrix4& matrix);
     virtual void SetPosition(Vector3 position);
-    /// The identity rotation; the position is kept.
-    void ResetRotation();
+    /// The identity rotation; the position is kept. `SetRotationY` starts from it.
+    virtual void ResetRotation();
     /// The rotation and scale become (old) x R; the position is kept.
     void RotateX(float radians);
     void RotateY(float radians);

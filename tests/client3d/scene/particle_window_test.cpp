@@ -70,13 +70,9 @@ TEST_F(ParticleWindow, ThreeEffectsAreDrawnByTheDevice)
 {
     RenderDevice& device = *host->GetDevice();
     CSceneView view(16);
-    view.SetMainView(true);
-    view.InitViewport(0, 0, kWindow.width, kWindow.height);
-    view.SetViewHeight(4.5F);
-    view.Camera().PlaceAt({0, 0.8F, 0});
+    LookAt(view, 4.5F, {0, 0.8F, 0});
     SceneParticleHost effects(view);
-    const Matrix4& camera = view.Camera().GetMatrix();
-    const Vector3 right{camera(0, 0), camera(0, 1), camera(0, 2)};
+    const Vector3 right = RightOf(view);
     std::vector<std::unique_ptr<CTransformNode>> bodies;
     std::vector<std::unique_ptr<CParticleEffectNode>> nodes;
     for (int i = 0; i < 3; ++i) {
@@ -90,12 +86,7 @@ TEST_F(ParticleWindow, ThreeEffectsAreDrawnByTheDevice)
     for (int frame = 0; frame < kFrames; ++frame) {
         clock.Advance(33);
         context.tick = GetTimeMs();
-        device.Clear({}, kClearTarget | kClearDepth, kGround, 1.0F);
-        device.BeginScene();
-        for (const auto& node : nodes)
-            view.AttachObject(node.get());
-        view.Render(context);
-        device.EndScene();
+        DrawScene(view, context, kGround, nodes);
         if (frame + 1 < kFrames)
             host->PresentFrame();
     }

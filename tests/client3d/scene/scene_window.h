@@ -9,6 +9,7 @@
 
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
+#include "client3d/scene/scene_view.h"
 #include "platform/clock.h"
 #include "platform/gl/gl_frame_host.h"
 
@@ -38,6 +39,35 @@ struct SceneWindow : ::testing::Test {
 
     /// Whether `SetUp` made the window.
     bool Started() const { return host != nullptr && !IsSkipped() && !HasFatalFailure(); }
+
+    /// The main view over the whole window, looking at `target` from the isometric camera `height` units high.
+    void LookAt(CSceneView& view, float height, Vector3 target) const
+    {
+        view.SetMainView(true);
+        view.InitViewport(0, 0, window.width, window.height);
+        view.SetViewHeight(height);
+        view.Camera().PlaceAt(target);
+    }
+
+    /// Clears the window to `ground` and draws the view with the nodes (owning pointers) attached.
+    template <class Nodes>
+    void DrawScene(CSceneView& view, SceneContext& context, DeviceColor ground, const Nodes& nodes)
+    {
+        RenderDevice& device = *host->GetDevice();
+        device.Clear({}, kClearTarget | kClearDepth, ground, 1.0F);
+        device.BeginScene();
+        for (const auto& node : nodes)
+            view.AttachObject(node.get());
+        view.Render(context);
+        device.EndScene();
+    }
+
+    /// The camera's rightward direction in the scene.
+    static Vector3 RightOf(const CSceneView& view)
+    {
+        const Matrix4& camera = view.Camera().GetMatrix();
+        return {camera(0, 0), camera(0, 1), camera(0, 2)};
+    }
 
     Size window;
     ManualClock clock;

@@ -38,7 +38,7 @@ Bytes CompressRows(Surface picture)
 
 } // namespace
 
-void WritePng(std::string_view path, Surface picture)
+Bytes EncodePng(Surface picture)
 {
     constexpr int kBitsPerChannel = 8;
     constexpr int kTrueColour = 2;
@@ -50,7 +50,12 @@ void WritePng(std::string_view path, Surface picture)
     PutChunk(file, "IHDR", header.Data());
     PutChunk(file, "IDAT", CompressRows(picture));
     PutChunk(file, "IEND", {});
-    if (!WritePlayerFile(OwnPathOf(path), file.Data()))
+    return file.Data();
+}
+
+void WritePng(std::string_view path, Surface picture)
+{
+    if (!WritePlayerFile(OwnPathOf(path), EncodePng(picture)))
         throw std::runtime_error("cannot write " + std::string(path));
 }
 

@@ -3,8 +3,11 @@
 
 #include <string_view>
 
+#include "base/byte_reader.h"
 #include "pixels/surface.h"
 
+/// The picture as a PNG file's bytes.
+Bytes EncodePng(Surface picture);
 void WritePng(std::string_view path, Surface picture);
 
 /// Writes `name`.png into the folder that $KESTRAL_SCREENSHOTS names; without that variable it does nothing.

@@ -1,5 +1,6 @@
 // Reading binary glTF into models and animations. Every count, offset and index of the file is checked before it
-// is used, and a file that names anything outside itself (buffers or images by address) is read without them.
+// is used, a file whose text nests deeper than any model needs is refused before it is parsed, and a file that names
+// anything outside itself (buffers or images by address) is read without them.
 #define TINYGLTF_IMPLEMENTATION
 #include "client3d/scene/runtime/gltf_library.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::size_t kMaxVertices = 65535;
 constexpr std::size_t kMaxBones = 256;
+/// Objects and arrays inside each other; the file's own structure takes eight, a model's extras a few more.
+constexpr int kMaxNesting = 64;
 
 bool RefuseFileExists(const std::string&, void*)
 {
@@ -35,8 +38,102 @@ bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned ch
 {
     return false;
 }
-bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int, void*)
+/// An image of the file's text (a data address) keeps its bytes, still encoded, where the decoded texels would go;
+/// one in a buffer view is taken from the view later, where its bounds are checked.
+bool KeepImage(tinygltf::Image* image, const int, std::string*, std::string*, int, int, const unsigned char* bytes,
+               int size, void*)
 {
+    if (image->bufferView < 0 && bytes != nullptr && size > 0) {
+        image->image.assign(bytes, bytes + size);
+    }
+    return true;
+}
+
+/// The text of a binary file, as far as the file holds it; empty when it is too short to have any.
+ByteSpan FileText(ByteSpan bytes)
+{
+    constexpr std::size_t kHeader = 12;
+    constexpr std::size_t kChunkHeader = 8;
+    if (bytes.size() < kHeader + kChunkHeader) {
+        return {};
+    }
+    ByteReader reader(bytes.subspan(kHeader));
+    const std::size_t length = std::min<std::size_t>(reader.U32(), bytes.size() - kHeader - kChunkHeader);
+    return bytes.subspan(kHeader + kChunkHeader, length);
+}
+
+/// How deep the objects and arrays of the text nest, counted up to just past `limit`.
+int TextNesting(ByteSpan text, int limit)
+{
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const std::uint8_t c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) {
+                break;
+            }
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+/// The library takes the address of a picture's first byte in its buffer before anything checks that the buffer has
+/// it; a text that the library would not read either passes, and is refused there.
+bool PicturesStartInTheirBuffers(ByteSpan text)
+{
+    const auto file = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (file.is_discarded() || !file.is_object()) {
+        return true;
+    }
+    const auto list = [&file](const char* name) {
+        const auto found = file.find(name);
+        return found != file.end() && found->is_array() ? *found : nlohmann::json::array();
+    };
+    const auto number = [](const nlohmann::json& object, const char* name, std::uint64_t otherwise) {
+        const auto found = object.find(name);
+        if (found == object.end() || !found->is_number()) {
+            return otherwise;
+        }
+        if (found->is_number_unsigned()) {
+            return found->get<std::uint64_t>();
+        }
+        const double value = found->get<double>();
+        return value >= 0.0 && value < 1e18 ? static_cast<std::uint64_t>(value) : otherwise;
+    };
+    const auto images = list("images");
+    const auto views = list("bufferViews");
+    const auto buffers = list("buffers");
+    for (const auto& image : images) {
+        if (!image.is_object()) {
+            continue;
+        }
+        const std::uint64_t view = number(image, "bufferView", views.size());
+        if (view >= views.size() || !views[view].is_object()) {
+            continue;
+        }
+        const std::uint64_t buffer = number(views[view], "buffer", buffers.size());
+        if (buffer >= buffers.size() || !buffers[buffer].is_object()) {
+            continue;
+        }
+        if (number(views[view], "byteOffset", 0) >= number(buffers[buffer], "byteLength", 0)) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -51,9 +148,19 @@ bool Parse(ByteSpan bytes, Reading& reading)
         reading.error = "too large";
         return false;
     }
+    // The parser goes down one call for each level, so a deep enough file would overflow the stack.
+    const ByteSpan text = FileText(bytes);
+    if (TextNesting(text, kMaxNesting) > kMaxNesting) {
+        reading.error = "nests deeper than " + std::to_string(kMaxNesting) + " levels";
+        return false;
+    }
+    if (!PicturesStartInTheirBuffers(text)) {
+        reading.error = "a picture outside its buffer";
+        return false;
+    }
     tinygltf::TinyGLTF loader;
     loader.SetFsCallbacks({&RefuseFileExists, &KeepPath, &RefuseRead, &RefuseWrite, nullptr});
-    loader.SetImageLoader(&IgnoreImage, nullptr);
+    loader.SetImageLoader(&KeepImage, nullptr);
     std::string warning;
     if (!loader.LoadBinaryFromMemory(&reading.gltf, &reading.error, &warning, bytes.data(),
                                      static_cast<unsigned int>(bytes.size()))) {
@@ -176,15 +283,74 @@ Quaternion Normalized(Quaternion q)
     return {q.x / length, q.y / length, q.z / length, q.w / length};
 }
 
-BoneTransform NodeTransform(const tinygltf::Node& node)
+/// A node's matrix as ours: glTF stores a column-vector matrix by columns, which read in order is the row-vector one.
+Matrix4 StoredMatrix(const tinygltf::Node& node)
+{
+    Matrix4 matrix;
+    for (std::size_t i = 0; i < 16; ++i) {
+        const auto value = static_cast<float>(node.matrix[i]);
+        matrix.m[i] = std::isfinite(value) ? value : 0.0F;
+    }
+    return matrix;
+}
+
+/// The turn of a matrix whose rows are unit axes at right angles.
+Quaternion RotationOf(const float r[3][3])
+{
+    // The largest of the four terms is taken from the diagonal and the others from it, so none divides by nearly 0.
+    const float trace = r[0][0] + r[1][1] + r[2][2];
+    if (trace > 0.0F) {
+        const float s = std::sqrt(trace + 1.0F) * 2.0F;
+        return Normalized({(r[1][2] - r[2][1]) / s, (r[2][0] - r[0][2]) / s, (r[0][1] - r[1][0]) / s, 0.25F * s});
+    }
+    if (r[0][0] > r[1][1] && r[0][0] > r[2][2]) {
+        const float s = std::sqrt(1.0F + r[0][0] - r[1][1] - r[2][2]) * 2.0F;
+        return Normalized({0.25F * s, (r[0][1] + r[1][0]) / s, (r[2][0] + r[0][2]) / s, (r[1][2] - r[2][1]) / s});
+    }
+    if (r[1][1] > r[2][2]) {
+        const float s = std::sqrt(1.0F + r[1][1] - r[0][0] - r[2][2]) * 2.0F;
+        return Normalized({(r[0][1] + r[1][0]) / s, 0.25F * s, (r[1][2] + r[2][1]) / s, (r[2][0] - r[0][2]) / s});
+    }
+    const float s = std::sqrt(1.0F + r[2][2] - r[0][0] - r[1][1]) * 2.0F;
+    return Normalized({(r[2][0] + r[0][2]) / s, (r[1][2] + r[2][1]) / s, 0.25F * s, (r[0][1] - r[1][0]) / s});
+}
+
+/// A matrix taken apart into the move, turn and scale that make it (glTF's matrices have no shear).
+BoneTransform Decompose(const Matrix4& matrix)
 {
     BoneTransform transform;
-    if (node.matrix.size() == 16) {
-        // A plain matrix is taken for its translation only; the files that we write never use one.
-        transform.translation = {static_cast<float>(node.matrix[12]), static_cast<float>(node.matrix[13]),
-                                 static_cast<float>(node.matrix[14])};
-        return transform;
+    transform.translation = {matrix(3, 0), matrix(3, 1), matrix(3, 2)};
+    float axes[3][3];
+    float lengths[3];
+    for (int row = 0; row < 3; ++row) {
+        lengths[row] = Length({matrix(row, 0), matrix(row, 1), matrix(row, 2)});
+        for (int column = 0; column < 3; ++column) {
+            axes[row][column] =
+                lengths[row] > 1e-12F ? matrix(row, column) / lengths[row] : (row == column ? 1.0F : 0.0F);
+        }
     }
+    // A mirroring matrix is a turn with one axis scaled by -1.
+    const Vector3 x{axes[0][0], axes[0][1], axes[0][2]};
+    const Vector3 y{axes[1][0], axes[1][1], axes[1][2]};
+    const Vector3 z{axes[2][0], axes[2][1], axes[2][2]};
+    if (Dot(Cross(x, y), z) < 0.0F) {
+        lengths[0] = -lengths[0];
+        for (float& value : axes[0]) {
+            value = -value;
+        }
+    }
+    transform.rotation = RotationOf(axes);
+    transform.scale = {lengths[0], lengths[1], lengths[2]};
+    return transform;
+}
+
+/// A node's place relative to its parent: its matrix, or its move, turn and scale.
+BoneTransform NodeTransform(const tinygltf::Node& node)
+{
+    if (node.matrix.size() == 16) {
+        return Decompose(StoredMatrix(node));
+    }
+    BoneTransform transform;
     if (node.translation.size() == 3) {
         transform.translation = {static_cast<float>(node.translation[0]), static_cast<float>(node.translation[1]),
                                  static_cast<float>(node.translation[2])};
@@ -200,6 +366,11 @@ BoneTransform NodeTransform(const tinygltf::Node& node)
     return transform;
 }
 
+Matrix4 NodeMatrix(const tinygltf::Node& node)
+{
+    return node.matrix.size() == 16 ? StoredMatrix(node) : NodeTransform(node).ToMatrix();
+}
+
 /// The skin's joints as bones, parents first; `jointOrder[j]` is the bone of joint j.
 bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& jointOrder, std::string& error)
 {
@@ -213,7 +384,7 @@ bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& j
     }
     if (gltf.skins.empty()) {
         // A model without a skin is one rigid piece on one bone.
-        model.bones.push_back({"root", -1, {}, Matrix4::Identity()});
+        model.bones.push_back({"root", -1, -1, {}, {}, Matrix4::Identity()});
         jointOrder.assign(1, 0);
         return true;
     }
@@ -240,15 +411,22 @@ bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& j
             return false;
         }
     }
-    // The joint's parent joint: the nearest joint above it among the nodes.
+    // The joint's parent joint: the nearest joint above it among the nodes. The nodes passed on the way there (or
+    // to the top, for a root) move the joint as well.
     std::vector<int> parentJoint(joints.size(), -1);
+    std::vector<Matrix4> above(joints.size());
     for (std::size_t j = 0; j < joints.size(); ++j) {
         int node = parentOfNode[static_cast<std::size_t>(joints[j])];
-        for (std::size_t guard = 0; node >= 0 && guard < gltf.nodes.size(); ++guard) {
+        for (std::size_t guard = 0; node >= 0; ++guard) {
+            if (guard == gltf.nodes.size()) {
+                error = "nodes in a loop";
+                return false;
+            }
             if (const auto found = jointOfNode.find(node); found != jointOfNode.end()) {
                 parentJoint[j] = found->second;
                 break;
             }
+            above[j] = above[j] * NodeMatrix(gltf.nodes[static_cast<std::size_t>(node)]);
             node = parentOfNode[static_cast<std::size_t>(node)];
         }
     }
@@ -272,9 +450,11 @@ bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& j
         const auto& node = gltf.nodes[static_cast<std::size_t>(joints[static_cast<std::size_t>(j)])];
         Bone bone;
         bone.name = node.name;
+        bone.node = joints[static_cast<std::size_t>(j)];
         const int parent = parentJoint[static_cast<std::size_t>(j)];
         bone.parent = parent < 0 ? -1 : jointOrder[static_cast<std::size_t>(parent)];
         bone.rest = NodeTransform(node);
+        bone.above = above[static_cast<std::size_t>(j)];
         if (!inverseBinds.empty()) {
             // glTF stores column-vector matrices by columns: read row by row, that is our row-vector matrix.
             std::copy_n(inverseBinds.begin() + static_cast<std::ptrdiff_t>(j) * 16, 16, bone.inverseBind.m.begin());
@@ -284,21 +464,53 @@ bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& j
     return true;
 }
 
-std::string TextureOf(const tinygltf::Model& gltf, int material)
+/// The encoded picture that an image of the file holds, from its buffer view or its data address; empty when the view
+/// lies outside its buffer.
+Bytes HeldImage(const tinygltf::Model& gltf, const tinygltf::Image& image)
+{
+    if (image.bufferView < 0) {
+        return image.image;
+    }
+    if (static_cast<std::size_t>(image.bufferView) >= gltf.bufferViews.size()) {
+        return {};
+    }
+    const auto& view = gltf.bufferViews[static_cast<std::size_t>(image.bufferView)];
+    if (view.buffer < 0 || static_cast<std::size_t>(view.buffer) >= gltf.buffers.size()) {
+        return {};
+    }
+    const auto& buffer = gltf.buffers[static_cast<std::size_t>(view.buffer)].data;
+    if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset) {
+        return {};
+    }
+    const auto first = buffer.begin() + static_cast<std::ptrdiff_t>(view.byteOffset);
+    return {first, first + static_cast<std::ptrdiff_t>(view.byteLength)};
+}
+
+/// Gives the mesh the texture of its material: a file name, or an image that the file holds, which `held` (by the
+/// file's image) keeps once in the model however many meshes use it.
+void ReadTexture(const tinygltf::Model& gltf, int material, std::map<int, int>& held, Model& model, ModelMesh& mesh)
 {
     if (material < 0 || static_cast<std::size_t>(material) >= gltf.materials.size()) {
-        return {};
+        return;
     }
     const int texture = gltf.materials[static_cast<std::size_t>(material)].pbrMetallicRoughness.baseColorTexture.index;
     if (texture < 0 || static_cast<std::size_t>(texture) >= gltf.textures.size()) {
-        return {};
+        return;
     }
     const int image = gltf.textures[static_cast<std::size_t>(texture)].source;
     if (image < 0 || static_cast<std::size_t>(image) >= gltf.images.size()) {
-        return {};
+        return;
     }
     const auto& source = gltf.images[static_cast<std::size_t>(image)];
-    return source.uri.empty() || source.uri.starts_with("data:") ? source.name : source.uri;
+    if (source.bufferView < 0 && !source.uri.empty()) {
+        mesh.texture = source.uri;
+        return;
+    }
+    const auto [found, isNew] = held.emplace(image, static_cast<int>(model.images.size()));
+    if (isNew) {
+        model.images.push_back(HeldImage(gltf, source));
+    }
+    mesh.image = found->second;
 }
 
 bool ReadPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive,
@@ -393,7 +605,6 @@ bool ReadPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primi
             }
         }
     }
-    mesh.texture = TextureOf(gltf, primitive.material);
     return true;
 }
 
@@ -443,6 +654,7 @@ Opened<Model> OpenModel(ByteSpan fileBytes)
     if (!ReadSkeleton(reading.gltf, *model, jointOrder, reading.error)) {
         return {nullptr, reading.error};
     }
+    std::map<int, int> heldImages;
     for (const auto& mesh : reading.gltf.meshes) {
         for (const auto& primitive : mesh.primitives) {
             ModelMesh read;
@@ -450,6 +662,7 @@ Opened<Model> OpenModel(ByteSpan fileBytes)
                 return {nullptr, reading.error};
             }
             if (!read.indices.empty()) {
+                ReadTexture(reading.gltf, primitive.material, heldImages, *model, read);
                 model->meshes.push_back(std::move(read));
             }
         }
@@ -480,6 +693,7 @@ Opened<Animation> OpenAnimation(ByteSpan fileBytes)
         if (isNew) {
             animation->tracks.push_back({});
             animation->tracks.back().bone = reading.gltf.nodes[static_cast<std::size_t>(node)].name;
+            animation->tracks.back().node = node;
         }
         auto& track = animation->tracks[found->second];
         const auto& sampler = source.samplers[static_cast<std::size_t>(channel.sampler)];
@@ -536,6 +750,19 @@ int Model::FindBone(std::string_view name) const
 {
     for (std::size_t b = 0; b < bones.size(); ++b) {
         if (bones[b].name == name) {
+            return static_cast<int>(b);
+        }
+    }
+    return -1;
+}
+
+int Model::FindBone(std::string_view name, int node) const
+{
+    if (!name.empty()) {
+        return FindBone(name);
+    }
+    for (std::size_t b = 0; b < bones.size(); ++b) {
+        if (bones[b].name.empty() && bones[b].node == node) {
             return static_cast<int>(b);
         }
     }

@@ -2,8 +2,9 @@
 // that play on them, and the processor skinning that turns a pose into vertices to draw.
 //
 // Files are binary glTF 2.0. A model file holds one skin (its joints are the bones, in the skin's order) and the
-// meshes drawn with it; an animation file holds nodes named like the bones and one animation of them. The file's
-// axes are the scene's: y up, and a model faces +z. Nothing here knows the game.
+// meshes drawn with it; an animation file holds nodes named like the bones and one animation of them. A bone without
+// a name is matched by its node's index in the file instead. The file's axes are the scene's: y up, and a model
+// faces +z. Nothing here knows the game.
 //
 // The calls, in the order in which a user makes them:
 // 1. `ModelRuntime`: the library, with the model clock.
@@ -50,14 +51,19 @@ struct BoneTransform {
 
 struct Bone {
     std::string name;
+    int node = -1;   ///< The joint's node in the file.
     int parent = -1; ///< Always a lower index: parents come first.
     BoneTransform rest;
+    /// The nodes that are not bones between this bone and its parent (or, for a root, the top of the file), as one
+    /// matrix that follows the bone's own transform; the identity when there are none.
+    Matrix4 above;
     Matrix4 inverseBind; ///< From the model's space into the bone's, in the rest pose.
 };
 
 /// One part of a model that is drawn with one texture.
 struct ModelMesh {
     std::string texture; ///< The file name that the material names; empty for none.
+    int image = -1;      ///< Or the image that the model file holds (in `Model::images`).
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<std::array<float, 2>> uvs;
@@ -70,15 +76,20 @@ class Model {
 public:
     std::vector<Bone> bones;
     std::vector<ModelMesh> meshes;
+    /// The encoded pictures that the file holds itself, as they are stored; empty where the file's data is wrong.
+    std::vector<Bytes> images;
 
     /// Every texture that the meshes name, each once, in the order of first use.
     std::vector<std::string> GetTextureNames() const;
     int FindBone(std::string_view name) const;
+    /// The bone of that name; for no name, the bone without a name whose node is `node`.
+    int FindBone(std::string_view name, int node) const;
 };
 
 /// One bone's keys; an empty list leaves that part of the bone to the rest pose.
 struct BoneTrack {
     std::string bone;
+    int node = -1; ///< The node of the animation file that the keys move.
     std::vector<float> translationTimes, rotationTimes, scaleTimes;
     std::vector<Vector3> translations, scales;
     std::vector<Quaternion> rotations;

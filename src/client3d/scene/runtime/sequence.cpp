@@ -207,7 +207,7 @@ ControlId Sequence::AddControlledAnimation(std::shared_ptr<const Animation> anim
         }
         control.tracks.assign(model_.bones.size(), -1);
         for (std::size_t t = 0; t < animation->tracks.size(); ++t) {
-            const int bone = model_.FindBone(animation->tracks[t].bone);
+            const int bone = model_.FindBone(animation->tracks[t].bone, animation->tracks[t].node);
             if (bone >= 0) {
                 control.tracks[static_cast<std::size_t>(bone)] = static_cast<int>(t);
             }
@@ -415,7 +415,10 @@ void Sequence::Pose(double now)
         if (!skeletonPose.empty() && skeletonBones_[b] >= 0) {
             world_[b] = skeletonPose[static_cast<std::size_t>(skeletonBones_[b])];
         } else {
-            world_[b] = locals_[b].ToMatrix() * (parent < 0 ? placed : world_[static_cast<std::size_t>(parent)]);
+            const Matrix4& base = parent < 0 ? placed : world_[static_cast<std::size_t>(parent)];
+            const Matrix4& above = model_.bones[b].above;
+            world_[b] =
+                above.m == Matrix4::Identity().m ? locals_[b].ToMatrix() * base : locals_[b].ToMatrix() * above * base;
         }
     }
     if (host_ != nullptr) {
@@ -506,7 +509,7 @@ bool Sequence::WearSequence(Sequence& skeleton)
     std::vector<int> bones(model_.bones.size(), -1);
     bool any = false;
     for (std::size_t b = 0; b < bones.size(); ++b) {
-        bones[b] = skeleton.model_.FindBone(model_.bones[b].name);
+        bones[b] = skeleton.model_.FindBone(model_.bones[b].name, model_.bones[b].node);
         any = any || bones[b] >= 0;
     }
     if (!any) {

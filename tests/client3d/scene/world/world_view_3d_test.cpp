@@ -323,7 +323,7 @@ struct Models3D : ModelsOutliveTheWorld, World3D {
     Models3D() { models.emplace(device); }
 };
 
-TEST_F(Models3D, AMobileStandsAsItsBodysModelOnItsTilesSprite)
+TEST_F(Models3D, AMobileStandsAsItsBodysModelAtItsScaleOnItsTilesSprite)
 {
     ::World3D::UseModels(presenter, models->manager);
     CMobile& man = Spawn(SampleBody::kMan, Beside(SamplePlace::kStart, 2, 1), kSouth);
@@ -335,6 +335,16 @@ TEST_F(Models3D, AMobileStandsAsItsBodysModelOnItsTilesSprite)
     const Point expected = GetMobileAnchor(man) - view.Scroll();
     EXPECT_NEAR(feet.x, static_cast<float>(expected.x), 0.05F);
     EXPECT_NEAR(feet.y, static_cast<float>(expected.y), 0.05F);
+
+    // Turned to face its way, the figure keeps the scale of the model list.
+    ASSERT_TRUE(picture.Model()->IsModel());
+    auto& node = const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(*picture.Model()));
+    float x = 0, y = 0, z = 0;
+    models->manager.GetModelScale(SampleBody::kMan, x, y, z);
+    ASSERT_NE(y, 1.0F);
+    const int head = node.FindBone("Bip01 Head");
+    ASSERT_GE(head, 0);
+    EXPECT_NEAR(node.GetBoneWorldPosition(head).y - node.GetPosition().y, y * node.GetBonePosition(head).y, 1e-3F);
 }
 
 TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
