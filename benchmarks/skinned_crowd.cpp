@@ -1,11 +1,12 @@
 // 50 dressed, animated characters skinned and drawn offscreen on Mesa, without shadows (argument 0) and with
-// projected shadows (1): a crowd's frame, measured against the cheapest frame (Frame3DMinimal) in the same run.
+// projected shadows (1): a crowd's frame, measured against the yardstick (QuadsOneByOne3D) in the same run.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
+#include "frame_counts_3d.h"
 #include "platform/gl/gl_frame_host.h"
 #include "support/files/sample_folder.h"
 #include "support3d/model_crowd.h"
@@ -33,16 +34,19 @@ void SkinnedCrowd(benchmark::State& state)
         CGrannyModelNode::shadowQuality = ShadowQuality::Projected;
         ModelCrowd crowd(models.manager, 50);
         crowd.Frame(context, 0.03);
+        FrameCounter counter(state.range(0) != 0 ? "SkinnedCrowd1" : "SkinnedCrowd0");
         for (auto _ : state) {
             device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
             device.BeginScene();
             crowd.Frame(context, 1.0 / 60);
             device.EndScene();
             host->PresentFrame();
+            counter.Add(&device);
         }
+        counter.Report(state);
     }
 }
 
 } // namespace
 
-BENCHMARK(SkinnedCrowd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SkinnedCrowd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame_counts_3d.h"
 #include "platform/gl/gl_frame_host.h"
 
 #include "support3d/town_3d.h"
@@ -71,10 +72,14 @@ void TownFrame3D(benchmark::State& state)
     if (!host)
         return;
     BusyTown3D town(*host->GetDevice());
-    for (auto _ : state)
+    FrameCounter counter("TownFrame3D");
+    for (auto _ : state) {
         DrawFrame(*host, town);
+        counter.Add(host->GetDevice());
+    }
+    counter.Report(state);
 }
-BENCHMARK(TownFrame3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TownFrame3D)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void WalkingFrame3D(benchmark::State& state)
 {
@@ -82,11 +87,14 @@ void WalkingFrame3D(benchmark::State& state)
     if (!host)
         return;
     BusyTown3D town(*host->GetDevice());
+    FrameCounter counter("WalkingFrame3D");
     for (auto _ : state) {
         town.Walk();
         DrawFrame(*host, town);
+        counter.Add(host->GetDevice());
     }
+    counter.Report(state);
 }
-BENCHMARK(WalkingFrame3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WalkingFrame3D)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace

@@ -41,6 +41,8 @@ struct SharedState {
     /// The textures whose texels changed since the last frame was shown.
     std::vector<GlTexture*> changed;
     std::uint64_t nextSerial = 1;
+    /// The serial of the texture that each unit holds on the card, 0 where that is not known.
+    std::array<std::uint64_t, kTextureStages> onUnit{};
 };
 
 struct UploadFormat {
@@ -86,6 +88,7 @@ public:
     {
         glGenTextures(1, &name_);
         glBindTexture(GL_TEXTURE_2D, name_);
+        shared_->onUnit = {};
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels_ - 1);
     }
 
@@ -688,8 +691,10 @@ public:
         const int kind = static_cast<int>(vertices.index());
         const std::size_t count = std::visit([](const auto& list) { return list.size(); }, vertices);
         std::string failure;
+        const GLuint program = stages_.program;
         if (!UseProgram(CurrentSetup(), failure))
             return;
+        const bool changed = program != stages_.program || dirty_ || kind != depthKind_ || kind != programKind_;
         // The back buffer's copy uses a program of its own between draws.
         glUseProgram(stages_.program);
         glBindVertexArray(vertexArrays_[static_cast<std::size_t>(kind)]);
@@ -699,10 +704,16 @@ public:
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size_bytes()), list.data(), GL_STREAM_DRAW);
             },
             vertices);
+        ++counting_.uploads;
         if (kind == 2)
             glVertexAttrib4f(1, 1.0F, 1.0F, 1.0F, 1.0F);
         ApplyStates(kind);
-        BindTextures();
+        const bool rebound = BindTextures();
+        ++counting_.draws;
+        if (changed || rebound)
+            ++counting_.stateChanges;
+        if (!indices.empty())
+            ++counting_.uploads;
         if (indices.empty()) {
             glDrawArrays(PrimitiveOf(primitive), 0, static_cast<GLsizei>(count));
             return;
@@ -742,6 +753,7 @@ public:
         previousKept_ = false;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, backBufferTexture_);
+        shared_->onUnit[0] = 0;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -760,6 +772,20 @@ public:
     }
 
     void ShowAgain() override { shownAgain_ = true; }
+    GlFrameCounts GetLastFrameCounts() const override { return lastCounts_; }
+
+    std::vector<std::uint8_t> ReadShownFrame() override
+    {
+        const auto row = static_cast<std::size_t>(target_.width) * 3;
+        std::vector<std::uint8_t> read(row * static_cast<std::size_t>(target_.height));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glReadPixels(0, 0, target_.width, target_.height, GL_RGB, GL_UNSIGNED_BYTE, read.data());
+        std::vector<std::uint8_t> rows(read.size());
+        for (int y = 0; y < target_.height; ++y)
+            std::memcpy(rows.data() + static_cast<std::size_t>(y) * row,
+                        read.data() + static_cast<std::size_t>(upsideDown_ ? y : target_.height - 1 - y) * row, row);
+        return rows;
+    }
 
     void Present() override
     {
@@ -779,6 +805,7 @@ public:
         bytes_.Clear();
         mode_ = FrameMode::Open;
         ++frameNumber_;
+        lastCounts_ = std::exchange(counting_, {});
         for (GlTexture* texture : shared_->changed)
             texture->Shown();
         shared_->changed.clear();
@@ -1268,23 +1295,32 @@ private:
             return true;
         stages_ = found->second;
         glUseProgram(stages_.program);
+        ++counting_.programSwitches;
         dirty_ = true;
         programKind_ = -1;
         return true;
     }
 
-    void BindTextures()
+    /// True where some unit now holds another texture than at the draw before.
+    bool BindTextures()
     {
+        bool rebound = false;
         for (int stage = 0; stage < kShaderStages; ++stage) {
             GlTexture* texture = shared_->bound[static_cast<std::size_t>(stage)];
             if (texture == nullptr)
                 continue;
+            if (std::exchange(shared_->onUnit[static_cast<std::size_t>(stage)], texture->GetSerial()) !=
+                texture->GetSerial()) {
+                ++counting_.textureChanges;
+                rebound = true;
+            }
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(stage));
             texture->Bind(static_cast<TextureFilter>(Stage(stage, StageState::MinFilter)),
                           static_cast<TextureFilter>(Stage(stage, StageState::MagFilter)),
                           static_cast<TextureFilter>(Stage(stage, StageState::MipFilter)),
                           static_cast<TextureAddress>(Stage(stage, StageState::Address)));
         }
+        return rebound;
     }
 
     Size target_;
@@ -1339,6 +1375,8 @@ private:
     StartState previousStart_;
     bool previousKept_ = false;
     std::optional<Rect> scissor_;
+    GlFrameCounts counting_;
+    GlFrameCounts lastCounts_;
 };
 
 } // namespace
