@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "client3d/device/render_states.h"
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
 #include "frame_counts_3d.h"
@@ -29,6 +30,8 @@ void SkinnedCrowd(benchmark::State& state)
     EquipConvTable equipment;
     {
         SampleModels models{device};
+        // As the program's renderer does once its device starts: what the views put back is the whole target.
+        SetDeviceViewport({Rect::At({}, kScreen)});
         SceneContext context{device};
         context.options.shadows = state.range(0) != 0;
         CGrannyModelNode::shadowQuality = ShadowQuality::Projected;

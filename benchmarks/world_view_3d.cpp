@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "client3d/device/render_states.h"
 #include "frame_counts_3d.h"
 #include "platform/gl/gl_frame_host.h"
 
@@ -24,6 +25,8 @@ struct BusyTown3D : Town3D {
             crowd.push_back(&Spawn(i % 2 == 0 ? SampleBody::kMan : SampleBody::kWoman,
                                    {SamplePlace::kStart.x - 9 + i % 10 * 2, SamplePlace::kStart.y - 4 + i / 10 * 2, 0},
                                    kEast));
+        // As the program's renderer does once its device starts: what the views put back is the whole target.
+        SetDeviceViewport({Rect::At({}, drawOn.GetTargetSize())});
         Frame();
     }
 
@@ -40,6 +43,7 @@ struct BusyTown3D : Town3D {
 
     std::vector<CMobile*> crowd;
     int steps = 0;
+    std::uint32_t frames = 0;
 };
 
 constexpr Size kScreen{800, 600};
@@ -59,6 +63,10 @@ std::unique_ptr<FrameHost> OpenHost(benchmark::State& state)
 void DrawFrame(FrameHost& host, BusyTown3D& town)
 {
     RenderDevice& device = *host.GetDevice();
+    // The town can stand still from one frame to the next, and a frame that is the same as the last is not drawn
+    // again. A state that changes no pixel differs every frame, so that each is drawn whole, as when anything in
+    // sight moves.
+    device.SetRenderState(RenderState::DitherEnable, ++town.frames % 2);
     device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
     device.BeginScene();
     town.Frame();
