@@ -515,6 +515,82 @@ bool OrderMatters(const TargetAccess& a, const TargetAccess& b)
            (a.writesDepth && (b.readsDepth || b.writesDepth)) || (b.writesDepth && a.readsDepth);
 }
 
+/// What is known of an alpha that the stages work with: always 1, always 0 or 1, or anything.
+enum class AlphaKind : std::uint8_t { One, Binary, Other };
+
+AlphaKind Product(AlphaKind a, AlphaKind b)
+{
+    if (a == AlphaKind::Other || b == AlphaKind::Other)
+        return AlphaKind::Other;
+    return a == AlphaKind::One && b == AlphaKind::One ? AlphaKind::One : AlphaKind::Binary;
+}
+
+/// The alpha that a stage's texture gives: 1 throughout for a texture without alpha, 0 or 1 for one bit of alpha
+/// read texel by texel; filtering or smaller levels mix them.
+AlphaKind TextureAlpha(const DrawState& look, std::size_t stage)
+{
+    const GlTexture* texture = look.textures[stage];
+    if (texture == nullptr)
+        return AlphaKind::One;
+    const PixelFormat format = texture->GetFormat();
+    if (format == PixelFormat::Rgb565 || format == PixelFormat::Rgb888)
+        return AlphaKind::One;
+    const auto filter = [&](StageState state) {
+        return static_cast<TextureFilter>(look.stages[stage][static_cast<std::size_t>(state)]);
+    };
+    const bool texelByTexel = filter(StageState::MinFilter) != TextureFilter::Linear &&
+                              filter(StageState::MagFilter) != TextureFilter::Linear &&
+                              (texture->GetMipLevels() == 1 || filter(StageState::MipFilter) == TextureFilter::None);
+    return format == PixelFormat::Argb1555 && texelByTexel ? AlphaKind::Binary : AlphaKind::Other;
+}
+
+/// The alpha that the stages give, as the stage program works it out, for vertex colours of `diffuse` alpha.
+AlphaKind AlphaOfStages(const DrawState& look, AlphaKind diffuse)
+{
+    const AlphaKind factor = look.State(RenderState::TextureFactor) >> 24 == 255 ? AlphaKind::One : AlphaKind::Other;
+    AlphaKind current = diffuse;
+    for (std::size_t stage = 0; stage < kShaderStages; ++stage) {
+        const auto& states = look.stages[stage];
+        const auto at = [&](StageState state) { return states[static_cast<std::size_t>(state)]; };
+        if (static_cast<TextureOp>(at(StageState::ColorOp)) == TextureOp::Disable)
+            break;
+        const auto argument = [&](std::uint32_t which) {
+            switch (static_cast<TextureArg>(which)) {
+            case TextureArg::Diffuse:
+                return diffuse;
+            case TextureArg::Current:
+                return current;
+            case TextureArg::Texture:
+                return TextureAlpha(look, stage);
+            case TextureArg::Factor:
+                break;
+            }
+            return factor;
+        };
+        const AlphaKind a = argument(at(StageState::AlphaArg1));
+        const AlphaKind b = argument(at(StageState::AlphaArg2));
+        switch (static_cast<TextureOp>(at(StageState::AlphaOp))) {
+        case TextureOp::Disable:
+            break;
+        case TextureOp::SelectArg1:
+            current = a;
+            break;
+        case TextureOp::SelectArg2:
+            current = b;
+            break;
+        case TextureOp::Modulate:
+        case TextureOp::Modulate2x:
+        case TextureOp::Modulate4x:
+            current = Product(a, b);
+            break;
+        case TextureOp::Add:
+            current = a == AlphaKind::One || b == AlphaKind::One ? AlphaKind::One : Product(a, b);
+            break;
+        }
+    }
+    return current;
+}
+
 /// Whether a draw of this kind of vertex comes out the same with either state. Vertices on the screen are not
 /// placed by the matrices, and only lit ones are lit.
 bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
@@ -1183,7 +1259,7 @@ private:
                                batch.indexStart * sizeof(std::uint32_t)));
         }
         // The device is left in the state that the frame's calls leave.
-        ApplyLook(looks_.back());
+        ApplyLook(looks_[lastLook_]);
         scissor_.reset();
         ApplyScissor();
     }
@@ -1244,12 +1320,16 @@ private:
         // A placeholder, so that 0 can mean "no next draw".
         sorted_.push_back({});
         bool changed = false;
+        std::size_t current = 0; ///< The look that the calls so far leave.
         std::size_t segment = 0; ///< The first batch since the last clear.
+        Unblended unblended;
         const auto lookNow = [&] {
-            if (changed)
+            if (changed) {
                 looks_.push_back(look);
+                current = looks_.size() - 1;
+            }
             changed = false;
-            return looks_.size() - 1;
+            return current;
         };
         for (const FrameCommand& command : frame_) {
             if (const auto* clear = std::get_if<ClearCommand>(&command)) {
@@ -1263,7 +1343,7 @@ private:
             if (const auto* draw = std::get_if<DrawCommand>(&command)) {
                 if (scissor_ && !draw->bounds.Overlaps(*scissor_))
                     continue;
-                const std::size_t at = lookNow();
+                const std::size_t at = WithoutBlending(lookNow(), *draw, unblended);
                 Rect bounds = draw->bounds;
                 if (draw->kind == 1)
                     bounds = PlacedBounds(std::get<1>(VerticesOf(*draw, bytes_)), looks_[at]);
@@ -1283,8 +1363,72 @@ private:
                 },
                 command);
         }
-        if (changed)
-            looks_.push_back(look);
+        lastLook_ = lookNow();
+    }
+
+    /// The look that a draw last went out with in place of another, blending turned off.
+    struct Unblended {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        AlphaKind diffuse = AlphaKind::Other;
+        bool any = false;
+    };
+
+    /// Blending the picture by its own alpha is the same as not blending where every alpha is 1, and the same as
+    /// leaving out the pixels of alpha 0 where every alpha is 0 or 1 and no depth is written. Such a draw goes out
+    /// unblended, with the look at `at` changed so; it then reads nothing of the target and sorts more freely.
+    std::size_t WithoutBlending(std::size_t at, const DrawCommand& draw, Unblended& last)
+    {
+        const DrawState& look = looks_[at];
+        if (look.State(RenderState::AlphaBlendEnable) == 0 ||
+            static_cast<BlendFactor>(look.State(RenderState::SourceBlend)) != BlendFactor::SourceAlpha ||
+            static_cast<BlendFactor>(look.State(RenderState::DestBlend)) != BlendFactor::InvSourceAlpha)
+            return at;
+        const AlphaKind diffuse = DiffuseAlpha(draw, look);
+        if (last.any && last.from == at && last.diffuse == diffuse)
+            return last.to;
+        const AlphaKind alpha = AlphaOfStages(look, diffuse);
+        DrawState plain = look;
+        plain.states[static_cast<std::size_t>(RenderState::AlphaBlendEnable)] = 0;
+        if (alpha == AlphaKind::Binary) {
+            const bool writesDepth =
+                look.State(RenderState::ZEnable) != 0 && look.State(RenderState::ZWriteEnable) != 0;
+            if (writesDepth || look.State(RenderState::AlphaTestEnable) != 0)
+                return at;
+            plain.states[static_cast<std::size_t>(RenderState::AlphaTestEnable)] = 1;
+            plain.states[static_cast<std::size_t>(RenderState::AlphaFunc)] =
+                static_cast<std::uint32_t>(CompareFunc::Greater);
+            plain.states[static_cast<std::size_t>(RenderState::AlphaRef)] = 0;
+        } else if (alpha != AlphaKind::One) {
+            return at;
+        }
+        looks_.push_back(plain);
+        last = {at, looks_.size() - 1, diffuse, true};
+        return last.to;
+    }
+
+    /// The alpha of the colours that the draw's vertices bring.
+    AlphaKind DiffuseAlpha(const DrawCommand& draw, const DrawState& look) const
+    {
+        const auto ofColours = [](const auto& vertices) {
+            AlphaKind kind = AlphaKind::One;
+            for (const auto& v : vertices) {
+                const std::uint32_t alpha = v.diffuse >> 24;
+                if (alpha == 0)
+                    kind = AlphaKind::Binary;
+                else if (alpha != 255)
+                    return AlphaKind::Other;
+            }
+            return kind;
+        };
+        if (draw.kind == 0)
+            return ofColours(std::get<0>(VerticesOf(draw, bytes_)));
+        if (draw.kind == 1)
+            return ofColours(std::get<1>(VerticesOf(draw, bytes_)));
+        // Lit vertices take the material's alpha; unlit ones are white.
+        if (look.State(RenderState::Lighting) == 0 || look.material.diffuse[3] == 1.0F)
+            return AlphaKind::One;
+        return look.material.diffuse[3] == 0.0F ? AlphaKind::Binary : AlphaKind::Other;
     }
 
     /// Puts the draw into the latest batch since `segment` that draws as it does and that it may move up to, or
@@ -1869,6 +2013,7 @@ private:
     bool previousKept_ = false;
     std::optional<Rect> scissor_;
     std::vector<DrawState> looks_;
+    std::size_t lastLook_ = 0;
     std::vector<SortedDraw> sorted_;
     std::vector<Batch> batches_;
     std::vector<std::uint32_t> batchIndices_;
