@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "platform/gl/gl_device.h"
@@ -26,6 +27,11 @@ public:
     {
         if (frames_ + 1 == kDumpedFrame)
             DumpLastFrame(device, name_);
+        // The time of the thread that calls GL, the one that the frame waits for, from one frame shown to the next.
+        const double now = ThreadSeconds();
+        if (lastShown_ > 0)
+            threadSeconds_ += now - lastShown_;
+        lastShown_ = now;
         const auto* gl = dynamic_cast<const GlRenderDevice*>(device);
         if (gl == nullptr)
             return;
@@ -48,6 +54,8 @@ public:
         state.counters["states"] = perFrame(total_.stateChanges);
         state.counters["textures"] = perFrame(total_.textureChanges);
         state.counters["uploads"] = perFrame(total_.uploads);
+        if (frames_ > 1)
+            state.counters["glThreadMs"] = threadSeconds_ * 1000.0 / static_cast<double>(frames_ - 1);
     }
 
 private:
@@ -58,7 +66,16 @@ private:
         long long textureChanges = 0;
         long long uploads = 0;
     };
+    static double ThreadSeconds()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
     static constexpr long long kDumpedFrame = 20;
+    double lastShown_ = 0;
+    double threadSeconds_ = 0;
     const char* name_;
     Sums total_;
     long long frames_ = 0;

@@ -37,6 +37,7 @@ void SkinnedCrowd(benchmark::State& state)
         CGrannyModelNode::shadowQuality = ShadowQuality::Projected;
         ModelCrowd crowd(models.manager, 50);
         crowd.Frame(context, 0.03);
+        host->PresentFrame();
         FrameCounter counter(state.range(0) != 0 ? "SkinnedCrowd1" : "SkinnedCrowd0");
         for (auto _ : state) {
             device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);

@@ -80,6 +80,8 @@ void TownFrame3D(benchmark::State& state)
     if (!host)
         return;
     BusyTown3D town(*host->GetDevice());
+    // The town's first frame was drawn as it was made; shown now, every frame after it begins afresh.
+    host->PresentFrame();
     FrameCounter counter("TownFrame3D");
     for (auto _ : state) {
         DrawFrame(*host, town);
@@ -95,6 +97,8 @@ void WalkingFrame3D(benchmark::State& state)
     if (!host)
         return;
     BusyTown3D town(*host->GetDevice());
+    // The town's first frame was drawn as it was made; shown now, every frame after it begins afresh.
+    host->PresentFrame();
     FrameCounter counter("WalkingFrame3D");
     for (auto _ : state) {
         town.Walk();

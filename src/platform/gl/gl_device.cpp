@@ -885,6 +885,7 @@ public:
         glClearColor(r, g, b, a);
         glClearDepth(z);
         DepthMask(true);
+        ColorMask(true);
         glEnable(GL_SCISSOR_TEST);
         const GLbitfield mask = ((flags & kClearTarget) != 0 ? GL_COLOR_BUFFER_BIT : 0U) |
                                 ((flags & kClearDepth) != 0 ? GL_DEPTH_BUFFER_BIT : 0U);
@@ -980,6 +981,7 @@ public:
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, target_.width, target_.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                      backBuffer_.data());
         Toggle(sent_.blend, GL_BLEND, false);
+        ColorMask(true);
         Toggle(sent_.depthTest, GL_DEPTH_TEST, false);
         Toggle(sent_.cull, GL_CULL_FACE, false);
         PolygonMode(GL_FILL);
@@ -1687,6 +1689,7 @@ private:
         int cull = -1;
         GLenum frontFace = 0;
         GLenum polygon = 0;
+        int colorMask = -1;
         double nearDepth = -1;
         double farDepth = -1;
     };
@@ -1721,6 +1724,15 @@ private:
         glDepthMask(on ? GL_TRUE : GL_FALSE);
         sentState_ = true;
     }
+    void ColorMask(bool on)
+    {
+        if (sent_.colorMask == static_cast<int>(on))
+            return;
+        sent_.colorMask = static_cast<int>(on);
+        const GLboolean mask = on ? GL_TRUE : GL_FALSE;
+        glColorMask(mask, mask, mask, mask);
+        sentState_ = true;
+    }
     void PolygonMode(GLenum mode)
     {
         if (std::exchange(sent_.polygon, mode) == mode)
@@ -1753,13 +1765,23 @@ private:
     /// vertex layout, the pipeline's states, the uniforms and the textures. False where no program can be built.
     bool PrepareDraw(int kind)
     {
+        // A draw that blends none of its colour into the target and tests no alpha lays depth only: it goes out
+        // with the colour masked, unblended, and a program that reads no texture.
+        depthOnly_ = State(RenderState::AlphaBlendEnable) != 0 && State(RenderState::AlphaTestEnable) == 0 &&
+                     static_cast<BlendFactor>(State(RenderState::SourceBlend)) == BlendFactor::Zero &&
+                     static_cast<BlendFactor>(State(RenderState::DestBlend)) == BlendFactor::One;
         std::string failure;
-        if (!UseProgram(CurrentSetup(), failure))
+        StageSetup setup;
+        if (!depthOnly_)
+            setup = CurrentSetup();
+        if (!UseProgram(setup.Normalized(), failure))
             return false;
         UseGlProgram(stages_.program);
         BindArray(vertexArrays_[static_cast<std::size_t>(kind)]);
+        ColorMask(!depthOnly_);
         ApplyStates(kind);
-        BindTextures();
+        if (!depthOnly_)
+            BindTextures();
         ++counting_.draws;
         if (std::exchange(sentState_, false))
             ++counting_.stateChanges;
@@ -1817,7 +1839,7 @@ private:
 
     void ApplyPipelineStates(UniformsSent& uniforms)
     {
-        Toggle(sent_.blend, GL_BLEND, State(RenderState::AlphaBlendEnable) != 0);
+        Toggle(sent_.blend, GL_BLEND, State(RenderState::AlphaBlendEnable) != 0 && !depthOnly_);
         const GLenum source = BlendFactorOf(State(RenderState::SourceBlend));
         const GLenum dest = BlendFactorOf(State(RenderState::DestBlend));
         if (source != sent_.source || dest != sent_.dest) {
@@ -1987,6 +2009,7 @@ private:
     GLuint boundArray_ = 0;
     int activeUnit_ = 0;
     bool sentState_ = false; ///< Whether any state went to the card since the last draw.
+    bool depthOnly_ = false; ///< Whether the draw being sent lays depth only.
 
     bool recording_ = false;
     std::vector<StateChange> recorded_;
