@@ -1,8 +1,8 @@
 #include "client3d/scene/world/game_view_3d.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "client3d/scene/world/world_geometry.h"
