@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "client3d/device/render_states.h"
 #include "client3d/gumps/status/status_gump.h"
 #include "client3d/ui/element.h"
+#include "frame_counts_3d.h"
 #include "platform/gl/gl_frame_host.h"
 #include "seam/macro_ui.h"
 #include "support3d/played_kretd.h"
@@ -48,6 +50,7 @@ void InterfaceFrame3D(benchmark::State& state)
     (void)player.Step();
 
     int pass = 0;
+    FrameCounter counter("InterfaceFrame3D");
     for (auto _ : state) {
         const int swing = pass++ % (2 * kSwing);
         const int offset = 4 * (swing < kSwing ? swing : 2 * kSwing - swing);
@@ -57,13 +60,15 @@ void InterfaceFrame3D(benchmark::State& state)
             state.SkipWithError("The program ended");
             return;
         }
+        counter.Add(CurrentDevice());
     }
+    counter.Report(state);
     player.Post(MouseButtonEvent{MouseButton::Left, false, grab});
     (void)player.Step();
     status = FindStatusGump(GetPlayer().GetSerial());
     if (status == nullptr || status->ScreenPosition() == start)
         state.SkipWithError("The status window was not dragged");
 }
-BENCHMARK(InterfaceFrame3D)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(InterfaceFrame3D)->Iterations(100)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace

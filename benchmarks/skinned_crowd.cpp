@@ -1,11 +1,13 @@
 // 50 dressed, animated characters skinned and drawn offscreen on Mesa, without shadows (argument 0) and with
-// projected shadows (1): a crowd's frame, measured against the cheapest frame (Frame3DMinimal) in the same run.
+// projected shadows (1): a crowd's frame, measured against the yardstick (QuadsOneByOne3D) in the same run.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "client3d/device/render_states.h"
 #include "data/equip_conv.h"
 #include "data/file_manager.h"
+#include "frame_counts_3d.h"
 #include "platform/gl/gl_frame_host.h"
 #include "support/files/sample_folder.h"
 #include "support3d/model_crowd.h"
@@ -28,21 +30,27 @@ void SkinnedCrowd(benchmark::State& state)
     EquipConvTable equipment;
     {
         SampleModels models{device};
+        // As the program's renderer does once its device starts: what the views put back is the whole target.
+        SetDeviceViewport({Rect::At({}, kScreen)});
         SceneContext context{device};
         context.options.shadows = state.range(0) != 0;
         CGrannyModelNode::shadowQuality = ShadowQuality::Projected;
         ModelCrowd crowd(models.manager, 50);
         crowd.Frame(context, 0.03);
+        host->PresentFrame();
+        FrameCounter counter(state.range(0) != 0 ? "SkinnedCrowd1" : "SkinnedCrowd0");
         for (auto _ : state) {
             device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
             device.BeginScene();
             crowd.Frame(context, 1.0 / 60);
             device.EndScene();
             host->PresentFrame();
+            counter.Add(&device);
         }
+        counter.Report(state);
     }
 }
 
 } // namespace
 
-BENCHMARK(SkinnedCrowd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SkinnedCrowd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

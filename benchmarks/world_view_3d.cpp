@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "client3d/device/render_states.h"
+#include "frame_counts_3d.h"
 #include "platform/gl/gl_frame_host.h"
 
 #include "support3d/town_3d.h"
@@ -23,6 +25,8 @@ struct BusyTown3D : Town3D {
             crowd.push_back(&Spawn(i % 2 == 0 ? SampleBody::kMan : SampleBody::kWoman,
                                    {SamplePlace::kStart.x - 9 + i % 10 * 2, SamplePlace::kStart.y - 4 + i / 10 * 2, 0},
                                    kEast));
+        // As the program's renderer does once its device starts: what the views put back is the whole target.
+        SetDeviceViewport({Rect::At({}, drawOn.GetTargetSize())});
         Frame();
     }
 
@@ -39,6 +43,7 @@ struct BusyTown3D : Town3D {
 
     std::vector<CMobile*> crowd;
     int steps = 0;
+    std::uint32_t frames = 0;
 };
 
 constexpr Size kScreen{800, 600};
@@ -58,6 +63,10 @@ std::unique_ptr<FrameHost> OpenHost(benchmark::State& state)
 void DrawFrame(FrameHost& host, BusyTown3D& town)
 {
     RenderDevice& device = *host.GetDevice();
+    // The town can stand still from one frame to the next, and a frame that is the same as the last is not drawn
+    // again. A state that changes no pixel differs every frame, so that each is drawn whole, as when anything in
+    // sight moves.
+    device.SetRenderState(RenderState::DitherEnable, ++town.frames % 2);
     device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
     device.BeginScene();
     town.Frame();
@@ -71,10 +80,16 @@ void TownFrame3D(benchmark::State& state)
     if (!host)
         return;
     BusyTown3D town(*host->GetDevice());
-    for (auto _ : state)
+    // The town's first frame was drawn as it was made; shown now, every frame after it begins afresh.
+    host->PresentFrame();
+    FrameCounter counter("TownFrame3D");
+    for (auto _ : state) {
         DrawFrame(*host, town);
+        counter.Add(host->GetDevice());
+    }
+    counter.Report(state);
 }
-BENCHMARK(TownFrame3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TownFrame3D)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void WalkingFrame3D(benchmark::State& state)
 {
@@ -82,11 +97,16 @@ void WalkingFrame3D(benchmark::State& state)
     if (!host)
         return;
     BusyTown3D town(*host->GetDevice());
+    // The town's first frame was drawn as it was made; shown now, every frame after it begins afresh.
+    host->PresentFrame();
+    FrameCounter counter("WalkingFrame3D");
     for (auto _ : state) {
         town.Walk();
         DrawFrame(*host, town);
+        counter.Add(host->GetDevice());
     }
+    counter.Report(state);
 }
-BENCHMARK(WalkingFrame3D)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WalkingFrame3D)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "client3d/scene/scene_view.h"
 #include "particles/ps_random.h"
@@ -244,6 +245,26 @@ void CTexturedQuadNode::DrawCorners(SceneContext& context, const Corners& corner
         std::swap(u0, u1);
     const DeviceColor diffuse = OpacityColor(opacity);
     const float z = position.z;
+    const int width = rect.right - rect.left + 1;
+    const int height = rect.bottom - rect.top + 1;
+    // A polygon whose sides touch the circle, inside the cell.
+    constexpr int kSides = 24;
+    const float reach = litRadius / std::cos(std::numbers::pi_v<float> / kSides);
+    if (litRadius > 0.0F && Has(SceneFlag::kBlendBrighten) &&
+        2.0F * reach <= static_cast<float>(std::min(width, height))) {
+        std::array<ScreenVertex, kSides> polygon{};
+        for (int i = 0; i < kSides; ++i) {
+            const float turn = 2.0F * std::numbers::pi_v<float> * static_cast<float>(i) / kSides;
+            // Where the corner lies across the cell, from 0 to 1 each way.
+            const float a = 0.5F + reach * std::cos(turn) / static_cast<float>(width);
+            const float b = 0.5F + reach * std::sin(turn) / static_cast<float>(height);
+            const float x = corners.x[0] + a * (corners.x[1] - corners.x[0]) + b * (corners.x[2] - corners.x[0]);
+            const float y = corners.y[0] + a * (corners.y[1] - corners.y[0]) + b * (corners.y[2] - corners.y[0]);
+            polygon[static_cast<std::size_t>(i)] = {x, y, z, 1.0F, diffuse, u0 + a * (u1 - u0), v0 + b * (v1 - v0)};
+        }
+        context.Device().Draw(Primitive::TriangleFan, std::span<const ScreenVertex>(polygon));
+        return;
+    }
     const std::array<ScreenVertex, 4> quad = {{
         {corners.x[0], corners.y[0], z, 1.0F, diffuse, u0, v0},
         {corners.x[1], corners.y[1], z, 1.0F, diffuse, u1, v0},

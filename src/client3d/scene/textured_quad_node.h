@@ -54,6 +54,10 @@ public:
     float alpha = 1.0F;
     float frameInterval = 1.0F / 30.0F;
     float repeatCount = 1.0F;
+    /// Where a cell's texels are black but within this many texels of the cell's centre, as a light's are, and
+    /// the sprite only brightens what it covers: there it is drawn as a polygon around that circle, since the
+    /// rest of the cell changes no pixel. 0 draws the whole cell.
+    float litRadius = 0.0F;
     std::uint16_t swayPhase = 0;
     bool sway = false;
 

@@ -41,6 +41,8 @@ struct SharedState {
     /// The textures whose texels changed since the last frame was shown.
     std::vector<GlTexture*> changed;
     std::uint64_t nextSerial = 1;
+    /// The serial of the texture that each unit holds on the card, 0 where that is not known.
+    std::array<std::uint64_t, kTextureStages> onUnit{};
 };
 
 struct UploadFormat {
@@ -86,6 +88,7 @@ public:
     {
         glGenTextures(1, &name_);
         glBindTexture(GL_TEXTURE_2D, name_);
+        shared_->onUnit = {};
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels_ - 1);
     }
 
@@ -130,6 +133,13 @@ public:
             shared_->watcher->BeforeTextureChange(*this);
         firstLevel_ = first;
         Changed({}, true);
+    }
+
+    /// Whether `Bind` has anything to send: texels that changed, or another sampling than the one applied.
+    bool NeedsBind(TextureFilter minFilter, TextureFilter magFilter, TextureFilter mipFilter,
+                   TextureAddress address) const
+    {
+        return !dirty_.IsEmpty() || !(SamplingFor(minFilter, magFilter, mipFilter, address) == applied_);
     }
 
     /// Binds it to the active unit, with the stage's sampling, after sending changed texels.
@@ -450,6 +460,230 @@ Rect ScreenAreaOfTexels(std::span<const ScreenVertex> vertices, std::span<const 
     return area.Intersect(bounds);
 }
 
+// A kept frame is drawn in batches. Its draws are taken in order; each joins the latest batch that draws exactly
+// as it does, where it may pass every draw in between: one that touches none of the same pixels, or one that
+// neither reads nor writes what the other writes (a draw that only lays depth, and one that paints colour without
+// a depth test). Clears end the batches. What the target shows is the same to the bit, with a handful of programs
+// and one draw for each batch, from buffers that are filled once a frame.
+
+/// Everything that decides what a draw puts on the target.
+struct DrawState {
+    std::array<std::uint32_t, static_cast<std::size_t>(RenderState::Count)> states{};
+    std::array<std::array<std::uint32_t, static_cast<std::size_t>(StageState::Count)>, kTextureStages> stages{};
+    std::array<GlTexture*, kTextureStages> textures{};
+    std::array<Matrix4, 3> transforms{};
+    Viewport viewport;
+    DirectionalLight light;
+    bool lightOn = false;
+    Material material;
+
+    std::uint32_t State(RenderState state) const { return states[static_cast<std::size_t>(state)]; }
+};
+
+/// What a draw does with the target's colour and depth.
+struct TargetAccess {
+    bool readsColor = false;
+    bool writesColor = false;
+    bool readsDepth = false;
+    bool writesDepth = false;
+};
+
+TargetAccess AccessOf(const DrawState& look)
+{
+    const auto source = static_cast<BlendFactor>(look.State(RenderState::SourceBlend));
+    const auto dest = static_cast<BlendFactor>(look.State(RenderState::DestBlend));
+    const auto readsTarget = [](BlendFactor factor) {
+        return factor == BlendFactor::DestColor || factor == BlendFactor::InvDestColor ||
+               factor == BlendFactor::DestAlpha || factor == BlendFactor::InvDestAlpha;
+    };
+    const bool blend = look.State(RenderState::AlphaBlendEnable) != 0;
+    // Blending zero of the new colour with all of the old leaves the colour as it is.
+    const bool keeps = blend && source == BlendFactor::Zero && dest == BlendFactor::One;
+    const bool depth = look.State(RenderState::ZEnable) != 0;
+    TargetAccess access;
+    access.writesColor = !keeps;
+    access.readsColor = blend && !keeps && (dest != BlendFactor::Zero || readsTarget(source));
+    access.readsDepth = depth && static_cast<CompareFunc>(look.State(RenderState::ZFunc)) != CompareFunc::Always;
+    access.writesDepth = depth && look.State(RenderState::ZWriteEnable) != 0;
+    return access;
+}
+
+/// Whether the order of two draws that touch the same pixels can change what those pixels show.
+bool OrderMatters(const TargetAccess& a, const TargetAccess& b)
+{
+    return (a.writesColor && (b.readsColor || b.writesColor)) || (b.writesColor && a.readsColor) ||
+           (a.writesDepth && (b.readsDepth || b.writesDepth)) || (b.writesDepth && a.readsDepth);
+}
+
+/// What is known of an alpha that the stages work with: always 1, always 0 or 1, or anything.
+enum class AlphaKind : std::uint8_t { One, Binary, Other };
+
+AlphaKind Product(AlphaKind a, AlphaKind b)
+{
+    if (a == AlphaKind::Other || b == AlphaKind::Other)
+        return AlphaKind::Other;
+    return a == AlphaKind::One && b == AlphaKind::One ? AlphaKind::One : AlphaKind::Binary;
+}
+
+/// The alpha that a stage's texture gives: 1 throughout for a texture without alpha, 0 or 1 for one bit of alpha
+/// read texel by texel; filtering or smaller levels mix them.
+AlphaKind TextureAlpha(const DrawState& look, std::size_t stage)
+{
+    const GlTexture* texture = look.textures[stage];
+    if (texture == nullptr)
+        return AlphaKind::One;
+    const PixelFormat format = texture->GetFormat();
+    if (format == PixelFormat::Rgb565 || format == PixelFormat::Rgb888)
+        return AlphaKind::One;
+    const auto filter = [&](StageState state) {
+        return static_cast<TextureFilter>(look.stages[stage][static_cast<std::size_t>(state)]);
+    };
+    const bool texelByTexel = filter(StageState::MinFilter) != TextureFilter::Linear &&
+                              filter(StageState::MagFilter) != TextureFilter::Linear &&
+                              (texture->GetMipLevels() == 1 || filter(StageState::MipFilter) == TextureFilter::None);
+    return format == PixelFormat::Argb1555 && texelByTexel ? AlphaKind::Binary : AlphaKind::Other;
+}
+
+/// The alpha that the stages give, as the stage program works it out, for vertex colours of `diffuse` alpha.
+AlphaKind AlphaOfStages(const DrawState& look, AlphaKind diffuse)
+{
+    const AlphaKind factor = look.State(RenderState::TextureFactor) >> 24 == 255 ? AlphaKind::One : AlphaKind::Other;
+    AlphaKind current = diffuse;
+    for (std::size_t stage = 0; stage < kShaderStages; ++stage) {
+        const auto& states = look.stages[stage];
+        const auto at = [&](StageState state) { return states[static_cast<std::size_t>(state)]; };
+        if (static_cast<TextureOp>(at(StageState::ColorOp)) == TextureOp::Disable)
+            break;
+        const auto argument = [&](std::uint32_t which) {
+            switch (static_cast<TextureArg>(which)) {
+            case TextureArg::Diffuse:
+                return diffuse;
+            case TextureArg::Current:
+                return current;
+            case TextureArg::Texture:
+                return TextureAlpha(look, stage);
+            case TextureArg::Factor:
+                break;
+            }
+            return factor;
+        };
+        const AlphaKind a = argument(at(StageState::AlphaArg1));
+        const AlphaKind b = argument(at(StageState::AlphaArg2));
+        switch (static_cast<TextureOp>(at(StageState::AlphaOp))) {
+        case TextureOp::Disable:
+            break;
+        case TextureOp::SelectArg1:
+            current = a;
+            break;
+        case TextureOp::SelectArg2:
+            current = b;
+            break;
+        case TextureOp::Modulate:
+        case TextureOp::Modulate2x:
+        case TextureOp::Modulate4x:
+            current = Product(a, b);
+            break;
+        case TextureOp::Add:
+            current = a == AlphaKind::One || b == AlphaKind::One ? AlphaKind::One : Product(a, b);
+            break;
+        }
+    }
+    return current;
+}
+
+/// Whether a draw of this kind of vertex comes out the same with either state. Vertices on the screen are not
+/// placed by the matrices, and only lit ones are lit.
+bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
+{
+    for (std::size_t i = 0; i < a.states.size(); ++i) {
+        const auto state = static_cast<RenderState>(i);
+        if (state == RenderState::DitherEnable || state == RenderState::ColorVertex)
+            continue;
+        if (kind != 2 &&
+            (state == RenderState::Lighting || state == RenderState::Ambient || state == RenderState::NormalizeNormals))
+            continue;
+        if (a.states[i] != b.states[i])
+            return false;
+    }
+    for (std::size_t stage = 0; stage < kShaderStages; ++stage) {
+        if (a.stages[stage] != b.stages[stage] || a.textures[stage] != b.textures[stage])
+            return false;
+    }
+    if (!(a.viewport == b.viewport))
+        return false;
+    if (kind != 0 && a.transforms != b.transforms)
+        return false;
+    return kind != 2 || (a.light == b.light && a.lightOn == b.lightOn && a.material == b.material);
+}
+
+/// Vertices transformed by the matrices that can be placed on the screen cheaply enough to sort them.
+constexpr std::size_t kMostPlacedVertices = 1024;
+
+/// The pixels that vertices transformed by the state's matrices can touch, with two to spare on each side; the
+/// whole viewport where any of them lies behind the eye or there are too many to place.
+template <class Vertex>
+Rect PlacedBounds(std::span<const Vertex> vertices, const DrawState& look)
+{
+    const Rect whole = look.viewport.area;
+    if (vertices.size() > kMostPlacedVertices)
+        return whole;
+    const Matrix4 all = look.transforms[static_cast<std::size_t>(TransformKind::World)] *
+                        look.transforms[static_cast<std::size_t>(TransformKind::View)] *
+                        look.transforms[static_cast<std::size_t>(TransformKind::Projection)];
+    const auto& m = all.m;
+    float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
+    for (const Vertex& v : vertices) {
+        // As the vertex shader reads the matrix: column by column.
+        const float x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
+        const float y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
+        const float w = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
+        if (!(w > 1e-6F) || !std::isfinite(x) || !std::isfinite(y))
+            return whole;
+        const float sx = x / w;
+        const float sy = y / w;
+        if (std::abs(sx) > 1e4F || std::abs(sy) > 1e4F)
+            return whole;
+        left = std::min(left, sx);
+        right = std::max(right, sx);
+        top = std::min(top, -sy);
+        bottom = std::max(bottom, -sy);
+    }
+    const auto width = static_cast<float>(whole.Width());
+    const auto height = static_cast<float>(whole.Height());
+    const auto column = [&](float at) { return static_cast<float>(whole.left) + (at + 1.0F) * 0.5F * width; };
+    const auto row = [&](float at) { return static_cast<float>(whole.top) + (at + 1.0F) * 0.5F * height; };
+    return Rect{static_cast<int>(std::floor(column(left))) - 2, static_cast<int>(std::floor(row(top))) - 2,
+                static_cast<int>(std::ceil(column(right))) + 2, static_cast<int>(std::ceil(row(bottom))) + 2}
+        .Intersect(whole);
+}
+
+/// A draw of the kept frame, with the state it goes out with and the pixels it can touch.
+struct SortedDraw {
+    const DrawCommand* draw = nullptr;
+    std::size_t look = 0;
+    Rect bounds;
+    std::size_t next = 0; ///< The next draw of its batch; 0 for none (the first draw heads a batch).
+};
+
+/// Draws that go out as one, or a clear between them.
+struct Batch {
+    const ClearCommand* clear = nullptr;
+    std::size_t look = 0;
+    int kind = 0;
+    bool lines = false;
+    TargetAccess access;
+    Rect bounds;
+    std::size_t first = 0; ///< The first and the last draw, by their place among the frame's draws.
+    std::size_t last = 0;
+    std::size_t indexStart = 0;
+    std::size_t indexCount = 0;
+};
+
+/// How many batches back a draw looks for one that it may join.
+constexpr std::size_t kMostBatchesPassed = 96;
+/// How many draws' pixels it compares its own with on the way.
+constexpr std::size_t kMostDrawsCompared = 768;
+
 class GlDevice final : public GlRenderDevice, private TextureWatcher {
 public:
     GlDevice(Size target, GLuint framebuffer, std::function<void()> present)
@@ -469,7 +703,7 @@ public:
         glDeleteProgram(copyProgram_);
         glDeleteVertexArrays(static_cast<GLsizei>(vertexArrays_.size()), vertexArrays_.data());
         glDeleteVertexArrays(1, &emptyArray_);
-        glDeleteBuffers(1, &vertexBuffer_);
+        glDeleteBuffers(static_cast<GLsizei>(vertexBuffers_.size()), vertexBuffers_.data());
         glDeleteBuffers(1, &indexBuffer_);
         glDeleteTextures(1, &backBufferTexture_);
     }
@@ -487,11 +721,14 @@ public:
         GLint largest = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
         maxTexture_ = {largest, largest};
-        glGenBuffers(1, &vertexBuffer_);
+        glGenBuffers(static_cast<GLsizei>(vertexBuffers_.size()), vertexBuffers_.data());
         glGenBuffers(1, &indexBuffer_);
         glGenVertexArrays(static_cast<GLsizei>(vertexArrays_.size()), vertexArrays_.data());
         glGenVertexArrays(1, &emptyArray_);
         DescribeVertices();
+        boundArray_ = vertexArrays_[2];
+        // Lit vertices carry no colour of their own: the attribute's constant value stands for it.
+        glVertexAttrib4f(1, 1.0F, 1.0F, 1.0F, 1.0F);
         glGenTextures(1, &backBufferTexture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -647,7 +884,8 @@ public:
         const auto [r, g, b, a] = Channels(color);
         glClearColor(r, g, b, a);
         glClearDepth(z);
-        glDepthMask(GL_TRUE);
+        DepthMask(true);
+        ColorMask(true);
         glEnable(GL_SCISSOR_TEST);
         const GLbitfield mask = ((flags & kClearTarget) != 0 ? GL_COLOR_BUFFER_BIT : 0U) |
                                 ((flags & kClearDepth) != 0 ? GL_DEPTH_BUFFER_BIT : 0U);
@@ -663,7 +901,6 @@ public:
         for (const Rect& rect : rects)
             clear(rect);
         ApplyScissor();
-        glDepthMask(State(RenderState::ZWriteEnable) != 0 ? GL_TRUE : GL_FALSE);
     }
 
     bool BeginScene() override { return true; }
@@ -687,22 +924,17 @@ public:
     {
         const int kind = static_cast<int>(vertices.index());
         const std::size_t count = std::visit([](const auto& list) { return list.size(); }, vertices);
-        std::string failure;
-        if (!UseProgram(CurrentSetup(), failure))
+        if (!PrepareDraw(kind))
             return;
-        // The back buffer's copy uses a program of its own between draws.
-        glUseProgram(stages_.program);
-        glBindVertexArray(vertexArrays_[static_cast<std::size_t>(kind)]);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[static_cast<std::size_t>(kind)]);
         std::visit(
             [](const auto& list) {
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size_bytes()), list.data(), GL_STREAM_DRAW);
             },
             vertices);
-        if (kind == 2)
-            glVertexAttrib4f(1, 1.0F, 1.0F, 1.0F, 1.0F);
-        ApplyStates(kind);
-        BindTextures();
+        ++counting_.uploads;
+        if (!indices.empty())
+            ++counting_.uploads;
         if (indices.empty()) {
             glDrawArrays(PrimitiveOf(primitive), 0, static_cast<GLsizei>(count));
             return;
@@ -740,26 +972,43 @@ public:
             return;
         // What is written back is no longer the last frame as it was kept.
         previousKept_ = false;
-        glActiveTexture(GL_TEXTURE0);
+        ActiveUnit(0);
         glBindTexture(GL_TEXTURE_2D, backBufferTexture_);
+        shared_->onUnit[0] = 0;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, target_.width, target_.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                      backBuffer_.data());
-        glDisable(GL_BLEND);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        Toggle(sent_.blend, GL_BLEND, false);
+        ColorMask(true);
+        Toggle(sent_.depthTest, GL_DEPTH_TEST, false);
+        Toggle(sent_.cull, GL_CULL_FACE, false);
+        PolygonMode(GL_FILL);
         glViewport(0, 0, target_.width, target_.height);
-        glUseProgram(copyProgram_);
+        sentViewport_.reset();
+        UseGlProgram(copyProgram_);
         glUniform1f(glGetUniformLocation(copyProgram_, "yScale"), upsideDown_ ? -1.0F : 1.0F);
-        glBindVertexArray(emptyArray_);
+        BindArray(emptyArray_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ApplyViewport();
     }
 
     void ShowAgain() override { shownAgain_ = true; }
+    GlFrameCounts GetLastFrameCounts() const override { return lastCounts_; }
+
+    std::vector<std::uint8_t> ReadShownFrame() override
+    {
+        const auto row = static_cast<std::size_t>(target_.width) * 3;
+        std::vector<std::uint8_t> read(row * static_cast<std::size_t>(target_.height));
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glReadPixels(0, 0, target_.width, target_.height, GL_RGB, GL_UNSIGNED_BYTE, read.data());
+        std::vector<std::uint8_t> rows(read.size());
+        for (int y = 0; y < target_.height; ++y)
+            std::memcpy(rows.data() + static_cast<std::size_t>(y) * row,
+                        read.data() + static_cast<std::size_t>(upsideDown_ ? y : target_.height - 1 - y) * row, row);
+        return rows;
+    }
 
     void Present() override
     {
@@ -779,6 +1028,7 @@ public:
         bytes_.Clear();
         mode_ = FrameMode::Open;
         ++frameNumber_;
+        lastCounts_ = std::exchange(counting_, {});
         for (GlTexture* texture : shared_->changed)
             texture->Shown();
         shared_->changed.clear();
@@ -818,52 +1068,25 @@ private:
         return true;
     }
 
-    void Do(const RenderStateChange& c)
-    {
-        states_[static_cast<std::size_t>(c.state)] = c.value;
-        dirty_ = true;
-    }
+    void Do(const RenderStateChange& c) { states_[static_cast<std::size_t>(c.state)] = c.value; }
     void Do(const StageStateChange& c)
     {
         stageStates_[static_cast<std::size_t>(c.stage)][static_cast<std::size_t>(c.state)] = c.value;
-        dirty_ = true;
     }
     void Do(const BoundTexture& c) { shared_->bound[static_cast<std::size_t>(c.stage)] = c.texture; }
-    void Do(const TransformChange& c)
-    {
-        transforms_[static_cast<std::size_t>(c.kind)] = c.matrix;
-        dirty_ = true;
-    }
+    void Do(const TransformChange& c) { transforms_[static_cast<std::size_t>(c.kind)] = c.matrix; }
     void Do(const Viewport& c)
     {
         viewport_ = c;
         ApplyViewport();
     }
-    void Do(const DirectionalLight& c)
-    {
-        light_ = c;
-        dirty_ = true;
-    }
-    void Do(const LightSwitch& c)
-    {
-        lightOn_ = c.on;
-        dirty_ = true;
-    }
-    void Do(const Material& c)
-    {
-        material_ = c;
-        dirty_ = true;
-    }
+    void Do(const DirectionalLight& c) { light_ = c; }
+    void Do(const LightSwitch& c) { lightOn_ = c.on; }
+    void Do(const Material& c) { material_ = c; }
     void Do(const ClearCommand& c)
     {
         if (!scissor_ || !scissor_->IsEmpty())
             DoClear(c.rects, c.flags, c.color, c.z);
-    }
-    void Do(const DrawCommand& c)
-    {
-        if (scissor_ && !c.bounds.Overlaps(*scissor_))
-            return;
-        DoDraw(c.primitive, VerticesOf(c, bytes_), IndicesOf(c, bytes_));
     }
 
     static VertexList VerticesOf(const DrawCommand& c, const FrameBytes& bytes)
@@ -1021,10 +1244,308 @@ private:
     {
         scissor_ = area;
         ApplyScissor();
-        for (const FrameCommand& command : frame_)
-            std::visit([this](const auto& c) { Do(c); }, command);
+        SortKept();
+        SendKeptVertices();
+        for (const Batch& batch : batches_) {
+            ApplyLook(looks_[batch.look]);
+            if (batch.clear != nullptr) {
+                Do(*batch.clear);
+                continue;
+            }
+            if (batch.indexCount == 0 || !PrepareDraw(batch.kind))
+                continue;
+            glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
+                           GL_UNSIGNED_INT,
+                           // The buffer's offsets are given where a pointer would be: that is how GL takes them.
+                           reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
+                               batch.indexStart * sizeof(std::uint32_t)));
+        }
+        // The device is left in the state that the frame's calls leave.
+        ApplyLook(looks_[lastLook_]);
         scissor_.reset();
         ApplyScissor();
+    }
+
+    /// The state of the device as it stands.
+    DrawState CurrentLook() const
+    {
+        DrawState look{states_, stageStates_, {}, transforms_, viewport_, light_, lightOn_, material_};
+        look.textures = shared_->bound;
+        return look;
+    }
+
+    void ApplyLook(const DrawState& look)
+    {
+        states_ = look.states;
+        stageStates_ = look.stages;
+        shared_->bound = look.textures;
+        transforms_ = look.transforms;
+        light_ = look.light;
+        lightOn_ = look.lightOn;
+        material_ = look.material;
+        if (!(viewport_ == look.viewport)) {
+            viewport_ = look.viewport;
+            ApplyViewport();
+        }
+    }
+
+    // Following the kept calls, the state that each draw and clear goes out with.
+    void Follow(DrawState& look, const RenderStateChange& c)
+    {
+        look.states[static_cast<std::size_t>(c.state)] = c.value;
+    }
+    void Follow(DrawState& look, const StageStateChange& c)
+    {
+        look.stages[static_cast<std::size_t>(c.stage)][static_cast<std::size_t>(c.state)] = c.value;
+    }
+    void Follow(DrawState& look, const BoundTexture& c)
+    {
+        look.textures[static_cast<std::size_t>(c.stage)] = c.texture;
+    }
+    void Follow(DrawState& look, const TransformChange& c)
+    {
+        look.transforms[static_cast<std::size_t>(c.kind)] = c.matrix;
+    }
+    void Follow(DrawState& look, const Viewport& c) { look.viewport = c; }
+    void Follow(DrawState& look, const DirectionalLight& c) { look.light = c; }
+    void Follow(DrawState& look, const LightSwitch& c) { look.lightOn = c.on; }
+    void Follow(DrawState& look, const Material& c) { look.material = c; }
+
+    /// The kept frame's draws in batches, in the order that they go out.
+    void SortKept()
+    {
+        looks_.clear();
+        sorted_.clear();
+        batches_.clear();
+        DrawState look = CurrentLook();
+        looks_.push_back(look);
+        // A placeholder, so that 0 can mean "no next draw".
+        sorted_.push_back({});
+        bool changed = false;
+        std::size_t current = 0; ///< The look that the calls so far leave.
+        std::size_t segment = 0; ///< The first batch since the last clear.
+        Unblended unblended;
+        const auto lookNow = [&] {
+            if (changed) {
+                looks_.push_back(look);
+                current = looks_.size() - 1;
+            }
+            changed = false;
+            return current;
+        };
+        for (const FrameCommand& command : frame_) {
+            if (const auto* clear = std::get_if<ClearCommand>(&command)) {
+                Batch batch;
+                batch.clear = clear;
+                batch.look = lookNow();
+                batches_.push_back(batch);
+                segment = batches_.size();
+                continue;
+            }
+            if (const auto* draw = std::get_if<DrawCommand>(&command)) {
+                if (scissor_ && !draw->bounds.Overlaps(*scissor_))
+                    continue;
+                const std::size_t at = WithoutBlending(lookNow(), *draw, unblended);
+                Rect bounds = draw->bounds;
+                if (draw->kind == 1)
+                    bounds = PlacedBounds(std::get<1>(VerticesOf(*draw, bytes_)), looks_[at]);
+                else if (draw->kind == 2)
+                    bounds = PlacedBounds(std::get<2>(VerticesOf(*draw, bytes_)), looks_[at]);
+                sorted_.push_back({draw, at, bounds, 0});
+                Place(sorted_.size() - 1, segment);
+                continue;
+            }
+            std::visit(
+                [&](const auto& c) {
+                    using Command = std::decay_t<decltype(c)>;
+                    if constexpr (!std::is_same_v<Command, ClearCommand> && !std::is_same_v<Command, DrawCommand>) {
+                        Follow(look, c);
+                        changed = true;
+                    }
+                },
+                command);
+        }
+        lastLook_ = lookNow();
+    }
+
+    /// The look that a draw last went out with in place of another, blending turned off.
+    struct Unblended {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        AlphaKind diffuse = AlphaKind::Other;
+        bool any = false;
+    };
+
+    /// Blending the picture by its own alpha is the same as not blending where every alpha is 1, and the same as
+    /// leaving out the pixels of alpha 0 where every alpha is 0 or 1 and no depth is written. Such a draw goes out
+    /// unblended, with the look at `at` changed so; it then reads nothing of the target and sorts more freely.
+    std::size_t WithoutBlending(std::size_t at, const DrawCommand& draw, Unblended& last)
+    {
+        const DrawState& look = looks_[at];
+        if (look.State(RenderState::AlphaBlendEnable) == 0 ||
+            static_cast<BlendFactor>(look.State(RenderState::SourceBlend)) != BlendFactor::SourceAlpha ||
+            static_cast<BlendFactor>(look.State(RenderState::DestBlend)) != BlendFactor::InvSourceAlpha)
+            return at;
+        const AlphaKind diffuse = DiffuseAlpha(draw, look);
+        if (last.any && last.from == at && last.diffuse == diffuse)
+            return last.to;
+        const AlphaKind alpha = AlphaOfStages(look, diffuse);
+        DrawState plain = look;
+        plain.states[static_cast<std::size_t>(RenderState::AlphaBlendEnable)] = 0;
+        if (alpha == AlphaKind::Binary) {
+            const bool writesDepth =
+                look.State(RenderState::ZEnable) != 0 && look.State(RenderState::ZWriteEnable) != 0;
+            if (writesDepth || look.State(RenderState::AlphaTestEnable) != 0)
+                return at;
+            plain.states[static_cast<std::size_t>(RenderState::AlphaTestEnable)] = 1;
+            plain.states[static_cast<std::size_t>(RenderState::AlphaFunc)] =
+                static_cast<std::uint32_t>(CompareFunc::Greater);
+            plain.states[static_cast<std::size_t>(RenderState::AlphaRef)] = 0;
+        } else if (alpha != AlphaKind::One) {
+            return at;
+        }
+        looks_.push_back(plain);
+        last = {at, looks_.size() - 1, diffuse, true};
+        return last.to;
+    }
+
+    /// The alpha of the colours that the draw's vertices bring.
+    AlphaKind DiffuseAlpha(const DrawCommand& draw, const DrawState& look) const
+    {
+        const auto ofColours = [](const auto& vertices) {
+            AlphaKind kind = AlphaKind::One;
+            for (const auto& v : vertices) {
+                const std::uint32_t alpha = v.diffuse >> 24;
+                if (alpha == 0)
+                    kind = AlphaKind::Binary;
+                else if (alpha != 255)
+                    return AlphaKind::Other;
+            }
+            return kind;
+        };
+        if (draw.kind == 0)
+            return ofColours(std::get<0>(VerticesOf(draw, bytes_)));
+        if (draw.kind == 1)
+            return ofColours(std::get<1>(VerticesOf(draw, bytes_)));
+        // Lit vertices take the material's alpha; unlit ones are white.
+        if (look.State(RenderState::Lighting) == 0 || look.material.diffuse[3] == 1.0F)
+            return AlphaKind::One;
+        return look.material.diffuse[3] == 0.0F ? AlphaKind::Binary : AlphaKind::Other;
+    }
+
+    /// Puts the draw into the latest batch since `segment` that draws as it does and that it may move up to, or
+    /// into a batch of its own after the others.
+    void Place(std::size_t at, std::size_t segment)
+    {
+        const SortedDraw& draw = sorted_[at];
+        const DrawState& look = looks_[draw.look];
+        const TargetAccess access = AccessOf(look);
+        const bool lines = draw.draw->primitive == Primitive::LineList;
+        std::size_t compared = 0;
+        for (std::size_t b = batches_.size(); b > segment && batches_.size() - b < kMostBatchesPassed; --b) {
+            Batch& batch = batches_[b - 1];
+            if (batch.kind == draw.draw->kind && batch.lines == lines &&
+                DrawsAlike(looks_[batch.look], look, batch.kind)) {
+                sorted_[batch.last].next = at;
+                batch.last = at;
+                batch.bounds = batch.bounds.Union(draw.bounds);
+                return;
+            }
+            if (!OrderMatters(batch.access, access) || !batch.bounds.Overlaps(draw.bounds))
+                continue;
+            bool touches = false;
+            for (std::size_t d = batch.first; d != 0 && !touches; d = sorted_[d].next) {
+                touches = sorted_[d].bounds.Overlaps(draw.bounds);
+                ++compared;
+            }
+            if (touches || compared > kMostDrawsCompared)
+                break;
+        }
+        Batch batch;
+        batch.look = draw.look;
+        batch.kind = draw.draw->kind;
+        batch.lines = lines;
+        batch.access = access;
+        batch.bounds = draw.bounds;
+        batch.first = at;
+        batch.last = at;
+        batches_.push_back(batch);
+    }
+
+    /// Fills the buffers once for the whole frame: the vertices as they were kept, and for each batch the
+    /// triangles or lines of its draws, one after the other.
+    void SendKeptVertices()
+    {
+        batchIndices_.clear();
+        for (Batch& batch : batches_) {
+            if (batch.clear != nullptr)
+                continue;
+            batch.indexStart = batchIndices_.size();
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next)
+                AppendPrimitives(*sorted_[d].draw);
+            batch.indexCount = batchIndices_.size() - batch.indexStart;
+        }
+        if (batchIndices_.empty())
+            return;
+        const auto send = [this](std::size_t kind, const auto& arena) {
+            if (arena.empty())
+                return;
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[kind]);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(arena.size() * sizeof(arena[0])), arena.data(),
+                         GL_STREAM_DRAW);
+            ++counting_.uploads;
+        };
+        send(0, bytes_.screen);
+        send(1, bytes_.colored);
+        send(2, bytes_.lit);
+        // Every vertex layout draws from the same index buffer.
+        BindArray(vertexArrays_[0]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
+                     batchIndices_.data(), GL_STREAM_DRAW);
+        ++counting_.uploads;
+    }
+
+    /// The draw's triangles, each with its corners in the order that GL takes them from a strip or a fan, or its
+    /// lines, as indices into the frame's vertices of its kind. A triangle with a corner past the draw's vertices
+    /// is left out.
+    void AppendPrimitives(const DrawCommand& draw)
+    {
+        const std::span<const std::uint16_t> indices = IndicesOf(draw, bytes_);
+        const std::size_t count = indices.empty() ? draw.count : indices.size();
+        const auto base = static_cast<std::uint32_t>(draw.vertices);
+        const auto corner = [&](std::size_t i) -> std::uint32_t {
+            return indices.empty() ? static_cast<std::uint32_t>(i) : indices[i];
+        };
+        const auto add = [&](std::initializer_list<std::size_t> corners) {
+            for (const std::size_t i : corners) {
+                if (corner(i) >= draw.count)
+                    return;
+            }
+            for (const std::size_t i : corners)
+                batchIndices_.push_back(base + corner(i));
+        };
+        switch (draw.primitive) {
+        case Primitive::TriangleList:
+            for (std::size_t i = 0; i + 2 < count; i += 3)
+                add({i, i + 1, i + 2});
+            break;
+        case Primitive::LineList:
+            for (std::size_t i = 0; i + 1 < count; i += 2)
+                add({i, i + 1});
+            break;
+        case Primitive::TriangleStrip:
+            for (std::size_t i = 0; i + 2 < count; ++i) {
+                if (i % 2 == 0)
+                    add({i, i + 1, i + 2});
+                else
+                    add({i + 1, i, i + 2});
+            }
+            break;
+        case Primitive::TriangleFan:
+            for (std::size_t i = 1; i + 1 < count; ++i)
+                add({0, i, i + 1});
+            break;
+        }
     }
 
     void ApplyScissor()
@@ -1088,9 +1609,10 @@ private:
     void ApplyViewport()
     {
         const Rect& area = viewport_.area;
+        if (sentViewport_ == area)
+            return;
+        sentViewport_ = area;
         glViewport(area.left, RowOf(area), area.Width(), area.Height());
-        depthKind_ = -1;
-        dirty_ = true;
     }
 
     void SetDefaults()
@@ -1137,63 +1659,228 @@ private:
                                   reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
         };
         glBindVertexArray(vertexArrays_[0]);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[0]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         attribute(0, 4, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), offsetof(ScreenVertex, x));
         attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ScreenVertex), offsetof(ScreenVertex, diffuse));
         attribute(2, 2, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), offsetof(ScreenVertex, u));
         glBindVertexArray(vertexArrays_[1]);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[1]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         attribute(0, 3, GL_FLOAT, GL_FALSE, sizeof(ColoredVertex), offsetof(ColoredVertex, x));
         attribute(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ColoredVertex), offsetof(ColoredVertex, diffuse));
         attribute(2, 2, GL_FLOAT, GL_FALSE, sizeof(ColoredVertex), offsetof(ColoredVertex, u));
         glBindVertexArray(vertexArrays_[2]);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[2]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         attribute(0, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), offsetof(LitVertex, x));
         attribute(2, 2, GL_FLOAT, GL_FALSE, sizeof(LitVertex), offsetof(LitVertex, u));
         attribute(3, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), offsetof(LitVertex, nx));
     }
 
+    /// What the card was last given of the fixed pipeline; -1 or 0 where that is not known.
+    struct PipelineSent {
+        int blend = -1;
+        GLenum source = 0;
+        GLenum dest = 0;
+        int depthTest = -1;
+        GLenum depthFunc = 0;
+        int depthMask = -1;
+        int cull = -1;
+        GLenum frontFace = 0;
+        GLenum polygon = 0;
+        int colorMask = -1;
+        double nearDepth = -1;
+        double farDepth = -1;
+    };
+
+    /// What a program was last given of its uniforms: uniforms belong to a program and stay with it.
+    struct UniformsSent {
+        int kind = -1;
+        GLint alphaReference = -1;
+        std::optional<Rect> area;
+        std::optional<std::array<Matrix4, 3>> transforms;
+        std::optional<std::uint32_t> factor;
+        bool lit = false;
+        DirectionalLight light;
+        bool lightOn = false;
+        Material material;
+        std::array<std::uint32_t, 4> lighting{}; ///< Lighting, Ambient, NormalizeNormals, SpecularEnable.
+    };
+
+    void Toggle(int& known, GLenum capability, bool on)
+    {
+        if (known == static_cast<int>(on))
+            return;
+        known = static_cast<int>(on);
+        on ? glEnable(capability) : glDisable(capability);
+        sentState_ = true;
+    }
+    void DepthMask(bool on)
+    {
+        if (sent_.depthMask == static_cast<int>(on))
+            return;
+        sent_.depthMask = static_cast<int>(on);
+        glDepthMask(on ? GL_TRUE : GL_FALSE);
+        sentState_ = true;
+    }
+    void ColorMask(bool on)
+    {
+        if (sent_.colorMask == static_cast<int>(on))
+            return;
+        sent_.colorMask = static_cast<int>(on);
+        const GLboolean mask = on ? GL_TRUE : GL_FALSE;
+        glColorMask(mask, mask, mask, mask);
+        sentState_ = true;
+    }
+    void PolygonMode(GLenum mode)
+    {
+        if (std::exchange(sent_.polygon, mode) == mode)
+            return;
+        glPolygonMode(GL_FRONT_AND_BACK, mode);
+        sentState_ = true;
+    }
+    void UseGlProgram(GLuint program)
+    {
+        if (std::exchange(usedProgram_, program) == program)
+            return;
+        glUseProgram(program);
+        sentState_ = true;
+    }
+    void BindArray(GLuint array)
+    {
+        if (std::exchange(boundArray_, array) == array)
+            return;
+        glBindVertexArray(array);
+        sentState_ = true;
+    }
+    void ActiveUnit(int unit)
+    {
+        if (std::exchange(activeUnit_, unit) == unit)
+            return;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    }
+
+    /// Everything a draw of this kind of vertex needs, sent where the card does not have it yet: the program, the
+    /// vertex layout, the pipeline's states, the uniforms and the textures. False where no program can be built.
+    bool PrepareDraw(int kind)
+    {
+        // A draw that blends none of its colour into the target and tests no alpha lays depth only: it goes out
+        // with the colour masked, unblended, and a program that reads no texture.
+        depthOnly_ = State(RenderState::AlphaBlendEnable) != 0 && State(RenderState::AlphaTestEnable) == 0 &&
+                     static_cast<BlendFactor>(State(RenderState::SourceBlend)) == BlendFactor::Zero &&
+                     static_cast<BlendFactor>(State(RenderState::DestBlend)) == BlendFactor::One;
+        std::string failure;
+        StageSetup setup;
+        if (!depthOnly_)
+            setup = CurrentSetup();
+        if (!UseProgram(setup.Normalized(), failure))
+            return false;
+        UseGlProgram(stages_.program);
+        BindArray(vertexArrays_[static_cast<std::size_t>(kind)]);
+        ColorMask(!depthOnly_);
+        ApplyStates(kind);
+        if (!depthOnly_)
+            BindTextures();
+        ++counting_.draws;
+        if (std::exchange(sentState_, false))
+            ++counting_.stateChanges;
+        return true;
+    }
+
     void ApplyStates(int kind)
     {
         // Vertices already on the screen carry their final depth; the others are placed in the viewport's range.
-        if (kind != depthKind_) {
-            depthKind_ = kind;
-            if (kind == 0)
-                glDepthRange(0.0, 1.0);
-            else
-                glDepthRange(viewport_.minZ, viewport_.maxZ);
+        const double nearDepth = kind == 0 ? 0.0 : viewport_.minZ;
+        const double farDepth = kind == 0 ? 1.0 : viewport_.maxZ;
+        if (nearDepth != sent_.nearDepth || farDepth != sent_.farDepth) {
+            sent_.nearDepth = nearDepth;
+            sent_.farDepth = farDepth;
+            glDepthRange(nearDepth, farDepth);
+            sentState_ = true;
         }
-        if (kind != programKind_) {
-            programKind_ = kind;
+        UniformsSent& sent = *uniformsSent_;
+        if (sent.kind != kind) {
+            sent.kind = kind;
             glUniform1i(stages_.kind, kind);
+            sentState_ = true;
         }
-        if (!std::exchange(dirty_, false))
-            return;
-        ApplyPipelineStates();
-        ApplyTransforms();
-        ApplyLighting();
-        ApplyStageUniforms();
+        ApplyPipelineStates(sent);
+        if (sent.area != viewport_.area) {
+            sent.area = viewport_.area;
+            ApplyScreen();
+        }
+        // The matrices place only vertices that are not on the screen already, and the light lights only the lit.
+        if (kind != 0 && sent.transforms != transforms_) {
+            sent.transforms = transforms_;
+            ApplyTransforms();
+        }
+        if (kind == 2) {
+            const std::array<std::uint32_t, 4> lighting = {State(RenderState::Lighting), State(RenderState::Ambient),
+                                                           State(RenderState::NormalizeNormals),
+                                                           State(RenderState::SpecularEnable)};
+            if (!sent.lit || !(sent.light == light_) || sent.lightOn != lightOn_ || !(sent.material == material_) ||
+                sent.lighting != lighting) {
+                sent.lit = true;
+                sent.light = light_;
+                sent.lightOn = lightOn_;
+                sent.material = material_;
+                sent.lighting = lighting;
+                ApplyLighting();
+            }
+        }
+        const std::uint32_t factor = State(RenderState::TextureFactor);
+        if (sent.factor != factor) {
+            sent.factor = factor;
+            glUniform4fv(stages_.factor, 1, Channels(factor).data());
+            sentState_ = true;
+        }
     }
 
-    void ApplyPipelineStates()
+    void ApplyPipelineStates(UniformsSent& uniforms)
     {
-        const auto toggle = [](GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); };
-        toggle(GL_BLEND, State(RenderState::AlphaBlendEnable) != 0);
-        glBlendFunc(BlendFactorOf(State(RenderState::SourceBlend)), BlendFactorOf(State(RenderState::DestBlend)));
-        toggle(GL_DEPTH_TEST, State(RenderState::ZEnable) != 0);
-        glDepthFunc(CompareOf(State(RenderState::ZFunc)));
-        glDepthMask(State(RenderState::ZWriteEnable) != 0 ? GL_TRUE : GL_FALSE);
+        Toggle(sent_.blend, GL_BLEND, State(RenderState::AlphaBlendEnable) != 0 && !depthOnly_);
+        const GLenum source = BlendFactorOf(State(RenderState::SourceBlend));
+        const GLenum dest = BlendFactorOf(State(RenderState::DestBlend));
+        if (source != sent_.source || dest != sent_.dest) {
+            sent_.source = source;
+            sent_.dest = dest;
+            glBlendFunc(source, dest);
+            sentState_ = true;
+        }
+        Toggle(sent_.depthTest, GL_DEPTH_TEST, State(RenderState::ZEnable) != 0);
+        const GLenum depthFunc = CompareOf(State(RenderState::ZFunc));
+        if (std::exchange(sent_.depthFunc, depthFunc) != depthFunc) {
+            glDepthFunc(depthFunc);
+            sentState_ = true;
+        }
+        DepthMask(State(RenderState::ZWriteEnable) != 0);
         // Windings are as they look on the screen, in both systems.
         const auto cull = static_cast<CullMode>(State(RenderState::CullMode));
-        toggle(GL_CULL_FACE, cull != CullMode::None);
-        glCullFace(GL_BACK);
-        glFrontFace((cull == CullMode::Clockwise) != upsideDown_ ? GL_CCW : GL_CW);
+        Toggle(sent_.cull, GL_CULL_FACE, cull != CullMode::None);
+        const GLenum front = (cull == CullMode::Clockwise) != upsideDown_ ? GL_CCW : GL_CW;
+        if (std::exchange(sent_.frontFace, front) != front) {
+            glCullFace(GL_BACK);
+            glFrontFace(front);
+            sentState_ = true;
+        }
         const auto fill = static_cast<FillMode>(State(RenderState::FillMode));
-        glPolygonMode(GL_FRONT_AND_BACK, fill == FillMode::Point       ? GL_POINT
-                                         : fill == FillMode::Wireframe ? GL_LINE
-                                                                       : GL_FILL);
-        glUniform1i(stages_.alphaReference, static_cast<GLint>(State(RenderState::AlphaRef)));
+        PolygonMode(fill == FillMode::Point ? GL_POINT : fill == FillMode::Wireframe ? GL_LINE : GL_FILL);
+        const auto reference = static_cast<GLint>(State(RenderState::AlphaRef));
+        if (std::exchange(uniforms.alphaReference, reference) != reference) {
+            glUniform1i(stages_.alphaReference, reference);
+            sentState_ = true;
+        }
+    }
+
+    void ApplyScreen()
+    {
+        glUniform1f(stages_.yScale, upsideDown_ ? -1.0F : 1.0F);
+        const Rect& area = viewport_.area;
+        glUniform4f(stages_.screen, static_cast<float>(area.left), static_cast<float>(area.top),
+                    2.0F / static_cast<float>(std::max(area.Width(), 1)),
+                    2.0F / static_cast<float>(std::max(area.Height(), 1)));
+        sentState_ = true;
     }
 
     void ApplyTransforms()
@@ -1207,11 +1894,7 @@ private:
         glUniformMatrix4fv(stages_.transform, 1, GL_FALSE, all.m.data());
         glUniformMatrix4fv(stages_.worldView, 1, GL_FALSE, worldView.m.data());
         glUniformMatrix4fv(stages_.view, 1, GL_FALSE, view.m.data());
-        glUniform1f(stages_.yScale, upsideDown_ ? -1.0F : 1.0F);
-        const Rect& area = viewport_.area;
-        glUniform4f(stages_.screen, static_cast<float>(area.left), static_cast<float>(area.top),
-                    2.0F / static_cast<float>(std::max(area.Width(), 1)),
-                    2.0F / static_cast<float>(std::max(area.Height(), 1)));
+        sentState_ = true;
     }
 
     void ApplyLighting()
@@ -1230,9 +1913,8 @@ private:
         glUniform4fv(stages_.ambient, 1, Channels(State(RenderState::Ambient)).data());
         glUniform1i(stages_.normalize, State(RenderState::NormalizeNormals) != 0 ? 1 : 0);
         glUniform1i(stages_.specular, State(RenderState::SpecularEnable) != 0 ? 1 : 0);
+        sentState_ = true;
     }
-
-    void ApplyStageUniforms() { glUniform4fv(stages_.factor, 1, Channels(State(RenderState::TextureFactor)).data()); }
 
     /// The stages as they stand, with the textures now bound.
     StageSetup CurrentSetup() const
@@ -1255,8 +1937,7 @@ private:
         return setup.Normalized();
     }
 
-    /// Makes the program built for this setup current, building it the first time. Uniforms belong to a program,
-    /// so a change of program sends them all again.
+    /// Makes the program built for this setup the stages' program, building it the first time.
     bool UseProgram(const StageSetup& setup, std::string& failure)
     {
         auto found = programs_.find(setup);
@@ -1267,23 +1948,32 @@ private:
         if (found->second.program == stages_.program)
             return true;
         stages_ = found->second;
-        glUseProgram(stages_.program);
-        dirty_ = true;
-        programKind_ = -1;
+        uniformsSent_ = &programUniforms_[stages_.program];
+        ++counting_.programSwitches;
         return true;
     }
 
+    /// Binds what each stage draws with where its unit holds another texture or the texture has something to send.
     void BindTextures()
     {
         for (int stage = 0; stage < kShaderStages; ++stage) {
             GlTexture* texture = shared_->bound[static_cast<std::size_t>(stage)];
             if (texture == nullptr)
                 continue;
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(stage));
-            texture->Bind(static_cast<TextureFilter>(Stage(stage, StageState::MinFilter)),
-                          static_cast<TextureFilter>(Stage(stage, StageState::MagFilter)),
-                          static_cast<TextureFilter>(Stage(stage, StageState::MipFilter)),
-                          static_cast<TextureAddress>(Stage(stage, StageState::Address)));
+            const auto minFilter = static_cast<TextureFilter>(Stage(stage, StageState::MinFilter));
+            const auto magFilter = static_cast<TextureFilter>(Stage(stage, StageState::MagFilter));
+            const auto mipFilter = static_cast<TextureFilter>(Stage(stage, StageState::MipFilter));
+            const auto address = static_cast<TextureAddress>(Stage(stage, StageState::Address));
+            std::uint64_t& onUnit = shared_->onUnit[static_cast<std::size_t>(stage)];
+            if (onUnit == texture->GetSerial() && !texture->NeedsBind(minFilter, magFilter, mipFilter, address))
+                continue;
+            if (onUnit != texture->GetSerial())
+                ++counting_.textureChanges;
+            ActiveUnit(stage);
+            texture->Bind(minFilter, magFilter, mipFilter, address);
+            // Binding made this unit the active one's; a texture made since may have taken another unit's place.
+            onUnit = texture->GetSerial();
+            sentState_ = true;
         }
     }
 
@@ -1300,7 +1990,7 @@ private:
     GLuint copyProgram_ = 0;
     std::array<GLuint, 3> vertexArrays_{};
     GLuint emptyArray_ = 0;
-    GLuint vertexBuffer_ = 0;
+    std::array<GLuint, 3> vertexBuffers_{}; ///< One for each kind of vertex.
     GLuint indexBuffer_ = 0;
     GLuint backBufferTexture_ = 0;
 
@@ -1311,9 +2001,15 @@ private:
     DirectionalLight light_;
     bool lightOn_ = false;
     Material material_;
-    bool dirty_ = true;
-    int depthKind_ = -1;
-    int programKind_ = -1;
+    PipelineSent sent_;
+    std::map<GLuint, UniformsSent> programUniforms_;
+    UniformsSent* uniformsSent_ = nullptr;
+    std::optional<Rect> sentViewport_;
+    GLuint usedProgram_ = 0;
+    GLuint boundArray_ = 0;
+    int activeUnit_ = 0;
+    bool sentState_ = false; ///< Whether any state went to the card since the last draw.
+    bool depthOnly_ = false; ///< Whether the draw being sent lays depth only.
 
     bool recording_ = false;
     std::vector<StateChange> recorded_;
@@ -1339,6 +2035,13 @@ private:
     StartState previousStart_;
     bool previousKept_ = false;
     std::optional<Rect> scissor_;
+    std::vector<DrawState> looks_;
+    std::size_t lastLook_ = 0;
+    std::vector<SortedDraw> sorted_;
+    std::vector<Batch> batches_;
+    std::vector<std::uint32_t> batchIndices_;
+    GlFrameCounts counting_;
+    GlFrameCounts lastCounts_;
 };
 
 } // namespace

@@ -6,11 +6,27 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render_device.h"
 
+/// What a shown frame cost the device in calls to the card.
+struct GlFrameCounts {
+    int draws = 0;           ///< Draw calls.
+    int programSwitches = 0; ///< Changes of the shader program.
+    int stateChanges = 0;    ///< Draws that went out with some state other than the draw before them had.
+    int textureChanges = 0;  ///< Textures bound to a unit that held another.
+    int uploads = 0;         ///< Vertex and index buffers filled.
+};
+
 class GlRenderDevice : public RenderDevice {
 public:
+    /// The counts of the last frame that was shown.
+    virtual GlFrameCounts GetLastFrameCounts() const = 0;
+    /// The last frame shown, 8 bits of red, green and blue a pixel, row by row from the top; for comparing
+    /// pictures to the bit.
+    virtual std::vector<std::uint8_t> ReadShownFrame() = 0;
+
     /// The window lost what it showed: the next frame is shown even where it is the same as the one before.
     virtual void ShowAgain() = 0;
 };

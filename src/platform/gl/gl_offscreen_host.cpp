@@ -7,6 +7,7 @@
 #include "platform/gl/gl_device.h"
 #include "platform/gl/gl_frame_host.h"
 #include "platform/gl/gl_framebuffer.h"
+#include "platform/gl/raster_threads.h"
 #include "platform/window.h"
 
 namespace {
@@ -166,6 +167,7 @@ private:
 
 std::unique_ptr<FrameHost> OpenOffscreenGlHost(Size size, std::string& failure)
 {
+    LimitSoftwareRasterThreads();
     auto host = std::make_unique<OffscreenHost>(size);
     if (!host->Open(failure))
         return nullptr;

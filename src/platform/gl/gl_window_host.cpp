@@ -5,6 +5,7 @@
 
 #include "platform/gl/gl_device.h"
 #include "platform/gl/gl_frame_host.h"
+#include "platform/gl/raster_threads.h"
 #include "platform/sdl_events.h"
 #include "platform/sdl_full_screen.h"
 #include "platform/sdl_icon.h"
@@ -190,5 +191,6 @@ private:
 
 std::unique_ptr<FrameHost> OpenGlWindowHost()
 {
+    LimitSoftwareRasterThreads();
     return std::make_unique<GlWindowHost>();
 }

@@ -311,3 +311,53 @@ TEST_F(SceneFixture, AViewLightsItsNodesWithItsPresetAndTheLightingSwitch)
         EXPECT_EQ(draw.State(RenderState::Lighting), c.coloredLighting ? 1U : 0U);
     }
 }
+
+TEST_F(SceneFixture, ALightPoolCoversOnlyTheCircleOfItsCellThatItLights)
+{
+    auto texture = device.CreateTexture({128, 128}, PixelFormat::Argb8888, false);
+    CSceneView view(10);
+    view.SetMainView(true);
+    view.InitViewport(0, 0, 800, 600);
+    CTexturedQuadNode pool(texture.get(), {16, 4, 4, 0, 0, 32, 32});
+    pool.flags = (pool.flags & ~SceneFlag::kBlendAlpha) | SceneFlag::kBlendBrighten;
+    pool.scale = 9;
+    pool.position = {400, 300, 0.5F};
+    pool.SetFrame(5);
+    const auto drawn = [&](float radius) {
+        pool.litRadius = radius;
+        device.draws.clear();
+        view.AttachObject(&pool);
+        view.Render(context);
+        EXPECT_EQ(device.draws.size(), 1U);
+        return device.draws.empty() ? RecordedDraw{} : device.draws[0];
+    };
+    const RecordedDraw whole = drawn(0);
+    ASSERT_EQ(whole.screenVertices.size(), 4U);
+    const ScreenVertex& topLeft = whole.screenVertices[0];
+    const ScreenVertex& bottomRight = whole.screenVertices[3];
+
+    const RecordedDraw circle = drawn(15.8F);
+    EXPECT_EQ(circle.primitive, Primitive::TriangleFan);
+    ASSERT_EQ(circle.screenVertices.size(), 24U);
+    double area = 0;
+    for (std::size_t i = 0; i < 24; ++i) {
+        const ScreenVertex& v = circle.screenVertices[i];
+        const ScreenVertex& next = circle.screenVertices[(i + 1) % 24];
+        area += (v.x * next.y - next.x * v.y) / 2;
+        // Inside the cell, with the texel that the whole cell shows there.
+        const float across = (v.x - topLeft.x) / (bottomRight.x - topLeft.x);
+        const float down = (v.y - topLeft.y) / (bottomRight.y - topLeft.y);
+        EXPECT_GE(across, 0.0F);
+        EXPECT_LE(across, 1.0F);
+        EXPECT_NEAR(v.u, topLeft.u + across * (bottomRight.u - topLeft.u), 1e-5F);
+        EXPECT_NEAR(v.v, topLeft.v + down * (bottomRight.v - topLeft.v), 1e-5F);
+        // No nearer the cell's centre than the lit circle: its sides touch it.
+        const float texelsOut = std::hypot(across - 0.5F, down - 0.5F) * 32;
+        EXPECT_GE(texelsOut, 15.8F);
+    }
+    const double quad = (bottomRight.x - topLeft.x) * (bottomRight.y - topLeft.y);
+    EXPECT_LT(std::abs(area), 0.8 * quad);
+
+    // A circle that the cell cannot hold leaves the whole cell.
+    EXPECT_EQ(drawn(16.5F).screenVertices.size(), 4U);
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <numbers>
@@ -366,3 +367,101 @@ TEST_F(OffscreenGl, AFrameLikeTheLastShowsWhatDrawingItWholeWould)
 }
 
 } // namespace
+
+namespace {
+
+std::uint32_t HalfSeen(int x, int y)
+{
+    return (x + y) % 2 == 0 ? 0x80FF8000 : 0xFF0080FF;
+}
+
+Rect Shrunk(const Rect& area, int by)
+{
+    return {area.left + by, area.top + by, area.right - by, area.bottom - by};
+}
+
+/// Quads in a fan and in a strip as well as in lists, to the same corners.
+void DrawQuadAs(RenderDevice& device, Rect area, DeviceColor color, float z, Primitive primitive)
+{
+    const auto l = static_cast<float>(area.left);
+    const auto t = static_cast<float>(area.top);
+    const auto r = static_cast<float>(area.right);
+    const auto b = static_cast<float>(area.bottom);
+    if (primitive == Primitive::TriangleFan) {
+        const std::array<ScreenVertex, 4> fan = {{{l, t, z, 1, color, 0, 0},
+                                                  {r, t, z, 1, color, 1, 0},
+                                                  {r, b, z, 1, color, 1, 1},
+                                                  {l, b, z, 1, color, 0, 1}}};
+        device.Draw(primitive, std::span<const ScreenVertex>(fan));
+    } else if (primitive == Primitive::TriangleStrip) {
+        const std::array<ScreenVertex, 4> strip = {{{l, t, z, 1, color, 0, 0},
+                                                    {r, t, z, 1, color, 1, 0},
+                                                    {l, b, z, 1, color, 0, 1},
+                                                    {r, b, z, 1, color, 1, 1}}};
+        device.Draw(primitive, std::span<const ScreenVertex>(strip));
+    } else {
+        DrawScreenQuad(device, area, color, z);
+    }
+}
+
+} // namespace
+
+TEST_F(OffscreenGl, AFrameDrawnInBatchesShowsWhatDrawingItCallByCallWould)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const auto texture = MakeTexture(*device, {2, 2}, PixelFormat::Argb8888, FourColours);
+    const auto halfSeen = MakeTexture(*device, {2, 2}, PixelFormat::Argb8888, HalfSeen);
+    const auto set = [&](RenderState state, auto value) {
+        device->SetRenderState(state, static_cast<std::uint32_t>(value));
+    };
+    // Depth laid without colour, pictures blended over the frame without a depth test, and now and then a quad
+    // that is hidden where the depth was laid before it, so that some draws must keep their order.
+    const auto scene = [&] {
+        for (int i = 0; i < 24; ++i) {
+            const Rect place = Rect::At({i * 7 % 48, i * 11 % 48}, {16, 16});
+            set(RenderState::AlphaBlendEnable, 1);
+            set(RenderState::SourceBlend, BlendFactor::Zero);
+            set(RenderState::DestBlend, BlendFactor::One);
+            set(RenderState::ZEnable, 1);
+            set(RenderState::ZWriteEnable, 1);
+            device->SetTexture(0, nullptr);
+            DrawScreenQuad(*device, Shrunk(place, 4), 0xFFFFFFFF, 0.3F);
+
+            set(RenderState::ZEnable, 0);
+            set(RenderState::SourceBlend, BlendFactor::SourceAlpha);
+            set(RenderState::DestBlend, BlendFactor::InvSourceAlpha);
+            device->SetTexture(0, i % 3 == 0 ? halfSeen.get() : texture.get());
+            DrawQuadAs(*device, place, 0xFFFFFFFF, 0.5F, static_cast<Primitive>(i % 3));
+            if (i % 4 == 3) {
+                set(RenderState::ZEnable, 1);
+                set(RenderState::ZWriteEnable, 0);
+                set(RenderState::AlphaBlendEnable, 0);
+                device->SetTexture(0, nullptr);
+                DrawScreenQuad(*device, Shrunk(place, -6), i % 8 == 3 ? kRed : 0xFF00FF00, 0.5F);
+            }
+        }
+        host->PresentFrame();
+    };
+    // After a clear of the colour alone a frame is drawn as it comes.
+    host->PresentFrame();
+    device->Clear({}, kClearTarget, 0xFF101010, 1.0F);
+    device->Clear({}, kClearDepth, 0, 1.0F);
+    scene();
+    const std::vector<std::uint8_t> inOrder = gl->ReadShownFrame();
+    const GlFrameCounts callByCall = gl->GetLastFrameCounts();
+
+    device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
+    scene();
+    const std::vector<std::uint8_t> batched = gl->ReadShownFrame();
+    const GlFrameCounts kept = gl->GetLastFrameCounts();
+
+    EXPECT_EQ(batched, inOrder);
+    EXPECT_EQ(callByCall.draws, 24 * 2 + 6);
+    EXPECT_LE(kept.draws, callByCall.draws / 2);
+    EXPECT_LT(kept.programSwitches, callByCall.programSwitches / 2);
+    // The vertices and the indices of the whole frame, once.
+    EXPECT_LE(kept.uploads, 2);
+    // Something did show.
+    EXPECT_NE(std::count(batched.begin(), batched.end(), std::uint8_t{0x10}), static_cast<long>(batched.size()));
+}

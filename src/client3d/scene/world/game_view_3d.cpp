@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "client3d/scene/world/world_geometry.h"
@@ -43,6 +44,33 @@ constexpr int kLastLightId = 99;
 /// A new pool's size, until the light pass sizes it by its light's shape.
 constexpr float kLightPoolScale = 10.0F;
 constexpr int kShutInHeight = 4;
+
+/// How far from its cell's centre the farthest lit texel of the light pools' cells lies, with a texel and a half
+/// more for the texel's own size and for filtering; 0 where that cannot be read, and the whole cells are drawn.
+float LitRadiusOfLightCells(DeviceTexture* pool)
+{
+    constexpr int kCellsAcross = 4;
+    if (pool == nullptr || pool->GetFormat() != PixelFormat::Argb8888)
+        return 0.0F;
+    const Size size = pool->GetSize();
+    if (size.width < kCellsAcross * kLightCellSide || size.height < kCellsAcross * kLightCellSide)
+        return 0.0F;
+    const LockedPixels texels = pool->Lock();
+    float farthest = -1.0F;
+    for (int y = 0; texels.bits != nullptr && y < kCellsAcross * kLightCellSide; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(texels.bits) +
+                                                                 static_cast<std::ptrdiff_t>(y) * texels.pitch);
+        for (int x = 0; x < kCellsAcross * kLightCellSide; ++x) {
+            if ((row[x] & 0xFFFFFF) == 0)
+                continue;
+            const float dx = static_cast<float>(x % kLightCellSide) + 0.5F - kLightCellSide / 2.0F;
+            const float dy = static_cast<float>(y % kLightCellSide) + 0.5F - kLightCellSide / 2.0F;
+            farthest = std::max(farthest, std::hypot(dx, dy));
+        }
+    }
+    pool->Unlock();
+    return farthest < 0.0F ? 0.0F : farthest + 1.5F;
+}
 constexpr float kVignetteScale = 0.016129032F;
 constexpr int kDeathMessageFrame = 15;
 constexpr int kDeathFadeFrames = 32;
@@ -119,6 +147,7 @@ CGameView3D::CGameView3D(const Textures& textures, Size screen)
     : textures_(textures), screen_(screen), cellOrder_(BuildCellOrder(kVisibleCells3D)), light_(textures.white)
 {
     view_.flags |= SceneFlag::kClearToBackground;
+    lightPoolRadius_ = LitRadiusOfLightCells(textures.lightPool);
     SetGameViewSize(size_.width);
     // The server's level may have come before the view: on entering the world it is sent once and not again.
     if (const Environment* environment = Environment::Find())
@@ -263,6 +292,7 @@ void CGameView3D::DrawLightPools(WorldFrame3D& frame)
             quad->frameInterval = 0.125F;
             quad->SetFrame(4);
             quad->scale = kLightPoolScale;
+            quad->litRadius = lightPoolRadius_;
             lightQuads_.push_back(std::move(quad));
         }
         CTexturedQuadNode& quad = *lightQuads_[used++];

@@ -146,5 +146,7 @@ private:
     Serial highlightedItem_ = 0;
     Serial pointedMobile_ = 0;
     std::vector<std::unique_ptr<CTexturedQuadNode>> lightQuads_;
+    /// How far the lit texels of a light pool's cell reach from its centre; 0 draws the whole cell.
+    float lightPoolRadius_ = 0.0F;
     std::optional<Ticks> lastFrameAt_;
 };
