@@ -249,6 +249,13 @@ void KretdBarks::ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_v
     Show(nullptr, shown);
 }
 
+void KretdBarks::ShowCentredText(HueId hue, SpeechFont font, std::u16string_view text)
+{
+    const OverheadText shown{.text = CUnicodeString(text), .wide = true, .hue = hue, .font = static_cast<int>(font)};
+    JournalBark(shown);
+    Show(nullptr, shown, std::nullopt, true);
+}
+
 void KretdBarks::ShowItemInfo(CTileObject& item, const OverheadText& title, std::u16string_view line)
 {
     // The core asks an object for its texts only once it has had one: so that a description is kept when the server
@@ -262,7 +269,8 @@ void KretdBarks::ShowItemInfo(CTileObject& item, const OverheadText& title, std:
     Show(&item, title, line);
 }
 
-void KretdBarks::Show(CTileObject* object, const OverheadText& text, std::optional<std::u16string_view> line)
+void KretdBarks::Show(CTileObject* object, const OverheadText& text, std::optional<std::u16string_view> line,
+                      bool centred)
 {
     Prune();
     std::optional<ClickAnchor> clicked;
@@ -271,9 +279,9 @@ void KretdBarks::Show(CTileObject* object, const OverheadText& text, std::option
     // A click in the game view names the object in the world, where it stands.
     if (clicked && (!clicked->element || clicked->element.Get() == Interface().gameViewElement))
         clicked.reset();
-    Pile* pile = FindPile(object, clicked ? clicked->element.Get() : nullptr);
+    Pile* pile = FindPile(object, clicked ? clicked->element.Get() : nullptr, centred);
     if (pile == nullptr) {
-        piles_.push_back({.owner = object, .ownerless = object == nullptr, .barks = {}});
+        piles_.push_back({.owner = object, .ownerless = object == nullptr, .centred = centred, .barks = {}});
         pile = &piles_.back();
         if (clicked) {
             pile->anchored = true;
@@ -387,16 +395,17 @@ std::vector<CInterfaceBarkGump*> KretdBarks::BarksOf(const CTileObject* object) 
     return barks;
 }
 
-KretdBarks::Pile* KretdBarks::FindPile(const CTileObject* object, const CElement* anchor)
+KretdBarks::Pile* KretdBarks::FindPile(const CTileObject* object, const CElement* anchor, bool centred)
 {
-    return const_cast<Pile*>(std::as_const(*this).FindPile(object, anchor));
+    return const_cast<Pile*>(std::as_const(*this).FindPile(object, anchor, centred));
 }
 
-const KretdBarks::Pile* KretdBarks::FindPile(const CTileObject* object, const CElement* anchor) const
+const KretdBarks::Pile* KretdBarks::FindPile(const CTileObject* object, const CElement* anchor, bool centred) const
 {
     for (const Pile& pile : piles_) {
         const bool owned = object == nullptr ? pile.ownerless : (!pile.ownerless && pile.owner.Get() == object);
-        if (owned && (anchor == nullptr ? !pile.anchored : (pile.anchored && pile.anchor.Get() == anchor)))
+        if (owned && pile.centred == centred &&
+            (anchor == nullptr ? !pile.anchored : (pile.anchored && pile.anchor.Get() == anchor)))
             return &pile;
     }
     return nullptr;
@@ -420,6 +429,10 @@ void KretdBarks::Restack(Pile& pile)
         RestackOverWindow(pile);
         return;
     }
+    if (pile.centred) {
+        RestackCentred(pile);
+        return;
+    }
     const Rect view = GameViewRect();
     const Rect box = GetBarkBox(view);
     const CTileObject* object = pile.owner.Get();
@@ -430,6 +443,19 @@ void KretdBarks::Restack(Pile& pile)
     const Point anchor = picture != nullptr ? picture->GetTextAnchor() + toScreen : Point{box.left, box.bottom};
     Place(pile, StackBarks(SizesOf(pile), anchor, box), [&](CInterfaceBarkGump& bark, Point at) {
         bark.x = pile.ownerless ? box.left : at.x;
+        bark.y = at.y;
+    });
+}
+
+void KretdBarks::RestackCentred(Pile& pile)
+{
+    // The newest stands with its middle on the view's, the older ones above it.
+    const Rect view = Rect::At(GetGameWindowScreenPos(), GameViewRect().GetSize());
+    const Rect box = GetBarkBox(view);
+    const Point centre = view.Center();
+    const int below = pile.barks.empty() ? 0 : pile.barks.front()->height - pile.barks.front()->height / 2;
+    Place(pile, StackBarks(SizesOf(pile), {centre.x, centre.y + below}, box), [](CInterfaceBarkGump& bark, Point at) {
+        bark.x = at.x;
         bark.y = at.y;
     });
 }

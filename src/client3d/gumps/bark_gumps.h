@@ -96,6 +96,9 @@ public:
 
     void ShowSystemText(HueId hue, SpeechFont font, std::string_view text) override;
     void ShowWideSystemText(HueId hue, SpeechFont font, std::u16string_view text) override;
+    /// A text of no object in the middle of the game view, piled apart from the system's messages at its lower left,
+    /// and kept in the journal as they are.
+    void ShowCentredText(HueId hue, SpeechFont font, std::u16string_view text);
     /// Replaces the description the item shows, if any.
     void ShowItemInfo(CTileObject& item, const OverheadText& title, std::u16string_view line);
     void JournalLineAdded(const JournalEntry& newest) override;
@@ -107,6 +110,8 @@ private:
     struct Pile {
         WeakHandle<CTileObject> owner;
         bool ownerless = false;
+        /// Texts of no object that stand in the middle of the game view.
+        bool centred = false;
         /// The texts that a click in a window asked for pile up over the clicked point, apart from those in the
         /// world.
         bool anchored = false;
@@ -116,12 +121,14 @@ private:
     };
 
     /// With a line, the item's description.
-    void Show(CTileObject* object, const OverheadText& text, std::optional<std::u16string_view> line = {});
+    void Show(CTileObject* object, const OverheadText& text, std::optional<std::u16string_view> line = {},
+              bool centred = false);
     /// The pile in the world, or the one over that element.
-    Pile* FindPile(const CTileObject* object, const CElement* anchor = nullptr);
-    const Pile* FindPile(const CTileObject* object, const CElement* anchor = nullptr) const;
+    Pile* FindPile(const CTileObject* object, const CElement* anchor = nullptr, bool centred = false);
+    const Pile* FindPile(const CTileObject* object, const CElement* anchor = nullptr, bool centred = false) const;
     void Restack(Pile& pile);
     void RestackOverWindow(Pile& pile);
+    void RestackCentred(Pile& pile);
     static std::vector<Size> SizesOf(const Pile& pile);
     /// Puts each bark where `places` says, through `put`; the oldest, for which there is no place, go.
     static void Place(Pile& pile, const std::vector<Point>& places,

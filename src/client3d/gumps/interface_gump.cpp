@@ -422,8 +422,7 @@ void CloseGumpsKeepPersistent()
     constexpr int kKept[] = {60002, 60006, 60007, 60014, 60015, 60017, 1605000, 1605005};
     // The window that holds the world's view has no id of its own, and closing it would take the world, and the
     // death fade that it draws, with it.
-    CElement* view = Interface().gameViewElement;
-    const CElement* viewWindow = view != nullptr ? view->GetRoot() : nullptr;
+    const CElement* viewWindow = GetGameViewWindow();
     DeleteTopLevelWhere([&](const CElement& e) {
         return std::find(std::begin(kKept), std::end(kKept), e.id) == std::end(kKept) &&
                !IsGumpOfKind(e, &CInterfaceGump::IsRadarGump) && &e != viewWindow;

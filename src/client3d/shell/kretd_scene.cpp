@@ -7,6 +7,7 @@
 
 #include "base/report.h"
 #include "client3d/device/renderer.h"
+#include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/character_preview.h"
 #include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/scene/model_manager.h"
@@ -137,6 +138,10 @@ void KretdScene::OpenGameView(Size screen)
     view->zoomChanged = [](float zoom, float limit) {
         FollowZoomWithSliders(zoom, limit);
         FollowZoomWithUpdateRange(zoom, limit);
+    };
+    view->showCentredText = [](HueId hue, SpeechFont font, std::u16string_view text) {
+        if (auto* barks = dynamic_cast<KretdBarks*>(OverheadTextUi::Find()))
+            barks->ShowCentredText(hue, font, text);
     };
     CMap3DElement* map = MapElement();
     if (map == nullptr && InterfaceState::Find() != nullptr)

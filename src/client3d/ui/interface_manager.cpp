@@ -355,6 +355,12 @@ Point GetGameWindowScreenPos()
     return view != nullptr ? view->ScreenPosition() : Point{};
 }
 
+const CElement* GetGameViewWindow()
+{
+    CElement* view = Interface().gameViewElement;
+    return view != nullptr ? view->GetRoot() : nullptr;
+}
+
 Point GetMousePosition()
 {
     return Interface().pointer.mouse;

@@ -215,6 +215,9 @@ void BroadcastValue(CElement* element, const CElementValue& value);
 Point GetMousePosition();
 /// The screen position of the element that shows the 3D world; (0, 0) without one.
 Point GetGameWindowScreenPos();
+/// The top-level window that holds the element that shows the 3D world, if any. It lives as long as the interface:
+/// the sweeps that close windows leave it.
+const CElement* GetGameViewWindow();
 
 // --- Closing ---
 void DeleteAllTopLevel();

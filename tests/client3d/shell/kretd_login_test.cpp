@@ -57,6 +57,7 @@
 #include "session/desktop/desktop.h"
 #include "session/login/login_data.h"
 #include "session/login/logout.h"
+#include "session/macros/macro.h"
 #include "session/startup/system_survey.h"
 #include "settings/player_files.h"
 #include "settings/server_settings.h"
@@ -907,6 +908,15 @@ TEST_F(KretdInTown, DyingDarkensTheWorldSaysSoAndBringsItBackUnderTheVignetteTel
 
     ASSERT_TRUE(WaitUntil(said, 2000));
     const Ticks spoke = GetTimeMs();
+    // In the middle of the view, not among the system's messages at its lower left.
+    const CElement* bark = nullptr;
+    for (const CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (e->IsBarkGump() && static_cast<const CInterfaceBarkGump*>(e)->shown.text == message)
+            bark = e;
+    ASSERT_NE(bark, nullptr);
+    const Point middle = Rect::At(GetGameWindowScreenPos(), view->GetViewSize()).Center();
+    EXPECT_NEAR(bark->x + bark->width / 2, middle.x, 1);
+    EXPECT_NEAR(bark->y + bark->height / 2, middle.y, 1);
     EXPECT_TRUE(server.Received(PacketId::DeathScreen).empty());
     ASSERT_TRUE(WaitUntil([this] { return !server.Received(PacketId::DeathScreen).empty(); }, 2000));
     const Ticks ended = GetTimeMs();
@@ -925,6 +935,28 @@ TEST_F(KretdInTown, DyingDarkensTheWorldSaysSoAndBringsItBackUnderTheVignetteTel
     ASSERT_NE(view->deathVignette, nullptr);
     EXPECT_TRUE(std::ranges::any_of(
         frame, [view](const RecordedDraw& draw) { return draw.textures[0] == view->deathVignette; }));
+}
+
+TEST_F(KretdInTown, TheMacroThatClosesTheWindowsClosesThemAllButTheOneThatShowsTheWorld)
+{
+    EnterTown();
+    const CElement* viewWindow = Interface().gameViewElement->GetRoot();
+    std::vector<WeakHandle<CElement>> closable;
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (e->closable && e->IsInterfaceGump() && e != viewWindow)
+            closable.emplace_back(e);
+    ASSERT_GE(closable.size(), 2U) << "the paperdoll and the radar";
+    const Key f9 = static_cast<Key>(static_cast<int>(Key::F1) + 8);
+    Macros::Get().list = {{f9, {}, {{MacroActionType::CloseGumps}}}};
+    Post(KeyEvent{.key = f9});
+    Post(KeyEvent{.key = f9, .down = false});
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::none_of(closable, [](const auto& e) { return bool(e); }); }));
+    RunPass();
+    ASSERT_NE(Interface().gameViewElement, nullptr);
+    EXPECT_EQ(Interface().gameViewElement->GetRoot(), viewWindow);
+    EXPECT_NE(CGameView3D::Find(), nullptr);
+    ASSERT_FALSE(fixture.host->frames.empty());
+    EXPECT_GT(fixture.host->frames.back().size(), 100U) << "land, statics and figures";
 }
 
 TEST_F(KretdInTown, TheServersDarkestLightDarkensTheViewAndADarkerOneIsTakenAsTheDarkest)

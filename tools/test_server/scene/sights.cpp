@@ -92,7 +92,7 @@ void MountOrDismount(Scene& scene)
 
 void AddSights(Scene& scene)
 {
-    OnNumber(scene, ".light", "0 to 30: from day to night", 22,
+    OnNumber(scene, ".light", "0 to 31: from day to night (0 to 30 in client)", 22,
              [&scene](int level) { scene.Send(BeginPacket(PacketId::GlobalLight).U8(level)); });
     OnNumber(scene, ".time", "0 to 23: set the hour", 12,
              [&scene](int hour) { scene.Send(BeginPacket(PacketId::GameTime).U8(hour)); });

@@ -125,7 +125,9 @@ void KretdMacroWindows::SetWindowMinimized(MacroWindow window, bool minimized)
 
 void KretdMacroWindows::CloseAllWindows()
 {
-    DeleteClosedGumps();
+    // Every closable window but the one of the world's view: without it the world would stay black.
+    const CElement* viewWindow = GetGameViewWindow();
+    DeleteTopLevelWhere([viewWindow](const CElement& e) { return e.IsInterfaceGump() && &e != viewWindow; });
 }
 
 bool KretdMacroWindows::IsOnScreen(const CDrawable& object) const

@@ -15,7 +15,6 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "seam/commerce_ui.h"
-#include "seam/text_ui.h"
 #include "settings/game_window.h"
 #include "settings/world_view_settings.h"
 #include "world/housing/design_tools.h"
@@ -536,8 +535,8 @@ void CGameView3D::TickDeathVignette()
     if (deathCountdown_ <= 0)
         return;
     ++deathCountdown_;
-    if (deathCountdown_ == kDeathMessageFrame)
-        TextUi::Get().ShowWideSystemText(kSystemHue, kSystemFont, GetClilocString(kDeathMessage));
+    if (deathCountdown_ == kDeathMessageFrame && showCentredText)
+        showCentredText(kSystemHue, kSystemFont, GetClilocString(kDeathMessage));
     if (deathCountdown_ >= kDeathFadeFrames) {
         deathCountdown_ = 0;
         SendPacket(BuildDeathScreenReply(DeathScreenReply::FadeEnded));

@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "base/ids.h"
 #include "base/singleton.h"
 #include "base/weak_handle.h"
 #include "client3d/scene/scene_view.h"
@@ -120,6 +122,8 @@ public:
     bool showHiddenTiles = false;
     /// Told of every zoom that is set, with the farthest there is: the interface moves its zoom sliders.
     std::function<void(float zoom, float limit)> zoomChanged;
+    /// Shows a text in the middle of the view, as the interface shows a text over the world: the death's message.
+    std::function<void(HueId hue, SpeechFont font, std::u16string_view text)> showCentredText;
 
 private:
     void FollowPlayer();
