@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -143,6 +144,30 @@ TEST(Mixer, WithoutASoundDeviceOneLineSaysSo)
     EXPECT_TRUE(said.starts_with("There is no sound device (")) << said;
     EXPECT_TRUE(said.ends_with("): the game plays without sound.\n")) << said;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
+TEST(Mixer, ADeviceThatOpensSaysNothingAndLeavesAlsasOwnMessagesAsTheyWere)
+{
+    // A device that takes everything and plays nowhere, on any machine.
+    const TempFolder folder;
+    folder.Write("asound.conf", "pcm.default { type null }\n");
+    const ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedVariable configuration("ALSA_CONFIG_PATH", folder / "asound.conf");
+    testing::internal::CaptureStderr();
+    const std::shared_ptr<Mixer> mixer = OpenSystemMixer();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_NE(mixer, nullptr);
+
+    void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(alsa, nullptr);
+    using Open = int (*)(void**, const char*, int, int);
+    const auto open = reinterpret_cast<Open>(dlsym(alsa, "snd_pcm_open"));
+    ASSERT_NE(open, nullptr);
+    void* pcm = nullptr;
+    testing::internal::CaptureStderr();
+    EXPECT_NE(open(&pcm, "nosuch", 0, 0), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Unknown PCM nosuch"), std::string::npos);
+    dlclose(alsa);
 }
 
 TEST(Opener, TakesOnlyWebAddressesAndHandsThemOverAsOneArgument)
