@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -129,20 +130,51 @@ TEST(Registry, KeepsOtherValuesWhenOneIsReplaced)
     EXPECT_EQ(ReadRegistryValue("Other"), std::nullopt);
 }
 
+namespace {
+
+/// The system's mixer, opened on ALSA with only `configuration`; what it printed goes to `said`.
+std::shared_ptr<Mixer> OpenMixerOnAlsa(std::string_view configuration, std::string& said)
+{
+    const TempFolder folder;
+    folder.Write("asound.conf", configuration);
+    const ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedVariable path("ALSA_CONFIG_PATH", folder / "asound.conf");
+    testing::internal::CaptureStderr();
+    std::shared_ptr<Mixer> mixer = OpenSystemMixer();
+    said = testing::internal::GetCapturedStderr();
+    return mixer;
+}
+
+} // namespace
+
 TEST(Mixer, WithoutASoundDeviceOneLineSaysSo)
 {
     // An empty configuration has no default device, whatever the machine's sound cards.
-    const TempFolder folder;
-    folder.Write("asound.conf", "");
-    const ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
-    const ScopedVariable configuration("ALSA_CONFIG_PATH", folder / "asound.conf");
-    testing::internal::CaptureStderr();
-    const std::shared_ptr<Mixer> mixer = OpenSystemMixer();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(mixer, nullptr);
+    std::string said;
+    EXPECT_EQ(OpenMixerOnAlsa("", said), nullptr);
     EXPECT_TRUE(said.starts_with("There is no sound device (")) << said;
     EXPECT_TRUE(said.ends_with("): the game plays without sound.\n")) << said;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
+TEST(Mixer, ADeviceThatOpensSaysNothingAndLeavesAlsasOwnMessagesAsTheyWere)
+{
+    // A device that takes everything and plays nowhere, on any machine.
+    std::string said;
+    const std::shared_ptr<Mixer> mixer = OpenMixerOnAlsa("pcm.default { type null }\n", said);
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_EQ(said, "");
+
+    void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(alsa, nullptr);
+    using Open = int (*)(void**, const char*, int, int);
+    const auto open = reinterpret_cast<Open>(dlsym(alsa, "snd_pcm_open"));
+    ASSERT_NE(open, nullptr);
+    void* pcm = nullptr;
+    testing::internal::CaptureStderr();
+    EXPECT_NE(open(&pcm, "nosuch", 0, 0), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Unknown PCM nosuch"), std::string::npos);
+    dlclose(alsa);
 }
 
 TEST(Opener, TakesOnlyWebAddressesAndHandsThemOverAsOneArgument)

@@ -26,12 +26,24 @@ TEST(SampleData, EveryRunWritesTheSameBytesAndNoNumberIsGivenTwice)
     EXPECT_EQ(std::system(("diff -rq '" + SampleDataFolder() + "' '" + scratch / "data" + "'").c_str()), 0);
 }
 
-TEST(SampleData, AFolderThatCannotBeWrittenIsAFailure)
+TEST(SampleData, ANameThatIsNoFolderIsRefusedAndNothingIsWritten)
 {
     const TempFolder scratch;
     scratch.Write("taken", "a file");
-    EXPECT_FALSE(Generate(scratch / "taken", scratch));
-    EXPECT_NE(scratch.Read("errors").find("Cannot write '" + scratch / "taken"), std::string::npos);
+    std::filesystem::create_symlink(scratch / "nowhere", scratch / "link");
+    const struct {
+        std::string name, said;
+    } cases[] = {
+        {"taken", "'" + scratch / "taken" + "' is a file, not a folder, so nothing was written."},
+        {"taken/data", "Cannot make the folder '" + scratch / "taken/data" + "' ("},
+        {"link", "'" + scratch / "link" + "' is a link to '" + scratch / "nowhere" + "', which does not exist, so "},
+    };
+    for (const auto& [name, said] : cases) {
+        EXPECT_FALSE(Generate(scratch / name, scratch)) << name;
+        EXPECT_NE(scratch.Read("errors").find(said), std::string::npos) << scratch.Read("errors");
+    }
+    EXPECT_EQ(scratch.Read("taken"), "a file");
+    EXPECT_FALSE(std::filesystem::exists(scratch / "nowhere"));
 }
 
 TEST(SampleData, AFolderOfOtherFilesIsLeftAloneAndOneThatItMadeIsRenewed)
@@ -48,6 +60,11 @@ TEST(SampleData, AFolderOfOtherFilesIsLeftAloneAndOneThatItMadeIsRenewed)
         return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
     };
     EXPECT_EQ(count(scratch / "home"), 1);
+    // A fresh account's home folder holds hidden files only.
+    scratch.Write("fresh/.profile", "mine");
+    EXPECT_FALSE(Generate(scratch / "fresh", scratch));
+    EXPECT_NE(scratch.Read("errors").find("such as '.profile'"), std::string::npos) << scratch.Read("errors");
+    EXPECT_EQ(count(scratch / "fresh"), 1);
 
     // A folder that it made, after a game has been played in it, is written again over what the game left.
     ASSERT_EQ(std::system(("cp -r --sparse=always '" + SampleDataFolder() + "' '" + scratch / "data'").c_str()), 0);

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        CheckSampleFolder(argv[1]);
+        PrepareSampleFolder(argv[1]);
         SampleData data;
         SampleContent::AddAll(data);
         data.Write(argv[1]);

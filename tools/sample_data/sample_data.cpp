@@ -183,11 +183,28 @@ void SampleData::WriteAtlasPlans(const std::string& folder) const
     WriteOutputFile(path("anim256.bin"), animation.frames);
 }
 
-void CheckSampleFolder(const std::string& folder)
+void PrepareSampleFolder(const std::string& folder)
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    if (!fs::is_directory(folder, error) || fs::exists(fs::path(folder) / kSampleFolderMark, error))
+    const fs::file_status status = fs::status(folder, error);
+    if (!fs::exists(status) && fs::is_symlink(fs::symlink_status(folder, error))) {
+        ReportFatal("'%s' is a link to '%s', which does not exist, so nothing was written. Make that folder first, or "
+                    "name another one.",
+                    folder.c_str(), fs::read_symlink(folder, error).c_str());
+    }
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        ReportFatal(
+            "'%s' is a file, not a folder, so nothing was written. Name a folder that does not exist yet, or an "
+            "empty one.",
+            folder.c_str());
+    }
+    if (!fs::is_directory(status)) {
+        if (fs::create_directories(folder, error); error)
+            ReportFatal("Cannot make the folder '%s' (%s).", folder.c_str(), error.message().c_str());
+        return;
+    }
+    if (fs::exists(fs::path(folder) / kSampleFolderMark, error))
         return;
     fs::directory_iterator entries(folder, error);
     if (error)

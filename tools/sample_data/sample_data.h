@@ -13,8 +13,9 @@ using Paintings = std::vector<Painting>;
 inline constexpr const char* kSampleFolderMark = ".sample-data";
 
 /// Refuses, by `ReportFatal`, a folder that holds files but was not made by `SampleData::Write`: it may be a home
-/// folder or a real data folder, whose files must not be overwritten. A folder that does not exist yet is fine.
-void CheckSampleFolder(const std::string& folder);
+/// folder or a real data folder, whose files must not be overwritten. Also a file, and a link that leads nowhere. A
+/// folder that does not exist yet is made, so that a name that cannot be one is refused before the data is made.
+void PrepareSampleFolder(const std::string& folder);
 
 /// A line of a table of gump art: one picture, or several that take the ids from `id` on.
 struct GumpArtLine {

@@ -9,6 +9,8 @@
 
 namespace {
 
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
 void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                      const char* /*format*/, ...)
 {
@@ -16,20 +18,19 @@ void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 
 /// ALSA's library prints its own errors on stderr, eight lines on a machine without a sound card, while SDL looks for a
 /// device; SDL reports the failure to us anyway. SDL loads the library at run time, so it is loaded here first, as the
-/// same instance, and kept loaded, so that its error handler stays ours.
-void SilenceAlsa()
+/// same instance, and kept loaded, so that the handler set here is the one SDL's calls meet. Null is ALSA's own, which
+/// prints. Nothing happens where the library is missing.
+void SetAlsaErrorHandler(AlsaErrorHandler handler)
 {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (alsa == nullptr)
-        return;
-    if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler"))
-        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+    static void* const setHandler = alsa != nullptr ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler != nullptr)
+        reinterpret_cast<int (*)(AlsaErrorHandler)>(setHandler)(handler);
 }
 
 bool StartAudio()
 {
-    SilenceAlsa();
+    SetAlsaErrorHandler(IgnoreAlsaError);
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
@@ -46,8 +47,11 @@ public:
                                    .userdata = this};
         if (systemUp_)
             device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-        if (IsOpen())
-            SDL_PauseAudioDevice(device_, 0);
+        if (!IsOpen())
+            return;
+        // A device that plays reports its troubles as it did before the search was silenced.
+        SetAlsaErrorHandler(nullptr);
+        SDL_PauseAudioDevice(device_, 0);
     }
 
     ~SystemMixer() override
