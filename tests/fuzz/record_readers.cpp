@@ -29,6 +29,7 @@ namespace {
 constexpr Size kCanvas{96, 96};
 constexpr std::size_t kMaxRecordSeeds = 6;
 constexpr std::size_t kMaxSeedSize = 6000;
+constexpr std::size_t kMaxTextSeedSize = 2000;
 constexpr int kMpegReads = 6;
 constexpr std::string_view kMacroSeed = "F1 0 0 0\r\nSay hello\r\n+Open Backpack\r\n########\r\n";
 
@@ -239,9 +240,12 @@ void ReadModelFile(std::uint32_t number, ByteSpan file)
 }
 
 /// The text files of the 3D models, by number: the model table, a category list, the speeds, the stitching rules.
+///
+/// One manager serves every input: making one costs as much as a hundred inputs. Each file replaces what it gives.
 void ReadModelText(std::uint32_t number, ByteSpan file)
 {
-    CModelManager manager(ModelFileAccess{"/nonexistent-model-folder", {}, {}, {}, {}, {}, {}, {}, {}});
+    static CModelManager& manager =
+        *new CModelManager(ModelFileAccess{"/nonexistent-model-folder", {}, {}, {}, {}, {}, {}, {}, {}});
     const std::string_view text = AsText(file);
     switch (number % 4) {
     case 0:
@@ -271,7 +275,8 @@ std::vector<FileSeed> MakeModelTextSeeds()
     std::uint32_t number = 0;
     for (const char* name : {"models/models.txt", "models/human.lst", "models/animationspeeds.txt", "stitchin.def"}) {
         Bytes file = FileManager::readWholeFile(name).value();
-        file.resize(std::min(file.size(), 2 * kMaxSeedSize));
+        // Every line is read alike, and a short file is read many times as often.
+        file.resize(std::min(file.size(), kMaxTextSeedSize));
         seeds.push_back({number++, file});
     }
     return seeds;
