@@ -1,16 +1,13 @@
 // The shared handlers alone, each side of the seam a recording fake.
 #include "fuzz/family_host.h"
-#include "fuzz/fuzzed_client.h"
 #include "seam/server_gump_ui.h"
 #include "support/core/fake_desktop_ui.h"
 #include "support/core/fake_mahjong_ui.h"
 #include "support/core/test_session.h"
-#include "support/files/sample_folder.h"
 #include "support/sent_packets.h"
 
 namespace {
 
-constexpr TilePos kHome{1060, 1060, 0};
 constexpr int kInputsPerCore = 20000;
 
 struct FakeServerGumpUi : ServerGumpUi {
@@ -29,15 +26,9 @@ struct FurtherFakes {
     FakeServerGumpUi serverGumps;
 };
 
-struct EditableFolder {
-    EditableFolder() { DetachEditedFiles(folder); }
-
-    SampleFolderCopy folder;
-};
-
 class CoreHost final : public FamilyHost, EditableFolder, TestSession, FurtherFakes {
 public:
-    CoreHost() : TestSession(folder.Path()) { EnterAt(kHome); }
+    CoreHost() : TestSession(folder.Path()) { EnterAt(kFuzzedHome); }
 
     void Receive(ByteSpan packet) override { PacketDispatcher::Get().Dispatch(packet); }
 

@@ -5,21 +5,12 @@
 #include "client3d/shell/kretd_traits.h"
 #include "data/language.h"
 #include "fuzz/family_host.h"
-#include "fuzz/fuzzed_client.h"
-#include "support/files/sample_folder.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"
 
 namespace {
 
-constexpr TilePos kHome{1060, 1060, 0};
 constexpr int kInputsPerCore = 2000;
-
-struct EditableFolder {
-    EditableFolder() { DetachEditedFiles(folder); }
-
-    SampleFolderCopy folder;
-};
 
 class ElementsHost final : public FamilyHost, EditableFolder, InterfaceFixture {
 public:
@@ -27,7 +18,7 @@ public:
     {
         InitLocalization("enu");
         UseKretdHandlers(PacketDispatcher::Get());
-        EnterAt(kHome);
+        EnterAt(kFuzzedHome);
         for (const CElement* at = Interface().topFront; at != nullptr; at = at->NextSibling())
             before_.insert(at);
     }

@@ -117,6 +117,11 @@ FamilyFuzzer& GetFuzzer()
 
 } // namespace
 
+EditableFolder::EditableFolder()
+{
+    DetachEditedFiles(folder);
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     GetFuzzer();

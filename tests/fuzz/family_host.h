@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "base/byte_reader.h"
+#include "base/geometry.h"
+#include "support/files/sample_folder.h"
 
 class FamilyHost {
 public:
@@ -18,6 +20,16 @@ public:
     virtual void CloseWindows() {}
     /// How many inputs a core takes before it is made afresh, which bounds what they can pile up.
     virtual int InputsPerCore() const = 0;
+};
+
+/// Where each host puts the player: in the sample town, among the test server's objects.
+constexpr TilePos kFuzzedHome{1060, 1060, 0};
+
+/// The sample data, with its own copies of the files that an edit server may patch. A base of each host, made first.
+struct EditableFolder {
+    EditableFolder();
+
+    SampleFolderCopy folder;
 };
 
 /// Each host's own file makes it, logged in and in the world.

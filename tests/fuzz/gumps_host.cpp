@@ -3,26 +3,17 @@
 
 #include "client_support/window_test.h"
 #include "fuzz/family_host.h"
-#include "fuzz/fuzzed_client.h"
-#include "support/files/sample_folder.h"
 #include "support/sent_packets.h"
 
 namespace {
 
-constexpr TilePos kHome{1060, 1060, 0};
 constexpr int kInputsPerCore = 2000;
-
-struct EditableFolder {
-    EditableFolder() { DetachEditedFiles(folder); }
-
-    SampleFolderCopy folder;
-};
 
 class GumpsHost final : public FamilyHost, EditableFolder, TestWindows {
 public:
     GumpsHost() : TestWindows(folder.Path())
     {
-        EnterAt(kHome);
+        EnterAt(kFuzzedHome);
         for (const auto& window : GumpManager::Get().Windows())
             before_.insert(window.get());
     }
