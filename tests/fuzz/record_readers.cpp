@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "audio/mpeg/mpeg_decoder.h"
 #include "audio/music/music_player.h"
@@ -214,6 +215,15 @@ std::vector<FileSeed> MakeModelSeeds()
     return {{0, EncodeModelFile(bones, {mesh})}, {1, EncodeAnimationFile(bones, {keys})}};
 }
 
+/// The built ones, and models of the sample data that fit within an input.
+std::vector<FileSeed> MakeModelFileSeeds()
+{
+    std::vector<FileSeed> seeds = MakeModelSeeds();
+    std::ranges::move(TakeFiles({"models/Others/CLOAK_F_LOD1.grn", "models/Others/SWORD_LOD1.grn"}),
+                      std::back_inserter(seeds));
+    return seeds;
+}
+
 /// Even numbers are model files, odd ones animation files played on the seed's model.
 void ReadModelFile(std::uint32_t number, ByteSpan file)
 {
@@ -307,7 +317,7 @@ std::vector<Reader> MakeRecordReaders()
          TakeFiles({"mdaridop.rle"})},
         {"rich text", ReadRichText, MakeRichTextSeeds()},
         {"packet stream", ReadPacketStream, MakeStreamSeeds()},
-        {"model file", ReadModelFile, MakeModelSeeds()},
+        {"model file", ReadModelFile, MakeModelFileSeeds()},
         {"model text", ReadModelText, MakeModelTextSeeds()},
         MakeParticleReader(),
         MakeInterfaceDefinitionReader(),
