@@ -25,3 +25,23 @@ void PacketDispatcher::HandleExtendedPacket(PacketReader packet) const
     if (found != extendedHandlers_.end() && found->second)
         found->second(packet);
 }
+
+std::vector<PacketId> PacketDispatcher::HandledPackets() const
+{
+    std::vector<PacketId> ids;
+    for (std::size_t id = 0; id < handlers_.size(); ++id) {
+        if (handlers_[id])
+            ids.push_back(static_cast<PacketId>(id));
+    }
+    return ids;
+}
+
+std::vector<ExtendedCommand> PacketDispatcher::HandledCommands() const
+{
+    std::vector<ExtendedCommand> commands;
+    for (const auto& [command, handler] : extendedHandlers_) {
+        if (handler)
+            commands.push_back(command);
+    }
+    return commands;
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "base/singleton.h"
 #include "net/packet_reader.h"
@@ -20,6 +21,10 @@ public:
 
     /// `packet` is whole, from its id byte on. Tests of a handler call this directly.
     void Dispatch(ByteSpan packet) const;
+
+    /// Those that have a handler, in the order of their numbers; the extended packet comes under its sub-commands.
+    std::vector<PacketId> HandledPackets() const;
+    std::vector<ExtendedCommand> HandledCommands() const;
 
 private:
     void HandleExtendedPacket(PacketReader packet) const;

@@ -189,10 +189,12 @@ Reader MakeReader(const SampleFolderCopy& folder, const FileRow& row)
     folder.Write(row.name, sample);
 
     const auto read = [&folder, &row, sample, path](std::uint32_t number, ByteSpan content) {
+        // Read again once the sample is back, so that the next input starts from the sample's state.
         if (row.input == Input::Whole) {
             folder.Write(row.name, content);
             LoadOrRefuse(row);
             folder.Write(row.name, sample);
+            LoadOrRefuse(row);
             return;
         }
         const std::size_t offset = number % sample.size();
@@ -202,6 +204,7 @@ Reader MakeReader(const SampleFolderCopy& folder, const FileRow& row)
         LoadOrRefuse(row);
         if (!WriteFileAt(OwnPathOf(path), offset, before))
             std::abort();
+        LoadOrRefuse(row);
     };
     const std::string_view seed = sample.empty() ? row.seed : std::string_view(sample).substr(0, kMaxSeedSize);
     return {row.name, read, {{0, Bytes(seed.begin(), seed.end())}}};

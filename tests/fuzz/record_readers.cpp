@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "audio/mpeg/mpeg_decoder.h"
 #include "audio/music/music_player.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr Size kCanvas{96, 96};
 constexpr std::size_t kMaxRecordSeeds = 6;
 constexpr std::size_t kMaxSeedSize = 6000;
+constexpr std::size_t kMaxTextSeedSize = 2000;
 constexpr int kMpegReads = 6;
 constexpr std::string_view kMacroSeed = "F1 0 0 0\r\nSay hello\r\n+Open Backpack\r\n########\r\n";
 
@@ -213,6 +215,15 @@ std::vector<FileSeed> MakeModelSeeds()
     return {{0, EncodeModelFile(bones, {mesh})}, {1, EncodeAnimationFile(bones, {keys})}};
 }
 
+/// The built ones, and models of the sample data that fit within an input.
+std::vector<FileSeed> MakeModelFileSeeds()
+{
+    std::vector<FileSeed> seeds = MakeModelSeeds();
+    std::ranges::move(TakeFiles({"models/Others/CLOAK_F_LOD1.grn", "models/Others/SWORD_LOD1.grn"}),
+                      std::back_inserter(seeds));
+    return seeds;
+}
+
 /// Even numbers are model files, odd ones animation files played on the seed's model.
 void ReadModelFile(std::uint32_t number, ByteSpan file)
 {
@@ -239,9 +250,12 @@ void ReadModelFile(std::uint32_t number, ByteSpan file)
 }
 
 /// The text files of the 3D models, by number: the model table, a category list, the speeds, the stitching rules.
+///
+/// One manager serves every input: making one costs as much as a hundred inputs. Each file replaces what it gives.
 void ReadModelText(std::uint32_t number, ByteSpan file)
 {
-    CModelManager manager(ModelFileAccess{"/nonexistent-model-folder", {}, {}, {}, {}, {}, {}, {}, {}});
+    static CModelManager& manager =
+        *new CModelManager(ModelFileAccess{"/nonexistent-model-folder", {}, {}, {}, {}, {}, {}, {}, {}});
     const std::string_view text = AsText(file);
     switch (number % 4) {
     case 0:
@@ -271,7 +285,8 @@ std::vector<FileSeed> MakeModelTextSeeds()
     std::uint32_t number = 0;
     for (const char* name : {"models/models.txt", "models/human.lst", "models/animationspeeds.txt", "stitchin.def"}) {
         Bytes file = FileManager::readWholeFile(name).value();
-        file.resize(std::min(file.size(), 2 * kMaxSeedSize));
+        // Every line is read alike, and a short file is read many times as often.
+        file.resize(std::min(file.size(), kMaxTextSeedSize));
         seeds.push_back({number++, file});
     }
     return seeds;
@@ -302,7 +317,7 @@ std::vector<Reader> MakeRecordReaders()
          TakeFiles({"mdaridop.rle"})},
         {"rich text", ReadRichText, MakeRichTextSeeds()},
         {"packet stream", ReadPacketStream, MakeStreamSeeds()},
-        {"model file", ReadModelFile, MakeModelSeeds()},
+        {"model file", ReadModelFile, MakeModelFileSeeds()},
         {"model text", ReadModelText, MakeModelTextSeeds()},
         MakeParticleReader(),
         MakeInterfaceDefinitionReader(),

@@ -84,7 +84,8 @@ bool StartsWith(const std::string& line, const char* word, bool needsArgument = 
     }
     const std::size_t length = std::strlen(word);
     const std::size_t start = line.find_first_not_of(" \t\r\n");
-    if (line.compare(start, length, word) != 0) {
+    // Tabs alone make a token but no word.
+    if (start == std::string::npos || line.compare(start, length, word) != 0) {
         return false;
     }
     // The word's text may run straight into its argument, as a scanned pattern allows ("#5901").

@@ -26,11 +26,13 @@ const auto kSame = [](int, int animation) { return animation; };
 TEST(StitchingFile, DefinitionsGiveTheirIdsCoversAndCoveredByMasks)
 {
     Stitching stitching;
+    // A line of tabs is blank too.
     stitching.Load("// a comment\n"
                    "   \n"
                    "ver 3\n"
                    "# 5901 5902\n"
                    "covers TORSO PELVIS torso\n"
+                   "\t\t\n"
                    "#enddef\n"
                    "# 6000\n"
                    "coveredBy NOSUCHREGION\n"

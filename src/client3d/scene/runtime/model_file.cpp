@@ -570,8 +570,10 @@ bool ReadPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primi
         for (std::size_t v = 0; v < count; ++v) {
             float sum = 0.0F;
             for (std::size_t i = 0; i < 4; ++i) {
-                const auto joint = static_cast<std::size_t>(values[v * 4 + i]);
-                const bool known = joint < jointOrder.size();
+                // Compared as a number first: one out of the range of an index has no bone.
+                const float number = values[v * 4 + i];
+                const bool known = number >= 0.0F && number < static_cast<float>(jointOrder.size());
+                const auto joint = known ? static_cast<std::size_t>(number) : 0;
                 mesh.joints[v][i] = known ? static_cast<std::uint8_t>(jointOrder[joint]) : 0;
                 mesh.weights[v][i] = known ? std::max(weights[v * 4 + i], 0.0F) : 0.0F;
                 sum += mesh.weights[v][i];

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <sstream>
 
+#include "client3d/scene/runtime/gltf_library.h"
 #include "sample_data/formats/model_files.h"
 
 namespace {
@@ -93,6 +96,37 @@ TEST(ModelRuntime, RefusesWhatIsNotAModelFile)
         EXPECT_FALSE(opened.error.empty());
     }
     EXPECT_FALSE(OpenAnimation(good).object) << "a model without an animation is no animation file";
+}
+
+TEST(ModelRuntime, JointsGivenAsNumbersOutOfEveryRangeBelongToNoBone)
+{
+    const Bytes good = EncodeModelFile(kBones, {Slab(0, 1, 0)});
+    tinygltf::Model gltf;
+    std::string error, warning;
+    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromMemory(&gltf, &error, &warning, good.data(), good.size()));
+    // The joints as floating-point numbers, as a file may give them: huge, negative, not a number, and a bone.
+    const float joints[] = {1e30F, -5.0F, std::numeric_limits<float>::quiet_NaN(), 1.0F};
+    tinygltf::Buffer& buffer = gltf.buffers[0];
+    const std::size_t offset = buffer.data.size();
+    for (int vertex = 0; vertex < 4; ++vertex) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(joints);
+        buffer.data.insert(buffer.data.end(), bytes, bytes + sizeof joints);
+    }
+    tinygltf::BufferView view;
+    view.buffer = 0;
+    view.byteOffset = offset;
+    view.byteLength = 4 * sizeof joints;
+    gltf.bufferViews.push_back(view);
+    tinygltf::Accessor& accessor = gltf.accessors[gltf.meshes[0].primitives[0].attributes.at("JOINTS_0")];
+    accessor.bufferView = static_cast<int>(gltf.bufferViews.size() - 1);
+    accessor.byteOffset = 0;
+    accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
+    std::ostringstream stream;
+    tinygltf::TinyGLTF().WriteGltfSceneToStream(&gltf, stream, false, true);
+    const std::string file = stream.str();
+
+    const auto opened = OpenModel(AsBytes(file));
+    ASSERT_TRUE(opened.object) << opened.error;
 }
 
 TEST(ModelRuntime, RayPicksTheBoneUnderAPointOfTheSetPose)
