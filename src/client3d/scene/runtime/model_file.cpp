@@ -167,8 +167,17 @@ bool Parse(ByteSpan bytes, Reading& reading)
     loader.SetFsCallbacks({&RefuseFileExists, &KeepPath, &RefuseRead, &RefuseWrite, nullptr});
     loader.SetImageLoader(&KeepImage, nullptr);
     std::string warning;
-    if (!loader.LoadBinaryFromMemory(&reading.gltf, &reading.error, &warning, bytes.data(),
-                                     static_cast<unsigned int>(bytes.size()))) {
+    bool read = false;
+    try {
+        read = loader.LoadBinaryFromMemory(&reading.gltf, &reading.error, &warning, bytes.data(),
+                                           static_cast<unsigned int>(bytes.size()));
+    } catch (const std::exception&) {
+        // The library throws on some damaged files (a buffer of no bytes, for one) rather than saying so.
+        reading.gltf = {};
+        reading.error = "the glTF library cannot read it";
+        return false;
+    }
+    if (!read) {
         if (reading.error.empty()) {
             reading.error = "not binary glTF";
         }
