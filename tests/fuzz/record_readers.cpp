@@ -21,6 +21,7 @@
 #include "session/macros/macro_file.h"
 #include "session/options/options_script.h"
 #include "settings/desktop_file.h"
+#include "support3d/gltf_fixtures.h"
 #include "test_server/wire/huffman_encoder.h"
 #include "world/documents/overview_map.h"
 #include "world/status/skill_groups.h"
@@ -212,7 +213,20 @@ std::vector<FileSeed> MakeModelSeeds()
     keys.bone = 1;
     keys.rotationTimes = {0.0F, 1.0F};
     keys.rotations = {GltfQuat{0, 0, 0, 1}, GltfQuat{0, 0, 0.7071F, 0.7071F}};
-    return {{0, EncodeModelFile(bones, {mesh})}, {1, EncodeAnimationFile(bones, {keys})}};
+    std::vector<FileSeed> seeds = {{0, EncodeModelFile(bones, {mesh})}, {1, EncodeAnimationFile(bones, {keys})}};
+    // Other makers' shapes and hostile files, each as a model and as an animation.
+    std::vector<Bytes> files = {MakeGltfFigure({.parent = Matrix4::RotationX(1.5707964F), .bendChest = true}),
+                                MakeGltfFigure({.jointNames = {"", ""}, .bendChest = true}),
+                                MakeGltfFigure({.heldImage = {0x89, 'P', 'N', 'G'}})};
+    for (HostileModelFile& hostile : HostileModelFiles("/nowhere/picture.tga")) {
+        files.push_back(std::move(hostile.file));
+    }
+    for (const Bytes& file : files) {
+        const auto number = static_cast<std::uint32_t>(seeds.size());
+        seeds.push_back({number, file});
+        seeds.push_back({number + 1, file});
+    }
+    return seeds;
 }
 
 /// The built ones, and models of the sample data that fit within an input.

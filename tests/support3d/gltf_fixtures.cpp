@@ -245,6 +245,8 @@ std::vector<HostileModelFile> HostileModelFiles(const std::string& outside)
                     R"("images":[{"bufferView":0,"mimeType":"image/png"}]})",
                     four),
             "a picture outside its buffer");
+    refused("a buffer of no bytes", MakeGlb(R"({"asset":{"version":"2.0"},"buffers":[{"byteLength":0}]})", four),
+            "the glTF library cannot read it");
 
     std::string up, backUp;
     for (int i = 0; i < 16; ++i) {

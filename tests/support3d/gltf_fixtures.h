@@ -45,6 +45,6 @@ struct HostileModelFile {
 
 /// Text nested `depth` levels deep, objects inside each other.
 std::string DeeplyNested(int depth);
-/// Deep nesting, a held picture past the end of its buffer, and pictures named by `..`, absolute and drive names that
-/// all lead to `outside`, an absolute path of a picture outside the data folder.
+/// Deep nesting, a held picture past the end of its buffer, a buffer of no bytes, and pictures named by `..`, absolute
+/// and drive names that all lead to `outside`, an absolute path of a picture outside the data folder.
 std::vector<HostileModelFile> HostileModelFiles(const std::string& outside);

@@ -16,6 +16,11 @@ namespace {
 
 constexpr std::size_t kMaxVertices = 65535;
 constexpr std::size_t kMaxBones = 256;
+/// All the meshes of a model together; a small file can name one large mesh many times over.
+constexpr std::size_t kMaxModelVertices = std::size_t{1} << 20;
+constexpr std::size_t kMaxModelIndices = 3 * kMaxModelVertices;
+/// The keys of all the tracks of an animation together, for the same reason.
+constexpr std::size_t kMaxAnimationKeys = std::size_t{1} << 22;
 /// Objects and arrays inside each other; the file's own structure takes eight, a model's extras a few more.
 constexpr int kMaxNesting = 64;
 
@@ -162,8 +167,17 @@ bool Parse(ByteSpan bytes, Reading& reading)
     loader.SetFsCallbacks({&RefuseFileExists, &KeepPath, &RefuseRead, &RefuseWrite, nullptr});
     loader.SetImageLoader(&KeepImage, nullptr);
     std::string warning;
-    if (!loader.LoadBinaryFromMemory(&reading.gltf, &reading.error, &warning, bytes.data(),
-                                     static_cast<unsigned int>(bytes.size()))) {
+    bool read = false;
+    try {
+        read = loader.LoadBinaryFromMemory(&reading.gltf, &reading.error, &warning, bytes.data(),
+                                           static_cast<unsigned int>(bytes.size()));
+    } catch (const std::exception&) {
+        // The library throws on some damaged files (a buffer of no bytes, for one) rather than saying so.
+        reading.gltf = {};
+        reading.error = "the glTF library cannot read it";
+        return false;
+    }
+    if (!read) {
         if (reading.error.empty()) {
             reading.error = "not binary glTF";
         }
@@ -206,12 +220,13 @@ public:
         const auto& buffer = gltf_.buffers[static_cast<std::size_t>(view.buffer)].data;
         const std::uint64_t elementSize = width * static_cast<std::uint64_t>(componentSize);
         const std::uint64_t stride = view.byteStride != 0 ? view.byteStride : elementSize;
-        const std::uint64_t viewEnd = std::uint64_t{view.byteOffset} + view.byteLength;
-        const std::uint64_t first = std::uint64_t{view.byteOffset} + accessor.byteOffset;
-        const std::uint64_t last = first + stride * (accessor.count - 1) + elementSize;
-        if (stride < elementSize || viewEnd > buffer.size() || last > viewEnd || accessor.count > (1U << 24)) {
+        // Each offset and length is held to what is left before it is added, so that no sum wraps round.
+        if (stride < elementSize || stride > 256 || accessor.count > (1U << 24) || view.byteOffset > buffer.size() ||
+            view.byteLength > buffer.size() - view.byteOffset || accessor.byteOffset > view.byteLength ||
+            stride * (accessor.count - 1) + elementSize > view.byteLength - accessor.byteOffset) {
             return Fail("an accessor outside its buffer");
         }
+        const std::uint64_t first = std::uint64_t{view.byteOffset} + accessor.byteOffset;
         out.resize(accessor.count * width);
         for (std::size_t element = 0; element < accessor.count; ++element) {
             const unsigned char* at = buffer.data() + first + stride * element;
@@ -371,8 +386,8 @@ Matrix4 NodeMatrix(const tinygltf::Node& node)
     return node.matrix.size() == 16 ? StoredMatrix(node) : NodeTransform(node).ToMatrix();
 }
 
-/// The skin's joints as bones, parents first; `jointOrder[j]` is the bone of joint j.
-bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& jointOrder, std::string& error)
+/// Each node's parent, or -1 for a node at the top.
+std::vector<int> ParentsOfNodes(const tinygltf::Model& gltf)
 {
     std::vector<int> parentOfNode(gltf.nodes.size(), -1);
     for (std::size_t n = 0; n < gltf.nodes.size(); ++n) {
@@ -382,6 +397,13 @@ bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& j
             }
         }
     }
+    return parentOfNode;
+}
+
+/// The skin's joints as bones, parents first; `jointOrder[j]` is the bone of joint j.
+bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& jointOrder, std::string& error)
+{
+    const std::vector<int> parentOfNode = ParentsOfNodes(gltf);
     if (gltf.skins.empty()) {
         // A model without a skin is one rigid piece on one bone.
         model.bones.push_back({"root", -1, -1, {}, {}, Matrix4::Identity()});
@@ -610,6 +632,63 @@ bool ReadPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primi
     return true;
 }
 
+/// The meshes to read, each with the matrix that places it. A skinned mesh follows its joints alone; without a skin,
+/// each node that holds a mesh places it with its own transform and its ancestors'. A file whose nodes hold no mesh
+/// has its meshes where they stand.
+bool PlacedMeshes(const tinygltf::Model& gltf, std::vector<std::pair<std::size_t, Matrix4>>& placed, std::string& error)
+{
+    if (gltf.skins.empty()) {
+        const std::vector<int> parentOfNode = ParentsOfNodes(gltf);
+        for (std::size_t n = 0; n < gltf.nodes.size(); ++n) {
+            const int mesh = gltf.nodes[n].mesh;
+            if (mesh < 0 || static_cast<std::size_t>(mesh) >= gltf.meshes.size()) {
+                continue;
+            }
+            Matrix4 world = NodeMatrix(gltf.nodes[n]);
+            int node = parentOfNode[n];
+            for (std::size_t guard = 0; node >= 0; ++guard) {
+                if (guard == gltf.nodes.size()) {
+                    error = "nodes in a loop";
+                    return false;
+                }
+                world = world * NodeMatrix(gltf.nodes[static_cast<std::size_t>(node)]);
+                node = parentOfNode[static_cast<std::size_t>(node)];
+            }
+            placed.emplace_back(static_cast<std::size_t>(mesh), world);
+        }
+    }
+    if (placed.empty()) {
+        for (std::size_t m = 0; m < gltf.meshes.size(); ++m) {
+            placed.emplace_back(m, Matrix4::Identity());
+        }
+    }
+    return true;
+}
+
+/// The mesh moved by `matrix`: its normals by the inverse's transpose, and a mirroring matrix turns its triangles over
+/// so that they keep facing outwards.
+void PlaceMesh(ModelMesh& mesh, const Matrix4& matrix)
+{
+    if (matrix == Matrix4::Identity()) {
+        return;
+    }
+    for (Vector3& position : mesh.positions) {
+        position = matrix.TransformPoint(position);
+    }
+    const Matrix4 normals = matrix.Inverse().Transposed();
+    for (Vector3& normal : mesh.normals) {
+        normal = Normalize(normals.TransformDirection(normal));
+    }
+    const Vector3 x{matrix(0, 0), matrix(0, 1), matrix(0, 2)};
+    const Vector3 y{matrix(1, 0), matrix(1, 1), matrix(1, 2)};
+    const Vector3 z{matrix(2, 0), matrix(2, 1), matrix(2, 2)};
+    if (Dot(Cross(x, y), z) < 0.0F) {
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
+        }
+    }
+}
+
 template <class Key>
 bool ReadKeys(AccessorReader& reader, const tinygltf::AnimationSampler& sampler, int type, std::vector<float>& times,
               std::vector<Key>& keys)
@@ -656,14 +735,26 @@ Opened<Model> OpenModel(ByteSpan fileBytes)
     if (!ReadSkeleton(reading.gltf, *model, jointOrder, reading.error)) {
         return {nullptr, reading.error};
     }
+    std::vector<std::pair<std::size_t, Matrix4>> placed;
+    if (!PlacedMeshes(reading.gltf, placed, reading.error)) {
+        return {nullptr, reading.error};
+    }
     std::map<int, int> heldImages;
-    for (const auto& mesh : reading.gltf.meshes) {
-        for (const auto& primitive : mesh.primitives) {
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    for (const auto& [mesh, matrix] : placed) {
+        for (const auto& primitive : reading.gltf.meshes[mesh].primitives) {
             ModelMesh read;
             if (!ReadPrimitive(reading.gltf, primitive, jointOrder, read, reading.error)) {
                 return {nullptr, reading.error};
             }
+            vertices += read.positions.size();
+            indices += read.indices.size();
+            if (vertices > kMaxModelVertices || indices > kMaxModelIndices) {
+                return {nullptr, "more vertices or triangles in all than a model may have"};
+            }
             if (!read.indices.empty()) {
+                PlaceMesh(read, matrix);
                 ReadTexture(reading.gltf, primitive.material, heldImages, *model, read);
                 model->meshes.push_back(std::move(read));
             }
@@ -685,6 +776,7 @@ Opened<Animation> OpenAnimation(ByteSpan fileBytes)
     auto animation = std::make_unique<Animation>();
     std::map<int, std::size_t> trackOfNode;
     AccessorReader reader(reading.gltf);
+    std::size_t keys = 0;
     for (const auto& channel : source.channels) {
         const int node = channel.target_node;
         if (node < 0 || static_cast<std::size_t>(node) >= reading.gltf.nodes.size() || channel.sampler < 0 ||
@@ -700,15 +792,23 @@ Opened<Animation> OpenAnimation(ByteSpan fileBytes)
         auto& track = animation->tracks[found->second];
         const auto& sampler = source.samplers[static_cast<std::size_t>(channel.sampler)];
         bool read = true;
+        const std::vector<float>* channelTimes = nullptr;
         if (channel.target_path == "translation") {
             read = ReadKeys(reader, sampler, TINYGLTF_TYPE_VEC3, track.translationTimes, track.translations);
+            channelTimes = &track.translationTimes;
         } else if (channel.target_path == "rotation") {
             read = ReadKeys(reader, sampler, TINYGLTF_TYPE_VEC4, track.rotationTimes, track.rotations);
+            channelTimes = &track.rotationTimes;
         } else if (channel.target_path == "scale") {
             read = ReadKeys(reader, sampler, TINYGLTF_TYPE_VEC3, track.scaleTimes, track.scales);
+            channelTimes = &track.scaleTimes;
         }
         if (!read) {
             return {nullptr, "keys that do not fit their times"};
+        }
+        keys += channelTimes != nullptr ? channelTimes->size() : 0;
+        if (keys > kMaxAnimationKeys) {
+            return {nullptr, "more keys in all than an animation may have"};
         }
         for (const auto* times : {&track.translationTimes, &track.rotationTimes, &track.scaleTimes}) {
             if (!times->empty()) {
