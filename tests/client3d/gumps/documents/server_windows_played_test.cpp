@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <zlib.h>
 
 #include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/items/container_gump.h"
@@ -54,6 +55,18 @@ PacketBuffer WindowAt(std::int32_t x, std::int32_t y, std::string_view layout, s
     return packet;
 }
 
+/// The same as one compressed packet, without lines.
+PacketBuffer CompressedWindowAt(std::int32_t x, std::int32_t y, std::string_view layout)
+{
+    uLongf size = compressBound(layout.size());
+    Bytes packed(size);
+    compress(packed.data(), &size, reinterpret_cast<const Bytef*>(layout.data()), layout.size());
+    packed.resize(size);
+    ByteWriter packet = BeginPacket(PacketId::CompressedGump).U32(1).U32(1).U32(static_cast<std::uint32_t>(x));
+    packet.U32(static_cast<std::uint32_t>(y)).U32(packed.size() + 4).U32(layout.size()).Append(packed);
+    return packet.U32(0).U32(0);
+}
+
 double HeapInUse()
 {
     const struct mallinfo2 heap = mallinfo2();
@@ -86,6 +99,9 @@ TEST_F(PlayedServerWindows, PlacesAndSizesBeyondSixteenBitsAreBroughtToTheirNear
                   "{ text 5 5 0 0 }{ tooltip 1061114 2147483647 2147483647 2147483647 9 3004 }", u"Tipped"),
          {32767, -32768},
          {32767, 32767}},
+        {CompressedWindowAt(-0x7FFFFFFF - 1, 0x7FFFFFFF, "{ tilepic -2147483648 2147483647 3000 }{ text 9 9 0 0 }"),
+         {-32768, 32767},
+         {9, 9}},
     };
     for (const Case& c : cases) {
         server.NewestScene()->Send(c.packet);
