@@ -18,6 +18,7 @@ std::span<const std::size_t> PlaceNumbers(LayoutKeyword keyword)
     static constexpr std::size_t kBox[] = {0, 1, 2, 3};
     static constexpr std::size_t kResizedBox[] = {0, 1, 3, 4};
     static constexpr std::size_t kPlaceAndItemPlace[] = {0, 1, 9, 10};
+    static constexpr std::size_t kBoxAfterMessage[] = {1, 2, 3, 4};
     switch (keyword) {
     case LayoutKeyword::GumpPic:
     case LayoutKeyword::TilePic:
@@ -41,6 +42,8 @@ std::span<const std::size_t> PlaceNumbers(LayoutKeyword keyword)
         return kResizedBox;
     case LayoutKeyword::ButtonTileArt:
         return kPlaceAndItemPlace;
+    case LayoutKeyword::Tooltip:
+        return kBoxAfterMessage;
     default:
         return {};
     }

@@ -35,7 +35,7 @@ enum class LayoutKeyword {
     XmfHtmlTok,       ///< x y width height background scrollBar colour message, and `messageArguments`
     CheckerTrans,     ///< x y width height
     GumpPicTiled,     ///< x y width height art
-    Tooltip,          ///< message
+    Tooltip,          ///< message, and where one stands alone: x y width height art
     MasterGump,       ///< gumpId
 };
 

@@ -43,9 +43,11 @@ TEST(GumpLayout, PlacesAndSizesKeepToSixteenBitsAndIdsKeepTheirThirtyTwo)
 {
     const auto commands = ReadGumpLayout("{button 70000 -70000 1 2 1 0 4294967295}"
                                          "{resizepic 2147483647 0 9200 -2147483648 40000}"
-                                         "{buttontileart 0 0 1 2 1 0 5 3000 100000 99999 -99999}");
-    ASSERT_EQ(commands.size(), 3U);
+                                         "{buttontileart 0 0 1 2 1 0 5 3000 100000 99999 -99999}"
+                                         "{tooltip 1061114 2147483647 -2147483648 70000 5 3004}");
+    ASSERT_EQ(commands.size(), 4U);
     EXPECT_EQ(commands[0].numbers, (std::array<int, 11>{32767, -32768, 1, 2, 1, 0, -1}));
     EXPECT_EQ(commands[1].numbers, (std::array<int, 11>{32767, 0, 9200, -32768, 32767}));
     EXPECT_EQ(commands[2].numbers, (std::array<int, 11>{0, 0, 1, 2, 1, 0, 5, 3000, 100000, 32767, -32768}));
+    EXPECT_EQ(commands[3].numbers, (std::array<int, 11>{1061114, 32767, -32768, 32767, 5, 3004}));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <zlib.h>
 
 #include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/items/container_gump.h"
@@ -54,6 +55,18 @@ PacketBuffer WindowAt(std::int32_t x, std::int32_t y, std::string_view layout, s
     return packet;
 }
 
+/// The same as one compressed packet, without lines.
+PacketBuffer CompressedWindowAt(std::int32_t x, std::int32_t y, std::string_view layout)
+{
+    uLongf size = compressBound(layout.size());
+    Bytes packed(size);
+    compress(packed.data(), &size, reinterpret_cast<const Bytef*>(layout.data()), layout.size());
+    packed.resize(size);
+    ByteWriter packet = BeginPacket(PacketId::CompressedGump).U32(1).U32(1).U32(static_cast<std::uint32_t>(x));
+    packet.U32(static_cast<std::uint32_t>(y)).U32(packed.size() + 4).U32(layout.size()).Append(packed);
+    return packet.U32(0).U32(0);
+}
+
 double HeapInUse()
 {
     const struct mallinfo2 heap = mallinfo2();
@@ -72,7 +85,7 @@ TEST_F(PlayedServerWindows, PlacesAndSizesBeyondSixteenBitsAreBroughtToTheirNear
     const struct Case {
         PacketBuffer packet;
         Point window;
-        Point text;
+        Point farthest; ///< Of what the window shows, the one furthest right.
     } cases[] = {
         {first, {-32768, 0}, {}},
         {WindowAt(0x7FFFFFFF, 0x7FFFFFFF, "{ resizepic 0 0 9200 100 100 }{ text 10 10 0 0 }", u"Far away"),
@@ -82,6 +95,13 @@ TEST_F(PlayedServerWindows, PlacesAndSizesBeyondSixteenBitsAreBroughtToTheirNear
                   "{ text 2147483647 -2147483648 0 0 }{ croppedtext 5 5 -2147483648 9 0 0 }", u"Beyond"),
          {-32768, 32767},
          {32767, -32768}},
+        {WindowAt(0x7FFFFFFF, -0x7FFFFFFF - 1,
+                  "{ text 5 5 0 0 }{ tooltip 1061114 2147483647 2147483647 2147483647 9 3004 }", u"Tipped"),
+         {32767, -32768},
+         {32767, 32767}},
+        {CompressedWindowAt(-0x7FFFFFFF - 1, 0x7FFFFFFF, "{ tilepic -2147483648 2147483647 3000 }{ text 9 9 0 0 }"),
+         {-32768, 32767},
+         {9, 9}},
     };
     for (const Case& c : cases) {
         server.NewestScene()->Send(c.packet);
@@ -89,13 +109,13 @@ TEST_F(PlayedServerWindows, PlacesAndSizesBeyondSixteenBitsAreBroughtToTheirNear
         CInterfaceGenericGump* gump = Shown<CInterfaceGenericGump>().front();
         EXPECT_EQ((Point{gump->x, gump->y}), c.window);
         SweepTheMouse();
-        if (c.text != Point{}) {
-            const CElement* text = nullptr;
+        if (c.farthest != Point{}) {
+            const CElement* farthest = nullptr;
             for (const CElement* child : gump->Page(0)->Children())
-                if (child->IsText() && (text == nullptr || child->x > text->x))
-                    text = child;
-            ASSERT_NE(text, nullptr);
-            EXPECT_EQ((Point{text->x, text->y}), c.text);
+                if (farthest == nullptr || child->x > farthest->x)
+                    farthest = child;
+            ASSERT_NE(farthest, nullptr);
+            EXPECT_EQ((Point{farthest->x, farthest->y}), c.farthest);
         }
         CloseElement(gump);
         Wait(kPassTime);
@@ -127,6 +147,14 @@ TEST_F(PlayedServerWindows, AFloodOfWindowsAndContainersKeepsTheNewestFiftyAndTh
 #endif
     (void)before;
     (void)after;
+
+    // The server closes them all and sends one more in the same read: the closed ones make room, and none answers.
+    const std::uint32_t flooded = Shown<CInterfaceGenericGump>().front()->gumpId;
+    server.NewestScene()->Send(BeginExtendedPacket(ExtendedCommand::CloseServerGumps).U32(flooded).U32(0));
+    server.NewestScene()->Send(WindowAt(0, 0, "{ resizepic 0 0 9200 100 100 }", u""));
+    ASSERT_TRUE(WaitUntil([] { return Shown<CInterfaceGenericGump>().size() == 1; }));
+    Wait(kAnswerTime);
+    EXPECT_TRUE(TakeReceived(PacketId::GumpReply).empty());
 
     Post(CloseEvent{});
     EXPECT_TRUE(WaitUntil([this] { return !IsRunning(); }, 5000)) << "the player leaves";

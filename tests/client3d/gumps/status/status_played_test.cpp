@@ -2,6 +2,9 @@
 // against the test server, through their real windows.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "base/text.h"
 #include "client3d/gumps/commerce/damage_numbers_3d.h"
 #include "client3d/gumps/input_line.h"
@@ -13,11 +16,14 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
 #include "net/packet_buffer.h"
+#include "sample_data/catalog.h"
 #include "support3d/played_kretd.h"
+#include "test_server/scene/vitals.h"
 #include "world/combat/target_cycling.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
 #include "world/status/skill_groups.h"
+#include "world/status/status_subscriptions.h"
 #include "world/war_mode.h"
 #include "world/world_actions.h"
 
@@ -128,6 +134,44 @@ TEST_F(PlayedStatus, AFightShowsTheAttackBarTheFoesHealthAndTheDamageNumbersOfBo
     CloseTargetBar(TargetBarKind::LastTarget);
     Wait(kAnswerTime);
     EXPECT_EQ(Closed(), std::vector<Serial>{troll}) << "the last window of the troll lets its status go";
+}
+
+TEST_F(PlayedStatus, AFloodOfFoesAttacksAndStatusesKeepsOneBarOfEachKindAndTenMobilesFollowed)
+{
+    constexpr int kFoes = 300;
+    Scene& scene = *server.NewestScene();
+    const TilePos at = scene.Player().position;
+    std::vector<Serial> foes;
+    for (int n = 0; n < kFoes; ++n) {
+        SceneObject& foe = scene.AddMobile({.name = "a rat",
+                                            .graphic = SampleBody::kWolf,
+                                            .position = {at.x + 1 + n % 6, at.y + 1 + n / 6 % 6, at.z},
+                                            .notoriety = 5});
+        scene.Send(BeginPacket(PacketId::AttackTarget).U32(foe.serial));
+        SendStatus(scene, foe);
+        foes.push_back(foe.serial);
+    }
+    ASSERT_TRUE(WaitUntil([&foes] {
+        const CTargetGumpElement* bar = FindTargetBar(TargetBarKind::Attack);
+        return bar != nullptr && bar->serial == foes.back();
+    }));
+    Wait(kAnswerTime);
+
+    std::map<TargetBarKind, std::vector<Serial>> bars;
+    for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
+        if (const auto* bar = dynamic_cast<const CTargetGumpElement*>(e); bar != nullptr && !e->IsClosed())
+            bars[bar->kind].push_back(bar->serial);
+    EXPECT_EQ(bars[TargetBarKind::Attack], std::vector<Serial>{foes.back()});
+    EXPECT_EQ(bars[TargetBarKind::LastTarget], std::vector<Serial>{foes.back()});
+    int followed = 0;
+    for (const StatusSubscriptions::Slot& slot : StatusSubscriptions::Get().Slots())
+        followed += slot.serial != 0 && slot.serial != Player() && !FindPartyMember(slot.serial) ? 1 : 0;
+    EXPECT_LE(followed, StatusSubscriptions::kMostOutsideParty);
+    const std::vector<Serial> queried = Queried(kStatusQuery), let = Closed();
+    const std::set<Serial> asked(queried.begin(), queried.end()), closed(let.begin(), let.end());
+    EXPECT_EQ(asked.size(), static_cast<std::size_t>(kFoes));
+    EXPECT_GE(closed.size() + StatusSubscriptions::kMostOutsideParty, asked.size())
+        << "every mobile asked for but the last few is let go again";
 }
 
 TEST_F(PlayedStatus, TheServerRemovingTheCurrentTargetTakesTheAttackBarOfAnotherMobileWithIt)
