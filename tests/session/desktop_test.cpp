@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -45,13 +47,18 @@ TEST(Desktop, OwnContainersReopenOutermostFirstAndFindTheirPlaces)
                       {.kind = DesktopKind::Container, .at = {2, 2}, .serial = kChest},
                       {.kind = DesktopKind::Container, .at = {3, 3}, .serial = kBackpack},
                       {.kind = DesktopKind::Paperdoll, .at = {4, 4}, .minimized = true},
-                      {.kind = DesktopKind::Radar, .at = {5, 5}, .large = true}};
+                      {.kind = DesktopKind::Radar, .at = {5, 5}, .large = true},
+                      {.kind = DesktopKind::CombatBook, .at = {7, 7}, .page = 2},
+                      {.kind = DesktopKind::ItemProperties, .at = {8, 8}}};
     GetRememberedWindow(DesktopKind::TargetStatus).at = {6, 6};
     SaveDesktopFile();
     player.session.desktop.remembered.clear();
 
     LoadDesktopFile();
     EXPECT_EQ(player.ui.restored.at(0), player.ui.open[4]);
+    // The windows that are written with the containers are written once, however deep the containers go.
+    for (const DesktopRecord& window : {player.ui.open[5], player.ui.open[6]})
+        EXPECT_EQ(std::ranges::count(player.ui.restored, window), 1) << static_cast<int>(window.kind);
     EXPECT_EQ(GetRememberedWindow(DesktopKind::TargetStatus).at, (Point{6, 6}));
     for (int second = 0; second < 12; ++second) {
         player.Advance(1000);

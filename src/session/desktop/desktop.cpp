@@ -71,7 +71,8 @@ bool HoldsItems(DesktopKind kind)
     return kind == Container || kind == SizedContainer || kind == Spellbook;
 }
 
-/// Outer containers come first, because a server opens only what lies in an open one.
+/// Outer containers come first, because a server opens only what lies in an open one. The windows written with
+/// them go with the first level, once.
 void AppendByLevel(std::vector<DesktopRecord>& file, const std::vector<DesktopRecord>& windows)
 {
     for (int level = 1, containers = 1; containers > 0; ++level) {
@@ -79,7 +80,7 @@ void AppendByLevel(std::vector<DesktopRecord>& file, const std::vector<DesktopRe
         for (const DesktopRecord& window : windows) {
             const bool onLevel = HoldsItems(window.kind) && PossessionLevel(window.serial) == level;
             containers += onLevel;
-            if (onLevel || window.kind == CombatBook || window.kind == ItemProperties)
+            if (onLevel || (level == 1 && (window.kind == CombatBook || window.kind == ItemProperties)))
                 file.push_back(window);
         }
     }
