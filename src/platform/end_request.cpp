@@ -24,6 +24,7 @@ constexpr int kEndingPollMs = 20;
 // Only what a signal handler and a freshly forked child may touch.
 int gSignalWriteEnd = -1;
 int gChildWriteEnd = -1;
+pid_t gWaitingProcess = 0;
 volatile std::sig_atomic_t gWaiting = 0;
 volatile std::sig_atomic_t gEnding = 0;
 
@@ -36,10 +37,11 @@ void OnEndSignal(int /*signal*/)
     errno = saved;
 }
 
-/// Every child forked during a wait names itself; one forked once the end was asked for does not live.
+/// Every child forked during a wait names itself; one forked once the end was asked for does not live. A process that
+/// a child forks in turn, as one that is started to outlive the program, is none of the wait's.
 void OnForkedChild()
 {
-    if (gWaiting == 0)
+    if (gWaiting == 0 || getppid() != gWaitingProcess)
         return;
     if (gEnding != 0)
         _exit(1);
@@ -71,7 +73,12 @@ void EndChildren(int fd, std::vector<pid_t>& ended)
 {
     pid_t child = 0;
     while (read(fd, &child, sizeof child) == sizeof child) {
-        kill(child, SIGKILL);
+        // Only a child that has not been reaped still holds its number: one that has may have handed it on.
+        siginfo_t state{};
+        if (waitid(P_PID, static_cast<id_t>(child), &state, WEXITED | WNOHANG | WNOWAIT) != 0)
+            continue;
+        if (state.si_pid == 0)
+            kill(child, SIGKILL);
         ended.push_back(child);
     }
 }
@@ -118,6 +125,7 @@ bool WaitUnlessEndIsAsked(const std::function<void()>& wait)
     }
     gSignalWriteEnd = signals.write.Number();
     gChildWriteEnd = children.write.Number();
+    gWaitingProcess = getpid();
     gEnding = 0;
     gWaiting = 1;
     bool ended = false;

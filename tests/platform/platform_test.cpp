@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <string>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/end_request.h"
 #include "platform/files.h"
@@ -117,6 +120,54 @@ TEST(EndRequest, CtrlCOrTermEndsTheProcessWaitedOnAndIsToldAsAnEnd)
         EXPECT_EQ(after.sa_handler, &KeptHandler) << "the program's own handler is back";
     }
     EXPECT_TRUE(WaitUnlessEndIsAsked([] {}));
+}
+
+TEST(EndRequest, AnEndLeavesAProcessThatTheChildStartedToOutliveTheProgram)
+{
+    struct sigaction kept {};
+    kept.sa_handler = KeptHandler;
+    struct sigaction before {};
+    sigaction(SIGTERM, &kept, &before);
+    int told[2] = {-1, -1};
+    ASSERT_EQ(pipe(told), 0);
+    pid_t detached = 0;
+    const bool answered = WaitUnlessEndIsAsked([&] {
+        // As a program is started: the child's own child is left to the system.
+        const pid_t child = fork();
+        if (child == 0) {
+            if (fork() == 0) {
+                const pid_t self = getpid();
+                (void)write(told[1], &self, sizeof self);
+                for (;;)
+                    pause();
+            }
+            for (;;)
+                pause();
+        }
+        ASSERT_EQ(read(told[0], &detached, sizeof detached), static_cast<ssize_t>(sizeof detached));
+        kill(getpid(), SIGTERM);
+        waitpid(child, nullptr, 0);
+    });
+    sigaction(SIGTERM, &before, nullptr);
+    close(told[0]);
+    close(told[1]);
+    EXPECT_FALSE(answered);
+    ASSERT_GT(detached, 0);
+    // A killed one goes a little after its signal, and may stay a while as a dead process that nobody has reaped.
+    const auto alive = [detached] {
+        std::ifstream stat("/proc/" + std::to_string(detached) + "/stat");
+        std::string state;
+        std::getline(stat, state);
+        const std::size_t shown = state.rfind(") ");
+        return shown != std::string::npos && state.compare(shown + 2, 1, "Z") != 0;
+    };
+    bool lived = true;
+    for (int look = 0; look < 20 && lived; ++look) {
+        lived = alive();
+        usleep(5000);
+    }
+    kill(detached, SIGKILL);
+    EXPECT_TRUE(lived) << "the started program lives on";
 }
 
 TEST(Registry, KeepsOtherValuesWhenOneIsReplaced)
