@@ -442,53 +442,64 @@ void Effects3D::Advance(CEffectNode& effect)
         return;
     }
     if (effect.moving) {
-        if (effect.targetObject != 0) {
-            const CItem* target = FindObjectBySerial(effect.targetObject);
-            const std::optional<Point> at = ObjectPixel(effect.targetObject);
-            if (target == nullptr || !at) {
-                effect.finished = true;
-                return;
-            }
-            if (target->Position() != effect.targetTile) {
-                effect.targetTile = target->Position();
-                effect.targetPixel = *at;
-                const double dx = at->x - effect.currentX;
-                const double dy = at->y - effect.currentY;
-                const double length = std::hypot(dx, dy);
-                if (length > 0.0) {
-                    effect.deltaX = dx / length * effect.stepLength;
-                    effect.deltaY = dy / length * effect.stepLength;
-                }
-                if (effect.aim)
-                    effect.angle = static_cast<float>(std::atan2(effect.deltaY, effect.deltaX));
-            }
-            if (std::abs(effect.currentX - effect.targetPixel.x) <= kHitDistance &&
-                std::abs(effect.currentY - effect.targetPixel.y) <= kHitDistance) {
-                if (effect.explode)
-                    Explode(effect);
-                effect.finished = true;
-                return;
-            }
-            effect.currentX += effect.deltaX;
-            effect.currentY += effect.deltaY;
-        } else {
-            effect.currentX += effect.deltaX;
-            effect.currentY += effect.deltaY;
-            if (--effect.stepsLeft <= 0) {
-                if (effect.explode) {
-                    auto blast = MakeFixed(effect.targetTile, kExplosionGraphic, 10, kExplosionTicks, false, false, 0);
-                    blast->frameDelay = 1;
-                    blast->alpha = kExplosionAlpha;
-                    Add(std::move(blast));
-                }
-                effect.finished = true;
-                return;
-            }
+        const bool arrived = effect.targetObject != 0 ? FlyToTarget(effect) : FlyAlong(effect);
+        if (arrived) {
+            effect.finished = true;
+            return;
         }
     }
     AdvanceFrames(effect);
     if (effect.fixed && --effect.stepsLeft <= 0)
         effect.finished = true;
+}
+
+bool Effects3D::FlyToTarget(CEffectNode& effect)
+{
+    const CItem* target = FindObjectBySerial(effect.targetObject);
+    const std::optional<Point> at = ObjectPixel(effect.targetObject);
+    if (target == nullptr || !at)
+        return true;
+    if (target->Position() != effect.targetTile)
+        Retarget(effect, target->Position(), *at);
+    if (std::abs(effect.currentX - effect.targetPixel.x) <= kHitDistance &&
+        std::abs(effect.currentY - effect.targetPixel.y) <= kHitDistance) {
+        if (effect.explode)
+            Explode(effect);
+        return true;
+    }
+    effect.currentX += effect.deltaX;
+    effect.currentY += effect.deltaY;
+    return false;
+}
+
+void Effects3D::Retarget(CEffectNode& effect, TilePos tile, Point pixel)
+{
+    effect.targetTile = tile;
+    effect.targetPixel = pixel;
+    const double dx = pixel.x - effect.currentX;
+    const double dy = pixel.y - effect.currentY;
+    const double length = std::hypot(dx, dy);
+    if (length > 0.0) {
+        effect.deltaX = dx / length * effect.stepLength;
+        effect.deltaY = dy / length * effect.stepLength;
+    }
+    if (effect.aim)
+        effect.angle = static_cast<float>(std::atan2(effect.deltaY, effect.deltaX));
+}
+
+bool Effects3D::FlyAlong(CEffectNode& effect)
+{
+    effect.currentX += effect.deltaX;
+    effect.currentY += effect.deltaY;
+    if (--effect.stepsLeft > 0)
+        return false;
+    if (effect.explode) {
+        auto blast = MakeFixed(effect.targetTile, kExplosionGraphic, 10, kExplosionTicks, false, false, 0);
+        blast->frameDelay = 1;
+        blast->alpha = kExplosionAlpha;
+        Add(std::move(blast));
+    }
+    return true;
 }
 
 void Effects3D::Sweep()

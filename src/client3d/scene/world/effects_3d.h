@@ -120,6 +120,12 @@ private:
     void SetFrames(CEffectNode& effect, int graphic, bool fixedDirection) const;
     void BuildSprite(CEffectNode& effect);
     void Advance(CEffectNode& effect);
+    /// A step towards the object that it flies to, which it follows; true once it is there or the object is gone.
+    bool FlyToTarget(CEffectNode& effect);
+    /// Heads for the object's new place.
+    static void Retarget(CEffectNode& effect, TilePos tile, Point pixel);
+    /// A step on a flight to a place; true once its steps are done, where it may leave an explosion.
+    bool FlyAlong(CEffectNode& effect);
     void AdvanceFrames(CEffectNode& effect) const;
     void Explode(CEffectNode& effect);
     void AttachParticleEffect(CEffectNode& effect, const EffectParticles& particles);
