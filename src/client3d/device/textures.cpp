@@ -236,7 +236,7 @@ void CImageTexture::Load()
     auto surface = std::make_unique<CTextureSurface>(picture.size, PixelFormat::Argb1555, false, false);
     surface->LoadFromMemory(0, 0, picture.size.width, picture.size.height, picture.pixels, PixelFormat::Argb1555,
                             picture.size.width * 2);
-    if (owner_.GetDisabledState())
+    if (owner_.ShowsDisabled())
         surface->MakeGrayscale(0, 0, picture.size.width, picture.size.height);
     width_ = picture.size.width;
     height_ = picture.size.height;

@@ -135,7 +135,7 @@ public:
     /// No pixels when there are none.
     virtual ElementPixels GetTexturePixels() const = 0;
     /// The owner or an element above it is disabled: the picture shows in grey.
-    virtual bool GetDisabledState() const = 0;
+    virtual bool ShowsDisabled() const = 0;
 };
 
 /// Loads when it is made, and again after each unload.

@@ -93,7 +93,7 @@ CParticleEffectNode::CParticleEffectNode(ParticleEffectHost& host, int effect, c
     : host_(host), lastDrawn_(GetTimeMs()), target_(target), bone_(bone), effect_(effect)
 {
     if (RendererState::Find() != nullptr)
-        RegisterDeviceObjectOwner(*this);
+        RegisterDeviceObjectOwner(this, {[this] { ReleaseDeviceObjects(); }, [this] { RestoreDeviceObjects(); }});
     ResetMatrices();
     RotateX(std::numbers::pi_v<float> / 6.0F);
     RotateY(-std::numbers::pi_v<float> / 4.0F);
@@ -128,7 +128,7 @@ CParticleEffectNode::~CParticleEffectNode()
     entries_.clear();
     ReleaseDeviceObjects();
     if (RendererState::Find() != nullptr)
-        UnregisterDeviceObjectOwner(*this);
+        UnregisterDeviceObjectOwner(this);
 }
 
 void CParticleEffectNode::ReleaseDeviceObjects()

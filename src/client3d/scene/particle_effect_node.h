@@ -33,7 +33,7 @@ public:
 /// are tested.
 float EffectiveParticleDensity(int detailLevel, float density);
 
-class CParticleEffectNode : public CTransformNode, public DeviceObjectOwner {
+class CParticleEffectNode : public CTransformNode {
 public:
     static constexpr int kBudget = 30;
     static constexpr int kParticleLimit = 600;
@@ -61,8 +61,8 @@ public:
     std::optional<Ticks> GetLastUseTick() const override { return lastDrawn_; }
 
     /// Its buffer goes with the device and comes back with the next; the renderer calls them.
-    void ReleaseDeviceObjects() override;
-    void RestoreDeviceObjects() override;
+    void ReleaseDeviceObjects();
+    void RestoreDeviceObjects();
 
     bool HasSystems() const { return !entries_.empty(); }
     const std::vector<Entry>& Entries() const { return entries_; }
