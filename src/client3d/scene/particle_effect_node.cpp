@@ -145,7 +145,7 @@ void CParticleEffectNode::FollowTarget()
 {
     Vector3 at;
     if (target_ != nullptr)
-        at = bone_ == kFollowTarget ? target_->GetPosition() : host_.BonePosition(*target_, bone_);
+        at = bone_ == kFollowTarget ? target_->GetPosition() : host_.bonePosition(*target_, bone_);
     SetPosition(at);
     frame_.matrix(3, 0) = at.x;
     frame_.matrix(3, 1) = at.y;
@@ -168,7 +168,7 @@ void CParticleEffectNode::Render(SceneContext& context)
 
     if (!entries_.empty()) {
         SetDeviceTransform(TransformKind::World, Matrix4::Identity());
-        const Matrix4 camera = host_.CameraMatrix();
+        const Matrix4 camera = host_.cameraMatrix();
         const bool lighting = cache.lighting;
         bool drew = false;
         try {

@@ -47,21 +47,19 @@ int ResolveBone(const CSceneNode& model, int index)
 
 /// What the particles of effects see of the scene: the game view of the moment, so that particles that outlive one
 /// view (they hang on the models of the world) never ask a view that is gone.
-class GameViewParticleHost : public ParticleEffectHost {
-public:
-    Matrix4 CameraMatrix() override
-    {
-        CGameView3D* view = CGameView3D::Find();
-        return view != nullptr ? view->CameraMatrix() : Matrix4::Identity();
-    }
-    Vector3 BonePosition(const CSceneNode& model, int bone) override
-    {
-        if (!model.IsModel())
-            return model.GetPosition();
-        // Posing a bone fills the model's pose cache, which is not part of what the node shows.
-        return const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(model)).GetBoneWorldPosition(bone);
-    }
-};
+Matrix4 GameViewCamera()
+{
+    CGameView3D* view = CGameView3D::Find();
+    return view != nullptr ? view->CameraMatrix() : Matrix4::Identity();
+}
+
+Vector3 WorldBonePosition(const CSceneNode& model, int bone)
+{
+    if (!model.IsModel())
+        return model.GetPosition();
+    // Posing a bone fills the model's pose cache, which is not part of what the node shows.
+    return const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(model)).GetBoneWorldPosition(bone);
+}
 
 bool HasParticleChild(const CEffectNode& effect)
 {
@@ -75,7 +73,7 @@ bool HasParticleChild(const CEffectNode& effect)
 
 ParticleEffectHost& WorldParticleHost()
 {
-    static GameViewParticleHost host;
+    static ParticleEffectHost host{GameViewCamera, WorldBonePosition};
     return host;
 }
 

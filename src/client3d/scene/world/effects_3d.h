@@ -13,7 +13,7 @@
 
 class CGameView3D;
 class CParticleEffectNode;
-class ParticleEffectHost;
+struct ParticleEffectHost;
 class CDrawable3D;
 class CItem;
 struct WorldFrame3D;
