@@ -8,7 +8,6 @@
 #include "client3d/device/image_files.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/surface_pixels.h"
-#include "client3d/device/texture_manager.h"
 #include "pixels/gump_art.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -47,16 +46,22 @@ constexpr int kTripleRegions[] = {24, 3, 4};
 
 // CTexture
 
+TextureWatcher& TheTextureWatcher()
+{
+    static TextureWatcher watcher;
+    return watcher;
+}
+
 CTexture::CTexture(PixelFormat format) : lastUse_(GetTimeMs()), format_(format)
 {
-    if (CTextureManager* manager = CTextureManager::Find())
-        manager->AddLive(this);
+    if (const TextureWatcher& watcher = TheTextureWatcher(); watcher.made)
+        watcher.made(this);
 }
 
 CTexture::~CTexture()
 {
-    if (CTextureManager* manager = CTextureManager::Find())
-        manager->RemoveLive(this);
+    if (const TextureWatcher& watcher = TheTextureWatcher(); watcher.gone)
+        watcher.gone(this);
 }
 
 CTextureSurface* CTexture::GetLoadedSurface()
@@ -145,8 +150,8 @@ CFileTexture::CFileTexture(std::string name, PixelFormat format, bool absolutePa
 
 CFileTexture::~CFileTexture()
 {
-    if (CTextureManager* manager = CTextureManager::Find())
-        manager->ForgetName(name_, this);
+    if (const TextureWatcher& watcher = TheTextureWatcher(); watcher.nameGone)
+        watcher.nameGone(name_, this);
 }
 
 std::string CFileTexture::GetPath() const
