@@ -9,8 +9,8 @@
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_view.h"
-#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
+#include "client3d/scene/world/world_particles_3d.h"
 #include "client3d/scene/world/world_textures.h"
 #include "data/anim_data.h"
 #include "data/tile_data.h"
@@ -45,22 +45,6 @@ int ResolveBone(const CSceneNode& model, int index)
     return std::max(bone, 0);
 }
 
-/// What the particles of effects see of the scene: the game view of the moment, so that particles that outlive one
-/// view (they hang on the models of the world) never ask a view that is gone.
-Matrix4 GameViewCamera()
-{
-    CGameView3D* view = CGameView3D::Find();
-    return view != nullptr ? view->CameraMatrix() : Matrix4::Identity();
-}
-
-Vector3 WorldBonePosition(const CSceneNode& model, int bone)
-{
-    if (!model.IsModel())
-        return model.GetPosition();
-    // Posing a bone fills the model's pose cache, which is not part of what the node shows.
-    return const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(model)).GetBoneWorldPosition(bone);
-}
-
 bool HasParticleChild(const CEffectNode& effect)
 {
     if (!effect.sprite)
@@ -70,12 +54,6 @@ bool HasParticleChild(const CEffectNode& effect)
 }
 
 } // namespace
-
-ParticleEffectHost& WorldParticleHost()
-{
-    static ParticleEffectHost host{GameViewCamera, WorldBonePosition};
-    return host;
-}
 
 const char* GetEffectBoneName(int index)
 {
@@ -118,14 +96,14 @@ std::optional<Point> Effects3D::GraspPixel(Serial serial) const
     if (model == nullptr || !model->IsModel())
         return ObjectPixel(serial);
     auto& node = static_cast<CGrannyModelNode&>(*model);
-    const CSceneView& scene = view_.View();
+    const CSceneView& scene = view_.scene;
     const Vector3 screen =
         scene.ProjectToScreen(node.GetBoneWorldPosition(std::max(node.FindBone(kBoneNames[1]), 0))).screen;
     const Point corner = scene.GetViewportCorner();
     int x = static_cast<int>(screen.x) - corner.x;
     int y = static_cast<int>(screen.y) - corner.y;
     scene.ScreenToView(x, y);
-    return Point{x, y} + view_.Scroll();
+    return Point{x, y} + view_.scroll;
 }
 
 CEffectNode& Effects3D::Add(std::unique_ptr<CEffectNode> effect)
@@ -343,7 +321,7 @@ void Effects3D::AttachParticleEffectToObject(CEffectNode& effect, const EffectPa
 void Effects3D::BuildSprite(CEffectNode& effect)
 {
     const int art = kFirstStaticArt + effect.currentGraphic;
-    const AtlasPiece* piece = view_.WorldTextures().FindArt(art);
+    const AtlasPiece* piece = view_.textures.FindArt(art);
     if (piece == nullptr) {
         effect.sprite.reset();
         effect.spriteArt = -1;
