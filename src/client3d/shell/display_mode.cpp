@@ -110,6 +110,25 @@ void DisplayMode::FollowFullScreenOption()
         Apply();
 }
 
+void DisplayMode::EnterWorld(const std::optional<DesktopPlacement>& kept)
+{
+    placement_.fullScreenSize = ParseFullScreenResolution(Settings::Get().fullScreenRes);
+    if (kept) {
+        placement_.position = kept->position;
+        placement_.clientSize = kept->clientSize;
+        placement_.maximized = kept->maximized;
+    }
+    SetMaximizable(true);
+    Apply();
+    // A maximized window is first put at its own place: where nothing maximizes it, as without a window manager,
+    // it stays there, whole on the screen, rather than where the login's window stood.
+    if (fullScreenActive_)
+        return;
+    host_.PlaceWindow(placement_.position, placement_.clientSize);
+    if (placement_.maximized)
+        host_.Maximize();
+}
+
 void DisplayMode::SetClientSize(Size size)
 {
     placement_.clientSize = ClampClientSize(size, host_.GetScreenSize());

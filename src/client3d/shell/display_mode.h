@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "base/geometry.h"
+#include "client3d/shell/kretd_desktop.h"
 #include "client3d/shell/kretd_settings.h"
 #include "platform/input.h"
 
@@ -44,6 +46,9 @@ public:
     bool LeaveFullScreen();
     /// Where the option asks for another mode than the one in use, the renderer starts again in it.
     void FollowFullScreenOption();
+    /// In the world the window may be maximized, and takes the place that the desktop file keeps, where it keeps one;
+    /// the renderer starts again for it, or for the full screen at the chosen resolution.
+    void EnterWorld(const std::optional<DesktopPlacement>& kept);
 
     /// Stores the window's inside, each side at least that of 640 x 480 and at most the screen's.
     void SetClientSize(Size size);

@@ -470,10 +470,7 @@ void Kretd::ProcessMouse()
 
 void Kretd::UpdateCursor()
 {
-    std::optional<Rect> view;
-    if (const CGameView3D* gameView = scene_->GameView(); gameView != nullptr && IsInWorld())
-        view = Rect::At(GetGameWindowScreenPos(), gameView->GetViewSize());
-    cursor_.Update(core_->input.mouse, {view, IsInWorld() && GetPlayer().warMode});
+    cursor_.Update(core_->input.mouse, {scene_->GameViewOnScreen(), IsInWorld() && GetPlayer().warMode});
 }
 
 void Kretd::DrawCursor(RenderDevice& device)
@@ -541,20 +538,7 @@ void Kretd::OpenGameView()
     WindowPlacement& placement = display_.Placement();
     desktop_.placement.reset();
     LoadDesktopFile3D(desktop_, true, false, false, placement, display_.RenderSize(), screen);
-    placement.fullScreenSize = ParseFullScreenResolution(Settings::Get().fullScreenRes);
-    if (desktop_.placement) {
-        placement.position = desktop_.placement->position;
-        placement.clientSize = desktop_.placement->clientSize;
-        placement.maximized = desktop_.placement->maximized;
-    }
-    display_.SetMaximizable(true);
-    display_.Apply();
-    // A maximized window is first put at its own place: where nothing maximizes it, as without a window manager,
-    // it stays there, whole on the screen, rather than where the login's window stood.
-    if (!display_.IsFullScreen())
-        platform_.host->PlaceWindow(placement.position, placement.clientSize);
-    if (!display_.IsFullScreen() && placement.maximized)
-        platform_.host->Maximize();
+    display_.EnterWorld(desktop_.placement);
     scene_->OpenGameView(display_.RenderSize());
     if (desktop_.placement)
         scene_->PlaceGameView(desktop_.placement->gameViewOffset);
@@ -583,15 +567,7 @@ void Kretd::RequestExit()
 
 Point Kretd::GetTileAtScreenPoint3D(Point screen)
 {
-    constexpr Point kNoTile{-1, -1};
-    const CGameView3D* view = scene_ != nullptr && IsInWorld() ? scene_->GameView() : nullptr;
-    if (view == nullptr)
-        return kNoTile;
-    const Point inView = screen - GetGameWindowScreenPos();
-    if (!Rect::At({}, view->GetViewSize()).Contains(inView))
-        return kNoTile;
-    const CDrawable* picked = view->PickObjectAt(inView);
-    return picked != nullptr ? Point{picked->x, picked->y} : kNoTile;
+    return scene_ != nullptr ? scene_->TileAtScreenPoint(screen) : Point{-1, -1};
 }
 
 void Kretd::LeaveWorld3D()
