@@ -483,8 +483,6 @@ void Kretd::UpdateGumps()
 {
     if (!interface_.IsStarted())
         return;
-    // This program's tick has no timer group: the interface update keeps the countdowns current.
-    CTimerManager::Get().CheckTimers(GetTickTimeSeconds());
     StepPopupHelpRequest();
     TickInterface();
     // The game view's map element steps the world's effects as the elements update.
