@@ -1,9 +1,9 @@
 #include "client3d/shell/kretd_interface.h"
 
-#include "client3d/gumps/input_line.h"
-#include "client3d/gumps/interface_gump.h"
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/map_scene_element.h"
+#include "client3d/windows/chat/input_line.h"
+#include "client3d/windows/interface_gump.h"
 #include "world/objects/target_mode.h"
 
 void KretdInterface::Start(InterfaceHost& host)

@@ -5,11 +5,11 @@
 #include <memory>
 #include <utility>
 
-#include "client3d/gumps/kretd_windows.h"
 #include "client3d/shell/visible_buffers.h"
 #include "client3d/ui/device_display.h"
 #include "client3d/ui/interface_input.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/windows/kretd_windows.h"
 #include "platform/input.h"
 
 class CInputGump;

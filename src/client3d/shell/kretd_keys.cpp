@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "chat/input_line.h"
-#include "client3d/gumps/desktop/house_builder.h"
-#include "client3d/gumps/help/context_help.h"
-#include "client3d/gumps/input_line.h"
-#include "client3d/gumps/items/paperdoll_gump.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/object_views_3d.h"
 #include "client3d/shell/kretd_interface.h"
+#include "client3d/windows/chat/input_line.h"
+#include "client3d/windows/game/housing/house_builder.h"
+#include "client3d/windows/game/paperdoll/paperdoll_gump.h"
+#include "client3d/windows/help/context_help.h"
 #include "net/session_state.h"
 #include "platform/frame_host.h"
 #include "session/macros/macro_runner.h"
