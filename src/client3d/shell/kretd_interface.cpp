@@ -2,15 +2,15 @@
 
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/map_scene_element.h"
+#include "client3d/shell/window_families.h"
 #include "client3d/windows/chat/input_line.h"
-#include "client3d/windows/interface_gump.h"
 #include "world/objects/target_mode.h"
 
 void KretdInterface::Start(InterfaceHost& host)
 {
     state_ = std::make_unique<InterfaceState>();
     state_->host = &host;
-    RegisterInterfaceGumps(state_->registry);
+    RegisterWindowFamilies(state_->registry);
     RegisterMapSceneKeyword(state_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
