@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "client3d/device/arithmetic.h"
-#include "client3d/device/art_ids.h"
-#include "client3d/device/client_paths.h"
-#include "client3d/device/client_random.h"
+#include "base/arithmetic.h"
 #include "client3d/device/surface_pixels.h"
 #include "client3d/device/writable_mapped_file.h"
+#include "client3d/scene/art_ids.h"
+#include "client3d/scene/client_random.h"
+#include "data/client_paths.h"
 #include "data/mapped_file.h"
 #include "platform/files.h"
 #include "support3d/device_fixture.h"

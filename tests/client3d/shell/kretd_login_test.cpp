@@ -6,7 +6,6 @@
 
 #include "base/text.h"
 #include "chat/input_line.h"
-#include "client3d/device/client_paths.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/gumps/account_login.h"
 #include "client3d/gumps/bark_gumps.h"
@@ -40,6 +39,7 @@
 #include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
+#include "data/client_paths.h"
 #include "data/cliloc.h"
 #include "data/enabled_features.h"
 #include "data/journal.h"

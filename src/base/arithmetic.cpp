@@ -1,4 +1,4 @@
-#include "client3d/device/arithmetic.h"
+#include "base/arithmetic.h"
 
 #include <array>
 #include <bit>
