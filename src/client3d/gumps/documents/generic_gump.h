@@ -108,6 +108,7 @@ public:
     void GiveWayToNewer();
     /// To the page when it exists, else to the window itself.
     void AttachToPage(CElement* element, int page);
+    /// Sends nothing for a window of serial 0.
     void WriteReply(int button) const;
 
     CElement* Page(int page) const;
