@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "net/session_state.h"
+
 namespace {
 
 struct VirtueRow {
@@ -51,6 +53,11 @@ std::optional<MessageId> GetVirtueMessage(GumpArtId art, int hue)
     const auto* level = std::ranges::find(row->levelHues, hue);
     const auto levelNumber = level == row->levelHues.end() ? 0 : level - row->levelHues.begin() + 1;
     return static_cast<MessageId>(kFirstVirtueMessage + (row - kVirtues) + std::ssize(kVirtues) * levelNumber);
+}
+
+void SendVirtueReply(GumpArtId art)
+{
+    SendPacket(BuildVirtueReplyPacket(GetPlayerSerial(), art));
 }
 
 ServerGumpAnswer::ServerGumpAnswer(Serial serial, std::uint32_t gumpId) : reply_{.serial = serial, .gumpId = gumpId} {}

@@ -52,6 +52,9 @@ GumpEntry ReadGumpEntry(const LayoutCommand& command);
 /// no virtue.
 std::optional<MessageId> GetVirtueMessage(GumpArtId art, int hue);
 
+/// Asks the server about the virtue of that picture, with the short answer that carries the player's serial.
+void SendVirtueReply(GumpArtId art);
+
 /// What a window answers: the switches that are on and the texts of the entries, each list in the order in which the
 /// window adds to it.
 class ServerGumpAnswer {

@@ -8,7 +8,6 @@
 #include "client2d/ui/server_gump_positions.h"
 #include "client2d/ui/tooltip_text.h"
 #include "data/cliloc.h"
-#include "net/session_state.h"
 #include "pixels/unicode_text.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -262,7 +261,7 @@ void CGenericGump::ClickVirtue(Element& virtue)
     const std::optional<Ticks> before = std::exchange(virtue.clickedAt, GetTimeMs());
     if (!before || GetTimeMs() - *before > kDoubleClickTime)
         return;
-    SendPacket(BuildVirtueReplyPacket(GetPlayerSerial(), virtue.art));
+    SendVirtueReply(virtue.art);
     virtue.clickedAt.reset();
 }
 

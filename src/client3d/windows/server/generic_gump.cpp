@@ -7,8 +7,6 @@
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "data/hues.h"
-#include "net/packet_buffer.h"
-#include "net/session_state.h"
 #include "pixels/art.h"
 #include "pixels/gump_art.h"
 #include "pixels/unicode_text.h"
@@ -350,7 +348,7 @@ std::optional<MessageId> VirtueGumpItem::GetVirtueMessage() const
 
 void VirtueGumpItem::OnLeftClick(int /*px*/, int /*py*/)
 {
-    SendPacket(BuildVirtueReplyPacket(GetPlayerSerial(), artId));
+    SendVirtueReply(artId);
 }
 
 void VirtueGumpItem::OnMouseEnter()
