@@ -392,6 +392,50 @@ Rect ScreenBounds(std::span<const ScreenVertex> vertices, Size target)
         .Intersect(whole);
 }
 
+/// The corners of the draw's triangle `t`, by their place in its list, strip or fan.
+std::array<std::size_t, 3> TriangleCorners(Primitive primitive, std::size_t t)
+{
+    if (primitive == Primitive::TriangleList)
+        return {t * 3, t * 3 + 1, t * 3 + 2};
+    if (primitive == Primitive::TriangleStrip)
+        return {t, t + 1, t + 2};
+    return {0, t + 1, t + 2};
+}
+
+/// Where the texels from `u0`, `v0` to `u1`, `v1` land on the screen across the triangle `a`, `b`, `c`, within the
+/// pixels the triangle covers; empty for a triangle with no area, nullopt for one that shows a line of texels.
+std::optional<Rect> TriangleAreaOfTexels(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+                                         std::array<float, 4> texels, Size target)
+{
+    const auto [u0, v0, u1, v1] = texels;
+    // x and y as straight functions of u and v across the triangle.
+    const float du1 = b.u - a.u, dv1 = b.v - a.v, du2 = c.u - a.u, dv2 = c.v - a.v;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (std::abs(det) < 1e-9F) {
+        const float spread = std::abs(b.x - a.x) + std::abs(b.y - a.y) + std::abs(c.x - a.x) + std::abs(c.y - a.y);
+        if (spread < 1e-3F)
+            return Rect{};
+        return std::nullopt;
+    }
+    float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
+    for (const float u : {u0, u1}) {
+        for (const float v : {v0, v1}) {
+            const float s = ((u - a.u) * dv2 - (v - a.v) * du2) / det;
+            const float r = ((v - a.v) * du1 - (u - a.u) * dv1) / det;
+            const float x = a.x + s * (b.x - a.x) + r * (c.x - a.x);
+            const float y = a.y + s * (b.y - a.y) + r * (c.y - a.y);
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    const Rect triangle = ScreenBounds(std::array<ScreenVertex, 3>{a, b, c}, target);
+    const Rect mapped{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                      static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
+    return mapped.Intersect(triangle);
+}
+
 /// Where the texels of `changed` land on the screen when a draw of screen vertices shows a texture of `size`;
 /// `bounds` wherever that cannot be worked out from straight triangles that show each texel once.
 Rect ScreenAreaOfTexels(std::span<const ScreenVertex> vertices, std::span<const std::uint16_t> indices,
@@ -411,53 +455,23 @@ Rect ScreenAreaOfTexels(std::span<const ScreenVertex> vertices, std::span<const 
             return bounds;
     }
     // A texel more on each side, for filtering.
-    const float u0 = static_cast<float>(changed.left - 1) / static_cast<float>(size.width);
-    const float u1 = static_cast<float>(changed.right + 1) / static_cast<float>(size.width);
-    const float v0 = static_cast<float>(changed.top - 1) / static_cast<float>(size.height);
-    const float v1 = static_cast<float>(changed.bottom + 1) / static_cast<float>(size.height);
+    const std::array<float, 4> texels = {static_cast<float>(changed.left - 1) / static_cast<float>(size.width),
+                                         static_cast<float>(changed.top - 1) / static_cast<float>(size.height),
+                                         static_cast<float>(changed.right + 1) / static_cast<float>(size.width),
+                                         static_cast<float>(changed.bottom + 1) / static_cast<float>(size.height)};
     Rect area;
     const std::size_t triangles = primitive == Primitive::TriangleList ? count / 3 : count - 2;
     for (std::size_t t = 0; t < triangles; ++t) {
-        std::array<std::size_t, 3> corner{};
-        if (primitive == Primitive::TriangleList)
-            corner = {t * 3, t * 3 + 1, t * 3 + 2};
-        else if (primitive == Primitive::TriangleStrip)
-            corner = {t, t + 1, t + 2};
-        else
-            corner = {0, t + 1, t + 2};
+        const auto corner = TriangleCorners(primitive, t);
         const ScreenVertex* a = at(corner[0]);
         const ScreenVertex* b = at(corner[1]);
         const ScreenVertex* c = at(corner[2]);
-        if (a == nullptr || b == nullptr || c == nullptr)
+        const std::optional<Rect> part = a != nullptr && b != nullptr && c != nullptr
+                                             ? TriangleAreaOfTexels(*a, *b, *c, texels, {bounds.right, bounds.bottom})
+                                             : std::nullopt;
+        if (!part)
             return bounds;
-        // x and y as straight functions of u and v across the triangle.
-        const float du1 = b->u - a->u, dv1 = b->v - a->v, du2 = c->u - a->u, dv2 = c->v - a->v;
-        const float det = du1 * dv2 - du2 * dv1;
-        const float spread =
-            std::abs(b->x - a->x) + std::abs(b->y - a->y) + std::abs(c->x - a->x) + std::abs(c->y - a->y);
-        if (std::abs(det) < 1e-9F) {
-            // A triangle with no area on the screen draws nothing; one that shows a line of texels is not worked out.
-            if (spread < 1e-3F)
-                continue;
-            return bounds;
-        }
-        float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
-        for (const float u : {u0, u1}) {
-            for (const float v : {v0, v1}) {
-                const float s = ((u - a->u) * dv2 - (v - a->v) * du2) / det;
-                const float r = ((v - a->v) * du1 - (u - a->u) * dv1) / det;
-                const float x = a->x + s * (b->x - a->x) + r * (c->x - a->x);
-                const float y = a->y + s * (b->y - a->y) + r * (c->y - a->y);
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-        }
-        const Rect triangle = ScreenBounds(std::array<ScreenVertex, 3>{*a, *b, *c}, {bounds.right, bounds.bottom});
-        const Rect mapped{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
-                          static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
-        area = area.Union(mapped.Intersect(triangle));
+        area = area.Union(*part);
     }
     return area.Intersect(bounds);
 }
