@@ -16,16 +16,6 @@
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
-#include "client3d/gumps/commerce/damage_numbers_3d.h"
-#include "client3d/gumps/desktop/house_builder.h"
-#include "client3d/gumps/help/context_help.h"
-#include "client3d/gumps/help/popup_help.h"
-#include "client3d/gumps/input_line.h"
-#include "client3d/gumps/interface_gump.h"
-#include "client3d/gumps/items/held_item.h"
-#include "client3d/gumps/items/menu_bar.h"
-#include "client3d/gumps/items/paperdoll_gump.h"
-#include "client3d/gumps/message_boxes.h"
 #include "client3d/scene/data_files/data_files_3d.h"
 #include "client3d/scene/gestures.h"
 #include "client3d/scene/model_node.h"
@@ -36,7 +26,18 @@
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
 #include "client3d/shell/map_scene_element.h"
+#include "client3d/shell/window_families.h"
 #include "client3d/ui/callbacks.h"
+#include "client3d/windows/chat/input_line.h"
+#include "client3d/windows/game/housing/house_builder.h"
+#include "client3d/windows/game/hud/damage_numbers_3d.h"
+#include "client3d/windows/game/hud/menu_bar.h"
+#include "client3d/windows/game/items/held_item.h"
+#include "client3d/windows/game/paperdoll/paperdoll_gump.h"
+#include "client3d/windows/help/context_help.h"
+#include "client3d/windows/help/popup_help.h"
+#include "client3d/windows/interface_gump.h"
+#include "client3d/windows/login/message_boxes.h"
 #include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
@@ -501,7 +502,7 @@ void Kretd::StartInterface()
     Step("interface manager");
     interface_ = std::make_unique<InterfaceState>();
     interface_->host = &interfaceSide_;
-    RegisterInterfaceGumps(interface_->registry);
+    RegisterWindowFamilies(interface_->registry);
     RegisterMapSceneKeyword(interface_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();

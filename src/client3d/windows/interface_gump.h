@@ -1,0 +1,107 @@
+// The base of every window of the 3D program: window flags, dragging by the left button and closing by the right,
+// minimizing into a small stand-in, resizing by rebuilding the layout, alternative layouts, sounds, the fade-in,
+// and collapse mode, in which the gump composes its children into its own picture through a list of dirty
+// rectangles and shows the result as one quad.
+#pragma once
+
+#include "client3d/ui/element.h"
+
+struct InterfaceRegistry;
+
+class CInterfaceGump : public CElement {
+public:
+    explicit CInterfaceGump(Serial serial = 0);
+
+    void ClearBuffer() override;
+    void CreateBuffer() override;
+    void OnLeftDown(int px, int py) override;
+    void OnLeftUp(int px, int py) override;
+    void OnLeftClick(int px, int py) override;
+    void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
+    void OnLeftDragEnd() override;
+    bool OnRightClick(int px, int py) override;
+    bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
+    bool AcceptsEvent(ElementEvent event) const override;
+    void Animate() override;
+    void Draw(const std::optional<Rect>& clip) override;
+    bool HitTest(int px, int py, bool force) override;
+    bool IsInterfaceGump() const override { return true; }
+    GumpProperties* GetGumpProperties() override { return &props; }
+    bool IsBuffered() const override { return props.collapseMode; }
+    void InvalidateChildRect(const Rect& rect) override;
+    bool DirtyListIntersects(const Rect& rect) const override;
+    bool ResizeTo(int w, int h) override;
+    void Minimize() override;
+    void Restore() override;
+    void OnClosing() override;
+
+    virtual void ReloadLayout(std::u16string_view layout);
+    void NextAltLayout() override;
+    /// Makes this the only gump that takes the mouse. Nothing when it is the modal gump already.
+    void MakeModal();
+
+    // The gump kinds; each family of windows answers its own.
+    virtual bool IsPartyGump() const { return false; }
+    virtual bool IsBookGump() const { return false; }
+    virtual bool IsShardSelection() const { return false; }
+    virtual bool IsMessageBox() const { return false; }
+    virtual bool IsCategoryHeader() const { return false; }
+    virtual bool IsShopItemRow() const { return false; }
+    virtual bool IsTradeGump() const { return false; }
+    virtual bool IsSkillLine() const { return false; }
+    virtual bool IsSkillGump() const { return false; }
+    virtual bool IsRadarGump() const { return false; }
+    virtual bool IsJournalGump() const { return false; }
+    virtual bool IsStatusGump() const { return false; }
+    virtual bool IsPaperdollGump() const { return false; }
+    virtual bool IsContainerGump() const { return false; }
+    virtual bool IsReservedKind() const { return false; }
+    virtual bool IsObjectInterface() const { return false; }
+    virtual bool IsObjectHandle() const { return false; }
+    virtual bool IsObjectPickerOption() const { return false; }
+    virtual bool IsBulletinBoard() const { return false; }
+    virtual bool IsBulletinLine() const { return false; }
+    virtual bool IsGenericGump() const { return false; }
+    virtual bool IsMinimizedGump() const { return false; }
+    virtual bool IsOptionsGump() const { return false; }
+    virtual bool IsContextHelp() const { return false; }
+    virtual bool IsMahjongDealerUI() const { return false; }
+    virtual bool IsRaceChange() const { return false; }
+
+    GumpProperties props;
+    /// Rectangles of this gump to compose again, end exclusive.
+    std::vector<Rect> dirtyList;
+
+protected:
+    void ShowOwnQuad(const std::optional<Rect>& clip);
+
+private:
+    void DrawCollapsed(const std::optional<Rect>& clip);
+
+    ElementBuffer savedCopy_;
+    bool hasSavedCopy_ = false;
+};
+
+/// The small window that stands for a minimized gump.
+class CMinimizedGump : public CInterfaceGump {
+public:
+    CMinimizedGump(CInterfaceGump* owner, std::u16string_view layout);
+    bool IsMinimizedGump() const override { return true; }
+    bool IsMinimizedGumpOf(const CElement* gump) const override { return owner.Get() == gump; }
+    bool AcceptsEvent(ElementEvent event) const override;
+    void OnLeftDoubleClick(int px, int py) override;
+    bool OnRightClick(int px, int py) override;
+
+    WeakHandle<CInterfaceGump> owner;
+};
+
+/// Closes every closable top-level element but the windows that stay up through a change of facet or a death: the
+/// status bar, the paperdolls, the journal, the skills, the party chat, the item properties, the radar and the window
+/// of the world's view.
+void CloseGumpsKeepPersistent();
+/// Closes the closable windows that house customization hides: status, paperdolls and the like by id, and every
+/// shop, server, container and trade gump.
+void CloseGumpsForHouseCustomization();
+
+/// The maker of the plain window, into the registry; the families add their own.
+void RegisterInterfaceGumps(InterfaceRegistry& registry);
