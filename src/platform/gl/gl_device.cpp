@@ -1444,13 +1444,13 @@ private:
     }
 
     /// A draw that adds its colour times the target's to the target, each pass rounded, as a program that reads the
-    /// target can work out in one: no alpha test, no depth written, no specular colour.
+    /// target can work out in one: no depth written, no specular colour.
     static bool BrightensInPasses(const DrawState& look)
     {
         return look.State(RenderState::AlphaBlendEnable) != 0 &&
                static_cast<BlendFactor>(look.State(RenderState::SourceBlend)) == BlendFactor::DestColor &&
                static_cast<BlendFactor>(look.State(RenderState::DestBlend)) == BlendFactor::One &&
-               look.State(RenderState::AlphaTestEnable) == 0 && look.State(RenderState::SpecularEnable) == 0 &&
+               look.State(RenderState::SpecularEnable) == 0 &&
                (look.State(RenderState::ZEnable) == 0 || look.State(RenderState::ZWriteEnable) == 0);
     }
 
@@ -1663,6 +1663,8 @@ private:
         }
         while (glGetError() != GL_NO_ERROR) {
         }
+        GLint r = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &r);
         return eight;
     }
 

@@ -176,7 +176,8 @@ vec4 Stages(vec4 tint, vec4 pictures[2])
 
 #ifdef BRIGHTEN_PASSES
 // The same draw brightening the target once for each factor, as blending each by the target's colour onto the target
-// would: every pass rounds to the target's 8 bits, and adds its colour times the target's, rounded, up to white.
+// would: every pass whose alpha passes the test rounds to the target's 8 bits, and adds its colour times the
+// target's, rounded, up to white.
 uniform vec4 passFactors[BRIGHTEN_PASSES];
 
 void main()
@@ -184,7 +185,11 @@ void main()
     vec4 pictures[2] = vec4[2](Picture(0), Picture(1));
     vec4 target = roundEven(clamp(fragment, 0.0, 1.0) * 255.0);
     for (int pass = 0; pass < BRIGHTEN_PASSES; ++pass) {
-        vec4 source = roundEven(clamp(Stages(passFactors[pass], pictures), 0.0, 1.0) * 255.0);
+        vec4 colour = Stages(passFactors[pass], pictures);
+        // A pass whose alpha fails the test leaves the pixel as it is.
+        if (alphaFunction != 0 && !Passes(alphaFunction, int(colour.a * 255.0 + 0.5), alphaReference))
+            continue;
+        vec4 source = roundEven(clamp(colour, 0.0, 1.0) * 255.0);
         // Whole numbers held exactly; half a step more keeps the quotient off a whole number whatever rounding
         // the multiplication by the reciprocal brings.
         target = min(target + floor((source * target + 127.5) * (1.0 / 255.0)), 255.0);
