@@ -194,7 +194,7 @@ void CContainerElement::OnLeftClick(int px, int py)
 {
     CItem* item = FindObjectBySerial(std::exchange(pressedSerial, 0));
     if (item != nullptr)
-        SingleClickInWindow(*item, *this, {px, py});
+        SingleClickInWindow(*this, {px, py}, [item] { OnWorldObjectClick(item); });
 }
 
 void CContainerElement::OnLeftDoubleClick(int px, int py)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client3d/gumps/commerce/quest_pointer.h"
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/colour_elements.h"
 #include "client3d/ui/small_widgets.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client3d/gumps/game_callbacks.h"
 #include "client3d/gumps/layout_buttons.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"

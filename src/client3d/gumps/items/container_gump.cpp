@@ -4,6 +4,7 @@
 
 #include "client3d/gumps/items/counter_gump.h"
 #include "client3d/ui/container_element.h"
+#include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
 #include "data/hues.h"
@@ -145,4 +146,10 @@ CInterfaceContainerGump* FindContainerGump(Serial container)
             gump != nullptr && !e->IsClosed() && gump->containerSerial == container)
             return gump;
     return nullptr;
+}
+
+void RegisterContainerKeywords(InterfaceRegistry& registry)
+{
+    registry.AddKeyword(u"container", ContainerKeyword);
+    registry.AddKeyword(u"gumpcontainer", GumpContainerKeyword);
 }
