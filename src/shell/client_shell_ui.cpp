@@ -9,6 +9,7 @@
 #include "gumps/chat/speech_input_line.h"
 #include "gumps/desktop/desktop_gumps.h"
 #include "gumps/game/hud/item_prop_gump.h"
+#include "gumps/game/view/world_hooks.h"
 #include "gumps/login/credits_roll.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
@@ -67,6 +68,7 @@ ClientShellUi::ClientShellUi()
     GumpHost& host = GumpManager::Get().host;
     host.drawBackdrop = DrawBackdrop;
     host.present = [](Surface) { MainWindow::Get().PresentBackBuffer(); };
+    ConnectGumpsToWorld();
     NameBars::Get().objectRect = GetObjectViewRect;
 }
 

@@ -5,6 +5,7 @@
 #include "gump/gump_registry.h"
 #include "gump/object_gumps.h"
 #include "gumps/login/yes_no_gumps.h"
+#include "world/properties/item_props.h"
 
 void WorldActionWindows::Confirm(std::string_view question, std::function<void()> action)
 {
