@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "gump/gump_input.h"
-#include "gumps/game/view/world_hooks.h"
+#include "client2d/ui/gump_input.h"
+#include "client2d/windows/game/view/world_hooks.h"
 #include "support/pixels/screenshot.h"
 
 namespace {
