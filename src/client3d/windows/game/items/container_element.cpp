@@ -1,4 +1,4 @@
-#include "client3d/ui/container_element.h"
+#include "client3d/windows/game/items/container_element.h"
 
 #include <utility>
 
