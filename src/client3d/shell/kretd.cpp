@@ -26,6 +26,7 @@
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_traits.h"
 #include "client3d/shell/map_scene_element.h"
+#include "client3d/shell/window_families.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/windows/chat/input_line.h"
 #include "client3d/windows/game/housing/house_builder.h"
@@ -501,7 +502,7 @@ void Kretd::StartInterface()
     Step("interface manager");
     interface_ = std::make_unique<InterfaceState>();
     interface_->host = &interfaceSide_;
-    RegisterInterfaceGumps(interface_->registry);
+    RegisterWindowFamilies(interface_->registry);
     RegisterMapSceneKeyword(interface_->registry);
     InitInterfaceManager();
     windows_ = std::make_unique<KretdWindows>();
