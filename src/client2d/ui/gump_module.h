@@ -7,7 +7,7 @@
 #include "client2d/ui/gump_screen.h"
 #include "client2d/ui/html/html_view.h"
 #include "client2d/ui/name_bars.h"
-#include "client2d/ui/server/generic_gump.h"
+#include "client2d/windows/server/generic_gump.h"
 #include "client2d/ui/server_gump_positions.h"
 #include "client2d/ui/tooltip_text.h"
 
