@@ -251,6 +251,32 @@ std::unique_ptr<ParticleSystem> PsCreateFromIff<ParticleSystem>(PsIff& iff, PsLo
     return CreateThrough<ParticleSystemManager, ParticleSystem>(iff, context);
 }
 
+namespace {
+
+/// Registers each kind under its own tag, in the order given, as a maker of `Base`.
+template <class Base, class... Kinds, class Manager>
+void RegisterKinds(Manager& manager)
+{
+    (manager.RegisterFactory(Kinds::kTag, PsMakeAndLoad<Kinds, Base>), ...);
+}
+
+void RegisterFloatKinds(FloatDistributionManager& floats)
+{
+    RegisterKinds<FloatDistribution, BlendCountFloatDistribution, BlendTimeFloatDistribution, GaussianFloatDistribution,
+                  HoldCountFloatDistribution, HoldTimeFloatDistribution, LinearFloatDistribution,
+                  MultiCountFloatDistribution, MultiTimeFloatDistribution, PointFloatDistribution,
+                  RampCountFloatDistribution, RampTimeFloatDistribution, SinFloatDistribution>(floats);
+}
+
+void RegisterPointKinds(PointDistributionManager& points)
+{
+    RegisterKinds<PointDistribution, BilinearPointDistribution, CirclePointDistribution, CylinderPointDistribution,
+                  LinearPointDistribution, PointPointDistribution, SpherePointDistribution, TrilinearPointDistribution>(
+        points);
+}
+
+} // namespace
+
 void InitParticleLibrary(std::string_view dataFolder)
 {
     Library& library = TheLibrary();
@@ -264,63 +290,13 @@ void InitParticleLibrary(std::string_view dataFolder)
     Make(library.systems);
 
     library.systems->RegisterFactory(PsTagOf("PSYS"), PsMakeAndLoad<ParticleSystem, ParticleSystem>);
-
-    library.emitters->RegisterFactory(RateEmitter::kTag, PsMakeAndLoad<RateEmitter, Emitter>);
-    library.emitters->RegisterFactory(RestoreEmitter::kTag, PsMakeAndLoad<RestoreEmitter, Emitter>);
-    library.emitters->RegisterFactory(OneShotEmitter::kTag, PsMakeAndLoad<OneShotEmitter, Emitter>);
-    library.emitters->RegisterFactory(TimedEmitter::kTag, PsMakeAndLoad<TimedEmitter, Emitter>);
-
-    library.movers->RegisterFactory(CubeVolumeMover::kTag, PsMakeAndLoad<CubeVolumeMover, Mover>);
-    library.movers->RegisterFactory(DragFieldMover::kTag, PsMakeAndLoad<DragFieldMover, Mover>);
-    library.movers->RegisterFactory(DragMover::kTag, PsMakeAndLoad<DragMover, Mover>);
-    library.movers->RegisterFactory(NewtonianMover::kTag, PsMakeAndLoad<NewtonianMover, Mover>);
-    library.movers->RegisterFactory(SphereVolumeMover::kTag, PsMakeAndLoad<SphereVolumeMover, Mover>);
-    library.movers->RegisterFactory(AttractMover::kTag, PsMakeAndLoad<AttractMover, Mover>);
-    library.movers->RegisterFactory(BounceMover::kTag, PsMakeAndLoad<BounceMover, Mover>);
-    library.movers->RegisterFactory(SphereBounceMover::kTag, PsMakeAndLoad<SphereBounceMover, Mover>);
-    library.movers->RegisterFactory(VortexMover::kTag, PsMakeAndLoad<VortexMover, Mover>);
-
-    library.terminators->RegisterFactory(DistanceTerminator::kTag, PsMakeAndLoad<DistanceTerminator, Terminator>);
-    library.terminators->RegisterFactory(PlaneTerminator::kTag, PsMakeAndLoad<PlaneTerminator, Terminator>);
-    library.terminators->RegisterFactory(ParticleLifetimeTerminator::kTag,
-                                         PsMakeAndLoad<ParticleLifetimeTerminator, Terminator>);
-    library.terminators->RegisterFactory(SystemLifetimeTerminator::kTag,
-                                         PsMakeAndLoad<SystemLifetimeTerminator, Terminator>);
-
-    FloatDistributionManager& floats = *library.floats;
-    floats.RegisterFactory(BlendCountFloatDistribution::kTag,
-                           PsMakeAndLoad<BlendCountFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(BlendTimeFloatDistribution::kTag,
-                           PsMakeAndLoad<BlendTimeFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(GaussianFloatDistribution::kTag,
-                           PsMakeAndLoad<GaussianFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(HoldCountFloatDistribution::kTag,
-                           PsMakeAndLoad<HoldCountFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(HoldTimeFloatDistribution::kTag,
-                           PsMakeAndLoad<HoldTimeFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(LinearFloatDistribution::kTag, PsMakeAndLoad<LinearFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(MultiCountFloatDistribution::kTag,
-                           PsMakeAndLoad<MultiCountFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(MultiTimeFloatDistribution::kTag,
-                           PsMakeAndLoad<MultiTimeFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(PointFloatDistribution::kTag, PsMakeAndLoad<PointFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(RampCountFloatDistribution::kTag,
-                           PsMakeAndLoad<RampCountFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(RampTimeFloatDistribution::kTag,
-                           PsMakeAndLoad<RampTimeFloatDistribution, FloatDistribution>);
-    floats.RegisterFactory(SinFloatDistribution::kTag, PsMakeAndLoad<SinFloatDistribution, FloatDistribution>);
-
-    PointDistributionManager& points = *library.points;
-    points.RegisterFactory(BilinearPointDistribution::kTag,
-                           PsMakeAndLoad<BilinearPointDistribution, PointDistribution>);
-    points.RegisterFactory(CirclePointDistribution::kTag, PsMakeAndLoad<CirclePointDistribution, PointDistribution>);
-    points.RegisterFactory(CylinderPointDistribution::kTag,
-                           PsMakeAndLoad<CylinderPointDistribution, PointDistribution>);
-    points.RegisterFactory(LinearPointDistribution::kTag, PsMakeAndLoad<LinearPointDistribution, PointDistribution>);
-    points.RegisterFactory(PointPointDistribution::kTag, PsMakeAndLoad<PointPointDistribution, PointDistribution>);
-    points.RegisterFactory(SpherePointDistribution::kTag, PsMakeAndLoad<SpherePointDistribution, PointDistribution>);
-    points.RegisterFactory(TrilinearPointDistribution::kTag,
-                           PsMakeAndLoad<TrilinearPointDistribution, PointDistribution>);
+    RegisterKinds<Emitter, RateEmitter, RestoreEmitter, OneShotEmitter, TimedEmitter>(*library.emitters);
+    RegisterKinds<Mover, CubeVolumeMover, DragFieldMover, DragMover, NewtonianMover, SphereVolumeMover, AttractMover,
+                  BounceMover, SphereBounceMover, VortexMover>(*library.movers);
+    RegisterKinds<Terminator, DistanceTerminator, PlaneTerminator, ParticleLifetimeTerminator,
+                  SystemLifetimeTerminator>(*library.terminators);
+    RegisterFloatKinds(*library.floats);
+    RegisterPointKinds(*library.points);
 }
 
 void ShutdownParticleLibrary()

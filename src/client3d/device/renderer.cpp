@@ -103,8 +103,8 @@ void OnDeviceStarted()
     SetDeviceViewport({Rect::At({}, device->GetTargetSize())});
     if (CTextureManager* manager = CTextureManager::Find())
         manager->Resume();
-    for (DeviceObjectOwner* owner : RendererState::Get().deviceObjectOwners)
-        owner->RestoreDeviceObjects();
+    for (const DeviceObjectOwner& owner : RendererState::Get().deviceObjectOwners)
+        owner.hooks.makeAgain();
     RecordTextureModulateBlock();
     RecordAlphaModulateBlock();
     Stage(*device, 0, StageState::MinFilter, TextureFilter::Point);
@@ -129,8 +129,8 @@ void OnDeviceStopping()
     if (cache == nullptr || !cache->deviceReady)
         return;
     DeleteStateBlocks();
-    for (DeviceObjectOwner* owner : RendererState::Get().deviceObjectOwners)
-        owner->ReleaseDeviceObjects();
+    for (const DeviceObjectOwner& owner : RendererState::Get().deviceObjectOwners)
+        owner.hooks.letGo();
     if (CTextureManager* manager = CTextureManager::Find())
         manager->ReleaseAll();
     if (RenderDevice* device = CurrentDevice()) {
@@ -142,14 +142,15 @@ void OnDeviceStopping()
     RendererState::Get().sceneBegun = false;
 }
 
-void RegisterDeviceObjectOwner(DeviceObjectOwner& owner)
+void RegisterDeviceObjectOwner(const void* owner, DeviceObjectHooks hooks)
 {
-    RendererState::Get().deviceObjectOwners.push_back(&owner);
+    RendererState::Get().deviceObjectOwners.push_back({owner, std::move(hooks)});
 }
 
-void UnregisterDeviceObjectOwner(DeviceObjectOwner& owner)
+void UnregisterDeviceObjectOwner(const void* owner)
 {
-    std::erase(RendererState::Get().deviceObjectOwners, &owner);
+    std::erase_if(RendererState::Get().deviceObjectOwners,
+                  [owner](const DeviceObjectOwner& registered) { return registered.owner == owner; });
 }
 
 bool StartRenderer(FrameHost& host, Size size, bool fullScreen)

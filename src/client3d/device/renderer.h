@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/ids.h"
@@ -13,15 +14,17 @@
 
 class CTexture;
 
-/// Something outside the texture manager that holds device objects, such as a particle effect's buffers: it lets
-/// them go before the device does and makes them again on the next one.
-class DeviceObjectOwner {
-public:
-    virtual void ReleaseDeviceObjects() = 0;
-    virtual void RestoreDeviceObjects() = 0;
+/// What something outside the texture manager that holds device objects, such as a particle effect's buffers, does
+/// with them: it lets them go before the device does and makes them again on the next one.
+struct DeviceObjectHooks {
+    std::function<void()> letGo;
+    std::function<void()> makeAgain;
+};
 
-protected:
-    ~DeviceObjectOwner() = default;
+/// An owner of device objects, known by its address, and its hooks.
+struct DeviceObjectOwner {
+    const void* owner = nullptr;
+    DeviceObjectHooks hooks;
 };
 
 struct RendererState : Singleton<RendererState> {
@@ -48,12 +51,12 @@ struct RendererState : Singleton<RendererState> {
     Material material;
     CTexture* whiteTexture = nullptr;
     /// Told in the order of their registration; an owner takes itself out before it goes.
-    std::vector<DeviceObjectOwner*> deviceObjectOwners;
+    std::vector<DeviceObjectOwner> deviceObjectOwners;
     bool sceneBegun = false;
 };
 
-void RegisterDeviceObjectOwner(DeviceObjectOwner& owner);
-void UnregisterDeviceObjectOwner(DeviceObjectOwner& owner);
+void RegisterDeviceObjectOwner(const void* owner, DeviceObjectHooks hooks);
+void UnregisterDeviceObjectOwner(const void* owner);
 
 /// Once a device exists: the caches say "unknown", the texture manager and the device-object owners resume, the
 /// state blocks are recorded, the white texture is fetched, and the default states are set with each tint hook tried

@@ -119,6 +119,81 @@ void GreyscaleSurfaceRect(DeviceTexture& surface, int x, int y, int width, int h
     });
 }
 
+namespace {
+
+/// The columns and rows of a blit, from its own corners, that lie inside all three textures.
+struct BlitSpan {
+    int firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
+};
+
+BlitSpan ClipBlit(const HuedBlit& blit, const TexelLock& destination, const TexelLock& source, const TexelLock& mask)
+{
+    BlitSpan span{0, blit.to.Width(), 0, blit.to.Height()};
+    ClipSpan(span.firstColumn, span.lastColumn, blit.to.left, destination.Pixels().size.width);
+    ClipSpan(span.firstRow, span.lastRow, blit.to.top, destination.Pixels().size.height);
+    for (const TexelLock* lock : {&source, &mask}) {
+        ClipSpan(span.firstColumn, span.lastColumn, blit.from.x, lock->Pixels().size.width);
+        ClipSpan(span.firstRow, span.lastRow, blit.from.y, lock->Pixels().size.height);
+    }
+    return span;
+}
+
+/// What a blit mixes into the texels under its mask: the hue's levels, or the source tinted; by the tint's alpha.
+class HueMix {
+public:
+    explicit HueMix(const HuedBlit& blit)
+        : tintAlpha_(static_cast<float>(blit.tint >> 24) / 255.0F), tint_{static_cast<float>(blit.tint >> 16 & 255) /
+                                                                              255.0F,
+                                                                          static_cast<float>(blit.tint >> 8 & 255) /
+                                                                              255.0F,
+                                                                          static_cast<float>(blit.tint & 255) / 255.0F},
+          hued_(blit.useHue && blit.hue != 0 && GetHueColorFractions(blit.hue, hue_))
+    {
+    }
+
+    Pixel Blend(Pixel source, Pixel old) const
+    {
+        const std::array<float, 32>* hueLevels[3] = {&hue_.red, &hue_.green, &hue_.blue};
+        constexpr int kShifts[3] = {10, 5, 0};
+        Pixel blended = kOpaqueBit;
+        for (int channel = 0; channel < 3; ++channel) {
+            const int sourceLevel = Level(source, kShifts[channel]);
+            const float was = static_cast<float>(Level(old, kShifts[channel])) / 31.0F;
+            const float target = hued_ ? (*hueLevels[channel])[static_cast<std::size_t>(sourceLevel)]
+                                       : static_cast<float>(sourceLevel) / 31.0F * tint_[channel];
+            const int level = std::min(31, static_cast<int>((was + (target - was) * tintAlpha_) * 32.0F));
+            blended = static_cast<Pixel>(blended | level << kShifts[channel]);
+        }
+        return blended;
+    }
+
+private:
+    float tintAlpha_;
+    float tint_[3];
+    HueFractions hue_;
+    bool hued_;
+};
+
+/// One texel: a transparent source is copied where asked or under the mask, and an opaque one outside the mask;
+/// under the mask it is mixed, or, when only grey is hued, a coloured one is left alone.
+void BlitTexel(const HuedBlit& blit, const HueMix& mix, Pixel s, Pixel m, Pixel& d)
+{
+    if ((s & kOpaqueBit) == 0) {
+        if (blit.copyTransparent || (m & kOpaqueBit) != 0)
+            d = s;
+        return;
+    }
+    if ((m & kOpaqueBit) == 0) {
+        d = s;
+        return;
+    }
+    if (blit.greyOnly && !IsGrey(s))
+        return;
+    d = mix.Blend(s, d);
+}
+
+} // namespace
+
 void BlitHued(DeviceTexture* destination, DeviceTexture* source, DeviceTexture* mask, const HuedBlit& blit)
 {
     if (destination == nullptr || source == nullptr || mask == nullptr)
@@ -134,57 +209,14 @@ void BlitHued(DeviceTexture* destination, DeviceTexture* source, DeviceTexture* 
     if (destinationLock.Pixels().pitch != sourceTexels.Pixels().pitch ||
         destinationLock.Pixels().pitch != maskTexels.Pixels().pitch)
         return;
-
-    int firstColumn = 0;
-    int lastColumn = blit.to.Width();
-    int firstRow = 0;
-    int lastRow = blit.to.Height();
-    ClipSpan(firstColumn, lastColumn, blit.to.left, destinationLock.Pixels().size.width);
-    ClipSpan(firstRow, lastRow, blit.to.top, destinationLock.Pixels().size.height);
-    for (const TexelLock* lock : {&sourceTexels, &maskTexels}) {
-        ClipSpan(firstColumn, lastColumn, blit.from.x, lock->Pixels().size.width);
-        ClipSpan(firstRow, lastRow, blit.from.y, lock->Pixels().size.height);
-    }
-
-    const float tintAlpha = static_cast<float>(blit.tint >> 24) / 255.0F;
-    const float tint[3] = {static_cast<float>(blit.tint >> 16 & 255) / 255.0F,
-                           static_cast<float>(blit.tint >> 8 & 255) / 255.0F,
-                           static_cast<float>(blit.tint & 255) / 255.0F};
-    HueFractions hue;
-    const bool hued = blit.useHue && blit.hue != 0 && GetHueColorFractions(blit.hue, hue);
-    const std::array<float, 32>* hueLevels[3] = {&hue.red, &hue.green, &hue.blue};
-    constexpr int kShifts[3] = {10, 5, 0};
-
-    for (int row = firstRow; row < lastRow; ++row) {
+    const BlitSpan span = ClipBlit(blit, destinationLock, sourceTexels, maskTexels);
+    const HueMix mix(blit);
+    for (int row = span.firstRow; row < span.lastRow; ++row) {
         Pixel* to = destinationLock.Row16(blit.to.top + row) + blit.to.left;
         const Pixel* from = sourceTexels.Row16(blit.from.y + row) + blit.from.x;
         const Pixel* through = maskTexels.Row16(blit.from.y + row) + blit.from.x;
-        for (int column = firstColumn; column < lastColumn; ++column) {
-            const Pixel s = from[column];
-            const Pixel m = through[column];
-            Pixel& d = to[column];
-            if ((s & kOpaqueBit) == 0) {
-                if (blit.copyTransparent || (m & kOpaqueBit) != 0)
-                    d = s;
-                continue;
-            }
-            if ((m & kOpaqueBit) == 0) {
-                d = s;
-                continue;
-            }
-            if (blit.greyOnly && !IsGrey(s))
-                continue;
-            Pixel blended = kOpaqueBit;
-            for (int channel = 0; channel < 3; ++channel) {
-                const int sourceLevel = Level(s, kShifts[channel]);
-                const float old = static_cast<float>(Level(d, kShifts[channel])) / 31.0F;
-                const float target = hued ? (*hueLevels[channel])[static_cast<std::size_t>(sourceLevel)]
-                                          : static_cast<float>(sourceLevel) / 31.0F * tint[channel];
-                const int level = std::min(31, static_cast<int>((old + (target - old) * tintAlpha) * 32.0F));
-                blended = static_cast<Pixel>(blended | level << kShifts[channel]);
-            }
-            d = blended;
-        }
+        for (int column = span.firstColumn; column < span.lastColumn; ++column)
+            BlitTexel(blit, mix, from[column], through[column], to[column]);
     }
 }
 

@@ -28,6 +28,9 @@ CTextureManager::CTextureManager() : lastSweep_(GetTimeMs())
 {
     byName_.reserve(kInitialBuckets);
     byNumber_.reserve(kInitialBuckets);
+    TheTextureWatcher() = {[this](CTexture* texture) { AddLive(texture); },
+                           [this](CTexture* texture) { RemoveLive(texture); },
+                           [this](const std::string& name, const CTexture* texture) { ForgetName(name, texture); }};
 }
 
 CTextureManager::~CTextureManager()
@@ -41,6 +44,7 @@ CTextureManager::~CTextureManager()
     byNumber_.clear();
     byName.clear();
     byNumber.clear();
+    TheTextureWatcher() = {};
 }
 
 CTexture* CTextureManager::GetTexture(const std::string& name, PixelFormat format, bool absolutePath)

@@ -44,7 +44,7 @@ public:
     bool IsBound(const CTexture* texture) const { return bound_.contains(const_cast<CTexture*>(texture)); }
     std::size_t LiveTextureCount() const { return live_.size(); }
 
-    // Kept by the textures themselves.
+    // Told by the textures themselves, through the watcher that the manager sets.
     void AddLive(CTexture* texture) { live_.insert(texture); }
     void RemoveLive(CTexture* texture);
     void ForgetName(const std::string& name, const CTexture* texture);

@@ -285,7 +285,7 @@ void* CTextureSurface::LockPixel(int x, int y)
     return static_cast<std::uint8_t*>(texels.bits) + y * texels.pitch + x * bytes;
 }
 
-void CTextureSurface::Unlock()
+void CTextureSurface::UnlockPixel()
 {
     if (locked_ && single_)
         single_->Unlock();

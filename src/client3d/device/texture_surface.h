@@ -53,10 +53,10 @@ public:
     void SetAlphaExceptKey(float alpha, int x, int y, int width, int height);
     /// 1-5-5-5 surfaces only.
     void MakeGrayscale(int x, int y, int width, int height);
-    /// The texel's address, the place held inside the surface; the single surface stays locked until `Unlock`.
+    /// The texel's address, the place held inside the surface; the single surface stays locked until `UnlockPixel`.
     /// Null for a tiled surface or one that cannot be locked.
     void* LockPixel(int x, int y);
-    void Unlock();
+    void UnlockPixel();
     /// Drops the largest levels of a mip-mapped surface.
     void SetLod(int firstLevel);
     /// A tiled surface writes each tile to name + "-column-row.BMP".

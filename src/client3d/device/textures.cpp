@@ -7,7 +7,6 @@
 #include "client3d/device/image_files.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/surface_pixels.h"
-#include "client3d/device/texture_manager.h"
 #include "data/client_paths.h"
 #include "pixels/gump_art.h"
 #include "platform/clock.h"
@@ -47,16 +46,22 @@ constexpr int kTripleRegions[] = {24, 3, 4};
 
 // CTexture
 
+TextureWatcher& TheTextureWatcher()
+{
+    static TextureWatcher watcher;
+    return watcher;
+}
+
 CTexture::CTexture(PixelFormat format) : lastUse_(GetTimeMs()), format_(format)
 {
-    if (CTextureManager* manager = CTextureManager::Find())
-        manager->AddLive(this);
+    if (const TextureWatcher& watcher = TheTextureWatcher(); watcher.made)
+        watcher.made(this);
 }
 
 CTexture::~CTexture()
 {
-    if (CTextureManager* manager = CTextureManager::Find())
-        manager->RemoveLive(this);
+    if (const TextureWatcher& watcher = TheTextureWatcher(); watcher.gone)
+        watcher.gone(this);
 }
 
 CTextureSurface* CTexture::GetLoadedSurface()
@@ -145,8 +150,8 @@ CFileTexture::CFileTexture(std::string name, PixelFormat format, bool absolutePa
 
 CFileTexture::~CFileTexture()
 {
-    if (CTextureManager* manager = CTextureManager::Find())
-        manager->ForgetName(name_, this);
+    if (const TextureWatcher& watcher = TheTextureWatcher(); watcher.nameGone)
+        watcher.nameGone(name_, this);
 }
 
 std::string CFileTexture::GetPath() const
@@ -236,7 +241,7 @@ void CImageTexture::Load()
     auto surface = std::make_unique<CTextureSurface>(picture.size, PixelFormat::Argb1555, false, false);
     surface->LoadFromMemory(0, 0, picture.size.width, picture.size.height, picture.pixels, PixelFormat::Argb1555,
                             picture.size.width * 2);
-    if (owner_.GetDisabledState())
+    if (owner_.ShowsDisabled())
         surface->MakeGrayscale(0, 0, picture.size.width, picture.size.height);
     width_ = picture.size.width;
     height_ = picture.size.height;

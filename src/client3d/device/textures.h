@@ -3,11 +3,25 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "base/ids.h"
 #include "client3d/device/texture_surface.h"
+
+class CTexture;
+
+/// Who hears of the textures that are made and that go: the texture manager while it lives. A file texture's name
+/// goes with it.
+struct TextureWatcher {
+    std::function<void(CTexture*)> made;
+    std::function<void(CTexture*)> gone;
+    std::function<void(const std::string& name, const CTexture*)> nameGone;
+};
+
+/// The watcher of the moment; its hooks are empty while none watches.
+TextureWatcher& TheTextureWatcher();
 
 class CTexture {
 public:
@@ -135,7 +149,7 @@ public:
     /// No pixels when there are none.
     virtual ElementPixels GetTexturePixels() const = 0;
     /// The owner or an element above it is disabled: the picture shows in grey.
-    virtual bool GetDisabledState() const = 0;
+    virtual bool ShowsDisabled() const = 0;
 };
 
 /// Loads when it is made, and again after each unload.

@@ -60,7 +60,7 @@ struct ModelFileAccess {
     std::function<bool()> keepModelIds;
 };
 
-class ParticleEffectHost;
+struct ParticleEffectHost;
 /// The maker of a body's permanent effects as particle effect nodes of the host, at density 0.1 at the least.
 std::function<std::unique_ptr<CSceneNode>(int, CGrannyModelNode&, int)> BodyEffectMaker(ParticleEffectHost& host);
 

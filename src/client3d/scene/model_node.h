@@ -126,6 +126,7 @@ public:
     void Render(SceneContext& context) override;
     /// Its own children, then those of what it carries.
     void RenderChildren(SceneContext& context) override;
+    /// The model, its body parts and what it carries and wears: their shadows in the shadow pass, else themselves.
     int DrawPass(SceneContext& context, bool shadowPass);
     int DrawSequence(SceneContext& context, bool perStateTextures, bool shadowPass);
     void DrawProjectedShadow(SceneContext& context);
@@ -141,6 +142,12 @@ public:
     static DeviceColor modelBrightness;
 
 protected:
+    void BeginPass(SceneContext& context, bool shadowPass);
+    void EndPass();
+    bool BindCarried(SceneContext& context, CGrannyModelNode& node, bool shadowPass, bool ownState);
+    int DrawBody(SceneContext& context, bool shadowPass);
+    int DrawAttached(SceneContext& context, bool shadowPass);
+    int DrawWorn(SceneContext& context, bool shadowPass);
     void PropagateTransform();
     void StartAnimation(int index, double loops, bool accumulate, int variant, bool cutShort);
     void EndCurrent(double endTime, double fadeSeconds);

@@ -103,9 +103,18 @@ void CGrannyModelNode::Render(SceneContext& context)
 
 int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
 {
-    const bool translucent = opacity < 1.0F;
+    BeginPass(context, shadowPass);
+    int drawn = DrawBody(context, shadowPass);
+    drawn += DrawAttached(context, shadowPass);
+    drawn += DrawWorn(context, shadowPass);
+    EndPass();
+    return drawn;
+}
+
+void CGrannyModelNode::BeginPass(SceneContext& context, bool shadowPass)
+{
     // The renderer's default material, with its specular, lit up by the model brightness and faded when translucent.
-    if (translucent) {
+    if (opacity < 1.0F) {
         SetMaterialAlpha(opacity);
     }
     SetMaterialEmissiveColor(modelBrightness);
@@ -121,63 +130,92 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
         SetAlphaBlendEnable(true);
     }
     SetWorld(context, GetRenderMatrix());
+}
 
-    // What the character carries is drawn as it is: as translucent, and in the shadow pass by its shadow. A node
-    // drawn on its own (`ownState`) then sets its own tint and blending, as a weapon in another hue does.
-    const auto bind = [&](CGrannyModelNode& node, bool ownState = false) {
-        node.opacity = opacity;
-        CHuedTexture* texture = node.GetTexture();
-        if (shadowPass) {
-            return texture == nullptr;
-        }
-        if (texture != nullptr) {
-            texture->Bind();
-        }
-        if (node.Has(SceneFlag::kDiffuseTint)) {
-            CallDiffuseTintHook(node.color);
-        } else {
-            ApplyTextureModulateStates();
-        }
-        if (ownState) {
-            node.ApplyRenderState(context);
-        }
-        if (translucent) {
-            ApplyAlphaModulateStates();
-        }
+void CGrannyModelNode::EndPass()
+{
+    if (opacity < 1.0F) {
+        SetMaterialAlpha(1.0F);
+    }
+    SetMaterialEmissive(0.0F);
+    ApplyDefaultMaterial();
+    DisableMipFilter();
+}
+
+// What the character carries is drawn as it is: as translucent, and in the shadow pass by its shadow. A node drawn on
+// its own (`ownState`) then sets its own tint and blending, as a weapon in another hue does. True when the node has
+// no texture of its own, so that its states bring theirs.
+bool CGrannyModelNode::BindCarried(SceneContext& context, CGrannyModelNode& node, bool shadowPass, bool ownState)
+{
+    node.opacity = opacity;
+    CHuedTexture* texture = node.GetTexture();
+    if (shadowPass) {
         return texture == nullptr;
-    };
+    }
+    if (texture != nullptr) {
+        texture->Bind();
+    }
+    if (node.Has(SceneFlag::kDiffuseTint)) {
+        CallDiffuseTintHook(node.color);
+    } else {
+        ApplyTextureModulateStates();
+    }
+    if (ownState) {
+        node.ApplyRenderState(context);
+    }
+    if (opacity < 1.0F) {
+        ApplyAlphaModulateStates();
+    }
+    return texture == nullptr;
+}
 
+int CGrannyModelNode::DrawBody(SceneContext& context, bool shadowPass)
+{
     int drawn = 0;
     const bool stitchedBody = IsLivingPersonBody(modelId_) ||
                               (manager_.Access().bodyHasFlag8000 && manager_.Access().bodyHasFlag8000(modelId_));
     if (!stitchedBody || shadowQuality == ShadowQuality::Blob) {
-        drawn += DrawSequence(context, bind(*this), shadowPass);
+        drawn += DrawSequence(context, BindCarried(context, *this, shadowPass, false), shadowPass);
     }
-    if (hasBodyParts_) {
-        // Bodies marked 0x8000 dress their parts, all but the face, in their own skin.
-        const auto& marked = manager_.Access().bodyHasFlag8000;
-        const bool ownSkin = marked && marked(modelId_);
-        for (const auto& part : bodyParts_) {
-            if (!part->Has(SceneFlag::kVisible)) {
-                continue;
-            }
-            const int id = part->modelId_;
-            const bool face = (id >= 2100 && id <= 2131) || (id >= 3100 && id <= 3131);
-            drawn += part->DrawSequence(context, bind(ownSkin && !face ? *this : *part), shadowPass);
+    if (!hasBodyParts_) {
+        return drawn;
+    }
+    // Bodies marked 0x8000 dress their parts, all but the face, in their own skin.
+    const auto& marked = manager_.Access().bodyHasFlag8000;
+    const bool ownSkin = marked && marked(modelId_);
+    for (const auto& part : bodyParts_) {
+        if (!part->Has(SceneFlag::kVisible)) {
+            continue;
         }
+        const int id = part->modelId_;
+        const bool face = (id >= 2100 && id <= 2131) || (id >= 3100 && id <= 3131);
+        CGrannyModelNode& skin = ownSkin && !face ? *this : *part;
+        drawn += part->DrawSequence(context, BindCarried(context, skin, shadowPass, false), shadowPass);
     }
+    return drawn;
+}
+
+int CGrannyModelNode::DrawAttached(SceneContext& context, bool shadowPass)
+{
+    int drawn = 0;
     for (CGrannyModelNode* node : attached_) {
         if (!node->Has(SceneFlag::kVisible)) {
             continue;
         }
-        const bool perState = bind(*node, true);
+        const bool perState = BindCarried(context, *node, shadowPass, true);
         drawn += node->DrawSequence(context, perState, shadowPass);
         if (!shadowPass && node->trail_ && node->trail_->Has(SceneFlag::kVisible)) {
             node->trail_->ApplyRenderState(context);
             node->trail_->Render(context);
         }
     }
-    // Worn models are drawn with the skin that their textures are painted into.
+    return drawn;
+}
+
+// Worn models are drawn with the skin that their textures are painted into.
+int CGrannyModelNode::DrawWorn(SceneContext& context, bool shadowPass)
+{
+    int drawn = 0;
     for (CGrannyModelNode* node : worn_) {
         if (!node->Has(SceneFlag::kVisible)) {
             continue;
@@ -192,19 +230,12 @@ int CGrannyModelNode::DrawPass(SceneContext& context, bool shadowPass)
             // Its blending is its own; its colours are those painted into the texture.
             node->ApplyRenderState(context);
             ApplyTextureModulateStates();
-            if (translucent) {
+            if (opacity < 1.0F) {
                 ApplyAlphaModulateStates();
             }
         }
         drawn += node->DrawSequence(context, !layered_ && node->GetTexture() == nullptr, shadowPass);
     }
-
-    if (translucent) {
-        SetMaterialAlpha(1.0F);
-    }
-    SetMaterialEmissive(0.0F);
-    ApplyDefaultMaterial();
-    DisableMipFilter();
     return drawn;
 }
 

@@ -93,7 +93,7 @@ CParticleEffectNode::CParticleEffectNode(ParticleEffectHost& host, int effect, c
     : host_(host), lastDrawn_(GetTimeMs()), target_(target), bone_(bone), effect_(effect)
 {
     if (RendererState::Find() != nullptr)
-        RegisterDeviceObjectOwner(*this);
+        RegisterDeviceObjectOwner(this, {[this] { ReleaseDeviceObjects(); }, [this] { RestoreDeviceObjects(); }});
     ResetMatrices();
     RotateX(std::numbers::pi_v<float> / 6.0F);
     RotateY(-std::numbers::pi_v<float> / 4.0F);
@@ -128,7 +128,7 @@ CParticleEffectNode::~CParticleEffectNode()
     entries_.clear();
     ReleaseDeviceObjects();
     if (RendererState::Find() != nullptr)
-        UnregisterDeviceObjectOwner(*this);
+        UnregisterDeviceObjectOwner(this);
 }
 
 void CParticleEffectNode::ReleaseDeviceObjects()
@@ -145,7 +145,7 @@ void CParticleEffectNode::FollowTarget()
 {
     Vector3 at;
     if (target_ != nullptr)
-        at = bone_ == kFollowTarget ? target_->GetPosition() : host_.BonePosition(*target_, bone_);
+        at = bone_ == kFollowTarget ? target_->GetPosition() : host_.bonePosition(*target_, bone_);
     SetPosition(at);
     frame_.matrix(3, 0) = at.x;
     frame_.matrix(3, 1) = at.y;
@@ -168,7 +168,7 @@ void CParticleEffectNode::Render(SceneContext& context)
 
     if (!entries_.empty()) {
         SetDeviceTransform(TransformKind::World, Matrix4::Identity());
-        const Matrix4 camera = host_.CameraMatrix();
+        const Matrix4 camera = host_.cameraMatrix();
         const bool lighting = cache.lighting;
         bool drew = false;
         try {

@@ -7,6 +7,7 @@
 // draws anything any more the node's last use stops advancing, and its parent deletes it 30 seconds later.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,21 +20,18 @@
 #include "particles/ps_clock.h"
 
 /// What an effect node needs of the scene around it.
-class ParticleEffectHost {
-public:
-    virtual ~ParticleEffectHost() = default;
-
+struct ParticleEffectHost {
     /// The matrix of the main view's camera: its rows 0 and 1 are the right and up of the picture.
-    virtual Matrix4 CameraMatrix() = 0;
+    std::function<Matrix4()> cameraMatrix;
     /// Where a bone of a model node is in the world; (0, 0, 0) when it has no such bone.
-    virtual Vector3 BonePosition(const CSceneNode& model, int bone) = 0;
+    std::function<Vector3(const CSceneNode& model, int bone)> bonePosition;
 };
 
 /// The density that an effect runs at, capped by the renderer's detail level (0 full, to 10) in the order the caps
 /// are tested.
 float EffectiveParticleDensity(int detailLevel, float density);
 
-class CParticleEffectNode : public CTransformNode, public DeviceObjectOwner {
+class CParticleEffectNode : public CTransformNode {
 public:
     static constexpr int kBudget = 30;
     static constexpr int kParticleLimit = 600;
@@ -61,8 +59,8 @@ public:
     std::optional<Ticks> GetLastUseTick() const override { return lastDrawn_; }
 
     /// Its buffer goes with the device and comes back with the next; the renderer calls them.
-    void ReleaseDeviceObjects() override;
-    void RestoreDeviceObjects() override;
+    void ReleaseDeviceObjects();
+    void RestoreDeviceObjects();
 
     bool HasSystems() const { return !entries_.empty(); }
     const std::vector<Entry>& Entries() const { return entries_; }

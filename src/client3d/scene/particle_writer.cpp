@@ -155,6 +155,24 @@ void CParticleWriter::Load(PsIff& iff, PsLoadContext context)
 void CParticleWriter::ReadVersion(PsIff& iff, PsLoadContext context, PsTag version)
 {
     ReadWriterForm(iff, context);
+    ClearUnstored();
+    const std::int32_t textureCount = ReadInfo(iff, version);
+    if (EnterFormIf(iff, kChild)) {
+        hue_ = ReadItem<FloatDistribution>(iff, context);
+        saturation_ = ReadItem<FloatDistribution>(iff, context);
+        value_ = ReadItem<FloatDistribution>(iff, context);
+        sizeSource_ = ReadItem<FloatDistribution>(iff, context);
+        alpha_ = ReadItem<FloatDistribution>(iff, context);
+        iff.exitForm();
+    }
+    if (EnterFormIf(iff, kTextureNames)) {
+        ReadTextureNames(iff, version, textureCount);
+        iff.exitForm();
+    }
+}
+
+void CParticleWriter::ClearUnstored()
+{
     // What the older versions do not store.
     fadePeriod_ = 0.0F;
     targetColor_ = 0;
@@ -166,65 +184,68 @@ void CParticleWriter::ReadVersion(PsIff& iff, PsLoadContext context, PsTag versi
     fadeColor_ = false;
     contextFlag_ = true;
     normalMode_ = 1;
+}
 
+std::int32_t CParticleWriter::ReadInfo(PsIff& iff, PsTag version)
+{
     std::int32_t textureCount = 0;
-    if (EnterChunkIf(iff, kInfo)) {
-        textureCount = iff.readInt32();
-        if (version == kVersion3) {
-            blendMode_ = iff.readUint8();
-            contextFlag_ = iff.readBool();
-            normalMode_ = iff.readUint8();
-            fadePeriod_ = iff.readFloat();
-            targetColor_ = iff.readUint32();
-            targetSize_ = iff.readFloat();
-            fadeMode_ = iff.readUint8();
-            fadeAlpha_ = iff.readBool();
-            fadeColor_ = iff.readBool();
-            sizeMode_ = iff.readUint8();
-        } else if (version != kVersion0) {
-            const float a = iff.readFloat();
-            targetSize_ = iff.readFloat();
-            const float c = iff.readFloat();
-            const float alpha = iff.readFloat();
-            if (version == kVersion2) {
-                blendMode_ = iff.readUint8();
-                contextFlag_ = iff.readBool();
-            }
-            fadePeriod_ = std::max(a, c);
-            fadeMode_ = fadePeriod_ > 0.0F ? 3 : 0;
-            targetColor_ = 0x00FFFFFFU | static_cast<std::uint32_t>(ByteOf(alpha)) << 24;
-            fadeAlpha_ = c != 0.0F;
-            sizeMode_ = a != 0.0F ? 1 : 0;
+    if (!EnterChunkIf(iff, kInfo)) {
+        return textureCount;
+    }
+    textureCount = iff.readInt32();
+    if (version == kVersion3) {
+        blendMode_ = iff.readUint8();
+        contextFlag_ = iff.readBool();
+        normalMode_ = iff.readUint8();
+        fadePeriod_ = iff.readFloat();
+        targetColor_ = iff.readUint32();
+        targetSize_ = iff.readFloat();
+        fadeMode_ = iff.readUint8();
+        fadeAlpha_ = iff.readBool();
+        fadeColor_ = iff.readBool();
+        sizeMode_ = iff.readUint8();
+    } else if (version != kVersion0) {
+        ReadOlderFade(iff, version);
+    }
+    iff.exitChunk();
+    return textureCount;
+}
+
+void CParticleWriter::ReadOlderFade(PsIff& iff, PsTag version)
+{
+    const float a = iff.readFloat();
+    targetSize_ = iff.readFloat();
+    const float c = iff.readFloat();
+    const float alpha = iff.readFloat();
+    if (version == kVersion2) {
+        blendMode_ = iff.readUint8();
+        contextFlag_ = iff.readBool();
+    }
+    fadePeriod_ = std::max(a, c);
+    fadeMode_ = fadePeriod_ > 0.0F ? 3 : 0;
+    targetColor_ = 0x00FFFFFFU | static_cast<std::uint32_t>(ByteOf(alpha)) << 24;
+    fadeAlpha_ = c != 0.0F;
+    sizeMode_ = a != 0.0F ? 1 : 0;
+}
+
+void CParticleWriter::ReadTextureNames(PsIff& iff, PsTag version, std::int32_t textureCount)
+{
+    const auto readName = [&](std::string& into) {
+        if (!EnterChunkIf(iff, kName)) {
+            iff.skipItem();
+            return;
         }
+        into = iff.readString(kLongestName);
         iff.exitChunk();
-    }
-    if (EnterFormIf(iff, kChild)) {
-        hue_ = ReadItem<FloatDistribution>(iff, context);
-        saturation_ = ReadItem<FloatDistribution>(iff, context);
-        value_ = ReadItem<FloatDistribution>(iff, context);
-        sizeSource_ = ReadItem<FloatDistribution>(iff, context);
-        alpha_ = ReadItem<FloatDistribution>(iff, context);
-        iff.exitForm();
-    }
-    if (EnterFormIf(iff, kTextureNames)) {
-        const auto readName = [&](std::string& into) {
-            if (!EnterChunkIf(iff, kName)) {
-                iff.skipItem();
-                return;
-            }
-            into = iff.readString(kLongestName);
-            iff.exitChunk();
-        };
-        if (version == kVersion3 && !iff.atEnd())
-            readName(stateName_);
-        textures_.reserve(BoundedCount(iff, textureCount));
-        for (std::int32_t i = 0; i < textureCount && !iff.atEnd(); ++i) {
-            std::string name;
-            readName(name);
-            if (!name.empty())
-                textures_.push_back(std::move(name));
-        }
-        iff.exitForm();
+    };
+    if (version == kVersion3 && !iff.atEnd())
+        readName(stateName_);
+    textures_.reserve(BoundedCount(iff, textureCount));
+    for (std::int32_t i = 0; i < textureCount && !iff.atEnd(); ++i) {
+        std::string name;
+        readName(name);
+        if (!name.empty())
+            textures_.push_back(std::move(name));
     }
 }
 
@@ -321,55 +342,63 @@ void CParticleWriter::Write(float dt, ParticleIterator first, ParticleIterator e
     out->blendMode = blendMode_;
     out->reserved = 0;
     system_->PrepareAttributeConversion(position_, frameTag_);
-    const PsPoint fixedNormal = normalMode_ == 2 ? PsPoint{0.0F, -1.0F, 0.0F} : PsPoint{0.0F, 1.0F, 0.0F};
     const bool fades = life_ != 0 && fadeMode_ != 0;
-    const std::uint32_t targetAlpha = Channel(targetColor_, 24);
-
     for (ParticleIterator p = first; !(p == end); p = p.Next()) {
         // The buffer holds so many quads; what does not fit is not drawn this frame.
         if (out->vertices.size() - std::min(out->written, out->vertices.size()) < kVerticesPerParticle)
             break;
         std::uint32_t color = p.GetUint(color_);
         float size = p.GetFloat(size_);
-        if (fades) {
-            const float l = FadeOf(p);
-            const auto t = static_cast<std::uint32_t>(ByteOf(l));
-            if (fadeColor_) {
-                std::uint32_t faded = color & 0xFF000000U;
-                for (const int shift : {16, 8, 0})
-                    faded |= ((Channel(color, shift) * (255 - t) + t * Channel(targetColor_, shift)) >> 8) << shift;
-                color = faded;
-            }
-            if (fadeAlpha_) {
-                const std::uint32_t alpha = (t * targetAlpha + (255 - t) * Channel(color, 24)) >> 8;
-                color = (color & 0x00FFFFFFU) | alpha << 24;
-            }
-            if (sizeMode_ == 1)
-                size *= l * targetSize_ + (1.0F - l);
-            else if (sizeMode_ == 2)
-                size = (1.0F - l) * size + l * targetSize_;
-        }
+        if (fades)
+            Fade(FadeOf(p), color, size);
         const PsPoint at = p.GetPoint(position_);
-        PsPoint normal = fixedNormal;
-        if (normalMode_ == 3 || normalMode_ == 4) {
-            const float length = at.Length();
-            // At the frame's zero point there is no direction to face.
-            if (length > 0.0F)
-                normal = at * ((normalMode_ == 3 ? -1.0F : 1.0F) / length);
-        }
-        const PsPoint r = out->right * size;
-        const PsPoint u = out->up * size;
-        const PsPoint corners[4] = {at - r + u, at + r + u, at + r - u, at - r - u};
-        constexpr int kCorner[kVerticesPerParticle] = {0, 1, 2, 0, 2, 3};
-        constexpr float kU[4] = {0.0F, 1.0F, 1.0F, 0.0F};
-        constexpr float kV[4] = {0.0F, 0.0F, 1.0F, 1.0F};
-        for (const int corner : kCorner) {
-            const PsPoint c = corners[corner];
-            out->vertices[out->written++] = {c.x,      c.y,   c.z,        normal.x,  normal.y,
-                                             normal.z, color, kU[corner], kV[corner]};
-        }
+        WriteQuad(*out, at, NormalAt(at), color, size);
     }
     WriteChildren(dt, first, end, context);
+}
+
+void CParticleWriter::Fade(float l, std::uint32_t& color, float& size) const
+{
+    const auto t = static_cast<std::uint32_t>(ByteOf(l));
+    if (fadeColor_) {
+        std::uint32_t faded = color & 0xFF000000U;
+        for (const int shift : {16, 8, 0})
+            faded |= ((Channel(color, shift) * (255 - t) + t * Channel(targetColor_, shift)) >> 8) << shift;
+        color = faded;
+    }
+    if (fadeAlpha_) {
+        const std::uint32_t alpha = (t * Channel(targetColor_, 24) + (255 - t) * Channel(color, 24)) >> 8;
+        color = (color & 0x00FFFFFFU) | alpha << 24;
+    }
+    if (sizeMode_ == 1)
+        size *= l * targetSize_ + (1.0F - l);
+    else if (sizeMode_ == 2)
+        size = (1.0F - l) * size + l * targetSize_;
+}
+
+PsPoint CParticleWriter::NormalAt(PsPoint at) const
+{
+    if (normalMode_ == 3 || normalMode_ == 4) {
+        const float length = at.Length();
+        // At the frame's zero point there is no direction to face.
+        if (length > 0.0F)
+            return at * ((normalMode_ == 3 ? -1.0F : 1.0F) / length);
+    }
+    return normalMode_ == 2 ? PsPoint{0.0F, -1.0F, 0.0F} : PsPoint{0.0F, 1.0F, 0.0F};
+}
+
+void CParticleWriter::WriteQuad(ParticleWriteContext& out, PsPoint at, PsPoint normal, std::uint32_t color, float size)
+{
+    const PsPoint r = out.right * size;
+    const PsPoint u = out.up * size;
+    const PsPoint corners[4] = {at - r + u, at + r + u, at + r - u, at - r - u};
+    constexpr int kCorner[kVerticesPerParticle] = {0, 1, 2, 0, 2, 3};
+    constexpr float kU[4] = {0.0F, 1.0F, 1.0F, 0.0F};
+    constexpr float kV[4] = {0.0F, 0.0F, 1.0F, 1.0F};
+    for (const int corner : kCorner) {
+        const PsPoint c = corners[corner];
+        out.vertices[out.written++] = {c.x, c.y, c.z, normal.x, normal.y, normal.z, color, kU[corner], kV[corner]};
+    }
 }
 
 void RegisterParticleWriterFactory()

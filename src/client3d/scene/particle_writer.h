@@ -79,6 +79,19 @@ public:
 private:
     void SetDefaults();
     void ReadVersion(PsIff& iff, PsLoadContext context, PsTag version);
+    void ClearUnstored();
+    /// The fade and blending of the info chunk; the count of texture names that follow.
+    std::int32_t ReadInfo(PsIff& iff, PsTag version);
+    /// Versions 1 and 2 store their fade as four numbers.
+    void ReadOlderFade(PsIff& iff, PsTag version);
+    /// The state block's name (version 3) and the textures'.
+    void ReadTextureNames(PsIff& iff, PsTag version, std::int32_t textureCount);
+    /// The colour and size of a particle whose fade has gone `l` of its way.
+    void Fade(float l, std::uint32_t& color, float& size) const;
+    /// The particle's normal: fixed, or towards or away from the frame's zero point.
+    PsPoint NormalAt(PsPoint at) const;
+    /// Two triangles facing the camera.
+    static void WriteQuad(ParticleWriteContext& out, PsPoint at, PsPoint normal, std::uint32_t color, float size);
     /// How far the fade has gone for a particle, from 0 to 1.
     float FadeOf(const ParticleIterator& particle) const;
 

@@ -194,24 +194,145 @@ void HuedReplaceRule::Apply(EquipmentLayers& layers, std::array<int, kBodyPartTy
     }
 }
 
-void Stitching::Load(std::string_view text)
+namespace {
+
+/// Reads the definitions line by line: a heading opens the models that the lines after it describe, up to the next
+/// heading or "#enddef".
+class StitchReader {
+public:
+    StitchReader(std::map<int, StitchEntry>& entries, std::vector<std::unique_ptr<StitchRule>>& rules)
+        : entries_(entries), rules_(rules)
+    {
+    }
+
+    void Read(const std::string& line);
+    /// The open models are filed; those without a model number are dropped.
+    void Close();
+
+private:
+    void ReadHeading(const std::string& line, const std::vector<std::string>& tokens);
+    void ReadCovers(const std::vector<std::string>& tokens);
+    void ReadCoveredBy(const std::vector<std::string>& tokens);
+    void ReadReplace(const std::string& line, const std::vector<std::string>& tokens);
+    void ReadHuedReplace(const std::vector<std::string>& tokens);
+    /// The rule applies to every open model.
+    void AddRule(std::unique_ptr<StitchRule> rule);
+
+    std::map<int, StitchEntry>& entries_;
+    std::vector<std::unique_ptr<StitchRule>>& rules_;
+    std::vector<StitchEntry> open_;
+};
+
+void StitchReader::Read(const std::string& line)
 {
-    std::vector<StitchEntry> open;
-    const auto close = [&] {
-        for (StitchEntry& entry : open) {
-            if (entry.modelId >= 1) {
-                entries_.emplace(entry.modelId, std::move(entry));
+    const auto tokens = Tokens(line);
+    if (tokens.empty() || StartsWith(line, "//", false) || StartsWith(line, "ver")) {
+        return;
+    }
+    if (StartsWith(line, "#")) {
+        ReadHeading(line, tokens);
+    } else if (StartsWith(line, "covers")) {
+        ReadCovers(tokens);
+    } else if (StartsWith(line, "coveredBy")) {
+        ReadCoveredBy(tokens);
+    } else if (StartsWith(line, "replace")) {
+        ReadReplace(line, tokens);
+    } else if (StartsWith(line, "remove")) {
+        AddRule(std::make_unique<RemoveRule>(NumbersAfterFirst(tokens, Stitching::kMaxDefinitionIds)));
+    } else if (StartsWith(line, "whenhuedreplacewith")) {
+        ReadHuedReplace(tokens);
+    }
+}
+
+void StitchReader::Close()
+{
+    for (StitchEntry& entry : open_) {
+        if (entry.modelId >= 1) {
+            entries_.emplace(entry.modelId, std::move(entry));
+        }
+    }
+    open_.clear();
+}
+
+void StitchReader::ReadHeading(const std::string& line, const std::vector<std::string>& tokens)
+{
+    const std::string word = WordAfter(line, "#");
+    if (word == "enddef") {
+        Close();
+    } else if (NumberOf(word) != 0) {
+        Close();
+        for (std::size_t i = 1; i < tokens.size(); ++i) {
+            if (open_.size() < Stitching::kMaxDefinitionIds) {
+                open_.push_back({0, -1, {}, NumberOf(tokens[i])});
             }
         }
-        open.clear();
-    };
-    const auto addRule = [&](std::unique_ptr<StitchRule> rule) {
-        for (StitchEntry& entry : open) {
-            entry.rules.push_back(rule.get());
-        }
-        rules_.push_back(std::move(rule));
-    };
+    }
+}
 
+void StitchReader::ReadCovers(const std::vector<std::string>& tokens)
+{
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        const int bit = RegionBit(tokens[i]);
+        for (StitchEntry& entry : open_) {
+            entry.covers |= bit;
+        }
+    }
+}
+
+void StitchReader::ReadCoveredBy(const std::vector<std::string>& tokens)
+{
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        const int bit = RegionBit(tokens[i]);
+        for (StitchEntry& entry : open_) {
+            if (entry.coveredBy == -1) {
+                entry.coveredBy = 0;
+            }
+            entry.coveredBy |= bit;
+        }
+    }
+}
+
+void StitchReader::ReadReplace(const std::string& line, const std::vector<std::string>& tokens)
+{
+    const auto with = std::find(tokens.begin(), tokens.end(), "with");
+    if (line.find("with") == std::string::npos) {
+        return;
+    }
+    // A rule without a number after "with" would replace with nothing known: it is left out.
+    if (with != tokens.end() && with + 1 != tokens.end() && NumberOf(*(with + 1)) != 0) {
+        AddRule(std::make_unique<ReplaceRule>(NumbersAfterFirst(tokens, Stitching::kMaxDefinitionIds),
+                                              NumberOf(*(with + 1))));
+    }
+}
+
+void StitchReader::ReadHuedReplace(const std::vector<std::string>& tokens)
+{
+    const int replacement = tokens.size() > 1 ? NumberOf(tokens[1]) : 0;
+    if (replacement == 0) {
+        return;
+    }
+    std::set<int> ids;
+    for (const StitchEntry& entry : open_) {
+        if (entry.modelId != replacement) {
+            ids.insert(entry.modelId);
+        }
+    }
+    AddRule(std::make_unique<HuedReplaceRule>(replacement, std::move(ids)));
+}
+
+void StitchReader::AddRule(std::unique_ptr<StitchRule> rule)
+{
+    for (StitchEntry& entry : open_) {
+        entry.rules.push_back(rule.get());
+    }
+    rules_.push_back(std::move(rule));
+}
+
+} // namespace
+
+void Stitching::Load(std::string_view text)
+{
+    StitchReader reader(entries_, rules_);
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
@@ -220,79 +341,8 @@ void Stitching::Load(std::string_view text)
         }
         // Lines are read 254 characters at a time; the rest of a longer one reads as a line of its own.
         const std::size_t take = std::min<std::size_t>(end - at, 254);
-        const std::string line(text.substr(at, take));
+        reader.Read(std::string(text.substr(at, take)));
         at = take < end - at ? at + take : end + 1;
-
-        const auto tokens = Tokens(line);
-        if (tokens.empty() || StartsWith(line, "//", false)) {
-            continue;
-        }
-        if (StartsWith(line, "ver")) {
-            continue;
-        }
-        if (StartsWith(line, "#")) {
-            const std::string word = WordAfter(line, "#");
-            if (word == "enddef") {
-                close();
-            } else if (NumberOf(word) != 0) {
-                close();
-                for (std::size_t i = 1; i < tokens.size(); ++i) {
-                    if (open.size() < kMaxDefinitionIds) {
-                        open.push_back({0, -1, {}, NumberOf(tokens[i])});
-                    }
-                }
-            }
-            continue;
-        }
-        if (StartsWith(line, "covers")) {
-            for (std::size_t i = 1; i < tokens.size(); ++i) {
-                const int bit = RegionBit(tokens[i]);
-                for (StitchEntry& entry : open) {
-                    entry.covers |= bit;
-                }
-            }
-            continue;
-        }
-        if (StartsWith(line, "coveredBy")) {
-            for (std::size_t i = 1; i < tokens.size(); ++i) {
-                const int bit = RegionBit(tokens[i]);
-                for (StitchEntry& entry : open) {
-                    if (entry.coveredBy == -1) {
-                        entry.coveredBy = 0;
-                    }
-                    entry.coveredBy |= bit;
-                }
-            }
-            continue;
-        }
-        if (StartsWith(line, "replace")) {
-            const auto with = std::find(tokens.begin(), tokens.end(), "with");
-            if (line.find("with") != std::string::npos) {
-                // A rule without a number after "with" would replace with nothing known: it is left out.
-                if (with != tokens.end() && with + 1 != tokens.end() && NumberOf(*(with + 1)) != 0) {
-                    addRule(std::make_unique<ReplaceRule>(NumbersAfterFirst(tokens, kMaxDefinitionIds),
-                                                          NumberOf(*(with + 1))));
-                }
-            }
-            continue;
-        }
-        if (StartsWith(line, "remove")) {
-            addRule(std::make_unique<RemoveRule>(NumbersAfterFirst(tokens, kMaxDefinitionIds)));
-            continue;
-        }
-        if (StartsWith(line, "whenhuedreplacewith")) {
-            const int replacement = tokens.size() > 1 ? NumberOf(tokens[1]) : 0;
-            if (replacement != 0) {
-                std::set<int> ids;
-                for (const StitchEntry& entry : open) {
-                    if (entry.modelId != replacement) {
-                        ids.insert(entry.modelId);
-                    }
-                }
-                addRule(std::make_unique<HuedReplaceRule>(replacement, std::move(ids)));
-            }
-            continue;
-        }
     }
 }
 

@@ -146,24 +146,32 @@ void CTexturedQuadNode::Render(SceneContext& context)
         SetPointFiltering();
     SetDeviceTexture(texture_);
     const float swayBy = sway && context.swayValue ? context.swayValue(swayPhase) : 0.0F;
+    if (context.options.shadows && Has(SceneFlag::kCastsShadow))
+        DrawShadow(context, x, y, s, swayBy);
+    DrawBody(context, x, y, s, swayBy);
+    DrawOverlay(context, view, corner, x, y, s);
+}
 
-    if (context.options.shadows && Has(SceneFlag::kCastsShadow)) {
+void CTexturedQuadNode::DrawShadow(SceneContext& context, float x, float y, float s, float swayBy)
+{
+    EnableLinearFiltering();
+    SetBlendModeDarken();
+    Corners shadow = Upright(x, y, s);
+    const float lean = s * static_cast<float>(frameHeight_) * kShadowLean + swayBy;
+    const float topY = y - s * halfHeight_ + s * static_cast<float>(frameHeight_) * kShadowDrop;
+    shadow.x[0] += lean;
+    shadow.x[1] += lean;
+    shadow.y[0] = shadow.y[1] = topY;
+    DrawCorners(context, shadow, source_, kShadowAlpha);
+    SetBlendModeAlpha();
+    if (Has(SceneFlag::kPointAfterShadow))
+        SetPointFiltering();
+    else
         EnableLinearFiltering();
-        SetBlendModeDarken();
-        Corners shadow = Upright(x, y, s);
-        const float lean = s * static_cast<float>(frameHeight_) * kShadowLean + swayBy;
-        const float topY = y - s * halfHeight_ + s * static_cast<float>(frameHeight_) * kShadowDrop;
-        shadow.x[0] += lean;
-        shadow.x[1] += lean;
-        shadow.y[0] = shadow.y[1] = topY;
-        DrawCorners(context, shadow, source_, kShadowAlpha);
-        SetBlendModeAlpha();
-        if (Has(SceneFlag::kPointAfterShadow))
-            SetPointFiltering();
-        else
-            EnableLinearFiltering();
-    }
+}
 
+void CTexturedQuadNode::DrawBody(SceneContext& context, float x, float y, float s, float swayBy)
+{
     if (Has(SceneFlag::kBlendBrighten)) {
         const int whole = static_cast<int>(repeatCount);
         for (int i = 0; i < whole; ++i)
@@ -181,7 +189,10 @@ void CTexturedQuadNode::Render(SceneContext& context)
     } else {
         DrawSprite(context, x, y, s, source_);
     }
+}
 
+void CTexturedQuadNode::DrawOverlay(SceneContext& context, CSceneView* view, Point corner, float x, float y, float s)
+{
     if (Has(SceneFlag::kNextCellOverlay)) {
         SetTextureTintMode(secondColor);
         TexelRect next = source_;

@@ -67,6 +67,12 @@ private:
         float y[4];
     };
 
+    /// The picture leant and darkened onto the ground behind it.
+    void DrawShadow(SceneContext& context, float x, float y, float spriteScale, float swayBy);
+    /// The picture itself: brightened by repeats, leant by the wind, or as it is.
+    void DrawBody(SceneContext& context, float x, float y, float spriteScale, float swayBy);
+    /// The atlas's next cell over it, or a copy a little off.
+    void DrawOverlay(SceneContext& context, CSceneView* view, Point corner, float x, float y, float spriteScale);
     void DrawSprite(SceneContext& context, float x, float y, float spriteScale, const TexelRect& rect);
     void DrawCorners(SceneContext& context, const Corners& corners, const TexelRect& rect, float opacity);
     Corners Upright(float x, float y, float spriteScale) const;

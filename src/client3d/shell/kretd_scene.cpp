@@ -15,6 +15,7 @@
 #include "client3d/scene/world/effects_3d.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/macro_actions_3d.h"
+#include "client3d/scene/world/world_particles_3d.h"
 #include "client3d/shell/gameplay_window.h"
 #include "client3d/shell/map_scene_element.h"
 #include "client3d/ui/interface_manager.h"

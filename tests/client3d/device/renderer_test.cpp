@@ -59,22 +59,13 @@ TEST_F(Renderer, ARebuiltDeviceHasTheSameTexturesAgain)
 
 TEST_F(Renderer, OwnersOfDeviceObjectsLetGoBeforeTheDeviceAndMakeThemAgainAfter)
 {
-    struct Owner : DeviceObjectOwner {
-        RecordingDevice** device;
-        std::vector<std::string> log;
-        explicit Owner(RecordingDevice** d) : device(d) {}
-        void ReleaseDeviceObjects() override
-        {
-            log.push_back("release " + std::to_string((*device)->GetTargetSize().width));
-        }
-        void RestoreDeviceObjects() override
-        {
-            log.push_back("restore " + std::to_string((*device)->GetTargetSize().width));
-        }
-    };
     RecordingDevice* current = device.get();
-    Owner owner(&current);
-    RegisterDeviceObjectOwner(owner);
+    std::vector<std::string> log;
+    const auto note = [&](const char* what) {
+        return [&log, &current, what] { log.push_back(what + std::to_string(current->GetTargetSize().width)); };
+    };
+    const int owner = 0;
+    RegisterDeviceObjectOwner(&owner, {note("release "), note("restore ")});
     EXPECT_EQ(GetScreenSize(), (Size{640, 480}));
 
     OnDeviceStopping();
@@ -84,9 +75,9 @@ TEST_F(Renderer, OwnersOfDeviceObjectsLetGoBeforeTheDeviceAndMakeThemAgainAfter)
     cache.device = device.get();
     OnDeviceStarted();
     EXPECT_EQ(GetScreenSize(), (Size{1024, 768}));
-    UnregisterDeviceObjectOwner(owner);
+    UnregisterDeviceObjectOwner(&owner);
     OnDeviceStopping();
-    EXPECT_EQ(owner.log, (std::vector<std::string>{"release 640", "restore 1024"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"release 640", "restore 1024"}));
 }
 
 TEST_F(Renderer, ANewDeviceGetsTheDefaultMaterialAndTheSettersChangeItOnlyUntilItIsSentAgain)

@@ -105,7 +105,7 @@ TEST(TextureSurface, GreyscaleFillAndLockPixel)
     auto* texel = static_cast<Pixel*>(surface.LockPixel(10, 2));
     ASSERT_NE(texel, nullptr);
     *texel = 0x1234;
-    surface.Unlock();
+    surface.UnlockPixel();
     EXPECT_EQ(Recorded(surface.GetSingle()).TexelAt(3, 2), 0x1234U) << "a place past the edge is held inside";
     EXPECT_FALSE(Recorded(surface.GetSingle()).IsLocked());
 }

@@ -103,7 +103,7 @@ struct OwnerElement : ImageTextureOwner {
     std::vector<Pixel> pixels{0x8000 | 31 << 10, 0x801F, 0, 0x7FFF};
     bool disabled = false;
     ElementPixels GetTexturePixels() const override { return {{2, 2}, pixels.data()}; }
-    bool GetDisabledState() const override { return disabled; }
+    bool ShowsDisabled() const override { return disabled; }
 };
 
 TEST_F(Textures, AnImageTextureShowsItsElementAndGreysWhenDisabled)
@@ -121,7 +121,7 @@ TEST_F(Textures, AnImageTextureShowsItsElementAndGreysWhenDisabled)
     owner.pixels.clear();
     struct Empty : ImageTextureOwner {
         ElementPixels GetTexturePixels() const override { return {}; }
-        bool GetDisabledState() const override { return false; }
+        bool ShowsDisabled() const override { return false; }
     } empty;
     EXPECT_FALSE(CImageTexture(empty).HasSurface());
 }

@@ -67,7 +67,8 @@ TEST_F(ParticleEffectNodeTest, EverySystemOfTheFileIsStartedAndBoundToTheEffects
     EXPECT_EQ(node.Entries()[2].texture, particleTexture("particle.tga"));
     ASSERT_NE(node.Entries()[1].texture, nullptr);
     EXPECT_TRUE(node.Entries()[1].texture->IsResident());
-    EXPECT_EQ(host_.renderer.deviceObjectOwners, std::vector<DeviceObjectOwner*>{&node});
+    ASSERT_EQ(host_.renderer.deviceObjectOwners.size(), 1U);
+    EXPECT_EQ(host_.renderer.deviceObjectOwners[0].owner, &node);
 
     target_.SetPosition({5, 1, 2});
     // What was set on the device behind the render-state cache's back.

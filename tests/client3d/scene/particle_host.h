@@ -29,16 +29,15 @@ public:
         PsLibraryClock().Start();
         PsLibraryRandom().Seed(0);
         PsSetParticleDensity(1.0F);
+        cameraMatrix = [this] { return camera; };
+        // A bone lies a tenth above the model for each of its number.
+        bonePosition = [](const CSceneNode& model, int bone) {
+            return model.GetPosition() + Vector3{0, 0.1F * static_cast<float>(bone), 0};
+        };
     }
-    ~TestParticleHost() override { StopParticleEffects(); }
+    ~TestParticleHost() { StopParticleEffects(); }
     TestParticleHost(const TestParticleHost&) = delete;
     TestParticleHost& operator=(const TestParticleHost&) = delete;
-
-    Matrix4 CameraMatrix() override { return camera; }
-    Vector3 BonePosition(const CSceneNode& model, int bone) override
-    {
-        return model.GetPosition() + Vector3{0, 0.1F * static_cast<float>(bone), 0};
-    }
 
     RenderStateCache cache;
     RendererState renderer;

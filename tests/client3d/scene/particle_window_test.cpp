@@ -19,15 +19,12 @@ constexpr DeviceColor kGround = 0xFF203020;
 /// The body in flames, the ball of energy, the blue wisp.
 constexpr int kEffects[] = {8010, 8030, 8210};
 
-class SceneParticleHost : public ParticleEffectHost {
-public:
-    explicit SceneParticleHost(const CSceneView& view) : view_(view) {}
-    Matrix4 CameraMatrix() override { return view_.Camera().GetMatrix(); }
-    Vector3 BonePosition(const CSceneNode& model, int) override { return model.GetPosition(); }
-
-private:
-    const CSceneView& view_;
-};
+/// The view's camera; bones at their model's place.
+ParticleEffectHost SceneParticleHost(const CSceneView& view)
+{
+    return {[&view] { return view.Camera().GetMatrix(); },
+            [](const CSceneNode& model, int) { return model.GetPosition(); }};
+}
 
 struct ParticleWindow : SceneWindow {
     ParticleWindow() : SceneWindow(kWindow) {}
@@ -71,7 +68,7 @@ TEST_F(ParticleWindow, ThreeEffectsAreDrawnByTheDevice)
     RenderDevice& device = *host->GetDevice();
     CSceneView view(16);
     LookAt(view, 4.5F, {0, 0.8F, 0});
-    SceneParticleHost effects(view);
+    ParticleEffectHost effects = SceneParticleHost(view);
     const Vector3 right = RightOf(view);
     std::vector<std::unique_ptr<CTransformNode>> bodies;
     std::vector<std::unique_ptr<CParticleEffectNode>> nodes;

@@ -400,10 +400,99 @@ std::vector<int> ParentsOfNodes(const tinygltf::Model& gltf)
     return parentOfNode;
 }
 
+/// Each joint's node mapped to the joint; false for a joint that is not a node, or one named twice.
+bool MapJointsToNodes(const tinygltf::Model& gltf, const std::vector<int>& joints, std::map<int, int>& jointOfNode)
+{
+    for (std::size_t j = 0; j < joints.size(); ++j) {
+        if (joints[j] < 0 || static_cast<std::size_t>(joints[j]) >= gltf.nodes.size() ||
+            !jointOfNode.emplace(joints[j], static_cast<int>(j)).second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The joints' inverse bind matrices, 16 numbers each; none when the skin has none.
+bool ReadInverseBinds(const tinygltf::Model& gltf, const tinygltf::Skin& skin, std::vector<float>& inverseBinds)
+{
+    if (skin.inverseBindMatrices < 0) {
+        return true;
+    }
+    AccessorReader reader(gltf);
+    return reader.Read(skin.inverseBindMatrices, TINYGLTF_TYPE_MAT4, inverseBinds, false) &&
+           inverseBinds.size() == skin.joints.size() * 16;
+}
+
+/// The joints' parents and what lies above them.
+struct JointParents {
+    /// The nearest joint above each among the nodes, or -1.
+    std::vector<int> joint;
+    /// The nodes passed on the way there (or to the top, for a root), which move the joint as well.
+    std::vector<Matrix4> above;
+};
+
+/// False for nodes in a loop.
+bool FindJointParents(const tinygltf::Model& gltf, const std::vector<int>& joints,
+                      const std::map<int, int>& jointOfNode, JointParents& parents)
+{
+    const std::vector<int> parentOfNode = ParentsOfNodes(gltf);
+    parents.joint.assign(joints.size(), -1);
+    parents.above.assign(joints.size(), Matrix4{});
+    for (std::size_t j = 0; j < joints.size(); ++j) {
+        int node = parentOfNode[static_cast<std::size_t>(joints[j])];
+        for (std::size_t guard = 0; node >= 0; ++guard) {
+            if (guard == gltf.nodes.size()) {
+                return false;
+            }
+            if (const auto found = jointOfNode.find(node); found != jointOfNode.end()) {
+                parents.joint[j] = found->second;
+                break;
+            }
+            parents.above[j] = parents.above[j] * NodeMatrix(gltf.nodes[static_cast<std::size_t>(node)]);
+            node = parentOfNode[static_cast<std::size_t>(node)];
+        }
+    }
+    return true;
+}
+
+/// The joints, parents before children: `jointOrder[j]` is the place of joint j in the order. False for joints in a
+/// loop.
+bool OrderJoints(const std::vector<int>& parentJoint, std::vector<int>& jointOrder, std::vector<int>& order)
+{
+    const std::size_t joints = parentJoint.size();
+    jointOrder.assign(joints, -1);
+    order.reserve(joints);
+    for (std::size_t pass = 0; pass < joints && order.size() < joints; ++pass) {
+        for (std::size_t j = 0; j < joints; ++j) {
+            const int parent = parentJoint[j];
+            if (jointOrder[j] < 0 && (parent < 0 || jointOrder[static_cast<std::size_t>(parent)] >= 0)) {
+                jointOrder[j] = static_cast<int>(order.size());
+                order.push_back(static_cast<int>(j));
+            }
+        }
+    }
+    return order.size() == joints;
+}
+
+Bone JointBone(const tinygltf::Model& gltf, int node, int parent, const Matrix4& above, const float* inverseBind)
+{
+    const auto& held = gltf.nodes[static_cast<std::size_t>(node)];
+    Bone bone;
+    bone.name = held.name;
+    bone.node = node;
+    bone.parent = parent;
+    bone.rest = NodeTransform(held);
+    bone.above = above;
+    if (inverseBind != nullptr) {
+        // glTF stores column-vector matrices by columns: read row by row, that is our row-vector matrix.
+        std::copy_n(inverseBind, 16, bone.inverseBind.m.begin());
+    }
+    return bone;
+}
+
 /// The skin's joints as bones, parents first; `jointOrder[j]` is the bone of joint j.
 bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& jointOrder, std::string& error)
 {
-    const std::vector<int> parentOfNode = ParentsOfNodes(gltf);
     if (gltf.skins.empty()) {
         // A model without a skin is one rigid piece on one bone.
         model.bones.push_back({"root", -1, -1, {}, {}, Matrix4::Identity()});
@@ -417,73 +506,28 @@ bool ReadSkeleton(const tinygltf::Model& gltf, Model& model, std::vector<int>& j
         return false;
     }
     std::map<int, int> jointOfNode;
-    for (std::size_t j = 0; j < joints.size(); ++j) {
-        if (joints[j] < 0 || static_cast<std::size_t>(joints[j]) >= gltf.nodes.size() ||
-            !jointOfNode.emplace(joints[j], static_cast<int>(j)).second) {
-            error = "a joint that is not a node, or twice";
-            return false;
-        }
-    }
     std::vector<float> inverseBinds;
-    if (skin.inverseBindMatrices >= 0) {
-        AccessorReader reader(gltf);
-        if (!reader.Read(skin.inverseBindMatrices, TINYGLTF_TYPE_MAT4, inverseBinds, false) ||
-            inverseBinds.size() != joints.size() * 16) {
-            error = "inverse bind matrices that do not fit the joints";
-            return false;
-        }
-    }
-    // The joint's parent joint: the nearest joint above it among the nodes. The nodes passed on the way there (or
-    // to the top, for a root) move the joint as well.
-    std::vector<int> parentJoint(joints.size(), -1);
-    std::vector<Matrix4> above(joints.size());
-    for (std::size_t j = 0; j < joints.size(); ++j) {
-        int node = parentOfNode[static_cast<std::size_t>(joints[j])];
-        for (std::size_t guard = 0; node >= 0; ++guard) {
-            if (guard == gltf.nodes.size()) {
-                error = "nodes in a loop";
-                return false;
-            }
-            if (const auto found = jointOfNode.find(node); found != jointOfNode.end()) {
-                parentJoint[j] = found->second;
-                break;
-            }
-            above[j] = above[j] * NodeMatrix(gltf.nodes[static_cast<std::size_t>(node)]);
-            node = parentOfNode[static_cast<std::size_t>(node)];
-        }
-    }
-    jointOrder.assign(joints.size(), -1);
+    JointParents parents;
     std::vector<int> order;
-    order.reserve(joints.size());
-    for (std::size_t pass = 0; pass < joints.size() && order.size() < joints.size(); ++pass) {
-        for (std::size_t j = 0; j < joints.size(); ++j) {
-            const int parent = parentJoint[j];
-            if (jointOrder[j] < 0 && (parent < 0 || jointOrder[static_cast<std::size_t>(parent)] >= 0)) {
-                jointOrder[j] = static_cast<int>(order.size());
-                order.push_back(static_cast<int>(j));
-            }
-        }
-    }
-    if (order.size() != joints.size()) {
+    if (!MapJointsToNodes(gltf, joints, jointOfNode)) {
+        error = "a joint that is not a node, or twice";
+    } else if (!ReadInverseBinds(gltf, skin, inverseBinds)) {
+        error = "inverse bind matrices that do not fit the joints";
+    } else if (!FindJointParents(gltf, joints, jointOfNode, parents)) {
+        error = "nodes in a loop";
+    } else if (!OrderJoints(parents.joint, jointOrder, order)) {
         error = "joints in a loop";
-        return false;
-    }
-    for (const int j : order) {
-        const auto& node = gltf.nodes[static_cast<std::size_t>(joints[static_cast<std::size_t>(j)])];
-        Bone bone;
-        bone.name = node.name;
-        bone.node = joints[static_cast<std::size_t>(j)];
-        const int parent = parentJoint[static_cast<std::size_t>(j)];
-        bone.parent = parent < 0 ? -1 : jointOrder[static_cast<std::size_t>(parent)];
-        bone.rest = NodeTransform(node);
-        bone.above = above[static_cast<std::size_t>(j)];
-        if (!inverseBinds.empty()) {
-            // glTF stores column-vector matrices by columns: read row by row, that is our row-vector matrix.
-            std::copy_n(inverseBinds.begin() + static_cast<std::ptrdiff_t>(j) * 16, 16, bone.inverseBind.m.begin());
+    } else {
+        for (const int j : order) {
+            const auto at = static_cast<std::size_t>(j);
+            const int parent = parents.joint[at];
+            model.bones.push_back(
+                JointBone(gltf, joints[at], parent < 0 ? -1 : jointOrder[static_cast<std::size_t>(parent)],
+                          parents.above[at], inverseBinds.empty() ? nullptr : &inverseBinds[at * 16]));
         }
-        model.bones.push_back(std::move(bone));
+        return true;
     }
-    return true;
+    return false;
 }
 
 /// The encoded picture that an image of the file holds, from its buffer view or its data address; empty when the view
@@ -535,101 +579,175 @@ void ReadTexture(const tinygltf::Model& gltf, int material, std::map<int, int>& 
     mesh.image = found->second;
 }
 
+/// Reads one triangle primitive's accessors into a mesh; `values` is the buffer that each read fills afresh.
+class PrimitiveReader {
+public:
+    PrimitiveReader(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive, ModelMesh& mesh,
+                    std::string& error)
+        : reader_(gltf), primitive_(primitive), mesh_(mesh), error_(error)
+    {
+    }
+
+    bool ReadPositions();
+    bool ReadNormals();
+    bool ReadUvs();
+    bool ReadSkinWeights(const std::vector<int>& jointOrder);
+    bool ReadIndices();
+
+private:
+    /// The accessor of the named attribute, or -1.
+    int Attribute(const char* name) const
+    {
+        const auto found = primitive_.attributes.find(name);
+        return found == primitive_.attributes.end() ? -1 : found->second;
+    }
+    /// Fails with `what` unless the read gives `width` values for each vertex; normals are read as floats alone.
+    bool ReadFitting(const char* name, int type, std::size_t width, std::vector<float>& out, const char* what);
+    void KeepWeights(std::size_t v, const std::vector<float>& weights, const std::vector<int>& jointOrder);
+
+    AccessorReader reader_;
+    const tinygltf::Primitive& primitive_;
+    ModelMesh& mesh_;
+    std::string& error_;
+    std::vector<float> values_;
+    std::size_t count_ = 0;
+};
+
+bool PrimitiveReader::ReadPositions()
+{
+    if (!reader_.Read(Attribute("POSITION"), TINYGLTF_TYPE_VEC3, values_, false)) {
+        error_ = "positions: " + reader_.error;
+        return false;
+    }
+    count_ = values_.size() / 3;
+    if (count_ == 0 || count_ > kMaxVertices) {
+        error_ = "a mesh without vertices or with too many";
+        return false;
+    }
+    mesh_.positions.resize(count_);
+    for (std::size_t v = 0; v < count_; ++v) {
+        mesh_.positions[v] = {values_[v * 3], values_[v * 3 + 1], values_[v * 3 + 2]};
+    }
+    return true;
+}
+
+bool PrimitiveReader::ReadFitting(const char* name, int type, std::size_t width, std::vector<float>& out,
+                                  const char* what)
+{
+    const bool allowIntegers = type != TINYGLTF_TYPE_VEC3;
+    if (!reader_.Read(Attribute(name), type, out, allowIntegers) || out.size() != count_ * width) {
+        error_ = what;
+        return false;
+    }
+    return true;
+}
+
+bool PrimitiveReader::ReadNormals()
+{
+    mesh_.normals.assign(count_, Vector3{0.0F, 1.0F, 0.0F});
+    if (Attribute("NORMAL") < 0) {
+        return true;
+    }
+    if (!ReadFitting("NORMAL", TINYGLTF_TYPE_VEC3, 3, values_, "normals that do not fit the positions")) {
+        return false;
+    }
+    for (std::size_t v = 0; v < count_; ++v) {
+        mesh_.normals[v] = Normalize({values_[v * 3], values_[v * 3 + 1], values_[v * 3 + 2]});
+    }
+    return true;
+}
+
+bool PrimitiveReader::ReadUvs()
+{
+    mesh_.uvs.assign(count_, {0.0F, 0.0F});
+    if (Attribute("TEXCOORD_0") < 0) {
+        return true;
+    }
+    if (!ReadFitting("TEXCOORD_0", TINYGLTF_TYPE_VEC2, 2, values_,
+                     "texture coordinates that do not fit the positions")) {
+        return false;
+    }
+    for (std::size_t v = 0; v < count_; ++v) {
+        mesh_.uvs[v] = {values_[v * 2], values_[v * 2 + 1]};
+    }
+    return true;
+}
+
+bool PrimitiveReader::ReadSkinWeights(const std::vector<int>& jointOrder)
+{
+    mesh_.joints.assign(count_, {0, 0, 0, 0});
+    mesh_.weights.assign(count_, {1.0F, 0.0F, 0.0F, 0.0F});
+    if (Attribute("JOINTS_0") < 0 || Attribute("WEIGHTS_0") < 0) {
+        return true;
+    }
+    constexpr const char* kUnfit = "joints or weights that do not fit the positions";
+    std::vector<float> weights;
+    if (!ReadFitting("JOINTS_0", TINYGLTF_TYPE_VEC4, 4, values_, kUnfit) ||
+        !ReadFitting("WEIGHTS_0", TINYGLTF_TYPE_VEC4, 4, weights, kUnfit)) {
+        return false;
+    }
+    for (std::size_t v = 0; v < count_; ++v) {
+        KeepWeights(v, weights, jointOrder);
+    }
+    return true;
+}
+
+/// The vertex's four joints as bones, and their weights made to sum to 1.
+void PrimitiveReader::KeepWeights(std::size_t v, const std::vector<float>& weights, const std::vector<int>& jointOrder)
+{
+    float sum = 0.0F;
+    for (std::size_t i = 0; i < 4; ++i) {
+        // Compared as a number first: one out of the range of an index has no bone.
+        const float number = values_[v * 4 + i];
+        const bool known = number >= 0.0F && number < static_cast<float>(jointOrder.size());
+        const auto joint = known ? static_cast<std::size_t>(number) : 0;
+        mesh_.joints[v][i] = known ? static_cast<std::uint8_t>(jointOrder[joint]) : 0;
+        mesh_.weights[v][i] = known ? std::max(weights[v * 4 + i], 0.0F) : 0.0F;
+        sum += mesh_.weights[v][i];
+    }
+    if (sum > 1e-6F) {
+        for (auto& weight : mesh_.weights[v]) {
+            weight /= sum;
+        }
+    } else {
+        mesh_.weights[v] = {1.0F, 0.0F, 0.0F, 0.0F};
+    }
+}
+
+bool PrimitiveReader::ReadIndices()
+{
+    if (primitive_.indices >= 0) {
+        if (!reader_.Read(primitive_.indices, TINYGLTF_TYPE_SCALAR, values_, true)) {
+            error_ = "indices: " + reader_.error;
+            return false;
+        }
+    } else {
+        values_.resize(count_);
+        for (std::size_t v = 0; v < count_; ++v) {
+            values_[v] = static_cast<float>(v);
+        }
+    }
+    // A triangle that names a vertex the mesh lacks is dropped.
+    const auto count = static_cast<float>(count_);
+    for (std::size_t t = 0; t + 2 < values_.size(); t += 3) {
+        if (values_[t] < count && values_[t + 1] < count && values_[t + 2] < count) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                mesh_.indices.push_back(static_cast<std::uint16_t>(values_[t + i]));
+            }
+        }
+    }
+    return true;
+}
+
 bool ReadPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive,
                    const std::vector<int>& jointOrder, ModelMesh& mesh, std::string& error)
 {
     if (primitive.mode != TINYGLTF_MODE_TRIANGLES) {
         return true; // Only triangle lists are drawn; other kinds are left out.
     }
-    AccessorReader reader(gltf);
-    const auto attribute = [&](const char* name) {
-        const auto found = primitive.attributes.find(name);
-        return found == primitive.attributes.end() ? -1 : found->second;
-    };
-    std::vector<float> values;
-    if (!reader.Read(attribute("POSITION"), TINYGLTF_TYPE_VEC3, values, false)) {
-        error = "positions: " + reader.error;
-        return false;
-    }
-    const std::size_t count = values.size() / 3;
-    if (count == 0 || count > kMaxVertices) {
-        error = "a mesh without vertices or with too many";
-        return false;
-    }
-    mesh.positions.resize(count);
-    for (std::size_t v = 0; v < count; ++v) {
-        mesh.positions[v] = {values[v * 3], values[v * 3 + 1], values[v * 3 + 2]};
-    }
-    mesh.normals.assign(count, Vector3{0.0F, 1.0F, 0.0F});
-    if (attribute("NORMAL") >= 0) {
-        if (!reader.Read(attribute("NORMAL"), TINYGLTF_TYPE_VEC3, values, false) || values.size() != count * 3) {
-            error = "normals that do not fit the positions";
-            return false;
-        }
-        for (std::size_t v = 0; v < count; ++v) {
-            mesh.normals[v] = Normalize({values[v * 3], values[v * 3 + 1], values[v * 3 + 2]});
-        }
-    }
-    mesh.uvs.assign(count, {0.0F, 0.0F});
-    if (attribute("TEXCOORD_0") >= 0) {
-        if (!reader.Read(attribute("TEXCOORD_0"), TINYGLTF_TYPE_VEC2, values, true) || values.size() != count * 2) {
-            error = "texture coordinates that do not fit the positions";
-            return false;
-        }
-        for (std::size_t v = 0; v < count; ++v) {
-            mesh.uvs[v] = {values[v * 2], values[v * 2 + 1]};
-        }
-    }
-    mesh.joints.assign(count, {0, 0, 0, 0});
-    mesh.weights.assign(count, {1.0F, 0.0F, 0.0F, 0.0F});
-    if (attribute("JOINTS_0") >= 0 && attribute("WEIGHTS_0") >= 0) {
-        std::vector<float> weights;
-        if (!reader.Read(attribute("JOINTS_0"), TINYGLTF_TYPE_VEC4, values, true) || values.size() != count * 4 ||
-            !reader.Read(attribute("WEIGHTS_0"), TINYGLTF_TYPE_VEC4, weights, true) || weights.size() != count * 4) {
-            error = "joints or weights that do not fit the positions";
-            return false;
-        }
-        for (std::size_t v = 0; v < count; ++v) {
-            float sum = 0.0F;
-            for (std::size_t i = 0; i < 4; ++i) {
-                // Compared as a number first: one out of the range of an index has no bone.
-                const float number = values[v * 4 + i];
-                const bool known = number >= 0.0F && number < static_cast<float>(jointOrder.size());
-                const auto joint = known ? static_cast<std::size_t>(number) : 0;
-                mesh.joints[v][i] = known ? static_cast<std::uint8_t>(jointOrder[joint]) : 0;
-                mesh.weights[v][i] = known ? std::max(weights[v * 4 + i], 0.0F) : 0.0F;
-                sum += mesh.weights[v][i];
-            }
-            if (sum > 1e-6F) {
-                for (auto& weight : mesh.weights[v]) {
-                    weight /= sum;
-                }
-            } else {
-                mesh.weights[v] = {1.0F, 0.0F, 0.0F, 0.0F};
-            }
-        }
-    }
-    if (primitive.indices >= 0) {
-        if (!reader.Read(primitive.indices, TINYGLTF_TYPE_SCALAR, values, true)) {
-            error = "indices: " + reader.error;
-            return false;
-        }
-    } else {
-        values.resize(count);
-        for (std::size_t v = 0; v < count; ++v) {
-            values[v] = static_cast<float>(v);
-        }
-    }
-    // A triangle that names a vertex the mesh lacks is dropped.
-    for (std::size_t t = 0; t + 2 < values.size(); t += 3) {
-        if (values[t] < static_cast<float>(count) && values[t + 1] < static_cast<float>(count) &&
-            values[t + 2] < static_cast<float>(count)) {
-            for (std::size_t i = 0; i < 3; ++i) {
-                mesh.indices.push_back(static_cast<std::uint16_t>(values[t + i]));
-            }
-        }
-    }
-    return true;
+    PrimitiveReader reader(gltf, primitive, mesh, error);
+    return reader.ReadPositions() && reader.ReadNormals() && reader.ReadUvs() && reader.ReadSkinWeights(jointOrder) &&
+           reader.ReadIndices();
 }
 
 /// The meshes to read, each with the matrix that places it. A skinned mesh follows its joints alone; without a skin,

@@ -218,7 +218,15 @@ private:
     double ExpiryTime(const Control& control) const;
     double EffectiveWeight(const Control& control, double now) const;
     void DropExpiredControls(double now);
+    /// Poses the bones at `now`: the controls blended into local transforms, then placed in the model's space.
     void Pose(double now);
+    void AccumulateControl(const Control& control, double now);
+    /// A bone's transform in the control's animation at that time of its loop; the rest pose where it has no track.
+    BoneTransform SampleBone(const Control& control, std::size_t bone, double time, double loop) const;
+    /// The world matrices: from the worn skeleton where it has the bone, else down the bones' own chain.
+    void PlaceBones();
+    /// An attached sequence's bones moved so that its own bone lies on the host's.
+    void FollowHost();
     void Unlink(Sequence* dependent);
 
     ModelRuntime& runtime_;

@@ -321,6 +321,64 @@ double Sequence::EffectiveWeight(const Control& control, double now) const
     return std::max(weight, 0.0);
 }
 
+namespace {
+
+/// Adds a weighted transform to a bone's running sum; the rotation is first turned onto the sum's side.
+void AddWeighted(BoneTransform& sum, const BoneTransform& added, float weight)
+{
+    sum.translation = sum.translation + added.translation * weight;
+    sum.scale = sum.scale + added.scale * weight;
+    Quaternion q = added.rotation;
+    if (DotQ(sum.rotation, q) < 0.0F) {
+        q = {-q.x, -q.y, -q.z, -q.w};
+    }
+    sum.rotation = {sum.rotation.x + q.x * weight, sum.rotation.y + q.y * weight, sum.rotation.z + q.z * weight,
+                    sum.rotation.w + q.w * weight};
+}
+
+/// Where a control's animation stands: the time within its loop and the loops that are done.
+struct PlayPoint {
+    double time = 0.0;
+    double loop = 0.0;
+};
+
+PlayPoint PlayPointOf(const double* p, double duration, double now)
+{
+    const double elapsed =
+        (now - p[static_cast<int>(AnimationParameter::StartTime)]) * p[static_cast<int>(AnimationParameter::Speed)];
+    const double loops = std::max(p[static_cast<int>(AnimationParameter::LoopCount)], 1.0);
+    if (duration <= 0.0 || elapsed <= 0.0) {
+        return {};
+    }
+    if (loops < kEndlessLoops && elapsed >= duration * loops) {
+        return {duration, std::floor(loops) - 1.0};
+    }
+    const double loop = std::floor(elapsed / duration);
+    return {elapsed - loop * duration, loop};
+}
+
+/// The rest pose takes the weight that no animation claims, or the sum is divided by a weight above 1; the rotation
+/// is made a unit again.
+void NormaliseBone(BoneTransform& local, const BoneTransform& rest, float sum)
+{
+    if (sum <= 0.0F) {
+        local = rest;
+        return;
+    }
+    if (sum < 1.0F) {
+        AddWeighted(local, rest, 1.0F - sum);
+    } else {
+        local.translation = local.translation * (1.0F / sum);
+        local.scale = local.scale * (1.0F / sum);
+    }
+    const float length = std::sqrt(DotQ(local.rotation, local.rotation));
+    local.rotation = length > 1e-6F ? Quaternion{local.rotation.x / length, local.rotation.y / length,
+                                                 local.rotation.z / length, local.rotation.w / length}
+                                    : rest.rotation;
+}
+
+} // namespace
+
 void Sequence::Pose(double now)
 {
     DropExpiredControls(now);
@@ -329,82 +387,51 @@ void Sequence::Pose(double now)
         local = {{}, {0, 0, 0, 0}, {0, 0, 0}};
     }
     for (const auto& control : controls_) {
-        if (control.generation == 0) {
-            continue;
-        }
-        const auto weight = static_cast<float>(EffectiveWeight(control, now));
-        if (weight <= 0.0F) {
-            continue;
-        }
-        const double* p = control.parameters;
-        const double duration = control.animation->duration;
-        const double elapsed =
-            (now - p[static_cast<int>(AnimationParameter::StartTime)]) * p[static_cast<int>(AnimationParameter::Speed)];
-        const double loops = std::max(p[static_cast<int>(AnimationParameter::LoopCount)], 1.0);
-        double time = 0.0;
-        double loop = 0.0;
-        if (duration > 0.0 && elapsed > 0.0) {
-            if (loops < kEndlessLoops && elapsed >= duration * loops) {
-                loop = std::floor(loops) - 1.0;
-                time = duration;
-            } else {
-                loop = std::floor(elapsed / duration);
-                time = elapsed - loop * duration;
-            }
-        }
-        for (std::size_t b = 0; b < locals_.size(); ++b) {
-            const int track = control.tracks[b];
-            const auto& rest = model_.bones[b].rest;
-            BoneTransform sampled = rest;
-            if (track >= 0) {
-                const auto& keys = control.animation->tracks[static_cast<std::size_t>(track)];
-                sampled = control.animation->Sample(keys, static_cast<float>(time), rest);
-                if (accumulating_ && model_.bones[b].parent < 0 && loop > 0.0 && keys.translations.size() > 1) {
-                    sampled.translation = sampled.translation + (keys.translations.back() - keys.translations.front()) *
-                                                                    static_cast<float>(loop);
-                }
-            }
-            auto& sum = locals_[b];
-            sum.translation = sum.translation + sampled.translation * weight;
-            sum.scale = sum.scale + sampled.scale * weight;
-            Quaternion q = sampled.rotation;
-            if (DotQ(sum.rotation, q) < 0.0F) {
-                q = {-q.x, -q.y, -q.z, -q.w};
-            }
-            sum.rotation = {sum.rotation.x + q.x * weight, sum.rotation.y + q.y * weight, sum.rotation.z + q.z * weight,
-                            sum.rotation.w + q.w * weight};
-            weightSums_[b] += weight;
+        if (control.generation != 0) {
+            AccumulateControl(control, now);
         }
     }
     for (std::size_t b = 0; b < locals_.size(); ++b) {
-        const auto& rest = model_.bones[b].rest;
-        auto& local = locals_[b];
-        const float sum = weightSums_[b];
-        if (sum <= 0.0F) {
-            local = rest;
-            continue;
-        }
-        if (sum < 1.0F) {
-            // Weight that no animation claims stays with the rest pose.
-            const float left = 1.0F - sum;
-            local.translation = local.translation + rest.translation * left;
-            local.scale = local.scale + rest.scale * left;
-            Quaternion q = rest.rotation;
-            if (DotQ(local.rotation, q) < 0.0F) {
-                q = {-q.x, -q.y, -q.z, -q.w};
-            }
-            local.rotation = {local.rotation.x + q.x * left, local.rotation.y + q.y * left,
-                              local.rotation.z + q.z * left, local.rotation.w + q.w * left};
-        } else {
-            local.translation = local.translation * (1.0F / sum);
-            local.scale = local.scale * (1.0F / sum);
-        }
-        const float length = std::sqrt(DotQ(local.rotation, local.rotation));
-        local.rotation = length > 1e-6F ? Quaternion{local.rotation.x / length, local.rotation.y / length,
-                                                     local.rotation.z / length, local.rotation.w / length}
-                                        : rest.rotation;
+        NormaliseBone(locals_[b], model_.bones[b].rest, weightSums_[b]);
     }
+    PlaceBones();
+    FollowHost();
+    posedAt_ = now;
+    poseDirty_ = false;
+}
 
+void Sequence::AccumulateControl(const Control& control, double now)
+{
+    const auto weight = static_cast<float>(EffectiveWeight(control, now));
+    if (weight <= 0.0F) {
+        return;
+    }
+    const PlayPoint at = PlayPointOf(control.parameters, control.animation->duration, now);
+    for (std::size_t b = 0; b < locals_.size(); ++b) {
+        AddWeighted(locals_[b], SampleBone(control, b, at.time, at.loop), weight);
+        weightSums_[b] += weight;
+    }
+}
+
+BoneTransform Sequence::SampleBone(const Control& control, std::size_t bone, double time, double loop) const
+{
+    const int track = control.tracks[bone];
+    const auto& rest = model_.bones[bone].rest;
+    if (track < 0) {
+        return rest;
+    }
+    const auto& keys = control.animation->tracks[static_cast<std::size_t>(track)];
+    BoneTransform sampled = control.animation->Sample(keys, static_cast<float>(time), rest);
+    // An accumulating root goes on from where each loop left it.
+    if (accumulating_ && model_.bones[bone].parent < 0 && loop > 0.0 && keys.translations.size() > 1) {
+        sampled.translation =
+            sampled.translation + (keys.translations.back() - keys.translations.front()) * static_cast<float>(loop);
+    }
+    return sampled;
+}
+
+void Sequence::PlaceBones()
+{
     std::span<const Matrix4> skeletonPose;
     if (skeleton_ != nullptr) {
         skeletonPose = skeleton_->GetPose();
@@ -421,16 +448,19 @@ void Sequence::Pose(double now)
                 above.m == Matrix4::Identity().m ? locals_[b].ToMatrix() * base : locals_[b].ToMatrix() * above * base;
         }
     }
-    if (host_ != nullptr) {
-        const auto hostPose = host_->GetPose();
-        const Matrix4 onto =
-            world_[static_cast<std::size_t>(ownBone_)].Inverse() * hostPose[static_cast<std::size_t>(hostBone_)];
-        for (auto& matrix : world_) {
-            matrix = matrix * onto;
-        }
+}
+
+void Sequence::FollowHost()
+{
+    if (host_ == nullptr) {
+        return;
     }
-    posedAt_ = now;
-    poseDirty_ = false;
+    const auto hostPose = host_->GetPose();
+    const Matrix4 onto =
+        world_[static_cast<std::size_t>(ownBone_)].Inverse() * hostPose[static_cast<std::size_t>(hostBone_)];
+    for (auto& matrix : world_) {
+        matrix = matrix * onto;
+    }
 }
 
 std::span<const Matrix4> Sequence::GetPose()

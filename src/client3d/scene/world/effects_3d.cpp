@@ -9,8 +9,8 @@
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_view.h"
-#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
+#include "client3d/scene/world/world_particles_3d.h"
 #include "client3d/scene/world/world_textures.h"
 #include "data/anim_data.h"
 #include "data/tile_data.h"
@@ -45,24 +45,6 @@ int ResolveBone(const CSceneNode& model, int index)
     return std::max(bone, 0);
 }
 
-/// What the particles of effects see of the scene: the game view of the moment, so that particles that outlive one
-/// view (they hang on the models of the world) never ask a view that is gone.
-class GameViewParticleHost : public ParticleEffectHost {
-public:
-    Matrix4 CameraMatrix() override
-    {
-        CGameView3D* view = CGameView3D::Find();
-        return view != nullptr ? view->CameraMatrix() : Matrix4::Identity();
-    }
-    Vector3 BonePosition(const CSceneNode& model, int bone) override
-    {
-        if (!model.IsModel())
-            return model.GetPosition();
-        // Posing a bone fills the model's pose cache, which is not part of what the node shows.
-        return const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(model)).GetBoneWorldPosition(bone);
-    }
-};
-
 bool HasParticleChild(const CEffectNode& effect)
 {
     if (!effect.sprite)
@@ -72,12 +54,6 @@ bool HasParticleChild(const CEffectNode& effect)
 }
 
 } // namespace
-
-ParticleEffectHost& WorldParticleHost()
-{
-    static GameViewParticleHost host;
-    return host;
-}
 
 const char* GetEffectBoneName(int index)
 {
@@ -120,14 +96,14 @@ std::optional<Point> Effects3D::GraspPixel(Serial serial) const
     if (model == nullptr || !model->IsModel())
         return ObjectPixel(serial);
     auto& node = static_cast<CGrannyModelNode&>(*model);
-    const CSceneView& scene = view_.View();
+    const CSceneView& scene = view_.scene;
     const Vector3 screen =
         scene.ProjectToScreen(node.GetBoneWorldPosition(std::max(node.FindBone(kBoneNames[1]), 0))).screen;
     const Point corner = scene.GetViewportCorner();
     int x = static_cast<int>(screen.x) - corner.x;
     int y = static_cast<int>(screen.y) - corner.y;
     scene.ScreenToView(x, y);
-    return Point{x, y} + view_.Scroll();
+    return Point{x, y} + view_.scroll;
 }
 
 CEffectNode& Effects3D::Add(std::unique_ptr<CEffectNode> effect)
@@ -345,7 +321,7 @@ void Effects3D::AttachParticleEffectToObject(CEffectNode& effect, const EffectPa
 void Effects3D::BuildSprite(CEffectNode& effect)
 {
     const int art = kFirstStaticArt + effect.currentGraphic;
-    const AtlasPiece* piece = view_.WorldTextures().FindArt(art);
+    const AtlasPiece* piece = view_.textures.FindArt(art);
     if (piece == nullptr) {
         effect.sprite.reset();
         effect.spriteArt = -1;
@@ -442,53 +418,64 @@ void Effects3D::Advance(CEffectNode& effect)
         return;
     }
     if (effect.moving) {
-        if (effect.targetObject != 0) {
-            const CItem* target = FindObjectBySerial(effect.targetObject);
-            const std::optional<Point> at = ObjectPixel(effect.targetObject);
-            if (target == nullptr || !at) {
-                effect.finished = true;
-                return;
-            }
-            if (target->Position() != effect.targetTile) {
-                effect.targetTile = target->Position();
-                effect.targetPixel = *at;
-                const double dx = at->x - effect.currentX;
-                const double dy = at->y - effect.currentY;
-                const double length = std::hypot(dx, dy);
-                if (length > 0.0) {
-                    effect.deltaX = dx / length * effect.stepLength;
-                    effect.deltaY = dy / length * effect.stepLength;
-                }
-                if (effect.aim)
-                    effect.angle = static_cast<float>(std::atan2(effect.deltaY, effect.deltaX));
-            }
-            if (std::abs(effect.currentX - effect.targetPixel.x) <= kHitDistance &&
-                std::abs(effect.currentY - effect.targetPixel.y) <= kHitDistance) {
-                if (effect.explode)
-                    Explode(effect);
-                effect.finished = true;
-                return;
-            }
-            effect.currentX += effect.deltaX;
-            effect.currentY += effect.deltaY;
-        } else {
-            effect.currentX += effect.deltaX;
-            effect.currentY += effect.deltaY;
-            if (--effect.stepsLeft <= 0) {
-                if (effect.explode) {
-                    auto blast = MakeFixed(effect.targetTile, kExplosionGraphic, 10, kExplosionTicks, false, false, 0);
-                    blast->frameDelay = 1;
-                    blast->alpha = kExplosionAlpha;
-                    Add(std::move(blast));
-                }
-                effect.finished = true;
-                return;
-            }
+        const bool arrived = effect.targetObject != 0 ? FlyToTarget(effect) : FlyAlong(effect);
+        if (arrived) {
+            effect.finished = true;
+            return;
         }
     }
     AdvanceFrames(effect);
     if (effect.fixed && --effect.stepsLeft <= 0)
         effect.finished = true;
+}
+
+bool Effects3D::FlyToTarget(CEffectNode& effect)
+{
+    const CItem* target = FindObjectBySerial(effect.targetObject);
+    const std::optional<Point> at = ObjectPixel(effect.targetObject);
+    if (target == nullptr || !at)
+        return true;
+    if (target->Position() != effect.targetTile)
+        Retarget(effect, target->Position(), *at);
+    if (std::abs(effect.currentX - effect.targetPixel.x) <= kHitDistance &&
+        std::abs(effect.currentY - effect.targetPixel.y) <= kHitDistance) {
+        if (effect.explode)
+            Explode(effect);
+        return true;
+    }
+    effect.currentX += effect.deltaX;
+    effect.currentY += effect.deltaY;
+    return false;
+}
+
+void Effects3D::Retarget(CEffectNode& effect, TilePos tile, Point pixel)
+{
+    effect.targetTile = tile;
+    effect.targetPixel = pixel;
+    const double dx = pixel.x - effect.currentX;
+    const double dy = pixel.y - effect.currentY;
+    const double length = std::hypot(dx, dy);
+    if (length > 0.0) {
+        effect.deltaX = dx / length * effect.stepLength;
+        effect.deltaY = dy / length * effect.stepLength;
+    }
+    if (effect.aim)
+        effect.angle = static_cast<float>(std::atan2(effect.deltaY, effect.deltaX));
+}
+
+bool Effects3D::FlyAlong(CEffectNode& effect)
+{
+    effect.currentX += effect.deltaX;
+    effect.currentY += effect.deltaY;
+    if (--effect.stepsLeft > 0)
+        return false;
+    if (effect.explode) {
+        auto blast = MakeFixed(effect.targetTile, kExplosionGraphic, 10, kExplosionTicks, false, false, 0);
+        blast->frameDelay = 1;
+        blast->alpha = kExplosionAlpha;
+        Add(std::move(blast));
+    }
+    return true;
 }
 
 void Effects3D::Sweep()

@@ -11,9 +11,10 @@
 #include "client3d/scene/textured_quad_node.h"
 #include "seam/world_presenter.h"
 
-class CGameView3D;
+class CSceneView;
+class CWorldTextureTables;
 class CParticleEffectNode;
-class ParticleEffectHost;
+struct ParticleEffectHost;
 class CDrawable3D;
 class CItem;
 struct WorldFrame3D;
@@ -22,9 +23,6 @@ struct WorldFrame3D;
 constexpr int kNoEffectBone = 255;
 /// The bone name of an index; indexes without a name count as bone 0.
 const char* GetEffectBoneName(int index);
-
-/// What particles in the world see of the scene: the camera and the bones of the game view of the moment.
-ParticleEffectHost& WorldParticleHost();
 
 /// What a particle effect is asked to do, kept by the effect for its explosion and for retries.
 struct EffectParticles {
@@ -92,7 +90,15 @@ public:
     /// The explode effect id that takes a particle effect off a model.
     static constexpr int kRemoveParticles = 9999;
 
-    explicit Effects3D(CGameView3D& view) : view_(view) {}
+    /// What effects see of the game view that holds them.
+    struct ViewParts {
+        const CSceneView& scene;
+        /// The view's scroll, which moves as the player does.
+        const Point& scroll;
+        CWorldTextureTables& textures;
+    };
+
+    explicit Effects3D(ViewParts view) : view_(view) {}
     ~Effects3D();
     Effects3D(const Effects3D&) = delete;
     Effects3D& operator=(const Effects3D&) = delete;
@@ -120,6 +126,12 @@ private:
     void SetFrames(CEffectNode& effect, int graphic, bool fixedDirection) const;
     void BuildSprite(CEffectNode& effect);
     void Advance(CEffectNode& effect);
+    /// A step towards the object that it flies to, which it follows; true once it is there or the object is gone.
+    bool FlyToTarget(CEffectNode& effect);
+    /// Heads for the object's new place.
+    static void Retarget(CEffectNode& effect, TilePos tile, Point pixel);
+    /// A step on a flight to a place; true once its steps are done, where it may leave an explosion.
+    bool FlyAlong(CEffectNode& effect);
     void AdvanceFrames(CEffectNode& effect) const;
     void Explode(CEffectNode& effect);
     void AttachParticleEffect(CEffectNode& effect, const EffectParticles& particles);
@@ -132,7 +144,7 @@ private:
     std::optional<Point> ObjectPixel(Serial serial) const;
     std::optional<Point> GraspPixel(Serial serial) const;
 
-    CGameView3D& view_;
+    ViewParts view_;
     std::vector<std::unique_ptr<CEffectNode>> effects_;
     /// Effects made while the list is walked join it after the walk.
     std::vector<std::unique_ptr<CEffectNode>> added_;

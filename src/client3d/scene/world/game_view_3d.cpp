@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/world/world_geometry.h"
+#include "client3d/scene/world/world_particles_3d.h"
 #include "client3d/scene/world/world_textures.h"
 #include "data/cliloc.h"
 #include "data/light_shapes.h"
@@ -145,6 +147,8 @@ float GetLightPoolStrength(int level)
 CGameView3D::CGameView3D(const Textures& textures, Size screen)
     : textures_(textures), screen_(screen), cellOrder_(BuildCellOrder(kVisibleCells3D)), light_(textures.white)
 {
+    // The particles of the world face this view's camera while it lives.
+    WorldParticleHost().cameraMatrix = [this] { return CameraMatrix(); };
     view_.flags |= SceneFlag::kClearToBackground;
     lightPoolRadius_ = LitRadiusOfLightCells(textures.lightPool);
     SetGameViewSize(size_.width);
@@ -153,7 +157,10 @@ CGameView3D::CGameView3D(const Textures& textures, Size screen)
         light_.SetLightLevel(environment->globalLight);
 }
 
-CGameView3D::~CGameView3D() = default;
+CGameView3D::~CGameView3D()
+{
+    WorldParticleHost().cameraMatrix = [] { return Matrix4::Identity(); };
+}
 
 Matrix4 CGameView3D::CameraMatrix() const
 {

@@ -141,7 +141,7 @@ private:
     Point scroll_;
     Light3D light_;
     int darkness_ = 0;
-    Effects3D effects_{*this};
+    Effects3D effects_{{view_, scroll_, textures_.world}};
     int deathCountdown_ = 0;
     std::unique_ptr<CTexturedQuadNode> vignette_;
     /// Whether the player has been seen dead since the vignette came: the server may make the ghost after the death.

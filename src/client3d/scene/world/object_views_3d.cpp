@@ -9,8 +9,8 @@
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_view.h"
-#include "client3d/scene/world/effects_3d.h"
 #include "client3d/scene/world/world_geometry.h"
+#include "client3d/scene/world/world_particles_3d.h"
 #include "client3d/scene/world/world_textures.h"
 #include "data/def_tables.h"
 #include "data/equip_conv.h"
@@ -311,6 +311,22 @@ void CTileObject3D::Draw(WorldFrame3D& frame)
     if (IsNamelessGraphic(object_.graphic) && !frame.showHiddenTiles)
         return;
     const int art = GetArtId();
+    CTexturedQuadNode* quad = PlaceArtQuad(frame, art);
+    if (quad == nullptr)
+        return;
+    SetQuadFlags(*quad, art);
+    ColourQuad(frame, *quad, art, tile);
+    const bool translucent = tile.Has(TileFlag::Translucent) || object_.drawStyle == DrawStyle::Translucent;
+    quad->alpha = translucent ? kTranslucentAlpha : 1.0F;
+    if (!translucent && IsSeeThrough(frame))
+        quad->alpha = kSeeThroughAlpha;
+    if (object_.IsDrawnDoubled())
+        quad->flags |= SceneFlag::kOffsetCopy;
+    frame.view.AttachObject(quad);
+}
+
+CTexturedQuadNode* CTileObject3D::PlaceArtQuad(WorldFrame3D& frame, int art)
+{
     const HueId hue = object_.displayHue;
     const bool ownTexture = HasOwnHuedTexture(hue);
     if (!ownTexture && hued_) {
@@ -319,52 +335,49 @@ void CTileObject3D::Draw(WorldFrame3D& frame)
         quadArt_ = -1;
     }
     CTexturedQuadNode* quad = ownTexture ? PlaceHuedQuad(frame, art, hue) : nullptr;
-    if (quad == nullptr)
-        quad = PlaceQuad(frame, art);
-    if (quad == nullptr)
-        return;
+    return quad != nullptr ? quad : PlaceQuad(frame, art);
+}
 
-    const CItem* item = object_.IsDynamic() ? static_cast<const CItem*>(&object_) : nullptr;
-    quad->flags &= ~(kHueTint | SceneFlag::kBlendAddColor | SceneFlag::kOffsetCopy | SceneFlag::kNextCellOverlay |
-                     SceneFlag::kCastsShadow | SceneFlag::kPointAfterShadow);
-    quad->flags |= SceneFlag::kBlendAlpha;
+void CTileObject3D::SetQuadFlags(CTexturedQuadNode& quad, int art) const
+{
+    quad.flags &= ~(kHueTint | SceneFlag::kBlendAddColor | SceneFlag::kOffsetCopy | SceneFlag::kNextCellOverlay |
+                    SceneFlag::kCastsShadow | SceneFlag::kPointAfterShadow);
+    quad.flags |= SceneFlag::kBlendAlpha;
     if (ArtCastsShadow(art - kFirstStaticArt, {object_.x, object_.y}))
-        quad->flags |= SceneFlag::kCastsShadow;
+        quad.flags |= SceneFlag::kCastsShadow;
     if (IsSharpAfterShadow(object_.graphic))
-        quad->flags |= SceneFlag::kPointAfterShadow;
-    quad->sway = CModelManager::IsSwayingFoliage(object_.graphic);
-    if (quad->sway) {
+        quad.flags |= SceneFlag::kPointAfterShadow;
+    quad.sway = CModelManager::IsSwayingFoliage(object_.graphic);
+    if (quad.sway) {
         constexpr unsigned kSwayPhases = 1000;
-        quad->swayPhase = static_cast<std::uint16_t>(static_cast<unsigned>(object_.x) *
-                                                     static_cast<unsigned>(object_.y) % kSwayPhases);
+        quad.swayPhase = static_cast<std::uint16_t>(static_cast<unsigned>(object_.x) *
+                                                    static_cast<unsigned>(object_.y) % kSwayPhases);
     }
-    DeviceColor colour = hued_ ? 0xFFFFFFFF : GetHueColor(hue);
+}
+
+void CTileObject3D::ColourQuad(const WorldFrame3D& frame, CTexturedQuadNode& quad, int art, const TileFlags& tile) const
+{
+    const CItem* item = object_.IsDynamic() ? static_cast<const CItem*>(&object_) : nullptr;
+    DeviceColor colour = hued_ ? 0xFFFFFFFF : GetHueColor(object_.displayHue);
     if (IsOutOfRange(object_) || (item != nullptr && item->IsHidden()) || frame.playerDead) {
         colour = kGreyedColor;
     } else if (item != nullptr && item->GetSerial() != 0 &&
                (item->GetSerial() == frame.highlightedItem || item->GetSerial() == frame.buyVendor)) {
         colour = kHighlightColor;
-        quad->flags = (quad->flags & ~SceneFlag::kBlendAlpha) | SceneFlag::kBlendAddColor;
+        quad.flags = (quad.flags & ~SceneFlag::kBlendAlpha) | SceneFlag::kBlendAddColor;
     } else if (!hued_ && colour != 0xFFFFFFFF && tile.Has(TileFlag::PartialHue) && !object_.IsMultiPreviewPiece()) {
         // A house that is about to be placed shows wholly in its hue, so that it stands apart from the world.
         // Only the grey pixels take a partial hue: the plain art, then its grey copy tinted over it.
         const AtlasPiece* piece = frame.textures.FindArt(art);
         if (piece != nullptr && piece->partialCopy) {
-            quad->secondColor = colour;
-            quad->flags |= SceneFlag::kNextCellOverlay;
+            quad.secondColor = colour;
+            quad.flags |= SceneFlag::kNextCellOverlay;
             colour = 0xFFFFFFFF;
         }
     }
-    quad->color = colour;
-    if (colour != 0xFFFFFFFF && !quad->Has(SceneFlag::kBlendAddColor))
-        quad->flags |= kHueTint;
-    const bool translucent = tile.Has(TileFlag::Translucent) || object_.drawStyle == DrawStyle::Translucent;
-    quad->alpha = translucent ? kTranslucentAlpha : 1.0F;
-    if (!translucent && IsSeeThrough(frame))
-        quad->alpha = kSeeThroughAlpha;
-    if (object_.IsDrawnDoubled())
-        quad->flags |= SceneFlag::kOffsetCopy;
-    frame.view.AttachObject(quad);
+    quad.color = colour;
+    if (colour != 0xFFFFFFFF && !quad.Has(SceneFlag::kBlendAddColor))
+        quad.flags |= kHueTint;
 }
 
 bool CTileObject3D::HitTest(Point point) const

@@ -21,6 +21,7 @@ class CItem;
 class CLandTile;
 class CStretchedLandTile;
 class CTileObject;
+struct TileFlags;
 class CMobile;
 class CSceneView;
 class CWorldTextureTables;
@@ -156,6 +157,12 @@ public:
 private:
     /// The quad over the object's own hued texture, rebuilt when the art or the hue changes.
     CTexturedQuadNode* PlaceHuedQuad(WorldFrame3D& frame, int artId, HueId hue);
+    /// The quad of the art in its own hued texture where the hue needs one, else in the atlas; none without art.
+    CTexturedQuadNode* PlaceArtQuad(WorldFrame3D& frame, int artId);
+    /// Blending, shadow and sway, afresh each frame.
+    void SetQuadFlags(CTexturedQuadNode& quad, int artId) const;
+    /// The hue's tint, or grey out of range, hidden or dead, a highlight, or a partial hue over the grey pixels.
+    void ColourQuad(const WorldFrame3D& frame, CTexturedQuadNode& quad, int artId, const TileFlags& tile) const;
     bool IsSeeThrough(const WorldFrame3D& frame) const;
 
     const CTileObject& object_;
