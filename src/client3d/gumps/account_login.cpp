@@ -264,7 +264,7 @@ void CInterfaceCharacterSlots::Construct(std::u16string_view layout, bool clearS
 
 void CInterfaceCharacterSlots::OnChildAdded(CElement* child)
 {
-    if (child->id == buttonId_ && child->IsButton()) {
+    if (child->id == buttonId_ && child->Is<CButtonBase>()) {
         TakeSlot(child);
         return;
     }
@@ -340,8 +340,8 @@ void CInterfaceCharSelection::OnChildAdded(CElement* child)
             child->Hide();
     } else if (child->id == LoginId::kKeepSettingsBox && !keepsSettings) {
         child->Hide();
-    } else if (child->id == LoginId::kDelete && child->IsButton()) {
-        static_cast<CButtonBase*>(child)->SetLabel(GetClilocString(LoginText::kDeleteLabel));
+    } else if (auto* button = child->As<CButtonBase>(); button != nullptr && child->id == LoginId::kDelete) {
+        button->SetLabel(GetClilocString(LoginText::kDeleteLabel));
     }
     CInterfaceCharacterSlots::OnChildAdded(child);
 }

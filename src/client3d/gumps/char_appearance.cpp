@@ -253,7 +253,7 @@ void CInterfaceAppearanceGump::SetPickersFromLooks()
     SetPicker(beardHuePicker, beardHue);
     SetPicker(shirtPicker, shirtHue);
     SetPicker(pantsPicker, pantsHue);
-    if (IsRaceChangeForm())
+    if (Is<CInterfaceRaceChangeGump>())
         SetPicker(elfSkinPicker, skinHue);
     else if (CElement* picker = elfSkinPicker.Get())
         picker->SetValue(kElfSkinStart);
@@ -321,15 +321,15 @@ static bool IsBindable(const CElement* child)
     case kPantsPicker:
     case kElfSkinPicker:
     case kElfHairHuePicker:
-        return child->IsColorPicker();
+        return child->Is<CColorPicker>();
     case kHumanHairList:
     case kElfHairList:
     case kBeardList:
     case kUnusedList:
-        return child->IsList();
+        return child->Is<CBaseList>();
     case kGender:
     case kRace:
-        return child->IsButton();
+        return child->Is<CButtonBase>();
     default:
         return true;
     }
@@ -337,7 +337,7 @@ static bool IsBindable(const CElement* child)
 
 void CInterfaceAppearanceGump::OnChildAdded(CElement* child)
 {
-    const bool raceChange = IsRaceChangeForm();
+    const bool raceChange = Is<CInterfaceRaceChangeGump>();
     if (!IsBindable(child))
         return CInterfaceGump::OnChildAdded(child);
     switch (child->id) {
@@ -397,8 +397,8 @@ void CInterfaceAppearanceGump::OnChildAdded(CElement* child)
         }
         break;
     case kBack:
-        if (child->IsButton() && !raceChange)
-            static_cast<CButtonBase*>(child)->callback = OpenCharSelectionAgain;
+        if (auto* button = child->As<CButtonBase>(); button != nullptr && !raceChange)
+            button->callback = OpenCharSelectionAgain;
         break;
     case kAccept:
         child->SetDisabledState(0);
@@ -481,7 +481,7 @@ void CInterfaceAppearanceGump::Refresh()
             accept->SetDisabledState(0);
             accept->toolTipNumber = 0;
         }
-        if (IsRaceChangeForm())
+        if (Is<CInterfaceRaceChangeGump>())
             RenewRaceTip();
     }
     if (genderToggle.Get() != nullptr && IsOn(genderToggle, female) != female)
@@ -498,7 +498,7 @@ void CInterfaceAppearanceGump::Refresh()
 void CInterfaceAppearanceGump::UpdateGenderStyles()
 {
     female = IsOn(genderToggle, female);
-    if (!IsRaceChangeForm())
+    if (!Is<CInterfaceRaceChangeGump>())
         CreationValues::Get().character.female = female;
     // The entries of one gender only: "hairbuns" of the humans, then four of the elves.
     static constexpr struct {

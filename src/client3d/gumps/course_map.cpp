@@ -223,8 +223,9 @@ void CCourseMapElement::OnClosing()
 CCourseMapElement* FindCourseMap(Serial map)
 {
     for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
-        if (!top->IsClosed() && top->id == CourseId::kGump && GetElementSerial(top) == map)
-            return static_cast<CCourseMapElement*>(top);
+        if (auto* shown = top->As<CCourseMapElement>();
+            shown != nullptr && !top->IsClosed() && top->id == CourseId::kGump && GetElementSerial(top) == map)
+            return shown;
     return nullptr;
 }
 

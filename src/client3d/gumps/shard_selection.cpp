@@ -138,7 +138,7 @@ void CInterfaceShardSelectionGump::OnChildAdded(CElement* child)
 {
     if (child->id == ShardId::kShardName)
         nameText_ = child;
-    else if (child->id == ShardId::kList && child->IsList())
+    else if (child->id == ShardId::kList && child->Is<CBaseList>())
         list = child;
     CInterfaceGump::OnChildAdded(child);
 }

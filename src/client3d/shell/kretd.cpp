@@ -874,11 +874,12 @@ void Kretd::ProcessMouse()
     int requested = KretdCursor::kPointer;
     if (IsTargetMode())
         requested = KretdCursor::kTarget;
-    else if (interface_->draggedElement != nullptr && !interface_->draggedElement->IsMap3D())
+    else if (interface_->draggedElement != nullptr && !interface_->draggedElement->Is<CMap3DElement>())
         requested = KretdCursor::kPointer;
-    else if ((rightClicked != nullptr && rightClicked->IsMap3D()) || (hovered != nullptr && hovered->IsMap3D()))
+    else if ((rightClicked != nullptr && rightClicked->Is<CMap3DElement>()) ||
+             (hovered != nullptr && hovered->Is<CMap3DElement>()))
         requested = KretdCursor::kDecideByPlace;
-    else if (hovered != nullptr && hovered->IsEditableText())
+    else if (hovered != nullptr && hovered->Is<CTextArea>())
         requested = KretdCursor::kText;
     cursorTimer_->Request(requested);
     UpdateCursor();

@@ -22,7 +22,9 @@ void SceneKeyword(BuildContext& c, DefScanner& a)
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     // There is one game view: a window that holds it takes the element that shows it now, if any.
     CElement* shown = Interface().gameViewElement;
-    auto* map = shown != nullptr && shown->IsMap3D() ? static_cast<CMap3DElement*>(shown) : new CMap3DElement();
+    CMap3DElement* map = shown != nullptr ? shown->As<CMap3DElement>() : nullptr;
+    if (map == nullptr)
+        map = new CMap3DElement();
     map->x = c.Expr(xs);
     map->y = c.Expr(ys);
     map->width = std::max(c.Expr(ws), 0);

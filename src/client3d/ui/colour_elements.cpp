@@ -88,8 +88,8 @@ void CColorPreviewer::Draw(const std::optional<Rect>& clip)
 {
     if (Parent() != nullptr)
         for (CElement* sibling = Parent()->FirstChild(); sibling != nullptr; sibling = sibling->NextSibling())
-            if (sibling->IsColorPicker() && sibling->id == id) {
-                const int hovered = static_cast<CColorPicker*>(sibling)->hoveredHue;
+            if (const auto* picker = sibling->As<CColorPicker>(); picker != nullptr && sibling->id == id) {
+                const int hovered = picker->hoveredHue;
                 if (hovered != hue) {
                     hue = hovered;
                     Refresh();
@@ -306,7 +306,7 @@ void ShowPointer(TilePoint tile, int kind)
 {
     for (CElement* e = Interface().topFront; e != nullptr;) {
         CElement* next = e->NextSibling();
-        if (e->IsPointer())
+        if (e->Is<CPointer>())
             CloseElement(e);
         e = next;
     }

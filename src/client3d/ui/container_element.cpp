@@ -153,7 +153,7 @@ void CContainerElement::Hover(Serial item)
     if (std::exchange(hoveredSerial, item) == item)
         return;
     MarkForRedraw();
-    CElement* amount = GetRoot()->FindDescendantById(ContainerId::kHoveredAmount);
+    auto* amount = GetRoot()->FindDescendantAs<CElement>(ContainerId::kHoveredAmount);
     const CItem* hovered = item != 0 ? FindObjectBySerial(item) : nullptr;
     if (amount != nullptr)
         amount->SetDisplayText(hovered != nullptr ? AmountText(*hovered) : CUnicodeString());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/report.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/slider.h"
 #include "data/cliloc.h"
@@ -297,7 +298,7 @@ CElement* CElement::GetOwningGump()
     if (!collapsible)
         return nullptr;
     for (CElement* up = parent_; up != nullptr; up = up->parent_)
-        if (up->IsInterfaceGump() && up->IsBuffered())
+        if (up->Is<ElementKind::Gump>() && up->IsBuffered())
             return up;
     return nullptr;
 }
@@ -513,8 +514,7 @@ CElement* MakeScrollBar(int barId, std::u16string_view definition, Point at, Siz
     }
     if (callback != nullptr)
         for (CElement* child : bar->Children())
-            if (child->IsSlider()) {
-                auto* slider = static_cast<CBaseSlider*>(child);
+            if (auto* slider = child->As<CBaseSlider>()) {
                 slider->callback = callback;
                 slider->id = barId;
             }
@@ -545,7 +545,7 @@ CElement* CElement::CreateHorizontalScrollBar(int barId, std::u16string_view def
 
 void CElement::DeleteIfClosable()
 {
-    if (IsInterfaceGump() && closable)
+    if (Is<ElementKind::Gump>() && closable)
         CloseElement(this);
 }
 
@@ -571,7 +571,7 @@ CElement* CElement::FindDeepestAt(int px, int py, const CElement* exclude, bool 
     for (CElement* child = firstChild_; child != nullptr; child = child->nextSibling_)
         if (CElement* found = child->FindDeepestAt(px - child->x, py - child->y, exclude, skipBarks, false))
             return found;
-    if (this == exclude || (IsBarkGump() && skipBarks))
+    if (this == exclude || (Is<ElementKind::Bark>() && skipBarks))
         return nullptr;
     return HitTest(px, py, false) ? this : nullptr;
 }
@@ -705,7 +705,7 @@ void CElement::ApplyFade()
         return;
     CElement* root = GetRoot();
     GumpProperties* rootProps = root->GetGumpProperties();
-    if (!root->IsInterfaceGump() || rootProps == nullptr) {
+    if (!root->Is<ElementKind::Gump>() || rootProps == nullptr) {
         quad.opacity = 1.0F;
         return;
     }
@@ -810,6 +810,15 @@ void CloseElement(CElement* element)
     }
     element->ExpireHandles();
     Interface().closed.emplace_back(element);
+}
+
+void ReportChildOfWrongKind(const CElement& child, const char* wanted)
+{
+    const CElement* root = &child;
+    while (root->Parent() != nullptr)
+        root = root->Parent();
+    ReportError("child %d of the window '%s' is not a %s", child.id.Get(), UniStrToAscii(root->definitionName).c_str(),
+                wanted);
 }
 
 // Value operations.

@@ -20,6 +20,21 @@
 
 class CElement;
 
+/// Kinds that the toolkit treats apart but that are built above it. An element of such a kind derives from its tag
+/// too, so that `CElement::As<tag>()` tells it.
+namespace ElementKind {
+/// A window built from an interface definition; it answers `GetGumpProperties`.
+struct Gump {};
+/// A bubble of text over the world; hit tests may pass through it.
+struct Bark {};
+/// A list of an item's properties.
+struct ItemProperties {};
+/// An icon that a drag can carry onto the world or onto a bar.
+struct Icon {};
+/// The element that shows the 3D world.
+struct WorldMap {};
+} // namespace ElementKind
+
 /// A header of a categorized list: the items after it, up to the next header, show only while it is expanded.
 class CategoryHeader {
 public:
@@ -197,6 +212,13 @@ public:
     CElement* FindChildById(int wanted) const { return FindChildById(nullptr, {wanted}); }
     /// Anywhere in the subtree, depth first.
     CElement* FindDescendantById(int id) const;
+    /// The same, as a `T`: null when there is none or when it is of another kind.
+    template <class T>
+    T* FindDescendantAs(int wanted) const
+    {
+        CElement* found = FindDescendantById(wanted);
+        return found != nullptr ? found->As<T>() : nullptr;
+    }
 
     // --- Geometry ---
     int GetWidth() const { return visible ? width : 0; }
@@ -309,21 +331,22 @@ public:
     virtual std::optional<Rect> ChildClip(const CElement& /*child*/) const { return std::nullopt; }
     virtual bool HitTest(int px, int py, bool force);
 
-    // Type tests.
-    virtual bool IsIcon() const { return false; }
-    virtual bool IsSlider() const { return false; }
-    virtual bool IsList() const { return false; }
-    virtual bool IsDocker() const { return false; }
-    virtual bool IsInterfaceGump() const { return false; }
-    virtual bool IsBarkGump() const { return false; }
-    virtual bool IsItemPropertyGump() const { return false; }
-    virtual bool IsButton() const { return false; }
-    virtual bool IsText() const { return false; }
-    virtual bool IsEditableText() const { return false; }
-    virtual bool IsDecoration() const { return false; }
-    virtual bool IsColorPicker() const { return false; }
-    virtual bool IsPointer() const { return false; }
-    virtual bool IsMap3D() const { return false; }
+    /// This element as a `T`, or null when it is not one. `T` is an element class or one of the `ElementKind` tags.
+    template <class T>
+    T* As()
+    {
+        return dynamic_cast<T*>(this);
+    }
+    template <class T>
+    const T* As() const
+    {
+        return dynamic_cast<const T*>(this);
+    }
+    template <class T>
+    bool Is() const
+    {
+        return As<T>() != nullptr;
+    }
     /// The header side of an element that heads a category of a list; none for others.
     virtual CategoryHeader* AsCategoryHeader() { return nullptr; }
 
@@ -407,6 +430,26 @@ private:
 
 /// Closes the element and its subtree now and frees them after the event or frame (see the header comment).
 void CloseElement(CElement* element);
+
+/// Reports a child that a window wanted as another kind than the layout gave.
+void ReportChildOfWrongKind(const CElement& child, const char* wanted);
+
+/// How a window finds the children it uses: once, as its layout adds them (from `OnChildAdded`). Takes `child` into
+/// `handle` when it has the id `wanted` and is a `T`, and tells whether it did. A child of that id but of another kind
+/// is reported and left out, so that the window goes on as it does for a layout that lacks the child.
+template <class T>
+bool TakeChild(WeakHandle<T>& handle, CElement* child, int wanted, const char* kind = "element of that kind")
+{
+    if (child == nullptr || child->id != wanted)
+        return false;
+    T* typed = child->As<T>();
+    if (typed == nullptr) {
+        ReportChildOfWrongKind(*child, kind);
+        return false;
+    }
+    handle = typed;
+    return true;
+}
 
 /// The value operations that value widgets share (sliders, buttons and the like). `Clamp` is the class's own step.
 struct ValueOps {

@@ -100,7 +100,8 @@ void InterfaceInput::ButtonDown(MouseButton button, Point at)
         before(at);
     // The right button looks through an icon that is being dragged, to what lies beneath it.
     CElement* dragged = Interface().draggedElement;
-    CElement* passedOver = button == MouseButton::Right && dragged != nullptr && dragged->IsIcon() ? dragged : nullptr;
+    CElement* passedOver =
+        button == MouseButton::Right && dragged != nullptr && dragged->Is<ElementKind::Icon>() ? dragged : nullptr;
     CElement* element = HitTestInterface(at.x, at.y, passedOver, true, button == MouseButton::Right);
     const Ticks now = GetTimeMs();
     switch (button) {
@@ -277,9 +278,9 @@ void InterfaceInput::UpdateHover()
     InterfaceState& state = Interface();
     const Point mouse = state.pointer.mouse;
     CElement* under = HitTestInterface(mouse.x, mouse.y, nullptr, false, true);
-    if (under != nullptr && under->IsIcon())
+    if (under != nullptr && under->Is<ElementKind::Icon>())
         under = HitTestInterface(mouse.x, mouse.y, state.draggedElement, false, false);
-    if (under != nullptr && under->IsBarkGump()) {
+    if (under != nullptr && under->Is<ElementKind::Bark>()) {
         under->GetRoot()->BringToFront();
         under = HitTestInterface(mouse.x, mouse.y, state.draggedElement, true, false);
     }

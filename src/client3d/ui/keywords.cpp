@@ -24,7 +24,7 @@ using Args = DefScanner;
 
 GumpProperties* GumpOf(BuildContext& c)
 {
-    return c.element->IsInterfaceGump() ? c.element->GetGumpProperties() : nullptr;
+    return c.element->Is<ElementKind::Gump>() ? c.element->GetGumpProperties() : nullptr;
 }
 
 void Rect_(BuildContext& c, Args& a)
@@ -188,20 +188,20 @@ void SetParam(BuildContext& c, Args& a)
     if (c.last->id != kOptionControl)
         return;
     const std::string option = UniStrToAscii(optionName);
-    if (c.last->IsButton() && static_cast<CButtonBase*>(c.last)->IsToggle())
+    if (c.last->Is<CToggleBase>())
         c.last->SetAll(0, !IsOnOffOption(option) || GetOnOffOption(option) ? 1 : 0, 1);
-    else if (c.last->IsColorPicker())
+    else if (c.last->Is<CColorPicker>())
         c.last->SetValue(GetColorOption(option));
 }
 
 CTextElement* LastText(BuildContext& c)
 {
-    return c.last && c.last->IsText() ? static_cast<CTextElement*>(c.last) : nullptr;
+    return c.last ? c.last->As<CTextElement>() : nullptr;
 }
 
 CButtonBase* LastButton(BuildContext& c)
 {
-    return c.last && c.last->IsButton() ? static_cast<CButtonBase*>(c.last) : nullptr;
+    return c.last ? c.last->As<CButtonBase>() : nullptr;
 }
 
 void FontNumber(BuildContext& c, Args& a)
@@ -258,8 +258,8 @@ void TextOutline(BuildContext& c, Args& a)
 void LinkColor(BuildContext& c, Args& a)
 {
     const int colour = a.Int();
-    if (c.last && c.last->IsEditableText())
-        static_cast<CTextArea*>(c.last)->SetLinkColor(colour == 0 ? 0 : colour | 0x8000);
+    if (auto* area = c.last ? c.last->As<CTextArea>() : nullptr)
+        area->SetLinkColor(colour == 0 ? 0 : colour | 0x8000);
 }
 
 void Emboss(BuildContext& c, Args&)
@@ -277,8 +277,8 @@ void Engrave(BuildContext& c, Args&)
 void Rotation(BuildContext& c, Args& a)
 {
     const int turns = a.Int();
-    if (CTextElement* t = LastText(c); t && t->IsSimpleText())
-        static_cast<CSimpleText*>(t)->SetRotation(turns);
+    if (auto* simple = c.last ? c.last->As<CSimpleText>() : nullptr)
+        simple->SetRotation(turns);
 }
 
 void SetToolTip(BuildContext& c, Args& a)

@@ -46,7 +46,6 @@ public:
     /// Items show only inside the view; the bars and the overlay inside the list.
     std::optional<Rect> ChildClip(const CElement& child) const override;
     bool HitTest(int px, int py, bool force) override;
-    bool IsList() const override { return true; }
 
     void Clear();
     bool AddItem(CElement* item, bool relayout = true);
@@ -57,9 +56,6 @@ public:
     int IndexOf(const CElement* item) const;
     CElement* ItemAt(int index) const;
     std::vector<CElement*> Items() const;
-    virtual bool IsTableList() const { return false; }
-    virtual bool IsComboBoxList() const { return false; }
-    virtual bool IsCategorizedList() const { return false; }
     virtual void ScrollHorizontal(int barMin, int barValue, int barMax) = 0;
     virtual void ScrollVertical(int barMin, int barValue, int barMax) = 0;
     virtual void Layout() = 0;
@@ -120,7 +116,6 @@ public:
     CVGCategorizedList(int elementId, int atX, int atY, int w, int h, std::uint32_t flags,
                        std::u16string_view verticalBarName, std::u16string_view horizontalBarName, UiCallback selection,
                        UiCallback drag = nullptr);
-    bool IsCategorizedList() const override { return true; }
     void Layout() override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
 
@@ -132,7 +127,6 @@ private:
 class CComboBoxList : public CVList {
 public:
     using CVList::CVList;
-    bool IsComboBoxList() const override { return true; }
     void OnLeftClick(int px, int py) override;
 
     WeakHandle<CElement> owner;
@@ -156,7 +150,6 @@ public:
     CTableList(int elementId, int atX, int atY, int w, int h, int tableColumns, int tableRows, std::uint32_t flags,
                std::u16string_view verticalBar, std::u16string_view horizontalBar, UiCallback selection,
                UiCallback drag);
-    bool IsTableList() const override { return true; }
     void ScrollHorizontal(int barMin, int barValue, int barMax) override;
     void ScrollVertical(int barMin, int barValue, int barMax) override;
     void Layout() override;

@@ -306,9 +306,10 @@ bool CTextArea::Matches(const CElement* other) const
     if (!CElement::Matches(other))
         return false;
     const bool numeric = (textFlags & TextFlag::kNumeric) != 0;
-    if (!other->IsEditableText())
+    const auto* area = other->As<CTextArea>();
+    if (area == nullptr)
         return numeric;
-    return numeric && (static_cast<const CTextArea*>(other)->textFlags & TextFlag::kNumeric) != 0;
+    return numeric && (area->textFlags & TextFlag::kNumeric) != 0;
 }
 
 void CTextArea::SetValue(int v)
@@ -522,8 +523,7 @@ void CTextArea::SetScrollOffset(int pixels)
             linked->SetRange(0, maxScroll - scrollOffset, maxScroll);
     if (CElement* bar = scrollBar.Get())
         for (CElement* child : bar->Children())
-            if (child->IsSlider()) {
-                auto* slider = static_cast<CBaseSlider*>(child);
+            if (auto* slider = child->As<CBaseSlider>()) {
                 slider->min = 0;
                 slider->max = maxScroll;
                 slider->value = std::clamp(maxScroll - scrollOffset, 0, maxScroll);

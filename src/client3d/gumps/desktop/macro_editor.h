@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/ui/lists.h"
+#include "client3d/ui/text_elements.h"
 #include "session/macros/macro_draft.h"
 
 namespace MacroEditId {
@@ -76,6 +78,13 @@ private:
 
     MacroDraft draft_;
     std::array<CMacroCommandItem*, kRowCount> rows_{};
+    // The children that the editor uses, found as its layout adds them.
+    WeakHandle<CBaseList> rowList_;
+    WeakHandle<CTextArea> keyField_;
+    WeakHandle<CTextArea> nameField_;
+    WeakHandle<CElement> ctrlToggle_;
+    WeakHandle<CElement> altToggle_;
+    WeakHandle<CElement> shiftToggle_;
     bool refreshing_ = false;
 };
 

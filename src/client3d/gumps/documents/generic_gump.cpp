@@ -633,20 +633,15 @@ void CInterfaceGenericGump::WriteReply(int button) const
 {
     GumpReply reply{.serial = serial, .gumpId = gumpId, .button = button, .switches = {}, .entries = {}};
     ForEachSwitchOrEntry(*this, [&reply](const CElement& child) {
-        if (!child.IsButton())
-            return;
-        const auto& switchable = static_cast<const CButtonBase&>(child);
-        if (switchable.IsToggle() && switchable.GetValue() == switchable.GetMax())
-            reply.switches.push_back(UniStrToIntAfterSpaces(switchable.name));
-        if (switchable.IsRadio() && static_cast<const CRadioBase&>(switchable).IsSelected())
-            reply.switches.push_back(static_cast<const CRadioBase&>(switchable).radioValue);
+        if (child.Is<CToggleBase>() && child.GetValue() == child.GetMax())
+            reply.switches.push_back(UniStrToIntAfterSpaces(child.name));
+        if (const auto* radio = child.As<CRadioBase>(); radio != nullptr && radio->IsSelected())
+            reply.switches.push_back(radio->radioValue);
     });
     ForEachSwitchOrEntry(*this, [&reply](const CElement& child) {
-        if (!child.IsEditableText())
-            return;
-        const auto& entry = static_cast<const CTextArea&>(child);
-        if ((entry.textFlags & TextFlag::kEditable) != 0)
-            reply.entries.push_back({UniStrToIntAfterSpaces(entry.name), entry.PlainText()});
+        const auto* entry = child.As<CTextArea>();
+        if (entry != nullptr && (entry->textFlags & TextFlag::kEditable) != 0)
+            reply.entries.push_back({UniStrToIntAfterSpaces(entry->name), entry->PlainText()});
     });
     SendPacket(BuildGumpReplyPacket(reply));
 }

@@ -62,7 +62,7 @@ void CInterfacePopupHelp::OnChildAdded(CElement* child)
     const HelpSettings& settings = HelpSettings::Get();
     switch (child->id) {
     case PopupHelpId::kText:
-        if (child->IsEditableText()) {
+        if (child->Is<CTextArea>()) {
             textElement = child;
             return;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client3d/gumps/interface_gump.h"
+#include "client3d/ui/lists.h"
 
 namespace CounterId {
 constexpr int kCounter = 152500;
@@ -16,6 +17,7 @@ class CInterfaceCounterRow : public CInterfaceGump {
 public:
     CInterfaceCounterRow(int w, GraphicId graphic, int hue, int category, MessageId name);
 
+    void OnChildAdded(CElement* child) override;
     void SetCount(std::int64_t count);
 
     GraphicId graphic = 0;
@@ -26,6 +28,11 @@ public:
 
 private:
     void Fill();
+
+    // Found as the row's layout adds them.
+    WeakHandle<CElement> caption_;
+    WeakHandle<CElement> number_;
+    WeakHandle<CElement> image_;
 };
 
 /// The label of a resource line: the name without what follows a parenthesis, colons as spaces, each word capitalized.
@@ -36,6 +43,7 @@ public:
     /// -1 keeps the definition's width or height.
     CInterfaceCounterGump(Serial container, int w, int h);
 
+    void OnChildAdded(CElement* child) override;
     /// Only while it is shown.
     void Refresh() override;
     void Show() override;
@@ -43,7 +51,12 @@ public:
 
     /// The lines in their order.
     std::vector<CInterfaceCounterRow*> Rows() const;
+    /// The list that holds the lines, found as the layout adds it.
+    CBaseList* RowList() const { return rowList_.Get(); }
 
     Serial containerSerial = 0;
     bool widthOnly = true;
+
+private:
+    WeakHandle<CBaseList> rowList_;
 };

@@ -1,8 +1,10 @@
 #include "client3d/gumps/items/object_windows.h"
 
+#include "client3d/gumps/bark_gumps.h"
 #include "client3d/gumps/commerce/shop_gumps.h"
 #include "client3d/gumps/commerce/trade_gump.h"
 #include "client3d/gumps/course_map.h"
+#include "client3d/gumps/documents/generic_gump.h"
 #include "client3d/gumps/help/desktop_windows.h"
 #include "client3d/gumps/items/container_gump.h"
 #include "client3d/gumps/items/held_item.h"
@@ -30,15 +32,15 @@ constexpr ServerWindowId kAbilityBookWindow = 11010;
 
 const CInterfaceGump* AsGump(const CElement& element)
 {
-    return element.IsInterfaceGump() ? static_cast<const CInterfaceGump*>(&element) : nullptr;
+    return element.As<CInterfaceGump>();
 }
 
 /// These are bound to an object but end by rules of their own.
 bool OutlivesItsObject(const CElement& element)
 {
     const CInterfaceGump* gump = AsGump(element);
-    return element.IsBarkGump() || element.IsItemPropertyGump() ||
-           (gump != nullptr && (gump->IsStatusGump() || gump->IsGenericGump()));
+    return element.Is<CInterfaceBarkGump>() || element.Is<ElementKind::ItemProperties>() ||
+           (gump != nullptr && (gump->ClosableKind() == ClosableWindow::Status || gump->Is<CInterfaceGenericGump>()));
 }
 
 /// Closes the top-level windows bound to an object for which the test holds.
@@ -63,8 +65,7 @@ void CloseItemWindowsIf(Test test)
 
 bool IsContainerWindow(const CElement& element)
 {
-    const CInterfaceGump* gump = AsGump(element);
-    return gump != nullptr && gump->IsContainerGump();
+    return element.Is<CInterfaceContainerGump>();
 }
 
 /// Each new window a little lower and further right than the last, starting again near the corner at the edges.
@@ -195,9 +196,9 @@ void KretdObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
         return;
     }
     auto* window = new CInterfacePaperdollGump(paperdoll.mobile);
-    if (CElement* figure = window->FindDescendantById(PaperdollId::kFigure))
-        static_cast<CPaperdollElement*>(figure)->SetAllowPickUp(paperdoll.mayTake);
-    if (CElement* title = window->FindDescendantById(PaperdollId::kTitle))
+    if (CPaperdollElement* figure = window->FindDescendantAs<CPaperdollElement>(PaperdollId::kFigure))
+        figure->SetAllowPickUp(paperdoll.mayTake);
+    if (auto* title = window->FindDescendantAs<CElement>(PaperdollId::kTitle))
         title->SetDisplayText(UniStrFromAscii(paperdoll.title));
 }
 

@@ -385,7 +385,7 @@ void CPaperdollElement::Draw(const std::optional<Rect>& clip)
     // The figure fades in with its window.
     if (model_->opacity != 1.0F) {
         CElement* root = GetRoot();
-        GumpProperties* props = root->IsInterfaceGump() ? root->GetGumpProperties() : nullptr;
+        GumpProperties* props = root->Is<CInterfaceGump>() ? root->GetGumpProperties() : nullptr;
         if (props != nullptr && props->fadeInTime > 0 && props->fadeStart) {
             const Ticks elapsed = Since(*props->fadeStart);
             model_->opacity = elapsed >= static_cast<Ticks>(props->fadeInTime)

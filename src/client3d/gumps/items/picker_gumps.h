@@ -4,6 +4,8 @@
 
 #include "client3d/gumps/interface_gump.h"
 #include "client3d/gumps/message_boxes.h"
+#include "client3d/ui/colour_elements.h"
+#include "client3d/ui/lists.h"
 #include "seam/question_ui.h"
 
 namespace PickerId {
@@ -44,7 +46,6 @@ private:
 class CInterfaceObjectPickerOption : public CInterfaceGump {
 public:
     CInterfaceObjectPickerOption(const PickerOption& option, int index);
-    bool IsObjectPickerOption() const override { return true; }
     void Draw(const std::optional<Rect>& clip) override;
 
     GraphicId graphic = 0;
@@ -66,10 +67,12 @@ public:
 
     Serial serial = 0;
     std::uint16_t menuId = 0;
-    WeakHandle<CElement> options;
+    WeakHandle<CBaseList> options;
     WeakHandle<CElement> lastHovered;
 
 private:
+    WeakHandle<CElement> hoverLabel_;
+
     void SendChoice(std::uint16_t index, GraphicId graphic, HueId hue);
     CInterfaceObjectPickerOption* OptionUnderMouse() const;
 };
@@ -84,7 +87,7 @@ public:
     Serial serial = 0;
     std::uint16_t pickerId = 0;
     HueId initialHue = 0;
-    WeakHandle<CElement> colourPicker;
+    WeakHandle<CColorPicker> colourPicker;
 
 private:
     void Answer(HueId hue);

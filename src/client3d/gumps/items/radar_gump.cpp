@@ -65,7 +65,7 @@ std::optional<DesktopRecord> CInterfaceRadarGump::SaveToDesktop() const
 CInterfaceRadarGump* FindRadarGump()
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfaceGump*>(e); gump != nullptr && gump->IsRadarGump() && !e->IsClosed())
-            return static_cast<CInterfaceRadarGump*>(gump);
+        if (auto* radar = e->As<CInterfaceRadarGump>(); radar != nullptr && !e->IsClosed())
+            return radar;
     return nullptr;
 }

@@ -100,10 +100,10 @@ CElement* CWeaponAbilitiesBook::CreatePage(int page)
 
 void CWeaponAbilitiesBook::OnChildAdded(CElement* child)
 {
-    if (child->IsList() &&
-        (child->id == AbilityBookId::kFirstIndexList || child->id == AbilityBookId::kSecondIndexList)) {
+    if (auto* index = child->As<CBaseList>(); index != nullptr && (child->id == AbilityBookId::kFirstIndexList ||
+                                                                   child->id == AbilityBookId::kSecondIndexList)) {
         const int first = spread / 2 * kAbilitiesPerIndex + 1;
-        auto& list = static_cast<CBaseList&>(*child);
+        auto& list = *index;
         if (child->id == AbilityBookId::kFirstIndexList)
             FillIndexList(list, first, kLeftRows);
         else
@@ -135,8 +135,8 @@ void CWeaponAbilityPageGump::OnChildAdded(CElement* child)
 {
     switch (child->id) {
     case AbilityBookId::kName:
-        if (child->IsButton()) {
-            static_cast<CButtonBase*>(child)->SetLabel(GetWeaponAbilityName(ability));
+        if (auto* button = child->As<CButtonBase>()) {
+            button->SetLabel(GetWeaponAbilityName(ability));
             child->id = BookId::kGoToPage;
             child->SetName(Decimal(PageOf(ability)));
         } else {
@@ -172,7 +172,7 @@ void CWeaponAbilityPageGump::Build(std::u16string_view definition)
 {
     BuildFromInterfaceDef(this, definition, 0, BuildFlag::kNoAttach);
     // A decoration takes its id only once it is in place, after this page has heard of it.
-    if (CElement* icon = FindDescendantById(AbilityBookId::kIcon))
+    if (auto* icon = FindDescendantAs<CElement>(AbilityBookId::kIcon))
         ShowIcon(*icon);
 }
 

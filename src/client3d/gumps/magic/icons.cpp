@@ -438,17 +438,17 @@ CIconBase* CMacroIcon::CreateDragCopy() const
 
 void ShowMacroOnIcons(CElement& window, const Macro* macro)
 {
-    std::vector<CElement*> icons;
+    std::vector<CMacroIcon*> icons;
     const std::function<void(CElement&)> walk = [&](CElement& element) {
         for (CElement* child : element.Children()) {
-            if (child->IsIcon() && static_cast<CIconBase*>(child)->IsMacroIcon())
-                icons.push_back(child);
+            if (auto* icon = child->As<CMacroIcon>())
+                icons.push_back(icon);
             walk(*child);
         }
     };
     walk(window);
-    for (CElement* icon : icons) {
-        auto& shown = static_cast<CMacroIcon&>(*icon);
+    for (CMacroIcon* icon : icons) {
+        auto& shown = *icon;
         if (macro == nullptr)
             shown.SetMacro({}, 0, 0, 0, 0);
         else
@@ -482,8 +482,8 @@ void CIconSlot::Refresh()
 CIconBase* CIconSlot::Held() const
 {
     for (CElement* child : Children())
-        if (!child->IsClosed() && child->IsIcon())
-            return static_cast<CIconBase*>(child);
+        if (auto* icon = child->As<CIconBase>(); icon != nullptr && !child->IsClosed())
+            return icon;
     return nullptr;
 }
 

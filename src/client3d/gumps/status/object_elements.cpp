@@ -203,8 +203,7 @@ void CMinimizedContainerElement::OnLeftDoubleClick(int px, int py)
 {
     if (RefuseGhost())
         return;
-    if (CElement* parent = Parent();
-        parent != nullptr && parent->IsInterfaceGump() && static_cast<CInterfaceGump*>(parent)->IsMinimizedGump()) {
+    if (CElement* parent = Parent(); parent != nullptr && parent->Is<CMinimizedGump>()) {
         parent->OnLeftDoubleClick(px + x, py + y);
         return;
     }
