@@ -28,8 +28,9 @@ void ComboBoxKeyword(BuildContext& context, DefScanner& arguments)
     const int elementId = arguments.Int();
     const CUnicodeString xs = arguments.Token(), ys = arguments.Token(), hs = arguments.Token();
     const CUnicodeString face = arguments.Token(), list = arguments.Token();
-    context.FillList(context.Attach(new CComboBox(elementId, context.Expr(xs), context.Expr(ys), context.Expr(hs), face,
-                                                  list, context.Callback(elementId, CallbackKind::kValue))));
+    context.FillList(
+        context.Attach(std::make_unique<CComboBox>(elementId, context.Expr(xs), context.Expr(ys), context.Expr(hs),
+                                                   face, list, context.Callback(elementId, CallbackKind::kValue))));
 }
 
 } // namespace

@@ -43,8 +43,7 @@ CCourseMapElement::CCourseMapElement(const CourseDetails& details) : CInterfaceG
         height = art.height;
     }
     CreateBuffer();
-    auto* overlay = new CDecorationBlank(0, 0, width, height);
-    overlay->SetContainer(this);
+    auto* overlay = Adopt(std::make_unique<CDecorationBlank>(0, 0, width, height));
     pinOverlay = overlay;
     WeakHandle<CElement> self = this;
     BuildFromInterfaceDef(this, u"coursegump", details.map, BuildFlag::kKeepWidth | BuildFlag::kKeepHeight);

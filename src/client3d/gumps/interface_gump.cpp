@@ -131,8 +131,7 @@ bool CInterfaceGump::Notify(CElement* sender, const CElementValue& message, CEle
 {
     if (message.kind == CElementValue::kSubmitted && sender != nullptr && sender->Parent() == this) {
         if (sender->id == ElementId::kResizeGrip && (props.minWidth != 0 || props.minHeight != 0)) {
-            auto* resizer = new CResizer(this);
-            resizer->SetContainer(nullptr);
+            auto* resizer = CElement::Adopt(nullptr, std::make_unique<CResizer>(this));
             BeginElementDrag(resizer);
             return true;
         }

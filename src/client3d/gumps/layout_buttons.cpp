@@ -390,8 +390,8 @@ void MakeLookButton(BuildContext& c, DefScanner& a)
     for (CUnicodeString& look : looks)
         look = a.Token();
     const CUnicodeString label = MakeDefinitionLabel(a.Token());
-    c.Attach(new Button(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), looks,
-                        c.Callback(elementId, CallbackKind::kButton), label));
+    c.Attach(std::make_unique<Button>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), looks,
+                                      c.Callback(elementId, CallbackKind::kButton), label));
 }
 
 void LayoutToggle(BuildContext& c, DefScanner& a)
@@ -404,9 +404,9 @@ void LayoutToggle(BuildContext& c, DefScanner& a)
         look = a.Token();
     const CUnicodeString off = MakeDefinitionLabel(a.Token());
     const CUnicodeString on = MakeDefinitionLabel(a.Token());
-    c.Attach(new CLayoutToggle(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), state, looks,
-                               c.Callback(elementId, CallbackKind::kButton), off,
-                               on.empty() ? std::nullopt : std::optional<std::u16string_view>(on)));
+    c.Attach(std::make_unique<CLayoutToggle>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), state, looks,
+                                             c.Callback(elementId, CallbackKind::kButton), off,
+                                             on.empty() ? std::nullopt : std::optional<std::u16string_view>(on)));
 }
 
 } // namespace
@@ -417,5 +417,7 @@ void RegisterLayoutButtons(InterfaceRegistry& registry)
     registry.AddKeyword(u"layoutbutton", MakeLookButton<CLayoutButton>);
     registry.AddKeyword(u"layoutbuttondrag", MakeLookButton<CLayoutDragButton>);
     registry.AddKeyword(u"layouttoggle", LayoutToggle);
-    registry.makeScrollBarGump = [] { return new CInterfaceScrollBarGump(); };
+    registry.makeScrollBarGump = []() -> std::unique_ptr<CElement> {
+        return std::make_unique<CInterfaceScrollBarGump>();
+    };
 }

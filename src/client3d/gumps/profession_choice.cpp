@@ -441,8 +441,7 @@ CInterfaceAdvancedProfessionGump* CInterfaceProfessionGump::ShowAdvancedProfessi
 {
     CInterfaceAdvancedProfessionGump* shown = panel.Get();
     if (shown == nullptr) {
-        shown = new CInterfaceAdvancedProfessionGump();
-        shown->SetContainer(this);
+        shown = Adopt(std::make_unique<CInterfaceAdvancedProfessionGump>());
         panel = shown;
     }
     shown->Refresh();

@@ -202,9 +202,9 @@ void CInterfaceShardSelectionGump::Refresh()
     for (std::size_t row = 0; row < order_.size(); ++row) {
         const int index = order_[row];
         const ShardPingHost ping = PingOf(index);
-        rows->AddItem(new CShardRow(static_cast<int>(row), rowWidth,
-                                    UniStrFromAscii(shards[static_cast<std::size_t>(index)].name),
-                                    FormatShardPing(ping), FormatShardLoss(ping)),
+        rows->AddItem(std::make_unique<CShardRow>(static_cast<int>(row), rowWidth,
+                                                  UniStrFromAscii(shards[static_cast<std::size_t>(index)].name),
+                                                  FormatShardPing(ping), FormatShardLoss(ping)),
                       false);
     }
     rows->Layout();

@@ -85,8 +85,7 @@ bool CInterfaceGameplayWindow::ResizeTo(int w, int h)
 bool CInterfaceGameplayWindow::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     if (message.kind == CElementValue::kSubmitted && sender != nullptr && sender->id == ElementId::kResizeGrip) {
-        auto* resizer = new CResizerGameplay(this);
-        resizer->SetContainer(nullptr);
+        auto* resizer = CElement::Adopt(nullptr, std::make_unique<CResizerGameplay>(this));
         BeginElementDrag(resizer);
         return true;
     }

@@ -23,13 +23,17 @@ void SceneKeyword(BuildContext& c, DefScanner& a)
     // There is one game view: a window that holds it takes the element that shows it now, if any.
     CElement* shown = Interface().gameViewElement;
     CMap3DElement* map = shown != nullptr ? shown->As<CMap3DElement>() : nullptr;
-    if (map == nullptr)
-        map = new CMap3DElement();
+    std::unique_ptr<CMap3DElement> made = map == nullptr ? std::make_unique<CMap3DElement>() : nullptr;
+    if (made != nullptr)
+        map = made.get();
     map->x = c.Expr(xs);
     map->y = c.Expr(ys);
     map->width = std::max(c.Expr(ws), 0);
     map->height = std::max(c.Expr(hs), 0);
-    c.Attach(map);
+    if (made != nullptr)
+        c.Attach(std::move(made));
+    else
+        c.Move(map);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void MakeContainerElement(BuildContext& c, DefScanner& a)
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     const CItem* container = c.serial != 0 ? FindObjectBySerial(c.serial) : nullptr;
-    c.Attach(new Element(elementId, c.Expr(xs), c.Expr(ys), container, c.Expr(ws), c.Expr(hs)));
+    c.Attach(std::make_unique<Element>(elementId, c.Expr(xs), c.Expr(ys), container, c.Expr(ws), c.Expr(hs)));
 }
 
 } // namespace

@@ -115,8 +115,6 @@ void InterfaceInput::ButtonDown(MouseButton button, Point at)
     case MouseButton::Middle:
         pointer.middleDown = true;
         middle_ = {element, at, now};
-        if (element != nullptr)
-            element->OnMiddleDown(ToLocal(element, at).x, ToLocal(element, at).y);
         break;
     case MouseButton::Right:
         pointer.rightDown = true;
@@ -200,8 +198,6 @@ void InterfaceInput::ButtonUp(MouseButton button, Point at)
             element->OnLeftUp(local.x, local.y);
             break;
         case MouseButton::Middle:
-            element->OnMiddleUp(local.x, local.y);
-            break;
         case MouseButton::Right:
             break;
         }
@@ -300,7 +296,6 @@ void InterfaceInput::UpdateHover()
     }
     lastHoverMouse_ = mouse;
     if (CElement* current = hovered_.Get(); current != nullptr && !current->IsClosed()) {
-        current->OnMouseHover();
         const HelpSettings* settings = HelpSettings::Find();
         const auto delay =
             static_cast<Ticks>(settings != nullptr ? settings->toolTipPreDelay : HelpSettings{}.toolTipPreDelay);

@@ -42,6 +42,8 @@ InterfaceState::~InterfaceState()
     // Whatever is still up goes now, while the state that its closing work reads still exists.
     while (topFront != nullptr)
         CloseElement(topFront);
+    while (!topLevelOwned.empty())
+        CloseElement(topLevelOwned.back().get());
     closed.clear();
 }
 

@@ -49,6 +49,15 @@ public:
 
     void Clear();
     bool AddItem(CElement* item, bool relayout = true);
+    /// Hands a new item to the list, after the others.
+    template <class T>
+    T* AddItem(std::unique_ptr<T> item, bool relayout = true)
+    {
+        T* added = Adopt(std::move(item));
+        if (added != nullptr)
+            PutLast(*added, relayout);
+        return added;
+    }
     bool InsertItem(CElement* item, int index, bool relayout = true);
     /// The item's former index; -1 when it is not one of the items, 0 for none.
     int RemoveItem(CElement* item, bool remove, bool relayout = true);
@@ -79,6 +88,8 @@ public:
     CElement* overlay = nullptr;
 
 protected:
+    /// Items go after the last child, so that index order is child order.
+    void PutLast(CElement& item, bool relayout);
     bool IsItem(const CElement* child) const;
     void DrawHighlights();
     void SelectAt(Point local);

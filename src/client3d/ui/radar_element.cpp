@@ -59,6 +59,6 @@ void RadarKeyword(BuildContext& context, DefScanner& arguments)
     const int elementId = arguments.Int();
     const CUnicodeString cx = arguments.Token(), cy = arguments.Token(), radius = arguments.Token(),
                          halfWidth = arguments.Token(), halfHeight = arguments.Token();
-    context.Attach(new CRadarElement(elementId, context.Expr(cx), context.Expr(cy), context.Expr(radius),
-                                     context.Expr(halfWidth), context.Expr(halfHeight)));
+    context.Attach(std::make_unique<CRadarElement>(elementId, context.Expr(cx), context.Expr(cy), context.Expr(radius),
+                                                   context.Expr(halfWidth), context.Expr(halfHeight)));
 }

@@ -444,14 +444,14 @@ void CTextArea::MakeScrollBarIfNeeded(int documentHeight)
     if (maxScroll <= 1 || (textFlags & (TextFlag::kSingleLine | TextFlag::kNoScrollBar)) != 0 || scrollBar ||
         height <= kMinHeightForScrollBar)
         return;
-    CElement* bar = CreateVerticalScrollBar(id, u"vscrollbar", -1, 0, 0, height, PostValueToParent);
+    std::unique_ptr<CElement> bar = CreateVerticalScrollBar(id, u"vscrollbar", -1, 0, 0, height, PostValueToParent);
     if (bar == nullptr)
         return;
     scrollOffset = 0;
     bar->SetDetached(true);
-    bar->SetContainer(this);
-    scrollBar = bar;
-    contentWidth -= bar->width;
+    CElement* placed = Adopt(std::move(bar));
+    scrollBar = placed;
+    contentWidth -= placed->width;
     (void)documentHeight;
 }
 

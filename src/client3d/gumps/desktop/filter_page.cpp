@@ -73,7 +73,7 @@ void CInterfaceFilterPage::FillPlayers(CElement* element)
     if (list == nullptr)
         return;
     for (const IgnoredPlayer& player : IgnoreList::Get().players)
-        list->AddItem(new CIgnorePlayerLine(player.serial, UniStrFromAscii(player.name)), false);
+        list->AddItem(std::make_unique<CIgnorePlayerLine>(player.serial, UniStrFromAscii(player.name)), false);
     list->Layout();
 }
 
@@ -235,8 +235,8 @@ void CProfanityFilterDialog::OnChildAdded(CElement* child)
 {
     if (auto* list = child->As<CBaseList>(); list != nullptr && child->id == kWords) {
         for (const CUnicodeString& word : ObsceneWords::Get().words)
-            list->AddItem(new CProfanityLine(word), false);
-        list->AddItem(new CProfanityLine(u""), false);
+            list->AddItem(std::make_unique<CProfanityLine>(word), false);
+        list->AddItem(std::make_unique<CProfanityLine>(u""), false);
         list->Layout();
     }
     CInterfaceGump::OnChildAdded(child);
@@ -294,7 +294,7 @@ bool CProfanityLine::Notify(CElement* sender, const CElementValue& message, CEle
     auto* list = dynamic_cast<CBaseList*>(Parent());
     if (message.kind == CElementValue::kSubmitted && !word.empty() && list != nullptr && !list->Items().empty() &&
         list->Items().back() == this) {
-        list->AddItem(new CProfanityLine(u""));
+        list->AddItem(std::make_unique<CProfanityLine>(u""));
     }
     return true;
 }

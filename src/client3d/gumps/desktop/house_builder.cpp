@@ -194,8 +194,9 @@ void CHouseBuilderTab::FillList()
 
     list->Clear();
     for (int cell = 0; cell < count; ++cell)
-        list->AddItem(new CHouseBuilderCell(shown.cells[static_cast<std::size_t>(cell)], std::max(cellHeight, 1), cell,
-                                            shown.tooltips[static_cast<std::size_t>(cell)], shown.IsAvailable()),
+        list->AddItem(std::make_unique<CHouseBuilderCell>(
+                          shown.cells[static_cast<std::size_t>(cell)], std::max(cellHeight, 1), cell,
+                          shown.tooltips[static_cast<std::size_t>(cell)], shown.IsAvailable()),
                       false);
     list->Layout();
 
@@ -312,8 +313,7 @@ CHouseBuilderGump::CHouseBuilderGump()
     BuildFromInterfaceDef(this, fourStories ? u"housebuilder4story" : u"housebuilder3story", 0, 0);
     id = kBuilder;
     for (int tab = 0; tab < kTabCount; ++tab) {
-        auto* made = new CHouseBuilderTab(kTabs[tab].layout, kTabs[tab].category);
-        made->SetContainer(this);
+        auto* made = Adopt(std::make_unique<CHouseBuilderTab>(kTabs[tab].layout, kTabs[tab].category));
         made->FillList();
         tabs_[static_cast<std::size_t>(tab)] = made;
     }

@@ -128,9 +128,9 @@ CInterfaceBookGump::CInterfaceBookGump(Point at, GumpArtId art, const BookHeader
     spread = 0;
     if (editable_) {
         const auto add = [this](int buttonId, Point place, std::u16string_view label) {
-            auto* button = new CInterfaceButton(buttonId, place.x, place.y, kButtonSize.width, kButtonSize.height,
-                                                kCoolLooks, PostSubmitToParent, label);
-            button->SetContainer(this);
+            auto* button =
+                Adopt(std::make_unique<CInterfaceButton>(buttonId, place.x, place.y, kButtonSize.width,
+                                                         kButtonSize.height, kCoolLooks, PostSubmitToParent, label));
             return button;
         };
         titleButton_ = add(BookId::kTitleButton, kTitleButtonAt, u"Title");

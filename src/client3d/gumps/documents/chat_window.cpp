@@ -146,8 +146,7 @@ CInterfaceChatWindow::CInterfaceChatWindow()
     for (std::size_t n = 0; n < commandTexts.size(); ++n)
         commandTexts[n] = GetChatString(kCommandEntries[n]);
     BuildFromInterfaceDef(this, u"chatwindow", 0, BuildFlag::kNoAttach);
-    auto* popup = new CChatPersonCommands();
-    popup->SetContainer(this);
+    auto* popup = Adopt(std::make_unique<CChatPersonCommands>());
     commands = popup;
     SetContainer(nullptr);
     RefreshLists();
@@ -176,8 +175,7 @@ bool CInterfaceChatWindow::ResizeTo(int w, int h)
         line->MoveCursorToEnd();
     }
     // The commands went with the old children.
-    auto* popup = new CChatPersonCommands();
-    popup->SetContainer(this);
+    auto* popup = Adopt(std::make_unique<CChatPersonCommands>());
     commands = popup;
     RefreshLists();
     return true;

@@ -395,8 +395,7 @@ void CInterfaceGenericGump::BuildPages(const std::vector<LayoutCommand>& command
         if (pixels + std::int64_t{extent.width} * extent.height > kMaxPagePixels)
             extent = kMinGenericPage;
         pixels += std::int64_t{extent.width} * extent.height;
-        auto* shown = new CGenericPage(extent);
-        shown->SetContainer(this);
+        auto* shown = Adopt(std::make_unique<CGenericPage>(extent));
         if (number >= 2)
             shown->Hide();
         pages[index] = shown;

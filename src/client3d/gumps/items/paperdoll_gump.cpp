@@ -708,7 +708,6 @@ void PaperdollKeyword(BuildContext& context, DefScanner& arguments)
     const int elementId = arguments.Int();
     const CUnicodeString xs = arguments.Token(), ys = arguments.Token(), ws = arguments.Token(), hs = arguments.Token();
     const CUnicodeString definition = arguments.Token();
-    auto* figure = new CPaperdollElement(elementId, context.serial, context.Expr(xs), context.Expr(ys),
-                                         context.Expr(ws), context.Expr(hs), definition);
-    context.Attach(figure);
+    context.Attach(std::make_unique<CPaperdollElement>(elementId, context.serial, context.Expr(xs), context.Expr(ys),
+                                                       context.Expr(ws), context.Expr(hs), definition));
 }

@@ -189,7 +189,7 @@ CInterfaceObjectPickerGump::CInterfaceObjectPickerGump(const PickerMenu& menu)
         return;
     options = list;
     for (std::size_t i = 0; i < menu.options.size(); ++i)
-        list->AddItem(new CInterfaceObjectPickerOption(menu.options[i], static_cast<int>(i)), false);
+        list->AddItem(std::make_unique<CInterfaceObjectPickerOption>(menu.options[i], static_cast<int>(i)), false);
     list->Layout();
 }
 

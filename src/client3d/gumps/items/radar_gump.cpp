@@ -40,8 +40,7 @@ bool CInterfaceRadarGump::Notify(CElement* sender, const CElementValue& message,
 {
     if (message.kind == CElementValue::kSubmitted && sender != nullptr && sender->id == ElementId::kResizeGrip) {
         if (props.minWidth != 0 || props.minHeight != 0) {
-            auto* resizer = new CResizerSquare(this);
-            resizer->SetContainer(nullptr);
+            auto* resizer = CElement::Adopt(nullptr, std::make_unique<CResizerSquare>(this));
             BeginElementDrag(resizer);
         }
         return true;

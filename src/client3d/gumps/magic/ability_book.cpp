@@ -86,14 +86,12 @@ CElement* CWeaponAbilitiesBook::CreatePage(int page)
         return nullptr;
     // Attached before they are built, so that the index lists reach this book as they are made.
     if (page < kIndexPages) {
-        auto* index = new CInterfaceGump();
-        index->SetContainer(this);
+        auto* index = Adopt(std::make_unique<CInterfaceGump>());
         BuildFromInterfaceDef(index, page % 2 == 0 ? u"weaponabilitiesbook_index1" : u"weaponabilitiesbook_index2", 0,
                               BuildFlag::kNoAttach);
         return index;
     }
-    auto* sheet = new CWeaponAbilityPageGump((page - kIndexPages) / 2 + 1);
-    sheet->SetContainer(this);
+    auto* sheet = Adopt(std::make_unique<CWeaponAbilityPageGump>((page - kIndexPages) / 2 + 1));
     sheet->Build(page % 2 == 0 ? kLeftPage : kRightPage);
     return sheet;
 }

@@ -332,7 +332,7 @@ void FillSpellList(CElement* element, Serial book)
         const int spell = spellbook->GetSpellAt(i);
         if (list->id != SpellbookId::kSectionListBase + GetSpellCircle(spell))
             continue;
-        list->AddItem(new CSpellPageGump(spell, i + indexPages, kIndexRow, 0), true);
+        list->AddItem(std::make_unique<CSpellPageGump>(spell, i + indexPages, kIndexRow, 0), true);
     }
 }
 

@@ -290,8 +290,7 @@ void CInterfaceSkillLine::OnLeftDrag(int /*grabX*/, int /*grabY*/, int dx, int d
         // Out of the window the line becomes an icon of the skill, and goes back to its place.
         startedAt_ = {};
         dragging_ = false;
-        auto* icon = new CSkillIcon(-1, -1, skill);
-        icon->SetContainer(nullptr);
+        auto* icon = CElement::Adopt(nullptr, std::make_unique<CSkillIcon>(-1, -1, skill));
         BeginElementDrag(icon);
         if (auto* list = dynamic_cast<CBaseList*>(Parent()))
             list->Layout();
