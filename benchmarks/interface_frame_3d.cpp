@@ -5,8 +5,8 @@
 #include <string>
 
 #include "client3d/device/render_states.h"
-#include "client3d/gumps/status/status_gump.h"
 #include "client3d/ui/element.h"
+#include "client3d/windows/game/status/status_gump.h"
 #include "frame_counts_3d.h"
 #include "platform/gl/gl_frame_host.h"
 #include "seam/macro_ui.h"

@@ -1,8 +1,8 @@
 #include "client_support/crowded_client.h"
 
-#include "gump/gump_registry.h"
-#include "gumps/game/items/container_gump.h"
-#include "gumps/game/paperdoll/paperdoll_gump.h"
+#include "client2d/ui/gump_registry.h"
+#include "client2d/windows/game/items/container_gump.h"
+#include "client2d/windows/game/paperdoll/paperdoll_gump.h"
 #include "sample_data/catalog.h"
 #include "seam/shell_ui.h"
 #include "test_server/scene/containers.h"

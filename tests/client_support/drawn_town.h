@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "render2d/render_module.h"
+#include "client2d/view/render_module.h"
 #include "sample_data/catalog.h"
 #include "support/core/test_world.h"
 

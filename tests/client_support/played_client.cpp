@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "render2d/picking.h"
+#include "client2d/shell/client.h"
+#include "client2d/shell/client_shell_ui.h"
+#include "client2d/view/picking.h"
 #include "settings/game_window.h"
-#include "shell/client.h"
-#include "shell/client_shell_ui.h"
 #include "support/pixels/screenshot.h"
 #include "world/map/projection.h"
 

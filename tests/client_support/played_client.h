@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "client2d/ui/gump_manager.h"
 #include "client_support/fake_window.h"
-#include "gump/gump_manager.h"
 #include "platform/clock.h"
 #include "support/files/sample_folder.h"
 #include "test_server/test_server.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "gump/gump_input.h"
+#include "client2d/ui/gump_input.h"
 #include "support/pixels/screenshot.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gump/gump_module.h"
+#include "client2d/ui/gump_module.h"
 #include "pixels/pixels_module.h"
 #include "support/core/test_world.h"
 #include "support/files/sample_folder.h"

@@ -1,17 +1,17 @@
 // Many windows at once, and the buttons and books that the tests of each topic pass by.
 #include <gtest/gtest.h>
 
+#include "client2d/ui/pieces/row_list.h"
+#include "client2d/windows/chat/journal_gump.h"
+#include "client2d/windows/game/commerce/shop_gump.h"
+#include "client2d/windows/game/hud/radar_gump.h"
+#include "client2d/windows/game/items/container_gump.h"
+#include "client2d/windows/game/magic/spellbook_gump.h"
+#include "client2d/windows/game/paperdoll/paperdoll_gump.h"
+#include "client2d/windows/game/skills/skill_gump.h"
+#include "client2d/windows/game/status/status_gump.h"
+#include "client2d/windows/login/yes_no_gumps.h"
 #include "client_support/played_client.h"
-#include "gump/pieces/row_list.h"
-#include "gumps/chat/journal_gump.h"
-#include "gumps/game/commerce/shop_gump.h"
-#include "gumps/game/hud/radar_gump.h"
-#include "gumps/game/items/container_gump.h"
-#include "gumps/game/magic/spellbook_gump.h"
-#include "gumps/game/paperdoll/paperdoll_gump.h"
-#include "gumps/game/skills/skill_gump.h"
-#include "gumps/game/status/status_gump.h"
-#include "gumps/login/yes_no_gumps.h"
 #include "session/macros/macro_actions.h"
 #include "world/status/skill_groups.h"
 

@@ -1,9 +1,9 @@
 // The whole program on data folders and settings files as players have them.
 #include <gtest/gtest.h>
 
+#include "client2d/ui/cursor.h"
+#include "client2d/ui/gump_registry.h"
 #include "client_support/played_client.h"
-#include "gump/cursor.h"
-#include "gump/gump_registry.h"
 #include "platform/files.h"
 #include "session/login/logout.h"
 #include "settings/game_window.h"

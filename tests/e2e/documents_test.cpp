@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "client2d/ui/pieces/row_list.h"
+#include "client2d/windows/game/documents/board_gumps.h"
+#include "client2d/windows/game/documents/book_gump.h"
+#include "client2d/windows/game/documents/course_gump.h"
+#include "client2d/windows/game/documents/notice_gumps.h"
+#include "client2d/windows/game/documents/writing_area.h"
+#include "client2d/windows/game/questions/hue_gump.h"
+#include "client2d/windows/game/questions/picker_gumps.h"
+#include "client2d/windows/game/questions/string_query_gump.h"
 #include "client_support/played_client.h"
 #include "client_support/window_test.h"
-#include "gump/pieces/row_list.h"
-#include "gumps/game/documents/board_gumps.h"
-#include "gumps/game/documents/book_gump.h"
-#include "gumps/game/documents/course_gump.h"
-#include "gumps/game/documents/notice_gumps.h"
-#include "gumps/game/documents/writing_area.h"
-#include "gumps/game/questions/hue_gump.h"
-#include "gumps/game/questions/picker_gumps.h"
-#include "gumps/game/questions/string_query_gump.h"
 #include "pixels/ascii_text.h"
 
 namespace {

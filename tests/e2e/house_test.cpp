@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "client2d/windows/game/housing/house_toolbar.h"
 #include "client_support/played_client.h"
 #include "client_support/window_test.h"
 #include "data/journal.h"
-#include "gumps/game/housing/house_toolbar.h"
 #include "sample_data/multi_plans.h"
 #include "world/housing/house_design.h"
 #include "world/housing/multi_placement.h"

@@ -3,9 +3,9 @@
 
 #include <malloc.h>
 
+#include "client2d/ui/dialogs/waiting_gump.h"
+#include "client2d/ui/gump_registry.h"
 #include "client_support/played_client.h"
-#include "gump/dialogs/waiting_gump.h"
-#include "gump/gump_registry.h"
 #include "net/session_state.h"
 #include "settings/game_window.h"
 #include "test_server/scene/features.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "client2d/windows/mahjong/board_gump.h"
 #include "client_support/played_client.h"
-#include "gumps/mahjong/board_gump.h"
 #include "mahjong/mahjong_module.h"
 
 namespace {

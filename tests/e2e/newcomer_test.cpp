@@ -1,13 +1,13 @@
 // A first visit from end to end: a new character walks, runs, opens a door, speaks and quits.
 #include <gtest/gtest.h>
 
+#include "client2d/windows/chat/bark_gump.h"
+#include "client2d/windows/login/creation/appearance_gump.h"
+#include "client2d/windows/login/creation/profession_gump.h"
+#include "client2d/windows/login/server_list_gump.h"
+#include "client2d/windows/login/yes_no_gumps.h"
 #include "client_support/played_client.h"
 #include "client_support/window_test.h"
-#include "gumps/chat/bark_gump.h"
-#include "gumps/login/creation/appearance_gump.h"
-#include "gumps/login/creation/profession_gump.h"
-#include "gumps/login/server_list_gump.h"
-#include "gumps/login/yes_no_gumps.h"
 #include "net/session_state.h"
 #include "sample_data/catalog.h"
 #include "seam/macro_ui.h"

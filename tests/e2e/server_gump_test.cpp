@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "client2d/ui/gump_screen.h"
+#include "client2d/ui/html/html_view.h"
+#include "client2d/ui/server/generic_gump.h"
 #include "client_support/played_client.h"
 #include "client_support/window_test.h"
-#include "gump/gump_screen.h"
-#include "gump/html/html_view.h"
-#include "gump/server/generic_gump.h"
 #include "settings/help_settings.h"
 #include "support/sent_packets.h"
 

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "client2d/ui/gump_registry.h"
 #include "client_support/played_client.h"
-#include "gump/gump_registry.h"
 #include "seam/hud_ui.h"
 #include "session/macros/macro_actions.h"
 #include "support/files/temp_folder.h"

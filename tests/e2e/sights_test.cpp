@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "client2d/ui/cursor.h"
+#include "client2d/view/effects/effects.h"
+#include "client2d/view/frame/viewport.h"
+#include "client2d/view/world_picture.h"
 #include "client_support/played_client.h"
-#include "gump/cursor.h"
-#include "render2d/effects/effects.h"
-#include "render2d/frame/viewport.h"
-#include "render2d/world_picture.h"
 #include "sample_data/catalog.h"
 #include "settings/game_window.h"
 #include "settings/help_settings.h"

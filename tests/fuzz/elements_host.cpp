@@ -1,8 +1,8 @@
 // `kretd`'s windows over the shared handlers and its own, ticked and drawn after each pass.
 #include <set>
 
-#include "client3d/gumps/documents/server_gumps.h"
 #include "client3d/shell/kretd_traits.h"
+#include "client3d/windows/server/server_gumps.h"
 #include "data/language.h"
 #include "fuzz/family_host.h"
 #include "support/sent_packets.h"

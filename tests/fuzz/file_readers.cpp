@@ -3,6 +3,7 @@
 
 #include "audio/sound/sound_channel.h"
 #include "base/report.h"
+#include "client2d/view/views/land_drawing.h"
 #include "data/data_module.h"
 #include "fuzz/readers.h"
 #include "pixels/ascii_font.h"
@@ -10,7 +11,6 @@
 #include "pixels/unicode_font.h"
 #include "pixels/unicode_text.h"
 #include "platform/files.h"
-#include "render2d/views/land_drawing.h"
 #include "session/help/help.h"
 #include "session/login/credits.h"
 #include "session/login/login_choices.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/windows/interface_gump.h"
 #include "data/file_manager.h"
 #include "fuzz/readers.h"
 

@@ -1,6 +1,6 @@
 #include "support3d/interface_fixture.h"
 
-#include "client3d/gumps/interface_gump.h"
+#include "client3d/windows/interface_gump.h"
 #include "support/files/sample_folder.h"
 
 void RecordingDisplay::Show(const ShownBuffer& shown)

@@ -1,9 +1,9 @@
 #include "support3d/played_kretd.h"
 
 #include "base/text.h"
-#include "client3d/gumps/account_login.h"
-#include "client3d/gumps/message_boxes.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/windows/login/account_login.h"
+#include "client3d/windows/login/message_boxes.h"
 #include "net/network.h"
 #include "net/session_state.h"
 

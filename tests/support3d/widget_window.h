@@ -1,7 +1,7 @@
 // A test window that holds one of each widget of the toolkit, laid out from a definition on the sample art.
 #pragma once
 
-#include "client3d/gumps/interface_gump.h"
+#include "client3d/windows/interface_gump.h"
 
 namespace WidgetWindow {
 // Clear of the value ids that the builder binds to the player. The two radio buttons of the one group share an id,

@@ -3,7 +3,7 @@
 // 4 : 3 and at least 200 x 150, and its size is the resolution setting "WIDTHxHEIGHT".
 #pragma once
 
-#include "client3d/gumps/interface_gump.h"
+#include "client3d/windows/interface_gump.h"
 
 class CMap3DElement;
 

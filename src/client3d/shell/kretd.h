@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/report.h"
-#include "client3d/gumps/kretd_windows.h"
 #include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/shell/clock_check.h"
 #include "client3d/shell/cursor_timer.h"
@@ -25,6 +24,7 @@
 #include "client3d/ui/device_display.h"
 #include "client3d/ui/interface_input.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/windows/kretd_windows.h"
 #include "platform/clock.h"
 #include "platform/frame_host.h"
 #include "platform/instance_lock.h"

@@ -4,10 +4,10 @@
 #include <malloc.h>
 
 #include "base/text.h"
-#include "client3d/gumps/interface_gump.h"
-#include "client3d/gumps/status/status_gump.h"
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/windows/game/status/status_gump.h"
+#include "client3d/windows/interface_gump.h"
 #include "net/session_state.h"
 #include "seam/macro_ui.h"
 #include "settings/settings.h"

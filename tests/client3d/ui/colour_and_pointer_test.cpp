@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/colour_elements.h"
 #include "client3d/ui/small_widgets.h"
+#include "client3d/windows/interface_gump.h"
 #include "sample_data/catalog.h"
 #include "support3d/interface_fixture.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "base/report.h"
-#include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/lists.h"
 #include "client3d/ui/text_elements.h"
+#include "client3d/windows/interface_gump.h"
 #include "support3d/interface_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "base/version.h"
-#include "client3d/gumps/interface_gump.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
+#include "client3d/windows/interface_gump.h"
 #include "data/cliloc.h"
 #include "settings/options.h"
 #include "support/files/sample_folder.h"

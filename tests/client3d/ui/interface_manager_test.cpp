@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "client3d/gumps/interface_gump.h"
+#include "client3d/windows/interface_gump.h"
 #include "settings/display_settings.h"
 #include "support3d/interface_fixture.h"
 

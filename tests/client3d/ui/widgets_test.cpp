@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "client3d/gumps/layout_buttons.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/text_elements.h"
+#include "client3d/windows/options/layout_buttons.h"
 #include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"

@@ -1,0 +1,213 @@
+#include "client2d/ui/gump_manager.h"
+
+#include "client2d/ui/gump_registry.h"
+#include "client2d/ui/name_bars.h"
+#include "client2d/ui/object_gumps.h"
+#include "net/session_state.h"
+#include "net/tick_clock.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "settings/play_settings.h"
+#include "world/properties/item_props.h"
+
+namespace {
+
+using enum GumpKind;
+
+constexpr GumpKind kWorldGumps[] = {Container, Book, Shop, Bill, Paperdoll, Skills, Status, Trade, ServerGump};
+constexpr GumpKind kKeptOnDeath[] = {PartyChat, Journal, Skills, Radar, Paperdoll, Status, ItemProperties};
+
+bool IsOneOf(const CGump& gump, std::span<const GumpKind> kinds)
+{
+    return std::find(kinds.begin(), kinds.end(), gump.kind) != kinds.end();
+}
+
+/// One at a time, so that a destructor finds the list in order.
+void FreeAll(GumpList& gumps)
+{
+    while (!gumps.empty()) {
+        const std::unique_ptr<CGump> last = std::move(gumps.back());
+        gumps.pop_back();
+    }
+}
+
+void AppendFrontFirst(const GumpList& gumps, std::vector<CGump*>& order)
+{
+    for (auto it = gumps.rbegin(); it != gumps.rend(); ++it) {
+        order.push_back(it->get());
+        AppendFrontFirst((*it)->Children(), order);
+    }
+}
+
+bool LetsThrough(const CGump& window, BarkHits barks)
+{
+    if (window.kind != Bark || barks == BarkHits::All)
+        return false;
+    return barks == BarkHits::EquipmentInfo || !IsBarkClickable(window);
+}
+
+bool AreNameBarsWanted()
+{
+    const KeyModifiers& held = Input::Get().modifiers;
+    return PlaySettings::Get().objectHandles && IsInWorld() && held.ctrl && held.shift;
+}
+
+} // namespace
+
+GumpManager::GumpManager() = default;
+
+GumpManager::~GumpManager()
+{
+    FreeAll(windows_);
+    FreeClosedGumps();
+}
+
+void GumpManager::FreeClosedGumps()
+{
+    FreeAll(closed_);
+}
+
+CGump& AddGump(std::unique_ptr<CGump> gump, CGump* parent)
+{
+    CGump& added = *gump;
+    added.parent_ = parent;
+    if (parent != nullptr && parent->closed_)
+        added.MarkClosed();
+    (added.closed_ ? GumpManager::Get().closed_ : added.Siblings()).push_back(std::move(gump));
+    if (!added.closed_)
+        added.OnOpened();
+    return added;
+}
+
+CGump* FindGumpOfKind(GumpKind kind)
+{
+    return FindGumpIf<CGump>([kind](const CGump& window) { return window.kind == kind; });
+}
+
+void ForEachWindow(const std::function<void(CGump&)>& visit)
+{
+    std::vector<WeakHandle<CGump>> windows;
+    for (const auto& window : GumpManager::Get().Windows())
+        windows.emplace_back(window.get());
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (CGump* window = it->Get())
+            visit(*window);
+}
+
+CGump* GumpAtPoint(Point screen, const CGump* excluded, BarkHits barks)
+{
+    if (CGump* modal = GetModalGump())
+        return modal->ChildAtPoint(modal->ScreenToLocal(screen), excluded);
+    const GumpList& windows = GumpManager::Get().Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        CGump& window = **it;
+        if (&window == excluded || !window.visible || LetsThrough(window, barks))
+            continue;
+        if (CGump* hit = window.ChildAtPoint(window.ScreenToLocal(screen), excluded))
+            return hit;
+    }
+    return nullptr;
+}
+
+void SetGumpFocus(CGump& gump)
+{
+    if (gump.HasFocus())
+        return;
+    KillGumpFocus();
+    GumpManager& manager = GumpManager::Get();
+    manager.focus = &gump;
+    gump.Redraw();
+    Notify(manager.host.onFocusChanged);
+}
+
+void KillGumpFocus()
+{
+    GumpManager& manager = GumpManager::Get();
+    CGump* loser = manager.focus.Get();
+    if (loser == nullptr)
+        return;
+    manager.focus = {};
+    loser->Redraw();
+    loser->OnFocusLost();
+    Notify(manager.host.onFocusChanged);
+}
+
+void SetModalGump(CGump& gump)
+{
+    auto& modals = GumpManager::Get().modals;
+    std::erase_if(modals, [&](const WeakHandle<CGump>& modal) { return !modal || modal == &gump; });
+    modals.emplace_back(&gump);
+}
+
+CGump* GetModalGump()
+{
+    const auto& modals = GumpManager::Get().modals;
+    for (auto it = modals.rbegin(); it != modals.rend(); ++it)
+        if (*it && (*it)->visible)
+            return it->Get();
+    return nullptr;
+}
+
+void SetMouseCaptureGump(CGump* gump)
+{
+    GumpManager::Get().capture = gump;
+}
+
+void UpdateGumps()
+{
+    GumpManager& manager = GumpManager::Get();
+    manager.FreeClosedGumps();
+    ExpireTimedGumps();
+
+    // A gump that closes during the walk stays in memory until the next one.
+    manager.updateOrder_.clear();
+    AppendFrontFirst(manager.windows_, manager.updateOrder_);
+    for (CGump* gump : manager.updateOrder_)
+        if (!gump->IsClosed())
+            gump->Update();
+
+    ItemPropsTick();
+    UpdateNameBars(AreNameBarsWanted());
+}
+
+void ExpireTimedGumps()
+{
+    const auto hasExpired = [now = GetTimeMs()](const CGump& window) {
+        return window.lifetime_ && GetElapsedTicks(now, window.lifetime_->since) > window.lifetime_->length;
+    };
+    while (CGump* window = FindGumpIf<CGump>(hasExpired))
+        window->Close();
+}
+
+void RepositionOverheadGumps()
+{
+    ForEachWindow([](CGump& window) { window.OnViewScrolled(); });
+}
+
+void CloseAllClosableGumps()
+{
+    ForEachWindow([](CGump& window) {
+        if (window.closable)
+            window.Close();
+    });
+}
+
+void CloseWorldGumps()
+{
+    ForEachWindow([](CGump& window) {
+        if (window.closable && IsOneOf(window, kWorldGumps))
+            window.Close();
+    });
+}
+
+void CloseGumpsOnDeath()
+{
+    ForEachWindow([](CGump& window) {
+        if (!window.closable || IsOneOf(window, kKeptOnDeath))
+            return;
+        if (window.kind == ConferenceChat)
+            window.Minimize();
+        else
+            window.OnPlayerDeath();
+    });
+}

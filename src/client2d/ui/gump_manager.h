@@ -1,0 +1,130 @@
+// The open windows, their order, and who has the keyboard and the mouse.
+#pragma once
+
+#include "base/singleton.h"
+#include "client2d/ui/cursor.h"
+#include "client2d/ui/gump.h"
+
+/// What the window system needs of the program around it. Each may be left unset.
+struct GumpHost {
+    std::function<void(Surface screen)> drawBackdrop; ///< Must cover all of it. Unset: black.
+    std::function<void(Surface screen)> present;
+    GumpAction onFocusChanged; ///< The speech line shows its caret only while no gump has the keyboard.
+};
+
+class GumpManager : public Singleton<GumpManager> {
+public:
+    static constexpr Size kLoginScreen{640, 480};
+
+    GumpManager();
+    /// Frees the windows without closing them: nothing is sent, opened or played.
+    ~GumpManager();
+
+    const GumpList& Windows() const { return windows_; }
+    /// Frees the closed gumps. Never call it from a gump's handler.
+    void FreeClosedGumps();
+
+    GumpHost host;
+    Size screenSize = kLoginScreen;        ///< Set through `RecreateGumpDC`.
+    std::vector<WeakHandle<CGump>> modals; ///< Oldest first.
+    WeakHandle<CGump> focus;
+    WeakHandle<CGump> capture;
+    WeakHandle<CGump> hovered;
+    WeakHandle<CGump> nameAnswerGump; ///< The field that takes the next name that the server answers with.
+
+private:
+    friend class CGump;
+    friend CGump& AddGump(std::unique_ptr<CGump> gump, CGump* parent);
+    friend void UpdateGumps();
+
+    GumpList windows_;
+    GumpList closed_;
+    std::vector<CGump*> updateOrder_; ///< Kept between frames for its memory.
+};
+
+/// Links a gump in front of its siblings; without a parent, as the front window.
+CGump& AddGump(std::unique_ptr<CGump> gump, CGump* parent = nullptr);
+
+/// Makes a window in front of the others. To keep it beyond the current event, put it in a `WeakHandle`.
+template <class T, class... Args>
+T& OpenGump(Args&&... args)
+{
+    return static_cast<T&>(AddGump(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+/// The front-most window of that class, or null. This, not `Singleton`, finds a window that opens only once.
+template <class T, class Test>
+T* FindGumpIf(Test test)
+{
+    const GumpList& windows = GumpManager::Get().Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (T* window = dynamic_cast<T*>(it->get()); window != nullptr && test(*window))
+            return window;
+    return nullptr;
+}
+
+template <class T>
+T* FindGump()
+{
+    return FindGumpIf<T>([](const T&) { return true; });
+}
+
+template <class T>
+T* FindGump(Serial owner)
+{
+    return FindGumpIf<T>([owner](const T& window) { return window.owner == owner; });
+}
+
+/// For a window that opens only once.
+template <class T>
+T& RaiseOrOpenGump()
+{
+    T* window = FindGump<T>();
+    if (window == nullptr)
+        return OpenGump<T>();
+    window->OnReopened();
+    return *window;
+}
+
+CGump* FindGumpOfKind(GumpKind kind);
+
+/// Visits the windows that are open now, front first. `visit` may open, close and raise windows.
+void ForEachWindow(const std::function<void(CGump&)>& visit);
+
+template <class T, class Visit>
+void ForEachGump(Visit visit)
+{
+    ForEachWindow([&visit](CGump& gump) {
+        if (T* window = dynamic_cast<T*>(&gump))
+            visit(*window);
+    });
+}
+
+template <class T>
+void CloseGumps()
+{
+    ForEachGump<T>([](T& window) { window.Close(); });
+}
+
+/// Which barks take a point, instead of letting it through to what lies behind them.
+enum class BarkHits { All, Clickable, EquipmentInfo };
+
+/// The deepest gump under a screen point. While there is a modal gump, only that is asked.
+CGump* GumpAtPoint(Point screen, const CGump* excluded = nullptr, BarkHits barks = BarkHits::All);
+
+void SetGumpFocus(CGump& gump);
+void KillGumpFocus();
+/// Only this gump takes the mouse until it closes; then the one that was modal before it is again.
+void SetModalGump(CGump& gump);
+CGump* GetModalGump();
+void SetMouseCaptureGump(CGump* gump);
+
+/// Once a frame and never from a handler: frees closed gumps, expires timed ones and runs every `Update`.
+void UpdateGumps();
+void ExpireTimedGumps();
+void RepositionOverheadGumps();
+
+void CloseAllClosableGumps();
+/// The windows that house customization has no use for.
+void CloseWorldGumps();
+void CloseGumpsOnDeath();

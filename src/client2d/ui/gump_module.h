@@ -1,0 +1,25 @@
+// The state of the window system. Make it after the game's core, whose data and settings it reads.
+#pragma once
+
+#include "client2d/ui/dialogs/popup_help.h"
+#include "client2d/ui/gump_manager.h"
+#include "client2d/ui/gump_registry.h"
+#include "client2d/ui/gump_screen.h"
+#include "client2d/ui/html/html_view.h"
+#include "client2d/ui/name_bars.h"
+#include "client2d/ui/server/generic_gump.h"
+#include "client2d/ui/server_gump_positions.h"
+#include "client2d/ui/tooltip_text.h"
+
+struct GumpModule {
+    Cursor cursor;
+    GumpRegistry registry;
+    TooltipTexts tooltips;
+    NameBars nameBars;
+    ServerGumpPositions serverGumpPositions;
+    GumpServerGumpUi serverGumpUi;
+    HtmlViews htmlViews;
+    PopupHelp popupHelp;
+    GumpScreen screen;
+    GumpManager manager; ///< Last, so that the windows go before everything that they use.
+};

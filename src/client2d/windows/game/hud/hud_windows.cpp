@@ -1,0 +1,108 @@
+#include "client2d/windows/game/hud/hud_windows.h"
+
+#include "client2d/ui/controls/input_control.h"
+#include "client2d/ui/gump_manager.h"
+#include "client2d/ui/gump_registry.h"
+#include "client2d/ui/name_bars.h"
+#include "client2d/windows/game/hud/context_menu_gump.h"
+#include "client2d/windows/game/hud/damage_numbers.h"
+#include "client2d/windows/game/hud/equipment_info_gump.h"
+#include "client2d/windows/game/hud/item_prop_gump.h"
+#include "client2d/windows/game/hud/menu_bar.h"
+#include "client2d/windows/game/hud/name_bar.h"
+#include "client2d/windows/game/hud/pointer_gump.h"
+#include "client2d/windows/game/hud/radar_gump.h"
+#include "world/magic/spellbook.h"
+#include "world/objects/world_objects.h"
+
+namespace {
+
+constexpr std::pair<ClosableWindow, GumpKind> kClosableKinds[] = {
+    {ClosableWindow::Paperdoll, GumpKind::Paperdoll}, {ClosableWindow::Status, GumpKind::Status},
+    {ClosableWindow::Journal, GumpKind::Journal},     {ClosableWindow::Skills, GumpKind::Skills},
+    {ClosableWindow::Spellbook, GumpKind::Book},      {ClosableWindow::Options, GumpKind::Options},
+    {ClosableWindow::Radar, GumpKind::Radar},         {ClosableWindow::Profile, GumpKind::Profile},
+    {ClosableWindow::Party, GumpKind::Party},         {ClosableWindow::Chat, GumpKind::ConferenceChat},
+    {ClosableWindow::Shop, GumpKind::Shop},           {ClosableWindow::Container, GumpKind::Container},
+};
+
+bool IsOfKind(const CGump& window, ClosableWindow kind)
+{
+    // Books for reading share their kind with spellbooks.
+    if (kind == ClosableWindow::Spellbook && AsSpellbook(FindObjectBySerial(window.owner)) == nullptr)
+        return false;
+    return std::ranges::count(kClosableKinds, std::pair(kind, window.kind)) != 0;
+}
+
+} // namespace
+
+HudWindows::HudWindows()
+{
+    GumpRegistry& registry = GumpRegistry::Get();
+    registry.factories[GumpKind::MenuBar] = [](const GumpRequest&) { return std::make_unique<CMenubarGump>(); };
+    registry.factories[GumpKind::Radar] = [](const GumpRequest& request) {
+        return std::make_unique<CRadarGump>(request.at + Point{0, CMenubarGump::kHeight}, request.art);
+    };
+    registry.factories[GumpKind::NameBar] = [](const GumpRequest& request) {
+        CItem* object = FindObjectBySerial(request.owner);
+        return object != nullptr ? std::make_unique<CNameBarGump>(*object) : nullptr;
+    };
+}
+
+void HudWindows::OnItemPropsChanged()
+{
+    if (auto* window = FindGump<CItemPropGump>())
+        window->Refresh();
+}
+
+void HudWindows::ShowEquipmentInfo(Serial object, std::u16string_view title, std::u16string_view details)
+{
+    if (auto* earlier = FindGump<CEquipmentInfoGump>(object))
+        earlier->Close();
+    if (CItem* item = FindObjectBySerial(object))
+        OpenGump<CEquipmentInfoGump>(*item, title, details);
+}
+
+void HudWindows::OpenContextMenuFromServer()
+{
+    OpenContextMenu(CContextMenuGump::Form::Short);
+}
+
+void HudWindows::CloseContextMenu()
+{
+    ::CloseContextMenu();
+}
+
+void HudWindows::ShowDamage(Serial mobile, int amount, HueId hue)
+{
+    OpenGump<CDamageNumbersGump>(mobile, amount, hue);
+}
+
+void HudWindows::SetQuestArrow(TilePoint tile, bool active)
+{
+    CloseGumps<CPointerGump>();
+    if (active)
+        OpenGump<CPointerGump>(tile);
+}
+
+void HudWindows::OnObjectNamed(Serial object, std::string_view name)
+{
+    if (auto* field = dynamic_cast<InputControl*>(GumpManager::Get().nameAnswerGump.Get()))
+        field->SetText(name);
+    StopAwaitingName();
+    if (auto* bar = dynamic_cast<CNameBarGump*>(GetNameBar(object)))
+        bar->SetName(UniStrFromAscii(name));
+}
+
+void HudWindows::StopAwaitingName()
+{
+    GumpManager::Get().nameAnswerGump = nullptr;
+}
+
+void HudWindows::CloseWindows(ClosableWindow kind, Serial owner)
+{
+    ForEachWindow([kind, owner](CGump& window) {
+        if ((owner == 0 || window.owner == owner) && IsOfKind(window, kind))
+            window.Close();
+    });
+}

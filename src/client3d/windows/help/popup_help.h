@@ -1,0 +1,117 @@
+// The popup help: one small window with the server's help text for the object under the mouse. The player can make
+// it stay where it last stood, and can switch it off. And the credits, which roll up the whole screen until the last
+// line has passed or the player clicks or presses a key.
+#pragma once
+
+#include <vector>
+
+#include "base/singleton.h"
+#include "client3d/ui/decorations.h"
+#include "client3d/ui/interface_manager.h"
+#include "client3d/windows/interface_gump.h"
+
+struct InterfaceRegistry;
+
+namespace PopupHelpId {
+constexpr int kGump = 152200;
+constexpr int kText = 152201;
+constexpr int kSticky = 152202;
+constexpr int kEnabled = 152203;
+/// The button that rolls the credits.
+constexpr int kCreditsButton = 10032;
+} // namespace PopupHelpId
+
+/// The texts of the help windows, so that the sample tables can be checked for each.
+namespace HelpText {
+constexpr MessageId kTitle = 3010000;
+constexpr MessageId kBack = 3010002;
+constexpr MessageId kIndex = 3010003;
+constexpr MessageId kRecent = 3010004;
+constexpr MessageId kSearch = 3010005;
+} // namespace HelpText
+
+class CInterfacePopupHelp : public CInterfaceGump {
+public:
+    CInterfacePopupHelp();
+
+    void OnChildAdded(CElement* child) override;
+    bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
+    void OnClosing() override;
+
+    WeakHandle<CElement> textElement;
+};
+
+/// What outlives one popup: the open one, the object it was asked for, and where the last one stood.
+struct PopupHelpState : Singleton<PopupHelpState> {
+    WeakHandle<CInterfacePopupHelp> current;
+    Serial lastSerial = 0;
+    Point savedPosition;
+
+    // The object of the world that the mouse rests on, and whether its help has been asked for.
+    Serial resting = 0;
+    Point restingAt;
+    Ticks restingSince = 0;
+    bool asked = false;
+};
+
+/// Once a frame: when the mouse has rested on an object of the world for the help's delay, asks the server for that
+/// object's help, once.
+void StepPopupHelpRequest();
+
+/// Packet 0xB7: shows the text when the object under the mouse is the one it was sent for. Nothing for serial 0 or
+/// for the object of the previous call.
+void ShowObjectPopupHelp(std::u16string_view text, Serial serial);
+/// The server's answer: shown as above, and only while popup help is switched on. The popup itself never asks.
+void ShowAnsweredPopupHelp(std::u16string_view text, Serial serial);
+/// Opens the popup at the mouse, or at its saved place when it is sticky; a persistent one that is open keeps its text.
+void ShowPopupHelp3D(std::u16string_view text);
+
+/// Rolls the credit lines up the screen, and draws nothing else of the interface while it does.
+class CCreditsElement : public CDecoration {
+public:
+    static constexpr float kSpeed = 60.0F;
+    static constexpr int kPageOffset = 480;
+
+    CCreditsElement(int atX, int atY, int w, int h);
+
+    void OnLeftClick(int /*px*/, int /*py*/) override { finished = true; }
+    void OnMiddleClick(int /*px*/, int /*py*/) override { finished = true; }
+    bool OnRightClick(int /*px*/, int /*py*/) override
+    {
+        finished = true;
+        return true;
+    }
+    bool OnKey(int /*code*/) override
+    {
+        finished = true;
+        return true;
+    }
+    bool HitTest(int /*px*/, int /*py*/, bool /*force*/) override { return true; }
+    void Animate() override;
+    void OnClosing() override;
+
+    struct Line {
+        CUnicodeString text;
+        Pixel colour = 0;
+        int font = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    bool finished = false;
+    bool allDrawn = false;
+    float lastTime = 0;
+    float position = 0;
+    std::vector<Line> lines;
+    WeakHandle<CDecorationBlank> topPage;
+    WeakHandle<CDecorationBlank> bottomPage;
+    /// Typing goes on in the entry that the roll interrupted.
+    BorrowedKeyboard keys;
+
+private:
+    void DrawLinesInto(CDecorationBlank& page);
+    /// From the first line to the end of the last, as the pages place them.
+    int RollHeight() const;
+};
+
+void RegisterPopupHelp(InterfaceRegistry& registry);

@@ -1,6 +1,0 @@
-#include "shell/startup.h"
-
-int main(int argc, char** argv)
-{
-    return RunClient({argv + 1, argv + argc});
-}
