@@ -85,7 +85,7 @@ CInterfaceStringPickerGump::CInterfaceStringPickerGump(const PickerMenu& menu)
         list->Layout();
 }
 
-void CInterfaceStringPickerGump::AddOption(CElement& list, int index, const PickerOption& option)
+void CInterfaceStringPickerGump::AddOption(CBaseList& list, int index, const PickerOption& option)
 {
     // The text takes the window's width less room for the button, and the row no more than the list holds.
     const int rowWidth = std::min(width - kRadioColumn + kRadioWidth, list.width - kRadioWidth);
@@ -106,7 +106,7 @@ void CInterfaceStringPickerGump::AddOption(CElement& list, int index, const Pick
                                    u"", std::nullopt);
     radio->SetContainer(row);
     line->SetContainer(row);
-    static_cast<CBaseList&>(list).AddItem(row, false);
+    list.AddItem(row, false);
 }
 
 bool CInterfaceStringPickerGump::Notify(CElement* sender, const CElementValue& message, CElement* from)

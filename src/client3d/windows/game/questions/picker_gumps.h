@@ -38,7 +38,7 @@ public:
     WeakHandle<CElement> chosen;
 
 private:
-    void AddOption(CElement& list, int index, const PickerOption& option);
+    void AddOption(CBaseList& list, int index, const PickerOption& option);
     void SendChoice(std::uint16_t index, GraphicId value);
 };
 
