@@ -10,6 +10,21 @@ class CItem;
 /// The number by which the server names a window, and the look of a container's window.
 using ServerWindowId = std::uint16_t;
 
+// The windows that have calls of their own, for every owner.
+constexpr ServerWindowId kShopWindow = 48;
+constexpr ServerWindowId kSmallRadarWindow = 5010;
+constexpr ServerWindowId kLargeRadarWindow = 5011;
+
+constexpr bool IsRadarWindow(ServerWindowId window)
+{
+    return window == kSmallRadarWindow || window == kLargeRadarWindow;
+}
+
+constexpr ServerWindowId RadarWindow(bool large)
+{
+    return large ? kLargeRadarWindow : kSmallRadarWindow;
+}
+
 struct Paperdoll {
     Serial mobile = 0;
     std::string title;
@@ -33,8 +48,18 @@ public:
     virtual void OpenShop(Serial vendor) = 0;
     virtual void OpenRadar(bool large) = 0;
     /// Opens or raises a window that the server names by its number, for the object or for none (0), at its saved
-    /// place.
+    /// place. The shop and the radar come through their own calls.
     virtual void OpenNumberedWindow(Serial owner, ServerWindowId window) = 0;
+    /// The same for any number: the shop and the radar through their own calls.
+    void OpenWindowByNumber(Serial owner, ServerWindowId window)
+    {
+        if (window == kShopWindow)
+            OpenShop(owner);
+        else if (IsRadarWindow(window))
+            OpenRadar(window == kLargeRadarWindow);
+        else
+            OpenNumberedWindow(owner, window);
+    }
     /// Opens the book at its saved place, or redraws it when it is open.
     virtual void OpenSpellbook(Serial book) = 0;
     // These two raise a window that is open already.

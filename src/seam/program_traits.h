@@ -77,12 +77,14 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     /// The player's macros, in the character's folder or the shared one.
     std::string_view macroFileName = "macros2d.txt";
 
+    /// Whether each pass of the loop serves the sound once more after the network and the music.
+    bool fadesSoundAfterAudio = false;
     /// How often the objects' animations step, in milliseconds.
     std::uint32_t animationPeriod = 62;
     /// Whether every game tick draws and presents a frame, rather than the 33 ms group alone.
     bool drawsEveryTick = false;
-    /// Whether the tick has a 500 ms group that updates the countdown timers; where it has none, the program's
-    /// interface update does it.
+    /// Whether the tick has a 500 ms group that updates the countdown timers; where it has none, the 33 ms group
+    /// does it, before the interface update.
     bool runsTimerGroup = true;
     /// Whether the 33 ms group (clock, mouse, interface update) runs before the logic and animation groups, rather
     /// than after them.

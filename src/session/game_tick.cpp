@@ -61,12 +61,15 @@ void RunLogicGroup(const ProgramTraits& traits)
     ProcessObjectRequestQueue();
 }
 
-void RunFrameGroup(TickSchedule& schedule)
+void RunFrameGroup(TickSchedule& schedule, const ProgramTraits& traits)
 {
     const bool newSecond = IsDue(schedule.clockSecond, kClockPeriod);
     if (newSecond)
         AdvanceGameClock();
     ShellUi::Get().ProcessMouse();
+    // Without a timer group, the countdowns are kept current as the interface updates.
+    if (!traits.runsTimerGroup)
+        CTimerManager::Get().CheckTimers(GetTickTimeSeconds());
     ShellUi::Get().UpdateGumps();
     if (newSecond)
         AgePendingTexts();
@@ -90,7 +93,7 @@ void GameTick(bool skipDrawing)
 
     const auto frameGroup = [&] {
         if (IsDue(schedule.frame, kFramePeriod)) {
-            RunFrameGroup(schedule);
+            RunFrameGroup(schedule, traits);
             if (!skipDrawing && drawWithFrameGroup)
                 shell.DrawFrame();
         }

@@ -47,22 +47,73 @@ private:
     ByteWriter& bytes_;
 };
 
-/// False for a kind that ends the file.
 template <class Fields, class Record>
-bool VisitFields(Fields fields, Record& record, DesktopDialect dialect)
+void VisitPlace(Fields& fields, Record& record)
 {
     using enum DesktopKind;
     const DesktopKind kind = record.kind;
-    if (kind > dialect.lastKind || (kind == Foreign && !dialect.macroIcons))
-        return false;
     for (auto* coordinate : {&record.at.x, &record.at.y}) {
         if (kind == Spellbook || kind == CombatBook || kind == ItemProperties)
             fields.Coordinate16(*coordinate);
         else
             fields.I32(*coordinate);
     }
+}
 
-    switch (kind) {
+/// Containers, the journal and the skills: the minimized byte, with the serial and the size that the kind has.
+template <class Fields, class Record>
+void VisitSizedWindow(Fields& fields, Record& record)
+{
+    using enum DesktopKind;
+    if (record.kind == Container || record.kind == SizedContainer)
+        fields.I32(record.serial);
+    fields.U8(record.minimized);
+    if (record.kind != Container) {
+        fields.U16(record.size.width);
+        fields.U16(record.size.height);
+    }
+}
+
+template <class Fields, class Record>
+void VisitBook(Fields& fields, Record& record)
+{
+    fields.U8(record.minimized);
+    fields.U8(record.page);
+    if (record.kind == DesktopKind::Spellbook)
+        fields.I32(record.serial);
+}
+
+/// The chat window and the staff's windows, whose fields are all 32 bits wide.
+template <class Fields, class Record>
+void VisitChatWindow(Fields& fields, Record& record)
+{
+    fields.I32(record.size.width);
+    fields.I32(record.size.height);
+    if (record.kind == DesktopKind::Chat) {
+        fields.I32(record.chatLogPanel);
+        fields.I32(record.chatListWidth);
+    }
+    fields.I32(record.minimized);
+    fields.I32(record.open);
+}
+
+template <class Fields, class Record>
+void VisitMainWindow(Fields& fields, Record& record)
+{
+    fields.I32(record.windowPosition.x);
+    fields.I32(record.windowPosition.y);
+    fields.I32(record.size.width);
+    fields.I32(record.size.height);
+    if (record.kind == DesktopKind::MainWindow)
+        fields.U8(record.large);
+}
+
+/// The fields after the place. False for a kind that has none of its own in this table.
+template <class Fields, class Record>
+bool VisitKindFields(Fields& fields, Record& record)
+{
+    using enum DesktopKind;
+    switch (record.kind) {
     case PopupHelp:
     case ItemProperties:
     case TargetStatus:
@@ -76,45 +127,35 @@ bool VisitFields(Fields fields, Record& record, DesktopDialect dialect)
         return true;
     case Container:
     case SizedContainer:
-        fields.I32(record.serial);
-        [[fallthrough]];
     case Journal:
     case Skills:
-        fields.U8(record.minimized);
-        if (kind != Container) {
-            fields.U16(record.size.width);
-            fields.U16(record.size.height);
-        }
+        VisitSizedWindow(fields, record);
         return true;
     case Spellbook:
     case CombatBook:
-        fields.U8(record.minimized);
-        fields.U8(record.page);
-        if (kind == Spellbook)
-            fields.I32(record.serial);
+        VisitBook(fields, record);
         return true;
     case Chat:
     case StaffChat:
     case MessengerPage:
     case MessengerList:
-        fields.I32(record.size.width);
-        fields.I32(record.size.height);
-        if (kind == Chat) {
-            fields.I32(record.chatLogPanel);
-            fields.I32(record.chatListWidth);
-        }
-        fields.I32(record.minimized);
-        fields.I32(record.open);
+        VisitChatWindow(fields, record);
         return true;
     case OldMainWindow:
     case MainWindow:
-        fields.I32(record.windowPosition.x);
-        fields.I32(record.windowPosition.y);
-        fields.I32(record.size.width);
-        fields.I32(record.size.height);
-        if (kind == MainWindow)
-            fields.U8(record.large);
+        VisitMainWindow(fields, record);
         return true;
+    default:
+        return false;
+    }
+}
+
+/// The kinds whose one field follows the place.
+template <class Fields, class Record>
+bool VisitSmallRecord(Fields& fields, Record& record)
+{
+    using enum DesktopKind;
+    switch (record.kind) {
     case OldSpellIcon:
     case SkillIcon:
     case AbilityIcon:
@@ -136,6 +177,17 @@ bool VisitFields(Fields fields, Record& record, DesktopDialect dialect)
     default:
         return false;
     }
+}
+
+/// False for a kind that ends the file.
+template <class Fields, class Record>
+bool VisitFields(Fields fields, Record& record, DesktopDialect dialect)
+{
+    const DesktopKind kind = record.kind;
+    if (kind > dialect.lastKind || (kind == DesktopKind::Foreign && !dialect.macroIcons))
+        return false;
+    VisitPlace(fields, record);
+    return VisitKindFields(fields, record) || VisitSmallRecord(fields, record);
 }
 
 DesktopRecord Normalized(DesktopRecord record)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_writer.h"
+#include "base/geometry.h"
 #include "base/report.h"
 #include "base/text.h"
 #include "base/weak_handle.h"
@@ -74,4 +75,12 @@ TEST(Text, WrapsAtSpacesAndKeepsLongWordsAndLineBreaks)
     };
     for (const auto& [text, wrapped] : cases)
         EXPECT_EQ(WrapAtSpaces(text, 10), wrapped) << text;
+}
+
+TEST(Geometry, RectanglesThatOnlyTouchDoNotOverlap)
+{
+    const Rect a{0, 0, 10, 10};
+    EXPECT_FALSE(a.Overlaps({10, 0, 20, 10}));
+    EXPECT_TRUE(a.Overlaps({5, 5, 20, 20}));
+    EXPECT_EQ(a.Intersect({5, -5, 20, 8}), (Rect{5, 0, 10, 8}));
 }

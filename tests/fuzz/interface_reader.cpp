@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "client3d/shell/window_families.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/windows/interface_gump.h"
 #include "data/file_manager.h"
@@ -13,7 +14,7 @@ constexpr std::size_t kMaxSeedSize = 6000;
 void ReadInterfaceDefinitions(std::uint32_t, ByteSpan file)
 {
     InterfaceState state;
-    RegisterInterfaceGumps(state.registry);
+    RegisterWindowFamilies(state.registry);
     ParseInterfaceDefs(file, state.definitions);
     std::vector<CUnicodeString> names;
     for (const InterfaceDefinition& definition : state.definitions.All())

@@ -6,6 +6,7 @@
 #include "settings/speech_settings.h"
 #include "support/core/test_session.h"
 #include "world/properties/property_lists.h"
+#include "world/status/timers.h"
 
 namespace {
 
@@ -44,6 +45,20 @@ TEST_F(Tick, AProgramThatDrawsEveryTickDrawsOnceAfterItsGroupsAndStepsAnimations
     EXPECT_EQ(After(62), (Calls{"ProcessMouse", "UpdateGumps", "DrawFrame"}));
     EXPECT_EQ(After(14), (Calls{"AdvanceAnimations", "DrawFrame"}));
     EXPECT_EQ(After(1, true), (Calls{}));
+}
+
+TEST_F(Tick, TheCountdownsAreCurrentEveryHalfSecondOrWithoutThatGroupAtEachInterfaceUpdate)
+{
+    constexpr Ticks kEnoughForBoth = 40;
+    for (const bool timerGroup : {true, false}) {
+        ProgramTraits::Get().runsTimerGroup = timerGroup;
+        const int id = CTimerManager::Get().AddTimer(CTimer(TimerType::EveryCheck, 10, 1));
+        After(0);
+        clock.Advance(3000);
+        After(kEnoughForBoth);
+        EXPECT_EQ(CTimerManager::Get().GetTimeLeft(id), 7) << (timerGroup ? "with" : "without") << " a timer group";
+        CTimerManager::Get().RemoveTimer(id);
+    }
 }
 
 TEST_F(Tick, TheViewsLightStepsWithEachLogicGroupAndOnlyThen)

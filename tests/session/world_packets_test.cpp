@@ -79,6 +79,8 @@ TEST_F(WorldPackets, OpeningDependsOnArtAndOwner)
         {"40000009 0030", {"OpenShop 0"}},
         {"40000002 000A", {CallLog::Describe("OpenNumberedWindow", 0x40000002, 10)}},
         {"FFFFFFFF 0007", {"OpenNumberedWindow 0 7"}},
+        {"FFFFFFFF 0030", {"OpenShop 0"}},
+        {"FFFFFFFF 1393", {"OpenRadar 1"}},
         {"00000001 1393", {"OpenRadar 1"}},
         {"40000001 FFFF", {CallLog::Describe("OpenSpellbook", kBag)}},
         {"40000009 FFFF", {}},

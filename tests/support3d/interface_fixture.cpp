@@ -1,5 +1,6 @@
 #include "support3d/interface_fixture.h"
 
+#include "client3d/shell/window_families.h"
 #include "client3d/windows/interface_gump.h"
 #include "support/files/sample_folder.h"
 
@@ -31,7 +32,7 @@ InterfaceFixture::InterfaceFixture() : InterfaceFixture(SampleDataFolder()) {}
 
 InterfaceFixture::InterfaceFixture(const std::string& dataFolder) : TestWorld(dataFolder)
 {
-    RegisterInterfaceGumps(state.registry);
+    RegisterWindowFamilies(state.registry);
     state.display = &display;
     InitInterfaceManager();
 }

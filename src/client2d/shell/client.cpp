@@ -1,6 +1,5 @@
 #include "client2d/shell/client.h"
 
-#include "chat/translation.h"
 #include "client2d/shell/commands.h"
 #include "client2d/shell/first_screens.h"
 #include "client2d/shell/keyboard.h"
@@ -11,11 +10,8 @@
 #include "client2d/windows/login/credits_roll.h"
 #include "platform/clock.h"
 #include "platform/random.h"
-#include "session/desktop/server_config_files.h"
-#include "session/game_tick.h"
 #include "session/help/help.h"
 #include "session/startup/system_survey.h"
-#include "settings/display_settings.h"
 #include "world/objects/target_mode.h"
 #include "world/world_update.h"
 
@@ -37,13 +33,6 @@ struct EventHandler {
             SetCursorType(kTargetCursor);
     }
 };
-
-/// The server can give the player another serial at any time.
-void RefreshPlayerSerial()
-{
-    if (const Serial serial = GetPlayerSerial(); serial != 0 && GetPlayer().GetSerial() != serial)
-        GetPlayer().SetSerial(serial);
-}
 
 } // namespace
 
@@ -81,39 +70,32 @@ int Client::Run()
 
 bool Client::RunPass()
 {
-    RefreshPlayerSerial();
-    if (CServerConfigFiles::IsServerConfigMode() && IsInWorld())
-        CServerConfigFiles::Get().CheckForChanges(false);
-
-    while (const std::optional<InputEvent> event = window_->PollEvent()) {
-        HandleEvent(*event); // NOLINT(bugprone-unchecked-optional-access): the loop's condition checked it.
-        if (shellUi_.ExitCode())
-            return false;
-    }
-    if (CCreditsRoll* credits = FindGump<CCreditsRoll>()) {
-        credits->Step();
+    switch (RunLoopPass(core_.input, loopShell_)) {
+    case PassOutcome::Ended:
+        return false;
+    case PassOutcome::Taken:
         return true;
+    case PassOutcome::Ran:
+        break;
     }
-    PumpNetwork();
-    PumpAudio();
-    RunTickIfDue();
     mainWindow_.RunCursorTimer();
     return !shellUi_.ExitCode();
 }
 
-void Client::HandleEvent(const InputEvent& event)
+void Client::LoopShell::HandleEvent(const InputEvent& event)
 {
-    core_.input.Apply(event);
     std::visit(EventHandler(), event);
-    UpdateSoundFade();
-    PollTranslationServer();
 }
 
-void Client::RunTickIfDue()
+bool Client::LoopShell::TakesRestOfPass()
 {
-    const TickPacer::Due due = pacer_.Advance(GetTimeMs());
-    if (due == TickPacer::Due::LateTick && DisplaySettings::Get().frameSkipping)
-        GameTick(true);
-    if (due != TickPacer::Due::Nothing)
-        GameTick(false);
+    CCreditsRoll* credits = FindGump<CCreditsRoll>();
+    if (credits != nullptr)
+        credits->Step();
+    return credits != nullptr;
+}
+
+TickDue Client::LoopShell::DueTick()
+{
+    return client_.pacer_.Advance(GetTimeMs());
 }

@@ -12,6 +12,7 @@
 #include "client2d/windows/game_windows.h"
 #include "seam/program_traits.h"
 #include "session/game_core.h"
+#include "session/loop_pass.h"
 
 class Client {
 public:
@@ -31,8 +32,21 @@ public:
     bool RunPass();
 
 private:
-    void HandleEvent(const InputEvent& event);
-    void RunTickIfDue();
+    /// What the core's pass asks of this program.
+    class LoopShell : public LoopSide {
+    public:
+        explicit LoopShell(Client& client) : client_(client) {}
+        bool BeginPass() override { return true; }
+        std::optional<InputEvent> PollEvent() override { return client_.window_->PollEvent(); }
+        void HandleEvent(const InputEvent& event) override;
+        bool IsEnding() const override { return client_.shellUi_.ExitCode().has_value(); }
+        /// The credits roll steps alone.
+        bool TakesRestOfPass() override;
+        TickDue DueTick() override;
+
+    private:
+        Client& client_;
+    };
 
     ProgramTraits traits_;
     RenderModule render_;
@@ -44,4 +58,5 @@ private:
     GameWindows windows_;
     ClientShellUi shellUi_;
     TickPacer pacer_;
+    LoopShell loopShell_{*this};
 };

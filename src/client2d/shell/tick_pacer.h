@@ -2,12 +2,13 @@
 #pragma once
 
 #include "base/ids.h"
+#include "session/loop_pass.h"
 
 class TickPacer {
 public:
     static constexpr Ticks kFrameInterval = 50;
 
-    enum class Due { Nothing, Tick, LateTick };
+    using Due = TickDue;
 
     explicit TickPacer(Ticks now) : base_(now) {}
 

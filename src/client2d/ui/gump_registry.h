@@ -5,6 +5,7 @@
 
 #include "base/singleton.h"
 #include "client2d/ui/gump.h"
+#include "seam/object_windows_ui.h"
 
 struct GumpRequest {
     Serial owner = 0;
@@ -29,11 +30,11 @@ CGump* OpenRegisteredGump(GumpKind kind, const GumpRequest& request, CGump* pare
 constexpr GumpArtId kJournalGumpArt = 7;
 constexpr GumpArtId kStatusGumpArt = 8;
 constexpr GumpArtId kPaperdollGumpArt = 10;
-constexpr GumpArtId kShopGumpArt = 48;
+constexpr GumpArtId kShopGumpArt = kShopWindow;
 constexpr GumpArtId kStackGumpArt = 49;
 constexpr GumpArtId kOptionsGumpArt = 5000;
-constexpr GumpArtId kSmallRadarGumpArt = 5010;
-constexpr GumpArtId kLargeRadarGumpArt = 5011;
+constexpr GumpArtId kSmallRadarGumpArt = kSmallRadarWindow;
+constexpr GumpArtId kLargeRadarGumpArt = kLargeRadarWindow;
 constexpr GumpArtId kCombatAbilityBookGumpArt = 11010;
 
 struct OpenGumpOptions {

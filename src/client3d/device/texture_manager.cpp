@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client3d/device/client_paths.h"
 #include "client3d/device/render_states.h"
+#include "data/client_paths.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"

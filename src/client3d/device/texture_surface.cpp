@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "client3d/device/arithmetic.h"
+#include "base/arithmetic.h"
 #include "client3d/device/image_files.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/surface_pixels.h"

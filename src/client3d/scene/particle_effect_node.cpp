@@ -3,9 +3,9 @@
 #include <exception>
 #include <numbers>
 
-#include "client3d/device/client_paths.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/texture_manager.h"
+#include "data/client_paths.h"
 #include "particles/managers.h"
 #include "particles/ps_file.h"
 #include "platform/clock.h"

@@ -24,6 +24,7 @@
 #include "client3d/windows/login/creation/character_preview.h"
 #include "data/enabled_features.h"
 #include "data/mob_types.h"
+#include "net/session_state.h"
 #include "platform/clock.h"
 #include "settings/display_settings.h"
 #include "settings/render3d_settings.h"
@@ -248,4 +249,25 @@ void KretdScene::ApplyOptions()
     // Above 20 the colour would run into the alpha.
     const auto level = static_cast<DeviceColor>(std::clamp(std::trunc(brightness * 255.0F), 0.0F, 255.0F));
     CGrannyModelNode::modelBrightness = 0xFF000000U + level * 0x10101U;
+}
+
+Point KretdScene::TileAtScreenPoint(Point screen)
+{
+    constexpr Point kNoTile{-1, -1};
+    const CGameView3D* view = IsInWorld() ? GameView() : nullptr;
+    if (view == nullptr)
+        return kNoTile;
+    const Point inView = screen - GetGameWindowScreenPos();
+    if (!Rect::At({}, view->GetViewSize()).Contains(inView))
+        return kNoTile;
+    const CDrawable* picked = view->PickObjectAt(inView);
+    return picked != nullptr ? Point{picked->x, picked->y} : kNoTile;
+}
+
+std::optional<Rect> KretdScene::GameViewOnScreen()
+{
+    const CGameView3D* view = GameView();
+    if (view == nullptr || !IsInWorld())
+        return std::nullopt;
+    return Rect::At(GetGameWindowScreenPos(), view->GetViewSize());
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/geometry.h"
@@ -38,6 +39,11 @@ public:
     /// The gameplay window's top left where the desktop file keeps it, the window kept on the screen.
     void PlaceGameView(Point at);
     CGameView3D* GameView() { return world_.GameView(); }
+    /// The tile of the world object that the game view's pick finds under a point of the screen; (-1, -1) outside
+    /// the world, the view, or any object.
+    Point TileAtScreenPoint(Point screen);
+    /// The game view on the screen, while there is one in the world.
+    std::optional<Rect> GameViewOnScreen();
 
     /// The game view's effects and death fade, a step each 33 ms group.
     void StepEffects();

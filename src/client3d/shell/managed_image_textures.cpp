@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "client3d/device/client_paths.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/device/texture_surface.h"
+#include "data/client_paths.h"
 
 DeviceTexture* ManagedImageTextures::Acquire(std::string_view name)
 {

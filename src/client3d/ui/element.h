@@ -38,6 +38,8 @@ struct ItemProperties {};
 struct Icon {};
 /// The element that shows the 3D world.
 struct WorldMap {};
+/// The line along the bottom of the screen that the player types speech into.
+struct SpeechLine {};
 } // namespace ElementKind
 
 /// A header of a categorized list: the items after it, up to the next header, show only while it is expanded.

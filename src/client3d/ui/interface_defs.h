@@ -162,6 +162,8 @@ struct InterfaceRegistry {
     std::function<void()> showObjectHandles;
     /// The tool tip window for the element that the mouse has rested on.
     std::function<void(CElement* element)> showToolTip;
+    /// The player closes a window with the right button: what it keeps of itself for its next opening is kept.
+    std::function<void(const CElement& window)> closedByPlayer;
 
     void AddKeyword(std::u16string_view name, KeywordHandler handler) { keywords[CUnicodeString(name)] = handler; }
     void AddCallback(int elementId, int kind, UiCallback callback) { callbacks.push_back({elementId, kind, callback}); }

@@ -6,17 +6,6 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
-#include "client3d/windows/chat/bark_gumps.h"
-#include "client3d/windows/chat/gesture_list.h"
-#include "client3d/windows/chat/input_line.h"
-#include "client3d/windows/desktop/desktop_window.h"
-#include "client3d/windows/game/commerce/commerce_family.h"
-#include "client3d/windows/help/help_windows.h"
-#include "client3d/windows/login/account_login.h"
-#include "client3d/windows/login/message_boxes.h"
-#include "client3d/windows/options/combo_box.h"
-#include "client3d/windows/options/layout_buttons.h"
-#include "client3d/windows/options/options_gump.h"
 #include "world/properties/item_props.h"
 
 namespace {
@@ -122,7 +111,8 @@ bool CInterfaceGump::OnRightClick(int px, int py)
         return false;
     // The properties of an item hovered in this window would otherwise stay up after it.
     EndItemPropsHover();
-    StoreGumpDesktopState3D(*this);
+    if (const auto& closed = Interface().registry.closedByPlayer)
+        closed(*this);
     CloseElement(this);
     return true;
 }
@@ -346,7 +336,7 @@ void CInterfaceGump::MakeModal()
     // A box's own entry keeps the focus that it took while it was built: released, the keys would go to the input
     // line behind the box, and a password typed there would be said aloud.
     CElement* focus = state.keyboardFocus;
-    if (focus != nullptr && !focus->IsSelfOrAncestor(this) && !(focus->Is<CInputGump>()))
+    if (focus != nullptr && !focus->IsSelfOrAncestor(this) && !focus->Is<ElementKind::SpeechLine>())
         ReleaseKeyboardFocus(focus);
     props.flags |= GumpProperties::kModal | GumpProperties::kLocked;
     BringToFront();
@@ -443,14 +433,4 @@ void CloseGumpsForHouseCustomization()
 void RegisterInterfaceGumps(InterfaceRegistry& registry)
 {
     registry.makeInterfaceGump = [](Serial serial) -> CElement* { return new CInterfaceGump(serial); };
-    RegisterLayoutButtons(registry);
-    RegisterComboBox(registry);
-    RegisterMessageBoxCallbacks(registry);
-    RegisterLoginGumps(registry);
-    RegisterInputLine(registry);
-    RegisterBarkGumps(registry);
-    RegisterHelpWindows(registry);
-    RegisterCommerceGumps(registry);
-    RegisterGestureList(registry);
-    RegisterOptionsGumps(registry);
 }

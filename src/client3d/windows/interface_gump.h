@@ -79,5 +79,5 @@ void CloseGumpsKeepPersistent();
 /// shop, server, container and trade gump.
 void CloseGumpsForHouseCustomization();
 
-/// The gump classes, keywords and callbacks of the windows that this library holds, into the registry.
+/// The maker of the plain window, into the registry; the families add their own.
 void RegisterInterfaceGumps(InterfaceRegistry& registry);

@@ -67,9 +67,6 @@ void HandleDeleteObjectPacket(PacketReader packet)
 void HandleOpenContainerPacket(PacketReader packet)
 {
     constexpr ServerWindowId kSpellbookWindow = 0xFFFF;
-    constexpr ServerWindowId kShopWindow = 48;
-    constexpr ServerWindowId kSmallRadarWindow = 5010;
-    constexpr ServerWindowId kLargeRadarWindow = 5011;
     /// These open for an object that is no container, or for none.
     constexpr ServerWindowId kWindowsForAnyOwner[] = {10, kShopWindow, 500, 501};
 
@@ -78,11 +75,11 @@ void HandleOpenContainerPacket(PacketReader packet)
     const CItem* owner = FindObjectBySerial(serial);
     ObjectWindowsUi& windows = ObjectWindowsUi::Get();
     if (serial == kNoOrEveryObject) {
-        windows.OpenNumberedWindow(0, window);
+        windows.OpenWindowByNumber(0, window);
     } else if (window == kSpellbookWindow) {
         if (owner)
             windows.OpenSpellbook(serial);
-    } else if (window == kSmallRadarWindow || window == kLargeRadarWindow) {
+    } else if (IsRadarWindow(window)) {
         // Here the serial is a switch.
         if (serial == 1)
             windows.OpenRadar(window == kLargeRadarWindow);

@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "client3d/device/arithmetic.h"
-#include "client3d/device/art_ids.h"
-#include "client3d/device/client_paths.h"
-#include "client3d/device/client_random.h"
 #include "client3d/device/surface_pixels.h"
 #include "client3d/device/writable_mapped_file.h"
 #include "data/mapped_file.h"
@@ -28,67 +24,6 @@ void Fill(DeviceTexture& texture, Pixel value)
         for (int x = 0; x < texels.size.width; ++x)
             static_cast<Pixel*>(texels.bits)[y * texels.pitch / 2 + x] = value;
     texture.Unlock();
-}
-
-TEST(ClientPaths, TheDataFolderGetsOneSeparator)
-{
-    struct Case {
-        const char* folder;
-        const char* name;
-        const char* path;
-    };
-    const Case cases[] = {
-        {"data/", "a.tga", "data/a.tga"},
-        {"data\\", "a.tga", "data\\a.tga"},
-        {"data", "a.tga", "data\\a.tga"},
-        {"", "a.tga", "a.tga"},
-        {"", "", "./"},
-    };
-    for (const Case& test : cases)
-        EXPECT_EQ(JoinClientFolder(test.folder, test.name), test.path) << test.folder;
-    const TempFolder folder;
-    const FileManager files(folder.Path());
-    EXPECT_EQ(MakeClientPath("models\\maps\\white.tga"), FileManager::getRootDir() + "models\\maps\\white.tga");
-    EXPECT_EQ(SplitFileName("models\\maps/white.tga").name, "white");
-    EXPECT_EQ(SplitFileName("models\\maps/white.tga").extension, ".tga");
-    EXPECT_EQ(SplitFileName("readme").extension, "");
-}
-
-TEST(Arithmetic, PowersOfTwoAnglesAndRectangles)
-{
-    const std::pair<std::uint32_t, std::uint32_t> powers[] = {{0, 1},     {1, 1},     {2, 2},     {3, 4},
-                                                              {255, 256}, {256, 256}, {257, 512}, {5000, 8192}};
-    for (const auto& [n, power] : powers)
-        EXPECT_EQ(NextPowerOfTwo(n), power) << n;
-    EXPECT_EQ(CountBits(0xF00F0001), 9U);
-    EXPECT_NEAR(WrapAngle(-1.0F), 6.2831855F - 1.0F, 1e-5F);
-    EXPECT_NEAR(WrapAngle(6.2831855F), 0.0F, 1e-5F);
-
-    const EdgeRect a{0, 0, 10, 10};
-    EXPECT_FALSE(RectsIntersect(a, {10, 0, 20, 10})) << "touching is not intersecting";
-    EXPECT_TRUE(RectsIntersect(a, {5, 5, 20, 20}));
-    EXPECT_EQ(IntersectRects(a, {5, -5, 20, 8}), (EdgeRect{5, 0, 10, 8}));
-}
-
-TEST(ArtIds, RemapsAndPairs)
-{
-    const std::tuple<std::uint32_t, std::uint32_t, bool> remaps[] = {
-        {171, 6042, true}, {310, 6039, true}, {312, 312, false}, {16371, 6042, true}, {16368, 6039, true}};
-    for (const auto& [from, to, remapped] : remaps) {
-        std::uint32_t id = from;
-        EXPECT_EQ(RemapArtId(id), remapped) << from;
-        EXPECT_EQ(id, to) << from;
-    }
-    EXPECT_TRUE(IsArtIdInSpecialRange(6038));
-    EXPECT_FALSE(IsArtIdInSpecialRange(6067));
-
-    const std::tuple<std::uint32_t, int, std::uint32_t, std::uint32_t> pairs[] = {
-        {468, 38, 2501, 2501}, {468, 3, 2500, 2500}, {468, 4, 468, 0}, {500, 0, 500, 0}, {1759, 39, 3505, 3505}};
-    for (const auto& [id, action, result, stored] : pairs) {
-        PairedArtRecord record{1234};
-        EXPECT_EQ(LookupPairedArtId(record, id, action), result);
-        EXPECT_EQ(record.pairedId, stored);
-    }
 }
 
 TEST(SurfacePixels, BmpFileSizesAndSavedTexture)
@@ -229,17 +164,3 @@ TEST(MappedFiles, ReadsStayInsideTheMappedFile)
 }
 
 } // namespace
-
-TEST(ClientRandom, ZeroRangesDrawNothingAndTheTableRepeatsEvery256)
-{
-    SeedClientRandom(1234);
-    const std::int32_t first = RandomNext();
-    SeedClientRandom(1234);
-    EXPECT_EQ(RandomBelow(0), 0);
-    EXPECT_EQ(RandomNext(), first) << "a range of 0 drew nothing";
-    for (std::uint32_t index = 0; index < 256; ++index) {
-        EXPECT_LE(RandomTableBelow(index, 100), 31);
-        EXPECT_EQ(RandomTableBelow(index + 256, 7), RandomTableBelow(index, 7));
-    }
-    EXPECT_EQ(RandomTableBelow(5, 0), 0);
-}

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client3d/device/client_paths.h"
+#include "data/client_paths.h"
 #include "support3d/device_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "client3d/device/client_random.h"
+#include "client3d/scene/client_random.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/scene_view.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client3d/device/client_paths.h"
+#include "data/client_paths.h"
 #include "particle_host.h"
 #include "sample_data/formats/particle_files.h"
 #include "support/files/temp_folder.h"

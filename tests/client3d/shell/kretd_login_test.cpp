@@ -6,7 +6,6 @@
 
 #include "base/text.h"
 #include "chat/input_line.h"
-#include "client3d/device/client_paths.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/effects_3d.h"
@@ -40,6 +39,7 @@
 #include "client3d/windows/login/shard_selection.h"
 #include "client3d/windows/mahjong/mahjong_board.h"
 #include "client3d/windows/server/generic_gump.h"
+#include "data/client_paths.h"
 #include "data/cliloc.h"
 #include "data/enabled_features.h"
 #include "data/journal.h"

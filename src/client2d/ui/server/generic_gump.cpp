@@ -8,10 +8,10 @@
 #include "client2d/ui/server_gump_positions.h"
 #include "client2d/ui/tooltip_text.h"
 #include "data/cliloc.h"
-#include "net/session_state.h"
 #include "pixels/unicode_text.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "world/server_gump.h"
 
 namespace {
 
@@ -19,27 +19,12 @@ using Kind = GenericGumpElement::Kind;
 
 constexpr int kTextFont = 1;
 
-struct VirtueRow {
-    GumpArtId art;
-    std::array<int, 3> levelHues;
-};
-
-constexpr VirtueRow kVirtues[] = {
-    {108, {1153, 2403, 2405}}, {110, {1546, 1551, 42}}, {105, {2212, 2215, 52}}, {111, {2405, 2301, 1152}},
-    {112, {234, 2117, 32}},    {107, {17, 617, 317}},   {109, {2209, 2211, 66}}, {106, {1347, 1351, 97}},
-};
-constexpr MessageId kFirstVirtueName = 1051000;
 constexpr Point kVirtueLabelCentre{155, 165};
 
 CUnicodeString GetVirtueName(const GenericGumpElement& virtue)
 {
-    const auto* row = std::ranges::find(kVirtues, virtue.art, &VirtueRow::art);
-    if (row == std::end(kVirtues))
-        return u"INVALID";
-    const auto* hue = std::ranges::find(row->levelHues, virtue.hue);
-    const auto level = hue == row->levelHues.end() ? 0 : hue - row->levelHues.begin() + 1;
-    return u" " +
-           GetClilocString(static_cast<MessageId>(kFirstVirtueName + (row - kVirtues) + std::ssize(kVirtues) * level));
+    const std::optional<MessageId> message = GetVirtueMessage(virtue.art, virtue.hue);
+    return message ? u" " + GetClilocString(*message) : u"INVALID";
 }
 
 /// Calls `visit(element, shown)` for every element below `group`, each before its own children.
@@ -101,16 +86,14 @@ void CGenericGump::Paint(Surface canvas)
 
 void CGenericGump::SendReply(int button) const
 {
-    if (serial_ == 0)
-        return;
-    GumpReply reply{serial_, gumpId_, button};
+    ServerGumpAnswer answer(serial_, gumpId_);
     ForEachElement(root_, [&](const Element& element, bool) {
         if (element.kind == Kind::TextEntry)
-            reply.entries.push_back({element.id, element.text});
-        else if ((element.kind == Kind::CheckBox || element.kind == Kind::Radio) && element.on)
-            reply.switches.push_back(element.id);
+            answer.AddEntry(element.id, element.text);
+        else if (element.kind == Kind::CheckBox || element.kind == Kind::Radio)
+            answer.AddSwitch(element.id, element.on);
     });
-    SendPacket(BuildGumpReplyPacket(reply));
+    answer.Send(button);
 }
 
 void CGenericGump::ReplyAndClose(int button)
@@ -278,7 +261,7 @@ void CGenericGump::ClickVirtue(Element& virtue)
     const std::optional<Ticks> before = std::exchange(virtue.clickedAt, GetTimeMs());
     if (!before || GetTimeMs() - *before > kDoubleClickTime)
         return;
-    SendPacket(BuildVirtueReplyPacket(GetPlayerSerial(), virtue.art));
+    SendVirtueReply(virtue.art);
     virtue.clickedAt.reset();
 }
 

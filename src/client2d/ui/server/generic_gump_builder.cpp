@@ -5,6 +5,7 @@
 #include "data/cliloc.h"
 #include "pixels/art.h"
 #include "pixels/unicode_text.h"
+#include "world/server_gump.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr std::int64_t kPixelsPerCharacter = 64; ///< A text costs time and memo
 constexpr GumpArtId kMaxFrameArt = 1 << 24;
 
 constexpr int kOutlineRoom = 2;
-constexpr std::size_t kDefaultEntryLimit = 1024;
+constexpr int kDefaultEntryLimit = 1024;
 constexpr Pixel kLightHtmlText = 0x7BDE;
 
 Point Bounded(int x, int y)
@@ -68,21 +69,22 @@ Element MakeItemPicture(const LayoutCommand& command)
 
 Element MakeSwitch(Kind kind, const LayoutCommand& command)
 {
+    const GumpSwitch read = ReadGumpSwitch(command);
     Element element = WithArt(kind, command);
-    element.on = command.numbers[4] != 0;
-    element.id = command.numbers[5];
+    element.on = read.on;
+    element.id = read.id;
     return element;
 }
 
 Element MakeButton(const LayoutCommand& command)
 {
-    const auto& n = command.numbers;
+    const GumpButton read = ReadGumpButton(command);
     Element button = WithArt(Kind::Button, command);
-    button.replies = n[4] != 0;
-    button.targetPage = n[5];
-    button.id = n[6];
-    if (command.keyword == LayoutKeyword::ButtonTileArt)
-        button.item = {n[7], n[8], Bounded(n[9], n[10])};
+    button.replies = read.replies;
+    button.targetPage = read.page;
+    button.id = read.replyId;
+    if (read.item)
+        button.item = {read.item->graphic, read.item->hue, Bounded(read.item->at.x, read.item->at.y)};
     return button;
 }
 
@@ -171,10 +173,10 @@ std::optional<Element> GenericGumpBuilder::MakeElement(const LayoutCommand& comm
         return MakeText(Kind::CroppedText, GivenArea(command, kOutlineRoom), n[4], n[5]);
     case LayoutKeyword::TextEntry:
     case LayoutKeyword::TextEntryLimited: {
-        Element entry = MakeText(Kind::TextEntry, GivenArea(command, kOutlineRoom), n[4], n[6]);
-        entry.id = n[5];
-        entry.maxLength = command.keyword == LayoutKeyword::TextEntry ? kDefaultEntryLimit
-                                                                      : static_cast<std::size_t>(std::max(n[7], 0));
+        const GumpEntry read = ReadGumpEntry(command);
+        Element entry = MakeText(Kind::TextEntry, GivenArea(command, kOutlineRoom), read.hue, read.line);
+        entry.id = read.id;
+        entry.maxLength = static_cast<std::size_t>(std::max(read.limit.value_or(kDefaultEntryLimit), 0));
         return entry;
     }
     case LayoutKeyword::Radio:

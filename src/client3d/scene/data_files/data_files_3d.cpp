@@ -5,7 +5,7 @@
 
 #include "base/report.h"
 #include "base/text.h"
-#include "client3d/device/client_paths.h"
+#include "data/client_paths.h"
 #include "data/data_file_table.h"
 #include "data/file_manager.h"
 #include "data/mapped_data_files.h"

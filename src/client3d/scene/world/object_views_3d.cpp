@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-#include "client3d/device/art_ids.h"
+#include "client3d/scene/art_ids.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
 #include "client3d/scene/scene_view.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "client3d/device/client_paths.h"
 #include "client3d/device/image_files.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
@@ -11,6 +10,7 @@
 #include "client3d/scene/world/mobile_actions_3d.h"
 #include "client3d/scene/world/object_views_3d.h"
 #include "client3d/scene/world/world_traits_3d.h"
+#include "data/client_paths.h"
 #include "data/mob_types.h"
 #include "data/tile_data.h"
 #include "session/macros/macro.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "base/text.h"
-#include "client3d/device/client_random.h"
 #include "client3d/device/surface_pixels.h"
 #include "client3d/device/texel_formats.h"
+#include "client3d/scene/client_random.h"
 #include "data/hues.h"
 #include "data/records.h"
 #include "data/tile_data.h"

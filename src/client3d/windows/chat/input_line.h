@@ -8,7 +8,7 @@
 
 struct InterfaceRegistry;
 
-class CInputGump : public CTextArea {
+class CInputGump : public CTextArea, public ElementKind::SpeechLine {
 public:
     static constexpr int kMaxLength = 100;
 

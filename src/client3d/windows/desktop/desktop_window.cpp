@@ -61,6 +61,11 @@ void StoreGumpDesktopState3D(const CElement& window)
         owner->storeState(*record);
 }
 
+void RegisterDesktopWindows(InterfaceRegistry& registry)
+{
+    registry.closedByPlayer = StoreGumpDesktopState3D;
+}
+
 std::optional<DesktopRecord> RestoreGumpDesktopState3D(CInterfaceGump& window)
 {
     KretdDesktopWindows* owner = DesktopOwner();

@@ -15,6 +15,7 @@
 
 class CElement;
 class CInterfaceGump;
+struct InterfaceRegistry;
 
 class KretdDesktopWindow {
 public:
@@ -40,6 +41,9 @@ void StoreGumpDesktopState3D(const CElement& window);
 /// The state that the window now has, with the page kept for a book, which the book turns to itself; nothing for a
 /// window that is not kept.
 std::optional<DesktopRecord> RestoreGumpDesktopState3D(CInterfaceGump& window);
+
+/// What the desktop family does for every window, into the registry: it keeps the place of one that the player closes.
+void RegisterDesktopWindows(InterfaceRegistry& registry);
 
 class KretdDesktopWindows final : public DesktopUi {
 public:

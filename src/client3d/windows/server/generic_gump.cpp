@@ -7,11 +7,10 @@
 #include "client3d/ui/text_elements.h"
 #include "data/cliloc.h"
 #include "data/hues.h"
-#include "net/packet_buffer.h"
-#include "net/session_state.h"
 #include "pixels/art.h"
 #include "pixels/gump_art.h"
 #include "pixels/unicode_text.h"
+#include "world/server_gump.h"
 
 namespace {
 
@@ -33,8 +32,6 @@ constexpr std::uint32_t kTextFlags = TextFlag::kPlainText | TextFlag::kSingleLin
 constexpr std::uint32_t kEntryFlags = TextFlag::kEditable | TextFlag::kPlainText;
 constexpr GumpArtId kSwitchExtraArt = 2;
 
-constexpr MessageId kFirstVirtueMessage = 1051000;
-constexpr int kVirtueStepPerHue = 8;
 constexpr HueId kVirtueHoverHue = 353;
 constexpr Point kVirtuePopupCentre{155, 165};
 constexpr int kVirtuePopupPadding = 15;
@@ -42,15 +39,6 @@ constexpr Pixel kVirtuePopupFill = 0x8000;
 constexpr Pixel kVirtuePopupBorder = 0xFFC0;
 constexpr std::size_t kVirtuePopupColourEntry = 26;
 constexpr float kVirtuePopupOpacity = 0.5F;
-
-struct VirtueRow {
-    GumpArtId art;
-    std::array<HueId, 3> hues;
-};
-constexpr VirtueRow kVirtues[] = {
-    {108, {1153, 2403, 2405}}, {110, {1546, 1551, 42}}, {105, {2212, 2215, 52}}, {111, {2405, 2301, 1152}},
-    {112, {234, 2117, 32}},    {107, {17, 617, 317}},   {109, {2209, 2211, 66}}, {106, {1347, 1351, 97}},
-};
 
 /// A layout's hue h names entry h of the table, which is hue h + 1; one beyond the table gives the first.
 Pixel LayoutHueColour(int hue, std::size_t entry)
@@ -105,6 +93,91 @@ void ForEachSwitchOrEntry(const CInterfaceGenericGump& gump, Each each)
         if (const CElement* shown = gump.Page(page))
             for (const CElement* child = shown->LastChild(); child != nullptr; child = child->PreviousSibling())
                 each(*child);
+}
+
+bool IsPageDrawing(LayoutKeyword keyword)
+{
+    return keyword == LayoutKeyword::ResizePic || keyword == LayoutKeyword::CheckerTrans ||
+           keyword == LayoutKeyword::GumpPicTiled;
+}
+
+void DrawFrame(CElement& page, const LayoutCommand& command)
+{
+    const auto& n = command.numbers;
+    int frame[9];
+    for (int piece = 0; piece < 9; ++piece)
+        frame[piece] = n[2] + piece;
+    page.DrawSizableBackground(n[0], n[1], ClampSide(n[3]), ClampSide(n[4]), frame, true, 0, 0);
+}
+
+void ClearCheckers(CElement& page, const LayoutCommand& command)
+{
+    const auto& n = command.numbers;
+    const Surface pixels = page.Pixels();
+    const Rect area = Rect::At({n[0], n[1]}, {ClampSide(n[2]), ClampSide(n[3])}).Intersect(pixels.Clip());
+    for (int row = area.top; row < area.bottom; ++row)
+        for (int column = area.left; column < area.right; ++column)
+            if ((row - n[1] + column - n[0]) % 2 == 0)
+                *pixels.Address({column, row}) &= 0x7FFF;
+    page.Invalidate();
+}
+
+void DrawTiled(CElement& page, const LayoutCommand& command)
+{
+    const auto& n = command.numbers;
+    const Rect area = Rect::At({n[0], n[1]}, {ClampSide(n[2]), ClampSide(n[3])});
+    const Size tile = GetGumpArtSize(n[4]);
+    if (tile.width > 0 && tile.height > 0)
+        for (int row = area.top; row < area.bottom; row += tile.height)
+            for (int column = area.left; column < area.right; column += tile.width)
+                DrawGumpArtClipped(page.Pixels(), area, {column, row}, n[4]);
+    page.Invalidate();
+}
+
+CElement* MakeEntry(const GumpEntry& read, std::span<const CUnicodeString> lines)
+{
+    const std::uint32_t flags = read.limit ? kEntryFlags | TextFlag::kEnterSubmits : kEntryFlags;
+    auto* entry = new CTextArea(GenericId::kEntry, read.at.x, read.at.y, ClampSide(read.size.width),
+                                ClampSide(read.size.height), LayoutHueColour(read.hue, kEntryColourEntry), flags);
+    entry->SetText(LineOf(lines, read.line));
+    constexpr int kLongest = static_cast<int>(kMaxGumpEntryLength);
+    entry->SetMaxLength(read.limit ? std::clamp(*read.limit, 0, kLongest) : kLongest);
+    entry->SetName(Decimal(read.id));
+    if (Interface().keyboardFocus == Interface().defaultKeyboardFocus)
+        SetKeyboardFocus(entry);
+    return entry;
+}
+
+CElement* MakeRadio(const GumpSwitch& read, int group)
+{
+    const std::array<GumpArtId, 8> looks{read.offArt, read.onArt, read.offArt, read.onArt,
+                                         read.offArt, read.onArt, 0,           kSwitchExtraArt};
+    return new CRadioGeneric(GenericId::kRadio, group, read.id, read.at.x, read.at.y, read.on, looks, nullptr, u"",
+                             std::nullopt);
+}
+
+CElement* MakeCheckBox(const GumpSwitch& read)
+{
+    const std::array<GumpArtId, 6> looks{read.offArt, read.onArt, read.offArt, read.onArt, read.offArt, read.onArt};
+    auto* box = new CToggle(GenericId::kCheckBox, read.at.x, read.at.y, read.on ? 1 : 0, looks, 0, kSwitchExtraArt,
+                            nullptr, u"", std::nullopt);
+    box->SetName(Decimal(read.id));
+    return box;
+}
+
+/// None for a button that neither answers nor turns a page.
+CElement* MakeButton(const GumpButton& read)
+{
+    if (!read.replies && read.page == 0)
+        return nullptr;
+    const int kind = read.replies ? GenericId::kReplyButton : GenericId::kPageButton;
+    const Point at = read.at;
+    CGenericButton* button =
+        read.item ? new CGenericTileButton(kind, at.x, at.y, read.art, read.pressedArt, read.item->graphic,
+                                           static_cast<HueId>(read.item->hue), read.item->at)
+                  : new CGenericButton(kind, at.x, at.y, read.art, read.pressedArt);
+    button->SetName(Decimal(read.replies ? read.replyId : read.page));
+    return button;
 }
 
 } // namespace
@@ -270,21 +343,12 @@ VirtueGumpItem::VirtueGumpItem(int atX, int atY, GumpArtId picture, HueId pictur
 
 std::optional<MessageId> VirtueGumpItem::GetVirtueMessage() const
 {
-    for (std::size_t row = 0; row < std::size(kVirtues); ++row) {
-        if (kVirtues[row].art != artId)
-            continue;
-        MessageId number = kFirstVirtueMessage + static_cast<MessageId>(row);
-        for (std::size_t step = 0; step < kVirtues[row].hues.size(); ++step)
-            if (ownHue == kVirtues[row].hues[step])
-                number += static_cast<MessageId>(kVirtueStepPerHue * (step + 1));
-        return number;
-    }
-    return std::nullopt;
+    return ::GetVirtueMessage(artId, ownHue);
 }
 
 void VirtueGumpItem::OnLeftClick(int /*px*/, int /*py*/)
 {
-    SendPacket(BuildVirtueReplyPacket(GetPlayerSerial(), artId));
+    SendVirtueReply(artId);
 }
 
 void VirtueGumpItem::OnMouseEnter()
@@ -431,143 +495,127 @@ void CInterfaceGenericGump::Parse(const std::vector<LayoutCommand>& commands, st
 
 void CInterfaceGenericGump::Add(const LayoutCommand& command, std::span<const CUnicodeString> lines)
 {
-    const auto& n = command.numbers;
-    CElement* made = nullptr;
-    switch (command.keyword) {
-    case LayoutKeyword::Page:
-        parsePage_ = n[0];
+    if (ApplySetting(command) || DrawOnPage(command) || AddHtmlCommand(command, lines))
         return;
-    case LayoutKeyword::NoDispose:
-        closable = false;
-        return;
-    case LayoutKeyword::NoMove:
-        props.flags |= GumpProperties::kLocked;
-        return;
-    case LayoutKeyword::NoClose:
-        props.flags |= GumpProperties::kNoClose;
-        return;
-    case LayoutKeyword::Group:
-        radioGroup_ = n[0];
-        return;
-    case LayoutKeyword::GumpPic:
-        AddGumpPic(command);
-        return;
-    case LayoutKeyword::TilePic:
-    case LayoutKeyword::TilePicHue:
-        made = new CGenericTilePic(n[0], n[1], n[2], static_cast<HueId>(n[3]));
-        break;
-    case LayoutKeyword::Text:
-    case LayoutKeyword::CroppedText: {
-        const bool cropped = command.keyword == LayoutKeyword::CroppedText;
-        const int hue = cropped ? n[4] : n[2];
-        const Size size = cropped ? Size{n[2], n[3]} : Size{width - n[0], kTextHeight};
-        auto* label = new CTextArea(GenericId::kOther, n[0], n[1], ClampSide(size.width), ClampSide(size.height),
-                                    LayoutHueColour(hue, kTextColourEntry), cropped ? 0 : kTextFlags);
-        label->SetText(LineOf(lines, cropped ? n[5] : n[3]));
-        if (hue != kPlainHueValue)
-            label->SetOutlineColor(kTextOutline);
-        made = label;
-        break;
-    }
-    case LayoutKeyword::TextEntry:
-    case LayoutKeyword::TextEntryLimited: {
-        const bool limited = command.keyword == LayoutKeyword::TextEntryLimited;
-        const std::uint32_t flags = limited ? kEntryFlags | TextFlag::kEnterSubmits : kEntryFlags;
-        auto* entry = new CTextArea(GenericId::kEntry, n[0], n[1], ClampSide(n[2]), ClampSide(n[3]),
-                                    LayoutHueColour(n[4], kEntryColourEntry), flags);
-        entry->SetText(LineOf(lines, n[6]));
-        entry->SetMaxLength(limited ? std::clamp(n[7], 0, static_cast<int>(kMaxGumpEntryLength))
-                                    : static_cast<int>(kMaxGumpEntryLength));
-        entry->SetName(Decimal(n[5]));
-        if (Interface().keyboardFocus == Interface().defaultKeyboardFocus)
-            SetKeyboardFocus(entry);
-        made = entry;
-        break;
-    }
-    case LayoutKeyword::Radio: {
-        const std::array<GumpArtId, 8> looks{n[2], n[3], n[2], n[3], n[2], n[3], 0, kSwitchExtraArt};
-        made = new CRadioGeneric(GenericId::kRadio, radioGroup_, n[5], n[0], n[1], n[4] != 0, looks, nullptr, u"",
-                                 std::nullopt);
-        break;
-    }
-    case LayoutKeyword::CheckBox: {
-        const std::array<GumpArtId, 6> looks{n[2], n[3], n[2], n[3], n[2], n[3]};
-        auto* box = new CToggle(GenericId::kCheckBox, n[0], n[1], n[4] != 0 ? 1 : 0, looks, 0, kSwitchExtraArt, nullptr,
-                                u"", std::nullopt);
-        box->SetName(Decimal(n[5]));
-        made = box;
-        break;
-    }
-    case LayoutKeyword::Button:
-    case LayoutKeyword::ButtonTileArt: {
-        const bool replies = n[4] != 0;
-        if (!replies && n[5] == 0)
-            return;
-        const int kind = replies ? GenericId::kReplyButton : GenericId::kPageButton;
-        CGenericButton* button =
-            command.keyword == LayoutKeyword::Button
-                ? new CGenericButton(kind, n[0], n[1], n[2], n[3])
-                : new CGenericTileButton(kind, n[0], n[1], n[2], n[3], n[7], static_cast<HueId>(n[8]), {n[9], n[10]});
-        button->SetName(Decimal(replies ? n[6] : n[5]));
-        made = button;
-        break;
-    }
-    case LayoutKeyword::ResizePic:
-        if (CElement* shown = DrawingPage()) {
-            int frame[9];
-            for (int piece = 0; piece < 9; ++piece)
-                frame[piece] = n[2] + piece;
-            shown->DrawSizableBackground(n[0], n[1], ClampSide(n[3]), ClampSide(n[4]), frame, true, 0, 0);
-        }
-        return;
-    case LayoutKeyword::HtmlGump:
-        AddHtml(command, n[5], n[6], kHtmlColour, LineOf(lines, n[4]));
-        return;
-    case LayoutKeyword::XmfHtmlGump:
-        AddHtml(command, n[5], n[6], kHtmlColour, GetClilocString(static_cast<MessageId>(n[4])));
-        return;
-    case LayoutKeyword::XmfHtmlGumpColor:
-        AddHtml(command, n[5], n[6], n[7], GetClilocString(static_cast<MessageId>(n[4])));
-        return;
-    case LayoutKeyword::XmfHtmlTok: {
-        AddHtml(command, n[4], n[5], n[6], GetFormattedCliloc(static_cast<MessageId>(n[7]), command.messageArguments));
-        return;
-    }
-    case LayoutKeyword::CheckerTrans:
-        if (CElement* shown = DrawingPage()) {
-            const Surface pixels = shown->Pixels();
-            const Rect area = Rect::At({n[0], n[1]}, {ClampSide(n[2]), ClampSide(n[3])}).Intersect(pixels.Clip());
-            for (int row = area.top; row < area.bottom; ++row)
-                for (int column = area.left; column < area.right; ++column)
-                    if ((row - n[1] + column - n[0]) % 2 == 0)
-                        *pixels.Address({column, row}) &= 0x7FFF;
-            shown->Invalidate();
-        }
-        return;
-    case LayoutKeyword::GumpPicTiled:
-        if (CElement* shown = DrawingPage()) {
-            const Rect area = Rect::At({n[0], n[1]}, {ClampSide(n[2]), ClampSide(n[3])});
-            const Size tile = GetGumpArtSize(n[4]);
-            if (tile.width > 0 && tile.height > 0)
-                for (int row = area.top; row < area.bottom; row += tile.height)
-                    for (int column = area.left; column < area.right; column += tile.width)
-                        DrawGumpArtClipped(shown->Pixels(), area, {column, row}, n[4]);
-            shown->Invalidate();
-        }
-        return;
-    case LayoutKeyword::Tooltip:
-        AddTooltip(command);
-        return;
-    case LayoutKeyword::MasterGump:
-        positionKey = n[0];
-        return;
-    case LayoutKeyword::EndGroup:
-        return;
-    }
-    if (made != nullptr) {
+    if (command.keyword == LayoutKeyword::GumpPic)
+        return AddGumpPic(command);
+    if (command.keyword == LayoutKeyword::Tooltip)
+        return AddTooltip(command);
+    if (CElement* made = MakeElement(command, lines)) {
         AttachToPage(made, parsePage_);
         last_ = made;
     }
+}
+
+bool CInterfaceGenericGump::ApplySetting(const LayoutCommand& command)
+{
+    const int number = command.numbers[0];
+    switch (command.keyword) {
+    case LayoutKeyword::Page:
+        parsePage_ = number;
+        return true;
+    case LayoutKeyword::NoDispose:
+        closable = false;
+        return true;
+    case LayoutKeyword::NoMove:
+        props.flags |= GumpProperties::kLocked;
+        return true;
+    case LayoutKeyword::NoClose:
+        props.flags |= GumpProperties::kNoClose;
+        return true;
+    case LayoutKeyword::Group:
+        radioGroup_ = number;
+        return true;
+    case LayoutKeyword::MasterGump:
+        positionKey = number;
+        return true;
+    case LayoutKeyword::EndGroup:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CInterfaceGenericGump::DrawOnPage(const LayoutCommand& command) const
+{
+    const auto draw = [&command](CElement& page) {
+        switch (command.keyword) {
+        case LayoutKeyword::ResizePic:
+            DrawFrame(page, command);
+            return;
+        case LayoutKeyword::CheckerTrans:
+            ClearCheckers(page, command);
+            return;
+        default:
+            DrawTiled(page, command);
+            return;
+        }
+    };
+    if (!IsPageDrawing(command.keyword))
+        return false;
+    if (CElement* shown = DrawingPage())
+        draw(*shown);
+    return true;
+}
+
+bool CInterfaceGenericGump::AddHtmlCommand(const LayoutCommand& command, std::span<const CUnicodeString> lines)
+{
+    const auto& n = command.numbers;
+    switch (command.keyword) {
+    case LayoutKeyword::HtmlGump:
+        AddHtml(command, n[5], n[6], kHtmlColour, LineOf(lines, n[4]));
+        return true;
+    case LayoutKeyword::XmfHtmlGump:
+        AddHtml(command, n[5], n[6], kHtmlColour, GetClilocString(static_cast<MessageId>(n[4])));
+        return true;
+    case LayoutKeyword::XmfHtmlGumpColor:
+        AddHtml(command, n[5], n[6], n[7], GetClilocString(static_cast<MessageId>(n[4])));
+        return true;
+    case LayoutKeyword::XmfHtmlTok:
+        AddHtml(command, n[4], n[5], n[6], GetFormattedCliloc(static_cast<MessageId>(n[7]), command.messageArguments));
+        return true;
+    default:
+        return false;
+    }
+}
+
+CElement* CInterfaceGenericGump::MakeElement(const LayoutCommand& command, std::span<const CUnicodeString> lines) const
+{
+    const auto& n = command.numbers;
+    switch (command.keyword) {
+    case LayoutKeyword::TilePic:
+    case LayoutKeyword::TilePicHue:
+        return new CGenericTilePic(n[0], n[1], n[2], static_cast<HueId>(n[3]));
+    case LayoutKeyword::Text:
+    case LayoutKeyword::CroppedText:
+        return MakeText(command, lines);
+    case LayoutKeyword::TextEntry:
+    case LayoutKeyword::TextEntryLimited:
+        return MakeEntry(ReadGumpEntry(command), lines);
+    case LayoutKeyword::Radio:
+        return MakeRadio(ReadGumpSwitch(command), radioGroup_);
+    case LayoutKeyword::CheckBox:
+        return MakeCheckBox(ReadGumpSwitch(command));
+    case LayoutKeyword::Button:
+    case LayoutKeyword::ButtonTileArt:
+        return MakeButton(ReadGumpButton(command));
+    default:
+        return nullptr;
+    }
+}
+
+CElement* CInterfaceGenericGump::MakeText(const LayoutCommand& command, std::span<const CUnicodeString> lines) const
+{
+    const auto& n = command.numbers;
+    const bool cropped = command.keyword == LayoutKeyword::CroppedText;
+    const int hue = cropped ? n[4] : n[2];
+    const Size size = cropped ? Size{n[2], n[3]} : Size{width - n[0], kTextHeight};
+    auto* label = new CTextArea(GenericId::kOther, n[0], n[1], ClampSide(size.width), ClampSide(size.height),
+                                LayoutHueColour(hue, kTextColourEntry), cropped ? 0 : kTextFlags);
+    label->SetText(LineOf(lines, cropped ? n[5] : n[3]));
+    if (hue != kPlainHueValue)
+        label->SetOutlineColor(kTextOutline);
+    return label;
 }
 
 void CInterfaceGenericGump::AddGumpPic(const LayoutCommand& command)
@@ -630,27 +678,26 @@ void CInterfaceGenericGump::AddTooltip(const LayoutCommand& command)
 
 void CInterfaceGenericGump::WriteReply(int button) const
 {
-    GumpReply reply{.serial = serial, .gumpId = gumpId, .button = button, .switches = {}, .entries = {}};
-    ForEachSwitchOrEntry(*this, [&reply](const CElement& child) {
-        if (child.Is<CToggleBase>() && child.GetValue() == child.GetMax())
-            reply.switches.push_back(UniStrToIntAfterSpaces(child.name));
-        if (const auto* radio = child.As<CRadioBase>(); radio != nullptr && radio->IsSelected())
-            reply.switches.push_back(radio->radioValue);
+    ServerGumpAnswer answer(serial, gumpId);
+    ForEachSwitchOrEntry(*this, [&answer](const CElement& child) {
+        if (child.Is<CToggleBase>())
+            answer.AddSwitch(UniStrToIntAfterSpaces(child.name), child.GetValue() == child.GetMax());
+        if (const auto* radio = child.As<CRadioBase>())
+            answer.AddSwitch(radio->radioValue, radio->IsSelected());
     });
-    ForEachSwitchOrEntry(*this, [&reply](const CElement& child) {
+    ForEachSwitchOrEntry(*this, [&answer](const CElement& child) {
         const auto* entry = child.As<CTextArea>();
         if (entry != nullptr && (entry->textFlags & TextFlag::kEditable) != 0)
-            reply.entries.push_back({UniStrToIntAfterSpaces(entry->name), entry->PlainText()});
+            answer.AddEntry(UniStrToIntAfterSpaces(entry->name), entry->PlainText());
     });
-    SendPacket(BuildGumpReplyPacket(reply));
+    answer.Send(button);
 }
 
 bool CInterfaceGenericGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     const bool completed = sender != nullptr && message.value == message.max && message.max != 0;
     if (completed && sender->id == GenericId::kReplyButton) {
-        if (serial != 0)
-            WriteReply(UniStrToIntAfterSpaces(sender->name));
+        WriteReply(UniStrToIntAfterSpaces(sender->name));
         CloseElement(this);
         return true;
     }
@@ -678,7 +725,7 @@ bool CInterfaceGenericGump::OnRightClick(int px, int py)
 {
     if (Parent() == nullptr && (props.flags & (GumpProperties::kNoClose | GumpProperties::kKeepOpen)) != 0)
         return false;
-    if (Parent() == nullptr && serial != 0)
+    if (Parent() == nullptr)
         WriteReply(0);
     return CInterfaceGump::OnRightClick(px, py);
 }
@@ -692,8 +739,7 @@ void CInterfaceGenericGump::MoveBy(int dx, int dy)
 
 void CInterfaceGenericGump::GiveWayToNewer()
 {
-    if (serial != 0)
-        WriteReply(0);
+    WriteReply(0);
     ReleaseBuffers();
     CloseElement(this);
 }

@@ -108,6 +108,7 @@ public:
     void GiveWayToNewer();
     /// To the page when it exists, else to the window itself.
     void AttachToPage(CElement* element, int page);
+    /// Sends nothing for a window of serial 0.
     void WriteReply(int button) const;
 
     CElement* Page(int page) const;
@@ -123,6 +124,13 @@ private:
     void BuildPages(const std::vector<LayoutCommand>& commands);
     void Parse(const std::vector<LayoutCommand>& commands, std::span<const CUnicodeString> lines);
     void Add(const LayoutCommand& command, std::span<const CUnicodeString> lines);
+    /// False for a command that is not of its kind.
+    bool ApplySetting(const LayoutCommand& command);
+    bool DrawOnPage(const LayoutCommand& command) const;
+    bool AddHtmlCommand(const LayoutCommand& command, std::span<const CUnicodeString> lines);
+    /// Null for a command that makes no element of its own.
+    CElement* MakeElement(const LayoutCommand& command, std::span<const CUnicodeString> lines) const;
+    CElement* MakeText(const LayoutCommand& command, std::span<const CUnicodeString> lines) const;
     void AddGumpPic(const LayoutCommand& command);
     void AddHtml(const LayoutCommand& command, int background, int scrollBar, int colour, std::u16string_view words);
     void AddTooltip(const LayoutCommand& command);

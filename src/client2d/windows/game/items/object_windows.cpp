@@ -96,12 +96,12 @@ void ObjectWindows::OpenContainer(Serial container, ServerWindowId look)
 
 void ObjectWindows::OpenShop(Serial vendor)
 {
-    OpenNumberedWindow(vendor, kShopGumpArt);
+    OpenNumberedWindow(vendor, kShopWindow);
 }
 
 void ObjectWindows::OpenRadar(bool large)
 {
-    OpenNumberedWindow(0, large ? kLargeRadarGumpArt : kSmallRadarGumpArt);
+    OpenNumberedWindow(0, RadarWindow(large));
 }
 
 /// The server's numbers for windows are those of their gump art.

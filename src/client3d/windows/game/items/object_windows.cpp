@@ -24,10 +24,7 @@
 namespace {
 
 constexpr ServerWindowId kPaperdollWindow = 10;
-constexpr ServerWindowId kShopWindow = 48;
 constexpr ServerWindowId kAmountWindow = 49;
-constexpr ServerWindowId kSmallRadarWindow = 5010;
-constexpr ServerWindowId kLargeRadarWindow = 5011;
 constexpr ServerWindowId kAbilityBookWindow = 11010;
 
 const CInterfaceGump* AsGump(const CElement& element)
@@ -165,13 +162,8 @@ void KretdObjectWindows::OpenNumberedWindow(Serial owner, ServerWindowId window)
         if (owner != 0)
             OpenPaperdoll({.mobile = owner});
         return;
-    case kShopWindow:
-        return OpenShop(owner);
     case kAmountWindow:
         return OpenAmountPicker(owner);
-    case kSmallRadarWindow:
-    case kLargeRadarWindow:
-        return OpenRadar(window == kLargeRadarWindow);
     case kAbilityBookWindow:
         OpenWeaponAbilitiesBook();
         return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client3d/shell/window_families.h"
 #include "client3d/windows/game/hud/damage_numbers_3d.h"
 #include "client3d/windows/interface_gump.h"
 #include "pixels/pixels_module.h"
@@ -14,7 +15,7 @@ namespace {
 struct DamageNumbers : Town3D, testing::Test {
     DamageNumbers()
     {
-        RegisterInterfaceGumps(state.registry);
+        RegisterWindowFamilies(state.registry);
         state.display = &display;
         InitInterfaceManager();
         Frame();

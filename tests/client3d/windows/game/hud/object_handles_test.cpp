@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client3d/shell/window_families.h"
 #include "client3d/windows/game/hud/object_handles.h"
 #include "client3d/windows/game/items/item_family.h"
 #include "client3d/windows/interface_gump.h"
@@ -17,7 +18,7 @@ namespace {
 struct ObjectHandles : Town3D, testing::Test {
     ObjectHandles()
     {
-        RegisterInterfaceGumps(state.registry);
+        RegisterWindowFamilies(state.registry);
         RegisterItemGumps(state.registry);
         state.display = &display;
         InitInterfaceManager();

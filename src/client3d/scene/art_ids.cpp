@@ -1,4 +1,4 @@
-#include "client3d/device/art_ids.h"
+#include "client3d/scene/art_ids.h"
 
 namespace {
 

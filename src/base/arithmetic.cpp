@@ -1,4 +1,4 @@
-#include "client3d/device/arithmetic.h"
+#include "base/arithmetic.h"
 
 #include <array>
 #include <bit>
@@ -35,19 +35,4 @@ float WrapAngle(float radians)
     if (wrapped < 0)
         wrapped += kTwoPi;
     return wrapped;
-}
-
-bool RectsIntersect(const EdgeRect& a, const EdgeRect& b)
-{
-    return b.left < a.right && a.left < b.right && b.top < a.bottom && a.top < b.bottom;
-}
-
-EdgeRect IntersectRects(const EdgeRect& a, const EdgeRect& b)
-{
-    EdgeRect out;
-    out.left = b.left <= a.left && a.left < b.right ? a.left : b.left;
-    out.right = b.left < a.right && a.right <= b.right ? a.right : b.right;
-    out.top = b.top <= a.top && a.top < b.bottom ? a.top : b.top;
-    out.bottom = b.top < a.bottom && a.bottom <= b.bottom ? a.bottom : b.bottom;
-    return out;
 }

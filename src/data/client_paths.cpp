@@ -1,4 +1,4 @@
-#include "client3d/device/client_paths.h"
+#include "data/client_paths.h"
 
 #include <cctype>
 

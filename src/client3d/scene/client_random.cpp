@@ -1,4 +1,4 @@
-#include "client3d/device/client_random.h"
+#include "client3d/scene/client_random.h"
 
 #include <array>
 
