@@ -6,6 +6,7 @@
 
 #include "base/ids.h"
 #include "base/singleton.h"
+#include "base/ticks.h"
 
 struct TickClock : Singleton<TickClock> {
     Ticks tickTimeMs = 0;
@@ -21,10 +22,4 @@ inline Ticks GetTickTimeMs()
 inline std::int64_t GetTickTimeSeconds()
 {
     return TickClock::Get().tickTimeSeconds;
-}
-
-/// Right across the wrap of the counter too.
-constexpr Ticks GetElapsedTicks(Ticks later, Ticks earlier)
-{
-    return later - earlier;
 }

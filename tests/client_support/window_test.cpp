@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "client2d/ui/gump_input.h"
+#include "client2d/windows/game/view/world_hooks.h"
 #include "support/pixels/screenshot.h"
 
 namespace {
@@ -15,6 +16,7 @@ TestWindows::TestWindows(const std::string& dataFolder) : TestWorld(dataFolder)
 {
     InitLocalization("enu");
     gumps.manager.host.drawBackdrop = [](Surface screen) { screen.Fill(screen.Clip(), kBackdrop); };
+    ConnectGumpsToWorld();
 }
 
 void TestWindows::RunFrames(int count)

@@ -2,7 +2,7 @@
 
 #include "client2d/ui/gump_screen.h"
 #include "client2d/ui/html/html_view.h"
-#include "client2d/ui/server/generic_gump.h"
+#include "client2d/windows/server/generic_gump.h"
 #include "client_support/played_client.h"
 #include "client_support/window_test.h"
 #include "settings/help_settings.h"

@@ -13,6 +13,7 @@
 #include "client2d/windows/chat/speech_input_line.h"
 #include "client2d/windows/desktop/desktop_gumps.h"
 #include "client2d/windows/game/hud/item_prop_gump.h"
+#include "client2d/windows/game/view/world_hooks.h"
 #include "client2d/windows/login/credits_roll.h"
 #include "net/requests/world_requests.h"
 #include "net/session_state.h"
@@ -67,6 +68,7 @@ ClientShellUi::ClientShellUi()
     GumpHost& host = GumpManager::Get().host;
     host.drawBackdrop = DrawBackdrop;
     host.present = [](Surface) { MainWindow::Get().PresentBackBuffer(); };
+    ConnectGumpsToWorld();
     NameBars::Get().objectRect = GetObjectViewRect;
 }
 

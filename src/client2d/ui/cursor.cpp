@@ -1,11 +1,10 @@
 #include "client2d/ui/cursor.h"
 
-#include "net/session_state.h"
+#include "client2d/ui/gump_manager.h"
 #include "pixels/gump_art.h"
 #include "platform/input.h"
 #include "settings/game_window.h"
 #include "settings/world_view_settings.h"
-#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -89,7 +88,7 @@ void SetCursorType(int type)
     Cursor& cursor = Cursor::Get();
     // Kept outside the world, a busy request would stay on after entering it with nothing to pop it.
     if (type == kBusyCursor) {
-        if (IsInWorld())
+        if (IsWorldShown())
             cursor.busyCount = std::max(cursor.busyCount, 1);
     } else if (type >= 0 && type < kCursorTypeCount) {
         cursor.requestedType = type;
@@ -99,7 +98,7 @@ void SetCursorType(int type)
 int GetCursorType()
 {
     const Cursor& cursor = Cursor::Get();
-    if (!IsInWorld())
+    if (!IsWorldShown())
         return kPointerCursor;
     return cursor.busyCount > 0 ? kBusyCursor : cursor.requestedType;
 }
@@ -122,7 +121,7 @@ void PopBusyCursor()
 
 const CursorImage& GetCursorImage()
 {
-    const bool atWar = IsInWorld() && GetPlayer().warMode;
+    const bool atWar = IsAtWarInWorld();
     return (atWar ? Cursor::Get().war : Cursor::Get().peace)[GetShownType()];
 }
 

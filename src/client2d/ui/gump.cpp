@@ -4,7 +4,6 @@
 #include "client2d/ui/cursor.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/tooltip_text.h"
-#include "world/properties/item_props.h"
 
 namespace {
 
@@ -265,7 +264,7 @@ void CGump::OnMouseOver(Point)
 void CGump::OnMouseLeave()
 {
     SetCursorType(kGameCursor);
-    EndItemPropsHover();
+    Notify(GumpManager::Get().host.onMouseLeft);
 }
 
 void CGump::OnChar(char16_t code)

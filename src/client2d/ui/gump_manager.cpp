@@ -1,14 +1,12 @@
 #include "client2d/ui/gump_manager.h"
 
+#include "base/ticks.h"
 #include "client2d/ui/gump_registry.h"
 #include "client2d/ui/name_bars.h"
 #include "client2d/ui/object_gumps.h"
-#include "net/session_state.h"
-#include "net/tick_clock.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "settings/play_settings.h"
-#include "world/properties/item_props.h"
 
 namespace {
 
@@ -49,10 +47,21 @@ bool LetsThrough(const CGump& window, BarkHits barks)
 bool AreNameBarsWanted()
 {
     const KeyModifiers& held = Input::Get().modifiers;
-    return PlaySettings::Get().objectHandles && IsInWorld() && held.ctrl && held.shift;
+    return PlaySettings::Get().objectHandles && IsWorldShown() && held.ctrl && held.shift;
 }
 
 } // namespace
+
+bool IsWorldShown()
+{
+    const GumpManager* manager = GumpManager::Find();
+    return manager != nullptr && manager->host.inWorld && manager->host.inWorld();
+}
+
+bool IsAtWarInWorld()
+{
+    return IsWorldShown() && GumpManager::Get().host.atWar && GumpManager::Get().host.atWar();
+}
 
 GumpManager::GumpManager() = default;
 
@@ -166,7 +175,7 @@ void UpdateGumps()
         if (!gump->IsClosed())
             gump->Update();
 
-    ItemPropsTick();
+    Notify(manager.host.afterUpdate);
     UpdateNameBars(AreNameBarsWanted());
 }
 

@@ -5,12 +5,34 @@
 #include "client2d/ui/cursor.h"
 #include "client2d/ui/gump.h"
 
+/// What the windows know of a world object; all false for one that does not exist.
+struct ObjectFacts {
+    bool exists = false;
+    bool mobile = false;
+    bool container = false;
+    bool corpse = false;
+    Serial holder = 0; ///< The container or the mobile that holds it, if any.
+    bool heldByMobile = false;
+};
+
 /// What the window system needs of the program around it. Each may be left unset.
 struct GumpHost {
     std::function<void(Surface screen)> drawBackdrop; ///< Must cover all of it. Unset: black.
     std::function<void(Surface screen)> present;
     GumpAction onFocusChanged; ///< The speech line shows its caret only while no gump has the keyboard.
+
+    // The game around the windows, connected by them. Unset, there is no world to show.
+    std::function<bool()> inWorld; ///< The login is complete and the game view is open.
+    std::function<bool()> atWar;   ///< The player fights: the cursors are the war ones.
+    GumpAction afterUpdate;        ///< Runs once a frame after the windows' own updates.
+    GumpAction onMouseLeft;        ///< The mouse left a gump.
+    std::function<ObjectFacts(Serial object)> objectFacts;
 };
+
+/// Whether the game view is open, as the program says; false without a window system.
+bool IsWorldShown();
+/// Whether the world is shown and the player is at war.
+bool IsAtWarInWorld();
 
 class GumpManager : public Singleton<GumpManager> {
 public:

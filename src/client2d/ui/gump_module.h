@@ -7,7 +7,6 @@
 #include "client2d/ui/gump_screen.h"
 #include "client2d/ui/html/html_view.h"
 #include "client2d/ui/name_bars.h"
-#include "client2d/ui/server/generic_gump.h"
 #include "client2d/ui/server_gump_positions.h"
 #include "client2d/ui/tooltip_text.h"
 
@@ -17,7 +16,6 @@ struct GumpModule {
     TooltipTexts tooltips;
     NameBars nameBars;
     ServerGumpPositions serverGumpPositions;
-    GumpServerGumpUi serverGumpUi;
     HtmlViews htmlViews;
     PopupHelp popupHelp;
     GumpScreen screen;

@@ -1,6 +1,5 @@
 // Where a gump is: moving, clamping, centring and minimizing.
 #include "client2d/ui/gump_manager.h"
-#include "net/session_state.h"
 #include "settings/game_window.h"
 #include "settings/window_settings.h"
 
@@ -133,7 +132,7 @@ void CGump::KeepInsideParent()
 void CGump::Centre()
 {
     const Rect area = parent_ != nullptr ? parent_->ScreenRect()
-                      : IsInWorld()      ? GetGameWindowRect()
+                      : IsWorldShown()   ? GetGameWindowRect()
                                          : Rect::At({}, GumpManager::kLoginScreen);
     MoveBy(area.Center() - ScreenRect().Center());
 }

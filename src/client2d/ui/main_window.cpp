@@ -5,7 +5,6 @@
 #include "base/report.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/gump_screen.h"
-#include "net/session_state.h"
 #include "platform/busy_lock.h"
 #include "platform/clock.h"
 #include "seam/program_traits.h"
@@ -23,7 +22,7 @@ constexpr std::size_t kMaxTitleLength = 500;
 Size GetFullScreenResolution()
 {
     Size size;
-    if (!IsInWorld() ||
+    if (!IsWorldShown() ||
         std::sscanf(DisplaySettings::Get().fullScreenRes.c_str(), "%4dx%4d", &size.width, &size.height) != 2)
         return GumpManager::kLoginScreen;
     return size;
@@ -89,7 +88,7 @@ void MainWindow::SetFullScreen(bool on)
 
 Size MainWindow::GetMinimumSize() const
 {
-    return IsInWorld() ? GetGameWindowSize() : GumpManager::kLoginScreen;
+    return IsWorldShown() ? GetGameWindowSize() : GumpManager::kLoginScreen;
 }
 
 Size MainWindow::FitSize(Size wanted) const

@@ -4,30 +4,16 @@
 
 #include "client2d/ui/gump_registry.h"
 #include "settings/game_window.h"
-#include "world/objects/graphic_sets.h"
-#include "world/objects/world_objects.h"
 
 namespace {
 
 constexpr std::size_t kMaxNameBars = 100;
 
-bool HasNameBar(const CItem& object)
-{
-    if (object.IsHidden() || object.GetParent() != nullptr)
-        return false;
-    if (object.IsMobile())
-        return true;
-    return (object.IsMovable() || object.IsContainer()) && object.graphic != 0 && !IsNamelessGraphic(object.graphic);
-}
-
 void OpenNameBars(NameBars& state)
 {
-    for (const WeakHandle<CItem>& object : WorldObjects::Get().objects.Snapshot()) {
+    for (const Serial serial : state.candidates()) {
         if (state.bars.size() == kMaxNameBars)
             return;
-        if (!object || !HasNameBar(*object))
-            continue;
-        const Serial serial = object->GetSerial();
         if (!PlaceNameBar(serial, {}))
             continue;
         if (CGump* bar = OpenRegisteredGump(GumpKind::NameBar, {.owner = serial})) {
@@ -48,7 +34,7 @@ void UpdateNameBars(bool show)
     for (const auto& [serial, bar] : std::exchange(state.bars, {}))
         if (bar)
             bar->Close();
-    if (show && state.objectRect)
+    if (show && state.objectRect && state.candidates)
         OpenNameBars(state);
 }
 

@@ -9,6 +9,8 @@
 struct NameBars : Singleton<NameBars> {
     /// Where an object is drawn, relative to the game view; empty when it is not. Supplied by the program.
     std::function<Rect(Serial)> objectRect;
+    /// The objects that may have a bar, in the world's order. Supplied by the program.
+    std::function<std::vector<Serial>()> candidates;
 
     std::map<Serial, WeakHandle<CGump>> bars;
     bool shown = false;

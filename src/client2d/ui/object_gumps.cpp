@@ -1,13 +1,12 @@
 #include "client2d/ui/object_gumps.h"
 
 #include "client2d/ui/gump_manager.h"
-#include "world/objects/world_objects.h"
 
 namespace {
 
-bool IsWanted(GumpKind kind, const CItem* object, WantedGumps wanted)
+bool IsWanted(GumpKind kind, const ObjectFacts& object, WantedGumps wanted)
 {
-    if (object == nullptr)
+    if (!object.exists)
         return kind == GumpKind::Status;
     const bool wantsAny = !wanted.paperdoll && !wanted.shop && !wanted.status;
     switch (kind) {
@@ -15,23 +14,23 @@ bool IsWanted(GumpKind kind, const CItem* object, WantedGumps wanted)
     case GumpKind::Stack:
         return true;
     case GumpKind::Container:
-        return object->IsContainer() && wantsAny;
+        return object.container && wantsAny;
     case GumpKind::Paperdoll:
-        return object->IsMobile() && wanted.paperdoll;
+        return object.mobile && wanted.paperdoll;
     case GumpKind::Shop:
-        return object->IsMobile() && wanted.shop;
+        return object.mobile && wanted.shop;
     case GumpKind::Status:
-        return object->IsMobile() && wanted.status;
+        return object.mobile && wanted.status;
     case GumpKind::Bark: // These only hang over their owner.
     case GumpKind::EquipmentInfo:
     case GumpKind::NameBar:
         return false;
     default:
-        return object->IsMobile() && wantsAny;
+        return object.mobile && wantsAny;
     }
 }
 
-CGump* Search(const GumpList& gumps, Serial serial, const CItem* object, WantedGumps wanted)
+CGump* Search(const GumpList& gumps, Serial serial, const ObjectFacts& object, WantedGumps wanted)
 {
     for (auto it = gumps.rbegin(); it != gumps.rend(); ++it) {
         CGump& gump = **it;
@@ -45,26 +44,32 @@ CGump* Search(const GumpList& gumps, Serial serial, const CItem* object, WantedG
 
 } // namespace
 
+ObjectFacts GetObjectFacts(Serial object)
+{
+    const GumpManager* manager = GumpManager::Find();
+    if (manager == nullptr || !manager->host.objectFacts)
+        return {};
+    return manager->host.objectFacts(object);
+}
+
 CGump* FindGumpForObject(Serial object, WantedGumps wanted)
 {
-    return object == 0 ? nullptr : Search(GumpManager::Get().Windows(), object, FindObjectBySerial(object), wanted);
+    return object == 0 ? nullptr : Search(GumpManager::Get().Windows(), object, GetObjectFacts(object), wanted);
 }
 
 CGump* FindGumpShowingItem(Serial item)
 {
-    const CItem* object = FindObjectBySerial(item);
-    const CContainer* holder = object != nullptr ? object->GetParent() : nullptr;
-    if (holder == nullptr)
+    const ObjectFacts object = GetObjectFacts(item);
+    if (object.holder == 0)
         return nullptr;
-    const GumpKind kind = holder->IsMobile() ? GumpKind::Paperdoll : GumpKind::Container;
-    return FindGumpIf<CGump>(
-        [&](const CGump& window) { return window.kind == kind && window.owner == holder->GetSerial(); });
+    const GumpKind kind = object.heldByMobile ? GumpKind::Paperdoll : GumpKind::Container;
+    return FindGumpIf<CGump>([&](const CGump& window) { return window.kind == kind && window.owner == object.holder; });
 }
 
 bool IsBarkClickable(const CGump& bark)
 {
     if (bark.kind == GumpKind::EquipmentInfo)
         return true;
-    const CItem* anchor = bark.owner != 0 ? FindObjectBySerial(bark.owner) : nullptr;
-    return anchor != nullptr && (anchor->IsMobile() || anchor->IsCorpse());
+    const ObjectFacts anchor = bark.owner != 0 ? GetObjectFacts(bark.owner) : ObjectFacts{};
+    return anchor.mobile || anchor.corpse;
 }

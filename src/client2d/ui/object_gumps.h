@@ -1,8 +1,10 @@
 // From a world object to its windows, and what a single click on it asks for.
 #pragma once
 
-#include "client2d/ui/gump.h"
-#include "world/properties/item_props.h"
+#include "client2d/ui/gump_manager.h"
+
+/// The facts of the object; none without a world.
+ObjectFacts GetObjectFacts(Serial object);
 
 /// Which windows of a mobile will do. With none set: any other.
 struct WantedGumps {

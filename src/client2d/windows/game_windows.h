@@ -13,6 +13,7 @@
 #include "client2d/windows/game/view/world_action_windows.h"
 #include "client2d/windows/login/login_windows.h"
 #include "client2d/windows/mahjong/mahjong_windows.h"
+#include "client2d/windows/server/generic_gump.h"
 
 /// Make it after the `GumpModule`. A member's constructor registers its windows with the `GumpRegistry`.
 struct GameWindows {
@@ -28,4 +29,5 @@ struct GameWindows {
     HudWindows hud;
     StatusWindows statusWindows;
     CommerceWindows commerce;
+    GumpServerGumpUi serverGumps;
 };

@@ -6,6 +6,9 @@
 #include "client3d/windows/chat/input_line.h"
 #include "client3d/windows/desktop/desktop_window.h"
 #include "client3d/windows/game/commerce/commerce_family.h"
+#include "client3d/windows/game/game_callbacks.h"
+#include "client3d/windows/game/hud/radar_gump.h"
+#include "client3d/windows/game/items/container_gump.h"
 #include "client3d/windows/help/help_windows.h"
 #include "client3d/windows/interface_gump.h"
 #include "client3d/windows/login/account_login.h"
@@ -21,9 +24,10 @@ using FamilyRegistration = void (*)(InterfaceRegistry&);
 // The families whose windows the interface may open from its definitions from the start, in the order in which they
 // register. Those that hang on a topic of the core register when `KretdWindows` makes their owners.
 constexpr FamilyRegistration kWindowFamilies[] = {
-    RegisterDesktopWindows, RegisterLayoutButtons, RegisterComboBox,     RegisterMessageBoxCallbacks,
-    RegisterLoginGumps,     RegisterInputLine,     RegisterBarkGumps,    RegisterHelpWindows,
-    RegisterCommerceGumps,  RegisterGestureList,   RegisterOptionsGumps,
+    RegisterGameCallbacks, RegisterRadarKeyword, RegisterContainerKeywords,   RegisterDesktopWindows,
+    RegisterLayoutButtons, RegisterComboBox,     RegisterMessageBoxCallbacks, RegisterLoginGumps,
+    RegisterInputLine,     RegisterBarkGumps,    RegisterHelpWindows,         RegisterCommerceGumps,
+    RegisterGestureList,   RegisterOptionsGumps,
 };
 
 } // namespace

@@ -22,8 +22,5 @@ void NextAltLayoutOfRoot(CElement* element);
 void RadioGroupSelect(CElement* element);
 void RadioGroupSelectOther(CElement* element);
 
-/// Moves every zoom slider to the place of a zoom between the nearest, 4, and `limit`, the farthest.
-void FollowZoomWithSliders(float zoom, float limit);
-
 /// The entries of the table that the toolkit itself can carry out; the windows add the others.
 void RegisterToolkitCallbacks(InterfaceRegistry& registry);

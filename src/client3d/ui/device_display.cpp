@@ -107,6 +107,67 @@ const DeviceInterfaceDisplay::Loaded* DeviceInterfaceDisplay::TextureFor(RenderD
     return loaded.texture != nullptr ? &loaded : nullptr;
 }
 
+namespace {
+
+/// A quad's corners about the element's centre, and the part of the texture that each shows.
+struct QuadSpan {
+    float left, top, right, bottom;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+/// The centre is the integer half that the elements count, so the corners land on whole pixels.
+QuadSpan PlaceQuad(const Rect& area, const Rect& loaded)
+{
+    const int halfWidth = area.Width() / 2, halfHeight = area.Height() / 2;
+    const float originX = static_cast<float>(loaded.left - area.left - halfWidth);
+    const float originY = static_cast<float>(loaded.top - area.top - halfHeight);
+    return {originX, originY, originX + static_cast<float>(loaded.Width()),
+            originY + static_cast<float>(loaded.Height())};
+}
+
+/// Cuts an unturned quad to the clip; false when nothing of it is left.
+bool ClipQuad(QuadSpan& quad, const Rect& clip, Point centre)
+{
+    const QuadSpan whole = quad;
+    const float w = whole.right - whole.left, h = whole.bottom - whole.top;
+    const float cx = static_cast<float>(centre.x), cy = static_cast<float>(centre.y);
+    const float clipLeft = static_cast<float>(clip.left) - cx;
+    const float clipTop = static_cast<float>(clip.top) - cy;
+    const float clipRight = static_cast<float>(clip.right) - cx;
+    const float clipBottom = static_cast<float>(clip.bottom) - cy;
+    if (clipLeft >= quad.right || clipTop >= quad.bottom || clipRight <= quad.left || clipBottom <= quad.top)
+        return false;
+    const auto cut = [](float& edge, float& texel, float limit, float origin, float size, bool low) {
+        if ((low && limit > edge) || (!low && limit < edge)) {
+            edge = limit;
+            texel = (limit - origin) / size;
+        }
+    };
+    cut(quad.left, quad.u0, clipLeft, whole.left, w, true);
+    cut(quad.top, quad.v0, clipTop, whole.top, h, true);
+    cut(quad.right, quad.u1, clipRight, whole.left, w, false);
+    cut(quad.bottom, quad.v1, clipBottom, whole.top, h, false);
+    return true;
+}
+
+std::array<ScreenVertex, 4> TurnQuad(const QuadSpan& quad, Point centre, float rotation, DeviceColor colour)
+{
+    const float c = std::cos(rotation), s = std::sin(rotation);
+    const auto corner = [&](float px, float py, float u, float v) {
+        return ScreenVertex{static_cast<float>(centre.x) + px * c - py * s,
+                            static_cast<float>(centre.y) + px * s + py * c,
+                            0.0F,
+                            1.0F,
+                            colour,
+                            u,
+                            v};
+    };
+    return {corner(quad.left, quad.top, quad.u0, quad.v0), corner(quad.right, quad.top, quad.u1, quad.v0),
+            corner(quad.left, quad.bottom, quad.u0, quad.v1), corner(quad.right, quad.bottom, quad.u1, quad.v1)};
+}
+
+} // namespace
+
 void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
 {
     const Rect area = shown.pixels.Clip();
@@ -118,48 +179,11 @@ void DeviceInterfaceDisplay::Show(const ShownBuffer& shown)
     const Loaded* loaded = TextureFor(*device, shown);
     if (loaded == nullptr)
         return;
-    const float w = static_cast<float>(loaded->area.Width());
-    const float h = static_cast<float>(loaded->area.Height());
-    // The quad's corners about the element's centre, and the part of the texture that each shows.
-    // The centre is the integer half that the elements count, so the corners land on whole pixels.
-    const int halfWidth = area.Width() / 2, halfHeight = area.Height() / 2;
-    const float originX = static_cast<float>(loaded->area.left - area.left - halfWidth);
-    const float originY = static_cast<float>(loaded->area.top - area.top - halfHeight);
-    float left = originX, top = originY, right = originX + w, bottom = originY + h;
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (shown.clip && shown.rotation == 0.0F) {
-        const float cx = static_cast<float>(shown.centre.x), cy = static_cast<float>(shown.centre.y);
-        const float clipLeft = static_cast<float>(shown.clip->left) - cx;
-        const float clipTop = static_cast<float>(shown.clip->top) - cy;
-        const float clipRight = static_cast<float>(shown.clip->right) - cx;
-        const float clipBottom = static_cast<float>(shown.clip->bottom) - cy;
-        if (clipLeft >= right || clipTop >= bottom || clipRight <= left || clipBottom <= top)
-            return;
-        const auto cut = [](float& edge, float& texel, float limit, float origin, float size, bool low) {
-            if ((low && limit > edge) || (!low && limit < edge)) {
-                edge = limit;
-                texel = (limit - origin) / size;
-            }
-        };
-        cut(left, u0, clipLeft, originX, w, true);
-        cut(top, v0, clipTop, originY, h, true);
-        cut(right, u1, clipRight, originX, w, false);
-        cut(bottom, v1, clipBottom, originY, h, false);
-    }
-    const float c = std::cos(shown.rotation), s = std::sin(shown.rotation);
+    QuadSpan span = PlaceQuad(area, loaded->area);
+    if (shown.clip && shown.rotation == 0.0F && !ClipQuad(span, *shown.clip, shown.centre))
+        return;
     const auto alpha = static_cast<DeviceColor>(std::lround(std::clamp(shown.opacity, 0.0F, 1.0F) * 255.0F));
-    const DeviceColor colour = (alpha << 24) | 0xFFFFFF;
-    const auto corner = [&](float px, float py, float u, float v) {
-        return ScreenVertex{static_cast<float>(shown.centre.x) + px * c - py * s,
-                            static_cast<float>(shown.centre.y) + px * s + py * c,
-                            0.0F,
-                            1.0F,
-                            colour,
-                            u,
-                            v};
-    };
-    const std::array<ScreenVertex, 4> quad{corner(left, top, u0, v0), corner(right, top, u1, v0),
-                                           corner(left, bottom, u0, v1), corner(right, bottom, u1, v1)};
+    const std::array<ScreenVertex, 4> quad = TurnQuad(span, shown.centre, shown.rotation, (alpha << 24) | 0xFFFFFF);
     SetDeviceTexture(loaded->texture.get());
     // A picture with no transparent pixel, shown whole, covers what is under it: nothing to blend with.
     const bool covers = alpha == 0xFF && loaded->opaque;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_manager.h"
@@ -243,46 +244,55 @@ int DefScanner::Remaining() const
 
 // --- Expressions ---
 
-int EvalInterfaceCoord(std::u16string_view expression, const CElement* reference)
+namespace {
+
+std::int64_t ApplyOperator(char16_t op, std::int64_t left, std::int64_t right)
 {
-    // A line holds at most 255 characters, and each step shortens the text, so the recursion is bounded.
-    std::u16string_view text = expression;
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    if (text.empty())
-        return 0;
-    if (const std::size_t open = text.find(u'('); open != std::u16string_view::npos) {
-        if (const std::size_t close = text.find(u')', open); close != std::u16string_view::npos) {
-            const int inner = EvalInterfaceCoord(text.substr(open + 1, close - open - 1), reference);
-            CUnicodeString replaced(text.substr(0, open));
-            replaced += UniStrFromAscii(std::to_string(inner));
-            replaced += text.substr(close + 1);
-            return EvalInterfaceCoord(replaced, reference);
-        }
+    switch (op) {
+    case u'-':
+        return left - right;
+    case u'+':
+        return left + right;
+    case u'/':
+        return right == 0 ? 0 : left / right;
+    default:
+        return left * right;
     }
+}
+
+/// Evaluates the first bracket in place; nothing when the text has no closed bracket.
+std::optional<int> EvalFirstBracket(std::u16string_view text, const CElement* reference)
+{
+    const std::size_t open = text.find(u'(');
+    if (open == std::u16string_view::npos)
+        return std::nullopt;
+    const std::size_t close = text.find(u')', open);
+    if (close == std::u16string_view::npos)
+        return std::nullopt;
+    const int inner = EvalInterfaceCoord(text.substr(open + 1, close - open - 1), reference);
+    CUnicodeString replaced(text.substr(0, open));
+    replaced += UniStrFromAscii(std::to_string(inner));
+    replaced += text.substr(close + 1);
+    return EvalInterfaceCoord(replaced, reference);
+}
+
+/// Splits at the first operator in the order of their precedence, lowest first.
+std::optional<int> EvalOperator(std::u16string_view text, const CElement* reference)
+{
     for (const char16_t op : {u'-', u'+', u'/', u'*'}) {
         const std::size_t at = text.find(op);
         if (at == std::u16string_view::npos)
             continue;
         const std::int64_t left = EvalInterfaceCoord(text.substr(0, at), reference);
         const std::int64_t right = EvalInterfaceCoord(text.substr(at + 1), reference);
-        std::int64_t result = 0;
-        switch (op) {
-        case u'-':
-            result = left - right;
-            break;
-        case u'+':
-            result = left + right;
-            break;
-        case u'/':
-            result = right == 0 ? 0 : left / right;
-            break;
-        default:
-            result = left * right;
-            break;
-        }
-        return static_cast<int>(std::clamp<std::int64_t>(result, -0x7FFFFFFF, 0x7FFFFFFF));
+        return static_cast<int>(std::clamp<std::int64_t>(ApplyOperator(op, left, right), -0x7FFFFFFF, 0x7FFFFFFF));
     }
+    return std::nullopt;
+}
+
+/// The reference's edges, the game view's and the screen's sizes and a picture's size; else the number itself.
+int EvalTerm(std::u16string_view text, const CElement* reference)
+{
     if (reference != nullptr) {
         switch (text.front()) {
         case 'L':
@@ -311,6 +321,23 @@ int EvalInterfaceCoord(std::u16string_view expression, const CElement* reference
     if (text.starts_with(u"sh"))
         return screen.height;
     return UniStrToIntAfterSpaces(text);
+}
+
+} // namespace
+
+int EvalInterfaceCoord(std::u16string_view expression, const CElement* reference)
+{
+    // A line holds at most 255 characters, and each step shortens the text, so the recursion is bounded.
+    std::u16string_view text = expression;
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    if (text.empty())
+        return 0;
+    if (const auto bracketed = EvalFirstBracket(text, reference))
+        return *bracketed;
+    if (const auto computed = EvalOperator(text, reference))
+        return *computed;
+    return EvalTerm(text, reference);
 }
 
 CUnicodeString MakeDefinitionLabel(std::u16string_view argument)

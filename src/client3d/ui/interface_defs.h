@@ -160,6 +160,12 @@ struct InterfaceRegistry {
     std::function<void(CElement* element)> unsubscribeStatus;
     /// While Ctrl and Shift are held, the handles of the objects in the world are shown.
     std::function<void()> showObjectHandles;
+    /// While a target cursor is up, picks the object shown in a window and answers true; else false.
+    std::function<bool(Serial shown)> targetShownObject;
+    /// Runs for each element that comes to the top of the interface.
+    std::function<void(CElement& element)> topElementAdded;
+    /// Escape in a text area lets a target cursor go.
+    std::function<void()> cancelTarget;
     /// The tool tip window for the element that the mouse has rested on.
     std::function<void(CElement* element)> showToolTip;
     /// The player closes a window with the right button: what it keeps of itself for its next opening is kept.

@@ -6,16 +6,10 @@
 
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/text_elements.h"
-#include "net/packet_buffer.h"
-#include "net/requests/world_requests.h"
 #include "platform/process.h"
 #include "platform/user_locale.h"
 #include "settings/display_settings.h"
 #include "settings/play_settings.h"
-#include "world/objects/graphic_sets.h"
-#include "world/objects/player_mobile.h"
-#include "world/objects/world_objects.h"
-#include "world/world_actions.h"
 
 void InterfaceHost::OpenWebPage(std::string_view address)
 {
@@ -415,8 +409,6 @@ void ForgetElement(CElement* element)
 namespace {
 
 constexpr int kEnglishOnly = 10086;
-/// Shows the player's value of the last field of the status reply.
-constexpr int kPlayersLastStatusValue = 140616;
 
 /// The desktop's language is United States English, or cannot be told.
 bool DesktopIsEnglish()
@@ -435,11 +427,8 @@ void OnNewTopElement(CElement* element)
         state.defaultKeyboardFocus = element;
         SetKeyboardFocus(element);
     }
-    if (element->id == kPlayersLastStatusValue && WorldObjects::Find() != nullptr && WorldObjects::Get().player) {
-        const CPlayerMobile& player = GetPlayer();
-        element->SetRange(0, player.tithingPoints, player.tithingPoints);
-        ElementRefList::Add(element, player.GetSerial());
-    }
+    if (const auto& added = state.registry.topElementAdded)
+        added(*element);
     if (element->id == kEnglishOnly && !DesktopIsEnglish()) {
         element->Hide();
         element->SetDisabledState(1);
@@ -597,10 +586,10 @@ void FitChildrenToScreen(CElement* gump, const std::optional<Rect>& area)
     }
 }
 
-void SingleClickInWindow(CDrawable& object, CElement& element, Point local)
+void SingleClickInWindow(CElement& element, Point local, const std::function<void()>& click)
 {
     Interface().pendingClickAnchor = ClickAnchor{.serial = 0, .element = &element, .point = local};
-    OnWorldObjectClick(&object);
+    click();
     Interface().pendingClickAnchor.reset();
 }
 

@@ -153,9 +153,9 @@ private:
 
 InterfaceState& Interface();
 
-/// A single click on an object in a window: what a click on it in the world does, and the name that it asks for
-/// shows over the clicked point of the element (local to it) rather than over the object in the world.
-void SingleClickInWindow(CDrawable& object, CElement& element, Point local);
+/// A single click on an object in a window: runs `click`, what a click on it in the world does, and the name that it
+/// asks for shows over the clicked point of the element (local to it) rather than over the object in the world.
+void SingleClickInWindow(CElement& element, Point local, const std::function<void()>& click);
 /// Where the name of an object is asked for: keeps the point of the click in a window that asks, if one does, in
 /// place of an older one of the object; a click elsewhere forgets the older one.
 void RecordClickAnchor(Serial object);

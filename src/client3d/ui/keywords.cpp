@@ -2,20 +2,16 @@
 #include <array>
 #include <string>
 
-#include "base/version.h"
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/colour_elements.h"
-#include "client3d/ui/container_element.h"
 #include "client3d/ui/decorations.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
-#include "client3d/ui/radar_element.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
-#include "session/login/login_choices.h"
 #include "settings/options.h"
 
 namespace {
@@ -631,97 +627,85 @@ void ColorBlock(BuildContext& c, Args& a)
     c.Attach(std::make_unique<Block>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), 0));
 }
 
-/// Shows the program's version, the data's patch and the model library in use.
-constexpr int kVersionText = 30007;
-
-void ShowVersionText(CElement* text, Serial /*serial*/)
-{
-    const int patch = ReadVerinfoBuild();
-    text->SetDisplayText(UniStrFromAscii(Format("%s (Patch %s) Stitching", GetClientVersionString().c_str(),
-                                                patch < 0 ? "Unknown" : std::to_string(patch).c_str())));
-}
+/// The keywords of the definitions and the elements they make.
+const std::pair<std::u16string_view, KeywordHandler> kKeywords[] = {
+    {u"rect", Rect_},
+    {u"collapsemodeon", CollapseModeOn},
+    {u"vertresizemin", VertResizeMin},
+    {u"horzresizemin", HorzResizeMin},
+    {u"altlayout", AltLayout},
+    {u"setmini", SetMini},
+    {u"background", Background},
+    {u"sizablebackground", SizableBackground},
+    {u"art", Art},
+    {u"locked", GumpFlag<GumpProperties::kLocked>},
+    {u"noclose", GumpFlag<GumpProperties::kNoClose>},
+    {u"nomovetofront", GumpFlag<GumpProperties::kNoMoveToFront>},
+    {u"fadeininterface", FadeInInterface},
+    {u"fadeintime", Ignore},
+    {u"opensound", OpenSound},
+    {u"closesound", CloseSound},
+    {u"include", Include},
+    {u"fontcolor", FontColor},
+    {u"hue", Hue},
+    {u"partialhue", PartialHue},
+    {u"addtoreferencelist", AddToReferenceList},
+    {u"notcollapsible", NotCollapsible},
+    {u"setparam", SetParam},
+    {u"fontnumber", FontNumber},
+    {u"setbuttonholdable", SetButtonHoldable},
+    {u"setbuttonflash", SetButtonFlash},
+    {u"setbuttondragtoparent", SetButtonDragToParent},
+    {u"settomin", SetToMin},
+    {u"settomax", SetToMax},
+    {u"textoutline", TextOutline},
+    {u"linkcolor", LinkColor},
+    {u"emboss", Emboss},
+    {u"engrave", Engrave},
+    {u"rotation", Rotation},
+    {u"settooltip", SetToolTip},
+    {u"tooltip", ToolTip},
+    {u"interface", Interface_},
+    {u"button", SimpleButton},
+    {u"buttondrag", DragButton},
+    {u"toggle", Toggle},
+    {u"interfacetoggle", InterfaceToggle},
+    {u"3waytoggle", ThreeWayToggle},
+    {u"radiobutton", RadioButton},
+    {u"interfaceradiobutton", InterfaceRadioButton},
+    {u"dragger", Dragger},
+    {u"keyentry", KeyEntry},
+    {u"textarea", TextArea},
+    {u"numerictextarea", NumericTextArea},
+    {u"text", Text},
+    {u"textsimplethread", TextSimple},
+    {u"textsimple", TextSimple},
+    {u"textsimpleblank", TextSimpleBlank},
+    {u"rollovertextarea", RolloverTextArea},
+    {u"knob", Knob},
+    {u"hslider", MakeSlider<CHSlider>},
+    {u"vslider", MakeSlider<CVSlider>},
+    {u"vscrollbar", ScrollBar<true>},
+    {u"hscrollbar", ScrollBar<false>},
+    {u"vlist", MakeList<CVList>},
+    {u"vgrowinglist", MakeList<CVGrowingList>},
+    {u"vgcategorizedlist", MakeList<CVGCategorizedList>},
+    {u"hlist", MakeList<CHList>},
+    {u"combolist", ComboList},
+    {u"table", Table},
+    {u"facepicker", Ignore},
+    {u"colorpicker", ColorPicker},
+    {u"colorpreviewer", ColorBlock<CColorPreviewer>},
+    {u"colorviewer", ColorBlock<CColorViewer>},
+    {u"joiner", Docker},
+    {u"docker", Docker},
+};
 
 } // namespace
 
 void RegisterToolkitKeywords(InterfaceRegistry& registry)
 {
-    registry.specialTexts[kVersionText] = ShowVersionText;
-    const std::pair<std::u16string_view, KeywordHandler> table[] = {
-        {u"rect", Rect_},
-        {u"collapsemodeon", CollapseModeOn},
-        {u"vertresizemin", VertResizeMin},
-        {u"horzresizemin", HorzResizeMin},
-        {u"altlayout", AltLayout},
-        {u"setmini", SetMini},
-        {u"background", Background},
-        {u"sizablebackground", SizableBackground},
-        {u"art", Art},
-        {u"locked", GumpFlag<GumpProperties::kLocked>},
-        {u"noclose", GumpFlag<GumpProperties::kNoClose>},
-        {u"nomovetofront", GumpFlag<GumpProperties::kNoMoveToFront>},
-        {u"fadeininterface", FadeInInterface},
-        {u"fadeintime", Ignore},
-        {u"opensound", OpenSound},
-        {u"closesound", CloseSound},
-        {u"include", Include},
-        {u"fontcolor", FontColor},
-        {u"hue", Hue},
-        {u"partialhue", PartialHue},
-        {u"addtoreferencelist", AddToReferenceList},
-        {u"notcollapsible", NotCollapsible},
-        {u"setparam", SetParam},
-        {u"fontnumber", FontNumber},
-        {u"setbuttonholdable", SetButtonHoldable},
-        {u"setbuttonflash", SetButtonFlash},
-        {u"setbuttondragtoparent", SetButtonDragToParent},
-        {u"settomin", SetToMin},
-        {u"settomax", SetToMax},
-        {u"textoutline", TextOutline},
-        {u"linkcolor", LinkColor},
-        {u"emboss", Emboss},
-        {u"engrave", Engrave},
-        {u"rotation", Rotation},
-        {u"settooltip", SetToolTip},
-        {u"tooltip", ToolTip},
-        {u"interface", Interface_},
-        {u"button", SimpleButton},
-        {u"buttondrag", DragButton},
-        {u"toggle", Toggle},
-        {u"interfacetoggle", InterfaceToggle},
-        {u"3waytoggle", ThreeWayToggle},
-        {u"radiobutton", RadioButton},
-        {u"interfaceradiobutton", InterfaceRadioButton},
-        {u"dragger", Dragger},
-        {u"keyentry", KeyEntry},
-        {u"textarea", TextArea},
-        {u"numerictextarea", NumericTextArea},
-        {u"text", Text},
-        {u"textsimplethread", TextSimple},
-        {u"textsimple", TextSimple},
-        {u"textsimpleblank", TextSimpleBlank},
-        {u"rollovertextarea", RolloverTextArea},
-        {u"knob", Knob},
-        {u"hslider", MakeSlider<CHSlider>},
-        {u"vslider", MakeSlider<CVSlider>},
-        {u"vscrollbar", ScrollBar<true>},
-        {u"hscrollbar", ScrollBar<false>},
-        {u"vlist", MakeList<CVList>},
-        {u"vgrowinglist", MakeList<CVGrowingList>},
-        {u"vgcategorizedlist", MakeList<CVGCategorizedList>},
-        {u"hlist", MakeList<CHList>},
-        {u"combolist", ComboList},
-        {u"table", Table},
-        {u"facepicker", Ignore},
-        {u"colorpicker", ColorPicker},
-        {u"container", ContainerKeyword},
-        {u"gumpcontainer", GumpContainerKeyword},
-        {u"radar", RadarKeyword},
-        {u"colorpreviewer", ColorBlock<CColorPreviewer>},
-        {u"colorviewer", ColorBlock<CColorViewer>},
-        {u"joiner", Docker},
-        {u"docker", Docker},
-    };
-    for (const auto& [name, handler] : table)
+    for (const auto& [name, handler] : kKeywords)
         registry.AddKeyword(name, handler);
     RegisterDecorationKeywords(registry);
     RegisterToolkitCallbacks(registry);

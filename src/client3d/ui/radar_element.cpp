@@ -1,10 +1,8 @@
 #include "client3d/ui/radar_element.h"
 
-#include "client3d/ui/interface_defs.h"
-#include "world/map/radar_picture.h"
-
-CRadarElement::CRadarElement(int elementId, int centreX, int centreY, int radius, int halfWidth, int halfHeight)
-    : radius_(std::max(radius, 1))
+CRadarElement::CRadarElement(int elementId, int centreX, int centreY, int radius, int halfWidth, int halfHeight,
+                             std::unique_ptr<RadarSource> source)
+    : picture_(std::move(source)), radius_(std::max(radius, 1))
 {
     description = "element: radar gump";
     id = elementId;
@@ -13,7 +11,6 @@ CRadarElement::CRadarElement(int elementId, int centreX, int centreY, int radius
     width = initialWidth = 2 * radius_;
     height = 2 * radius_;
     visibleSquare = {radius_ - halfWidth, radius_ - halfHeight, radius_ + halfWidth, radius_ + halfHeight};
-    picture_ = std::make_unique<RadarPicture>(radius_);
     CreateBuffer();
     Render();
     RegisterReference();
@@ -36,7 +33,6 @@ void CRadarElement::Refresh()
 
 void CRadarElement::Draw(const std::optional<Rect>& clip)
 {
-    // The player walked, or the light, the facet or the season changed.
     if (picture_->IsOutdated())
         Render();
     const Rect shown = visibleSquare.Moved(ScreenPosition());
@@ -52,13 +48,4 @@ bool CRadarElement::AcceptsEvent(ElementEvent event) const
 {
     return event == ElementEvent::kReferenceToo || event == ElementEvent::kLeftDoubleClick ||
            CDecorationBase::AcceptsEvent(event);
-}
-
-void RadarKeyword(BuildContext& context, DefScanner& arguments)
-{
-    const int elementId = arguments.Int();
-    const CUnicodeString cx = arguments.Token(), cy = arguments.Token(), radius = arguments.Token(),
-                         halfWidth = arguments.Token(), halfHeight = arguments.Token();
-    context.Attach(std::make_unique<CRadarElement>(elementId, context.Expr(cx), context.Expr(cy), context.Expr(radius),
-                                                   context.Expr(halfWidth), context.Expr(halfHeight)));
 }

@@ -1,21 +1,26 @@
-// The overhead map around the player inside a radar window: one cell a pixel, turned into a diamond like the world's
-// view, with the player's cross in the middle. The colours of the map are built and kept by the world's radar
-// picture, which rebuilds only what the player's walk uncovers.
+// A round picture inside a square of which only a part shows: the overhead map of a radar window. What it shows
+// comes from its source, which says when the picture is out of date.
 #pragma once
 
 #include <memory>
 
 #include "client3d/ui/decorations.h"
 
-class RadarPicture;
-struct BuildContext;
-class DefScanner;
+/// What the element shows, drawn about the centre of its square.
+class RadarSource {
+public:
+    virtual ~RadarSource() = default;
+    virtual void Render(Surface target, Point centre) = 0;
+    /// Whether what it shows changed since the last `Render`.
+    virtual bool IsOutdated() const = 0;
+};
 
 class CRadarElement : public CDecorationBase {
 public:
     /// A square of `radius` * 2 pixels centred on (`centreX`, `centreY`), of which the part `halfWidth` and
     /// `halfHeight` each way from its middle shows.
-    CRadarElement(int elementId, int centreX, int centreY, int radius, int halfWidth, int halfHeight);
+    CRadarElement(int elementId, int centreX, int centreY, int radius, int halfWidth, int halfHeight,
+                  std::unique_ptr<RadarSource> source);
     ~CRadarElement() override;
 
     void Refresh() override;
@@ -29,9 +34,6 @@ public:
 private:
     void Render();
 
-    std::unique_ptr<RadarPicture> picture_;
+    std::unique_ptr<RadarSource> picture_;
     int radius_ = 0;
 };
-
-/// The keyword "radar": id, then the centre, the radius and the two half sizes as expressions.
-void RadarKeyword(BuildContext& context, DefScanner& arguments);

@@ -11,9 +11,6 @@
 #include "pixels/html/html_writer.h"
 #include "pixels/unicode_text.h"
 #include "platform/keys.h"
-#include "world/objects/target_mode.h"
-#include "world/objects/world_objects.h"
-#include "world/world_actions.h"
 
 namespace {
 
@@ -584,13 +581,8 @@ void CTextArea::OnFocusLost()
 
 bool CTextArea::TargetShownObject()
 {
-    if (!IsTargetMode())
-        return false;
-    CItem* object = FindObjectBySerial(GetRoot()->BoundSerial());
-    if (object == nullptr)
-        return false;
-    TargetWorldObject(*object);
-    return true;
+    const auto& target = Interface().registry.targetShownObject;
+    return target && target(GetRoot()->BoundSerial());
 }
 
 void CTextArea::OnLeftDown(int px, int py)
@@ -813,121 +805,149 @@ void CTextArea::KeepCaretInView()
 
 bool CTextArea::OnChar(int code)
 {
-    InterfaceState& state = Interface();
-    const bool shift = state.pointer.shift && !state.pointer.ctrl && !state.pointer.alt;
-    if (code == TextKey::kEscape) {
-        if (IsTargetMode())
-            SendTargetCancel();
-        caret_ = selection_ = {};
-        ReleaseKeyboardFocus(this);
-        MarkForRender();
-        return true;
-    }
+    if (code == TextKey::kEscape)
+        return CancelEditing();
     if (!IsEditable())
         return false;
-    const bool hasText = std::any_of(lines_.begin(), lines_.end(), [](const auto& line) { return !line.empty(); });
     if (!caret_.IsValid())
         caret_ = selection_ = {0, 0};
+    const InterfaceState& state = Interface();
+    const bool shift = state.pointer.shift && !state.pointer.ctrl && !state.pointer.alt;
     WeakHandle<CElement> self = this;
-    const auto handled = [&] {
-        if (self) {
-            KeepCaretInView();
-            MarkForRender();
-        }
-        return true;
-    };
-    const auto edited = [&] {
+    const KeyOutcome outcome = ApplyKey(code, shift);
+    if (outcome == KeyOutcome::kEdited)
         TextChanged();
-        return handled();
-    };
+    // A change may close the window that holds this area.
+    const bool settles = outcome != KeyOutcome::kIgnored && outcome != KeyOutcome::kConsumed;
+    if (settles && self) {
+        KeepCaretInView();
+        MarkForRender();
+    }
+    return outcome != KeyOutcome::kIgnored && outcome != KeyOutcome::kRefused;
+}
+
+bool CTextArea::CancelEditing()
+{
+    if (const auto& cancel = Interface().registry.cancelTarget)
+        cancel();
+    caret_ = selection_ = {};
+    ReleaseKeyboardFocus(this);
+    MarkForRender();
+    return true;
+}
+
+CTextArea::KeyOutcome CTextArea::ApplyKey(int code, bool shift)
+{
     switch (code) {
     case TextKey::kBackspace:
-        if (!DeleteSelection(false)) {
-            const TextPosition left = StepLeft(caret_);
-            if (left == caret_)
-                return handled();
-            caret_ = left;
-            DeleteAtCaret();
-        }
-        return edited();
+        return DeleteBackwards();
     case TextKey::kTab:
         PostTabToParent(this);
-        return true;
+        return KeyOutcome::kConsumed;
     case TextKey::kEnter:
-        if ((textFlags & (TextFlag::kSingleLine | TextFlag::kEnterSubmits)) != 0) {
-            ReleaseKeyboardFocus(this);
-            PostSubmitToParent(this);
-            return true;
-        }
-        DeleteSelection(false);
-        if (HasRoomFor(1))
-            InsertAtCaret(u"\n");
-        return edited();
+        return BreakLineOrSubmit();
     case TextKey::kEnd:
     case TextKey::kHome:
     case TextKey::kLeft:
     case TextKey::kRight:
     case TextKey::kUp:
-    case TextKey::kDown: {
-        if (!hasText)
-            return false;
-        TextPosition& moving = shift ? selection_ : caret_;
-        if (code == TextKey::kEnd)
-            selection_ = {static_cast<int>(lines_.back().size()), static_cast<int>(lines_.size()) - 1};
-        else if (code == TextKey::kHome)
-            selection_ = {0, 0};
-        else if (code == TextKey::kLeft)
-            moving = StepLeft(moving);
-        else if (code == TextKey::kRight)
-            moving = StepRight(moving);
-        else {
-            if ((textFlags & TextFlag::kSingleLine) != 0)
-                return true;
-            const CHtmlText document = MakeDocument();
-            if (const auto at = document.CharPosition(DisplayIndex(selection_), ContentRect(), scrollOffset)) {
-                const int step = code == TextKey::kUp ? -kLineStep : kLineStep;
-                if (const auto found = PositionAt({at->x, at->y + step + 1}))
-                    selection_ = *found;
-            }
-        }
-        if (!shift)
-            (code == TextKey::kLeft || code == TextKey::kRight ? selection_ : caret_) =
-                code == TextKey::kLeft || code == TextKey::kRight ? caret_ : selection_;
-        return handled();
-    }
+    case TextKey::kDown:
+        return MoveCaret(code, shift);
     case TextKey::kInsert:
-        if (!shift || (textFlags & (TextFlag::kNameOnly | TextFlag::kNumeric)) != 0)
-            return false;
-        // Nothing to paste leaves the text as it is.
-        if (clipboard_.empty())
-            return handled();
-        DeleteSelection(false);
-        {
-            const int room = maxLength - static_cast<int>(SerialisedText().size());
-            if (room > 0)
-                InsertAtCaret(std::u16string_view(clipboard_).substr(0, static_cast<std::size_t>(room)));
-        }
-        return edited();
+        return PasteClipboard(shift);
     case TextKey::kDelete:
         if (!DeleteSelection(shift))
             DeleteAtCaret();
-        return edited();
+        return KeyOutcome::kEdited;
     default:
-        break;
+        return TypeCharacter(code);
     }
+}
+
+CTextArea::KeyOutcome CTextArea::DeleteBackwards()
+{
+    if (!DeleteSelection(false)) {
+        const TextPosition left = StepLeft(caret_);
+        if (left == caret_)
+            return KeyOutcome::kSettled;
+        caret_ = left;
+        DeleteAtCaret();
+    }
+    return KeyOutcome::kEdited;
+}
+
+CTextArea::KeyOutcome CTextArea::BreakLineOrSubmit()
+{
+    if ((textFlags & (TextFlag::kSingleLine | TextFlag::kEnterSubmits)) != 0) {
+        ReleaseKeyboardFocus(this);
+        PostSubmitToParent(this);
+        return KeyOutcome::kConsumed;
+    }
+    DeleteSelection(false);
+    if (HasRoomFor(1))
+        InsertAtCaret(u"\n");
+    return KeyOutcome::kEdited;
+}
+
+CTextArea::KeyOutcome CTextArea::MoveCaret(int code, bool shift)
+{
+    const bool hasText = std::any_of(lines_.begin(), lines_.end(), [](const auto& line) { return !line.empty(); });
+    if (!hasText)
+        return KeyOutcome::kIgnored;
+    TextPosition& moving = shift ? selection_ : caret_;
+    if (code == TextKey::kEnd)
+        selection_ = {static_cast<int>(lines_.back().size()), static_cast<int>(lines_.size()) - 1};
+    else if (code == TextKey::kHome)
+        selection_ = {0, 0};
+    else if (code == TextKey::kLeft)
+        moving = StepLeft(moving);
+    else if (code == TextKey::kRight)
+        moving = StepRight(moving);
+    else if ((textFlags & TextFlag::kSingleLine) != 0)
+        return KeyOutcome::kConsumed;
+    else
+        MoveSelectionLine(code == TextKey::kUp ? -kLineStep : kLineStep);
+    const bool sideways = code == TextKey::kLeft || code == TextKey::kRight;
+    if (!shift)
+        (sideways ? selection_ : caret_) = sideways ? caret_ : selection_;
+    return KeyOutcome::kSettled;
+}
+
+void CTextArea::MoveSelectionLine(int step)
+{
+    const CHtmlText document = MakeDocument();
+    if (const auto at = document.CharPosition(DisplayIndex(selection_), ContentRect(), scrollOffset)) {
+        if (const auto found = PositionAt({at->x, at->y + step + 1}))
+            selection_ = *found;
+    }
+}
+
+CTextArea::KeyOutcome CTextArea::PasteClipboard(bool shift)
+{
+    if (!shift || (textFlags & (TextFlag::kNameOnly | TextFlag::kNumeric)) != 0)
+        return KeyOutcome::kIgnored;
+    // Nothing to paste leaves the text as it is.
+    if (clipboard_.empty())
+        return KeyOutcome::kSettled;
+    DeleteSelection(false);
+    const int room = maxLength - static_cast<int>(SerialisedText().size());
+    if (room > 0)
+        InsertAtCaret(std::u16string_view(clipboard_).substr(0, static_cast<std::size_t>(room)));
+    return KeyOutcome::kEdited;
+}
+
+CTextArea::KeyOutcome CTextArea::TypeCharacter(int code)
+{
     if (code >= CElement::kSpecialKey || code <= 0)
-        return false;
+        return KeyOutcome::kIgnored;
     const auto c = static_cast<char16_t>(code);
-    if (!IsCharAllowed(c) || !HasUnicodeGlyph(c)) {
-        handled();
-        return false;
-    }
+    if (!IsCharAllowed(c) || !HasUnicodeGlyph(c))
+        return KeyOutcome::kRefused;
     DeleteSelection(false);
     const std::u16string_view typed = c == '<' ? u"&lt" : c == '>' ? u"&gt" : std::u16string_view(&c, 1);
     if (static_cast<int>(SerialisedText().size()) < maxLength && InsertAtCaret(typed))
-        return edited();
-    handled();
-    return false;
+        return KeyOutcome::kEdited;
+    return KeyOutcome::kRefused;
 }
 
 // --- CRolloverTextArea ---

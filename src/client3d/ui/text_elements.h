@@ -200,6 +200,16 @@ protected:
     void KeepCaretInView();
 
 private:
+    /// What a key did: whether it was taken, and whether the caret must be kept in view and the text redrawn.
+    enum class KeyOutcome { kIgnored, kConsumed, kSettled, kEdited, kRefused };
+    bool CancelEditing();
+    KeyOutcome ApplyKey(int code, bool shift);
+    KeyOutcome DeleteBackwards();
+    KeyOutcome BreakLineOrSubmit();
+    KeyOutcome MoveCaret(int code, bool shift);
+    void MoveSelectionLine(int step);
+    KeyOutcome PasteClipboard(bool shift);
+    KeyOutcome TypeCharacter(int code);
     bool InsertAtCaret(std::u16string_view insert);
     bool DeleteSelection(bool cut);
     void DeleteAtCaret();

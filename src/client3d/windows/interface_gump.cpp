@@ -194,46 +194,33 @@ void CInterfaceGump::ShowOwnQuad(const std::optional<Rect>& clip)
     DrawSelf(clip);
 }
 
-void CInterfaceGump::DrawCollapsed(const std::optional<Rect>& clip)
+/// Drops each rectangle that lies inside another; of equal ones the first stays.
+static std::vector<Rect> WithoutCoveredRects(const std::vector<Rect>& rects)
 {
-    const Rect whole{0, 0, width, height};
-    if (!hasSavedCopy_) {
-        savedCopy_.Reset({width, height});
-        const Surface from = Pixels();
-        const Surface to = savedCopy_.View();
-        for (int row = 0; row < height && row < from.Clip().bottom; ++row)
-            for (int column = 0; column < width && column < from.Clip().right; ++column) {
-                const Pixel p = *from.Address({column, row});
-                *to.Address({column, row}) = p != 0 ? static_cast<Pixel>(p | kOpaqueBit) : Pixel{0};
-            }
-        hasSavedCopy_ = true;
-    }
-    if (!drawn)
-        dirtyList = {whole};
-    const Rect copyArea = Rect::At({}, savedCopy_.GetSize());
-    std::erase_if(dirtyList, [&](const Rect& r) { return !r.Overlaps(copyArea); });
-    // A rectangle inside another adds nothing. Equal ones keep the first.
     std::vector<Rect> kept;
-    for (std::size_t i = 0; i < dirtyList.size(); ++i) {
+    for (std::size_t i = 0; i < rects.size(); ++i) {
         bool inside = false;
-        for (std::size_t j = 0; j < dirtyList.size() && !inside; ++j) {
+        for (std::size_t j = 0; j < rects.size() && !inside; ++j) {
             if (i == j)
                 continue;
-            const Rect& a = dirtyList[i];
-            const Rect& b = dirtyList[j];
+            const Rect& a = rects[i];
+            const Rect& b = rects[j];
             const bool contained = a.Intersect(b) == a;
             inside = contained && (a != b || j < i);
         }
         if (!inside)
-            kept.push_back(dirtyList[i]);
+            kept.push_back(rects[i]);
     }
-    dirtyList = kept;
-    for (const Rect& dirty : dirtyList) {
-        const Rect area = dirty.Intersect(copyArea).Intersect(Pixels().Clip());
-        for (int row = area.top; row < area.bottom; ++row)
-            std::copy_n(savedCopy_.View().Address({area.left, row}), area.Width(), Pixels().Address({area.left, row}));
-        drawn = false;
-    }
+    return kept;
+}
+
+void CInterfaceGump::DrawCollapsed(const std::optional<Rect>& clip)
+{
+    if (!hasSavedCopy_)
+        SaveCollapsedCopy();
+    if (!drawn)
+        dirtyList = {Rect{0, 0, width, height}};
+    RestoreDirtyFromCopy();
     const Point screen = ScreenPosition();
     const std::vector<Rect> rects = dirtyList;
     if (rects.empty())
@@ -241,27 +228,56 @@ void CInterfaceGump::DrawCollapsed(const std::optional<Rect>& clip)
     else
         for (const Rect& dirty : rects)
             DrawChildren(dirty.Moved(screen));
-    if (CElement* owner = collapsible ? GetOwningGump() : nullptr) {
-        const Point at = screen - owner->ScreenPosition();
-        Rect area = Rect::At(at, {width, height}).Intersect({0, 0, owner->width, owner->height});
-        if (!owner->DirtyListIntersects(area) && drawn)
-            return;
-        if (clip)
-            area = area.Intersect(clip->Moved(-owner->ScreenPosition()));
-        const Surface target = owner->Pixels();
-        const Rect cut = area.Intersect(target.Clip());
-        for (int row = cut.top; row < cut.bottom; ++row)
-            for (int column = cut.left; column < cut.right; ++column) {
-                const Pixel p = Buffer().At(Point{column, row} - at);
-                if (p != 0)
-                    *target.Address({column, row}) = p | kOpaqueBit;
-            }
-        drawn = true;
-        owner->drawn = false;
-        return;
-    }
+    if (CElement* owner = collapsible ? GetOwningGump() : nullptr)
+        return BlendIntoOwner(*owner, screen, clip);
     ShowOwnQuad(clip);
     dirtyList.clear();
+}
+
+void CInterfaceGump::SaveCollapsedCopy()
+{
+    savedCopy_.Reset({width, height});
+    const Surface from = Pixels();
+    const Surface to = savedCopy_.View();
+    for (int row = 0; row < height && row < from.Clip().bottom; ++row)
+        for (int column = 0; column < width && column < from.Clip().right; ++column) {
+            const Pixel p = *from.Address({column, row});
+            *to.Address({column, row}) = p != 0 ? static_cast<Pixel>(p | kOpaqueBit) : Pixel{0};
+        }
+    hasSavedCopy_ = true;
+}
+
+void CInterfaceGump::RestoreDirtyFromCopy()
+{
+    const Rect copyArea = Rect::At({}, savedCopy_.GetSize());
+    std::erase_if(dirtyList, [&](const Rect& r) { return !r.Overlaps(copyArea); });
+    dirtyList = WithoutCoveredRects(dirtyList);
+    for (const Rect& dirty : dirtyList) {
+        const Rect area = dirty.Intersect(copyArea).Intersect(Pixels().Clip());
+        for (int row = area.top; row < area.bottom; ++row)
+            std::copy_n(savedCopy_.View().Address({area.left, row}), area.Width(), Pixels().Address({area.left, row}));
+        drawn = false;
+    }
+}
+
+void CInterfaceGump::BlendIntoOwner(CElement& owner, Point screen, const std::optional<Rect>& clip)
+{
+    const Point at = screen - owner.ScreenPosition();
+    Rect area = Rect::At(at, {width, height}).Intersect({0, 0, owner.width, owner.height});
+    if (!owner.DirtyListIntersects(area) && drawn)
+        return;
+    if (clip)
+        area = area.Intersect(clip->Moved(-owner.ScreenPosition()));
+    const Surface target = owner.Pixels();
+    const Rect cut = area.Intersect(target.Clip());
+    for (int row = cut.top; row < cut.bottom; ++row)
+        for (int column = cut.left; column < cut.right; ++column) {
+            const Pixel p = Buffer().At(Point{column, row} - at);
+            if (p != 0)
+                *target.Address({column, row}) = p | kOpaqueBit;
+        }
+    drawn = true;
+    owner.drawn = false;
 }
 
 void CInterfaceGump::ReloadLayout(std::u16string_view layout)

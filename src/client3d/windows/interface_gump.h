@@ -54,6 +54,11 @@ protected:
 
 private:
     void DrawCollapsed(const std::optional<Rect>& clip);
+    void SaveCollapsedCopy();
+    /// Copies the saved picture back under the dirty rectangles.
+    void RestoreDirtyFromCopy();
+    /// A collapsible part is drawn into the window that owns it.
+    void BlendIntoOwner(CElement& owner, Point screen, const std::optional<Rect>& clip);
 
     ElementBuffer savedCopy_;
     bool hasSavedCopy_ = false;

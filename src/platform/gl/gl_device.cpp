@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -390,6 +392,50 @@ Rect ScreenBounds(std::span<const ScreenVertex> vertices, Size target)
         .Intersect(whole);
 }
 
+/// The corners of the draw's triangle `t`, by their place in its list, strip or fan.
+std::array<std::size_t, 3> TriangleCorners(Primitive primitive, std::size_t t)
+{
+    if (primitive == Primitive::TriangleList)
+        return {t * 3, t * 3 + 1, t * 3 + 2};
+    if (primitive == Primitive::TriangleStrip)
+        return {t, t + 1, t + 2};
+    return {0, t + 1, t + 2};
+}
+
+/// Where the texels from `u0`, `v0` to `u1`, `v1` land on the screen across the triangle `a`, `b`, `c`, within the
+/// pixels the triangle covers; empty for a triangle with no area, nullopt for one that shows a line of texels.
+std::optional<Rect> TriangleAreaOfTexels(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c,
+                                         std::array<float, 4> texels, Size target)
+{
+    const auto [u0, v0, u1, v1] = texels;
+    // x and y as straight functions of u and v across the triangle.
+    const float du1 = b.u - a.u, dv1 = b.v - a.v, du2 = c.u - a.u, dv2 = c.v - a.v;
+    const float det = du1 * dv2 - du2 * dv1;
+    if (std::abs(det) < 1e-9F) {
+        const float spread = std::abs(b.x - a.x) + std::abs(b.y - a.y) + std::abs(c.x - a.x) + std::abs(c.y - a.y);
+        if (spread < 1e-3F)
+            return Rect{};
+        return std::nullopt;
+    }
+    float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
+    for (const float u : {u0, u1}) {
+        for (const float v : {v0, v1}) {
+            const float s = ((u - a.u) * dv2 - (v - a.v) * du2) / det;
+            const float r = ((v - a.v) * du1 - (u - a.u) * dv1) / det;
+            const float x = a.x + s * (b.x - a.x) + r * (c.x - a.x);
+            const float y = a.y + s * (b.y - a.y) + r * (c.y - a.y);
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    const Rect triangle = ScreenBounds(std::array<ScreenVertex, 3>{a, b, c}, target);
+    const Rect mapped{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                      static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
+    return mapped.Intersect(triangle);
+}
+
 /// Where the texels of `changed` land on the screen when a draw of screen vertices shows a texture of `size`;
 /// `bounds` wherever that cannot be worked out from straight triangles that show each texel once.
 Rect ScreenAreaOfTexels(std::span<const ScreenVertex> vertices, std::span<const std::uint16_t> indices,
@@ -409,53 +455,23 @@ Rect ScreenAreaOfTexels(std::span<const ScreenVertex> vertices, std::span<const 
             return bounds;
     }
     // A texel more on each side, for filtering.
-    const float u0 = static_cast<float>(changed.left - 1) / static_cast<float>(size.width);
-    const float u1 = static_cast<float>(changed.right + 1) / static_cast<float>(size.width);
-    const float v0 = static_cast<float>(changed.top - 1) / static_cast<float>(size.height);
-    const float v1 = static_cast<float>(changed.bottom + 1) / static_cast<float>(size.height);
+    const std::array<float, 4> texels = {static_cast<float>(changed.left - 1) / static_cast<float>(size.width),
+                                         static_cast<float>(changed.top - 1) / static_cast<float>(size.height),
+                                         static_cast<float>(changed.right + 1) / static_cast<float>(size.width),
+                                         static_cast<float>(changed.bottom + 1) / static_cast<float>(size.height)};
     Rect area;
     const std::size_t triangles = primitive == Primitive::TriangleList ? count / 3 : count - 2;
     for (std::size_t t = 0; t < triangles; ++t) {
-        std::array<std::size_t, 3> corner{};
-        if (primitive == Primitive::TriangleList)
-            corner = {t * 3, t * 3 + 1, t * 3 + 2};
-        else if (primitive == Primitive::TriangleStrip)
-            corner = {t, t + 1, t + 2};
-        else
-            corner = {0, t + 1, t + 2};
+        const auto corner = TriangleCorners(primitive, t);
         const ScreenVertex* a = at(corner[0]);
         const ScreenVertex* b = at(corner[1]);
         const ScreenVertex* c = at(corner[2]);
-        if (a == nullptr || b == nullptr || c == nullptr)
+        const std::optional<Rect> part = a != nullptr && b != nullptr && c != nullptr
+                                             ? TriangleAreaOfTexels(*a, *b, *c, texels, {bounds.right, bounds.bottom})
+                                             : std::nullopt;
+        if (!part)
             return bounds;
-        // x and y as straight functions of u and v across the triangle.
-        const float du1 = b->u - a->u, dv1 = b->v - a->v, du2 = c->u - a->u, dv2 = c->v - a->v;
-        const float det = du1 * dv2 - du2 * dv1;
-        const float spread =
-            std::abs(b->x - a->x) + std::abs(b->y - a->y) + std::abs(c->x - a->x) + std::abs(c->y - a->y);
-        if (std::abs(det) < 1e-9F) {
-            // A triangle with no area on the screen draws nothing; one that shows a line of texels is not worked out.
-            if (spread < 1e-3F)
-                continue;
-            return bounds;
-        }
-        float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
-        for (const float u : {u0, u1}) {
-            for (const float v : {v0, v1}) {
-                const float s = ((u - a->u) * dv2 - (v - a->v) * du2) / det;
-                const float r = ((v - a->v) * du1 - (u - a->u) * dv1) / det;
-                const float x = a->x + s * (b->x - a->x) + r * (c->x - a->x);
-                const float y = a->y + s * (b->y - a->y) + r * (c->y - a->y);
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-        }
-        const Rect triangle = ScreenBounds(std::array<ScreenVertex, 3>{*a, *b, *c}, {bounds.right, bounds.bottom});
-        const Rect mapped{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
-                          static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
-        area = area.Union(mapped.Intersect(triangle));
+        area = area.Union(*part);
     }
     return area.Intersect(bounds);
 }
@@ -657,12 +673,21 @@ Rect PlacedBounds(std::span<const Vertex> vertices, const DrawState& look)
         .Intersect(whole);
 }
 
+/// The texture factors of a draw that brightens the target by its colour, given one after the other with nothing
+/// else changed; one factor for a draw that goes out as it was given.
+struct BrightenPasses {
+    std::array<std::uint32_t, kMostBrightenPasses> factors{};
+    std::size_t count = 0;
+    bool operator==(const BrightenPasses&) const = default;
+};
+
 /// A draw of the kept frame, with the state it goes out with and the pixels it can touch.
 struct SortedDraw {
     const DrawCommand* draw = nullptr;
     std::size_t look = 0;
     Rect bounds;
     std::size_t next = 0; ///< The next draw of its batch; 0 for none (the first draw heads a batch).
+    BrightenPasses passes;
 };
 
 /// Draws that go out as one, or a clear between them.
@@ -677,6 +702,7 @@ struct Batch {
     std::size_t last = 0;
     std::size_t indexStart = 0;
     std::size_t indexCount = 0;
+    BrightenPasses passes;
 };
 
 /// How many batches back a draw looks for one that it may join.
@@ -737,6 +763,7 @@ public:
             MakeKeptFramebuffer();
         canKeep_ = framebuffer_ != 0;
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        fetchesTarget_ = ReadsTargetAsItBlends();
         SetViewport({Rect::At({}, target_)});
         return true;
     }
@@ -1204,20 +1231,27 @@ private:
         return damage;
     }
 
+    /// Whether two draws give the same vertices and indices, each from its frame's bytes.
+    static bool SameShape(const DrawCommand& a, const FrameBytes& aBytes, const DrawCommand& b,
+                          const FrameBytes& bBytes)
+    {
+        const auto sameBytes = [](const auto& one, const auto& other) {
+            return one.size() == other.size() &&
+                   (one.empty() || std::memcmp(one.data(), other.data(), one.size_bytes()) == 0);
+        };
+        return a.primitive == b.primitive && a.kind == b.kind && a.count == b.count &&
+               std::visit(
+                   [&](const auto& list) {
+                       using List = std::decay_t<decltype(list)>;
+                       return sameBytes(std::get<List>(VerticesOf(a, aBytes)), list);
+                   },
+                   VerticesOf(b, bBytes)) &&
+               sameBytes(IndicesOf(a, aBytes), IndicesOf(b, bBytes));
+    }
+
     std::optional<Rect> DrawDamage(const DrawCommand& before, const DrawCommand& now) const
     {
-        const auto sameBytes = [](const auto& a, const auto& b) {
-            return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
-        };
-        const bool sameShape = before.primitive == now.primitive && before.kind == now.kind &&
-                               before.count == now.count &&
-                               std::visit(
-                                   [&](const auto& list) {
-                                       using List = std::decay_t<decltype(list)>;
-                                       return sameBytes(std::get<List>(VerticesOf(before, previousBytes_)), list);
-                                   },
-                                   VerticesOf(now, bytes_)) &&
-                               sameBytes(IndicesOf(before, previousBytes_), IndicesOf(now, bytes_));
+        const bool sameShape = SameShape(before, previousBytes_, now, bytes_);
         const bool sameTextures =
             before.textures[0].serial == now.textures[0].serial && before.textures[1].serial == now.textures[1].serial;
         if (sameShape && sameTextures) {
@@ -1252,6 +1286,7 @@ private:
                 Do(*batch.clear);
                 continue;
             }
+            passes_ = batch.passes.count > 1 ? &batch.passes : nullptr;
             if (batch.indexCount == 0 || !PrepareDraw(batch.kind))
                 continue;
             glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
@@ -1260,6 +1295,7 @@ private:
                            reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
                                batch.indexStart * sizeof(std::uint32_t)));
         }
+        passes_ = nullptr;
         // The device is left in the state that the frame's calls leave.
         ApplyLook(looks_[lastLook_]);
         scissor_.reset();
@@ -1335,6 +1371,7 @@ private:
         };
         for (const FrameCommand& command : frame_) {
             if (const auto* clear = std::get_if<ClearCommand>(&command)) {
+                PlaceHeld(segment);
                 Batch batch;
                 batch.clear = clear;
                 batch.look = lookNow();
@@ -1343,16 +1380,8 @@ private:
                 continue;
             }
             if (const auto* draw = std::get_if<DrawCommand>(&command)) {
-                if (scissor_ && !draw->bounds.Overlaps(*scissor_))
-                    continue;
-                const std::size_t at = WithoutBlending(lookNow(), *draw, unblended);
-                Rect bounds = draw->bounds;
-                if (draw->kind == 1)
-                    bounds = PlacedBounds(std::get<1>(VerticesOf(*draw, bytes_)), looks_[at]);
-                else if (draw->kind == 2)
-                    bounds = PlacedBounds(std::get<2>(VerticesOf(*draw, bytes_)), looks_[at]);
-                sorted_.push_back({draw, at, bounds, 0});
-                Place(sorted_.size() - 1, segment);
+                if (!scissor_ || draw->bounds.Overlaps(*scissor_))
+                    SortDraw(*draw, WithoutBlending(lookNow(), *draw, unblended), segment);
                 continue;
             }
             std::visit(
@@ -1365,7 +1394,64 @@ private:
                 },
                 command);
         }
+        PlaceHeld(segment);
         lastLook_ = lookNow();
+    }
+
+    /// Places the draw among the batches, or holds it back where it brightens the target in a way that the same
+    /// draw following it with another factor can join.
+    void SortDraw(const DrawCommand& draw, std::size_t at, std::size_t segment)
+    {
+        if (holding_ && JoinsHeld(draw, at))
+            return;
+        PlaceHeld(segment);
+        Rect bounds = draw.bounds;
+        if (draw.kind == 1)
+            bounds = PlacedBounds(std::get<1>(VerticesOf(draw, bytes_)), looks_[at]);
+        else if (draw.kind == 2)
+            bounds = PlacedBounds(std::get<2>(VerticesOf(draw, bytes_)), looks_[at]);
+        BrightenPasses passes;
+        passes.factors[0] = looks_[at].State(RenderState::TextureFactor);
+        passes.count = 1;
+        sorted_.push_back({&draw, at, bounds, 0, passes});
+        if (fetchesTarget_ && BrightensInPasses(looks_[at]))
+            holding_ = true;
+        else
+            Place(sorted_.size() - 1, segment);
+    }
+
+    void PlaceHeld(std::size_t segment)
+    {
+        if (std::exchange(holding_, false))
+            Place(sorted_.size() - 1, segment);
+    }
+
+    /// Whether the draw repeats the one held back with only the texture factor changed; it is then the held draw's
+    /// next pass.
+    bool JoinsHeld(const DrawCommand& draw, std::size_t at)
+    {
+        SortedDraw& held = sorted_.back();
+        if (held.passes.count == held.passes.factors.size() || !SameShape(*held.draw, bytes_, draw, bytes_))
+            return false;
+        const auto factor = static_cast<std::size_t>(RenderState::TextureFactor);
+        DrawState look = looks_[at];
+        const std::uint32_t wanted = look.states[factor];
+        look.states[factor] = looks_[held.look].states[factor];
+        if (!DrawsAlike(looks_[held.look], look, draw.kind))
+            return false;
+        held.passes.factors[held.passes.count++] = wanted;
+        return true;
+    }
+
+    /// A draw that adds its colour times the target's to the target, each pass rounded, as a program that reads the
+    /// target can work out in one: no depth written, no specular colour.
+    static bool BrightensInPasses(const DrawState& look)
+    {
+        return look.State(RenderState::AlphaBlendEnable) != 0 &&
+               static_cast<BlendFactor>(look.State(RenderState::SourceBlend)) == BlendFactor::DestColor &&
+               static_cast<BlendFactor>(look.State(RenderState::DestBlend)) == BlendFactor::One &&
+               look.State(RenderState::SpecularEnable) == 0 &&
+               (look.State(RenderState::ZEnable) == 0 || look.State(RenderState::ZWriteEnable) == 0);
     }
 
     /// The look that a draw last went out with in place of another, blending turned off.
@@ -1444,7 +1530,7 @@ private:
         std::size_t compared = 0;
         for (std::size_t b = batches_.size(); b > segment && batches_.size() - b < kMostBatchesPassed; --b) {
             Batch& batch = batches_[b - 1];
-            if (batch.kind == draw.draw->kind && batch.lines == lines &&
+            if (batch.kind == draw.draw->kind && batch.lines == lines && batch.passes == draw.passes &&
                 DrawsAlike(looks_[batch.look], look, batch.kind)) {
                 sorted_[batch.last].next = at;
                 batch.last = at;
@@ -1469,6 +1555,7 @@ private:
         batch.bounds = draw.bounds;
         batch.first = at;
         batch.last = at;
+        batch.passes = draw.passes;
         batches_.push_back(batch);
     }
 
@@ -1556,6 +1643,29 @@ private:
         }
         glEnable(GL_SCISSOR_TEST);
         glScissor(scissor_->left, RowOf(*scissor_), std::max(scissor_->Width(), 0), std::max(scissor_->Height(), 0));
+    }
+
+    /// Whether a program can read the target and work out to the bit what blending would leave there: on Mesa's
+    /// software renderer, which blends 8 bits a channel as that program does, into a target of 8 bits a channel.
+    bool ReadsTargetAsItBlends() const
+    {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        if (renderer == nullptr || std::strstr(renderer, "llvmpipe") == nullptr ||
+            !epoxy_has_gl_extension("GL_EXT_shader_framebuffer_fetch"))
+            return false;
+        const GLenum attachment = framebuffer_ != 0 ? GL_COLOR_ATTACHMENT0 : GL_BACK_LEFT;
+        bool eight = true;
+        for (const GLenum channel : {GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+                                     GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE}) {
+            GLint bits = 0;
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, channel, &bits);
+            eight = eight && bits == 8;
+        }
+        while (glGetError() != GL_NO_ERROR) {
+        }
+        GLint r = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &r);
+        return eight;
     }
 
     /// A framebuffer of the window's colour format that keeps each frame for the next.
@@ -1774,6 +1884,7 @@ private:
         StageSetup setup;
         if (!depthOnly_)
             setup = CurrentSetup();
+        setup.brightenPasses = passes_ != nullptr ? static_cast<int>(passes_->count) : 0;
         if (!UseProgram(setup.Normalized(), failure))
             return false;
         UseGlProgram(stages_.program);
@@ -1835,11 +1946,23 @@ private:
             glUniform4fv(stages_.factor, 1, Channels(factor).data());
             sentState_ = true;
         }
+        if (passes_ != nullptr)
+            ApplyPasses(*passes_);
+    }
+
+    void ApplyPasses(const BrightenPasses& passes)
+    {
+        std::array<std::array<float, 4>, kMostBrightenPasses> factors{};
+        for (std::size_t i = 0; i < passes.count; ++i)
+            factors[i] = Channels(passes.factors[i]);
+        glUniform4fv(stages_.passFactors, static_cast<GLsizei>(passes.count), factors[0].data());
+        sentState_ = true;
     }
 
     void ApplyPipelineStates(UniformsSent& uniforms)
     {
-        Toggle(sent_.blend, GL_BLEND, State(RenderState::AlphaBlendEnable) != 0 && !depthOnly_);
+        // A draw in passes blends in its program.
+        Toggle(sent_.blend, GL_BLEND, State(RenderState::AlphaBlendEnable) != 0 && !depthOnly_ && passes_ == nullptr);
         const GLenum source = BlendFactorOf(State(RenderState::SourceBlend));
         const GLenum dest = BlendFactorOf(State(RenderState::DestBlend));
         if (source != sent_.source || dest != sent_.dest) {
@@ -1986,6 +2109,9 @@ private:
     Size maxTexture_{256, 256};
 
     std::map<StageSetup, StageProgram> programs_;
+    bool fetchesTarget_ = false;             ///< Draws that brighten in passes may go out as one.
+    bool holding_ = false;                   ///< The last sorted draw waits for more passes.
+    const BrightenPasses* passes_ = nullptr; ///< Those of the batch that goes out.
     StageProgram stages_;
     GLuint copyProgram_ = 0;
     std::array<GLuint, 3> vertexArrays_{};

@@ -97,9 +97,13 @@ uniform sampler2D texture1;
 uniform vec4 factor;
 uniform int alphaReference;  // 0 to 255
 
+#ifdef BRIGHTEN_PASSES
+inout vec4 fragment;
+#else
 out vec4 fragment;
+#endif
 
-vec4 Argument(int which, vec4 current, vec4 picture)
+vec4 Argument(int which, vec4 current, vec4 picture, vec4 tint)
 {
     if (which == 0)
         return diffuseColor;
@@ -107,7 +111,7 @@ vec4 Argument(int which, vec4 current, vec4 picture)
         return current;
     if (which == 2)
         return picture;
-    return factor;
+    return tint;
 }
 
 vec4 Combine(int op, vec4 a, vec4 b)
@@ -144,29 +148,65 @@ bool Passes(int function, int value, int reference)
     return true;
 }
 
-void main()
+vec4 Picture(int stage)
+{
+    if (!hasTexture[stage])
+        return vec4(1.0);
+    return stage == 0 ? texture(texture0, texel) : texture(texture1, texel);
+}
+
+// The stages' colour from their textures' texels, with the texture factor given.
+vec4 Stages(vec4 tint, vec4 pictures[2])
 {
     vec4 current = diffuseColor;
     for (int stage = 0; stage < 2; ++stage) {
         ivec3 c = colorStage[stage];
         if (c.x == 1)
             break;
-        vec4 picture = vec4(1.0);
-        if (hasTexture[stage])
-            picture = stage == 0 ? texture(texture0, texel) : texture(texture1, texel);
-        vec3 rgb = Combine(c.x, Argument(c.y, current, picture), Argument(c.z, current, picture)).rgb;
+        vec4 picture = pictures[stage];
+        vec3 rgb = Combine(c.x, Argument(c.y, current, picture, tint), Argument(c.z, current, picture, tint)).rgb;
         ivec3 a = alphaStage[stage];
         float alpha = current.a;
         if (a.x != 1)
-            alpha = Combine(a.x, Argument(a.y, current, picture), Argument(a.z, current, picture)).a;
+            alpha = Combine(a.x, Argument(a.y, current, picture, tint), Argument(a.z, current, picture, tint)).a;
         current = vec4(rgb, alpha);
     }
+    return current;
+}
+
+#ifdef BRIGHTEN_PASSES
+// The same draw brightening the target once for each factor, as blending each by the target's colour onto the target
+// would: every pass whose alpha passes the test rounds to the target's 8 bits, and adds its colour times the
+// target's, rounded, up to white.
+uniform vec4 passFactors[BRIGHTEN_PASSES];
+
+void main()
+{
+    vec4 pictures[2] = vec4[2](Picture(0), Picture(1));
+    vec4 target = roundEven(clamp(fragment, 0.0, 1.0) * 255.0);
+    for (int pass = 0; pass < BRIGHTEN_PASSES; ++pass) {
+        vec4 colour = Stages(passFactors[pass], pictures);
+        // A pass whose alpha fails the test leaves the pixel as it is.
+        if (alphaFunction != 0 && !Passes(alphaFunction, int(colour.a * 255.0 + 0.5), alphaReference))
+            continue;
+        vec4 source = roundEven(clamp(colour, 0.0, 1.0) * 255.0);
+        // Whole numbers held exactly; half a step more keeps the quotient off a whole number whatever rounding
+        // the multiplication by the reciprocal brings.
+        target = min(target + floor((source * target + 127.5) * (1.0 / 255.0)), 255.0);
+    }
+    fragment = target * (1.0 / 255.0);
+}
+#else
+void main()
+{
+    vec4 current = Stages(factor, vec4[2](Picture(0), Picture(1)));
     if (specularOn)
         current.rgb = min(current.rgb + specularColor.rgb, 1.0);
     if (alphaFunction != 0 && !Passes(alphaFunction, int(current.a * 255.0 + 0.5), alphaReference))
         discard;
     fragment = current;
 }
+#endif
 )";
 
 constexpr char kCopyVertexShader[] = R"(#version 330 core
@@ -253,7 +293,11 @@ std::string Constants(const StageSetup& setup)
         return text + ")";
     };
     const auto truth = [](bool on) { return on ? std::string("true") : std::string("false"); };
-    return "#version 330 core\nconst bvec2 hasTexture = bvec2(" + truth(setup.textured[0]) + ", " +
+    const std::string brighten =
+        setup.brightenPasses > 0 ? "#extension GL_EXT_shader_framebuffer_fetch : require\n#define BRIGHTEN_PASSES " +
+                                       std::to_string(setup.brightenPasses) + "\n"
+                                 : "";
+    return "#version 330 core\n" + brighten + "const bvec2 hasTexture = bvec2(" + truth(setup.textured[0]) + ", " +
            truth(setup.textured[1]) + ");\nconst ivec3 colorStage[2] = " + stages(setup.color) +
            ";\nconst ivec3 alphaStage[2] = " + stages(setup.alpha) +
            ";\nconst int alphaFunction = " + std::to_string(setup.alphaFunction) +
@@ -311,6 +355,7 @@ StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure)
     p.factor = at("factor");
     p.alphaReference = at("alphaReference");
     p.yScale = at("yScale");
+    p.passFactors = at("passFactors");
     glUseProgram(p.program);
     glUniform1f(p.yScale, 1.0F);
     glUniform1i(at("texture0"), 0);

@@ -8,6 +8,9 @@
 
 #include <epoxy/gl.h>
 
+/// The most factors that a program that brightens in passes takes.
+constexpr int kMostBrightenPasses = 8;
+
 /// The uniforms of the stage program, by name in its source.
 struct StageProgram {
     GLuint program = 0;
@@ -33,10 +36,13 @@ struct StageProgram {
     GLint factor = -1;
     GLint alphaReference = -1;
     GLint yScale = -1;
+    GLint passFactors = -1;
 };
 
 /// What one stage program is built for: the two texture stages as the device numbers them, which of them has a
-/// texture, the alpha test's compare function (0 off) and whether the specular colour is added.
+/// texture, the alpha test's compare function (0 off) and whether the specular colour is added. A program that
+/// brightens in passes reads the target and works out what its draw, repeated with each factor and blended by the
+/// target's colour, would leave there; it needs the target read in the shader and a target of 8 bits a channel.
 struct StageSetup {
     struct Stage {
         int op = 1;
@@ -49,6 +55,7 @@ struct StageSetup {
     std::array<bool, 2> textured{};
     int alphaFunction = 0;
     bool specular = false;
+    int brightenPasses = 0; ///< How many, where the program brightens in passes.
 
     /// The same setup with what cannot change a pixel cleared, so that setups that draw alike share a program.
     StageSetup Normalized() const;

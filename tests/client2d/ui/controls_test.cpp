@@ -167,25 +167,6 @@ TEST_F(Controls, APressOnAWrappedFieldPutsTheCaretAtTheEndOfThatLine)
     EXPECT_GT(font.CaretPosition(field.WideText(), mark + 2, width).y, 0) << "the next line starts right after it";
 }
 
-TEST_F(Controls, ADoubleClickedFieldAsksForAPlayer)
-{
-    EnterAt(SamplePlace::kStart);
-    InputControl& field = FocusedField({.focusable = false, .targetPick = true});
-    Click(field);
-    EXPECT_EQ(textUi.LastMessage(), "Select a player.");
-    PickTarget(AddItem(0x40000001, SampleArt::kApple, SamplePlace::kStart));
-    EXPECT_EQ(textUi.LastMessage(), "Not a mobile.");
-    EXPECT_FALSE(IsTargetMode());
-
-    DoubleClick(Middle(field));
-    CMobile& mobile = AddMobile(7, SamplePlace::kStart);
-    TakeSentPackets();
-    PickTarget(mobile);
-    EXPECT_EQ(field.Number(), 7U);
-    EXPECT_EQ(field.Text(), "(mobile)");
-    EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("98 0007 00000007")});
-}
-
 TEST_F(Controls, ALogFollowsNewLinesOnlyFromItsEnd)
 {
     auto& log = window.Add<CTextLogControl>({}, Size{100, 36}, TextLogOptions{.lineLimit = 5});

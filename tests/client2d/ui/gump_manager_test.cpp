@@ -11,6 +11,7 @@
 #include "settings/display_settings.h"
 #include "settings/window_settings.h"
 #include "world/items/container_tables.h"
+#include "world/properties/item_props.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <zlib.h>
 
 #include "client2d/ui/window_gump.h"
+#include "client2d/windows/server/generic_gump.h"
 #include "client_support/window_test.h"
 #include "net/gump_layout.h"
 #include "session/handlers/handlers.h"
@@ -20,6 +21,8 @@ struct ServerGumps : WindowTest {
     {
         return OpenGump<CGenericGump>(ServerGump{1, 2, {}, std::move(layout), std::move(lines)});
     }
+
+    GumpServerGumpUi serverGumps;
 };
 
 struct HtmlEditor : WindowTest {

@@ -8,6 +8,7 @@
 #include "client2d/windows/options/options_gump.h"
 #include "client_support/window_test.h"
 #include "data/hues.h"
+#include "sample_data/catalog.h"
 #include "session/macros/macro_file.h"
 #include "session/session_module.h"
 #include "settings/chat_settings.h"
@@ -15,6 +16,7 @@
 #include "settings/settings_in_use.h"
 #include "settings/sound_settings.h"
 #include "settings/speech_settings.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 
@@ -187,6 +189,26 @@ TEST_F(PlayerWindows, FullIgnoreListKeepsItsLastPlayerAndDeleteMakesRoom)
     LoadIgnoreLists();
     EXPECT_EQ(IgnoreList::Get().players, players);
     Screenshot("options_ignored");
+}
+
+TEST_F(PlayerWindows, ADoubleClickedIgnoreEntryAsksForAPlayerAndTakesOnlyAMobile)
+{
+    OpenOptions(FilterPage::kPage);
+    const Point entry = At(320, 150);
+    DoubleClick(entry);
+    EXPECT_EQ(textUi.LastMessage(), "Select a player.");
+    PickTarget(AddItem(0x40000001, SampleArt::kApple, {1060, 1060, 0}));
+    EXPECT_EQ(textUi.LastMessage(), "Not a mobile.");
+    EXPECT_FALSE(IsTargetMode());
+
+    DoubleClick(entry);
+    CMobile& mobile = AddMobile(7, {1060, 1060, 0});
+    TakeSentPackets();
+    PickTarget(mobile);
+    EXPECT_EQ(TakeSentPackets(), std::vector<Bytes>{Hex("98 0007 00000007")});
+    Push(kApply);
+    ASSERT_EQ(IgnoreList::Get().players.size(), 1U);
+    EXPECT_EQ(IgnoreList::Get().players[0].serial, 7U);
 }
 
 TEST_F(PlayerWindows, HelpIsBrowsedAndSearched)

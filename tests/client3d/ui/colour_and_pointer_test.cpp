@@ -89,37 +89,6 @@ TEST_F(ColourElements, ClicksPickSwatchesThePreviewerFollowsTheMouseAndTheViewer
     EXPECT_EQ(empty->SwatchAt({5, 5}), -1);
 }
 
-struct Pointer : InterfaceFixture, testing::Test {
-    Pointer() { EnterAt(SamplePlace::kStart); }
-};
-
-TEST_F(Pointer, EveryKindButNoneShowsTheArrowWhichBlinksThreeFramesInFourteen)
-{
-    ShowPointer({1070, 1060}, 0);
-    EXPECT_EQ(state.topFront->Is<CPointer>(), false);
-    for (const int kind : {1, 2, 7, 255}) {
-        ShowPointer({1070, 1060}, kind);
-        ASSERT_TRUE(state.topFront->Is<CPointer>()) << kind;
-        EXPECT_GT(state.topFront->width, 0) << kind;
-    }
-    Frame();
-    int pointers = 0;
-    for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
-        pointers += e->Is<CPointer>() ? 1 : 0;
-    EXPECT_EQ(pointers, 1);
-
-    auto* pointer = static_cast<CPointer*>(state.topFront);
-    int lit = 0;
-    for (int frame = 0; frame < 14; ++frame) {
-        Frame();
-        lit += pointer->blinkCounter > 10 ? 1 : 0;
-    }
-    EXPECT_EQ(lit, 3);
-    ShowPointer({0, 0}, 0);
-    Frame();
-    EXPECT_FALSE(state.topFront->Is<CPointer>());
-}
-
 namespace {
 
 /// A game view of 400 x 300 at (50, 40), where every tile lies far to the right and above it.
@@ -193,14 +162,4 @@ TEST_F(GameView, TheGameplayResizerKeepsTheViewAtLeast200By150AndFourByThree)
     EXPECT_EQ(state.resizingGump, nullptr);
     second->OnLeftUp(0, 0);
     Frame();
-}
-
-TEST_F(GameView, AQuestArrowForAFarTargetStaysInsideTheGameView)
-{
-    EnterAt(SamplePlace::kStart);
-    ShowPointer({1070, 1060}, 1);
-    auto* pointer = static_cast<CPointer*>(state.topFront);
-    Frame();
-    EXPECT_EQ(pointer->x, 50 + 400 - pointer->width);
-    EXPECT_EQ(pointer->y, 40);
 }

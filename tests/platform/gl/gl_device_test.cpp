@@ -465,3 +465,8 @@ TEST_F(OffscreenGl, AFrameDrawnInBatchesShowsWhatDrawingItCallByCallWould)
     // Something did show.
     EXPECT_NE(std::count(batched.begin(), batched.end(), std::uint8_t{0x10}), static_cast<long>(batched.size()));
 }
+
+TEST_F(OffscreenGl, ABrighteningDrawRepeatedWithOtherFactorsShowsWhatDrawingItCallByCallWould)
+{
+    ExpectLightPoolsAsCallByCall(*host);
+}

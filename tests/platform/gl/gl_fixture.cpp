@@ -2,8 +2,13 @@
 
 #include <array>
 #include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include <epoxy/gl.h>
 
 #include "client3d/device/texel_formats.h"
+#include "platform/gl/gl_device.h"
 #include "platform/gl/gl_frame_host.h"
 
 void SkipOrFailWithoutGl(const std::string& why)
@@ -63,4 +68,89 @@ void OffscreenGl::SetUp()
     ASSERT_TRUE(host->StartRenderer(kTarget, false)) << host->GetFailure();
     device = host->GetDevice();
     device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+}
+
+namespace {
+
+/// Every red, green and blue that the target can hold, somewhere on the 64 x 64 target, and some alphas.
+std::uint32_t EveryLevel(int x, int y)
+{
+    const auto level = static_cast<std::uint32_t>((y * 64 + x) % 256);
+    return 0x40000000U * static_cast<std::uint32_t>(y % 4) | level << 16 | (255 - level) << 8 | (level * 7 % 256);
+}
+
+/// Light from nothing to full, with the channels apart.
+std::uint32_t Light(int x, int y)
+{
+    return static_cast<std::uint32_t>(y * 4) << 24 | static_cast<std::uint32_t>(x * 4) << 16 |
+           static_cast<std::uint32_t>((x + y) * 2) << 8 | static_cast<std::uint32_t>((63 - x) * 4);
+}
+
+/// Two pools that overlap over every level of the background, each drawn four times with one tint and once more
+/// with a weaker one, as the light pools are; and one drawn once, with the depth test on.
+void DrawLightPools(RenderDevice& device, DeviceTexture* background, DeviceTexture* light, Size target)
+{
+    const auto set = [&](RenderState state, auto value) {
+        device.SetRenderState(state, static_cast<std::uint32_t>(value));
+    };
+    const auto stage = [&](StageState state, auto value) {
+        device.SetTextureStageState(0, state, static_cast<std::uint32_t>(value));
+    };
+    set(RenderState::AlphaBlendEnable, 0);
+    device.SetTexture(0, background);
+    DrawScreenQuad(device, Rect::At({}, target));
+    set(RenderState::AlphaBlendEnable, 1);
+    set(RenderState::SourceBlend, BlendFactor::DestColor);
+    set(RenderState::DestBlend, BlendFactor::One);
+    stage(StageState::ColorOp, TextureOp::Modulate);
+    stage(StageState::ColorArg1, TextureArg::Texture);
+    stage(StageState::ColorArg2, TextureArg::Factor);
+    stage(StageState::AlphaOp, TextureOp::SelectArg1);
+    stage(StageState::AlphaArg1, TextureArg::Texture);
+    device.SetTexture(0, light);
+    const std::array<std::pair<Rect, DeviceColor>, 2> pools = {
+        {{Rect::At({}, target), 0xFFFFFFFF}, {Rect::At({8, 16}, {40, 40}), 0xFFFFC080}}};
+    for (const auto& [area, tint] : pools) {
+        set(RenderState::TextureFactor, tint);
+        for (int i = 0; i < 4; ++i)
+            DrawScreenQuad(device, area);
+        set(RenderState::TextureFactor, 0xA0806040);
+        DrawScreenQuad(device, area);
+    }
+    set(RenderState::ZEnable, 1);
+    set(RenderState::ZWriteEnable, 0);
+    DrawScreenQuad(device, Rect::At({20, 4}, {30, 30}), 0xFFFFFFFF, 0.5F);
+    set(RenderState::ZEnable, 0);
+    set(RenderState::AlphaBlendEnable, 0);
+    stage(StageState::ColorOp, TextureOp::SelectArg1);
+}
+
+} // namespace
+
+void ExpectLightPoolsAsCallByCall(FrameHost& host)
+{
+    RenderDevice& device = *host.GetDevice();
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    ASSERT_NE(gl, nullptr);
+    const Size target{64, 64};
+    const auto background = MakeTexture(device, target, PixelFormat::Argb8888, EveryLevel);
+    const auto light = MakeTexture(device, target, PixelFormat::Argb8888, Light);
+    host.PresentFrame();
+    // After a clear of the colour alone a frame is drawn as it comes.
+    device.Clear({}, kClearTarget, 0, 1.0F);
+    device.Clear({}, kClearDepth, 0, 1.0F);
+    DrawLightPools(device, background.get(), light.get(), target);
+    host.PresentFrame();
+    const std::vector<std::uint8_t> inOrder = gl->ReadShownFrame();
+    const GlFrameCounts callByCall = gl->GetLastFrameCounts();
+
+    device.Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+    DrawLightPools(device, background.get(), light.get(), target);
+    host.PresentFrame();
+    EXPECT_EQ(gl->ReadShownFrame(), inOrder);
+    EXPECT_EQ(callByCall.draws, 12);
+    // Where the renderer lets a program read the target, each pool goes out as one draw.
+    if (epoxy_has_gl_extension("GL_EXT_shader_framebuffer_fetch")) {
+        EXPECT_EQ(gl->GetLastFrameCounts().draws, 4);
+    }
 }

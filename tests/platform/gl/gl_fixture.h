@@ -21,6 +21,10 @@ void DrawScreenQuad(RenderDevice& device, Rect area, DeviceColor color = 0xFFFFF
 std::unique_ptr<DeviceTexture> MakeTexture(RenderDevice& device, Size size, PixelFormat format,
                                            std::uint32_t (*texel)(int x, int y));
 
+/// Draws light pools over every level of a background, as the frame is kept and in batches and as it comes call by
+/// call, and expects the two the same to the bit; where the target can be read, each pool goes out as one draw.
+void ExpectLightPoolsAsCallByCall(FrameHost& host);
+
 class OffscreenGl : public ::testing::Test {
 protected:
     void SetUp() override;

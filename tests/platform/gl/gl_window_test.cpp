@@ -118,4 +118,9 @@ TEST_F(GlWindow, AKnownPictureIsDrawnAndSurvivesFullScreenAndResizing)
     EXPECT_EQ(manager.LiveTextureCount(), textures);
 }
 
+TEST_F(GlWindow, LightPoolsInPassesShowInTheWindowWhatDrawingThemCallByCallWould)
+{
+    ExpectLightPoolsAsCallByCall(*host);
+}
+
 } // namespace

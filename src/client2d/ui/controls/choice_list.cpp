@@ -36,16 +36,15 @@ constexpr int kSortButtonsTop = 40;
 constexpr MessageId kSortByMessage = 1044580;
 
 struct SortButton {
-    ShardSort order;
     int x;
     ButtonArts arts;
     int tooltip;
 };
 
 constexpr SortButton kSortButtons[] = {
-    {ShardSort::TimeZone, 80, {2363, 2364, 2365}, 100060},
-    {ShardSort::Load, 188, {2366, 2367, 2368}, 100059},
-    {ShardSort::Ping, 296, {2369, 2370, 2371}, 100058},
+    {80, {2363, 2364, 2365}, 100060},
+    {188, {2366, 2367, 2368}, 100059},
+    {296, {2369, 2370, 2371}, 100058},
 };
 
 Rect ScrollListRows(Size size, bool shardList)
@@ -212,9 +211,10 @@ void CScrollChoiceGump::AddSortButtons()
 {
     const int y = Height() - kSortButtonsTop;
     Add<CLabelGump>({3, y + 2}, GetClilocString(kSortByMessage), GumpFont::Unicode(0));
-    for (const SortButton& button : kSortButtons)
-        Add<CButtonGump>({button.x, y}, button.arts, [this, &button] { Notify(onSort, button.order); }).tooltip =
-            button.tooltip;
+    for (std::size_t index = 0; index < std::size(kSortButtons); ++index) {
+        const SortButton& button = kSortButtons[index];
+        Add<CButtonGump>({button.x, y}, button.arts, [this, index] { Notify(onSort, index); }).tooltip = button.tooltip;
+    }
 }
 
 int CScrollChoiceGump::TrackBottom() const

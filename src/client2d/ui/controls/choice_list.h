@@ -5,7 +5,6 @@
 
 #include "client2d/ui/controls/input_control.h"
 #include "client2d/ui/controls/thumb.h"
-#include "session/login/login_choices.h"
 
 struct Choice {
     std::uint32_t id = 0;
@@ -85,7 +84,8 @@ public:
     void OnRButtonUp(Point at) override;
 
     bool closesOnRightClick = true;
-    std::function<void(ShardSort)> onSort;
+    /// The sort button pressed, 0 for the leftmost; each stands where its badge does.
+    std::function<void(std::size_t button)> onSort;
 
 protected:
     void Paint(Surface canvas) override;

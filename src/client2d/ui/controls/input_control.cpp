@@ -1,12 +1,8 @@
 #include "client2d/ui/controls/input_control.h"
 
 #include "client2d/ui/gump_manager.h"
-#include "data/journal.h"
-#include "net/requests/world_requests.h"
 #include "pixels/gump_background.h"
 #include "settings/character_names.h"
-#include "world/objects/mobile.h"
-#include "world/objects/target_mode.h"
 
 namespace {
 
@@ -14,7 +10,6 @@ constexpr int kRightMargin = 3;
 constexpr int kCaretRoom = 6;
 constexpr int kCaretDrop = 2;
 constexpr int kScrollBackStep = 8; ///< Characters.
-constexpr SpeechFont kMessageFont{3};
 
 constexpr GumpArtId kUnfocusedFieldArt = 2443;
 constexpr GumpArtId kFocusedFieldArt = 2444;
@@ -51,18 +46,6 @@ constexpr bool IsLetter(char16_t c)
 int Length(const CUnicodeString& text)
 {
     return static_cast<int>(text.size());
-}
-
-void TakePickedPlayer(InputControl* field, CDrawable& picked)
-{
-    if (const CMobile* mobile = AsMobile(&picked); mobile != nullptr && field != nullptr) {
-        field->Choose(mobile->GetSerial(), u"(mobile)");
-        GumpManager::Get().nameAnswerGump = field;
-        SendPacket(BuildNameRequestPacket(mobile->GetSerial()));
-    } else {
-        ShowSystemMessage(0, kMessageFont, "Not a mobile.");
-    }
-    LeaveTargetMode();
 }
 
 } // namespace
@@ -343,16 +326,7 @@ void InputControl::OnLButtonUp(Point)
 {
     if (!clicks_.Release())
         return;
-    if (options_.targetPick && !IsTargetMode())
-        AskForPlayer();
     Notify(onDoubleClick);
-}
-
-void InputControl::AskForPlayer()
-{
-    ShowSystemMessage(0, kMessageFont, "Select a player.");
-    EnterTargetMode(
-        [field = WeakHandle<InputControl>(this)](CDrawable& picked) { TakePickedPlayer(field.Get(), picked); });
 }
 
 void InputControl::OnMouseLeave()

@@ -33,7 +33,6 @@ struct InputOptions {
     InputFilter filter = InputFilter::Any;
     bool multiLine = false;
     bool fixedWidth = false; ///< Refuses what does not fit instead of scrolling.
-    bool targetPick = false; ///< A double click asks for a player, whose serial becomes the number.
     Point margin{3, 2};      ///< Left and top.
 };
 
@@ -96,7 +95,6 @@ private:
     bool Fits() const;
     void MoveCaret(int caret);
     void PlaceCaret(Point at);
-    void AskForPlayer();
 
     InputOptions options_;
     InputArts arts_;

@@ -6,9 +6,6 @@
 #include "client2d/ui/web_page.h"
 #include "pixels/gump_background.h"
 #include "platform/input.h"
-#include "world/objects/environment.h"
-#include "world/objects/target_mode.h"
-#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -22,15 +19,6 @@ enum Piece { kTopLeft, kTop, kTopRight, kLeft, kMiddle, kRight, kBottomLeft, kBo
 bool IsShiftDown()
 {
     return Input::Get().modifiers.shift;
-}
-
-/// A staff member who is handling a page aims at its player from whatever rich text he clicks.
-void AimAtPagedPlayer()
-{
-    if (!IsTargetMode() || !TargetMode::Get().callback)
-        return;
-    if (CItem* player = FindObjectBySerial(Environment::Get().highlights.pagedPlayer))
-        PickTarget(*player);
 }
 
 } // namespace
@@ -149,7 +137,7 @@ void CHtmlView::OnLButtonDown(Point at)
     drag_ = resizable && IsShiftDown() ? Drag::Resizing : Drag::None;
     if (drag_ != Drag::None)
         return;
-    AimAtPagedPlayer();
+    Notify(HtmlViews::Get().onAnyPress);
     if (movable) {
         drag_ = Drag::Moving;
         return;

@@ -10,6 +10,7 @@ struct HtmlViews : Singleton<HtmlViews> {
     Size lastSize{300, 170};    ///< After a view was resized by hand.
     Point lastPosition{10, 10}; ///< After one was moved.
     std::function<void(const CUnicodeString& href)> followHelpLink;
+    GumpAction onAnyPress; ///< Before a press on any view is handled.
 };
 
 class CHtmlView : public CControl {

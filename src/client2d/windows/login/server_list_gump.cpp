@@ -46,7 +46,7 @@ CServerListGump::CServerListGump()
     list_ = &Add<CScrollChoiceGump>({150, 90}, Size{400, 316}, kListFrameArt, true);
     list_->inGameArea = false;
     list_->closesOnRightClick = false;
-    list_->onSort = [this](ShardSort sort) { SortEntries(sort); };
+    list_->onSort = [this](std::size_t button) { SortEntries(static_cast<ShardSort>(button)); };
     list_->onChosen = [this](const Choice& row) { ConnectToShard(LoginData::Get().shards.at(row.id)); };
 
     Add<CPictureGump>({150, 390}, kPlateArt);

@@ -1,13 +1,41 @@
 #include "client2d/windows/options/edit_list_gump.h"
 
 #include "client2d/ui/gump_manager.h"
+#include "data/journal.h"
+#include "net/packet_buffer.h"
+#include "net/requests/world_requests.h"
 #include "settings/filter_lists.h"
+#include "world/objects/mobile.h"
+#include "world/objects/target_mode.h"
 
 namespace {
 
 constexpr Size kEntrySize{136, 17};
 constexpr HueId kSelectedHue = 88;
 constexpr std::u16string_view kUnpickedText = u"(new)";
+constexpr SpeechFont kMessageFont{3};
+
+void TakePickedPlayer(InputControl* field, CDrawable& picked)
+{
+    if (const CMobile* mobile = AsMobile(&picked); mobile != nullptr && field != nullptr) {
+        field->Choose(mobile->GetSerial(), u"(mobile)");
+        GumpManager::Get().nameAnswerGump = field;
+        SendPacket(BuildNameRequestPacket(mobile->GetSerial()));
+    } else {
+        ShowSystemMessage(0, kMessageFont, "Not a mobile.");
+    }
+    LeaveTargetMode();
+}
+
+/// A target cursor picks the player whose serial becomes the entry's number.
+void AskForPlayer(InputControl& field)
+{
+    if (IsTargetMode())
+        return;
+    ShowSystemMessage(0, kMessageFont, "Select a player.");
+    EnterTargetMode(
+        [entry = WeakHandle<InputControl>(&field)](CDrawable& picked) { TakePickedPlayer(entry.Get(), picked); });
+}
 
 /// From the top right or the bottom right corner.
 Point ArrowPosition(const EditListOptions& options, bool up)
@@ -46,15 +74,14 @@ void CEditListGump::AddEntry(const Entry& entry)
 {
     if (RowCount() >= options_.maximumEntries)
         return;
-    auto& field = Add<InputControl>({0, 0}, kEntrySize,
-                                    InputOptions{.maximum = kMaxFilterEntryLength,
-                                                 .font = options_.font,
-                                                 .focusable = !options_.pickPlayers,
-                                                 .targetPick = options_.pickPlayers});
+    auto& field = Add<InputControl>(
+        {0, 0}, kEntrySize,
+        InputOptions{.maximum = kMaxFilterEntryLength, .font = options_.font, .focusable = !options_.pickPlayers});
     field.SetNumber(entry.number);
     field.SetText(entry.text);
     field.onChanged = [this, &field] { EntryChanged(field); };
     if (options_.pickPlayers) {
+        field.onDoubleClick = [&field] { AskForPlayer(field); };
         field.onPressed = [this, &field] {
             SetGumpFocus(*this);
             Select(&field);

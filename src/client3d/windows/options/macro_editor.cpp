@@ -420,48 +420,30 @@ void CMacroEditGump::Publish()
     draft_.Apply();
 }
 
+/// The children whose change edits the macro; a change made while the window refreshes them is its own.
+static bool IsMacroField(int child)
+{
+    return child == kAlt || child == kCtrl || child == kShift || child == kKey || child == kName || child == kRow ||
+           child == kAction || child == kArgumentText || child == kArgumentChoice;
+}
+
 bool CMacroEditGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     if (sender == nullptr)
         return CInterfaceGump::Notify(sender, message, from);
-    const bool change = sender->id == kAlt || sender->id == kCtrl || sender->id == kShift || sender->id == kKey ||
-                        sender->id == kName || sender->id == kRow || sender->id == kAction ||
-                        sender->id == kArgumentText || sender->id == kArgumentChoice;
-    if (change && refreshing_)
+    if (IsMacroField(sender->id) && refreshing_)
         return true;
     switch (sender->id) {
     case kAlt:
     case kCtrl:
-    case kShift: {
-        if (draft_.Current() == nullptr)
-            AppendMacro();
-        KeyModifiers& modifiers = draft_.Current()->modifiers;
-        bool& flag = sender->id == kAlt ? modifiers.alt : sender->id == kCtrl ? modifiers.ctrl : modifiers.shift;
-        flag = IsAtMaximum(message);
-        ShowName();
-        Publish();
+    case kShift:
+        SetModifier(sender->id, IsAtMaximum(message));
         return true;
-    }
-    case kKey: {
-        const bool appended = draft_.Current() == nullptr;
-        if (appended)
-            AppendMacro();
-        if (const auto* key = dynamic_cast<const CKeyTextArea*>(sender); key != nullptr)
-            draft_.Current()->key = static_cast<Key>(key->virtualKey);
-        ShowName();
-        if (appended)
-            Refresh();
-        Publish();
+    case kKey:
+        TakeKey(*sender);
         return true;
-    }
     case kName:
-        if (Macro* macro = draft_.Current()) {
-            macro->name = CUnicodeString(std::u16string_view(sender->GetText()).substr(0, kMaxMacroNameLength));
-            ShowMacroOnIcons(*this, macro);
-            Publish();
-        } else {
-            sender->SetDisplayText(u"");
-        }
+        TakeName(*sender);
         return true;
     case kNew:
         AppendMacro();
@@ -481,9 +463,7 @@ bool CMacroEditGump::Notify(CElement* sender, const CElementValue& message, CEle
     case kRow:
     case kAction:
         CompactRows();
-        CommitRows();
-        Publish();
-        return true;
+        [[fallthrough]];
     case kArgumentText:
     case kArgumentChoice:
         CommitRows();
@@ -491,6 +471,42 @@ bool CMacroEditGump::Notify(CElement* sender, const CElementValue& message, CEle
         return true;
     default:
         return CInterfaceGump::Notify(sender, message, from);
+    }
+}
+
+void CMacroEditGump::SetModifier(int toggle, bool held)
+{
+    if (draft_.Current() == nullptr)
+        AppendMacro();
+    KeyModifiers& modifiers = draft_.Current()->modifiers;
+    bool& flag = toggle == kAlt ? modifiers.alt : toggle == kCtrl ? modifiers.ctrl : modifiers.shift;
+    flag = held;
+    ShowName();
+    Publish();
+}
+
+void CMacroEditGump::TakeKey(const CElement& entry)
+{
+    const bool appended = draft_.Current() == nullptr;
+    if (appended)
+        AppendMacro();
+    if (const auto* key = dynamic_cast<const CKeyTextArea*>(&entry); key != nullptr)
+        draft_.Current()->key = static_cast<Key>(key->virtualKey);
+    ShowName();
+    if (appended)
+        Refresh();
+    Publish();
+}
+
+/// With no macro to name, the entry is emptied.
+void CMacroEditGump::TakeName(CElement& entry)
+{
+    if (Macro* macro = draft_.Current()) {
+        macro->name = CUnicodeString(std::u16string_view(entry.GetText()).substr(0, kMaxMacroNameLength));
+        ShowMacroOnIcons(*this, macro);
+        Publish();
+    } else {
+        entry.SetDisplayText(u"");
     }
 }
 

@@ -69,6 +69,9 @@ public:
     void CompactRows();
     void CommitRows();
     void Publish();
+    void SetModifier(int toggle, bool held);
+    void TakeKey(const CElement& entry);
+    void TakeName(CElement& entry);
 
     MacroDraft& Draft() { return draft_; }
     CMacroCommandItem* Row(int index) const { return rows_[static_cast<std::size_t>(index)]; }

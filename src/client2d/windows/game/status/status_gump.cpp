@@ -18,6 +18,7 @@
 #include "world/objects/telling_hues.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
+#include "world/properties/item_props.h"
 #include "world/world_actions.h"
 
 namespace {

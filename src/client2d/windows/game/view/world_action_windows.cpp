@@ -5,6 +5,7 @@
 #include "client2d/ui/gump_registry.h"
 #include "client2d/ui/object_gumps.h"
 #include "client2d/windows/login/yes_no_gumps.h"
+#include "world/properties/item_props.h"
 
 void WorldActionWindows::Confirm(std::string_view question, std::function<void()> action)
 {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
+#include "client3d/windows/game/items/container_element.h"
 #include "data/cliloc.h"
 #include "net/packet_buffer.h"
 #include "net/requests/text_requests.h"

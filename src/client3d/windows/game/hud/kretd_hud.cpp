@@ -1,12 +1,12 @@
 #include "client3d/windows/game/hud/kretd_hud.h"
 
-#include "client3d/ui/colour_elements.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/windows/chat/bark_gumps.h"
 #include "client3d/windows/game/hud/damage_numbers_3d.h"
 #include "client3d/windows/game/hud/item_properties.h"
 #include "client3d/windows/game/hud/object_handles.h"
 #include "client3d/windows/game/hud/popup_menu.h"
+#include "client3d/windows/game/hud/quest_pointer.h"
 #include "client3d/windows/interface_gump.h"
 #include "seam/overhead_text_ui.h"
 #include "settings/filter_lists.h"

@@ -31,3 +31,6 @@ private:
 
 /// The radar window, when one is open.
 CInterfaceRadarGump* FindRadarGump();
+
+/// The keyword "radar" of the definitions: the map around the player.
+void RegisterRadarKeyword(InterfaceRegistry& registry);

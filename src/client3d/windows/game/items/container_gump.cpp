@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include "client3d/ui/container_element.h"
+#include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
+#include "client3d/windows/game/items/container_element.h"
 #include "client3d/windows/game/items/counter_gump.h"
 #include "data/hues.h"
 #include "pixels/pixel_op.h"
@@ -151,4 +152,10 @@ CInterfaceContainerGump* FindContainerGump(Serial container)
             gump != nullptr && !e->IsClosed() && gump->containerSerial == container)
             return gump;
     return nullptr;
+}
+
+void RegisterContainerKeywords(InterfaceRegistry& registry)
+{
+    registry.AddKeyword(u"container", ContainerKeyword);
+    registry.AddKeyword(u"gumpcontainer", GumpContainerKeyword);
 }

@@ -47,3 +47,6 @@ private:
 
 /// The open window of the container, if any.
 CInterfaceContainerGump* FindContainerGump(Serial container);
+
+/// The keywords "container" and "gumpcontainer" of the definitions.
+void RegisterContainerKeywords(InterfaceRegistry& registry);

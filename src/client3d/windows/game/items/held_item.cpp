@@ -1,7 +1,7 @@
 #include "client3d/windows/game/items/held_item.h"
 
-#include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/windows/game/items/container_element.h"
 #include "client3d/windows/game/paperdoll/paperdoll_gump.h"
 #include "client3d/windows/game/status/status_gump.h"
 #include "pixels/gump_art.h"

@@ -1,6 +1,5 @@
 #include "client3d/windows/game/items/object_windows.h"
 
-#include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/windows/chat/bark_gumps.h"
 #include "client3d/windows/desktop/desktop_window.h"
@@ -9,6 +8,7 @@
 #include "client3d/windows/game/commerce/trade_gump.h"
 #include "client3d/windows/game/documents/course_map.h"
 #include "client3d/windows/game/hud/radar_gump.h"
+#include "client3d/windows/game/items/container_element.h"
 #include "client3d/windows/game/items/container_gump.h"
 #include "client3d/windows/game/items/held_item.h"
 #include "client3d/windows/game/magic/spellbook_gumps.h"

@@ -567,7 +567,7 @@ void CPaperdollElement::OnLeftClick(int px, int py)
         return;
     }
     // Its name shows where it was clicked; the single click asks for the menu first.
-    SingleClickInWindow(*item, *this, {px, py});
+    SingleClickInWindow(*this, {px, py}, [item] { OnWorldObjectClick(item); });
 }
 
 void CPaperdollElement::OnLeftDoubleClick(int px, int py)

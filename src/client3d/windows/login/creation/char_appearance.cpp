@@ -337,95 +337,138 @@ static bool IsBindable(const CElement* child)
 
 void CInterfaceAppearanceGump::OnChildAdded(CElement* child)
 {
-    const bool raceChange = Is<CInterfaceRaceChangeGump>();
     if (!IsBindable(child))
         return CInterfaceGump::OnChildAdded(child);
+    if (BindPickerChild(child) || BindListChild(child) || BindToggleChild(child) || BindFormChild(child))
+        return;
+    CInterfaceGump::OnChildAdded(child);
+}
+
+bool CInterfaceAppearanceGump::BindPickerChild(CElement* child)
+{
+    const bool raceChange = Is<CInterfaceRaceChangeGump>();
     switch (child->id) {
     case kSkinPicker:
-        return BindPicker(child, skinPicker, 0);
+        BindPicker(child, skinPicker, 0);
+        return true;
     case kHairHuePicker:
-        return BindPicker(child, hairHuePicker, 1);
+        BindPicker(child, hairHuePicker, 1);
+        return true;
     case kBeardHuePicker:
-        return BindPicker(child, beardHuePicker, 2);
+        BindPicker(child, beardHuePicker, 2);
+        return true;
     case kShirtPicker:
         if (!raceChange)
-            return BindPicker(child, shirtPicker, 3);
-        break;
+            BindPicker(child, shirtPicker, 3);
+        return !raceChange;
     case kPantsPicker:
         if (!raceChange)
-            return BindPicker(child, pantsPicker, 4);
-        break;
+            BindPicker(child, pantsPicker, 4);
+        return !raceChange;
     case kElfSkinPicker:
-        return BindPicker(child, elfSkinPicker, 7);
+        BindPicker(child, elfSkinPicker, 7);
+        return true;
     case kElfHairHuePicker:
-        return BindPicker(child, elfHairHuePicker, 8);
+        BindPicker(child, elfHairHuePicker, 8);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CInterfaceAppearanceGump::BindListChild(CElement* child)
+{
+    switch (child->id) {
     case kHumanHairList:
         BindList(child, humanHairList, kHumanHairEntries);
-        return UpdateGenderStyles();
+        UpdateGenderStyles();
+        return true;
     case kElfHairList:
         BindList(child, elfHairList, kElfHairEntries);
-        return UpdateGenderStyles();
+        UpdateGenderStyles();
+        return true;
     case kBeardList:
-        return BindList(child, beardList, kBeardEntries);
+        BindList(child, beardList, kBeardEntries);
+        return true;
     case kUnusedList:
         child->Hide();
-        return;
-    case kGender:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CInterfaceAppearanceGump::BindToggleChild(CElement* child)
+{
+    const bool raceChange = Is<CInterfaceRaceChangeGump>();
+    if (child->id == kGender) {
         genderToggle = child;
         child->SetValue(female ? 1 : 0);
         child->toolTipNumber = static_cast<int>(AppearanceText::kGenderTip);
         if (raceChange)
             child->SetDisabledState(1);
-        return;
-    case kRace:
-        raceToggle = child;
-        child->SetValue(elf ? 1 : 0);
-        if (raceChange) {
-            child->SetDisabledState(1);
-            RenewRaceTip();
-        } else {
-            child->toolTipNumber = static_cast<int>(AppearanceText::kHumanTip);
-        }
-        return;
+        return true;
+    }
+    if (child->id != kRace)
+        return false;
+    raceToggle = child;
+    child->SetValue(elf ? 1 : 0);
+    if (raceChange) {
+        child->SetDisabledState(1);
+        RenewRaceTip();
+    } else {
+        child->toolTipNumber = static_cast<int>(AppearanceText::kHumanTip);
+    }
+    return true;
+}
+
+/// Binds the name, the form's buttons and the preview; false leaves the child to the base window.
+bool CInterfaceAppearanceGump::BindFormChild(CElement* child)
+{
+    const bool raceChange = Is<CInterfaceRaceChangeGump>();
+    switch (child->id) {
     case kName:
         if (auto* entry = dynamic_cast<CTextArea*>(child); entry != nullptr && !raceChange) {
             nameEntry = child;
             entry->SetTextFlags(kNameFlags);
             entry->SetMaxLength(kNameLength);
             entry->SetValueFromText(GetClilocString(AppearanceText::kNamePreset));
-            return;
+            return true;
         }
-        break;
+        return false;
     case kBack:
         if (auto* button = child->As<CButtonBase>(); button != nullptr && !raceChange)
             button->callback = OpenCharSelectionAgain;
-        break;
+        return false;
     case kAccept:
         child->SetDisabledState(0);
         child->toolTipNumber = 0;
-        break;
+        return false;
     case kAlwaysHidden:
         child->Hide();
-        return;
+        return true;
     case kRangeA:
         child->SetAll(100, 145, 190);
-        break;
+        return false;
     case kRangeB:
         child->SetAll(65, 155, 240);
-        break;
+        return false;
     case kTurning:
         turning = true;
-        break;
+        return false;
     default:
-        if (dynamic_cast<CPaperdollElement*>(child) != nullptr) {
-            child->Hide();
-            previewWanted_ = true;
-            BuildPreview();
-            return;
-        }
-        break;
+        return BindPreviewChild(child);
     }
-    CInterfaceGump::OnChildAdded(child);
+}
+
+bool CInterfaceAppearanceGump::BindPreviewChild(CElement* child)
+{
+    if (dynamic_cast<CPaperdollElement*>(child) == nullptr)
+        return false;
+    child->Hide();
+    previewWanted_ = true;
+    BuildPreview();
+    return true;
 }
 
 void CInterfaceAppearanceGump::OnChildRemoved(CElement* child)
@@ -573,86 +616,113 @@ void CInterfaceAppearanceGump::ShowOnlyPicker(CElement* control)
     }
 }
 
+static bool IsStyleList(int child)
+{
+    return child == kHumanHairList || child == kElfHairList || child == kBeardList;
+}
+
+/// The pickers and toggles whose value is part of the looks.
+static bool IsLooksChild(int child)
+{
+    return child == kGender || child == kRace || (child >= kSkinPicker && child <= kPantsPicker) ||
+           child == kElfSkinPicker || child == kElfHairHuePicker;
+}
+
 bool CInterfaceAppearanceGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     if (sender == nullptr || !IsBindable(sender))
         return CInterfaceGump::Notify(sender, message, from);
     const int child = sender->id;
     const bool pressed = message.kind == CElementValue::kSubmitted;
-    // A list's own value also carries what its scroll bars report: the choice is kept here.
-    if ((pressed || message.kind == CElementValue::kChanged) &&
-        (child == kHumanHairList || child == kElfHairList || child == kBeardList))
-        Choose(sender, message.value);
     const bool changed = message.kind == CElementValue::kChanged;
-    const bool valueChild = child == kGender || child == kRace || (child >= kSkinPicker && child <= kPantsPicker) ||
-                            child == kElfSkinPicker || child == kElfHairHuePicker;
-    if (pressed) {
-        switch (child) {
-        case kAccept:
-            CheckName();
-            return true;
-        case kOpenSkin:
-            ShowOnlyPicker(SkinPicker());
-            return true;
-        case kOpenHairHue:
-            ShowOnlyPicker(HairHuePicker());
-            return true;
-        case kOpenBeardHue:
-            ShowOnlyPicker(beardHuePicker.Get());
-            return true;
-        case kOpenShirt:
-            ShowOnlyPicker(shirtPicker.Get());
-            return true;
-        case kOpenPants:
-        case kOpenSkirt:
-            ShowOnlyPicker(pantsPicker.Get());
-            return true;
-        case kOpenHairStyle:
-            ShowOnlyPicker(HairList());
-            return true;
-        case kOpenBeardStyle:
-            ShowOnlyPicker(beardList.Get());
-            return true;
-        case kTurning:
-            turning = !turning;
-            lastFrame_ = GetSecondsSinceStart();
-            break;
-        case kHumanHairList:
-        case kElfHairList:
-            hairIndex = message.value;
-            hairStyle = HairStyleFromIndex(hairIndex, elf, hairStyle);
-            if (child == kHumanHairList) {
-                ShowOnlyPicker(nullptr);
-                Refresh();
-                return true;
-            }
-            [[fallthrough]];
-        case kBeardList:
-            ShowOnlyPicker(nullptr);
-            Refresh();
-            return true;
-        default:
-            if (valueChild) {
-                Refresh();
-                ShowOnlyPicker(nullptr);
-            }
-            break;
-        }
-    } else if (changed) {
-        if (child == kUnusedList)
-            return true;
-        if (child == kHumanHairList || child == kElfHairList) {
-            hairIndex = message.value;
-            hairStyle = HairStyleFromIndex(hairIndex, elf, hairStyle);
-            ShowOnlyPicker(nullptr);
-        } else if (child == kBeardList) {
-            ShowOnlyPicker(nullptr);
-            Refresh();
-        } else if (valueChild) {
-            Refresh();
-        }
-    }
+    // A list's own value also carries what its scroll bars report: the choice is kept here.
+    if ((pressed || changed) && IsStyleList(child))
+        Choose(sender, message.value);
+    if (pressed && OnChildPressed(child, message.value))
+        return true;
+    if (changed && OnChildChanged(child, message.value))
+        return true;
     return CInterfaceGump::Notify(sender, message, from);
+}
+
+/// Opens the choice that the button stands for; false when the child opens none.
+bool CInterfaceAppearanceGump::OpenChoiceFor(int button)
+{
+    switch (button) {
+    case kOpenSkin:
+        ShowOnlyPicker(SkinPicker());
+        return true;
+    case kOpenHairHue:
+        ShowOnlyPicker(HairHuePicker());
+        return true;
+    case kOpenBeardHue:
+        ShowOnlyPicker(beardHuePicker.Get());
+        return true;
+    case kOpenShirt:
+        ShowOnlyPicker(shirtPicker.Get());
+        return true;
+    case kOpenPants:
+    case kOpenSkirt:
+        ShowOnlyPicker(pantsPicker.Get());
+        return true;
+    case kOpenHairStyle:
+        ShowOnlyPicker(HairList());
+        return true;
+    case kOpenBeardStyle:
+        ShowOnlyPicker(beardList.Get());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CInterfaceAppearanceGump::SetHairIndex(int index)
+{
+    hairIndex = index;
+    hairStyle = HairStyleFromIndex(hairIndex, elf, hairStyle);
+}
+
+bool CInterfaceAppearanceGump::OnChildPressed(int child, int entry)
+{
+    if (child == kAccept) {
+        CheckName();
+        return true;
+    }
+    if (OpenChoiceFor(child))
+        return true;
+    if (child == kTurning) {
+        turning = !turning;
+        lastFrame_ = GetSecondsSinceStart();
+        return false;
+    }
+    if (IsStyleList(child)) {
+        if (child != kBeardList)
+            SetHairIndex(entry);
+        ShowOnlyPicker(nullptr);
+        Refresh();
+        return true;
+    }
+    if (IsLooksChild(child)) {
+        Refresh();
+        ShowOnlyPicker(nullptr);
+    }
+    return false;
+}
+
+bool CInterfaceAppearanceGump::OnChildChanged(int child, int entry)
+{
+    if (child == kUnusedList)
+        return true;
+    if (child == kHumanHairList || child == kElfHairList) {
+        SetHairIndex(entry);
+        ShowOnlyPicker(nullptr);
+    } else if (child == kBeardList) {
+        ShowOnlyPicker(nullptr);
+        Refresh();
+    } else if (IsLooksChild(child)) {
+        Refresh();
+    }
+    return false;
 }
 
 void CInterfaceAppearanceGump::CheckName()

@@ -108,6 +108,17 @@ protected:
     CElement* SkinPicker() const { return (elf ? elfSkinPicker : skinPicker).Get(); }
 
 private:
+    // Each binds the children of its kind and answers whether the child is done with.
+    bool BindPickerChild(CElement* child);
+    bool BindListChild(CElement* child);
+    bool BindToggleChild(CElement* child);
+    bool BindFormChild(CElement* child);
+    bool BindPreviewChild(CElement* child);
+    // Each answers whether the message is done with.
+    bool OnChildPressed(int child, int entry);
+    bool OnChildChanged(int child, int entry);
+    bool OpenChoiceFor(int button);
+    void SetHairIndex(int index);
     void BindPicker(CElement* child, WeakHandle<CElement>& slot, int palette);
     void BindList(CElement* child, WeakHandle<CElement>& slot, std::span<const std::u16string_view> entries);
     void BuildPreview();

@@ -487,71 +487,95 @@ bool CInterfaceProfessionGump::RouteMessage(CElement* sender, std::string_view m
     const bool isButton = sender->Is<CButtonBase>();
     if (isButton && message != "used") {
         if (message.starts_with(kAdvancedName)) {
-            CreationValues::Get().character.profession = 0;
-            ShowAdvancedProfession(false);
-            descriptionText = GetProfessionDescription(0);
-            if (CElement* shown = descriptionArea.Get())
-                shown->SetValueFromText(descriptionText);
+            ChooseAdvanced();
             return true;
         }
         if (message.starts_with(kOptionPrefix)) {
-            const int n = OptionNumber(message);
-            if (sender->id == kOptionButton) {
-                if (current == nullptr) {
-                    // A number that names no top-level entry is ignored.
-                    const ProfessionEntry* entry = TopLevelEntry(n);
-                    if (entry == nullptr)
-                        return true;
-                    SelectProfession(entry);
-                    // A category at the top only lists its children; a profession creates the character.
-                    if (!entry->category)
-                        CreateAtOnce();
-                } else if (current->category && n >= 0 && n < static_cast<int>(current->children.size()) &&
-                           n < kChoosableChildren) {
-                    if (const ProfessionEntry* entry = CreationValues::Get().professions.FindByName(
-                            current->children[static_cast<std::size_t>(n)]))
-                        SelectProfession(entry);
-                }
-            } else if (sender->id == kUp) {
+            if (sender->id == kOptionButton)
+                ChooseOption(OptionNumber(message));
+            else if (sender->id == kUp)
                 ShowProfessionOptions(Parent(current));
-            }
             return true;
         }
     } else if (isButton && sender->id == kUp) {
-        if (current != nullptr)
-            SelectProfession(Parent(current));
-        if (CInterfaceAdvancedProfessionGump* shown = panel.Get()) {
-            shown->Hide();
-            UpdateDescription();
-        }
+        GoUp();
         return true;
     }
     if (sender->id == kAccept) {
-        const CInterfaceAdvancedProfessionGump* shown = panel.Get();
-        const std::array<int, 3> skills = shown != nullptr ? shown->skillNumbers : std::array<int, 3>{0, 0, 0};
-        const bool distinct = skills[0] != skills[1] && skills[0] != skills[2] && skills[1] != skills[2];
-        const bool known = std::ranges::none_of(skills, [](int skill) { return skill < 0; });
-        if (distinct && known) {
-            if (shown != nullptr)
-                shown->StoreValues();
-            auto* city = new CInterfaceCityChoiceGump(true);
-            city->SetCity(CreationValues::Get().character.elf ? kElfCity : kHumanCity);
-        } else {
-            auto* box = new CInterfaceOkBox(UniStrFromAscii(kThreeSkills), CloseRootGump, u"MessageBoxOk");
-            box->MakeModal();
-        }
+        AcceptSkills();
         return true;
     }
     if (sender->id == kBack) {
-        if (CInterfaceAdvancedProfessionGump* shown = panel.Get(); shown != nullptr && shown->visible) {
-            shown->Hide();
-            UpdateDescription();
-        } else {
-            new CInterfaceAppearanceGump();
-        }
+        GoBack();
         return true;
     }
     return CInterfaceGump::RouteMessage(sender, message, from);
+}
+
+void CInterfaceProfessionGump::ChooseAdvanced()
+{
+    CreationValues::Get().character.profession = 0;
+    ShowAdvancedProfession(false);
+    descriptionText = GetProfessionDescription(0);
+    if (CElement* shown = descriptionArea.Get())
+        shown->SetValueFromText(descriptionText);
+}
+
+void CInterfaceProfessionGump::ChooseOption(int n)
+{
+    if (current == nullptr) {
+        // A number that names no top-level entry is ignored.
+        const ProfessionEntry* entry = TopLevelEntry(n);
+        if (entry == nullptr)
+            return;
+        SelectProfession(entry);
+        // A category at the top only lists its children; a profession creates the character.
+        if (!entry->category)
+            CreateAtOnce();
+    } else if (current->category && n >= 0 && n < static_cast<int>(current->children.size()) &&
+               n < kChoosableChildren) {
+        if (const ProfessionEntry* entry =
+                CreationValues::Get().professions.FindByName(current->children[static_cast<std::size_t>(n)]))
+            SelectProfession(entry);
+    }
+}
+
+void CInterfaceProfessionGump::GoUp()
+{
+    if (current != nullptr)
+        SelectProfession(Parent(current));
+    if (CInterfaceAdvancedProfessionGump* shown = panel.Get()) {
+        shown->Hide();
+        UpdateDescription();
+    }
+}
+
+/// Three distinct skills go on to the city; else a box says that three are needed.
+void CInterfaceProfessionGump::AcceptSkills()
+{
+    const CInterfaceAdvancedProfessionGump* shown = panel.Get();
+    const std::array<int, 3> skills = shown != nullptr ? shown->skillNumbers : std::array<int, 3>{0, 0, 0};
+    const bool distinct = skills[0] != skills[1] && skills[0] != skills[2] && skills[1] != skills[2];
+    const bool known = std::ranges::none_of(skills, [](int skill) { return skill < 0; });
+    if (distinct && known) {
+        if (shown != nullptr)
+            shown->StoreValues();
+        auto* city = new CInterfaceCityChoiceGump(true);
+        city->SetCity(CreationValues::Get().character.elf ? kElfCity : kHumanCity);
+    } else {
+        auto* box = new CInterfaceOkBox(UniStrFromAscii(kThreeSkills), CloseRootGump, u"MessageBoxOk");
+        box->MakeModal();
+    }
+}
+
+void CInterfaceProfessionGump::GoBack()
+{
+    if (CInterfaceAdvancedProfessionGump* shown = panel.Get(); shown != nullptr && shown->visible) {
+        shown->Hide();
+        UpdateDescription();
+    } else {
+        new CInterfaceAppearanceGump();
+    }
 }
 
 void CInterfaceProfessionGump::DescribeHovered()

@@ -92,6 +92,11 @@ public:
 private:
     void AddProfessionOption(const ProfessionEntry& entry, int number);
     void UpdateDescription();
+    void ChooseAdvanced();
+    void ChooseOption(int n);
+    void GoUp();
+    void AcceptSkills();
+    void GoBack();
     void CreateAtOnce();
     void DescribeHovered();
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "client3d/windows/game/commerce/trade_gump.h"
+#include "client3d/windows/game/items/container_element.h"
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "net/requests/text_requests.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client3d/ui/container_element.h"
+#include "client3d/windows/game/items/container_element.h"
 #include "client3d/windows/game/items/container_gump.h"
 #include "client3d/windows/game/items/counter_gump.h"
 #include "client3d/windows/game/items/held_item.h"

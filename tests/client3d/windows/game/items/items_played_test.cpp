@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "client3d/ui/container_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
 #include "client3d/windows/chat/bark_gumps.h"
+#include "client3d/windows/game/items/container_element.h"
 #include "client3d/windows/game/items/container_gump.h"
 #include "client3d/windows/game/paperdoll/paperdoll_gump.h"
 #include "client3d/windows/game/questions/picker_gumps.h"

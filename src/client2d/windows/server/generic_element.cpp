@@ -1,4 +1,4 @@
-#include "client2d/ui/server/generic_element.h"
+#include "client2d/windows/server/generic_element.h"
 
 #include "client2d/ui/html/html_view.h"
 #include "data/def_tables.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "client2d/ui/gump.h"
-#include "client2d/ui/server/generic_element.h"
+#include "client2d/windows/server/generic_element.h"
 #include "seam/opened_windows.h"
 #include "seam/server_gump_ui.h"
 

@@ -1,12 +1,12 @@
-#include "client2d/ui/server/generic_gump.h"
+#include "client2d/windows/server/generic_gump.h"
 
 #include <utility>
 
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/html/html_view.h"
-#include "client2d/ui/server/generic_gump_builder.h"
 #include "client2d/ui/server_gump_positions.h"
 #include "client2d/ui/tooltip_text.h"
+#include "client2d/windows/server/generic_gump_builder.h"
 #include "data/cliloc.h"
 #include "pixels/unicode_text.h"
 #include "platform/clock.h"

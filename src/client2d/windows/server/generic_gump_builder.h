@@ -1,7 +1,7 @@
 // Makes the elements of a server's window out of its layout.
 #pragma once
 
-#include "client2d/ui/server/generic_gump.h"
+#include "client2d/windows/server/generic_gump.h"
 #include "net/gump_layout.h"
 
 class GenericGumpBuilder {

@@ -1,4 +1,4 @@
-#include "client3d/ui/container_element.h"
+#include "client3d/windows/game/items/container_element.h"
 
 #include <utility>
 
@@ -194,7 +194,7 @@ void CContainerElement::OnLeftClick(int px, int py)
 {
     CItem* item = FindObjectBySerial(std::exchange(pressedSerial, 0));
     if (item != nullptr)
-        SingleClickInWindow(*item, *this, {px, py});
+        SingleClickInWindow(*this, {px, py}, [item] { OnWorldObjectClick(item); });
 }
 
 void CContainerElement::OnLeftDoubleClick(int px, int py)

@@ -1,4 +1,4 @@
-#include "client2d/ui/server/generic_gump_builder.h"
+#include "client2d/windows/server/generic_gump_builder.h"
 
 #include "client2d/ui/html/html_view.h"
 #include "client2d/ui/server_gump_positions.h"
