@@ -58,8 +58,8 @@ void CInterfaceGameplayWindow::Build(Size view)
     // The definition places the view; without one, it fills the window.
     map_ = nullptr;
     for (CElement* child : Children())
-        if (child->IsMap3D())
-            map_ = static_cast<CMap3DElement*>(child);
+        if (auto* map = child->As<CMap3DElement>())
+            map_ = map;
     if (map_ == nullptr)
         map_ = new CMap3DElement(this);
     map_->width = view.width;
@@ -85,8 +85,7 @@ bool CInterfaceGameplayWindow::ResizeTo(int w, int h)
 bool CInterfaceGameplayWindow::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     if (message.kind == CElementValue::kSubmitted && sender != nullptr && sender->id == ElementId::kResizeGrip) {
-        auto* resizer = new CResizerGameplay(this);
-        resizer->SetContainer(nullptr);
+        auto* resizer = CElement::Adopt(nullptr, std::make_unique<CResizerGameplay>(this));
         BeginElementDrag(resizer);
         return true;
     }

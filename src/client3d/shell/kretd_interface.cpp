@@ -3,6 +3,7 @@
 #include "client3d/shell/kretd_cursor.h"
 #include "client3d/shell/map_scene_element.h"
 #include "client3d/shell/window_families.h"
+#include "client3d/ui/text_elements.h"
 #include "client3d/windows/chat/input_line.h"
 #include "world/objects/target_mode.h"
 
@@ -78,11 +79,12 @@ int KretdInterface::StepMouse()
     const CElement* rightClicked = input_.PendingClickElement(MouseButton::Right);
     if (IsTargetMode())
         return KretdCursor::kTarget;
-    if (state_->draggedElement != nullptr && !state_->draggedElement->IsMap3D())
+    if (state_->draggedElement != nullptr && !state_->draggedElement->Is<CMap3DElement>())
         return KretdCursor::kPointer;
-    if ((rightClicked != nullptr && rightClicked->IsMap3D()) || (hovered != nullptr && hovered->IsMap3D()))
+    if ((rightClicked != nullptr && rightClicked->Is<CMap3DElement>()) ||
+        (hovered != nullptr && hovered->Is<CMap3DElement>()))
         return KretdCursor::kDecideByPlace;
-    if (hovered != nullptr && hovered->IsEditableText())
+    if (hovered != nullptr && hovered->Is<CTextArea>())
         return KretdCursor::kText;
     return KretdCursor::kPointer;
 }

@@ -75,7 +75,7 @@ int ChosenViewWidth()
 CMap3DElement* MapElement()
 {
     CElement* element = InterfaceState::Find() != nullptr ? Interface().gameViewElement : nullptr;
-    return element != nullptr && element->IsMap3D() ? static_cast<CMap3DElement*>(element) : nullptr;
+    return element != nullptr ? element->As<CMap3DElement>() : nullptr;
 }
 
 } // namespace

@@ -22,12 +22,18 @@ void SceneKeyword(BuildContext& c, DefScanner& a)
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     // There is one game view: a window that holds it takes the element that shows it now, if any.
     CElement* shown = Interface().gameViewElement;
-    auto* map = shown != nullptr && shown->IsMap3D() ? static_cast<CMap3DElement*>(shown) : new CMap3DElement();
+    CMap3DElement* map = shown != nullptr ? shown->As<CMap3DElement>() : nullptr;
+    std::unique_ptr<CMap3DElement> made = map == nullptr ? std::make_unique<CMap3DElement>() : nullptr;
+    if (made != nullptr)
+        map = made.get();
     map->x = c.Expr(xs);
     map->y = c.Expr(ys);
     map->width = std::max(c.Expr(ws), 0);
     map->height = std::max(c.Expr(hs), 0);
-    c.Attach(map);
+    if (made != nullptr)
+        c.Attach(std::move(made));
+    else
+        c.Move(map);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ void RegisterMapSceneKeyword(InterfaceRegistry& registry);
 /// The mouse lies inside this ellipse around the view's centre when it is near the player: 9 dx^2 + 16 dy^2 < 409601.
 bool IsPointNearViewCentre(Point point, Size view);
 
-class CMap3DElement : public CElement {
+class CMap3DElement : public CElement, public ElementKind::WorldMap {
 public:
     /// In the window that holds it, or, without one, a top-level element behind every window.
     explicit CMap3DElement(CElement* window = nullptr);
@@ -46,7 +46,6 @@ public:
     bool HitTest(int px, int py, bool force) override;
     /// Nothing of its own: the view it holds is drawn with the scene, beneath every element.
     void Draw(const std::optional<Rect>&) override {}
-    bool IsMap3D() const override { return true; }
 
 private:
     bool walkByMouse_ = false;

@@ -2,6 +2,7 @@
 
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/ui/text_elements.h"
 #include "pixels/gump_art.h"
 #include "pixels/unicode_text.h"
 #include "platform/clock.h"
@@ -296,7 +297,7 @@ int LooksFlags(int w, int h)
 /// A label child (an editable text with id 30008) takes the text; it is claimed, not reported further.
 bool ClaimLabelChild(CElement* owner, CElement* child, std::u16string_view labelText)
 {
-    if (child->id != ElementId::kLabelText || !child->IsEditableText())
+    if (child->id != ElementId::kLabelText || !child->Is<CTextArea>())
         return false;
     child->SetDisplayText(labelText);
     child->textChildMark = 1;
@@ -352,10 +353,8 @@ CRadioBase::CRadioBase(int elementId, int radioGroup, int radio, int atX, int at
 
 bool CRadioBase::Matches(const CElement* other) const
 {
-    if (other == nullptr || !other->IsButton())
-        return false;
-    const auto* button = static_cast<const CButtonBase*>(other);
-    if (!button->IsRadio() || static_cast<const CRadioBase*>(other)->group != group)
+    const auto* radio = other != nullptr ? other->As<CRadioBase>() : nullptr;
+    if (radio == nullptr || radio->group != group)
         return false;
     return CElement::Matches(other);
 }

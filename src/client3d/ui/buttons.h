@@ -34,9 +34,6 @@ public:
     std::string FormatValueMessage() const override;
     bool AcceptsEvent(ElementEvent event) const override;
     void Animate() override;
-    bool IsButton() const override { return true; }
-    virtual bool IsToggle() const { return false; }
-    virtual bool IsRadio() const { return false; }
     virtual void SetLabel(std::u16string_view /*text*/) {}
 
     /// Shown lit: hovered, or in the lit phase of flashing, and not suppressed.
@@ -86,7 +83,6 @@ public:
     {
         return event == ElementEvent::kReference || event == ElementEvent::kUpdate;
     }
-    bool IsToggle() const override { return true; }
     /// The next state after a click.
     virtual int NextState() const { return value == 0 ? 1 : 0; }
     const CUnicodeString& LabelForState() const { return value != 0 ? onLabel : label; }
@@ -138,7 +134,6 @@ public:
     bool Matches(const CElement* other) const override;
     void OnLeftClick(int px, int py) override;
     std::string FormatValueMessage() const override;
-    bool IsRadio() const override { return true; }
     bool IsSelected() const { return value == radioValue; }
 
     int group = 0;

@@ -83,8 +83,8 @@ void CColorPreviewer::Draw(const std::optional<Rect>& clip)
 {
     if (Parent() != nullptr)
         for (CElement* sibling = Parent()->FirstChild(); sibling != nullptr; sibling = sibling->NextSibling())
-            if (sibling->IsColorPicker() && sibling->id == id) {
-                const int hovered = static_cast<CColorPicker*>(sibling)->hoveredHue;
+            if (const auto* picker = sibling->As<CColorPicker>(); picker != nullptr && sibling->id == id) {
+                const int hovered = picker->hoveredHue;
                 if (hovered != hue) {
                     hue = hovered;
                     Refresh();

@@ -13,7 +13,6 @@ class CColorBlock : public CElement {
 public:
     CColorBlock(int elementId, int atX, int atY, int w, int h, int blockHue);
     void Refresh() override;
-    bool IsDecoration() const override { return true; }
 
     int hue = 0;
 };
@@ -59,7 +58,6 @@ public:
     void OnMouseLeave() override { UpdateFrame(); }
     std::optional<CElementValue> CreateValue() const override { return CElementValue::Range(min, value, max); }
     std::string FormatValueMessage() const override { return ValueOps::FormatValueMessage(*this); }
-    bool IsColorPicker() const override { return true; }
 
     int hoveredHue = 0;
     int minHue = 0;

@@ -13,7 +13,7 @@ void Decoration(BuildContext& c, DefScanner& a)
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token();
     const int art = a.Int();
-    if (CElement* made = c.Attach(new CDecoration(c.Expr(xs), c.Expr(ys), art, 0)))
+    if (CElement* made = c.Attach(std::make_unique<CDecoration>(c.Expr(xs), c.Expr(ys), art, 0)))
         made->id = elementId;
 }
 
@@ -22,16 +22,16 @@ void DecorationId(BuildContext& c, DefScanner& a)
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     // The id is the element's before it is attached, so that the window's OnChildAdded knows it.
-    auto* blank = new CDecorationBlank(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs));
+    auto blank = std::make_unique<CDecorationBlank>(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs));
     blank->id = elementId;
-    c.Attach(blank);
+    c.Attach(std::move(blank));
 }
 
 void TiledDecoration(BuildContext& c, DefScanner& a)
 {
     const int art = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
-    c.Attach(new CTiledDecoration(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), art));
+    c.Attach(std::make_unique<CTiledDecoration>(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), art));
 }
 
 void SizableDecoration(BuildContext& c, DefScanner& a)
@@ -40,7 +40,7 @@ void SizableDecoration(BuildContext& c, DefScanner& a)
     CSizableDecoration::Arts arts{};
     for (GumpArtId& art : arts)
         art = a.Int();
-    c.Attach(new CSizableDecoration(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), arts));
+    c.Attach(std::make_unique<CSizableDecoration>(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), arts));
 }
 
 void StatusBar(BuildContext& c, DefScanner& a)
@@ -48,7 +48,7 @@ void StatusBar(BuildContext& c, DefScanner& a)
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token();
     const int background = a.Int(), atBarX = a.Int(), atBarY = a.Int(), bar = a.Int();
-    c.Attach(new CStatusBar(elementId, c.Expr(xs), c.Expr(ys), background, atBarX, atBarY, bar));
+    c.Attach(std::make_unique<CStatusBar>(elementId, c.Expr(xs), c.Expr(ys), background, atBarX, atBarY, bar));
 }
 
 /// Nearest-neighbour: the art fills `area` of the target whatever its own size.

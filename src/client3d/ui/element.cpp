@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/report.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/slider.h"
 #include "data/cliloc.h"
@@ -80,12 +81,34 @@ CElement::~CElement()
         if (Interface().display)
             Interface().display->Forget(*this);
     }
-    for (CElement* child = firstChild_; child != nullptr;) {
-        CElement* next = child->nextSibling_;
-        if (!child->closed_)
-            delete child;
-        child = next;
+    // One that its owner does not free, such as a test's own, leaves its owner first.
+    if (owners_ != nullptr)
+        static_cast<void>(LeaveOwner().release());
+    for (const std::unique_ptr<CElement>& child : owned_)
+        child->owners_ = nullptr;
+    owned_.clear();
+}
+
+std::unique_ptr<CElement> CElement::LeaveOwner()
+{
+    if (owners_ == nullptr)
+        return nullptr;
+    Owners& owners = *owners_;
+    std::unique_ptr<CElement> self = std::move(owners[ownerIndex_]);
+    if (ownerIndex_ + 1 != owners.size()) {
+        owners[ownerIndex_] = std::move(owners.back());
+        owners[ownerIndex_]->ownerIndex_ = ownerIndex_;
     }
+    owners.pop_back();
+    owners_ = nullptr;
+    return self;
+}
+
+void CElement::JoinOwner(Owners& owners, std::unique_ptr<CElement> self)
+{
+    owners_ = &owners;
+    ownerIndex_ = owners.size();
+    owners.push_back(std::move(self));
 }
 
 std::vector<CElement*> CElement::Children() const
@@ -174,6 +197,27 @@ void CElement::SetContainer(CElement* parent)
     Detach();
     if (closed_)
         return;
+    std::unique_ptr<CElement> self = LeaveOwner();
+    if (self == nullptr)
+        self.reset(this);
+    PlaceUnder(parent, std::move(self));
+}
+
+void CElement::PlaceUnder(CElement* parent, std::unique_ptr<CElement> child)
+{
+    CElement& placed = *child;
+    if (placed.owners_ != nullptr || placed.closed_) {
+        // It placed or closed itself as it was made, and whoever holds it now owns it.
+        static_cast<void>(child.release());
+        placed.SetContainer(parent);
+        return;
+    }
+    placed.JoinOwner(parent != nullptr ? parent->owned_ : Interface().topLevelOwned, std::move(child));
+    placed.Link(parent);
+}
+
+void CElement::Link(CElement* parent)
+{
     if (parent != nullptr && BoundSerial() == 0 && parent->BoundSerial() != 0)
         ElementRefList::Add(this, parent->BoundSerial());
     CElement*& front = parent ? parent->firstChild_ : Interface().topFront;
@@ -297,7 +341,7 @@ CElement* CElement::GetOwningGump()
     if (!collapsible)
         return nullptr;
     for (CElement* up = parent_; up != nullptr; up = up->parent_)
-        if (up->IsInterfaceGump() && up->IsBuffered())
+        if (up->Is<ElementKind::Gump>() && up->IsBuffered())
             return up;
     return nullptr;
 }
@@ -495,26 +539,26 @@ Serial CElement::BoundSerial() const
 namespace {
 
 /// A scroll-bar gump built from a definition; its sliders report through `callback` under the bar's id.
-CElement* MakeScrollBar(int barId, std::u16string_view definition, Point at, Size size, int pendingFlags,
-                        UiCallback callback)
+std::unique_ptr<CElement> MakeScrollBar(int barId, std::u16string_view definition, Point at, Size size,
+                                        int pendingFlags, UiCallback callback)
 {
     const auto& factory = Interface().registry.makeScrollBarGump;
     if (!factory)
         return nullptr;
-    CElement* bar = factory();
+    std::unique_ptr<CElement> bar = factory();
     bar->id = barId;
     bar->x = at.x;
     bar->y = at.y;
     bar->width = size.width;
     bar->height = size.height;
-    if (!BuildFromInterfaceDef(bar, definition, 0, pendingFlags)) {
-        CloseElement(bar);
+    if (!BuildFromInterfaceDef(bar.get(), definition, 0, pendingFlags)) {
+        // Closed, it waits with the others to be freed after the event.
+        CloseElement(bar.release());
         return nullptr;
     }
     if (callback != nullptr)
         for (CElement* child : bar->Children())
-            if (child->IsSlider()) {
-                auto* slider = static_cast<CBaseSlider*>(child);
+            if (auto* slider = child->As<CBaseSlider>()) {
                 slider->callback = callback;
                 slider->id = barId;
             }
@@ -523,21 +567,23 @@ CElement* MakeScrollBar(int barId, std::u16string_view definition, Point at, Siz
 
 } // namespace
 
-CElement* CElement::CreateVerticalScrollBar(int barId, std::u16string_view definition, int atX, int atY, int /*w*/,
-                                            int h, UiCallback callback)
+std::unique_ptr<CElement> CElement::CreateVerticalScrollBar(int barId, std::u16string_view definition, int atX, int atY,
+                                                            int /*w*/, int h, UiCallback callback)
 {
-    CElement* bar = MakeScrollBar(barId, definition, {0, atY}, {0, h},
-                                  BuildFlag::kKeepY | BuildFlag::kKeepHeight | BuildFlag::kNoAttach, callback);
+    std::unique_ptr<CElement> bar =
+        MakeScrollBar(barId, definition, {0, atY}, {0, h},
+                      BuildFlag::kKeepY | BuildFlag::kKeepHeight | BuildFlag::kNoAttach, callback);
     if (bar != nullptr)
         bar->x = atX == -1 ? width - bar->width : atX;
     return bar;
 }
 
-CElement* CElement::CreateHorizontalScrollBar(int barId, std::u16string_view definition, int atX, int atY, int w,
-                                              int /*h*/, UiCallback callback)
+std::unique_ptr<CElement> CElement::CreateHorizontalScrollBar(int barId, std::u16string_view definition, int atX,
+                                                              int atY, int w, int /*h*/, UiCallback callback)
 {
-    CElement* bar = MakeScrollBar(barId, definition, {atX, 0}, {w, 0},
-                                  BuildFlag::kKeepX | BuildFlag::kKeepWidth | BuildFlag::kNoAttach, callback);
+    std::unique_ptr<CElement> bar =
+        MakeScrollBar(barId, definition, {atX, 0}, {w, 0},
+                      BuildFlag::kKeepX | BuildFlag::kKeepWidth | BuildFlag::kNoAttach, callback);
     if (bar != nullptr)
         bar->y = atY == -1 ? height - bar->height : atY;
     return bar;
@@ -545,7 +591,7 @@ CElement* CElement::CreateHorizontalScrollBar(int barId, std::u16string_view def
 
 void CElement::DeleteIfClosable()
 {
-    if (IsInterfaceGump() && closable)
+    if (Is<ElementKind::Gump>() && closable)
         CloseElement(this);
 }
 
@@ -571,7 +617,7 @@ CElement* CElement::FindDeepestAt(int px, int py, const CElement* exclude, bool 
     for (CElement* child = firstChild_; child != nullptr; child = child->nextSibling_)
         if (CElement* found = child->FindDeepestAt(px - child->x, py - child->y, exclude, skipBarks, false))
             return found;
-    if (this == exclude || (IsBarkGump() && skipBarks))
+    if (this == exclude || (Is<ElementKind::Bark>() && skipBarks))
         return nullptr;
     return HitTest(px, py, false) ? this : nullptr;
 }
@@ -705,7 +751,7 @@ void CElement::ApplyFade()
         return;
     CElement* root = GetRoot();
     GumpProperties* rootProps = root->GetGumpProperties();
-    if (!root->IsInterfaceGump() || rootProps == nullptr) {
+    if (!root->Is<ElementKind::Gump>() || rootProps == nullptr) {
         quad.opacity = 1.0F;
         return;
     }
@@ -809,7 +855,19 @@ void CloseElement(CElement* element)
             child->Unlink();
     }
     element->ExpireHandles();
-    Interface().closed.emplace_back(element);
+    std::unique_ptr<CElement> self = element->LeaveOwner();
+    if (self == nullptr)
+        self.reset(element);
+    Interface().closed.push_back(std::move(self));
+}
+
+void ReportChildOfWrongKind(const CElement& child, const char* wanted)
+{
+    const CElement* root = &child;
+    while (root->Parent() != nullptr)
+        root = root->Parent();
+    ReportError("child %d of the window '%s' is not a %s", child.id.Get(), UniStrToAscii(root->definitionName).c_str(),
+                wanted);
 }
 
 // Value operations.

@@ -1,12 +1,17 @@
 // The base of every object of the 3D interface: a rectangle in a tree, with its own 16-bit picture, a numeric id,
 // a value, and the ways elements talk to their containers and keep linked values in step.
 //
+// Ownership: the tree owns its elements by `unique_ptr`: a parent its children, the interface its top-level
+// elements; `Adopt` hands a new element over. An element taken out of a list stays its parent's until it is placed
+// elsewhere or closed.
+//
 // Lifetime: `CloseElement` unlinks an element and its subtree at once, makes every role of the manager forget them
 // and runs their closing work (sounds, packets) in order; the memory is freed after the event or frame, so a walk
 // that is under way never reads freed bytes. Walks over children or lists take a snapshot and skip closed entries.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,6 +24,23 @@
 #include "pixels/surface.h"
 
 class CElement;
+
+/// Kinds that the toolkit treats apart but that are built above it. An element of such a kind derives from its tag
+/// too, so that `CElement::As<tag>()` tells it.
+namespace ElementKind {
+/// A window built from an interface definition; it answers `GetGumpProperties`.
+struct Gump {};
+/// A bubble of text over the world; hit tests may pass through it.
+struct Bark {};
+/// A list of an item's properties.
+struct ItemProperties {};
+/// An icon that a drag can carry onto the world or onto a bar.
+struct Icon {};
+/// The element that shows the 3D world.
+struct WorldMap {};
+/// The line along the bottom of the screen that the player types speech into.
+struct SpeechLine {};
+} // namespace ElementKind
 
 /// A header of a categorized list: the items after it, up to the next header, show only while it is expanded.
 class CategoryHeader {
@@ -183,8 +205,23 @@ public:
     /// True when `element` is a proper ancestor of this one.
     bool IsDescendantOf(const CElement* element) const;
     bool IsSelfOrAncestor(const CElement* element) const;
-    /// Front-most child, or the front of the top-level list without a parent.
+    /// Front-most child, or the front of the top-level list without a parent. The new owner takes the element from
+    /// its old one; a new element that has none is taken as `Adopt` takes it.
     void SetContainer(CElement* parent);
+    /// Hands a new element to this one as its front-most child, or to the top level without a parent.
+    template <class T>
+    static T* Adopt(CElement* parent, std::unique_ptr<T> child)
+    {
+        T* placed = child.get();
+        if (placed != nullptr)
+            PlaceUnder(parent, std::move(child));
+        return placed;
+    }
+    template <class T>
+    T* Adopt(std::unique_ptr<T> child)
+    {
+        return Adopt(this, std::move(child));
+    }
     void BringToFront();
     void SendToBack();
     /// Directly in front of `sibling`, which shares this element's list.
@@ -197,6 +234,13 @@ public:
     CElement* FindChildById(int wanted) const { return FindChildById(nullptr, {wanted}); }
     /// Anywhere in the subtree, depth first.
     CElement* FindDescendantById(int id) const;
+    /// The same, as a `T`: null when there is none or when it is of another kind.
+    template <class T>
+    T* FindDescendantAs(int wanted) const
+    {
+        CElement* found = FindDescendantById(wanted);
+        return found != nullptr ? found->As<T>() : nullptr;
+    }
 
     // --- Geometry ---
     int GetWidth() const { return visible ? width : 0; }
@@ -228,10 +272,11 @@ public:
     void UnregisterReferences();
     /// The serial this element is bound to in the element-reference list, 0 for none.
     Serial BoundSerial() const;
-    CElement* CreateVerticalScrollBar(int barId, std::u16string_view definition, int atX, int atY, int w, int h,
-                                      UiCallback callback);
-    CElement* CreateHorizontalScrollBar(int barId, std::u16string_view definition, int atX, int atY, int w, int h,
-                                        UiCallback callback);
+    /// A bar built from the definition, not yet placed; null when the definition is missing.
+    std::unique_ptr<CElement> CreateVerticalScrollBar(int barId, std::u16string_view definition, int atX, int atY,
+                                                      int w, int h, UiCallback callback);
+    std::unique_ptr<CElement> CreateHorizontalScrollBar(int barId, std::u16string_view definition, int atX, int atY,
+                                                        int w, int h, UiCallback callback);
     void DeleteIfClosable();
     /// The pictures of this element and of all beneath it go at once, for one that is closing.
     void ReleaseBuffers();
@@ -267,8 +312,6 @@ public:
     virtual void OnLeftDrag(int /*grabX*/, int /*grabY*/, int /*dx*/, int /*dy*/) {}
     virtual void OnLeftDragEnd() {}
     virtual void OnLeftHold(int /*px*/, int /*py*/) {}
-    virtual void OnMiddleDown(int /*px*/, int /*py*/) {}
-    virtual void OnMiddleUp(int /*px*/, int /*py*/) {}
     virtual void OnMiddleClick(int /*px*/, int /*py*/) {}
     virtual void OnMiddleDoubleClick(int /*px*/, int /*py*/) {}
     virtual void OnRightDown(int /*px*/, int /*py*/) {}
@@ -277,12 +320,11 @@ public:
     virtual bool OnRightClick(int px, int py);
     virtual void OnRightDoubleClick(int /*px*/, int /*py*/) {}
     virtual void OnWheel(int /*delta*/) {}
-    virtual void ShowToolTip();
+    void ShowToolTip();
     virtual CUnicodeString GetToolTipText() const;
     virtual void OnMouseEnter() {}
     virtual void OnMouseLeave() {}
     virtual void OnMouseMove(int /*px*/, int /*py*/, int /*dx*/, int /*dy*/) {}
-    virtual void OnMouseHover() {}
     /// A UTF-16 character, or `kSpecialKey` plus a virtual-key code.
     virtual bool OnKey(int /*code*/) { return false; }
     virtual void OnChildAdded(CElement* child);
@@ -292,10 +334,10 @@ public:
     /// `sender` plays the part of the sender; see the routing rule in the .cpp.
     virtual bool Notify(CElement* sender, const CElementValue& value, CElement* from);
     virtual bool RouteMessage(CElement* sender, std::string_view text, CElement* from);
-    virtual void OnValueMessage(CElement* source, const CElementValue& value);
+    void OnValueMessage(CElement* source, const CElementValue& value);
     bool IsAncestorOf(const CElement* element) const { return element && element->IsDescendantOf(this); }
     void PostToParent(std::string_view text, CElement* target = nullptr);
-    virtual void Hide();
+    void Hide();
     virtual void Show();
     void Detach();
     virtual std::optional<CElementValue> CreateValue() const { return std::nullopt; }
@@ -309,21 +351,22 @@ public:
     virtual std::optional<Rect> ChildClip(const CElement& /*child*/) const { return std::nullopt; }
     virtual bool HitTest(int px, int py, bool force);
 
-    // Type tests.
-    virtual bool IsIcon() const { return false; }
-    virtual bool IsSlider() const { return false; }
-    virtual bool IsList() const { return false; }
-    virtual bool IsDocker() const { return false; }
-    virtual bool IsInterfaceGump() const { return false; }
-    virtual bool IsBarkGump() const { return false; }
-    virtual bool IsItemPropertyGump() const { return false; }
-    virtual bool IsButton() const { return false; }
-    virtual bool IsText() const { return false; }
-    virtual bool IsEditableText() const { return false; }
-    virtual bool IsDecoration() const { return false; }
-    virtual bool IsColorPicker() const { return false; }
-    virtual bool IsPointer() const { return false; }
-    virtual bool IsMap3D() const { return false; }
+    /// This element as a `T`, or null when it is not one. `T` is an element class or one of the `ElementKind` tags.
+    template <class T>
+    T* As()
+    {
+        return dynamic_cast<T*>(this);
+    }
+    template <class T>
+    const T* As() const
+    {
+        return dynamic_cast<const T*>(this);
+    }
+    template <class T>
+    bool Is() const
+    {
+        return As<T>() != nullptr;
+    }
     /// The header side of an element that heads a category of a list; none for others.
     virtual CategoryHeader* AsCategoryHeader() { return nullptr; }
 
@@ -393,6 +436,13 @@ protected:
 
 private:
     friend void CloseElement(CElement* element);
+    using Owners = std::vector<std::unique_ptr<CElement>>;
+
+    static void PlaceUnder(CElement* parent, std::unique_ptr<CElement> child);
+    void Link(CElement* parent);
+    /// Takes this element from the list that owns it; null when none does.
+    std::unique_ptr<CElement> LeaveOwner();
+    void JoinOwner(Owners& owners, std::unique_ptr<CElement> self);
     void Unlink();
     void BlitTreeClipped(Surface target, Point at, const Rect& limit);
 
@@ -403,10 +453,36 @@ private:
     CElement* lastChild_ = nullptr;
     bool topLevel_ = false;
     bool closed_ = false;
+    /// Where this element's owner keeps it: its parent's `owned_` or the interface's top-level list; null for one
+    /// that is closed or not yet placed.
+    Owners* owners_ = nullptr;
+    std::size_t ownerIndex_ = 0;
+    /// The children that this element owns, in no order: the links above give the order.
+    Owners owned_;
 };
 
 /// Closes the element and its subtree now and frees them after the event or frame (see the header comment).
 void CloseElement(CElement* element);
+
+/// Reports a child that a window wanted as another kind than the layout gave.
+void ReportChildOfWrongKind(const CElement& child, const char* wanted);
+
+/// How a window finds the children it uses: once, as its layout adds them (from `OnChildAdded`). Takes `child` into
+/// `handle` when it has the id `wanted` and is a `T`, and tells whether it did. A child of that id but of another kind
+/// is reported and left out, so that the window goes on as it does for a layout that lacks the child.
+template <class T>
+bool TakeChild(WeakHandle<T>& handle, CElement* child, int wanted, const char* kind = "element of that kind")
+{
+    if (child == nullptr || child->id != wanted)
+        return false;
+    T* typed = child->As<T>();
+    if (typed == nullptr) {
+        ReportChildOfWrongKind(*child, kind);
+        return false;
+    }
+    handle = typed;
+    return true;
+}
 
 /// The value operations that value widgets share (sliders, buttons and the like). `Clamp` is the class's own step.
 struct ValueOps {

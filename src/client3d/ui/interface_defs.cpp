@@ -389,11 +389,23 @@ constexpr int kObjectValueIds[] = {5, 6, 7, 10, 11, 13, 15, 17, 19, 21, 23, 25, 
 
 } // namespace
 
-CElement* BuildContext::Attach(CElement* child)
+CElement* BuildContext::AttachElement(std::unique_ptr<CElement> child)
+{
+    if (child == nullptr)
+        return nullptr;
+    return TakePlaced(CElement::Adopt(element, std::move(child)));
+}
+
+CElement* BuildContext::Move(CElement* child)
 {
     if (child == nullptr)
         return nullptr;
     child->SetContainer(element);
+    return TakePlaced(child);
+}
+
+CElement* BuildContext::TakePlaced(CElement* child)
+{
     if (child->IsClosed())
         return nullptr;
     if (child->id == ElementId::kDetachedOne)

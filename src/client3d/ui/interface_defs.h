@@ -96,8 +96,19 @@ struct BuildContext {
 
     /// An expression argument with E as reference.
     int Expr(std::u16string_view expression) const;
-    /// Attaches a made element to E, runs the id steps, and makes it the next line's last element.
-    CElement* Attach(CElement* child);
+    /// Hands a made element to E, runs the id steps, and makes it the next line's last element. Null when it closed
+    /// as it was attached.
+    template <class T>
+    T* Attach(std::unique_ptr<T> child)
+    {
+        T* typed = child.get();
+        return AttachElement(std::move(child)) != nullptr ? typed : nullptr;
+    }
+    CElement* AttachElement(std::unique_ptr<CElement> child);
+    /// The same for an element that the tree holds already, which moves to E.
+    CElement* Move(CElement* placed);
+    /// The id steps for a child that has just been placed in E.
+    CElement* TakePlaced(CElement* child);
     /// The callback for the id and kind, or the default submit callback.
     UiCallback Callback(int elementId, int kind) const;
     /// Fills a list or combo box that this line made with what its id stands for (the skills, a tab of the
@@ -135,7 +146,7 @@ struct InterfaceRegistry {
     /// Help links ("?Topic12") of text areas go to the help window.
     std::function<void(CElement* text, std::u16string_view link)> helpLinks;
     std::function<CElement*(Serial serial)> makeInterfaceGump;
-    std::function<CElement*()> makeScrollBarGump;
+    std::function<std::unique_ptr<CElement>()> makeScrollBarGump;
     /// Stacks every object's overhead texts above it again.
     std::function<void()> restackBarks;
     std::function<Serial()> playerSerial;

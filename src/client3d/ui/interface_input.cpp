@@ -100,7 +100,8 @@ void InterfaceInput::ButtonDown(MouseButton button, Point at)
         before(at);
     // The right button looks through an icon that is being dragged, to what lies beneath it.
     CElement* dragged = Interface().draggedElement;
-    CElement* passedOver = button == MouseButton::Right && dragged != nullptr && dragged->IsIcon() ? dragged : nullptr;
+    CElement* passedOver =
+        button == MouseButton::Right && dragged != nullptr && dragged->Is<ElementKind::Icon>() ? dragged : nullptr;
     CElement* element = HitTestInterface(at.x, at.y, passedOver, true, button == MouseButton::Right);
     const Ticks now = GetTimeMs();
     switch (button) {
@@ -114,8 +115,6 @@ void InterfaceInput::ButtonDown(MouseButton button, Point at)
     case MouseButton::Middle:
         pointer.middleDown = true;
         middle_ = {element, at, now};
-        if (element != nullptr)
-            element->OnMiddleDown(ToLocal(element, at).x, ToLocal(element, at).y);
         break;
     case MouseButton::Right:
         pointer.rightDown = true;
@@ -199,8 +198,6 @@ void InterfaceInput::ButtonUp(MouseButton button, Point at)
             element->OnLeftUp(local.x, local.y);
             break;
         case MouseButton::Middle:
-            element->OnMiddleUp(local.x, local.y);
-            break;
         case MouseButton::Right:
             break;
         }
@@ -277,9 +274,9 @@ void InterfaceInput::UpdateHover()
     InterfaceState& state = Interface();
     const Point mouse = state.pointer.mouse;
     CElement* under = HitTestInterface(mouse.x, mouse.y, nullptr, false, true);
-    if (under != nullptr && under->IsIcon())
+    if (under != nullptr && under->Is<ElementKind::Icon>())
         under = HitTestInterface(mouse.x, mouse.y, state.draggedElement, false, false);
-    if (under != nullptr && under->IsBarkGump()) {
+    if (under != nullptr && under->Is<ElementKind::Bark>()) {
         under->GetRoot()->BringToFront();
         under = HitTestInterface(mouse.x, mouse.y, state.draggedElement, true, false);
     }
@@ -299,7 +296,6 @@ void InterfaceInput::UpdateHover()
     }
     lastHoverMouse_ = mouse;
     if (CElement* current = hovered_.Get(); current != nullptr && !current->IsClosed()) {
-        current->OnMouseHover();
         const HelpSettings* settings = HelpSettings::Find();
         const auto delay =
             static_cast<Ticks>(settings != nullptr ? settings->toolTipPreDelay : HelpSettings{}.toolTipPreDelay);

@@ -36,6 +36,8 @@ InterfaceState::~InterfaceState()
     // Whatever is still up goes now, while the state that its closing work reads still exists.
     while (topFront != nullptr)
         CloseElement(topFront);
+    while (!topLevelOwned.empty())
+        CloseElement(topLevelOwned.back().get());
     closed.clear();
 }
 
@@ -151,7 +153,7 @@ CElement* HitTestInterface(int sx, int sy, const CElement* exclude, bool skipBar
         e->ScreenToLocal(px, py);
         if (e == exclude || !e->visible || !e->HitTest(px, py, forced))
             return nullptr;
-        if (e->IsBarkGump() && !e->IsItemPropertyGump()) {
+        if (e->Is<ElementKind::Bark>() && !e->Is<ElementKind::ItemProperties>()) {
             if (skipBarks)
                 return nullptr;
             return e->FindDeepestAt(px, py, exclude, false, force);
@@ -171,7 +173,7 @@ CElement* FindTopLevelGumpById(CElement* after, std::initializer_list<int> ids)
     if (after != nullptr && !IsTopLevel(after))
         return nullptr;
     for (CElement* e = after ? after->NextSibling() : Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (e->IsInterfaceGump() && std::find(ids.begin(), ids.end(), e->id) != ids.end())
+        if (e->Is<ElementKind::Gump>() && std::find(ids.begin(), ids.end(), e->id) != ids.end())
             return e;
     return nullptr;
 }
@@ -311,7 +313,7 @@ void SetKeyboardFocus(CElement* element)
     CElement* old = state.keyboardFocus;
     state.keyboardFocus = element;
     CElement* root = element ? element->GetRoot() : nullptr;
-    state.keyboardFocusRoot = root && root->IsInterfaceGump() ? root : nullptr;
+    state.keyboardFocusRoot = root && root->Is<ElementKind::Gump>() ? root : nullptr;
     if (old != nullptr && !old->IsClosed())
         old->OnFocusLost();
     if (element != nullptr && state.keyboardFocus == element)
@@ -420,8 +422,8 @@ bool DesktopIsEnglish()
 void OnNewTopElement(CElement* element)
 {
     InterfaceState& state = Interface();
-    if (state.defaultKeyboardFocus == nullptr && element->id == ElementId::kInputLine && element->IsEditableText() &&
-        static_cast<CTextArea*>(element)->CanTakeDefaultFocus()) {
+    if (state.defaultKeyboardFocus == nullptr && element->id == ElementId::kInputLine &&
+        element->As<CTextArea>() != nullptr && element->As<CTextArea>()->CanTakeDefaultFocus()) {
         state.defaultKeyboardFocus = element;
         SetKeyboardFocus(element);
     }
@@ -489,7 +491,7 @@ void DeleteClosableElements()
 
 void DeleteClosedGumps()
 {
-    DeleteTopLevelWhere([](const CElement& e) { return e.IsInterfaceGump(); });
+    DeleteTopLevelWhere([](const CElement& e) { return e.Is<ElementKind::Gump>(); });
 }
 
 CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags)
@@ -518,7 +520,7 @@ void ApplyGameViewResolution()
         wanted = kSmallGameWindow;
     CElement* view = Interface().gameViewElement;
     const Size current = Host().GameViewSize();
-    if (view != nullptr && view->GetRoot()->IsInterfaceGump()) {
+    if (view != nullptr && view->GetRoot()->Is<ElementKind::Gump>()) {
         const Size screen = Host().ScreenSize();
         wanted = {std::min(wanted.width, screen.width), std::min(wanted.height, screen.height)};
         CElement* root = view->GetRoot();
@@ -561,7 +563,7 @@ void FitChildrenToScreen(CElement* gump, const std::optional<Rect>& area)
         return;
     Rect box{gump->width - 40, gump->height - 40, 40, 40};
     for (CElement* child = gump->FirstChild(); child != nullptr; child = child->NextSibling())
-        if (child->IsMap3D()) {
+        if (child->Is<ElementKind::WorldMap>()) {
             box.left = std::min(box.left, child->x);
             box.top = std::min(box.top, child->y);
             box.right = std::max(box.right, child->x + child->width);

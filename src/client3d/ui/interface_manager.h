@@ -142,6 +142,8 @@ struct InterfaceState : Singleton<InterfaceState> {
     /// The click in a window that is being handled, until it asks for the name.
     std::optional<ClickAnchor> pendingClickAnchor;
 
+    /// The top-level elements, linked or taken out of the list, until they close.
+    std::vector<std::unique_ptr<CElement>> topLevelOwned;
     /// Closed elements wait here until the event or frame that closed them is over.
     std::vector<std::unique_ptr<CElement>> closed;
 

@@ -20,7 +20,7 @@ using Args = DefScanner;
 
 GumpProperties* GumpOf(BuildContext& c)
 {
-    return c.element->IsInterfaceGump() ? c.element->GetGumpProperties() : nullptr;
+    return c.element->Is<ElementKind::Gump>() ? c.element->GetGumpProperties() : nullptr;
 }
 
 void Rect_(BuildContext& c, Args& a)
@@ -184,20 +184,20 @@ void SetParam(BuildContext& c, Args& a)
     if (c.last->id != kOptionControl)
         return;
     const std::string option = UniStrToAscii(optionName);
-    if (c.last->IsButton() && static_cast<CButtonBase*>(c.last)->IsToggle())
+    if (c.last->Is<CToggleBase>())
         c.last->SetAll(0, !IsOnOffOption(option) || GetOnOffOption(option) ? 1 : 0, 1);
-    else if (c.last->IsColorPicker())
+    else if (c.last->Is<CColorPicker>())
         c.last->SetValue(GetColorOption(option));
 }
 
 CTextElement* LastText(BuildContext& c)
 {
-    return c.last && c.last->IsText() ? static_cast<CTextElement*>(c.last) : nullptr;
+    return c.last ? c.last->As<CTextElement>() : nullptr;
 }
 
 CButtonBase* LastButton(BuildContext& c)
 {
-    return c.last && c.last->IsButton() ? static_cast<CButtonBase*>(c.last) : nullptr;
+    return c.last ? c.last->As<CButtonBase>() : nullptr;
 }
 
 void FontNumber(BuildContext& c, Args& a)
@@ -254,8 +254,8 @@ void TextOutline(BuildContext& c, Args& a)
 void LinkColor(BuildContext& c, Args& a)
 {
     const int colour = a.Int();
-    if (c.last && c.last->IsEditableText())
-        static_cast<CTextArea*>(c.last)->SetLinkColor(colour == 0 ? 0 : colour | 0x8000);
+    if (auto* area = c.last ? c.last->As<CTextArea>() : nullptr)
+        area->SetLinkColor(colour == 0 ? 0 : colour | 0x8000);
 }
 
 void Emboss(BuildContext& c, Args&)
@@ -273,8 +273,8 @@ void Engrave(BuildContext& c, Args&)
 void Rotation(BuildContext& c, Args& a)
 {
     const int turns = a.Int();
-    if (CTextElement* t = LastText(c); t && t->IsSimpleText())
-        static_cast<CSimpleText*>(t)->SetRotation(turns);
+    if (auto* simple = c.last ? c.last->As<CSimpleText>() : nullptr)
+        simple->SetRotation(turns);
 }
 
 void SetToolTip(BuildContext& c, Args& a)
@@ -294,7 +294,7 @@ void ToolTip(BuildContext& c, Args& a)
             c.last->toolTipNumber = values[0];
         return;
     }
-    c.Attach(new CToolTipBox(values[0], values[1], values[2], values[3], values[4]));
+    c.Attach(std::make_unique<CToolTipBox>(values[0], values[1], values[2], values[3], values[4]));
 }
 
 // --- Elements ---
@@ -337,11 +337,11 @@ void Button(BuildContext& c, Args& a, bool drag)
     const CUnicodeString label = MakeDefinitionLabel(a.Token());
     const UiCallback cb = c.Callback(elementId, CallbackKind::kButton);
     if (drag)
-        c.Attach(
-            new CDragButton(elementId, c.Expr(xs), c.Expr(ys), arts[0], arts[1], arts[2], arts[3], arts[4], cb, label));
+        c.Attach(std::make_unique<CDragButton>(elementId, c.Expr(xs), c.Expr(ys), arts[0], arts[1], arts[2], arts[3],
+                                               arts[4], cb, label));
     else
-        c.Attach(new CSimpleButton(elementId, c.Expr(xs), c.Expr(ys), arts[0], arts[1], arts[2], arts[3], arts[4], cb,
-                                   label));
+        c.Attach(std::make_unique<CSimpleButton>(elementId, c.Expr(xs), c.Expr(ys), arts[0], arts[1], arts[2], arts[3],
+                                                 arts[4], cb, label));
 }
 
 void SimpleButton(BuildContext& c, Args& a)
@@ -368,9 +368,10 @@ void Toggle(BuildContext& c, Args& a)
         art = a.Int();
     const CUnicodeString off = MakeDefinitionLabel(a.Token());
     const CUnicodeString on = MakeDefinitionLabel(a.Token());
-    c.Attach(new CToggle(elementId, c.Expr(xs), c.Expr(ys), InitialState(elementId),
-                         {arts[0], arts[1], arts[2], arts[3], arts[4], arts[5]}, arts[6], arts[7],
-                         c.Callback(elementId, CallbackKind::kButton), off, Optional(on)));
+    c.Attach(std::make_unique<CToggle>(elementId, c.Expr(xs), c.Expr(ys), InitialState(elementId),
+                                       std::array<GumpArtId, 6>{arts[0], arts[1], arts[2], arts[3], arts[4], arts[5]},
+                                       arts[6], arts[7], c.Callback(elementId, CallbackKind::kButton), off,
+                                       Optional(on)));
 }
 
 void ThreeWayToggle(BuildContext& c, Args& a)
@@ -383,10 +384,10 @@ void ThreeWayToggle(BuildContext& c, Args& a)
     const CUnicodeString off = MakeDefinitionLabel(a.Token());
     const CUnicodeString on = MakeDefinitionLabel(a.Token());
     // The format gives no third label: the toggle shows its on-text there.
-    c.Attach(new CThreeWayToggle(elementId, c.Expr(xs), c.Expr(ys), 0,
-                                 {arts[0], arts[1], arts[2], arts[3], arts[4], arts[5], arts[6], arts[7], arts[8]},
-                                 arts[9], arts[10], c.Callback(elementId, CallbackKind::kButton), off, Optional(on),
-                                 std::nullopt));
+    c.Attach(std::make_unique<CThreeWayToggle>(
+        elementId, c.Expr(xs), c.Expr(ys), 0,
+        std::array<GumpArtId, 9>{arts[0], arts[1], arts[2], arts[3], arts[4], arts[5], arts[6], arts[7], arts[8]},
+        arts[9], arts[10], c.Callback(elementId, CallbackKind::kButton), off, Optional(on), std::nullopt));
 }
 
 void InterfaceToggle(BuildContext& c, Args& a)
@@ -399,8 +400,9 @@ void InterfaceToggle(BuildContext& c, Args& a)
         look = a.Token();
     const CUnicodeString off = MakeDefinitionLabel(a.Token());
     const CUnicodeString on = MakeDefinitionLabel(a.Token());
-    c.Attach(new CInterfaceToggle(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), InitialState(elementId),
-                                  looks, c.Callback(elementId, CallbackKind::kButton), off, Optional(on)));
+    c.Attach(std::make_unique<CInterfaceToggle>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs),
+                                                InitialState(elementId), looks,
+                                                c.Callback(elementId, CallbackKind::kButton), off, Optional(on)));
 }
 
 void RadioButton(BuildContext& c, Args& a)
@@ -414,8 +416,8 @@ void RadioButton(BuildContext& c, Args& a)
     const CUnicodeString on = MakeDefinitionLabel(a.Token());
     std::array<GumpArtId, 8> looks{};
     std::copy(std::begin(arts), std::end(arts), looks.begin());
-    c.Attach(new CRadioButton(elementId, group, radio, rx, ry, InitialState(elementId) != 0, looks,
-                              c.Callback(elementId, CallbackKind::kButton), off, Optional(on)));
+    c.Attach(std::make_unique<CRadioButton>(elementId, group, radio, rx, ry, InitialState(elementId) != 0, looks,
+                                            c.Callback(elementId, CallbackKind::kButton), off, Optional(on)));
 }
 
 void InterfaceRadioButton(BuildContext& c, Args& a)
@@ -429,16 +431,16 @@ void InterfaceRadioButton(BuildContext& c, Args& a)
         look = a.Token();
     const CUnicodeString off = MakeDefinitionLabel(a.Token());
     const CUnicodeString on = MakeDefinitionLabel(a.Token());
-    c.Attach(new CInterfaceRadioButton(elementId, group, radio, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs),
-                                       InitialState(elementId) != 0, looks,
-                                       c.Callback(elementId, CallbackKind::kButton), off, Optional(on)));
+    c.Attach(std::make_unique<CInterfaceRadioButton>(elementId, group, radio, c.Expr(xs), c.Expr(ys), c.Expr(ws),
+                                                     c.Expr(hs), InitialState(elementId) != 0, looks,
+                                                     c.Callback(elementId, CallbackKind::kButton), off, Optional(on)));
 }
 
 void Dragger(BuildContext& c, Args& a)
 {
     const int callbackId = a.Int();
     const int dx = a.Int(), dy = a.Int(), art = a.Int(), dragArt = a.Int();
-    c.Attach(new CDragger(dx, dy, art, dragArt, c.Callback(callbackId, CallbackKind::kDragger), nullptr));
+    c.Attach(std::make_unique<CDragger>(dx, dy, art, dragArt, c.Callback(callbackId, CallbackKind::kDragger), nullptr));
 }
 
 struct TextArgs {
@@ -460,61 +462,71 @@ TextArgs ReadTextArgs(BuildContext& c, Args& a, bool withId = true)
     return t;
 }
 
-void AttachText(BuildContext& c, CElement* made, bool special)
+void AttachText(BuildContext& c, std::unique_ptr<CTextElement> made, bool special)
 {
-    if (CElement* attached = c.Attach(made); attached && special)
+    if (CElement* attached = c.Attach(std::move(made)); attached && special)
         FillSpecialText(attached, c.serial);
 }
 
 void KeyEntry(BuildContext& c, Args& a)
 {
     const TextArgs t = ReadTextArgs(c, a);
-    AttachText(c, new CKeyTextArea(t.id, t.x, t.y, t.w, t.h, c.fontColor, static_cast<std::uint32_t>(t.flags)), true);
+    AttachText(
+        c, std::make_unique<CKeyTextArea>(t.id, t.x, t.y, t.w, t.h, c.fontColor, static_cast<std::uint32_t>(t.flags)),
+        true);
 }
 
 void TextArea(BuildContext& c, Args& a)
 {
     const TextArgs t = ReadTextArgs(c, a);
-    AttachText(c, new CTextArea(t.id, t.x, t.y, t.w, t.h, c.fontColor, static_cast<std::uint32_t>(t.flags)), true);
+    AttachText(c,
+               std::make_unique<CTextArea>(t.id, t.x, t.y, t.w, t.h, c.fontColor, static_cast<std::uint32_t>(t.flags)),
+               true);
 }
 
 void NumericTextArea(BuildContext& c, Args& a)
 {
     const TextArgs t = ReadTextArgs(c, a);
-    AttachText(c,
-               new CTextArea(t.id, t.x, t.y, t.w, t.h, c.fontColor,
-                             static_cast<std::uint32_t>(t.flags) | TextFlag::kNumeric | TextFlag::kPlainText),
-               true);
+    AttachText(
+        c,
+        std::make_unique<CTextArea>(t.id, t.x, t.y, t.w, t.h, c.fontColor,
+                                    static_cast<std::uint32_t>(t.flags) | TextFlag::kNumeric | TextFlag::kPlainText),
+        true);
 }
 
 void Text(BuildContext& c, Args& a)
 {
     const TextArgs t = ReadTextArgs(c, a, false);
     const CUnicodeString label = MakeDefinitionLabel(a.Token());
-    if (CElement* made =
-            c.Attach(new CTextArea(0, t.x, t.y, t.w, t.h, c.fontColor, static_cast<std::uint32_t>(t.flags))))
+    if (CElement* made = c.Attach(
+            std::make_unique<CTextArea>(0, t.x, t.y, t.w, t.h, c.fontColor, static_cast<std::uint32_t>(t.flags))))
         made->SetValueFromText(label);
 }
 
 void TextSimple(BuildContext& c, Args& a)
 {
     const TextArgs t = ReadTextArgs(c, a);
-    AttachText(c, new CSimpleText(t.id, t.x, t.y, t.w, t.h, c.fontColor, static_cast<std::uint32_t>(t.flags)), true);
+    AttachText(
+        c, std::make_unique<CSimpleText>(t.id, t.x, t.y, t.w, t.h, c.fontColor, static_cast<std::uint32_t>(t.flags)),
+        true);
 }
 
 void TextSimpleBlank(BuildContext& c, Args& a)
 {
     const TextArgs t = ReadTextArgs(c, a);
-    AttachText(c, new CSimpleText(t.id, t.x, t.y, t.w, t.h, c.fontColor, static_cast<std::uint32_t>(t.flags)), false);
+    AttachText(
+        c, std::make_unique<CSimpleText>(t.id, t.x, t.y, t.w, t.h, c.fontColor, static_cast<std::uint32_t>(t.flags)),
+        false);
 }
 
 void RolloverTextArea(BuildContext& c, Args& a)
 {
     const TextArgs t = ReadTextArgs(c, a);
     const int capacity = a.Int();
-    AttachText(
-        c, new CRolloverTextArea(t.id, t.x, t.y, t.w, t.h, c.fontColor, capacity, static_cast<std::uint32_t>(t.flags)),
-        true);
+    AttachText(c,
+               std::make_unique<CRolloverTextArea>(t.id, t.x, t.y, t.w, t.h, c.fontColor, capacity,
+                                                   static_cast<std::uint32_t>(t.flags)),
+               true);
 }
 
 void Knob(BuildContext& c, Args& a)
@@ -522,8 +534,8 @@ void Knob(BuildContext& c, Args& a)
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token();
     const int art = a.Int(), start = a.Int(), end = a.Int(), clockwise = a.Int();
-    c.Attach(new CSimpleKnob(elementId, c.Expr(xs), c.Expr(ys), art, start, end, clockwise != 0,
-                             c.Callback(elementId, CallbackKind::kValue)));
+    c.Attach(std::make_unique<CSimpleKnob>(elementId, c.Expr(xs), c.Expr(ys), art, start, end, clockwise != 0,
+                                           c.Callback(elementId, CallbackKind::kValue)));
 }
 
 template <class Slider>
@@ -533,8 +545,8 @@ void MakeSlider(BuildContext& c, Args& a)
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     const int start = a.Int(), track = a.Int(), end = a.Int(), thumb = a.Int();
     UiCallback cb = c.Callback(elementId, CallbackKind::kValue);
-    c.Attach(new Slider(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), start, track, end, thumb,
-                        cb ? cb : PostSubmitToParent));
+    c.Attach(std::make_unique<Slider>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), start, track, end,
+                                      thumb, cb ? cb : PostSubmitToParent));
 }
 
 template <bool vertical>
@@ -545,11 +557,11 @@ void ScrollBar(BuildContext& c, Args& a)
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     UiCallback cb = c.Callback(elementId, CallbackKind::kValue);
     cb = cb ? cb : PostSubmitToParent;
-    CElement* bar =
+    std::unique_ptr<CElement> bar =
         vertical
             ? c.element->CreateVerticalScrollBar(elementId, name, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), cb)
             : c.element->CreateHorizontalScrollBar(elementId, name, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), cb);
-    c.Attach(bar);
+    c.Attach(std::move(bar));
 }
 
 template <class List>
@@ -560,9 +572,9 @@ void MakeList(BuildContext& c, Args& a)
     const int flags = a.Int();
     const CUnicodeString vertical = a.Token(), horizontal = a.Token();
     UiCallback cb = c.Callback(elementId, CallbackKind::kValue);
-    c.FillList(
-        c.Attach(new List(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), static_cast<std::uint32_t>(flags),
-                          vertical, horizontal, cb ? cb : PostSubmitToParent, nullptr)));
+    c.FillList(c.Attach(std::make_unique<List>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs),
+                                               static_cast<std::uint32_t>(flags), vertical, horizontal,
+                                               cb ? cb : PostSubmitToParent, nullptr)));
 }
 
 void ComboList(BuildContext& c, Args& a)
@@ -570,9 +582,9 @@ void ComboList(BuildContext& c, Args& a)
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     const int flags = a.Int();
-    c.FillList(c.Attach(new CComboBoxList(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs),
-                                          static_cast<std::uint32_t>(flags), u"vscrollbar", u"hscrollbar",
-                                          PostValueToParent, nullptr)));
+    c.FillList(c.Attach(std::make_unique<CComboBoxList>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs),
+                                                        static_cast<std::uint32_t>(flags), u"vscrollbar", u"hscrollbar",
+                                                        PostValueToParent, nullptr)));
 }
 
 void Table(BuildContext& c, Args& a)
@@ -581,9 +593,9 @@ void Table(BuildContext& c, Args& a)
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     const int columns = a.Int(), rows = a.Int(), flags = a.Int();
     const CUnicodeString vertical = a.Token(), horizontal = a.Token();
-    c.FillList(
-        c.Attach(new CTableList(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), columns, rows,
-                                static_cast<std::uint32_t>(flags), vertical, horizontal, PostValueToParent, nullptr)));
+    c.FillList(c.Attach(std::make_unique<CTableList>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), columns,
+                                                     rows, static_cast<std::uint32_t>(flags), vertical, horizontal,
+                                                     PostValueToParent, nullptr)));
 }
 
 void Docker(BuildContext& c, Args& a)
@@ -591,7 +603,8 @@ void Docker(BuildContext& c, Args& a)
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     const int snap = a.Int(), side = a.Int(), detachedArt = a.Int(), attachedArt = a.Int();
     // The definition's w and h are the anchor.
-    c.Attach(new CDocker(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), snap, side, detachedArt, attachedArt));
+    c.Attach(std::make_unique<CDocker>(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), snap, side, detachedArt,
+                                       attachedArt));
 }
 
 void ColorPicker(BuildContext& c, Args& a)
@@ -599,10 +612,10 @@ void ColorPicker(BuildContext& c, Args& a)
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     const int gridColumns = a.Int(), gridRows = a.Int();
-    auto* picker = new CColorPicker(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), gridColumns, gridRows,
-                                    c.Callback(elementId, CallbackKind::kButton), nullptr);
+    auto made = std::make_unique<CColorPicker>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), gridColumns,
+                                               gridRows, c.Callback(elementId, CallbackKind::kButton), nullptr);
     // As the picker attaches itself: it takes the default palette when it has none.
-    if (c.Attach(picker) != nullptr && picker->minHue == 0)
+    if (CColorPicker* picker = c.Attach(std::move(made)); picker != nullptr && picker->minHue == 0)
         picker->SetPalette(6);
 }
 
@@ -611,7 +624,7 @@ void ColorBlock(BuildContext& c, Args& a)
 {
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
-    c.Attach(new Block(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), 0));
+    c.Attach(std::make_unique<Block>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), 0));
 }
 
 /// The keywords of the definitions and the elements they make.

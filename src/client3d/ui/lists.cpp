@@ -286,12 +286,16 @@ bool CBaseList::AddItem(CElement* item, bool relayout)
     if (item == nullptr)
         return false;
     item->Detach();
-    // Items go after the last child, so that index order is child order.
     item->SetContainer(this);
-    item->SendToBack();
+    PutLast(*item, relayout);
+    return true;
+}
+
+void CBaseList::PutLast(CElement& item, bool relayout)
+{
+    item.SendToBack();
     if (relayout)
         Layout();
-    return true;
 }
 
 bool CBaseList::InsertItem(CElement* item, int index, bool relayout)
@@ -398,10 +402,10 @@ void CBaseList::DrawHighlights()
 
 void CBaseList::BuildVerticalBar()
 {
-    CElement* bar = CreateVerticalScrollBar(id, verticalBarDefinition, -1, 0, 0, view_.bottom, PostValueToParent);
+    CElement* bar =
+        Adopt(CreateVerticalScrollBar(id, verticalBarDefinition, -1, 0, 0, view_.bottom, PostValueToParent));
     if (bar == nullptr)
         return;
-    bar->SetContainer(this);
     bar->SetDetached(true);
     bar->SetAll(0, 100, 100);
     verticalBar = bar;
@@ -410,10 +414,10 @@ void CBaseList::BuildVerticalBar()
 
 void CBaseList::BuildHorizontalBar()
 {
-    CElement* bar = CreateHorizontalScrollBar(id, horizontalBarDefinition, 0, -1, view_.right, 0, PostValueToParent);
+    CElement* bar =
+        Adopt(CreateHorizontalScrollBar(id, horizontalBarDefinition, 0, -1, view_.right, 0, PostValueToParent));
     if (bar == nullptr)
         return;
-    bar->SetContainer(this);
     bar->SetDetached(true);
     bar->SetAll(0, 100, 100);
     horizontalBar = bar;

@@ -46,10 +46,18 @@ public:
     /// Items show only inside the view; the bars and the overlay inside the list.
     std::optional<Rect> ChildClip(const CElement& child) const override;
     bool HitTest(int px, int py, bool force) override;
-    bool IsList() const override { return true; }
 
     void Clear();
     bool AddItem(CElement* item, bool relayout = true);
+    /// Hands a new item to the list, after the others.
+    template <class T>
+    T* AddItem(std::unique_ptr<T> item, bool relayout = true)
+    {
+        T* added = Adopt(std::move(item));
+        if (added != nullptr)
+            PutLast(*added, relayout);
+        return added;
+    }
     bool InsertItem(CElement* item, int index, bool relayout = true);
     /// The item's former index; -1 when it is not one of the items, 0 for none.
     int RemoveItem(CElement* item, bool remove, bool relayout = true);
@@ -57,9 +65,6 @@ public:
     int IndexOf(const CElement* item) const;
     CElement* ItemAt(int index) const;
     std::vector<CElement*> Items() const;
-    virtual bool IsTableList() const { return false; }
-    virtual bool IsComboBoxList() const { return false; }
-    virtual bool IsCategorizedList() const { return false; }
     virtual void ScrollHorizontal(int barMin, int barValue, int barMax) = 0;
     virtual void ScrollVertical(int barMin, int barValue, int barMax) = 0;
     virtual void Layout() = 0;
@@ -83,6 +88,8 @@ public:
     CElement* overlay = nullptr;
 
 protected:
+    /// Items go after the last child, so that index order is child order.
+    void PutLast(CElement& item, bool relayout);
     bool IsItem(const CElement* child) const;
     void DrawHighlights();
     void SelectAt(Point local);
@@ -120,7 +127,6 @@ public:
     CVGCategorizedList(int elementId, int atX, int atY, int w, int h, std::uint32_t flags,
                        std::u16string_view verticalBarName, std::u16string_view horizontalBarName, UiCallback selection,
                        UiCallback drag = nullptr);
-    bool IsCategorizedList() const override { return true; }
     void Layout() override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
 
@@ -132,7 +138,6 @@ private:
 class CComboBoxList : public CVList {
 public:
     using CVList::CVList;
-    bool IsComboBoxList() const override { return true; }
     void OnLeftClick(int px, int py) override;
 
     WeakHandle<CElement> owner;
@@ -156,7 +161,6 @@ public:
     CTableList(int elementId, int atX, int atY, int w, int h, int tableColumns, int tableRows, std::uint32_t flags,
                std::u16string_view verticalBar, std::u16string_view horizontalBar, UiCallback selection,
                UiCallback drag);
-    bool IsTableList() const override { return true; }
     void ScrollHorizontal(int barMin, int barValue, int barMax) override;
     void ScrollVertical(int barMin, int barValue, int barMax) override;
     void Layout() override;

@@ -41,7 +41,6 @@ public:
     {
         return event == ElementEvent::kReference || event == ElementEvent::kLeftHold;
     }
-    bool IsSlider() const override { return true; }
 
     virtual void PlaceThumb() {}
     virtual int ValueFromThumb(Point /*thumbAt*/) const { return value; }

@@ -110,8 +110,8 @@ std::vector<CDocker*> DockersOf(CElement* window)
     if (window == nullptr)
         return dockers;
     for (CElement* child = window->FirstChild(); child != nullptr; child = child->NextSibling())
-        if (child->IsDocker())
-            dockers.push_back(static_cast<CDocker*>(child));
+        if (auto* docker = child->As<CDocker>())
+            dockers.push_back(docker);
     return dockers;
 }
 
@@ -159,10 +159,8 @@ bool CDocker::TrySnap()
     const Point here = DockingPoint();
     CDocker* found = nullptr;
     for (CElement* e = FindRegisteredElementById(nullptr, id); e != nullptr; e = FindRegisteredElementById(e, id)) {
-        if (!e->IsDocker())
-            continue;
-        auto* other = static_cast<CDocker*>(e);
-        if (other->partner || WindowOf(other) == window || std::abs(side - other->side) != 2)
+        auto* other = e->As<CDocker>();
+        if (other == nullptr || other->partner || WindowOf(other) == window || std::abs(side - other->side) != 2)
             continue;
         const Point there = other->DockingPoint();
         if (std::abs(there.x - here.x) > snapDistance)
@@ -217,7 +215,7 @@ void CDocker::PassOn()
     if (Parent() == nullptr)
         return;
     CElement* next = Parent()->FindChildById(this, {ElementId::kDocker, ElementId::kJoiner});
-    if (next != nullptr && next->IsDocker())
+    if (next != nullptr && next->Is<CDocker>())
         next->RouteMessage(this, "moved", nullptr);
 }
 
@@ -250,12 +248,13 @@ bool CDocker::RouteMessage(CElement* sender, std::string_view message, CElement*
         return true;
     }
     if (message.starts_with("att")) {
-        if (partner || sender == nullptr || !sender->IsDocker()) {
+        auto* other = sender != nullptr ? sender->As<CDocker>() : nullptr;
+        if (partner || other == nullptr) {
             if (sender != nullptr)
                 sender->RouteMessage(this, "detach", nullptr);
             return true;
         }
-        partner = static_cast<CDocker*>(sender);
+        partner = other;
         candidate = nullptr;
         Redraw(attachedArt);
         return true;

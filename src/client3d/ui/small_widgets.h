@@ -19,7 +19,6 @@ public:
     void OnMouseEnter() override;
     void OnMouseLeave() override;
     bool AcceptsEvent(ElementEvent event) const override;
-    bool IsDecoration() const override { return true; }
 };
 
 class CToolTipBox : public CPassiveElement {
@@ -42,7 +41,6 @@ public:
             GumpArtId attachedArt);
     bool RouteMessage(CElement* sender, std::string_view message, CElement* from) override;
     void Animate() override;
-    bool IsDocker() const override { return true; }
     void OnClosing() override;
 
     Point DockingPoint() const;

@@ -303,9 +303,10 @@ bool CTextArea::Matches(const CElement* other) const
     if (!CElement::Matches(other))
         return false;
     const bool numeric = (textFlags & TextFlag::kNumeric) != 0;
-    if (!other->IsEditableText())
+    const auto* area = other->As<CTextArea>();
+    if (area == nullptr)
         return numeric;
-    return numeric && (static_cast<const CTextArea*>(other)->textFlags & TextFlag::kNumeric) != 0;
+    return numeric && (area->textFlags & TextFlag::kNumeric) != 0;
 }
 
 void CTextArea::SetValue(int v)
@@ -440,14 +441,14 @@ void CTextArea::MakeScrollBarIfNeeded(int documentHeight)
     if (maxScroll <= 1 || (textFlags & (TextFlag::kSingleLine | TextFlag::kNoScrollBar)) != 0 || scrollBar ||
         height <= kMinHeightForScrollBar)
         return;
-    CElement* bar = CreateVerticalScrollBar(id, u"vscrollbar", -1, 0, 0, height, PostValueToParent);
+    std::unique_ptr<CElement> bar = CreateVerticalScrollBar(id, u"vscrollbar", -1, 0, 0, height, PostValueToParent);
     if (bar == nullptr)
         return;
     scrollOffset = 0;
     bar->SetDetached(true);
-    bar->SetContainer(this);
-    scrollBar = bar;
-    contentWidth -= bar->width;
+    CElement* placed = Adopt(std::move(bar));
+    scrollBar = placed;
+    contentWidth -= placed->width;
     (void)documentHeight;
 }
 
@@ -519,8 +520,7 @@ void CTextArea::SetScrollOffset(int pixels)
             linked->SetRange(0, maxScroll - scrollOffset, maxScroll);
     if (CElement* bar = scrollBar.Get())
         for (CElement* child : bar->Children())
-            if (child->IsSlider()) {
-                auto* slider = static_cast<CBaseSlider*>(child);
+            if (auto* slider = child->As<CBaseSlider>()) {
                 slider->min = 0;
                 slider->max = maxScroll;
                 slider->value = std::clamp(maxScroll - scrollOffset, 0, maxScroll);

@@ -63,7 +63,6 @@ public:
     /// Parses the text, cuts it to min..max, and shows and broadcasts the cut number when that changed it.
     void ClampAndBroadcast();
 
-    virtual bool IsSimpleText() const { return false; }
     virtual void SetTextFlags(std::uint32_t flags)
     {
         textFlags = flags;
@@ -109,8 +108,6 @@ public:
     void SetValueFromText(std::u16string_view t) override;
     bool HitTest(int /*px*/, int /*py*/, bool /*force*/) override { return false; }
     CElement* FindDeepestAt(int, int, const CElement*, bool, bool) override { return nullptr; }
-    bool IsText() const override { return true; }
-    bool IsSimpleText() const override { return true; }
     void SetFont(int slot) override;
     void SetRotation(int quarterTurns);
     void Render() override;
@@ -154,15 +151,10 @@ public:
         return event == ElementEvent::kReference || event == ElementEvent::kLeftDrag;
     }
     bool HitTest(int px, int py, bool force) override;
-    bool IsText() const override { return true; }
-    bool IsEditableText() const override { return true; }
     void SetFont(int slot) override;
     void Render() override;
 
     virtual bool OnChar(int code);
-    virtual bool IsRolloverTextArea() const { return false; }
-    virtual bool IsInputLine() const { return false; }
-    virtual bool IsKeyTextArea() const { return false; }
     /// The default keyboard focus takes only an editable field.
     bool CanTakeDefaultFocus() const { return (textFlags & TextFlag::kEditable) != 0; }
 
@@ -247,7 +239,6 @@ class CRolloverTextArea : public CTextArea {
 public:
     CRolloverTextArea(int elementId, int atX, int atY, int w, int h, int colour, int capacityChars,
                       std::uint32_t flags);
-    bool IsRolloverTextArea() const override { return true; }
     void SetDisplayText(std::u16string_view t) override;
     void Render() override;
     /// False when the text alone is too long for the pane; nothing is appended then.
@@ -262,7 +253,6 @@ public:
 class CKeyTextArea : public CTextArea {
 public:
     CKeyTextArea(int elementId, int atX, int atY, int w, int h, int colour, std::uint32_t flags);
-    bool IsKeyTextArea() const override { return true; }
     bool OnKey(int code) override;
 
     std::uint16_t virtualKey = 0;

@@ -121,8 +121,7 @@ bool CInterfaceGump::Notify(CElement* sender, const CElementValue& message, CEle
 {
     if (message.kind == CElementValue::kSubmitted && sender != nullptr && sender->Parent() == this) {
         if (sender->id == ElementId::kResizeGrip && (props.minWidth != 0 || props.minHeight != 0)) {
-            auto* resizer = new CResizer(this);
-            resizer->SetContainer(nullptr);
+            auto* resizer = CElement::Adopt(nullptr, std::make_unique<CResizer>(this));
             BeginElementDrag(resizer);
             return true;
         }
@@ -353,8 +352,7 @@ void CInterfaceGump::MakeModal()
     // A box's own entry keeps the focus that it took while it was built: released, the keys would go to the input
     // line behind the box, and a password typed there would be said aloud.
     CElement* focus = state.keyboardFocus;
-    if (focus != nullptr && !focus->IsSelfOrAncestor(this) &&
-        !(focus->IsEditableText() && static_cast<CTextArea*>(focus)->IsInputLine()))
+    if (focus != nullptr && !focus->IsSelfOrAncestor(this) && !focus->Is<ElementKind::SpeechLine>())
         ReleaseKeyboardFocus(focus);
     props.flags |= GumpProperties::kModal | GumpProperties::kLocked;
     BringToFront();
@@ -376,8 +374,7 @@ CMinimizedGump::CMinimizedGump(CInterfaceGump* gump, std::u16string_view layout)
             }
             bool taken = false;
             for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-                if (e != this && e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsMinimizedGump() &&
-                    e->x == cell.x && e->y == cell.y)
+                if (e != this && e->Is<CMinimizedGump>() && e->x == cell.x && e->y == cell.y)
                     taken = true;
             if (!taken) {
                 found = true;
@@ -416,9 +413,10 @@ bool CMinimizedGump::OnRightClick(int /*px*/, int /*py*/)
 
 namespace {
 
-bool IsGumpOfKind(const CElement& element, bool (CInterfaceGump::*kind)() const)
+std::optional<ClosableWindow> ClosableKindOf(const CElement& element)
 {
-    return element.IsInterfaceGump() && (static_cast<const CInterfaceGump&>(element).*kind)();
+    const auto* gump = element.As<CInterfaceGump>();
+    return gump != nullptr ? gump->ClosableKind() : std::nullopt;
 }
 
 } // namespace
@@ -431,7 +429,7 @@ void CloseGumpsKeepPersistent()
     const CElement* viewWindow = GetGameViewWindow();
     DeleteTopLevelWhere([&](const CElement& e) {
         return std::find(std::begin(kKept), std::end(kKept), e.id) == std::end(kKept) &&
-               !IsGumpOfKind(e, &CInterfaceGump::IsRadarGump) && &e != viewWindow;
+               ClosableKindOf(e) != ClosableWindow::Radar && &e != viewWindow;
     });
 }
 
@@ -442,10 +440,9 @@ void CloseGumpsForHouseCustomization()
     // The shop family's windows carry the ids of its block.
     constexpr int kFirstShopId = 140001, kLastShopId = 140014;
     DeleteTopLevelWhere([&](const CElement& e) {
+        const auto* gump = e.As<CInterfaceGump>();
         return std::find(std::begin(kClosed), std::end(kClosed), e.id) != std::end(kClosed) ||
-               (e.IsInterfaceGump() && e.id >= kFirstShopId && e.id <= kLastShopId) ||
-               IsGumpOfKind(e, &CInterfaceGump::IsGenericGump) || IsGumpOfKind(e, &CInterfaceGump::IsContainerGump) ||
-               IsGumpOfKind(e, &CInterfaceGump::IsTradeGump);
+               (gump != nullptr && ((e.id >= kFirstShopId && e.id <= kLastShopId) || gump->ClosesForHouseDesign()));
     });
 }
 

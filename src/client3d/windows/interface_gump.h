@@ -5,10 +5,11 @@
 #pragma once
 
 #include "client3d/ui/element.h"
+#include "seam/hud_ui.h"
 
 struct InterfaceRegistry;
 
-class CInterfaceGump : public CElement {
+class CInterfaceGump : public CElement, public ElementKind::Gump {
 public:
     explicit CInterfaceGump(Serial serial = 0);
 
@@ -25,7 +26,6 @@ public:
     void Animate() override;
     void Draw(const std::optional<Rect>& clip) override;
     bool HitTest(int px, int py, bool force) override;
-    bool IsInterfaceGump() const override { return true; }
     GumpProperties* GetGumpProperties() override { return &props; }
     bool IsBuffered() const override { return props.collapseMode; }
     void InvalidateChildRect(const Rect& rect) override;
@@ -40,33 +40,10 @@ public:
     /// Makes this the only gump that takes the mouse. Nothing when it is the modal gump already.
     void MakeModal();
 
-    // The gump kinds; each family of windows answers its own.
-    virtual bool IsPartyGump() const { return false; }
-    virtual bool IsBookGump() const { return false; }
-    virtual bool IsShardSelection() const { return false; }
-    virtual bool IsMessageBox() const { return false; }
-    virtual bool IsCategoryHeader() const { return false; }
-    virtual bool IsShopItemRow() const { return false; }
-    virtual bool IsTradeGump() const { return false; }
-    virtual bool IsSkillLine() const { return false; }
-    virtual bool IsSkillGump() const { return false; }
-    virtual bool IsRadarGump() const { return false; }
-    virtual bool IsJournalGump() const { return false; }
-    virtual bool IsStatusGump() const { return false; }
-    virtual bool IsPaperdollGump() const { return false; }
-    virtual bool IsContainerGump() const { return false; }
-    virtual bool IsReservedKind() const { return false; }
-    virtual bool IsObjectInterface() const { return false; }
-    virtual bool IsObjectHandle() const { return false; }
-    virtual bool IsObjectPickerOption() const { return false; }
-    virtual bool IsBulletinBoard() const { return false; }
-    virtual bool IsBulletinLine() const { return false; }
-    virtual bool IsGenericGump() const { return false; }
-    virtual bool IsMinimizedGump() const { return false; }
-    virtual bool IsOptionsGump() const { return false; }
-    virtual bool IsContextHelp() const { return false; }
-    virtual bool IsMahjongDealerUI() const { return false; }
-    virtual bool IsRaceChange() const { return false; }
+    /// The kind by which a player's command to close windows finds this one; none for the others.
+    virtual std::optional<ClosableWindow> ClosableKind() const { return std::nullopt; }
+    /// Windows that go when the house designer opens.
+    virtual bool ClosesForHouseDesign() const { return false; }
 
     GumpProperties props;
     /// Rectangles of this gump to compose again, end exclusive.
@@ -91,7 +68,6 @@ private:
 class CMinimizedGump : public CInterfaceGump {
 public:
     CMinimizedGump(CInterfaceGump* owner, std::u16string_view layout);
-    bool IsMinimizedGump() const override { return true; }
     bool IsMinimizedGumpOf(const CElement* gump) const override { return owner.Get() == gump; }
     bool AcceptsEvent(ElementEvent event) const override;
     void OnLeftDoubleClick(int px, int py) override;

@@ -157,7 +157,7 @@ TEST_F(DesktopRoundTrip, IconsAndTheBookOfAbilitiesComeBackWhereTheyWere)
             if (top->IsClosed())
                 continue;
             const std::string at = Format(" %d,%d", top->x, top->y);
-            if (top->IsIcon())
+            if (top->Is<CIconBase>())
                 found.push_back(std::string(top->description) + " " + UniStrToUtf8(top->name) + at);
             else if (const auto* abilities = dynamic_cast<const CWeaponAbilitiesBook*>(top))
                 found.push_back(Format("abilities %d", abilities->spread) + at);
@@ -173,7 +173,7 @@ TEST_F(DesktopRoundTrip, IconsAndTheBookOfAbilitiesComeBackWhereTheyWere)
     for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
         open.push_back(top);
     for (CElement* top : open)
-        if (top->IsIcon() || top->id == AbilityBookId::kBook)
+        if (top->Is<CIconBase>() || top->id == AbilityBookId::kBook)
             CloseElement(top);
     FreeClosedElements();
     ASSERT_TRUE(standing().empty());

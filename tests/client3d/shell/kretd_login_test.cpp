@@ -286,7 +286,7 @@ TEST_F(KretdLogin, AnItemsDescriptionComesBackAsOneWhenTheServerSendsTheItemAgai
     ASSERT_TRUE(WaitUntil([&] { return FindObjectBySerial(apple.serial) != nullptr; }));
     const std::vector<CInterfaceBarkGump*> shown = barks->BarksOf(FindObjectBySerial(apple.serial));
     ASSERT_EQ(shown.size(), 1U);
-    ASSERT_TRUE(shown[0]->IsItemPropertyGump());
+    ASSERT_TRUE(shown[0]->Is<ElementKind::ItemProperties>());
     EXPECT_EQ(UniStrToUtf8(shown[0]->shown.text), "apple");
     EXPECT_EQ(UniStrToUtf8(static_cast<const CInterfaceItemPropGump*>(shown[0])->line), "crisp");
 }
@@ -722,7 +722,7 @@ TEST_F(KretdInTown, TheHarbourMastersFormOpensOnItsPagesAndIsHandedInByItsButton
     CInterfaceGenericGump* form = nullptr;
     ASSERT_TRUE(WaitUntil([&form] {
         for (CElement* e = Interface().topFront; e != nullptr && form == nullptr; e = e->NextSibling())
-            if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsGenericGump())
+            if (e->Is<CInterfaceGenericGump>())
                 form = static_cast<CInterfaceGenericGump*>(e);
         return form != nullptr;
     }));
@@ -749,9 +749,8 @@ TEST_F(KretdInTown, WhatIsWrittenInABookIsSentWhenItClosesAndComesBackWhenItOpen
     PressEnter();
     const auto anyBook = []() -> CInterfaceBookGump* {
         for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-            if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsBookGump() &&
-                static_cast<CInterfaceBookBase*>(e)->IsBook())
-                return static_cast<CInterfaceBookGump*>(e);
+            if (auto* book = e->As<CInterfaceBookGump>())
+                return book;
         return nullptr;
     };
     ASSERT_TRUE(WaitUntil([&anyBook] { return anyBook() != nullptr; }));
@@ -911,7 +910,7 @@ TEST_F(KretdInTown, DyingDarkensTheWorldSaysSoAndBringsItBackUnderTheVignetteTel
     // In the middle of the view, not among the system's messages at its lower left.
     const CElement* bark = nullptr;
     for (const CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (e->IsBarkGump() && static_cast<const CInterfaceBarkGump*>(e)->shown.text == message)
+        if (const auto* shown = e->As<CInterfaceBarkGump>(); shown != nullptr && shown->shown.text == message)
             bark = e;
     ASSERT_NE(bark, nullptr);
     const Point middle = Rect::At(GetGameWindowScreenPos(), view->GetViewSize()).Center();
@@ -943,7 +942,7 @@ TEST_F(KretdInTown, TheMacroThatClosesTheWindowsClosesThemAllButTheOneThatShowsT
     const CElement* viewWindow = Interface().gameViewElement->GetRoot();
     std::vector<WeakHandle<CElement>> closable;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (e->closable && e->IsInterfaceGump() && e != viewWindow)
+        if (e->closable && e->Is<CInterfaceGump>() && e != viewWindow)
             closable.emplace_back(e);
     ASSERT_GE(closable.size(), 2U) << "the paperdoll and the radar";
     const Key f9 = static_cast<Key>(static_cast<int>(Key::F1) + 8);
@@ -1093,7 +1092,7 @@ TEST_F(KretdInTown, EachSchoolsBookOpensFromTheServerAndItsSpellsAreCastFromTheP
     Wait(kAnswerTime + InterfaceInput::kDoubleClickTime);
     CElement* icon = nullptr;
     for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
-        if (!top->IsClosed() && top->IsIcon())
+        if (!top->IsClosed() && top->Is<CIconBase>())
             icon = top;
     ASSERT_NE(icon, nullptr);
     for (int press = 0; press < 2; ++press) {
@@ -1114,7 +1113,7 @@ TEST_F(KretdInTown, CtrlAndShiftPutAHandleWithItsNameOverEachObjectInViewOnceUnt
     const auto handles = [] {
         std::vector<CElement*> found;
         for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
-            if (!top->IsClosed() && top->IsInterfaceGump() && static_cast<CInterfaceGump*>(top)->IsObjectHandle())
+            if (!top->IsClosed() && top->Is<CInterfaceObjectHandle>())
                 found.push_back(top);
         return found;
     };

@@ -32,7 +32,7 @@ TEST_F(MapScene, ASceneLinePutsTheGameViewIntoItsWindowWhichThenKeepsTheWholeVie
     window = CreateInterfaceGump(u"worldwindow", 0, 0);
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->FirstChild(), nullptr);
-    EXPECT_TRUE(window->FirstChild()->IsMap3D());
+    EXPECT_TRUE(window->FirstChild()->Is<CMap3DElement>());
     EXPECT_EQ(state.gameViewElement, window->FirstChild());
     CloseElement(window);
 }

@@ -130,7 +130,7 @@ TEST_F(DefinitionReader, IncludeAndInterfaceBuildNestedDefinitionsAndCyclesFail)
     EXPECT_NE(gump->Buffer().At({5, 5}), 0) << "the included background is drawn into the element being built";
     CElement* inner = gump->FindChildById(77);
     ASSERT_NE(inner, nullptr);
-    EXPECT_TRUE(inner->IsInterfaceGump());
+    EXPECT_TRUE(inner->Is<ElementKind::Gump>());
     EXPECT_EQ(inner->width, 40) << "a nested gump keeps the size its line gave";
     ASSERT_NE(inner->FindChildById(5000), nullptr);
     EXPECT_EQ(inner->FindChildById(5000)->width, 40);

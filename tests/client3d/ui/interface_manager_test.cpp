@@ -80,12 +80,14 @@ public:
 using Log = std::vector<std::string>;
 
 /// Overhead text, or an item's properties shown the same way.
-class BarkProbe : public Probe {
+class BarkProbe : public Probe, public ElementKind::Bark {
 public:
     using Probe::Probe;
-    bool IsBarkGump() const override { return true; }
-    bool IsItemPropertyGump() const override { return itemProperties; }
-    bool itemProperties = false;
+};
+
+class ItemPropertiesProbe : public BarkProbe, public ElementKind::ItemProperties {
+public:
+    using BarkProbe::BarkProbe;
 };
 
 /// Writes down the right button's presses too.
@@ -95,10 +97,9 @@ public:
     void OnRightDown(int px, int py) override { Log("right down", px, py); }
 };
 
-class IconProbe : public RightPressProbe {
+class IconProbe : public RightPressProbe, public ElementKind::Icon {
 public:
     using RightPressProbe::RightPressProbe;
-    bool IsIcon() const override { return true; }
 };
 
 } // namespace
@@ -142,9 +143,12 @@ TEST_F(InterfaceManager, PressesAndHoverPassUnderOverheadTextWhichTheHoverRaises
     EXPECT_EQ(HitTestInterface(30, 30, nullptr, true, false), window);
     EXPECT_EQ(HitTestInterface(25, 25, nullptr, true, false), window);
     EXPECT_EQ(HitTestInterface(30, 30, nullptr, false, false), bark);
-    bark->itemProperties = true;
-    EXPECT_EQ(HitTestInterface(25, 25, nullptr, true, false), part) << "the parts of an item's properties take presses";
-    bark->itemProperties = false;
+    auto* properties = new ItemPropertiesProbe("properties", {20, 20, 60, 40});
+    properties->SetContainer(nullptr);
+    auto* line = new Probe("line", {0, 0, 10, 10});
+    line->SetContainer(properties);
+    EXPECT_EQ(HitTestInterface(25, 25, nullptr, true, false), line) << "the parts of an item's properties take presses";
+    CloseElement(properties);
 
     MoveTo({30, 30});
     EXPECT_EQ(state.topFront, bark) << "the mouse over a bark raises it";
@@ -418,10 +422,7 @@ public:
     Size GameViewSize() const override { return {400, 300}; }
 };
 
-class MapView : public CElement {
-public:
-    bool IsMap3D() const override { return true; }
-};
+class MapView : public CElement, public ElementKind::WorldMap {};
 
 } // namespace
 

@@ -89,7 +89,7 @@ TEST_F(InterfaceGumps, AGumpMinimizesIntoItsStandInAndADoubleClickBringsItBack)
     Click(CentreOf(gump->FindChildById(10074)));
     ASSERT_TRUE(gump->minimized);
     CElement* mini = state.topFront;
-    ASSERT_TRUE(static_cast<CInterfaceGump*>(mini)->IsMinimizedGump());
+    ASSERT_TRUE(mini->Is<CMinimizedGump>());
     EXPECT_EQ(mini->width, 60);
     EXPECT_FALSE(display.WasShown(gump));
     input.ButtonDown(MouseButton::Left, CentreOf(mini));
@@ -100,7 +100,7 @@ TEST_F(InterfaceGumps, AGumpMinimizesIntoItsStandInAndADoubleClickBringsItBack)
     EXPECT_FALSE(gump->minimized);
     EXPECT_TRUE(display.WasShown(gump));
     for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
-        EXPECT_FALSE(e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsMinimizedGump());
+        EXPECT_FALSE(e->Is<CMinimizedGump>());
 
     // Closing a minimized gump takes its stand-in along.
     gump->Minimize();

@@ -181,7 +181,7 @@ void CInterfaceBarkGump::Draw(const std::optional<Rect>& clip)
     // A bark under a newer one shows through it at half strength. Those nearer the front are drawn after this one.
     bool covered = false;
     for (const CElement* e = Interface().topFront; e != nullptr && e != this; e = e->NextSibling())
-        covered = covered || (e->IsBarkGump() && Overlaps(*e, *this));
+        covered = covered || (e->Is<CInterfaceBarkGump>() && Overlaps(*e, *this));
     props.fadeInOpacity = covered ? kCoveredOpacity : 1.0F;
     CInterfaceGump::Draw(clip);
 }
@@ -262,7 +262,7 @@ void KretdBarks::ShowItemInfo(CTileObject& item, const OverheadText& title, std:
     // deletes the item and sends it again.
     item.mayHaveOverheadTexts = true;
     for (CInterfaceBarkGump* bark : BarksOf(&item))
-        if (bark->IsItemPropertyGump()) {
+        if (bark->Is<ElementKind::ItemProperties>()) {
             CloseElement(bark);
             break;
         }
@@ -306,8 +306,8 @@ std::vector<OverheadText> KretdBarks::GetTexts(const CTileObject& object) const
     for (auto bark = barks.rbegin(); bark != barks.rend(); ++bark) {
         OverheadText text = (*bark)->shown;
         text.timing = OverheadText::Timing{(*bark)->displayStart, (*bark)->duration};
-        if ((*bark)->IsItemPropertyGump())
-            text.descriptionLine = static_cast<const CInterfaceItemPropGump*>(*bark)->line;
+        if (const auto* properties = (*bark)->As<CInterfaceItemPropGump>())
+            text.descriptionLine = properties->line;
         texts.push_back(std::move(text));
     }
     return texts;
@@ -469,7 +469,7 @@ void KretdBarks::RestackOverWindow(Pile& pile)
     CElement* window = element->GetRoot();
     const Rect screen = Rect::At({0, 0}, Host().ScreenSize());
     Point anchor = element->ScreenPosition() + pile.anchorPoint;
-    if (!pile.barks.empty() && pile.barks.front()->IsItemPropertyGump())
+    if (!pile.barks.empty() && pile.barks.front()->Is<ElementKind::ItemProperties>())
         anchor.y -= CInterfaceItemPropGump::kRaisedOverWindow;
     Place(pile, StackBarks(SizesOf(pile), anchor, screen), [&](CInterfaceBarkGump& bark, Point at) {
         bark.x = at.x;
@@ -507,13 +507,13 @@ void KretdBarks::Place(Pile& pile, const std::vector<Point>& places,
 
 void FillJournalPane(CElement* pane)
 {
-    if (pane != nullptr && pane->IsEditableText())
+    if (pane != nullptr && pane->Is<CTextArea>())
         FillPane(pane, false);
 }
 
 void FillPartyPane(CElement* pane)
 {
-    if (pane != nullptr && pane->IsEditableText())
+    if (pane != nullptr && pane->Is<CTextArea>())
         FillPane(pane, true);
 }
 

@@ -22,7 +22,7 @@ constexpr int kJournalPane = 90003;
 constexpr int kPartyPane = 90002;
 } // namespace BarkId
 
-class CInterfaceBarkGump : public CInterfaceGump {
+class CInterfaceBarkGump : public CInterfaceGump, public ElementKind::Bark {
 public:
     /// Sized to the text as it wraps; placed by its pile.
     CInterfaceBarkGump(const OverheadText& text, CTileObject* owner);
@@ -40,7 +40,6 @@ public:
     void OnLeftDoubleClick(int px, int py) override;
     /// A bark is not dragged: it follows its speaker.
     bool AcceptsEvent(ElementEvent event) const override;
-    bool IsBarkGump() const override { return true; }
 
     OverheadText shown;
     /// A text over a point of a window moves with that window and goes when it closes: where it stands in it.
@@ -60,7 +59,7 @@ protected:
 
 /// What an item is, over it: its name, and under it one line of who made it and what it does. An item shows one at a
 /// time, and one over a window stands a little higher, clear of the pointer that asked for it.
-class CInterfaceItemPropGump : public CInterfaceBarkGump {
+class CInterfaceItemPropGump : public CInterfaceBarkGump, public ElementKind::ItemProperties {
 public:
     /// How much higher than a bark the description stands over a point of a window.
     static constexpr int kRaisedOverWindow = 20;
@@ -70,7 +69,6 @@ public:
     CInterfaceItemPropGump(const OverheadText& title, std::u16string_view line, CTileObject* owner);
 
     void OnChildAdded(CElement* child) override;
-    bool IsItemPropertyGump() const override { return true; }
 
     std::u16string line;
     WeakHandle<CElement> lineElement;

@@ -21,16 +21,11 @@ constexpr int kPasswordLength = 30;
 constexpr char16_t kEntryLayout[] = u"MessageBoxTextEntry";
 constexpr std::uint32_t kInputFlags = TextFlag::kEditable | TextFlag::kPlainText | TextFlag::kSingleLine;
 
-CBaseList* AsList(CElement* element)
-{
-    return element != nullptr && element->IsList() ? static_cast<CBaseList*>(element) : nullptr;
-}
-
 CChatListLine* LineOf(CElement* element)
 {
     for (; element != nullptr; element = element->Parent())
         if (element->id == ChatId::kPersonLine || element->id == ChatId::kConferenceLine)
-            return static_cast<CChatListLine*>(element);
+            return element->As<CChatListLine>();
     return nullptr;
 }
 
@@ -53,7 +48,7 @@ CChatListLine::CChatListLine(int lineId, std::u16string_view definition, CUnicod
 
 void CChatListLine::OnChildAdded(CElement* child)
 {
-    if (child->id == ElementId::kLabelText && child->IsText()) {
+    if (child->id == ElementId::kLabelText && child->Is<CTextElement>()) {
         // Names are the players' own: shown as typed, never as markup.
         child->SetDisplayText(EscapeAngles(shownText));
         return;
@@ -111,15 +106,15 @@ CChatNewConferenceDialog::CChatNewConferenceDialog(CElement* window) : chatWindo
     id = ChatId::kNewConference;
     BuildFromInterfaceDef(this, u"chatnewconf", 0, BuildFlag::kNoAttach);
     SetContainer(nullptr);
-    if (CElement* field = FindDescendantById(ChatId::kNewName))
+    if (CElement* field = name_.Get())
         SetKeyboardFocus(field);
 }
 
-CUnicodeString CChatNewConferenceDialog::Field(int fieldId) const
+void CChatNewConferenceDialog::OnChildAdded(CElement* child)
 {
-    const CElement* field = FindDescendantById(fieldId);
-    return field != nullptr && field->IsEditableText() ? static_cast<const CTextArea*>(field)->PlainText()
-                                                       : CUnicodeString();
+    TakeChild(name_, child, ChatId::kNewName, "text area");
+    TakeChild(password_, child, ChatId::kNewPassword, "text area");
+    CInterfaceGump::OnChildAdded(child);
 }
 
 bool CChatNewConferenceDialog::Notify(CElement* sender, const CElementValue& message, CElement* from)
@@ -151,8 +146,7 @@ CInterfaceChatWindow::CInterfaceChatWindow()
     for (std::size_t n = 0; n < commandTexts.size(); ++n)
         commandTexts[n] = GetChatString(kCommandEntries[n]);
     BuildFromInterfaceDef(this, u"chatwindow", 0, BuildFlag::kNoAttach);
-    auto* popup = new CChatPersonCommands();
-    popup->SetContainer(this);
+    auto* popup = Adopt(std::make_unique<CChatPersonCommands>());
     commands = popup;
     SetContainer(nullptr);
     RefreshLists();
@@ -164,27 +158,24 @@ bool CInterfaceChatWindow::ResizeTo(int w, int h)
         return false;
     CUnicodeString said;
     int saidCapacity = 0;
-    if (const CElement* shown = output.Get()) {
-        const auto* pane = static_cast<const CRolloverTextArea*>(shown);
+    if (const CRolloverTextArea* pane = output.Get()) {
         said = pane->buffer;
         saidCapacity = pane->capacity;
     }
     const CUnicodeString typed = input ? input->GetText() : CUnicodeString{};
     CInterfaceGump::ResizeTo(w, h);
-    if (CElement* shown = output.Get()) {
-        auto* pane = static_cast<CRolloverTextArea*>(shown);
+    if (CRolloverTextArea* pane = output.Get()) {
         if (pane->capacity >= saidCapacity) {
             pane->buffer = said;
             pane->SetText(said);
         }
     }
-    if (CElement* line = input.Get()) {
-        static_cast<CTextArea*>(line)->SetText(typed);
-        static_cast<CTextArea*>(line)->MoveCursorToEnd();
+    if (CTextArea* line = input.Get()) {
+        line->SetText(typed);
+        line->MoveCursorToEnd();
     }
     // The commands went with the old children.
-    auto* popup = new CChatPersonCommands();
-    popup->SetContainer(this);
+    auto* popup = Adopt(std::make_unique<CChatPersonCommands>());
     commands = popup;
     RefreshLists();
     return true;
@@ -192,31 +183,31 @@ bool CInterfaceChatWindow::ResizeTo(int w, int h)
 
 CInterfaceChatWindow* FindChatWindow()
 {
-    return static_cast<CInterfaceChatWindow*>(FindTopLevelGumpById(nullptr, {ChatId::kWindow}));
+    CElement* window = FindTopLevelGumpById(nullptr, {ChatId::kWindow});
+    return window != nullptr ? window->As<CInterfaceChatWindow>() : nullptr;
 }
 
 CBaseList* CInterfaceChatWindow::Conferences() const
 {
-    return AsList(conferences.Get());
+    return conferences.Get();
 }
 
 CBaseList* CInterfaceChatWindow::Persons() const
 {
-    return AsList(persons.Get());
+    return persons.Get();
 }
 
 void CInterfaceChatWindow::OnChildAdded(CElement* child)
 {
     switch (child->id) {
     case ChatId::kOutput:
-        if (child->IsEditableText() && static_cast<CTextArea*>(child)->IsRolloverTextArea()) {
-            output = child;
+        if (auto* pane = child->As<CRolloverTextArea>()) {
+            output = pane;
             return;
         }
         break;
     case ChatId::kInput:
-        if (child->IsEditableText()) {
-            auto* line = static_cast<CTextArea*>(child);
+        if (auto* line = child->As<CTextArea>()) {
             line->SetTextFlags(line->textFlags | kInputFlags);
             input = line;
             SetKeyboardFocus(line);
@@ -225,14 +216,14 @@ void CInterfaceChatWindow::OnChildAdded(CElement* child)
         }
         break;
     case ChatId::kConferences:
-        if (child->IsList()) {
-            conferences = child;
+        if (auto* list = child->As<CBaseList>()) {
+            conferences = list;
             return;
         }
         break;
     case ChatId::kPersons:
-        if (child->IsList()) {
-            persons = child;
+        if (auto* list = child->As<CBaseList>()) {
+            persons = list;
             return;
         }
         break;
@@ -277,10 +268,9 @@ void CInterfaceChatWindow::RefreshLists()
 
 void CInterfaceChatWindow::AddText(const ChatLine& line)
 {
-    CElement* pane = output.Get();
-    if (pane == nullptr)
+    CRolloverTextArea* area = output.Get();
+    if (area == nullptr)
         return;
-    auto* area = static_cast<CRolloverTextArea*>(pane);
     const ChatColours colours = GetChatColours(line.type);
     const std::u16string_view said = line.text;
     // The server's positions are only its word: the name part never runs past the text.
@@ -338,7 +328,7 @@ void CInterfaceChatWindow::OnPersonCommand(int commandId)
     const auto index = static_cast<std::size_t>(commandId - ChatId::kFirstCommand);
     const CUnicodeString& word = commandTexts[index];
     if (index == kStartLine) {
-        if (auto* line = static_cast<CTextArea*>(input.Get())) {
+        if (CTextArea* line = input.Get()) {
             line->SetText(word + selectedPerson + u" ");
             SetKeyboardFocus(line);
             line->MoveCursorToEnd();
@@ -353,8 +343,8 @@ bool CInterfaceChatWindow::Notify(CElement* sender, const CElementValue& message
 {
     if (sender == nullptr)
         return CInterfaceGump::Notify(sender, message, from);
-    if (sender->id == ChatId::kInput && sender == input.Get() && message.kind == CElementValue::kSubmitted) {
-        auto* line = static_cast<CTextArea*>(sender);
+    if (CTextArea* line = input.Get(); line != nullptr && sender == line && sender->id == ChatId::kInput &&
+                                       message.kind == CElementValue::kSubmitted) {
         SendChatText(line->PlainText());
         SetKeyboardFocus(line);
         line->MoveCursorToEnd();
@@ -370,9 +360,9 @@ bool CInterfaceChatWindow::Notify(CElement* sender, const CElementValue& message
         CloseElement(sender);
         return true;
     }
-    if (sender->id == ChatId::kNewConference) {
-        const auto* dialog = static_cast<const CChatNewConferenceDialog*>(sender);
-        CreateConference(dialog->Field(ChatId::kNewName), dialog->Field(ChatId::kNewPassword));
+    if (const auto* dialog = sender->As<CChatNewConferenceDialog>();
+        dialog != nullptr && sender->id == ChatId::kNewConference) {
+        CreateConference(dialog->Name(), dialog->Password());
         return true;
     }
     if (sender->id == ChatId::kPersonButton) {

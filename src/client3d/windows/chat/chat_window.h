@@ -6,6 +6,8 @@
 #include <array>
 
 #include "chat/conference.h"
+#include "client3d/ui/lists.h"
+#include "client3d/ui/text_elements.h"
 #include "client3d/windows/interface_gump.h"
 
 class CBaseList;
@@ -60,10 +62,22 @@ public:
 class CChatNewConferenceDialog : public CInterfaceGump {
 public:
     explicit CChatNewConferenceDialog(CElement* window);
+    void OnChildAdded(CElement* child) override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
-    CUnicodeString Field(int fieldId) const;
+    /// The conference's name and password as typed.
+    CUnicodeString Name() const { return TypedIn(name_); }
+    CUnicodeString Password() const { return TypedIn(password_); }
 
     WeakHandle<CElement> chatWindow;
+
+private:
+    static CUnicodeString TypedIn(const WeakHandle<CTextArea>& field)
+    {
+        return field ? field->PlainText() : CUnicodeString();
+    }
+
+    WeakHandle<CTextArea> name_;
+    WeakHandle<CTextArea> password_;
 };
 
 class CInterfaceChatWindow : public CInterfaceGump {
@@ -84,10 +98,11 @@ public:
     CBaseList* Conferences() const;
     CBaseList* Persons() const;
 
-    WeakHandle<CElement> output;
-    WeakHandle<CElement> input;
-    WeakHandle<CElement> conferences;
-    WeakHandle<CElement> persons;
+    // Found when the layout adds them; a child of a wrong kind is left out, as a missing one is.
+    WeakHandle<CRolloverTextArea> output;
+    WeakHandle<CTextArea> input;
+    WeakHandle<CBaseList> conferences;
+    WeakHandle<CBaseList> persons;
     WeakHandle<CChatPersonCommands> commands;
     WeakHandle<CElement> openDialog;
     CUnicodeString selectedPerson;

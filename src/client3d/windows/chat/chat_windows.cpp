@@ -37,8 +37,12 @@ void ForEachTopLevel(Test test, Action action)
 
 void KretdChatWindows::OnPartyChanged()
 {
-    ForEachTopLevel([](CElement& e) { return e.IsInterfaceGump() && static_cast<CInterfaceGump&>(e).IsPartyGump(); },
-                    [](CElement& e) { e.Refresh(); });
+    ForEachTopLevel(
+        [](CElement& e) {
+            const auto* gump = e.As<CInterfaceGump>();
+            return gump != nullptr && gump->ClosableKind() == ClosableWindow::Party;
+        },
+        [](CElement& e) { e.Refresh(); });
 }
 
 void KretdChatWindows::AskForChatAlias()

@@ -16,10 +16,10 @@ constexpr int kOutline = 0x4210;
 /// The picked line names the gesture to play.
 void PlayPickedGesture(CElement* element)
 {
-    if (element == nullptr || !element->IsList())
+    const auto* list = element != nullptr ? element->As<CBaseList>() : nullptr;
+    if (list == nullptr)
         return;
-    auto& list = static_cast<CBaseList&>(*element);
-    if (const CElement* line = list.ItemAt(list.value); line != nullptr)
+    if (const CElement* line = list->ItemAt(list->value); line != nullptr)
         PlayGestureByName(line->GetText());
 }
 
@@ -27,15 +27,15 @@ void PlayPickedGesture(CElement* element)
 
 void FillGestureList(CElement* list)
 {
-    if (list == nullptr || !list->IsList())
+    auto* lines = list != nullptr ? list->As<CBaseList>() : nullptr;
+    if (lines == nullptr)
         return;
-    auto& lines = static_cast<CBaseList&>(*list);
     for (const CUnicodeString& name : GestureListNames()) {
         auto* line = new CTextArea(0, 0, 0, kLineWidth, kLineHeight, kLineColour, 0);
         line->SetText(name);
         line->SetTextFlags(line->textFlags | kLineFlags);
         line->SetOutlineColor(kOutline);
-        lines.AddItem(line, true);
+        lines->AddItem(line, true);
     }
 }
 

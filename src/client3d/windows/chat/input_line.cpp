@@ -20,7 +20,7 @@ bool IsEnter(int code)
 void InputGumpKeyword(BuildContext& c, DefScanner& a)
 {
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
-    c.Attach(new CInputGump(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs)));
+    c.Attach(std::make_unique<CInputGump>(c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs)));
 }
 
 } // namespace
@@ -135,8 +135,8 @@ void CInputGump::ShowRecalled(const CUnicodeString& line)
 
 CInputGump* OpenInputLine(Size screen)
 {
-    auto* line = new CInputGump(0, screen.height - kLineHeight, screen.width, kLineHeight);
-    line->SetContainer(nullptr);
+    auto* line = CElement::Adopt(
+        nullptr, std::make_unique<CInputGump>(0, screen.height - kLineHeight, screen.width, kLineHeight));
     return line;
 }
 

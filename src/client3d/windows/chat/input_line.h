@@ -8,7 +8,7 @@
 
 struct InterfaceRegistry;
 
-class CInputGump : public CTextArea {
+class CInputGump : public CTextArea, public ElementKind::SpeechLine {
 public:
     static constexpr int kMaxLength = 100;
 
@@ -19,7 +19,6 @@ public:
     void OnLeftClick(int px, int py) override;
     void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
     void SetDisplayText(std::u16string_view text) override;
-    bool IsInputLine() const override { return true; }
 
     /// The kind of line, and the prefix shown for its marker, from the text as it stands.
     void UpdateModePrefix();

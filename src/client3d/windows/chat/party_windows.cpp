@@ -81,7 +81,7 @@ CInterfacePartyGump::CInterfacePartyGump()
 
 void CInterfacePartyGump::OnChildAdded(CElement* child)
 {
-    if (child->id == PartyId::kList && child->IsList())
+    if (child->id == PartyId::kList && child->Is<CBaseList>())
         list = child;
     else if (child->id == PartyId::kCanLoot)
         child->SetValue(PartyMemberTable::Get().canLootMe ? 1 : 0);
@@ -111,9 +111,10 @@ CInterfacePartyMemberGump::CInterfacePartyMemberGump(int place) : CInterfaceGump
 void CInterfacePartyMemberGump::OnChildAdded(CElement* child)
 {
     // The row gives its two buttons their actions, so that the same ids elsewhere stay plain buttons.
-    if ((child->id == PartyId::kTell || child->id == PartyId::kRemove) && child->IsButton()) {
+    auto* button = child->As<CButtonBase>();
+    if ((child->id == PartyId::kTell || child->id == PartyId::kRemove) && button != nullptr) {
         child->SetNameA(Format("%d", slot));
-        static_cast<CButtonBase*>(child)->callback = child->id == PartyId::kTell ? TellFromButton : RemoveFromButton;
+        button->callback = child->id == PartyId::kTell ? TellFromButton : RemoveFromButton;
     }
     if (child->id == PartyId::kRemove && !PartyMemberTable::Get().isLeader)
         child->Hide();

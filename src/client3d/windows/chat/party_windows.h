@@ -24,7 +24,7 @@ public:
     void OnChildAdded(CElement* child) override;
     /// A row for every member, in the order of their places.
     void Refresh() override;
-    bool IsPartyGump() const override { return true; }
+    std::optional<ClosableWindow> ClosableKind() const override { return ClosableWindow::Party; }
 
     WeakHandle<CElement> list;
 };
@@ -41,7 +41,7 @@ public:
 class CInterfaceJournalGump : public CInterfaceGump, public KretdDesktopWindow {
 public:
     CInterfaceJournalGump();
-    bool IsJournalGump() const override { return true; }
+    std::optional<ClosableWindow> ClosableKind() const override { return ClosableWindow::Journal; }
     std::optional<DesktopRecord> SaveToDesktop() const override;
 };
 

@@ -63,7 +63,8 @@ CElement* FindBackpackWindow()
     if (backpack == nullptr)
         return nullptr;
     for (CElement* gump = Interface().topFront; gump != nullptr; gump = gump->NextSibling()) {
-        if (!gump->IsClosed() && gump->IsInterfaceGump() && static_cast<CInterfaceGump*>(gump)->IsContainerGump() &&
+        const auto* window = gump->As<CInterfaceGump>();
+        if (!gump->IsClosed() && window != nullptr && window->ClosableKind() == ClosableWindow::Container &&
             GetElementSerial(gump) == backpack->GetSerial())
             return gump;
     }
@@ -118,7 +119,7 @@ void KretdMacroWindows::CloseWindow(MacroWindow window)
 void KretdMacroWindows::SetWindowMinimized(MacroWindow window, bool minimized)
 {
     CElement* gump = FindMacroWindow(window);
-    if (gump == nullptr || !gump->IsInterfaceGump() || gump->minimized == minimized)
+    if (gump == nullptr || !gump->Is<CInterfaceGump>() || gump->minimized == minimized)
         return;
     minimized ? gump->Minimize() : gump->Restore();
 }
@@ -127,7 +128,7 @@ void KretdMacroWindows::CloseAllWindows()
 {
     // Every closable window but the one of the world's view: without it the world would stay black.
     const CElement* viewWindow = GetGameViewWindow();
-    DeleteTopLevelWhere([viewWindow](const CElement& e) { return e.IsInterfaceGump() && &e != viewWindow; });
+    DeleteTopLevelWhere([viewWindow](const CElement& e) { return e.Is<CInterfaceGump>() && &e != viewWindow; });
 }
 
 bool KretdMacroWindows::IsOnScreen(const CDrawable& object) const

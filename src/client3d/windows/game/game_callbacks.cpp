@@ -38,7 +38,7 @@ constexpr std::uint16_t kCommandOf10092 = 50;
 /// The war and loot ids act only for a toggle: a plain button has no on or off to give.
 bool IsToggleButton(const CElement* element)
 {
-    return element->IsButton() && static_cast<const CButtonBase*>(element)->IsToggle();
+    return element->Is<CToggleBase>();
 }
 
 void ToggleWarModeByToggle(CElement* element)

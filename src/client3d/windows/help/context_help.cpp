@@ -15,7 +15,7 @@ constexpr int kFlashNormal = 500;
 
 CTextArea* AsTextArea(CElement* element)
 {
-    return element != nullptr && element->IsEditableText() ? static_cast<CTextArea*>(element) : nullptr;
+    return element != nullptr ? element->As<CTextArea>() : nullptr;
 }
 
 template <class Visit>
@@ -24,9 +24,10 @@ void ForEachHelpButton(Visit visit)
     for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling()) {
         if (top->IsClosed())
             continue;
-        CElement* found = top->id == HelpId::kHelpButton ? top : top->FindDescendantById(HelpId::kHelpButton);
-        if (found != nullptr && found->IsButton())
-            visit(*static_cast<CButtonBase*>(found));
+        auto* button = top->id == HelpId::kHelpButton ? top->As<CButtonBase>()
+                                                      : top->FindDescendantAs<CButtonBase>(HelpId::kHelpButton);
+        if (button != nullptr)
+            visit(*button);
     }
 }
 
@@ -126,8 +127,8 @@ bool CInterfaceContextHelp::ResizeTo(int w, int h)
 CInterfaceContextHelp* FindContextHelp()
 {
     for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
-        if (!top->IsClosed() && top->IsInterfaceGump() && static_cast<CInterfaceGump*>(top)->IsContextHelp())
-            return static_cast<CInterfaceContextHelp*>(top);
+        if (auto* help = top->As<CInterfaceContextHelp>(); help != nullptr && !top->IsClosed())
+            return help;
     return nullptr;
 }
 
@@ -138,8 +139,8 @@ CInterfaceContextHelp* OpenContextHelp3D()
         open->BringToFront();
         return open;
     }
-    WeakHandle<CElement> made = new CInterfaceContextHelp();
-    return made ? static_cast<CInterfaceContextHelp*>(made.Get()) : nullptr;
+    WeakHandle<CInterfaceContextHelp> made = new CInterfaceContextHelp();
+    return made.Get();
 }
 
 void ResetHelpButton()

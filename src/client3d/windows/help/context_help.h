@@ -28,7 +28,6 @@ public:
     void OnChildAdded(CElement* child) override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     bool ResizeTo(int w, int h) override;
-    bool IsContextHelp() const override { return true; }
 
     void ShowCurrentPage();
 

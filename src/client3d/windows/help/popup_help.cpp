@@ -62,7 +62,7 @@ void CInterfacePopupHelp::OnChildAdded(CElement* child)
     const HelpSettings& settings = HelpSettings::Get();
     switch (child->id) {
     case PopupHelpId::kText:
-        if (child->IsEditableText()) {
+        if (child->Is<CTextArea>()) {
             textElement = child;
             return;
         }
@@ -200,11 +200,9 @@ CCreditsElement::CCreditsElement(int atX, int atY, int w, int h) : CDecoration(a
     height = h;
     CreateBuffer();
     position = static_cast<float>(height + kEdgeGap);
-    auto* top = new CDecorationBlank(0, -kPageOffset, width, height);
-    top->SetContainer(this);
+    auto* top = Adopt(std::make_unique<CDecorationBlank>(0, -kPageOffset, width, height));
     topPage = top;
-    auto* bottom = new CDecorationBlank(0, 0, width, height);
-    bottom->SetContainer(this);
+    auto* bottom = Adopt(std::make_unique<CDecorationBlank>(0, 0, width, height));
     bottomPage = bottom;
     for (const CreditLine& line : LoadCredits().lines) {
         const ScopedUnicodeFont font;

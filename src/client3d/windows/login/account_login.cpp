@@ -264,17 +264,16 @@ void CInterfaceCharacterSlots::Construct(std::u16string_view layout, bool clearS
 
 void CInterfaceCharacterSlots::OnChildAdded(CElement* child)
 {
-    if (child->id == buttonId_ && child->IsButton()) {
-        TakeSlot(child);
+    if (auto* button = child->As<CButtonBase>(); button != nullptr && child->id == buttonId_) {
+        TakeSlot(button);
         return;
     }
     CInterfaceGump::OnChildAdded(child);
 }
 
-void CInterfaceCharacterSlots::TakeSlot(CElement* button)
+void CInterfaceCharacterSlots::TakeSlot(CButtonBase* button)
 {
-    auto* labelled = static_cast<CButtonBase*>(button);
-    labelled->callback = action_;
+    button->callback = action_;
     // A layout with more buttons than slots gets the extra ones hidden, never stored past the end.
     const int n = nextButton++;
     if (n >= kCharacterSlots) {
@@ -286,7 +285,7 @@ void CInterfaceCharacterSlots::TakeSlot(CElement* button)
     const int slotCount = std::min(GetCharacterSlotCount(), kCharacterSlots);
     const std::string& character = LoginData::Get().characters[static_cast<std::size_t>(n)].name;
     if (n < slotCount && !character.empty()) {
-        labelled->SetLabel(UniStrFromAscii(character));
+        button->SetLabel(UniStrFromAscii(character));
         button->SetNameA(std::to_string(n));
         button->Show();
         button->Refresh();
@@ -294,7 +293,7 @@ void CInterfaceCharacterSlots::TakeSlot(CElement* button)
         usedSlots = std::max(usedSlots, n + 1);
         return;
     }
-    labelled->SetLabel(labelFreeSlots_ ? std::u16string_view(GetClilocString(LoginText::kNewCharacter)) : u"");
+    button->SetLabel(labelFreeSlots_ ? std::u16string_view(GetClilocString(LoginText::kNewCharacter)) : u"");
     button->SetNameA("-1");
     if (n >= slotCount || !labelFreeSlots_)
         button->Hide();
@@ -340,8 +339,8 @@ void CInterfaceCharSelection::OnChildAdded(CElement* child)
             child->Hide();
     } else if (child->id == LoginId::kKeepSettingsBox && !keepsSettings) {
         child->Hide();
-    } else if (child->id == LoginId::kDelete && child->IsButton()) {
-        static_cast<CButtonBase*>(child)->SetLabel(GetClilocString(LoginText::kDeleteLabel));
+    } else if (auto* button = child->As<CButtonBase>(); button != nullptr && child->id == LoginId::kDelete) {
+        button->SetLabel(GetClilocString(LoginText::kDeleteLabel));
     }
     CInterfaceCharacterSlots::OnChildAdded(child);
 }

@@ -9,6 +9,8 @@
 #include "seam/login_ui.h"
 #include "settings/setting_values.h"
 
+class CButtonBase;
+
 struct InterfaceRegistry;
 
 namespace LoginId {
@@ -84,7 +86,7 @@ protected:
     void Construct(std::u16string_view layout, bool clearScreen);
 
 private:
-    void TakeSlot(CElement* button);
+    void TakeSlot(CButtonBase* button);
 
     int buttonId_;
     UiCallback action_;

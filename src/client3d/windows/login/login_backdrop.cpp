@@ -80,7 +80,7 @@ Point CornerFor(const ArgbImage& image, int cx, int cy)
 
 void SkyBackdropKeyword(BuildContext& c, DefScanner& /*arguments*/)
 {
-    c.Attach(new CSkyBackdrop(Host().ScreenSize()));
+    c.Attach(std::make_unique<CSkyBackdrop>(Host().ScreenSize()));
 }
 
 } // namespace

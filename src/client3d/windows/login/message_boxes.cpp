@@ -43,7 +43,7 @@ void CInterfaceMessageBox::Construct(std::u16string_view message, std::u16string
 
 void CInterfaceMessageBox::OnChildAdded(CElement* child)
 {
-    if (child->id == BoxId::kMessageText && child->IsEditableText())
+    if (child->id == BoxId::kMessageText && child->Is<CTextArea>())
         textElement = child;
     CInterfaceGump::OnChildAdded(child);
 }
@@ -159,9 +159,9 @@ CInterfaceTextEntryBox::CInterfaceTextEntryBox(std::u16string_view message, std:
         return;
     if (CElement* shown = textElement.Get())
         shown->SetDisplayText(message);
-    if (CElement* field = entry.Get()) {
+    if (CTextArea* field = entry.Get()) {
         field->SetDisplayText(EscapeAngles(initialText));
-        static_cast<CTextArea*>(field)->MoveCursorToEnd();
+        field->MoveCursorToEnd();
     }
     SetContainer(nullptr);
     description = "interface ok/cancel text entry box";
@@ -169,8 +169,7 @@ CInterfaceTextEntryBox::CInterfaceTextEntryBox(std::u16string_view message, std:
 
 void CInterfaceTextEntryBox::OnChildAdded(CElement* child)
 {
-    if (child->id == BoxId::kTextEntry && child->IsEditableText()) {
-        auto* field = static_cast<CTextArea*>(child);
+    if (auto* field = child->As<CTextArea>(); field != nullptr && child->id == BoxId::kTextEntry) {
         entry = field;
         field->SetMaxLength(limit);
         field->SetTextFlags(field->textFlags | kEntryFlags | (password_ ? TextFlag::kPassword : 0));
@@ -182,10 +181,10 @@ void CInterfaceTextEntryBox::OnChildAdded(CElement* child)
 
 CUnicodeString CInterfaceTextEntryBox::GetText() const
 {
-    const CElement* field = entry.Get();
+    const CTextArea* field = entry.Get();
     if (field == nullptr)
         return {};
-    CUnicodeString typed = static_cast<const CTextArea*>(field)->PlainText();
+    CUnicodeString typed = field->PlainText();
     if (static_cast<int>(typed.size()) > limit)
         typed.resize(static_cast<std::size_t>(std::max(limit, 0)));
     return typed;
@@ -218,8 +217,7 @@ void CInterfaceNumberEntryBox::OnChildAdded(CElement* child)
     if (child->id == BoxId::kNumberEntry) {
         entry = child;
         child->SetAll(minimum, initialValue, maximum);
-        if (child->IsEditableText()) {
-            auto* field = static_cast<CTextArea*>(child);
+        if (auto* field = child->As<CTextArea>()) {
             field->SetTextFlags(field->textFlags | kEntryFlags);
             SetKeyboardFocus(field);
             field->MoveCursorToEnd();
@@ -256,7 +254,7 @@ void CInterfaceStackGump::PickUp()
 
 bool CInterfaceStackGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
-    const bool fromEntry = sender != nullptr && sender->id == BoxId::kNumberEntry && sender->IsEditableText() &&
+    const bool fromEntry = sender != nullptr && sender->id == BoxId::kNumberEntry && sender->Is<CTextArea>() &&
                            message.kind == CElementValue::kSubmitted;
     if (IsPressed(sender, message, ElementId::kOk) || fromEntry) {
         PickUp();
@@ -285,9 +283,9 @@ void SubmitMessageBox(CElement* element)
     if (element == nullptr)
         return;
     CElement* root = element->GetRoot();
-    if (!root->IsInterfaceGump() || !static_cast<CInterfaceGump*>(root)->IsMessageBox())
+    auto* box = root->As<CInterfaceMessageBox>();
+    if (box == nullptr)
         return;
-    auto* box = static_cast<CInterfaceMessageBox*>(root);
     CElement* target = box->target.Get();
     if (target == nullptr)
         return;

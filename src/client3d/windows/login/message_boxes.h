@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "client3d/ui/text_elements.h"
 #include "client3d/windows/interface_gump.h"
 
 class CInterfaceMessageBox;
@@ -26,7 +27,6 @@ public:
     std::optional<CElementValue> CreateValue() const override { return CElementValue::Range(0, 0, 0); }
     bool OnRightClick(int px, int py) override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
-    bool IsMessageBox() const override { return true; }
 
     /// The element that gets the answer through `SubmitMessageBox`.
     WeakHandle<CElement> target;
@@ -92,7 +92,7 @@ public:
 
     int limit = 0;
     int extra = 0;
-    WeakHandle<CElement> entry;
+    WeakHandle<CTextArea> entry;
 
 private:
     bool password_ = false;

@@ -138,7 +138,7 @@ void CInterfaceShardSelectionGump::OnChildAdded(CElement* child)
 {
     if (child->id == ShardId::kShardName)
         nameText_ = child;
-    else if (child->id == ShardId::kList && child->IsList())
+    else if (child->id == ShardId::kList && child->Is<CBaseList>())
         list = child;
     CInterfaceGump::OnChildAdded(child);
 }
@@ -202,9 +202,9 @@ void CInterfaceShardSelectionGump::Refresh()
     for (std::size_t row = 0; row < order_.size(); ++row) {
         const int index = order_[row];
         const ShardPingHost ping = PingOf(index);
-        rows->AddItem(new CShardRow(static_cast<int>(row), rowWidth,
-                                    UniStrFromAscii(shards[static_cast<std::size_t>(index)].name),
-                                    FormatShardPing(ping), FormatShardLoss(ping)),
+        rows->AddItem(std::make_unique<CShardRow>(static_cast<int>(row), rowWidth,
+                                                  UniStrFromAscii(shards[static_cast<std::size_t>(index)].name),
+                                                  FormatShardPing(ping), FormatShardLoss(ping)),
                       false);
     }
     rows->Layout();

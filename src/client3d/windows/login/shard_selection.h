@@ -36,7 +36,6 @@ public:
     bool OnKey(int code) override;
     void Refresh() override;
     void Draw(const std::optional<Rect>& clip) override;
-    bool IsShardSelection() const override { return true; }
 
     /// The row's shard becomes the highlighted one.
     void Highlight(int row);

@@ -450,22 +450,17 @@ CMahjongBoardGump::CMahjongBoardGump(MahjongGame& game) : CInterfaceGump(game.Ge
     if (BoundSerial() != game.GetSerial())
         RegisterReference(game.GetSerial());
 
-    auto* dealerUi = new CMahjongDealerUI();
-    dealerUi->SetContainer(this);
+    auto* dealerUi = Adopt(std::make_unique<CMahjongDealerUI>());
     dealerUi_ = dealerUi;
 
     for (const MahjongTile& tile : game.Tiles()) {
-        auto* element = new CMahjongTileElement(*this, tile.id);
-        element->SetContainer(this);
+        auto* element = Adopt(std::make_unique<CMahjongTileElement>(*this, tile.id));
         element->Refresh();
         tiles_.push_back(element);
     }
-    dice_ = new CMahjongDice(kDiceAt.x, kDiceAt.y, static_cast<int>(game.Table().dice.size()));
-    dice_->SetContainer(this);
-    dealer_ = new CMahjongDealerElement(*this);
-    dealer_->SetContainer(this);
-    wallBreak_ = new CMahjongWallBreakElement(*this);
-    wallBreak_->SetContainer(this);
+    dice_ = Adopt(std::make_unique<CMahjongDice>(kDiceAt.x, kDiceAt.y, static_cast<int>(game.Table().dice.size())));
+    dealer_ = Adopt(std::make_unique<CMahjongDealerElement>(*this));
+    wallBreak_ = Adopt(std::make_unique<CMahjongWallBreakElement>(*this));
     RefreshIndicators();
     Refresh();
     Restack();

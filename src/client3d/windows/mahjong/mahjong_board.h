@@ -170,7 +170,6 @@ public:
     void OnLeftClick(int px, int py) override;
     bool OnRightClick(int px, int py) override;
     void OnClosing() override;
-    bool IsMahjongDealerUI() const override { return true; }
 
     /// The seat meant by a point of the board, for the seat picks and the points.
     static std::optional<int> SeatAt(Point local);

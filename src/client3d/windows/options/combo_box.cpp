@@ -28,8 +28,9 @@ void ComboBoxKeyword(BuildContext& context, DefScanner& arguments)
     const int elementId = arguments.Int();
     const CUnicodeString xs = arguments.Token(), ys = arguments.Token(), hs = arguments.Token();
     const CUnicodeString face = arguments.Token(), list = arguments.Token();
-    context.FillList(context.Attach(new CComboBox(elementId, context.Expr(xs), context.Expr(ys), context.Expr(hs), face,
-                                                  list, context.Callback(elementId, CallbackKind::kValue))));
+    context.FillList(
+        context.Attach(std::make_unique<CComboBox>(elementId, context.Expr(xs), context.Expr(ys), context.Expr(hs),
+                                                   face, list, context.Callback(elementId, CallbackKind::kValue))));
 }
 
 } // namespace
@@ -54,8 +55,8 @@ CComboBox::CComboBox(int elementId, int atX, int atY, int dropDownHeight, std::u
     down->SetContainer(nullptr);
     dropDown = down;
     if (CBaseList* list = DropDownList()) {
-        if (list->IsComboBoxList())
-            static_cast<CComboBoxList*>(list)->owner = this;
+        if (auto* dropped = list->As<CComboBoxList>())
+            dropped->owner = this;
         const int before = GetValue();
         HideDropDown();
         PutShownBack();
@@ -77,7 +78,7 @@ CBaseList* CComboBox::DropDownList() const
 {
     const CInterfaceComboList* down = dropDown.Get();
     CElement* list = down != nullptr ? down->list.Get() : nullptr;
-    return list != nullptr && list->IsList() ? static_cast<CBaseList*>(list) : nullptr;
+    return list != nullptr ? list->As<CBaseList>() : nullptr;
 }
 
 void CComboBox::ShowSelected()
@@ -315,7 +316,7 @@ void CComboBox::OnLeftClick(int /*px*/, int /*py*/)
 
 void CComboBox::OnChildAdded(CElement* child)
 {
-    if (child->IsButton() && static_cast<CButtonBase*>(child)->IsToggle() && child->id == kToggleId) {
+    if (child->Is<CToggleBase>() && child->id == kToggleId) {
         toggle = child;
         child->textChildMark = 1;
         child->SetDetached(true);

@@ -69,11 +69,11 @@ CInterfaceFilterPage::CInterfaceFilterPage()
 
 void CInterfaceFilterPage::FillPlayers(CElement* element)
 {
-    if (element == nullptr || !element->IsList())
+    auto* list = element != nullptr ? element->As<CBaseList>() : nullptr;
+    if (list == nullptr)
         return;
-    auto* list = static_cast<CBaseList*>(element);
     for (const IgnoredPlayer& player : IgnoreList::Get().players)
-        list->AddItem(new CIgnorePlayerLine(player.serial, UniStrFromAscii(player.name)), false);
+        list->AddItem(std::make_unique<CIgnorePlayerLine>(player.serial, UniStrFromAscii(player.name)), false);
     list->Layout();
 }
 
@@ -82,8 +82,8 @@ void CInterfaceFilterPage::OnChildAdded(CElement* child)
     const SpeechSettings& settings = SpeechSettings::Get();
     if (child->id == kPlayers)
         FillPlayers(child);
-    else if (child->id == kPassword)
-        if (auto* entry = dynamic_cast<CTextElement*>(child))
+    else if (TakeChild(passwordEntry_, child, kPassword))
+        if (auto* entry = child->As<CTextElement>())
             entry->textFlags |= kPasswordEntryFlags;
     if (child->id == kPasswordOn)
         SetToggle(child, settings.filterPwOn);
@@ -95,9 +95,9 @@ void CInterfaceFilterPage::OnChildAdded(CElement* child)
 void CInterfaceFilterPage::Refresh()
 {
     for (CElement* list = FindChildById(nullptr, {kPlayers}); list != nullptr; list = FindChildById(list, {kPlayers})) {
-        if (!list->IsList())
+        auto* rows = list->As<CBaseList>();
+        if (rows == nullptr)
             continue;
-        auto* rows = static_cast<CBaseList*>(list);
         for (CElement* row : rows->Items())
             rows->RemoveItem(row, true, false);
         FillPlayers(list);
@@ -108,7 +108,7 @@ void CInterfaceFilterPage::Refresh()
 bool CInterfaceFilterPage::CheckPassword()
 {
     const SpeechSettings& settings = SpeechSettings::Get();
-    const CElement* entry = FindDescendantById(kPassword);
+    const CElement* entry = passwordEntry_.Get();
     // With no password stored, nothing is guarded.
     if (!settings.filterPwOn || entry == nullptr || settings.filterPassword.empty() ||
         UniStrToAscii(entry->GetText()) == settings.filterPassword)
@@ -233,11 +233,10 @@ CProfanityFilterDialog::CProfanityFilterDialog()
 
 void CProfanityFilterDialog::OnChildAdded(CElement* child)
 {
-    if (child->id == kWords && child->IsList()) {
-        auto* list = static_cast<CBaseList*>(child);
+    if (auto* list = child->As<CBaseList>(); list != nullptr && child->id == kWords) {
         for (const CUnicodeString& word : ObsceneWords::Get().words)
-            list->AddItem(new CProfanityLine(word), false);
-        list->AddItem(new CProfanityLine(u""), false);
+            list->AddItem(std::make_unique<CProfanityLine>(word), false);
+        list->AddItem(std::make_unique<CProfanityLine>(u""), false);
         list->Layout();
     }
     CInterfaceGump::OnChildAdded(child);
@@ -295,7 +294,7 @@ bool CProfanityLine::Notify(CElement* sender, const CElementValue& message, CEle
     auto* list = dynamic_cast<CBaseList*>(Parent());
     if (message.kind == CElementValue::kSubmitted && !word.empty() && list != nullptr && !list->Items().empty() &&
         list->Items().back() == this) {
-        list->AddItem(new CProfanityLine(u""));
+        list->AddItem(std::make_unique<CProfanityLine>(u""));
     }
     return true;
 }

@@ -38,6 +38,8 @@ public:
 
 private:
     void FillPlayers(CElement* list);
+
+    WeakHandle<CElement> passwordEntry_;
 };
 
 class CIgnorePlayerLine : public CInterfaceGump {

@@ -3,6 +3,7 @@
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/text_elements.h"
 
@@ -49,10 +50,10 @@ std::size_t LookOf(const CButtonBase& button)
 void RenderTexts(CElement& element)
 {
     for (CElement* child : element.Children()) {
-        if (child->IsText()) {
+        if (auto* text = child->As<CTextElement>()) {
             if (child->Buffer().IsEmpty())
                 child->CreateBuffer();
-            static_cast<CTextElement*>(child)->Render();
+            text->Render();
         }
         RenderTexts(*child);
     }
@@ -103,7 +104,7 @@ CElement* InsideOnly(CElement& button, int px, int py, bool force)
 
 bool ClaimsLabel(CElement* child, std::u16string_view label)
 {
-    if (child->id != ElementId::kLabelText || !child->IsText())
+    if (child->id != ElementId::kLabelText || !child->Is<CTextElement>())
         return false;
     child->SetDisplayText(label);
     return true;
@@ -142,7 +143,7 @@ void CLayoutButton::ShowOnly(std::size_t index)
 
 void CLayoutButton::OnChildAdded(CElement* child)
 {
-    if (building_ && child->IsText()) {
+    if (building_ && child->Is<CTextElement>()) {
         ClaimsLabel(child, label);
         return;
     }
@@ -190,7 +191,7 @@ void CLayoutToggle::Refresh()
 
 void CLayoutToggle::OnChildAdded(CElement* child)
 {
-    if (building_ && child->IsText()) {
+    if (building_ && child->Is<CTextElement>()) {
         ClaimsLabel(child, LabelForState());
         return;
     }
@@ -252,7 +253,7 @@ CInterfaceComboList::CInterfaceComboList(CElement* comboBox) : owner(comboBox)
 
 void CInterfaceComboList::OnChildAdded(CElement* child)
 {
-    if (child->IsList()) {
+    if (child->Is<CBaseList>()) {
         if (child->id == kListId)
             list = child;
         CElement::OnChildAdded(child);
@@ -284,17 +285,16 @@ CInterfaceScrollBarGump::CInterfaceScrollBarGump()
 
 void CInterfaceScrollBarGump::OnChildAdded(CElement* child)
 {
-    if (child->id == kDownButtonId && child->IsButton()) {
+    if (child->id == kDownButtonId && child->Is<CButtonBase>()) {
         downButton = child;
         return;
     }
-    if (child->id == kUpButtonId && child->IsButton()) {
+    if (child->id == kUpButtonId && child->Is<CButtonBase>()) {
         upButton = child;
         return;
     }
-    if (child->id == kSliderId && child->IsSlider()) {
+    if (auto* bar = child->As<CBaseSlider>(); bar != nullptr && child->id == kSliderId) {
         slider = child;
-        auto* bar = static_cast<CBaseSlider*>(child);
         bar->callback = PostValueToParent;
         child->id = id;
         return;
@@ -390,8 +390,8 @@ void MakeLookButton(BuildContext& c, DefScanner& a)
     for (CUnicodeString& look : looks)
         look = a.Token();
     const CUnicodeString label = MakeDefinitionLabel(a.Token());
-    c.Attach(new Button(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), looks,
-                        c.Callback(elementId, CallbackKind::kButton), label));
+    c.Attach(std::make_unique<Button>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), looks,
+                                      c.Callback(elementId, CallbackKind::kButton), label));
 }
 
 void LayoutToggle(BuildContext& c, DefScanner& a)
@@ -404,9 +404,9 @@ void LayoutToggle(BuildContext& c, DefScanner& a)
         look = a.Token();
     const CUnicodeString off = MakeDefinitionLabel(a.Token());
     const CUnicodeString on = MakeDefinitionLabel(a.Token());
-    c.Attach(new CLayoutToggle(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), state, looks,
-                               c.Callback(elementId, CallbackKind::kButton), off,
-                               on.empty() ? std::nullopt : std::optional<std::u16string_view>(on)));
+    c.Attach(std::make_unique<CLayoutToggle>(elementId, c.Expr(xs), c.Expr(ys), c.Expr(ws), c.Expr(hs), state, looks,
+                                             c.Callback(elementId, CallbackKind::kButton), off,
+                                             on.empty() ? std::nullopt : std::optional<std::u16string_view>(on)));
 }
 
 } // namespace
@@ -417,5 +417,7 @@ void RegisterLayoutButtons(InterfaceRegistry& registry)
     registry.AddKeyword(u"layoutbutton", MakeLookButton<CLayoutButton>);
     registry.AddKeyword(u"layoutbuttondrag", MakeLookButton<CLayoutDragButton>);
     registry.AddKeyword(u"layouttoggle", LayoutToggle);
-    registry.makeScrollBarGump = [] { return new CInterfaceScrollBarGump(); };
+    registry.makeScrollBarGump = []() -> std::unique_ptr<CElement> {
+        return std::make_unique<CInterfaceScrollBarGump>();
+    };
 }

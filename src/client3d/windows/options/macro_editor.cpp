@@ -92,7 +92,7 @@ CElement* MakeEntry(std::u16string_view text, int number)
 /// The number of the entry that the list has chosen, if any.
 std::optional<int> ChosenNumber(const CElement* element)
 {
-    const auto* list = element != nullptr && element->IsList() ? static_cast<const CBaseList*>(element) : nullptr;
+    const auto* list = element != nullptr ? element->As<CBaseList>() : nullptr;
     const CElement* chosen = list != nullptr ? list->ItemAt(list->GetValue()) : nullptr;
     if (chosen == nullptr || chosen->name.empty())
         return std::nullopt;
@@ -101,9 +101,9 @@ std::optional<int> ChosenNumber(const CElement* element)
 
 void SelectNumber(CElement* element, int number)
 {
-    if (element == nullptr || !element->IsList())
+    auto* list = element != nullptr ? element->As<CBaseList>() : nullptr;
+    if (list == nullptr)
         return;
-    auto* list = static_cast<CBaseList*>(element);
     const std::vector<CElement*> items = list->Items();
     for (std::size_t i = 0; i < items.size(); ++i)
         if (UniStrToIntAfterSpaces(items[i]->name) == number && !items[i]->name.empty()) {
@@ -187,13 +187,12 @@ void CMacroCommandItem::Clear()
 
 void CMacroCommandItem::OnChildAdded(CElement* child)
 {
-    if (child->id == kArgumentText && child->IsEditableText()) {
+    if (child->id == kArgumentText && child->Is<CTextArea>()) {
         if (auto* entry = dynamic_cast<CTextElement*>(child))
             entry->textFlags |= TextFlag::kEditable | TextFlag::kPlainText | TextFlag::kSingleLine;
         child->SetDisplayText(text);
-    } else if (child->id == kAction && child->IsList()) {
+    } else if (auto* list = child->As<CBaseList>(); list != nullptr && child->id == kAction) {
         actions_ = child;
-        auto* list = static_cast<CBaseList*>(child);
         for (int n = 1; n <= kMacroEditorActions; ++n)
             list->AddItem(MakeEntry(GetClilocString(ActionNameOf(n)), n), false);
         list->AddItem(MakeEntry(GetClilocString(kNoActionName), kNoAction), false);
@@ -204,9 +203,9 @@ void CMacroCommandItem::OnChildAdded(CElement* child)
 
 void CMacroCommandItem::FillChoices(CElement* element)
 {
-    if (element == nullptr || !element->IsList())
+    auto* list = element != nullptr ? element->As<CBaseList>() : nullptr;
+    if (list == nullptr)
         return;
-    auto* list = static_cast<CBaseList*>(element);
     list->Clear();
     const auto add = [list](std::u16string_view label, int number) { list->AddItem(MakeEntry(label, number), false); };
     switch (ArgumentOf(action)) {
@@ -298,7 +297,7 @@ CMacroEditGump::CMacroEditGump()
     refreshing_ = true;
     BuildFromInterfaceDef(this, u"macrosetup", 0, BuildFlag::kNoAttach);
     id = kEditor;
-    if (auto* list = dynamic_cast<CBaseList*>(FindDescendantById(kRows))) {
+    if (CBaseList* list = rowList_.Get()) {
         for (CMacroCommandItem*& row : rows_) {
             row = new CMacroCommandItem();
             BuildFromInterfaceDef(row, u"macrocommand", 0, BuildFlag::kNoAttach);
@@ -313,19 +312,22 @@ CMacroEditGump::CMacroEditGump()
 
 void CMacroEditGump::OnChildAdded(CElement* child)
 {
-    if ((child->id == kKey || child->id == kName) && child->IsEditableText()) {
-        if (auto* entry = dynamic_cast<CTextArea*>(child)) {
-            entry->textFlags |= TextFlag::kEditable | TextFlag::kPlainText;
-            if (child->id == kName)
-                entry->SetMaxLength(static_cast<int>(kMaxMacroNameLength));
-        }
+    if (TakeChild(keyField_, child, kKey, "text area") || TakeChild(nameField_, child, kName, "text area")) {
+        auto* entry = child->As<CTextArea>();
+        entry->textFlags |= TextFlag::kEditable | TextFlag::kPlainText;
+        if (child->id == kName)
+            entry->SetMaxLength(static_cast<int>(kMaxMacroNameLength));
     }
+    TakeChild(rowList_, child, kRows, "list");
+    TakeChild(ctrlToggle_, child, kCtrl);
+    TakeChild(altToggle_, child, kAlt);
+    TakeChild(shiftToggle_, child, kShift);
     CInterfaceGump::OnChildAdded(child);
 }
 
 void CMacroEditGump::ShowName()
 {
-    if (CElement* shown = FindDescendantById(kName)) {
+    if (CTextArea* shown = nameField_.Get()) {
         const Macro* macro = draft_.Current();
         shown->SetDisplayText(macro != nullptr ? MacroDisplayName(*macro) : CUnicodeString());
     }
@@ -336,12 +338,12 @@ void CMacroEditGump::Refresh()
 {
     const bool wasRefreshing = std::exchange(refreshing_, true);
     const Macro* macro = draft_.Current();
-    if (CElement* key = FindDescendantById(kKey))
+    if (CTextArea* key = keyField_.Get())
         key->SetDisplayText(macro != nullptr && macro->key != Key::None ? UniStrFromAscii(GetMacroKeyName(macro->key))
                                                                         : CUnicodeString());
-    SetToggle(FindDescendantById(kCtrl), macro != nullptr && macro->modifiers.ctrl);
-    SetToggle(FindDescendantById(kAlt), macro != nullptr && macro->modifiers.alt);
-    SetToggle(FindDescendantById(kShift), macro != nullptr && macro->modifiers.shift);
+    SetToggle(ctrlToggle_.Get(), macro != nullptr && macro->modifiers.ctrl);
+    SetToggle(altToggle_.Get(), macro != nullptr && macro->modifiers.alt);
+    SetToggle(shiftToggle_.Get(), macro != nullptr && macro->modifiers.shift);
     ShowName();
 
     const std::size_t used = macro != nullptr ? std::min(macro->actions.size(), rows_.size()) : 0;
@@ -362,7 +364,7 @@ void CMacroEditGump::Refresh()
         }
         row->Refresh();
     }
-    if (auto* list = dynamic_cast<CBaseList*>(FindDescendantById(kRows)))
+    if (CBaseList* list = rowList_.Get())
         list->Layout();
     refreshing_ = wasRefreshing;
 }
@@ -396,7 +398,7 @@ void CMacroEditGump::CompactRows()
         rows_[firstFree]->Refresh();
         rows_[firstFree]->Show();
     }
-    if (auto* list = dynamic_cast<CBaseList*>(FindDescendantById(kRows)))
+    if (CBaseList* list = rowList_.Get())
         list->Layout();
 }
 
@@ -488,7 +490,7 @@ void CMacroEditGump::TakeKey(const CElement& entry)
     const bool appended = draft_.Current() == nullptr;
     if (appended)
         AppendMacro();
-    if (const auto* key = dynamic_cast<const CKeyTextArea*>(&entry); key != nullptr && key->IsKeyTextArea())
+    if (const auto* key = dynamic_cast<const CKeyTextArea*>(&entry); key != nullptr)
         draft_.Current()->key = static_cast<Key>(key->virtualKey);
     ShowName();
     if (appended)

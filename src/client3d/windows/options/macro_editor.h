@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "client3d/ui/lists.h"
+#include "client3d/ui/text_elements.h"
 #include "client3d/windows/interface_gump.h"
 #include "session/macros/macro_draft.h"
 
@@ -79,6 +81,13 @@ private:
 
     MacroDraft draft_;
     std::array<CMacroCommandItem*, kRowCount> rows_{};
+    // The children that the editor uses, found as its layout adds them.
+    WeakHandle<CBaseList> rowList_;
+    WeakHandle<CTextArea> keyField_;
+    WeakHandle<CTextArea> nameField_;
+    WeakHandle<CElement> ctrlToggle_;
+    WeakHandle<CElement> altToggle_;
+    WeakHandle<CElement> shiftToggle_;
     bool refreshing_ = false;
 };
 

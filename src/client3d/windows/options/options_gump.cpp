@@ -91,7 +91,7 @@ COptionItem* MakeOptionItem(const OptionRow& row)
     item->kind = row.kind;
     BuildFromInterfaceDef(item, layout, 0, BuildFlag::kNoAttach);
     if (CElement* control = item->control.Get()) {
-        auto* list = control->IsList() ? static_cast<CBaseList*>(control) : nullptr;
+        auto* list = control->As<CBaseList>();
         switch (row.kind) {
         case OptionRowKind::Checkbox:
             control->SetAll(0, row.value != 0 ? 1 : 0, 1);
@@ -159,7 +159,7 @@ void COptionItem::OnChildAdded(CElement* child)
     if (child->id == OptionsId::kControl && !control) {
         control = child;
         child->SetName(optionName);
-    } else if (child->id == ElementId::kLabelText && child->IsText()) {
+    } else if (child->id == ElementId::kLabelText && child->Is<CTextElement>()) {
         label = child;
     }
     CInterfaceGump::OnChildAdded(child);
@@ -224,10 +224,11 @@ void CInterfaceOptionsGump::RestoreDefaults()
         return;
     CElement* found = nullptr;
     for (int list = OptionsId::kFirstList; list <= OptionsId::kLastList && found == nullptr; ++list)
-        found = page->FindDescendantById(list);
-    if (found == nullptr || !found->IsList())
+        found = page->FindDescendantAs<CElement>(list);
+    const auto* rows = found != nullptr ? found->As<CBaseList>() : nullptr;
+    if (rows == nullptr)
         return;
-    for (CElement* row : static_cast<CBaseList*>(found)->Items()) {
+    for (CElement* row : rows->Items()) {
         auto* item = dynamic_cast<COptionItem*>(row);
         CElement* control = item != nullptr ? item->control.Get() : nullptr;
         const std::optional<OptionRowKind> kind = KindOfItem(item);
@@ -274,10 +275,10 @@ void CInterfaceOptionsGump::OnClosing()
 
 void BuildOptionsTab(CElement* element, Serial /*serial*/)
 {
-    if (element == nullptr || !element->IsList() || element->id < OptionsId::kFirstList ||
-        element->id > OptionsId::kLastList)
+    auto* shown = element != nullptr ? element->As<CBaseList>() : nullptr;
+    if (shown == nullptr || element->id < OptionsId::kFirstList || element->id > OptionsId::kLastList)
         return;
-    auto& list = static_cast<CBaseList&>(*element);
+    auto& list = *shown;
     const int tab = kListTabs[element->id - OptionsId::kFirstList];
     const OptionsScript script = LoadOptionsScript(kLayoutTable, OptionPageHeads::Bare);
     for (const OptionRow& row : script.rows) {
@@ -307,8 +308,8 @@ void ApplyOptionElement(CElement* element)
     } else if (kind == OptionRowKind::Font) {
         SetFontOption(name, element->GetValue());
     } else if (kind == OptionRowKind::Radio) {
-        if (element->IsList())
-            if (const CElement* chosen = static_cast<CBaseList*>(element)->ItemAt(element->GetValue()))
+        if (const auto* list = element->As<CBaseList>())
+            if (const CElement* chosen = list->ItemAt(element->GetValue()))
                 SetTextOption(name, UniStrToAscii(chosen->GetText()));
     } else {
         SetIntOption(name, element->GetValue());

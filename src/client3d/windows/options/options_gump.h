@@ -42,7 +42,7 @@ public:
 
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     void OnClosing() override;
-    bool IsOptionsGump() const override { return true; }
+    std::optional<ClosableWindow> ClosableKind() const override { return ClosableWindow::Options; }
 
     void ShowPage(int index);
     /// The options of the page on show go back to their defaults, all but the choice lists.

@@ -459,8 +459,7 @@ void CInterfaceGenericGump::BuildPages(const std::vector<LayoutCommand>& command
         if (pixels + std::int64_t{extent.width} * extent.height > kMaxPagePixels)
             extent = kMinGenericPage;
         pixels += std::int64_t{extent.width} * extent.height;
-        auto* shown = new CGenericPage(extent);
-        shown->SetContainer(this);
+        auto* shown = Adopt(std::make_unique<CGenericPage>(extent));
         if (number >= 2)
             shown->Hide();
         pages[index] = shown;
@@ -681,22 +680,15 @@ void CInterfaceGenericGump::WriteReply(int button) const
 {
     ServerGumpAnswer answer(serial, gumpId);
     ForEachSwitchOrEntry(*this, [&answer](const CElement& child) {
-        if (!child.IsButton())
-            return;
-        const auto& switchable = static_cast<const CButtonBase&>(child);
-        if (switchable.IsToggle())
-            answer.AddSwitch(UniStrToIntAfterSpaces(switchable.name), switchable.GetValue() == switchable.GetMax());
-        if (switchable.IsRadio()) {
-            const auto& radio = static_cast<const CRadioBase&>(switchable);
-            answer.AddSwitch(radio.radioValue, radio.IsSelected());
-        }
+        if (child.Is<CToggleBase>())
+            answer.AddSwitch(UniStrToIntAfterSpaces(child.name), child.GetValue() == child.GetMax());
+        if (const auto* radio = child.As<CRadioBase>())
+            answer.AddSwitch(radio->radioValue, radio->IsSelected());
     });
     ForEachSwitchOrEntry(*this, [&answer](const CElement& child) {
-        if (!child.IsEditableText())
-            return;
-        const auto& entry = static_cast<const CTextArea&>(child);
-        if ((entry.textFlags & TextFlag::kEditable) != 0)
-            answer.AddEntry(UniStrToIntAfterSpaces(entry.name), entry.PlainText());
+        const auto* entry = child.As<CTextArea>();
+        if (entry != nullptr && (entry->textFlags & TextFlag::kEditable) != 0)
+            answer.AddEntry(UniStrToIntAfterSpaces(entry->name), entry->PlainText());
     });
     answer.Send(button);
 }

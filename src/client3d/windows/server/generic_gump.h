@@ -95,12 +95,12 @@ public:
 
 class CInterfaceGenericGump : public CInterfaceGump {
 public:
+    bool ClosesForHouseDesign() const override { return true; }
     explicit CInterfaceGenericGump(const ServerGump& gump);
 
     void MoveBy(int dx, int dy) override;
     bool OnRightClick(int px, int py) override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
-    bool IsGenericGump() const override { return true; }
 
     void CloseIfGumpId(std::uint32_t kind);
     /// Answers as if the player closed it, closes, and lets go of its pictures at once, so that a flood of windows in

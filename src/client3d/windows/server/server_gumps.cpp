@@ -12,8 +12,8 @@ void KretdServerGumps::CloseGenericGumpsById(std::uint32_t gumpId)
 {
     std::vector<CInterfaceGenericGump*> shown;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsGenericGump())
-            shown.push_back(static_cast<CInterfaceGenericGump*>(e));
+        if (auto* gump = e->As<CInterfaceGenericGump>())
+            shown.push_back(gump);
     for (CInterfaceGenericGump* gump : shown)
         if (!gump->IsClosed())
             gump->CloseIfGumpId(gumpId);

@@ -86,7 +86,7 @@ TEST_F(BarkMouse, AnItemsDescriptionShowsItsLineUnderTheNameAndLastsByTheNameAlo
     for (const auto& [title, line, duration] : cases) {
         auto* info = new CInterfaceItemPropGump({.text = title, .wide = true, .hue = 1153}, line, &sword);
         info->SetContainer(nullptr);
-        EXPECT_TRUE(info->IsBarkGump() && info->IsItemPropertyGump());
+        EXPECT_TRUE(info->Is<CInterfaceBarkGump>() && info->Is<ElementKind::ItemProperties>());
         EXPECT_EQ(info->duration, duration) << UniStrToUtf8(title);
         const CElement* name = info->textElement.Get();
         const CElement* below = info->lineElement.Get();

@@ -51,7 +51,7 @@ struct ChatWindows : InterfaceFixture, testing::Test {
     static CInterfaceMessageBox* FrontBox()
     {
         for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-            if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsMessageBox())
+            if (e->Is<CInterfaceMessageBox>())
                 return static_cast<CInterfaceMessageBox*>(e);
         return nullptr;
     }

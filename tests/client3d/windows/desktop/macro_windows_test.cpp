@@ -89,7 +89,7 @@ TEST_F(MacroWindows, QuittingIsAskedAndPastingTypesIntoTheFocus)
 {
     macros.AskToQuit();
     ASSERT_NE(state.topFront, nullptr);
-    EXPECT_TRUE(static_cast<CInterfaceGump*>(state.topFront)->IsMessageBox());
+    EXPECT_TRUE(state.topFront->Is<CInterfaceMessageBox>());
     CloseElement(state.topFront);
 
     ClipboardHost host;

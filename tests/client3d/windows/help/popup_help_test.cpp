@@ -40,7 +40,7 @@ struct PopupHelp : InterfaceFixture, testing::Test {
     {
         int boxes = 0;
         for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
-            boxes += e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsMessageBox() ? 1 : 0;
+            boxes += e->Is<CInterfaceMessageBox>() ? 1 : 0;
         return boxes;
     }
 };
@@ -174,7 +174,7 @@ TEST_F(PopupHelp, ItsTogglesSetTheOptionsAndSwitchingItOffRemindsOnce)
     EXPECT_EQ(state.modalGump, nullptr);
     // The reminder stands in front of the popup; switching help on again says nothing.
     for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
-        if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsMessageBox())
+        if (e->Is<CInterfaceMessageBox>())
             CloseElement(e);
     Frame();
     clickOn(enabled);

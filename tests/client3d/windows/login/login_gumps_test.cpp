@@ -160,7 +160,7 @@ TEST_F(LoginGumps, ARefusedLoginLeavesOneBoxWithTheServersTextThatLeadsBackToThe
     int boxes = 0;
     CElement* shown = nullptr;
     for (CElement* e = state.topBack; e != nullptr; e = e->PreviousSibling())
-        if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsMessageBox()) {
+        if (e->Is<CInterfaceMessageBox>()) {
             ++boxes;
             shown = e;
         }
@@ -197,7 +197,7 @@ TEST_F(LoginGumps, AClickHighlightsAShardAndADoubleClickConnectsToIt)
     ASSERT_NE(rows, nullptr);
     std::vector<CElement*> shown;
     for (CElement* row = rows->FirstChild(); row != nullptr; row = row->NextSibling())
-        if (row->IsButton())
+        if (row->Is<CButtonBase>())
             shown.push_back(row);
     ASSERT_EQ(shown.size(), 2U);
     CElement* second = nullptr;

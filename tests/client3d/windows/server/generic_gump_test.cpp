@@ -72,7 +72,7 @@ struct GenericGumps : InterfaceFixture, testing::Test {
 TEST_F(GenericGumps, ALayoutWithoutPagesIsOnePageOfAtLeastFourHundredAndABadLineIsNamed)
 {
     CInterfaceGenericGump* gump = Open("{text 10 10 0 0}{text 10 40 1 5}{tilepic 200 200 2512}", {u"Fees"});
-    ASSERT_TRUE(gump->IsGenericGump());
+    ASSERT_TRUE(gump->Is<CInterfaceGenericGump>());
     EXPECT_EQ(gump->width, 400);
     EXPECT_EQ(gump->height, 400);
     EXPECT_EQ(gump->CurrentPage(), 0);

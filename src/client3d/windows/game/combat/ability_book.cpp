@@ -86,24 +86,22 @@ CElement* CWeaponAbilitiesBook::CreatePage(int page)
         return nullptr;
     // Attached before they are built, so that the index lists reach this book as they are made.
     if (page < kIndexPages) {
-        auto* index = new CInterfaceGump();
-        index->SetContainer(this);
+        auto* index = Adopt(std::make_unique<CInterfaceGump>());
         BuildFromInterfaceDef(index, page % 2 == 0 ? u"weaponabilitiesbook_index1" : u"weaponabilitiesbook_index2", 0,
                               BuildFlag::kNoAttach);
         return index;
     }
-    auto* sheet = new CWeaponAbilityPageGump((page - kIndexPages) / 2 + 1);
-    sheet->SetContainer(this);
+    auto* sheet = Adopt(std::make_unique<CWeaponAbilityPageGump>((page - kIndexPages) / 2 + 1));
     sheet->Build(page % 2 == 0 ? kLeftPage : kRightPage);
     return sheet;
 }
 
 void CWeaponAbilitiesBook::OnChildAdded(CElement* child)
 {
-    if (child->IsList() &&
-        (child->id == AbilityBookId::kFirstIndexList || child->id == AbilityBookId::kSecondIndexList)) {
+    if (auto* index = child->As<CBaseList>(); index != nullptr && (child->id == AbilityBookId::kFirstIndexList ||
+                                                                   child->id == AbilityBookId::kSecondIndexList)) {
         const int first = spread / 2 * kAbilitiesPerIndex + 1;
-        auto& list = static_cast<CBaseList&>(*child);
+        auto& list = *index;
         if (child->id == AbilityBookId::kFirstIndexList)
             FillIndexList(list, first, kLeftRows);
         else
@@ -135,8 +133,8 @@ void CWeaponAbilityPageGump::OnChildAdded(CElement* child)
 {
     switch (child->id) {
     case AbilityBookId::kName:
-        if (child->IsButton()) {
-            static_cast<CButtonBase*>(child)->SetLabel(GetWeaponAbilityName(ability));
+        if (auto* button = child->As<CButtonBase>()) {
+            button->SetLabel(GetWeaponAbilityName(ability));
             child->id = BookId::kGoToPage;
             child->SetName(Decimal(PageOf(ability)));
         } else {
@@ -172,7 +170,7 @@ void CWeaponAbilityPageGump::Build(std::u16string_view definition)
 {
     BuildFromInterfaceDef(this, definition, 0, BuildFlag::kNoAttach);
     // A decoration takes its id only once it is in place, after this page has heard of it.
-    if (CElement* icon = FindDescendantById(AbilityBookId::kIcon))
+    if (auto* icon = FindDescendantAs<CElement>(AbilityBookId::kIcon))
         ShowIcon(*icon);
 }
 

@@ -25,7 +25,6 @@ class CWeaponAbilitiesBook : public CInterfaceBookBase, public KretdDesktopWindo
 public:
     CWeaponAbilitiesBook();
 
-    bool IsWeaponAbilitiesBook() const override { return true; }
     CElement* CreatePage(int page) override;
     /// Fills the index lists as their pages are built.
     void OnChildAdded(CElement* child) override;

@@ -5,6 +5,7 @@
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
+#include "client3d/ui/text_elements.h"
 #include "client3d/windows/game/commerce/trade_gump.h"
 #include "platform/input.h"
 #include "settings/config_file.h"
@@ -85,11 +86,11 @@ void CInterfaceShopGump::OnChildAdded(CElement* child)
 {
     switch (child->id) {
     case ShopId::kAvailableList:
-        if (child->IsList())
+        if (child->Is<CBaseList>())
             availableList = child;
         return;
     case ShopId::kCartList:
-        if (child->IsList())
+        if (child->Is<CBaseList>())
             cartList = child;
         return;
     case ShopId::kTotal:
@@ -254,7 +255,7 @@ void CShopItemRow::OnChildAdded(CElement* child)
         SetCounter(child, static_cast<int>(std::min<std::uint32_t>(ware.price, kCounterMax)));
         return;
     case ShopId::kName:
-        if (child->IsText())
+        if (child->Is<CTextElement>())
             nameText = child;
         SetPlayersText(child, ware.name);
         return;

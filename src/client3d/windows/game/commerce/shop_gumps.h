@@ -61,7 +61,6 @@ public:
     void OnMouseEnter() override;
     void OnMouseLeave() override;
     bool HitTest(int px, int py, bool force) override;
-    bool IsShopItemRow() const override { return true; }
 
     /// Both counters, each only when it differs.
     void ShowCounts(int available, int inCart);

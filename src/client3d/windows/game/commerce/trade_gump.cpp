@@ -152,7 +152,7 @@ CInterfaceProfile::CInterfaceProfile(const CharacterProfile& shown)
 
 void CInterfaceProfile::OnChildAdded(CElement* child)
 {
-    if (!child->IsText())
+    if (!child->Is<CTextElement>())
         return;
     switch (child->id) {
     case kTitle:

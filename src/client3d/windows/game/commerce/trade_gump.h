@@ -18,6 +18,7 @@ constexpr int kPartnerCaption = 140103;
 
 class CInterfaceTradeGump : public CInterfaceGump {
 public:
+    bool ClosesForHouseDesign() const override { return true; }
     static constexpr MessageId kOwnOfferMessage = 3000382;
     static constexpr MessageId kPartnerOfferMessage = 3000383;
 
@@ -27,7 +28,6 @@ public:
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     /// Closing by the player cancels the trade; the trade's offers are emptied either way.
     void OnClosing() override;
-    bool IsTradeGump() const override { return true; }
 
     /// The server's word: nothing goes back.
     void End();

@@ -114,12 +114,12 @@ void CInterfaceBulletinBoardGump::OnClosing()
 CBaseList* CInterfaceBulletinBoardGump::List() const
 {
     CElement* list = list_.Get();
-    return list != nullptr && list->IsList() ? static_cast<CBaseList*>(list) : nullptr;
+    return list != nullptr ? list->As<CBaseList>() : nullptr;
 }
 
 void CInterfaceBulletinBoardGump::OnChildAdded(CElement* child)
 {
-    if (child->id == BoardId::kList && child->IsList()) {
+    if (child->id == BoardId::kList && child->Is<CBaseList>()) {
         list_ = child;
         return;
     }
@@ -154,8 +154,7 @@ void CInterfaceBulletinBoardGump::RemoveMessageLine(Serial message)
     if (list == nullptr)
         return;
     for (CElement* item : list->Items())
-        if (item->IsInterfaceGump() && static_cast<CInterfaceGump*>(item)->IsBulletinLine() &&
-            static_cast<CInterfaceBBLineGump*>(item)->summary.message == message) {
+        if (const auto* line = item->As<CInterfaceBBLineGump>(); line != nullptr && line->summary.message == message) {
             list->RemoveItem(item, true);
             --messageCount_;
         }
@@ -173,9 +172,8 @@ CInterfaceBulletinBoardGump* FindBoardWindow(Serial board)
 {
     for (CElement* e = FindTopLevelGumpById(nullptr, {BoardId::kBoard}); e != nullptr;
          e = FindTopLevelGumpById(e, {BoardId::kBoard}))
-        if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsBulletinBoard() &&
-            static_cast<CInterfaceBulletinBoardGump*>(e)->BoardSerial() == board)
-            return static_cast<CInterfaceBulletinBoardGump*>(e);
+        if (auto* shown = e->As<CInterfaceBulletinBoardGump>(); shown != nullptr && shown->BoardSerial() == board)
+            return shown;
     return nullptr;
 }
 
@@ -192,7 +190,7 @@ CInterfaceBBLineGump::CInterfaceBBLineGump(const BoardSummary& line)
 
 void CInterfaceBBLineGump::OnChildAdded(CElement* child)
 {
-    if (child->IsText()) {
+    if (child->Is<CTextElement>()) {
         const BoardHeading& shown = summary.heading;
         switch (child->id) {
         case ElementId::kLabelText:
@@ -227,8 +225,8 @@ bool CInterfaceBBLineGump::HitTest(int px, int py, bool force)
 void CInterfaceBBLineGump::OnLeftClick(int /*px*/, int /*py*/)
 {
     for (CElement* e = Parent(); e != nullptr; e = e->Parent())
-        if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsBulletinBoard()) {
-            static_cast<CInterfaceBulletinBoardGump*>(e)->Board().RequestMessage(summary.message);
+        if (auto* shown = e->As<CInterfaceBulletinBoardGump>()) {
+            shown->Board().RequestMessage(summary.message);
             return;
         }
 }
@@ -385,7 +383,7 @@ bool CInterfaceBBMessageGump::ResizeTo(int w, int h)
     CreateBuffer();
     MakeControls();
     for (const WeakHandle<CElement>& control : controls_)
-        if (CElement* bar = control.Get(); bar != nullptr && bar->IsSlider())
+        if (CElement* bar = control.Get(); bar != nullptr && bar->Is<CBaseSlider>())
             bar->SetValue(0);
     RedrawBody();
     return true;
@@ -431,7 +429,7 @@ bool CInterfaceBBMessageGump::Notify(CElement* sender, const CElementValue& mess
 {
     if (sender == nullptr)
         return CInterfaceGump::Notify(sender, message, from);
-    if (sender->id == BoardId::kMessage && sender->IsSlider()) {
+    if (sender->id == BoardId::kMessage && sender->Is<CBaseSlider>()) {
         const int maximum = std::max(message.max, 1);
         if (LineCount() > 0)
             firstVisible_ = std::min((maximum - message.value) * LineCount() / maximum, LineCount() - 1);

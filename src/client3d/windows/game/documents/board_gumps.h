@@ -30,7 +30,6 @@ public:
 
     void OnChildAdded(CElement* child) override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
-    bool IsBulletinBoard() const override { return true; }
     /// The board's messages go with the window, so that the next opening lists them afresh.
     void OnClosing() override;
     /// Asks for the summary of each message that the board holds and has not been asked about.
@@ -63,8 +62,6 @@ public:
     void OnLeftClick(int px, int py) override;
     /// The whole line takes the click, not only its letters.
     bool HitTest(int px, int py, bool force) override;
-    bool IsBulletinLine() const override { return true; }
-    bool IsCategoryHeader() const override { return summary.parent == 0; }
     CategoryHeader* AsCategoryHeader() override { return summary.parent == 0 ? this : nullptr; }
 
     BoardSummary summary;

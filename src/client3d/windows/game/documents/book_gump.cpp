@@ -11,6 +11,8 @@
 #include "pixels/gump_art.h"
 #include "pixels/unicode_font.h"
 #include "pixels/unicode_text.h"
+#include "world/magic/spellbook.h"
+#include "world/objects/world_objects.h"
 
 namespace {
 
@@ -82,6 +84,13 @@ void CInterfaceBookBase::GoToPage(int page)
     }
 }
 
+std::optional<ClosableWindow> CInterfaceBookBase::ClosableKind() const
+{
+    if (AsSpellbook(FindObjectBySerial(GetElementSerial(this))) != nullptr)
+        return ClosableWindow::Spellbook;
+    return std::nullopt;
+}
+
 bool CInterfaceBookBase::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     if (sender != nullptr && sender->Parent() == this) {
@@ -119,9 +128,9 @@ CInterfaceBookGump::CInterfaceBookGump(Point at, GumpArtId art, const BookHeader
     spread = 0;
     if (editable_) {
         const auto add = [this](int buttonId, Point place, std::u16string_view label) {
-            auto* button = new CInterfaceButton(buttonId, place.x, place.y, kButtonSize.width, kButtonSize.height,
-                                                kCoolLooks, PostSubmitToParent, label);
-            button->SetContainer(this);
+            auto* button =
+                Adopt(std::make_unique<CInterfaceButton>(buttonId, place.x, place.y, kButtonSize.width,
+                                                         kButtonSize.height, kCoolLooks, PostSubmitToParent, label));
             return button;
         };
         titleButton_ = add(BookId::kTitleButton, kTitleButtonAt, u"Title");
@@ -324,7 +333,7 @@ bool CInterfaceBookGump::Notify(CElement* sender, const CElementValue& message, 
             book_.Rename(title ? std::u16string(message.text) : header.title,
                          title ? header.author : std::u16string(message.text));
             RedrawPages();
-            if (sender->IsInterfaceGump() && static_cast<CInterfaceGump*>(sender)->IsMessageBox())
+            if (sender->Is<CInterfaceMessageBox>())
                 CloseElement(sender);
             book_.FlushPages();
             return true;
@@ -378,10 +387,9 @@ void OpenBookWindow(const BookHeader& header)
 CInterfaceBookGump* FindBookWindow(Serial book)
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsBookGump()) {
-            auto* base = static_cast<CInterfaceBookBase*>(e);
-            if (base->IsBook() && static_cast<CInterfaceBookGump*>(base)->BookSerial() == book)
-                return static_cast<CInterfaceBookGump*>(base);
+        if (auto* shown = e->As<CInterfaceBookGump>()) {
+            if (shown->BookSerial() == book)
+                return shown;
         }
     return nullptr;
 }

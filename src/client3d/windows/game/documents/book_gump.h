@@ -24,11 +24,8 @@ constexpr char16_t kEnterAuthor[] = u"Enter New Author";
 /// The family of windows that show two pages at a time: books, spellbooks and the book of weapon abilities.
 class CInterfaceBookBase : public CInterfaceGump {
 public:
-    virtual bool IsWeaponAbilitiesBook() const { return false; }
-    virtual bool IsSpellbook() const { return false; }
-    virtual bool IsBook() const { return false; }
-    bool IsBookGump() const override { return true; }
-
+    /// Books for reading are books too: only one that shows a spellbook closes as a spellbook.
+    std::optional<ClosableWindow> ClosableKind() const override;
     /// To the spread that holds page `page`, as far as the book goes.
     virtual void GoToPage(int page);
     virtual void NextSpread() { GoToPage(spread + 2); }
@@ -47,7 +44,6 @@ class CInterfaceBookGump : public CInterfaceBookBase {
 public:
     CInterfaceBookGump(Point at, GumpArtId art, const BookHeader& header);
 
-    bool IsBook() const override { return true; }
     void NextSpread() override;
     void PreviousSpread() override;
     void OnLeftDown(int px, int py) override;

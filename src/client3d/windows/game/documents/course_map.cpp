@@ -43,8 +43,7 @@ CCourseMapElement::CCourseMapElement(const CourseDetails& details) : CInterfaceG
         height = art.height;
     }
     CreateBuffer();
-    auto* overlay = new CDecorationBlank(0, 0, width, height);
-    overlay->SetContainer(this);
+    auto* overlay = Adopt(std::make_unique<CDecorationBlank>(0, 0, width, height));
     pinOverlay = overlay;
     WeakHandle<CElement> self = this;
     BuildFromInterfaceDef(this, u"coursegump", details.map, BuildFlag::kKeepWidth | BuildFlag::kKeepHeight);
@@ -223,8 +222,9 @@ void CCourseMapElement::OnClosing()
 CCourseMapElement* FindCourseMap(Serial map)
 {
     for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
-        if (!top->IsClosed() && top->id == CourseId::kGump && GetElementSerial(top) == map)
-            return static_cast<CCourseMapElement*>(top);
+        if (auto* shown = top->As<CCourseMapElement>();
+            shown != nullptr && !top->IsClosed() && top->id == CourseId::kGump && GetElementSerial(top) == map)
+            return shown;
     return nullptr;
 }
 

@@ -104,15 +104,6 @@ void SetValueOf(CElement* parent, int elementId, int value)
         e->SetValue(value);
 }
 
-void ShowRoofLevel(CElement* tab)
-{
-    if (CElement* level = tab->FindDescendantById(kRoofLevel)) {
-        const int shown = DesignTools::Get().GetRoofLevel();
-        level->SetValue(shown);
-        level->SetDisplayText(UniStrFromAscii(std::to_string(shown)));
-    }
-}
-
 } // namespace
 
 // --- Tabs ---
@@ -132,9 +123,28 @@ bool CHouseBuilderTab::HasGroups() const
 
 void CHouseBuilderTab::OnChildAdded(CElement* child)
 {
-    if (child->id == kPictures && child->IsList())
-        pictures = child;
+    TakeChild(pictures, child, kPictures, "list");
+    TakeChild(alternates_, child, kAlternates);
+    TakeChild(previousPage_, child, kPreviousPage);
+    TakeChild(nextPage_, child, kNextPage);
+    TakeChild(backToGroups_, child, kBackToGroups);
+    TakeChild(roofLevel_, child, kRoofLevel);
     CInterfaceGump::OnChildAdded(child);
+}
+
+void CHouseBuilderTab::ShowRoofLevel()
+{
+    if (CElement* level = roofLevel_.Get()) {
+        const int shown = DesignTools::Get().GetRoofLevel();
+        level->SetValue(shown);
+        level->SetDisplayText(UniStrFromAscii(std::to_string(shown)));
+    }
+}
+
+void CHouseBuilderTab::ShowAlternates(bool alternate)
+{
+    if (CElement* toggle = alternates_.Get())
+        toggle->SetValue(alternate ? toggle->GetMax() : toggle->GetMin());
 }
 
 int CHouseBuilderTab::CountPages() const
@@ -167,12 +177,12 @@ void CHouseBuilderTab::FillList()
                 SetContainer(builder);
         }
     }
-    auto* list = dynamic_cast<CBaseList*>(pictures.Get());
+    CBaseList* list = pictures.Get();
     if (list == nullptr)
         return;
     const DesignLists& lists = CHouseDesign::Get().Lists();
     const bool overview = HasGroups() && group < 0;
-    const CElement* alternates = FindDescendantById(kAlternates);
+    const CElement* alternates = alternates_.Get();
     const DesignPage shown = overview ? lists.GetCategoryHeads(*category, shownPage)
                                       : lists.GetCategoryStyle(*category, HasGroups() ? group : 0, shownPage,
                                                                alternates != nullptr && alternates->GetValue() != 0);
@@ -184,18 +194,19 @@ void CHouseBuilderTab::FillList()
 
     list->Clear();
     for (int cell = 0; cell < count; ++cell)
-        list->AddItem(new CHouseBuilderCell(shown.cells[static_cast<std::size_t>(cell)], std::max(cellHeight, 1), cell,
-                                            shown.tooltips[static_cast<std::size_t>(cell)], shown.IsAvailable()),
+        list->AddItem(std::make_unique<CHouseBuilderCell>(
+                          shown.cells[static_cast<std::size_t>(cell)], std::max(cellHeight, 1), cell,
+                          shown.tooltips[static_cast<std::size_t>(cell)], shown.IsAvailable()),
                       false);
     list->Layout();
 
     const bool severalPages = CountPages() > 1;
-    for (const int paging : {kPreviousPage, kNextPage})
-        if (CElement* button = FindDescendantById(paging))
+    for (CElement* button : {previousPage_.Get(), nextPage_.Get()})
+        if (button != nullptr)
             severalPages ? button->Show() : button->Hide();
-    if (CElement* back = FindDescendantById(kBackToGroups))
+    if (CElement* back = backToGroups_.Get())
         overview || !HasGroups() ? back->Hide() : back->Show();
-    if (CElement* toggle = FindDescendantById(kAlternates); toggle != nullptr && category == DesignCategory::Walls)
+    if (CElement* toggle = alternates_.Get(); toggle != nullptr && category == DesignCategory::Walls)
         overview ? toggle->Hide() : toggle->Show();
 }
 
@@ -207,13 +218,13 @@ void CHouseBuilderTab::Show()
         FillList();
     }
     if (category == DesignCategory::Roof)
-        ShowRoofLevel(this);
+        ShowRoofLevel();
     CInterfaceGump::Show();
 }
 
 void CHouseBuilderTab::Pick(int cell)
 {
-    auto* list = dynamic_cast<CBaseList*>(pictures.Get());
+    CBaseList* list = pictures.Get();
     const CElement* chosen = list != nullptr ? list->ItemAt(cell) : nullptr;
     if (chosen == nullptr || !category)
         return;
@@ -270,7 +281,7 @@ bool CHouseBuilderTab::Notify(CElement* sender, const CElementValue& message, CE
         if (message.kind != CElementValue::kSubmitted)
             break;
         DesignTools::Get().AdjustRoofHeight(sender->id == kRoofUp ? kRoofStep : -kRoofStep);
-        ShowRoofLevel(this);
+        ShowRoofLevel();
         return true;
     default:
         if (!category && message.kind == CElementValue::kSubmitted) {
@@ -302,20 +313,18 @@ CHouseBuilderGump::CHouseBuilderGump()
     BuildFromInterfaceDef(this, fourStories ? u"housebuilder4story" : u"housebuilder3story", 0, 0);
     id = kBuilder;
     for (int tab = 0; tab < kTabCount; ++tab) {
-        auto* made = new CHouseBuilderTab(kTabs[tab].layout, kTabs[tab].category);
-        made->SetContainer(this);
+        auto* made = Adopt(std::make_unique<CHouseBuilderTab>(kTabs[tab].layout, kTabs[tab].category));
         made->FillList();
         tabs_[static_cast<std::size_t>(tab)] = made;
     }
-    if (CElement* limits = FindDescendantById(ElementId::kToolTipBox);
-        limits != nullptr && limits->toolTipNumber == static_cast<int>(kLimitsTooltip))
-        if (auto* box = dynamic_cast<CToolTipBox*>(limits))
-            box->SetTextFunction([](int number) {
-                const CHouseDesign& design = CHouseDesign::Get();
-                const std::string arguments =
-                    std::to_string(design.ComputeMaxComponents()) + "\t" + std::to_string(design.GetMaxFixtures());
-                return GetFormattedCliloc(number, UniStrFromAscii(arguments));
-            });
+    if (auto* box = FindDescendantAs<CToolTipBox>(ElementId::kToolTipBox);
+        box != nullptr && box->toolTipNumber == static_cast<int>(kLimitsTooltip))
+        box->SetTextFunction([](int number) {
+            const CHouseDesign& design = CHouseDesign::Get();
+            const std::string arguments =
+                std::to_string(design.ComputeMaxComponents()) + "\t" + std::to_string(design.GetMaxFixtures());
+            return GetFormattedCliloc(number, UniStrFromAscii(arguments));
+        });
     RegisterReference(0);
     Refresh();
     ShowBuilderTab(0);
@@ -339,8 +348,7 @@ void CHouseBuilderGump::ShowFound(GraphicId graphic, const FoundComponent& found
         tab->group = found.group;
     tab->page = found.style;
     if (found.category == DesignCategory::Walls)
-        if (CElement* alternates = tab->FindDescendantById(kAlternates))
-            alternates->SetValue(found.isAlternate ? alternates->GetMax() : alternates->GetMin());
+        tab->ShowAlternates(found.isAlternate);
     tab->FillList();
     DesignTools::Get().Arm(found.category == DesignCategory::Walls ? DesignTool::Wall : DesignTool::Piece, graphic);
 }
@@ -354,6 +362,13 @@ void CHouseBuilderGump::RefreshLevels()
     }
     for (int level = 1; level <= 4; ++level)
         SetValueOf(this, kFirstLevel + level - 1, design.GetLevel() == level ? 1 : 0);
+}
+
+void CHouseBuilderGump::OnChildAdded(CElement* child)
+{
+    TakeChild(counts_, child, kCounts);
+    TakeChild(cost_, child, kCost);
+    CInterfaceGump::OnChildAdded(child);
 }
 
 void CHouseBuilderGump::Refresh()
@@ -405,9 +420,9 @@ void CHouseBuilderGump::Animate()
         char counted[kCountsLength + 1];
         std::snprintf(counted, sizeof counted, "%s%d<BASEFONT COLOR=#FFFFFF> : %s%d",
                       counts[0] >= counts[2] ? kRed : "", counts[0], counts[1] >= counts[3] ? kRed : "", counts[1]);
-        if (CElement* shown = FindDescendantById(kCounts))
+        if (CElement* shown = counts_.Get())
             shown->SetDisplayText(UniStrFromAscii(counted));
-        if (CElement* cost = FindDescendantById(kCost)) {
+        if (CElement* cost = cost_.Get()) {
             cost->SetValue(design.GetDesignCost());
             cost->SetDisplayText(UniStrFromAscii(std::to_string(design.GetDesignCost())));
         }

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "client3d/ui/lists.h"
 #include "client3d/windows/interface_gump.h"
 #include "seam/house_design_ui.h"
 #include "world/housing/design_lists.h"
@@ -49,6 +50,8 @@ public:
 
     /// Shows the pieces, or the groups, of the page.
     void FillList();
+    /// Sets the walls' toggle between their usual and their alternate styles.
+    void ShowAlternates(bool alternate);
     int CountPages() const;
     bool HasGroups() const;
 
@@ -56,10 +59,18 @@ public:
     int page = 0;
     int group = -1; ///< The overview of the groups, in the tabs that have them.
     int doorLayout = 1;
-    WeakHandle<CElement> pictures;
+    WeakHandle<CBaseList> pictures;
 
 private:
     void Pick(int cell);
+    void ShowRoofLevel();
+
+    // The children that the tab uses, found as its layout adds them.
+    WeakHandle<CElement> alternates_;
+    WeakHandle<CElement> previousPage_;
+    WeakHandle<CElement> nextPage_;
+    WeakHandle<CElement> backToGroups_;
+    WeakHandle<CElement> roofLevel_;
 };
 
 class CHouseBuilderGump : public CInterfaceGump {
@@ -68,6 +79,7 @@ public:
 
     CHouseBuilderGump();
 
+    void OnChildAdded(CElement* child) override;
     void Refresh() override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     void Animate() override;
@@ -83,6 +95,8 @@ private:
 
     std::array<CHouseBuilderTab*, kTabCount> tabs_{};
     std::optional<std::array<int, 4>> shownCounts_;
+    WeakHandle<CElement> counts_;
+    WeakHandle<CElement> cost_;
 };
 
 /// The open builder, or none.

@@ -15,7 +15,7 @@ constexpr int kIcon = 1605005;
 
 class CItemPropsIcon;
 
-class CItemPropertiesGump : public CInterfaceGump {
+class CItemPropertiesGump : public CInterfaceGump, public ElementKind::ItemProperties {
 public:
     static constexpr Size kAlwaysUpSize{270, 77};
 
@@ -29,7 +29,6 @@ public:
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     bool AcceptsEvent(ElementEvent event) const override;
     bool ResizeTo(int w, int h) override;
-    bool IsItemPropertyGump() const override { return true; }
 
     void ApplyMode(ItemPropsDisplay shown);
     /// The object's name and properties, sized to them and placed as the mode says.

@@ -88,35 +88,17 @@ void KretdHud::CloseWindows(ClosableWindow kind, Serial owner)
 
 bool IsClosableWindowOfKind(const CElement& window, ClosableWindow kind)
 {
-    const auto* gump = dynamic_cast<const CInterfaceGump*>(&window);
+    const auto* gump = window.As<CInterfaceGump>();
     if (gump == nullptr)
         return false;
     switch (kind) {
-    case ClosableWindow::Paperdoll:
-        return gump->IsPaperdollGump();
-    case ClosableWindow::Status:
-        return gump->IsStatusGump();
-    case ClosableWindow::Journal:
-        return gump->IsJournalGump();
-    case ClosableWindow::Skills:
-        return gump->IsSkillGump();
-    case ClosableWindow::Spellbook:
-        // Books for reading are books too.
-        return gump->IsBookGump() && AsSpellbook(FindObjectBySerial(GetElementSerial(gump))) != nullptr;
-    case ClosableWindow::Options:
-        return gump->IsOptionsGump();
-    case ClosableWindow::Radar:
-        return gump->IsRadarGump();
     case ClosableWindow::Profile:
         return gump->id == kProfileId;
-    case ClosableWindow::Party:
-        return gump->IsPartyGump();
     case ClosableWindow::Chat:
         return gump->id == kChatWindowId;
     case ClosableWindow::Shop:
         return gump->id == kBuyingGumpId || gump->id == kSellingGumpId;
-    case ClosableWindow::Container:
-        return gump->IsContainerGump();
+    default:
+        return gump->ClosableKind() == kind;
     }
-    return false;
 }

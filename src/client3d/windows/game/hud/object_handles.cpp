@@ -73,8 +73,8 @@ std::vector<CInterfaceObjectHandle*> Handles()
 {
     std::vector<CInterfaceObjectHandle*> handles;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsObjectHandle() && !e->IsClosed())
-            handles.push_back(static_cast<CInterfaceObjectHandle*>(e));
+        if (auto* handle = e->As<CInterfaceObjectHandle>(); handle != nullptr && !e->IsClosed())
+            handles.push_back(handle);
     return handles;
 }
 
@@ -94,9 +94,15 @@ CInterfaceObjectHandle::CInterfaceObjectHandle(Serial object, std::u16string_vie
     SetContainer(nullptr);
 }
 
+void CInterfaceObjectHandle::OnChildAdded(CElement* child)
+{
+    TakeChild(nameLabel_, child, HandleId::kName);
+    CInterfaceObjectGump::OnChildAdded(child);
+}
+
 void CInterfaceObjectHandle::ShowName(std::u16string_view shownName)
 {
-    if (CElement* label = FindDescendantById(HandleId::kName); label != nullptr && !shownName.empty())
+    if (CElement* label = nameLabel_.Get(); label != nullptr && !shownName.empty())
         label->SetDisplayText(shownName);
 }
 

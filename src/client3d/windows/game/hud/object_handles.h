@@ -16,9 +16,12 @@ public:
     /// Built from the layout and put on the screen.
     CInterfaceObjectHandle(Serial object, std::u16string_view layout);
 
+    void OnChildAdded(CElement* child) override;
     void Draw(const std::optional<Rect>& clip) override;
-    bool IsObjectHandle() const override { return true; }
     void ShowName(std::u16string_view shownName);
+
+private:
+    WeakHandle<CElement> nameLabel_;
 };
 
 /// Makes the handles of the objects in sight, at most 101, unless they are shown already or the option is off.

@@ -39,8 +39,7 @@ WeakHandle<CToolTipGump> toolTip;
 void OpenInMode(CPopupMenuGump::Mode mode)
 {
     ClosePopupMenu();
-    auto* menu = new CPopupMenuGump(mode);
-    menu->SetContainer(nullptr);
+    auto* menu = CElement::Adopt(nullptr, std::make_unique<CPopupMenuGump>(mode));
     menu->BringToFront();
     menu->Show();
     popupMenu = menu;
@@ -281,8 +280,7 @@ void ShowToolTipGump()
     const CUnicodeString shown = under->GetToolTipText();
     if (shown.empty())
         return;
-    auto* gump = new CToolTipGump(shown, under);
-    gump->SetContainer(nullptr);
+    auto* gump = CElement::Adopt(nullptr, std::make_unique<CToolTipGump>(shown, under));
     toolTip = gump;
 }
 

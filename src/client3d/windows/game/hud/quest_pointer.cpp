@@ -69,7 +69,7 @@ void ShowPointer(TilePoint tile, int kind)
 {
     for (CElement* e = Interface().topFront; e != nullptr;) {
         CElement* next = e->NextSibling();
-        if (e->IsPointer())
+        if (e->Is<CPointer>())
             CloseElement(e);
         e = next;
     }

@@ -13,7 +13,6 @@ public:
     void OnLeftClick(int px, int py) override;
     bool OnRightClick(int px, int py) override;
     void Draw(const std::optional<Rect>& clip) override;
-    bool IsPointer() const override { return true; }
 
     TilePoint target;
     int kind = 0;

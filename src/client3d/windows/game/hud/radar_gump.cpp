@@ -29,8 +29,9 @@ void RadarKeyword(BuildContext& context, DefScanner& arguments)
     const CUnicodeString cx = arguments.Token(), cy = arguments.Token(), radius = arguments.Token(),
                          halfWidth = arguments.Token(), halfHeight = arguments.Token();
     const int side = context.Expr(radius);
-    context.Attach(new CRadarElement(elementId, context.Expr(cx), context.Expr(cy), side, context.Expr(halfWidth),
-                                     context.Expr(halfHeight), std::make_unique<WorldRadarSource>(std::max(side, 1))));
+    context.Attach(std::make_unique<CRadarElement>(elementId, context.Expr(cx), context.Expr(cy), side,
+                                                   context.Expr(halfWidth), context.Expr(halfHeight),
+                                                   std::make_unique<WorldRadarSource>(std::max(side, 1))));
 }
 
 } // namespace
@@ -77,8 +78,7 @@ bool CInterfaceRadarGump::Notify(CElement* sender, const CElementValue& message,
 {
     if (message.kind == CElementValue::kSubmitted && sender != nullptr && sender->id == ElementId::kResizeGrip) {
         if (props.minWidth != 0 || props.minHeight != 0) {
-            auto* resizer = new CResizerSquare(this);
-            resizer->SetContainer(nullptr);
+            auto* resizer = CElement::Adopt(nullptr, std::make_unique<CResizerSquare>(this));
             BeginElementDrag(resizer);
         }
         return true;
@@ -102,7 +102,7 @@ std::optional<DesktopRecord> CInterfaceRadarGump::SaveToDesktop() const
 CInterfaceRadarGump* FindRadarGump()
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfaceGump*>(e); gump != nullptr && gump->IsRadarGump() && !e->IsClosed())
-            return static_cast<CInterfaceRadarGump*>(gump);
+        if (auto* radar = e->As<CInterfaceRadarGump>(); radar != nullptr && !e->IsClosed())
+            return radar;
     return nullptr;
 }

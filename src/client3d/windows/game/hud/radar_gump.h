@@ -21,7 +21,7 @@ public:
     void Restore() override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
     bool AcceptsEvent(ElementEvent event) const override;
-    bool IsRadarGump() const override { return true; }
+    std::optional<ClosableWindow> ClosableKind() const override { return ClosableWindow::Radar; }
     /// Its byte is 1 for the small layout.
     std::optional<DesktopRecord> SaveToDesktop() const override;
 

@@ -45,7 +45,7 @@ void MakeContainerElement(BuildContext& c, DefScanner& a)
     const int elementId = a.Int();
     const CUnicodeString xs = a.Token(), ys = a.Token(), ws = a.Token(), hs = a.Token();
     const CItem* container = c.serial != 0 ? FindObjectBySerial(c.serial) : nullptr;
-    c.Attach(new Element(elementId, c.Expr(xs), c.Expr(ys), container, c.Expr(ws), c.Expr(hs)));
+    c.Attach(std::make_unique<Element>(elementId, c.Expr(xs), c.Expr(ys), container, c.Expr(ws), c.Expr(hs)));
 }
 
 } // namespace
@@ -153,7 +153,7 @@ void CContainerElement::Hover(Serial item)
     if (std::exchange(hoveredSerial, item) == item)
         return;
     MarkForRedraw();
-    CElement* amount = GetRoot()->FindDescendantById(ContainerId::kHoveredAmount);
+    auto* amount = GetRoot()->FindDescendantAs<CElement>(ContainerId::kHoveredAmount);
     const CItem* hovered = item != 0 ? FindObjectBySerial(item) : nullptr;
     if (amount != nullptr)
         amount->SetDisplayText(hovered != nullptr ? AmountText(*hovered) : CUnicodeString());

@@ -49,9 +49,15 @@ CInterfaceContainerGump::CInterfaceContainerGump(Serial container) : CInterfaceG
     AddCounter(false);
 }
 
+void CInterfaceContainerGump::OnChildAdded(CElement* child)
+{
+    TakeChild(huedPicture_, child, ContainerWindowId::kHuedPicture);
+    CInterfaceGump::OnChildAdded(child);
+}
+
 void CInterfaceContainerGump::TintPicture(HueId hue)
 {
-    CElement* picture = FindDescendantById(ContainerWindowId::kHuedPicture);
+    CElement* picture = huedPicture_.Get();
     const int number = hue & kHueNumberMask;
     // A hue outside the table leaves the picture as it was drawn.
     if (picture == nullptr || number < 1 || number > kHueCount)
@@ -82,7 +88,7 @@ void CInterfaceContainerGump::AddCounter(bool shown)
 
 CInterfaceCounterGump* CInterfaceContainerGump::Counter() const
 {
-    return static_cast<CInterfaceCounterGump*>(counter_.Get());
+    return counter_.Get();
 }
 
 void CInterfaceContainerGump::ShowCounter(bool shown)
@@ -119,12 +125,12 @@ bool CInterfaceContainerGump::ResizeTo(int w, int h)
     const CInterfaceCounterGump* old = Counter();
     const bool counterShown = old != nullptr && old->visible;
     int scroll = 0;
-    if (const auto* list = dynamic_cast<const CBaseList*>(FindDescendantById(CounterId::kRows)))
+    if (const CBaseList* list = old != nullptr ? old->RowList() : nullptr)
         scroll = list->GetValue();
     if (!CInterfaceGump::ResizeTo(w, h))
         return false;
     AddCounter(counterShown);
-    if (auto* list = dynamic_cast<CBaseList*>(FindDescendantById(CounterId::kRows)))
+    if (CBaseList* list = Counter() != nullptr ? Counter()->RowList() : nullptr)
         list->SetValue(scroll);
     return true;
 }

@@ -23,9 +23,11 @@ public:
     explicit CInterfaceContainerGump(Serial container);
 
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
+    void OnChildAdded(CElement* child) override;
     bool ResizeTo(int w, int h) override;
     void OnClosing() override;
-    bool IsContainerGump() const override { return true; }
+    std::optional<ClosableWindow> ClosableKind() const override { return ClosableWindow::Container; }
+    bool ClosesForHouseDesign() const override { return true; }
     /// The server opens it again; the desktop keeps only those among the player's possessions.
     std::optional<DesktopRecord> SaveToDesktop() const override;
 
@@ -38,7 +40,8 @@ private:
     void AddCounter(bool shown);
     void TintPicture(HueId hue);
 
-    WeakHandle<CElement> counter_;
+    WeakHandle<CInterfaceCounterGump> counter_;
+    WeakHandle<CElement> huedPicture_;
     bool corpse_ = false;
 };
 

@@ -22,11 +22,6 @@ char16_t Upper(char16_t c)
     return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
 }
 
-CBaseList* RowList(const CElement& counter)
-{
-    return dynamic_cast<CBaseList*>(counter.FindDescendantById(CounterId::kRows));
-}
-
 } // namespace
 
 CUnicodeString MakeResourceLabel(std::u16string_view name)
@@ -56,16 +51,24 @@ CInterfaceCounterRow::CInterfaceCounterRow(int w, GraphicId rowGraphic, int rowH
     Fill();
 }
 
+void CInterfaceCounterRow::OnChildAdded(CElement* child)
+{
+    TakeChild(caption_, child, CounterId::kLabel);
+    TakeChild(number_, child, CounterId::kNumber);
+    TakeChild(image_, child, CounterId::kImage);
+    CInterfaceGump::OnChildAdded(child);
+}
+
 void CInterfaceCounterRow::Fill()
 {
-    if (CElement* caption = FindDescendantById(CounterId::kLabel))
+    if (CElement* caption = caption_.Get())
         caption->SetDisplayText(label);
-    if (CElement* number = FindDescendantById(CounterId::kNumber)) {
+    if (CElement* number = number_.Get()) {
         // Each line counts on its own: the numbers of the lines share an id and must not share a value.
         number->SetDetached(true);
         number->SetRange(0, 0, 2147483647);
     }
-    if (CElement* image = FindDescendantById(CounterId::kImage)) {
+    if (CElement* image = image_.Get()) {
         const Size art = GetArtImage(graphic).GetSize();
         image->ClearBuffer();
         image->DrawItemArt((image->width - art.width) / 2, image->height / 2 + kImageDrop - art.height / 2, graphic,
@@ -75,7 +78,7 @@ void CInterfaceCounterRow::Fill()
 
 void CInterfaceCounterRow::SetCount(std::int64_t count)
 {
-    if (CElement* number = FindDescendantById(CounterId::kNumber))
+    if (CElement* number = number_.Get())
         number->SetValue(static_cast<int>(std::clamp<std::int64_t>(count, 0, 2147483647)));
 }
 
@@ -96,10 +99,16 @@ CInterfaceCounterGump::CInterfaceCounterGump(Serial container, int w, int h) : C
     BuildFromInterfaceDef(this, u"genericcounter", container, flags);
 }
 
+void CInterfaceCounterGump::OnChildAdded(CElement* child)
+{
+    TakeChild(rowList_, child, CounterId::kRows, "list");
+    CInterfaceGump::OnChildAdded(child);
+}
+
 std::vector<CInterfaceCounterRow*> CInterfaceCounterGump::Rows() const
 {
     std::vector<CInterfaceCounterRow*> rows;
-    if (const CBaseList* list = RowList(*this))
+    if (const CBaseList* list = RowList())
         for (CElement* item : list->Items())
             if (auto* row = dynamic_cast<CInterfaceCounterRow*>(item))
                 rows.push_back(row);
@@ -108,7 +117,7 @@ std::vector<CInterfaceCounterRow*> CInterfaceCounterGump::Rows() const
 
 void CInterfaceCounterGump::Refresh()
 {
-    CBaseList* list = RowList(*this);
+    CBaseList* list = RowList();
     const CContainer* container = FindContainer(containerSerial);
     if (!visible || list == nullptr)
         return;

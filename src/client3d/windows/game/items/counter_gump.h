@@ -2,6 +2,7 @@
 // container, with its picture, its name and how many there are.
 #pragma once
 
+#include "client3d/ui/lists.h"
 #include "client3d/windows/interface_gump.h"
 
 namespace CounterId {
@@ -16,6 +17,7 @@ class CInterfaceCounterRow : public CInterfaceGump {
 public:
     CInterfaceCounterRow(int w, GraphicId graphic, int hue, int category, MessageId name);
 
+    void OnChildAdded(CElement* child) override;
     void SetCount(std::int64_t count);
 
     GraphicId graphic = 0;
@@ -26,6 +28,11 @@ public:
 
 private:
     void Fill();
+
+    // Found as the row's layout adds them.
+    WeakHandle<CElement> caption_;
+    WeakHandle<CElement> number_;
+    WeakHandle<CElement> image_;
 };
 
 /// The label of a resource line: the name without what follows a parenthesis, colons as spaces, each word capitalized.
@@ -36,6 +43,7 @@ public:
     /// -1 keeps the definition's width or height.
     CInterfaceCounterGump(Serial container, int w, int h);
 
+    void OnChildAdded(CElement* child) override;
     /// Only while it is shown.
     void Refresh() override;
     void Show() override;
@@ -43,7 +51,12 @@ public:
 
     /// The lines in their order.
     std::vector<CInterfaceCounterRow*> Rows() const;
+    /// The list that holds the lines, found as the layout adds it.
+    CBaseList* RowList() const { return rowList_.Get(); }
 
     Serial containerSerial = 0;
     bool widthOnly = true;
+
+private:
+    WeakHandle<CBaseList> rowList_;
 };

@@ -1,6 +1,7 @@
 #include "client3d/windows/game/items/object_windows.h"
 
 #include "client3d/ui/interface_manager.h"
+#include "client3d/windows/chat/bark_gumps.h"
 #include "client3d/windows/desktop/desktop_window.h"
 #include "client3d/windows/game/combat/ability_book.h"
 #include "client3d/windows/game/commerce/shop_gumps.h"
@@ -13,6 +14,7 @@
 #include "client3d/windows/game/magic/spellbook_gumps.h"
 #include "client3d/windows/game/paperdoll/paperdoll_gump.h"
 #include "client3d/windows/login/message_boxes.h"
+#include "client3d/windows/server/generic_gump.h"
 #include "settings/window_settings.h"
 #include "world/items/container_rules.h"
 #include "world/map/reach.h"
@@ -27,15 +29,15 @@ constexpr ServerWindowId kAbilityBookWindow = 11010;
 
 const CInterfaceGump* AsGump(const CElement& element)
 {
-    return element.IsInterfaceGump() ? static_cast<const CInterfaceGump*>(&element) : nullptr;
+    return element.As<CInterfaceGump>();
 }
 
 /// These are bound to an object but end by rules of their own.
 bool OutlivesItsObject(const CElement& element)
 {
     const CInterfaceGump* gump = AsGump(element);
-    return element.IsBarkGump() || element.IsItemPropertyGump() ||
-           (gump != nullptr && (gump->IsStatusGump() || gump->IsGenericGump()));
+    return element.Is<CInterfaceBarkGump>() || element.Is<ElementKind::ItemProperties>() ||
+           (gump != nullptr && (gump->ClosableKind() == ClosableWindow::Status || gump->Is<CInterfaceGenericGump>()));
 }
 
 /// Closes the top-level windows bound to an object for which the test holds.
@@ -60,8 +62,7 @@ void CloseItemWindowsIf(Test test)
 
 bool IsContainerWindow(const CElement& element)
 {
-    const CInterfaceGump* gump = AsGump(element);
-    return gump != nullptr && gump->IsContainerGump();
+    return element.Is<CInterfaceContainerGump>();
 }
 
 /// Each new window a little lower and further right than the last, starting again near the corner at the edges.
@@ -187,9 +188,9 @@ void KretdObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
         return;
     }
     auto* window = new CInterfacePaperdollGump(paperdoll.mobile);
-    if (CElement* figure = window->FindDescendantById(PaperdollId::kFigure))
-        static_cast<CPaperdollElement*>(figure)->SetAllowPickUp(paperdoll.mayTake);
-    if (CElement* title = window->FindDescendantById(PaperdollId::kTitle))
+    if (CPaperdollElement* figure = window->FindDescendantAs<CPaperdollElement>(PaperdollId::kFigure))
+        figure->SetAllowPickUp(paperdoll.mayTake);
+    if (auto* title = window->FindDescendantAs<CElement>(PaperdollId::kTitle))
         title->SetDisplayText(UniStrFromAscii(paperdoll.title));
 }
 

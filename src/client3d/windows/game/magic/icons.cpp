@@ -31,13 +31,13 @@ void SpellIconKeyword(BuildContext& c, DefScanner& a)
 {
     const CUnicodeString xs = a.Token(), ys = a.Token();
     a.Int(); // The spell comes from the page the icon is put on.
-    c.Attach(new CSpellIcon(c.Expr(xs), c.Expr(ys), -1));
+    c.Attach(std::make_unique<CSpellIcon>(c.Expr(xs), c.Expr(ys), -1));
 }
 
 void WeaponAbilityIconKeyword(BuildContext& c, DefScanner& a)
 {
     const CUnicodeString xs = a.Token(), ys = a.Token();
-    c.Attach(new CWeaponAbilityIcon(c.Expr(xs), c.Expr(ys), a.Int() != 0));
+    c.Attach(std::make_unique<CWeaponAbilityIcon>(c.Expr(xs), c.Expr(ys), a.Int() != 0));
 }
 
 void MacroIconKeyword(BuildContext& c, DefScanner& a)
@@ -45,20 +45,19 @@ void MacroIconKeyword(BuildContext& c, DefScanner& a)
     const CUnicodeString xs = a.Token(), ys = a.Token();
     const int keyCode = a.Int(), ctrl = a.Int(), alt = a.Int(), shift = a.Int();
     const CUnicodeString name = MakeDefinitionLabel(a.Token());
-    c.Attach(new CMacroIcon(c.Expr(xs), c.Expr(ys), name, keyCode, ctrl, alt, shift));
+    c.Attach(std::make_unique<CMacroIcon>(c.Expr(xs), c.Expr(ys), name, keyCode, ctrl, alt, shift));
 }
 
 void IconSlotKeyword(BuildContext& c, DefScanner& a)
 {
     const int atX = a.Int(), atY = a.Int();
-    c.Attach(new CIconSlot(atX, atY, a.Int()));
+    c.Attach(std::make_unique<CIconSlot>(atX, atY, a.Int()));
 }
 
 template <class Icon, class Number>
 void RestoreIcon(const DesktopRecord& record, Number number)
 {
-    auto* icon = new Icon(record.at.x, record.at.y, number);
-    icon->SetContainer(nullptr);
+    auto* icon = CElement::Adopt(nullptr, std::make_unique<Icon>(record.at.x, record.at.y, number));
     icon->ClampToScreen();
 }
 
@@ -95,8 +94,8 @@ void RestoreMacroIcon(const DesktopRecord& record)
         const CUnicodeString name = MacroDisplayName(macro);
         if (name.empty())
             return;
-        auto* icon = new CMacroIcon(record.at.x, record.at.y, name, keyCode, ctrl, alt, shift);
-        icon->SetContainer(nullptr);
+        auto* icon = CElement::Adopt(
+            nullptr, std::make_unique<CMacroIcon>(record.at.x, record.at.y, name, keyCode, ctrl, alt, shift));
         icon->ClampToScreen();
         return;
     }
@@ -438,17 +437,17 @@ CIconBase* CMacroIcon::CreateDragCopy() const
 
 void ShowMacroOnIcons(CElement& window, const Macro* macro)
 {
-    std::vector<CElement*> icons;
+    std::vector<CMacroIcon*> icons;
     const std::function<void(CElement&)> walk = [&](CElement& element) {
         for (CElement* child : element.Children()) {
-            if (child->IsIcon() && static_cast<CIconBase*>(child)->IsMacroIcon())
-                icons.push_back(child);
+            if (auto* icon = child->As<CMacroIcon>())
+                icons.push_back(icon);
             walk(*child);
         }
     };
     walk(window);
-    for (CElement* icon : icons) {
-        auto& shown = static_cast<CMacroIcon&>(*icon);
+    for (CMacroIcon* icon : icons) {
+        auto& shown = *icon;
         if (macro == nullptr)
             shown.SetMacro({}, 0, 0, 0, 0);
         else
@@ -482,8 +481,8 @@ void CIconSlot::Refresh()
 CIconBase* CIconSlot::Held() const
 {
     for (CElement* child : Children())
-        if (!child->IsClosed() && child->IsIcon())
-            return static_cast<CIconBase*>(child);
+        if (auto* icon = child->As<CIconBase>(); icon != nullptr && !child->IsClosed())
+            return icon;
     return nullptr;
 }
 

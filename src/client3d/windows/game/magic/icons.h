@@ -15,15 +15,8 @@ constexpr int kAbilityIcon = 1606204;
 constexpr int kSkillName = 30008;
 } // namespace IconId
 
-class CIconBase : public CElement, public KretdDesktopWindow {
+class CIconBase : public CElement, public KretdDesktopWindow, public ElementKind::Icon {
 public:
-    bool IsIcon() const override { return true; }
-    virtual bool IsItemIcon() const { return false; }
-    virtual bool IsMacroIcon() const { return false; }
-    virtual bool IsSpellIcon() const { return false; }
-    virtual bool IsSkillIcon() const { return false; }
-    virtual bool IsWeaponAbilityIcon() const { return false; }
-
     /// Casts, arms or uses what the icon stands for.
     virtual void Use() = 0;
 
@@ -84,7 +77,6 @@ class CSpellIcon : public CBookIcon {
 public:
     CSpellIcon(int atX, int atY, int spell);
 
-    bool IsSpellIcon() const override { return true; }
     GumpArtId GetIconGumpId() const override;
     HueId GetStateHue() const override;
     void Use() override;
@@ -100,7 +92,6 @@ class CWeaponAbilityIcon : public CBookIcon {
 public:
     CWeaponAbilityIcon(int atX, int atY, bool primary);
 
-    bool IsWeaponAbilityIcon() const override { return true; }
     GumpArtId GetIconGumpId() const override;
     HueId GetStateHue() const override;
     void Use() override;
@@ -119,7 +110,6 @@ class CSkillIcon : public CIconBase {
 public:
     CSkillIcon(int atX, int atY, int skill);
 
-    bool IsSkillIcon() const override { return true; }
     void SetName(std::u16string_view newName) override;
     void Use() override;
     std::optional<DesktopRecord> SaveToDesktop() const override;
@@ -137,7 +127,6 @@ class CMacroIcon : public CIconBase {
 public:
     CMacroIcon(int atX, int atY, std::u16string_view shownName, int keyCode, int ctrl, int alt, int shift);
 
-    bool IsMacroIcon() const override { return true; }
     /// Shows the name in every child text 30008.
     void SetMacro(std::u16string_view shownName, int keyCode, int ctrl, int alt, int shift);
     void Use() override;
@@ -161,7 +150,6 @@ class CIconSlot : public CElement {
 public:
     CIconSlot(int atX, int atY, GumpArtId art);
 
-    virtual bool IsIconSlot() const { return true; }
     void Refresh() override;
     void OnLeftClick(int px, int py) override;
     void OnLeftDoubleClick(int px, int py) override;

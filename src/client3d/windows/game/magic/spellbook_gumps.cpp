@@ -177,8 +177,8 @@ void CSpellPageGump::OnChildAdded(CElement* child)
         child->SetName(Decimal(page));
         return;
     case SpellbookId::kSpellName:
-        if (child->IsButton()) {
-            static_cast<CButtonBase*>(child)->SetLabel(GetSpellDisplayName(spellId));
+        if (auto* button = child->As<CButtonBase>()) {
+            button->SetLabel(GetSpellDisplayName(spellId));
             child->id = BookId::kGoToPage;
             child->SetName(Decimal(page));
         } else {
@@ -209,7 +209,7 @@ void CSpellPageGump::OnChildAdded(CElement* child)
     default:
         break;
     }
-    if (child->IsIcon() && static_cast<CIconBase*>(child)->IsSpellIcon())
+    if (child->Is<CSpellIcon>())
         child->SetName(Decimal(spellId));
     else
         CElement::OnChildAdded(child);
@@ -220,7 +220,7 @@ void CSpellPageGump::OnLeftDoubleClick(int /*px*/, int /*py*/)
     if (page < 0)
         return;
     CElement* root = GetRoot();
-    if (auto* book = dynamic_cast<CInterfaceBookBase*>(root); book != nullptr && book->IsSpellbook())
+    if (auto* book = root != nullptr ? root->As<CInterfaceSpellbookGump>() : nullptr)
         book->GoToPage(page);
 }
 
@@ -332,7 +332,7 @@ void FillSpellList(CElement* element, Serial book)
         const int spell = spellbook->GetSpellAt(i);
         if (list->id != SpellbookId::kSectionListBase + GetSpellCircle(spell))
             continue;
-        list->AddItem(new CSpellPageGump(spell, i + indexPages, kIndexRow, 0), true);
+        list->AddItem(std::make_unique<CSpellPageGump>(spell, i + indexPages, kIndexRow, 0), true);
     }
 }
 

@@ -39,7 +39,6 @@ class CInterfaceSpellbookGump : public CInterfaceBookBase, public KretdDesktopWi
 public:
     explicit CInterfaceSpellbookGump(Serial book);
 
-    bool IsSpellbook() const override { return true; }
     CElement* CreatePage(int page) override;
     /// The spell that a page shows; -1 for an index page, a page beyond the spells, or a book that has gone.
     virtual int GetSpellAtPage(int page) const;

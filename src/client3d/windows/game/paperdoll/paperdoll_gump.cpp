@@ -385,7 +385,7 @@ void CPaperdollElement::Draw(const std::optional<Rect>& clip)
     // The figure fades in with its window.
     if (model_->opacity != 1.0F) {
         CElement* root = GetRoot();
-        GumpProperties* props = root->IsInterfaceGump() ? root->GetGumpProperties() : nullptr;
+        GumpProperties* props = root->Is<CInterfaceGump>() ? root->GetGumpProperties() : nullptr;
         if (props != nullptr && props->fadeInTime > 0 && props->fadeStart) {
             const Ticks elapsed = Since(*props->fadeStart);
             model_->opacity = elapsed >= static_cast<Ticks>(props->fadeInTime)
@@ -708,7 +708,6 @@ void PaperdollKeyword(BuildContext& context, DefScanner& arguments)
     const int elementId = arguments.Int();
     const CUnicodeString xs = arguments.Token(), ys = arguments.Token(), ws = arguments.Token(), hs = arguments.Token();
     const CUnicodeString definition = arguments.Token();
-    auto* figure = new CPaperdollElement(elementId, context.serial, context.Expr(xs), context.Expr(ys),
-                                         context.Expr(ws), context.Expr(hs), definition);
-    context.Attach(figure);
+    context.Attach(std::make_unique<CPaperdollElement>(elementId, context.serial, context.Expr(xs), context.Expr(ys),
+                                                       context.Expr(ws), context.Expr(hs), definition));
 }

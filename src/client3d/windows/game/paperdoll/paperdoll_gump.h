@@ -121,7 +121,7 @@ public:
     void ReloadLayout(std::u16string_view layout) override;
     void OnLeftClick(int px, int py) override;
     void OnClosing() override;
-    bool IsPaperdollGump() const override { return true; }
+    std::optional<ClosableWindow> ClosableKind() const override { return ClosableWindow::Paperdoll; }
     /// The player's own paperdoll only; the server opens it again.
     std::optional<DesktopRecord> SaveToDesktop() const override;
 

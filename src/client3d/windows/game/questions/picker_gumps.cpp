@@ -4,6 +4,7 @@
 
 #include "client3d/ui/buttons.h"
 #include "client3d/ui/callbacks.h"
+#include "client3d/ui/colour_elements.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
 #include "client3d/ui/text_elements.h"
@@ -38,12 +39,14 @@ constexpr int kDefaultEntryLength = 39;
 
 void SubmitServerTextEntry(CElement* box)
 {
-    static_cast<CServerTextEntryBox*>(box)->Submit();
+    if (auto* entry = box->As<CServerTextEntryBox>())
+        entry->Submit();
 }
 
 void CancelServerTextEntry(CElement* box)
 {
-    static_cast<CServerTextEntryBox*>(box)->Cancel();
+    if (auto* entry = box->As<CServerTextEntryBox>())
+        entry->Cancel();
 }
 
 int EntryLength(const TextQuestion& question)
@@ -70,9 +73,9 @@ CInterfaceStringPickerGump::CInterfaceStringPickerGump(const PickerMenu& menu)
     BuildFromInterfaceDef(this, u"stringpicker", menu.serial, 0);
     if (!self)
         return;
-    if (CElement* title = FindDescendantById(PickerId::kStringTitle))
+    if (auto* title = FindDescendantAs<CElement>(PickerId::kStringTitle))
         title->SetDisplayText(UniStrFromAscii(menu.title));
-    auto* list = dynamic_cast<CBaseList*>(FindDescendantById(PickerId::kStringOptions));
+    auto* list = FindDescendantAs<CBaseList>(PickerId::kStringOptions);
     for (std::size_t i = 0; i < menu.options.size(); ++i) {
         values.push_back(menu.options[i].graphic);
         if (list != nullptr)
@@ -82,7 +85,7 @@ CInterfaceStringPickerGump::CInterfaceStringPickerGump(const PickerMenu& menu)
         list->Layout();
 }
 
-void CInterfaceStringPickerGump::AddOption(CElement& list, int index, const PickerOption& option)
+void CInterfaceStringPickerGump::AddOption(CBaseList& list, int index, const PickerOption& option)
 {
     // The text takes the window's width less room for the button, and the row no more than the list holds.
     const int rowWidth = std::min(width - kRadioColumn + kRadioWidth, list.width - kRadioWidth);
@@ -103,7 +106,7 @@ void CInterfaceStringPickerGump::AddOption(CElement& list, int index, const Pick
                                    u"", std::nullopt);
     radio->SetContainer(row);
     line->SetContainer(row);
-    static_cast<CBaseList&>(list).AddItem(row, false);
+    list.AddItem(row, false);
 }
 
 bool CInterfaceStringPickerGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
@@ -178,20 +181,21 @@ CInterfaceObjectPickerGump::CInterfaceObjectPickerGump(const PickerMenu& menu)
     BuildFromInterfaceDef(this, u"objectpicker", menu.serial, 0);
     if (!self)
         return;
-    if (CElement* prompt = FindDescendantById(PickerId::kObjectPrompt))
+    if (auto* prompt = FindDescendantAs<CElement>(PickerId::kObjectPrompt))
         prompt->SetDisplayText(UniStrFromAscii(menu.title));
-    auto* list = dynamic_cast<CBaseList*>(FindDescendantById(PickerId::kObjectOptions));
+    hoverLabel_ = FindDescendantAs<CElement>(PickerId::kObjectHover);
+    auto* list = FindDescendantAs<CBaseList>(PickerId::kObjectOptions);
     if (list == nullptr)
         return;
     options = list;
     for (std::size_t i = 0; i < menu.options.size(); ++i)
-        list->AddItem(new CInterfaceObjectPickerOption(menu.options[i], static_cast<int>(i)), false);
+        list->AddItem(std::make_unique<CInterfaceObjectPickerOption>(menu.options[i], static_cast<int>(i)), false);
     list->Layout();
 }
 
 bool CInterfaceObjectPickerGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
-    auto* list = static_cast<CBaseList*>(options.Get());
+    CBaseList* list = options.Get();
     if (list != nullptr && sender == list && message.kind == CElementValue::kSubmitted) {
         const int index = list->GetValue();
         if (const auto* option = dynamic_cast<const CInterfaceObjectPickerOption*>(list->ItemAt(index)))
@@ -213,7 +217,7 @@ bool CInterfaceObjectPickerGump::OnRightClick(int px, int py)
 
 CInterfaceObjectPickerOption* CInterfaceObjectPickerGump::OptionUnderMouse() const
 {
-    const auto* list = static_cast<const CBaseList*>(options.Get());
+    const CBaseList* list = options.Get();
     const Point mouse = GetMousePosition();
     if (list == nullptr || HitTestInterface(mouse.x, mouse.y, nullptr, true, false) != list)
         return nullptr;
@@ -227,7 +231,7 @@ void CInterfaceObjectPickerGump::Draw(const std::optional<Rect>& clip)
     CInterfaceObjectPickerOption* hovered = OptionUnderMouse();
     if (hovered != lastHovered.Get()) {
         lastHovered = hovered;
-        if (CElement* shown = FindDescendantById(PickerId::kObjectHover))
+        if (CElement* shown = hoverLabel_.Get())
             shown->SetDisplayText(hovered != nullptr ? std::u16string_view(hovered->label) : u"");
     }
     CInterfaceGump::Draw(clip);
@@ -249,8 +253,7 @@ CInterfaceHuePicker::CInterfaceHuePicker(const HueQuestion& question)
 
 void CInterfaceHuePicker::OnChildAdded(CElement* child)
 {
-    if (child->id == PickerId::kHuePicker && child->IsColorPicker())
-        colourPicker = child;
+    TakeChild(colourPicker, child, PickerId::kHuePicker, "colour picker");
     CInterfaceGump::OnChildAdded(child);
 }
 

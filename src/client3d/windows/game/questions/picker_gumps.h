@@ -2,6 +2,8 @@
 // answer. Each sends one answer, a choice or a cancel, and closes.
 #pragma once
 
+#include "client3d/ui/colour_elements.h"
+#include "client3d/ui/lists.h"
 #include "client3d/windows/interface_gump.h"
 #include "client3d/windows/login/message_boxes.h"
 #include "seam/question_ui.h"
@@ -36,7 +38,7 @@ public:
     WeakHandle<CElement> chosen;
 
 private:
-    void AddOption(CElement& list, int index, const PickerOption& option);
+    void AddOption(CBaseList& list, int index, const PickerOption& option);
     void SendChoice(std::uint16_t index, GraphicId value);
 };
 
@@ -44,7 +46,6 @@ private:
 class CInterfaceObjectPickerOption : public CInterfaceGump {
 public:
     CInterfaceObjectPickerOption(const PickerOption& option, int index);
-    bool IsObjectPickerOption() const override { return true; }
     void Draw(const std::optional<Rect>& clip) override;
 
     GraphicId graphic = 0;
@@ -66,10 +67,12 @@ public:
 
     Serial serial = 0;
     std::uint16_t menuId = 0;
-    WeakHandle<CElement> options;
+    WeakHandle<CBaseList> options;
     WeakHandle<CElement> lastHovered;
 
 private:
+    WeakHandle<CElement> hoverLabel_;
+
     void SendChoice(std::uint16_t index, GraphicId graphic, HueId hue);
     CInterfaceObjectPickerOption* OptionUnderMouse() const;
 };
@@ -84,7 +87,7 @@ public:
     Serial serial = 0;
     std::uint16_t pickerId = 0;
     HueId initialHue = 0;
-    WeakHandle<CElement> colourPicker;
+    WeakHandle<CColorPicker> colourPicker;
 
 private:
     void Answer(HueId hue);

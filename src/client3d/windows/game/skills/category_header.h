@@ -14,7 +14,6 @@ public:
     CCategoryHeader(std::u16string_view headerTitle, int data, std::u16string_view definition);
 
     void OnChildAdded(CElement* child) override;
-    bool IsCategoryHeader() const override { return true; }
     CategoryHeader* AsCategoryHeader() override { return this; }
     bool IsExpanded() const override { return expanded_; }
     /// Sets the toggles to 1 while collapsed, 0 while expanded.

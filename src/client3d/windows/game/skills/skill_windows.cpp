@@ -108,7 +108,7 @@ void ShowTotals()
 {
     const SkillDisplay& display = SkillDisplay::Get();
     for (CInterfaceSkillGump* gump : SkillGumps()) {
-        CElement* total = gump->FindDescendantById(SkillId::kTotal);
+        CElement* total = gump->total.Get();
         if (total == nullptr)
             continue;
         const SkillList& skills = ListOf(gump);
@@ -184,6 +184,12 @@ CInterfaceSkillGump::CInterfaceSkillGump(std::optional<SkillList> shown) : other
     SetContainer(nullptr);
     ShowTotals();
     RestoreGumpDesktopState3D(*this);
+}
+
+void CInterfaceSkillGump::OnChildAdded(CElement* child)
+{
+    TakeChild(total, child, SkillId::kTotal);
+    CInterfaceGump::OnChildAdded(child);
 }
 
 CInterfaceSkillLine::CInterfaceSkillLine(int skillId) : skill(skillId)
@@ -284,8 +290,7 @@ void CInterfaceSkillLine::OnLeftDrag(int /*grabX*/, int /*grabY*/, int dx, int d
         // Out of the window the line becomes an icon of the skill, and goes back to its place.
         startedAt_ = {};
         dragging_ = false;
-        auto* icon = new CSkillIcon(-1, -1, skill);
-        icon->SetContainer(nullptr);
+        auto* icon = CElement::Adopt(nullptr, std::make_unique<CSkillIcon>(-1, -1, skill));
         BeginElementDrag(icon);
         if (auto* list = dynamic_cast<CBaseList*>(Parent()))
             list->Layout();
@@ -382,9 +387,8 @@ CSkillCategoryHeader::CSkillCategoryHeader(int groupIndex)
 
 void CSkillCategoryHeader::OnChildAdded(CElement* child)
 {
-    if (child->id == kTitleId && child->IsEditableText()) {
+    if (auto* title = child->As<CTextArea>(); title != nullptr && child->id == kTitleId) {
         // The first group's name is fixed.
-        auto* title = static_cast<CTextArea*>(child);
         const std::uint32_t flags = title->textFlags & ~TextFlag::kEditable;
         title->SetTextFlags(flags | (group != 0 ? TextFlag::kEditable | TextFlag::kPlainText | TextFlag::kSingleLine
                                                 : TextFlag::kSingleLine));
@@ -399,7 +403,7 @@ void CSkillCategoryHeader::OnChildAdded(CElement* child)
 
 bool CSkillCategoryHeader::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
-    if (sender != nullptr && sender->id == kTitleId && sender->IsEditableText()) {
+    if (sender != nullptr && sender->id == kTitleId && sender->Is<CTextArea>()) {
         if (message.kind != CElementValue::kSubmitted)
             return true;
         CUnicodeString typed = sender->GetText();
@@ -418,7 +422,7 @@ bool CSkillCategoryHeader::Notify(CElement* sender, const CElementValue& message
         return true;
     }
     if (sender != nullptr && sender->id == kQuestionId) {
-        if (sender->IsInterfaceGump() && static_cast<CInterfaceGump*>(sender)->IsMessageBox())
+        if (sender->Is<CInterfaceMessageBox>())
             CloseElement(sender);
         DeleteGroup();
         return true;

@@ -33,12 +33,15 @@ class CInterfaceSkillGump : public CInterfaceGump, public KretdDesktopWindow {
 public:
     /// The player's skills, or those given.
     explicit CInterfaceSkillGump(std::optional<SkillList> shown = std::nullopt);
-    bool IsSkillGump() const override { return true; }
+    void OnChildAdded(CElement* child) override;
+    std::optional<ClosableWindow> ClosableKind() const override { return ClosableWindow::Skills; }
     /// The player's own skills only.
     std::optional<DesktopRecord> SaveToDesktop() const override;
 
     /// Somebody else's skills; none for the player's own.
     std::optional<SkillList> others;
+    /// The text that shows the sum of the skills, found as the layout adds it.
+    WeakHandle<CElement> total;
 };
 
 class CInterfaceSkillLine : public CInterfaceGump {
@@ -56,7 +59,6 @@ public:
     bool AcceptsEvent(ElementEvent event) const override;
     /// The whole row takes the mouse, also where it draws nothing.
     bool HitTest(int px, int py, bool force) override;
-    bool IsSkillLine() const override { return true; }
 
     /// The entry as the window shows it: the player's, or the other list's.
     SkillEntry Entry() const;

@@ -24,11 +24,11 @@ constexpr int kOwnBackpackId = 140729;
 constexpr int kLookBuildFlags = BuildFlag::kKeepX | BuildFlag::kKeepY | BuildFlag::kNoAttach;
 
 /// The element takes its look from the named definition, with the serial, before it joins the window.
-void BuildAndAttach(BuildContext& c, CElement* element, const CUnicodeString& look, Serial serial)
+void BuildAndAttach(BuildContext& c, std::unique_ptr<CElement> element, const CUnicodeString& look, Serial serial)
 {
     if (!look.empty())
-        BuildFromInterfaceDef(element, look, serial, kLookBuildFlags);
-    c.Attach(element);
+        BuildFromInterfaceDef(element.get(), look, serial, kLookBuildFlags);
+    c.Attach(std::move(element));
 }
 
 void EquipmentAccessor(BuildContext& c, DefScanner& a)
@@ -37,7 +37,7 @@ void EquipmentAccessor(BuildContext& c, DefScanner& a)
     const CUnicodeString xs = a.Token(), ys = a.Token();
     const int layer = a.Int();
     const CUnicodeString look = a.Token();
-    BuildAndAttach(c, new CEquipmentAccessor(c.Expr(xs), c.Expr(ys), layer, c.serial), look, c.serial);
+    BuildAndAttach(c, std::make_unique<CEquipmentAccessor>(c.Expr(xs), c.Expr(ys), layer, c.serial), look, c.serial);
 }
 
 /// The window's own serial, but for the backpack's id: the backpack of the window's mobile, when it is a container.
@@ -56,7 +56,8 @@ void MinimizedContainer(BuildContext& c, DefScanner& a)
     const CUnicodeString xs = a.Token(), ys = a.Token();
     const CUnicodeString look = a.Token();
     const Serial serial = MinimizedContainerSerial(elementId, c.serial);
-    BuildAndAttach(c, new CMinimizedContainerElement(elementId, c.Expr(xs), c.Expr(ys), serial), look, serial);
+    BuildAndAttach(c, std::make_unique<CMinimizedContainerElement>(elementId, c.Expr(xs), c.Expr(ys), serial), look,
+                   serial);
 }
 
 /// The first row that shows anything and the number of rows down to the last one; the art's height when it is empty.
@@ -203,8 +204,7 @@ void CMinimizedContainerElement::OnLeftDoubleClick(int px, int py)
 {
     if (RefuseGhost())
         return;
-    if (CElement* parent = Parent();
-        parent != nullptr && parent->IsInterfaceGump() && static_cast<CInterfaceGump*>(parent)->IsMinimizedGump()) {
+    if (CElement* parent = Parent(); parent != nullptr && parent->Is<CMinimizedGump>()) {
         parent->OnLeftDoubleClick(px + x, py + y);
         return;
     }

@@ -228,6 +228,7 @@ CMobile* CInterfaceStatusGump::GetMobile() const
 
 void CInterfaceStatusGump::OnChildAdded(CElement* child)
 {
+    TakeChild(nameField, child, ValueId::kName);
     if (child->id >= StatusId::kFirstStatLock && child->id < StatusId::kFirstStatLock + kLockStates) {
         child->SetAll(0, kLockStates, kLockStates);
         child->Hide();
@@ -237,7 +238,7 @@ void CInterfaceStatusGump::OnChildAdded(CElement* child)
 
 bool CInterfaceStatusGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
-    if (IsPress(sender, message) && sender->id == StatusId::kNameEntry && sender->IsText()) {
+    if (IsPress(sender, message) && sender->id == StatusId::kNameEntry && sender->Is<CTextElement>()) {
         const std::string typed = UniStrToAscii(sender->GetText());
         if (ValidateCharacterName(typed)) {
             new CInterfaceOkBox(u"Unacceptable Name", CloseRootGump, u"MessageBoxOk");

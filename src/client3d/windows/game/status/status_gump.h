@@ -34,7 +34,6 @@ public:
     void OnLeftDoubleClick(int px, int py) override;
     void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
     bool AcceptsEvent(ElementEvent event) const override;
-    bool IsObjectInterface() const override { return true; }
     /// Ends the item properties this element's hover began: an element that goes with the mouse still on it is
     /// left by nobody.
     void OnClosing() override;
@@ -66,7 +65,7 @@ public:
     void OnLeftDrag(int grabX, int grabY, int dx, int dy) override;
     void Minimize() override;
     void Restore() override;
-    bool IsStatusGump() const override { return true; }
+    std::optional<ClosableWindow> ClosableKind() const override { return ClosableWindow::Status; }
     /// The player's own bar only; its byte says whether it is the big look.
     std::optional<DesktopRecord> SaveToDesktop() const override;
 
@@ -81,6 +80,8 @@ public:
     /// Set by the heal and cure buttons: the next target cursor takes this bar's mobile.
     bool autoTargetPending = false;
     HueId shownHue = 0;
+    /// The mobile's name, which a pet's owner may be let to change; found as the layout adds it.
+    WeakHandle<CElement> nameField;
 
 private:
     void Rebuild(int newId, std::u16string_view layout);

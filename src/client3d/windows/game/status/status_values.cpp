@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/ui/text_elements.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -63,7 +64,7 @@ std::optional<Shown> ValueOf(int id, const StatusRecord& status)
 
 void Show(CElement& element, const Shown& shown)
 {
-    if (element.IsText()) {
+    if (element.Is<CTextElement>()) {
         std::string text = shown.text.value_or(shown.maximum ? Format("%d/%d", shown.value, *shown.maximum)
                                                              : Format("%d", shown.value));
         element.SetDisplayText(Utf8ToUniStr(text));
@@ -166,6 +167,6 @@ void ShowTithingPoints(CElement* element)
     const CPlayerMobile& player = GetPlayer();
     ElementRefList::Add(element, player.GetSerial());
     element->SetRange(0, player.tithingPoints, player.tithingPoints);
-    if (element->IsText())
+    if (element->Is<CTextElement>())
         element->SetDisplayText(Utf8ToUniStr(Format("%d", player.tithingPoints)));
 }

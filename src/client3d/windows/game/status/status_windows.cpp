@@ -34,7 +34,7 @@ std::vector<CInterfaceStatusGump*> StatusGumpsOf(Serial object)
 /// A pet's name can be changed on its bar when the server says so.
 void OfferRename(CInterfaceStatusGump& bar, bool allowed)
 {
-    auto* entry = dynamic_cast<CTextArea*>(bar.FindDescendantById(ValueId::kName));
+    auto* entry = bar.nameField ? bar.nameField->As<CTextArea>() : nullptr;
     if (entry == nullptr)
         return;
     const std::uint32_t flags =
@@ -56,7 +56,8 @@ public:
 private:
     static void Agree(CElement* box)
     {
-        std::function<void()> agreed = std::move(static_cast<CConfirmBox*>(box)->action);
+        auto* confirm = box->As<CConfirmBox>();
+        std::function<void()> agreed = confirm != nullptr ? std::move(confirm->action) : nullptr;
         CloseElement(box);
         if (agreed)
             agreed();

@@ -253,7 +253,7 @@ void CInterfaceAppearanceGump::SetPickersFromLooks()
     SetPicker(beardHuePicker, beardHue);
     SetPicker(shirtPicker, shirtHue);
     SetPicker(pantsPicker, pantsHue);
-    if (IsRaceChangeForm())
+    if (Is<CInterfaceRaceChangeGump>())
         SetPicker(elfSkinPicker, skinHue);
     else if (CElement* picker = elfSkinPicker.Get())
         picker->SetValue(kElfSkinStart);
@@ -321,15 +321,15 @@ static bool IsBindable(const CElement* child)
     case kPantsPicker:
     case kElfSkinPicker:
     case kElfHairHuePicker:
-        return child->IsColorPicker();
+        return child->Is<CColorPicker>();
     case kHumanHairList:
     case kElfHairList:
     case kBeardList:
     case kUnusedList:
-        return child->IsList();
+        return child->Is<CBaseList>();
     case kGender:
     case kRace:
-        return child->IsButton();
+        return child->Is<CButtonBase>();
     default:
         return true;
     }
@@ -346,7 +346,7 @@ void CInterfaceAppearanceGump::OnChildAdded(CElement* child)
 
 bool CInterfaceAppearanceGump::BindPickerChild(CElement* child)
 {
-    const bool raceChange = IsRaceChangeForm();
+    const bool raceChange = Is<CInterfaceRaceChangeGump>();
     switch (child->id) {
     case kSkinPicker:
         BindPicker(child, skinPicker, 0);
@@ -400,7 +400,7 @@ bool CInterfaceAppearanceGump::BindListChild(CElement* child)
 
 bool CInterfaceAppearanceGump::BindToggleChild(CElement* child)
 {
-    const bool raceChange = IsRaceChangeForm();
+    const bool raceChange = Is<CInterfaceRaceChangeGump>();
     if (child->id == kGender) {
         genderToggle = child;
         child->SetValue(female ? 1 : 0);
@@ -425,7 +425,7 @@ bool CInterfaceAppearanceGump::BindToggleChild(CElement* child)
 /// Binds the name, the form's buttons and the preview; false leaves the child to the base window.
 bool CInterfaceAppearanceGump::BindFormChild(CElement* child)
 {
-    const bool raceChange = IsRaceChangeForm();
+    const bool raceChange = Is<CInterfaceRaceChangeGump>();
     switch (child->id) {
     case kName:
         if (auto* entry = dynamic_cast<CTextArea*>(child); entry != nullptr && !raceChange) {
@@ -437,8 +437,8 @@ bool CInterfaceAppearanceGump::BindFormChild(CElement* child)
         }
         return false;
     case kBack:
-        if (child->IsButton() && !raceChange)
-            static_cast<CButtonBase*>(child)->callback = OpenCharSelectionAgain;
+        if (auto* button = child->As<CButtonBase>(); button != nullptr && !raceChange)
+            button->callback = OpenCharSelectionAgain;
         return false;
     case kAccept:
         child->SetDisabledState(0);
@@ -524,7 +524,7 @@ void CInterfaceAppearanceGump::Refresh()
             accept->SetDisabledState(0);
             accept->toolTipNumber = 0;
         }
-        if (IsRaceChangeForm())
+        if (Is<CInterfaceRaceChangeGump>())
             RenewRaceTip();
     }
     if (genderToggle.Get() != nullptr && IsOn(genderToggle, female) != female)
@@ -541,7 +541,7 @@ void CInterfaceAppearanceGump::Refresh()
 void CInterfaceAppearanceGump::UpdateGenderStyles()
 {
     female = IsOn(genderToggle, female);
-    if (!IsRaceChangeForm())
+    if (!Is<CInterfaceRaceChangeGump>())
         CreationValues::Get().character.female = female;
     // The entries of one gender only: "hairbuns" of the humans, then four of the elves.
     static constexpr struct {

@@ -100,7 +100,6 @@ public:
 protected:
     /// The race change's form: the gender and race are the server's, and no random looks are drawn.
     CInterfaceAppearanceGump(bool raceChangeFemale, bool raceChangeElf);
-    virtual bool IsRaceChangeForm() const { return false; }
     /// The looks into the creation record; the race change keeps them for its answer.
     virtual void StoreLooks();
     void SetPickersFromLooks();
@@ -145,12 +144,10 @@ private:
 class CInterfaceRaceChangeGump : public CInterfaceAppearanceGump {
 public:
     CInterfaceRaceChangeGump(bool serverFemale, bool serverElf);
-    bool IsRaceChange() const override { return true; }
     bool OnRightClick(int px, int py) override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
 
 protected:
-    bool IsRaceChangeForm() const override { return true; }
     void StoreLooks() override {}
 };
 

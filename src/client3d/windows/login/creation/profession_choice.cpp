@@ -10,6 +10,7 @@
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/lists.h"
+#include "client3d/ui/slider.h"
 #include "client3d/ui/text_elements.h"
 #include "client3d/windows/login/creation/char_appearance.h"
 #include "client3d/windows/login/message_boxes.h"
@@ -185,13 +186,13 @@ void CInterfaceAdvancedProfessionGump::StoreValues() const
 void CInterfaceAdvancedProfessionGump::OnChildAdded(CElement* child)
 {
     const int which = child->id;
-    if (child->IsSlider() && which >= kFirstStatSlider && which < kFirstStatSlider + 3) {
+    if (child->Is<CBaseSlider>() && which >= kFirstStatSlider && which < kFirstStatSlider + 3) {
         child->SetMin(kStatMin);
         child->SetMax(kStatMax);
         statSliders[static_cast<std::size_t>(which - kFirstStatSlider)] = child;
         return;
     }
-    if (child->IsSlider() && which >= kFirstSkillSlider && which < kFirstSkillSlider + 3) {
+    if (child->Is<CBaseSlider>() && which >= kFirstSkillSlider && which < kFirstSkillSlider + 3) {
         child->SetMin(kSkillMin);
         child->SetMax(kSkillMax);
         skillSliders[static_cast<std::size_t>(which - kFirstSkillSlider)] = child;
@@ -210,7 +211,7 @@ void CInterfaceAdvancedProfessionGump::OnChildAdded(CElement* child)
             row->SetNameA(std::to_string(skill));
             const CUnicodeString skillName = UniStrFromAscii(names[static_cast<std::size_t>(skill)].name);
             ForEachDescendant(row, kSkillName, [&](CElement* label) {
-                if (auto* area = dynamic_cast<CTextArea*>(label); area != nullptr && label->IsEditableText())
+                if (auto* area = dynamic_cast<CTextArea*>(label); area != nullptr && label->Is<CTextArea>())
                     area->SetTextFlags(area->textFlags | TextFlag::kSingleLine);
                 label->SetValueFromText(skillName);
             });
@@ -236,9 +237,9 @@ bool CInterfaceAdvancedProfessionGump::Notify(CElement* sender, const CElementVa
     if (sender == nullptr)
         return CInterfaceGump::Notify(sender, message, from);
     const int which = sender->id;
-    if (which >= kFirstSkillList && which < kFirstSkillList + 3 && !sender->IsList())
+    if (which >= kFirstSkillList && which < kFirstSkillList + 3 && !sender->Is<CBaseList>())
         return CInterfaceGump::Notify(sender, message, from);
-    if ((which >= kFirstStatSlider && which < kFirstSkillSlider + 3) && !sender->IsSlider())
+    if ((which >= kFirstStatSlider && which < kFirstSkillSlider + 3) && !sender->Is<CBaseSlider>())
         return CInterfaceGump::Notify(sender, message, from);
     if (which >= kFirstSkillList && which < kFirstSkillList + 3) {
         auto* list = dynamic_cast<CBaseList*>(sender);
@@ -314,14 +315,15 @@ CInterfaceProfessionGump::CInterfaceProfessionGump()
 
 void CInterfaceProfessionGump::OnChildAdded(CElement* child)
 {
-    if (child->IsButton())
+    if (child->Is<CButtonBase>())
         return;
-    if (child->id == kOptions && child->IsList()) {
+    if (child->id == kOptions && child->Is<CBaseList>()) {
         optionList = child;
         return;
     }
     // Only the window's own text: the labels of its buttons have the same id.
-    if (child->id == kDescription && child->IsText() && child->Parent() == this && descriptionArea.Get() == nullptr) {
+    if (child->id == kDescription && child->Is<CTextElement>() && child->Parent() == this &&
+        descriptionArea.Get() == nullptr) {
         descriptionArea = child;
         UpdateDescription();
         return;
@@ -414,8 +416,8 @@ void CInterfaceProfessionGump::ShowProfessionOptions(const ProfessionEntry* entr
         if (CElement* row = CreateInterfaceGump(u"advancedoption", 0, 0)) {
             ForEachDescendant(row, kOptionButton, [](CElement* button) {
                 button->SetNameA(kAdvancedName);
-                if (button->IsButton())
-                    static_cast<CButtonBase*>(button)->callback = PostValueToParent;
+                if (auto* pressable = button->As<CButtonBase>())
+                    pressable->callback = PostValueToParent;
             });
             list->AddItem(row, false);
         }
@@ -439,8 +441,7 @@ CInterfaceAdvancedProfessionGump* CInterfaceProfessionGump::ShowAdvancedProfessi
 {
     CInterfaceAdvancedProfessionGump* shown = panel.Get();
     if (shown == nullptr) {
-        shown = new CInterfaceAdvancedProfessionGump();
-        shown->SetContainer(this);
+        shown = Adopt(std::make_unique<CInterfaceAdvancedProfessionGump>());
         panel = shown;
     }
     shown->Refresh();
@@ -483,7 +484,7 @@ bool CInterfaceProfessionGump::RouteMessage(CElement* sender, std::string_view m
 {
     if (sender == nullptr)
         return CInterfaceGump::RouteMessage(sender, message, from);
-    const bool isButton = sender->IsButton();
+    const bool isButton = sender->Is<CButtonBase>();
     if (isButton && message != "used") {
         if (message.starts_with(kAdvancedName)) {
             ChooseAdvanced();
@@ -581,7 +582,7 @@ void CInterfaceProfessionGump::DescribeHovered()
 {
     const Point mouse = GetMousePosition();
     const CElement* under = HitTestInterface(mouse.x, mouse.y, nullptr, true, false);
-    if (under == nullptr || under->id != kOptionButton || !under->IsButton() || !IsAncestorOf(under)) {
+    if (under == nullptr || under->id != kOptionButton || !under->Is<CButtonBase>() || !IsAncestorOf(under)) {
         descriptionText.clear();
         return;
     }
@@ -640,13 +641,13 @@ void CInterfaceCityChoiceGump::OnChildAdded(CElement* child)
 {
     if (child->id == kCitySelector && selector.Get() == nullptr) {
         selector = child;
-        if (child->IsButton())
-            static_cast<CButtonBase*>(child)->callback = PostValueToParent;
+        if (auto* button = child->As<CButtonBase>())
+            button->callback = PostValueToParent;
         child->SetAll(0, city, kCityRangeMax);
         return;
     }
-    if (child->id == kCitySelector && child->IsButton())
-        static_cast<CButtonBase*>(child)->callback = PostValueToParent;
+    if (auto* button = child->As<CButtonBase>(); button != nullptr && child->id == kCitySelector)
+        button->callback = PostValueToParent;
     CInterfaceGump::OnChildAdded(child);
 }
 
@@ -687,11 +688,11 @@ bool CInterfaceCityChoiceGump::RouteMessage(CElement* sender, std::string_view m
         chosenBefore_ = true;
         return true;
     }
-    if (sender != nullptr && sender->IsButton() && sender->id == kBack) {
+    if (sender != nullptr && sender->Is<CButtonBase>() && sender->id == kBack) {
         new CInterfaceProfessionGump();
         return true;
     }
-    if (sender != nullptr && sender->IsButton() && sender->id == kAccept) {
+    if (sender != nullptr && sender->Is<CButtonBase>() && sender->id == kAccept) {
         SendCreateCharacter();
         return true;
     }

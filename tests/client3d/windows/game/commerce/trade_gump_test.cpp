@@ -114,7 +114,7 @@ TEST_F(TradeGumps, TheOwnProfileIsEditableAndGoesBackOnClosingAnotherIsShownAsWr
         {.mobile = GetPlayer().GetSerial(), .title = "Ada", .fixedText = u"Member", .text = u"one\rtwo"});
     auto* text = dynamic_cast<CTextArea*>(own->profileElement.Get());
     ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(text->IsEditableText() && (text->textFlags & TextFlag::kEditable) != 0);
+    EXPECT_TRUE(text->Is<CTextArea>() && (text->textFlags & TextFlag::kEditable) != 0);
     EXPECT_EQ(UniStrToUtf8(text->PlainText()), "one\ntwo");
     CloseElement(own);
     EXPECT_EQ(TakeSentPackets(), Packets{BuildProfilePacket(GetPlayer().GetSerial(), u"one\ntwo").Data()});

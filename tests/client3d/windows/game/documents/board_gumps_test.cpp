@@ -56,9 +56,10 @@ TEST_F(Boards, RepliesJoinTheEndOfTheirThreadAndTheirTextsAreShownAsTyped)
     EXPECT_EQ(Listed(), (std::vector<Serial>{kThreadA, kReplyToA, kReplyToReply, kThreadB}));
     EXPECT_EQ(board->MessageCount(), 4);
 
-    const auto* line = static_cast<const CInterfaceBBLineGump*>(board->List()->ItemAt(3));
-    EXPECT_TRUE(line->IsCategoryHeader());
-    EXPECT_FALSE(static_cast<const CInterfaceBBLineGump*>(board->List()->ItemAt(1))->IsCategoryHeader());
+    auto* line = board->List()->ItemAt(3)->As<CInterfaceBBLineGump>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->AsCategoryHeader(), nullptr);
+    EXPECT_EQ(board->List()->ItemAt(1)->AsCategoryHeader(), nullptr);
     const auto* text = static_cast<const CTextArea*>(line->FindChildById(ElementId::kLabelText));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->PlainText(), u"Wren - <a href=\"x\">Boats</a> [dawn]");

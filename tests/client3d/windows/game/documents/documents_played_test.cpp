@@ -97,8 +97,7 @@ TEST_F(PlayedDocuments, TheChatAsksForAnAliasJoinsAConferenceBehindItsPasswordTa
     Say(u".chat");
     ASSERT_TRUE(WaitUntil([] {
         const CElement* front = Interface().topFront;
-        return front != nullptr && front->IsInterfaceGump() &&
-               static_cast<const CInterfaceGump*>(front)->IsMessageBox();
+        return front != nullptr && front->Is<CInterfaceMessageBox>();
     })) << "the server asks for an alias first";
     Type(u"Wren");
     PressOk();

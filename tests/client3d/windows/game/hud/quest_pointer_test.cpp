@@ -11,19 +11,20 @@ struct Pointer : InterfaceFixture, testing::Test {
 TEST_F(Pointer, EveryKindButNoneShowsTheArrowWhichBlinksThreeFramesInFourteen)
 {
     ShowPointer({1070, 1060}, 0);
-    EXPECT_EQ(state.topFront->IsPointer(), false);
+    EXPECT_EQ(state.topFront->Is<CPointer>(), false);
     for (const int kind : {1, 2, 7, 255}) {
         ShowPointer({1070, 1060}, kind);
-        ASSERT_TRUE(state.topFront->IsPointer()) << kind;
+        ASSERT_TRUE(state.topFront->Is<CPointer>()) << kind;
         EXPECT_GT(state.topFront->width, 0) << kind;
     }
     Frame();
     int pointers = 0;
     for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
-        pointers += e->IsPointer() ? 1 : 0;
+        pointers += e->Is<CPointer>() ? 1 : 0;
     EXPECT_EQ(pointers, 1);
 
-    auto* pointer = static_cast<CPointer*>(state.topFront);
+    auto* pointer = state.topFront->As<CPointer>();
+    ASSERT_NE(pointer, nullptr);
     int lit = 0;
     for (int frame = 0; frame < 14; ++frame) {
         Frame();
@@ -32,7 +33,7 @@ TEST_F(Pointer, EveryKindButNoneShowsTheArrowWhichBlinksThreeFramesInFourteen)
     EXPECT_EQ(lit, 3);
     ShowPointer({0, 0}, 0);
     Frame();
-    EXPECT_FALSE(state.topFront->IsPointer());
+    EXPECT_FALSE(state.topFront->Is<CPointer>());
 }
 
 namespace {
@@ -57,7 +58,8 @@ TEST_F(Pointer, AnArrowForAFarTargetStaysInsideTheGameView)
     view->SetContainer(nullptr);
     state.gameViewElement = view;
     ShowPointer({1070, 1060}, 1);
-    auto* pointer = static_cast<CPointer*>(state.topFront);
+    auto* pointer = state.topFront->As<CPointer>();
+    ASSERT_NE(pointer, nullptr);
     Frame();
     EXPECT_EQ(pointer->x, 50 + 400 - pointer->width);
     EXPECT_EQ(pointer->y, 40);

@@ -83,7 +83,7 @@ struct MagicWindows : InterfaceFixture, testing::Test {
     {
         std::vector<CIconBase*> icons;
         for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling())
-            if (!top->IsClosed() && top->IsIcon())
+            if (!top->IsClosed() && top->Is<CIconBase>())
                 icons.push_back(static_cast<CIconBase*>(top));
         return icons;
     }
@@ -278,7 +278,7 @@ TEST_F(MagicWindows, ASpellIconDraggedOutOfAPageStaysThereAndTheCopyCastsAndGoes
     Drag(from, {600, 40});
     ASSERT_EQ(FloatingIcons().size(), 1U);
     CIconBase* icon = FloatingIcons().front();
-    EXPECT_TRUE(icon->IsSpellIcon());
+    EXPECT_TRUE(icon->Is<CSpellIcon>());
     EXPECT_EQ(icon->name, u"4");
     EXPECT_EQ(book->leftPage.Get()->FindDescendantById(IconId::kSpellIcon), inBook);
     EXPECT_LT(std::abs(icon->x + 22 - 600), 4);
@@ -348,7 +348,7 @@ TEST_F(MagicWindows, ASkillLineDraggedFarOutOfTheListBecomesAnIconThatUsesTheSki
     Drag(start, far);
     ASSERT_EQ(FloatingIcons().size(), 1U);
     auto* icon = static_cast<CSkillIcon*>(FloatingIcons().front());
-    EXPECT_TRUE(icon->IsSkillIcon());
+    EXPECT_TRUE(icon->Is<CSkillIcon>());
     EXPECT_EQ(icon->Skill(), usable->skill);
     EXPECT_EQ(Text(icon->FindDescendantById(IconId::kSkillName)), UniStrToUtf8(GetSkillDisplayName(usable->skill)));
     Frame();

@@ -76,7 +76,7 @@ struct CharCreation : OwnFolder, InterfaceFixture, testing::Test {
     CUnicodeString NewestBoxText()
     {
         for (CElement* e = state.topFront; e != nullptr; e = e->NextSibling())
-            if (e->IsInterfaceGump() && static_cast<CInterfaceGump*>(e)->IsMessageBox())
+            if (e->Is<CInterfaceMessageBox>())
                 return FindText(e);
         return {};
     }
@@ -84,7 +84,7 @@ struct CharCreation : OwnFolder, InterfaceFixture, testing::Test {
     static CUnicodeString FindText(CElement* root)
     {
         for (CElement* child : root->Children()) {
-            if (child->IsText() && !child->GetText().empty())
+            if (child->Is<CTextElement>() && !child->GetText().empty())
                 return child->GetText();
             if (CUnicodeString inner = FindText(child); !inner.empty())
                 return inner;
