@@ -282,7 +282,7 @@ bool Kretd::OpenWebPage(std::string_view address)
     display_.LeaveFullScreen();
     if (OpenUrlInBrowser(address) == OpenUrlResult::Opened)
         return true;
-    (new CInterfaceOkBox(GetClilocString(kNoBrowser), CloseRootGump, u"MessageBoxOk"))->MakeModal();
+    OpenOkBox(GetClilocString(kNoBrowser), CloseRootGump, u"MessageBoxOk")->MakeModal();
     return false;
 }
 

@@ -452,9 +452,9 @@ void CDragger::OnLeftDrag(int grabX, int grabY, int /*dx*/, int /*dy*/)
         moving->MoveBy(mouse.x - (grabX + screen.x), mouse.y - (grabY + screen.y));
         return;
     }
-    auto* copy = new CDragger(mouse.x - width / 2, mouse.y - height / 2, art, dragArt, callback, this);
+    auto* copy = Adopt(
+        nullptr, std::make_unique<CDragger>(mouse.x - width / 2, mouse.y - height / 2, art, dragArt, callback, this));
     floating = copy;
-    copy->SetContainer(nullptr);
     BeginElementDrag(copy);
 }
 

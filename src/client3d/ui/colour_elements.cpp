@@ -122,14 +122,13 @@ CColorPicker::CColorPicker(int elementId, int atX, int atY, int w, int h, int gr
     y = atY;
     width = w;
     height = h;
-    auto* frame = new CElement();
+    auto frame = std::make_unique<CElement>();
     frame->x = frame->y = -1;
     frame->width = w + 2;
     frame->height = h + 2;
     frame->inputLocked = true;
     frame->CreateBuffer();
-    frame->SetContainer(this);
-    frame_ = frame;
+    frame_ = Adopt(std::move(frame));
     CreateBuffer();
 }
 

@@ -40,13 +40,13 @@ CBaseList::CBaseList(int elementId, int atX, int atY, int w, int h, std::uint32_
     value = 0;
     view_ = {0, 0, w - 1, h - 1};
     CreateBuffer();
-    overlay = new CElement();
-    overlay->description = "element : decoration blank";
-    overlay->width = w;
-    overlay->height = h;
-    overlay->inputLocked = true;
-    overlay->CreateBuffer();
-    overlay->SetContainer(this);
+    auto blank = std::make_unique<CElement>();
+    blank->description = "element : decoration blank";
+    blank->width = w;
+    blank->height = h;
+    blank->inputLocked = true;
+    blank->CreateBuffer();
+    overlay = Adopt(std::move(blank));
     RegisterReference(0);
 }
 
@@ -302,16 +302,22 @@ bool CBaseList::InsertItem(CElement* item, int index, bool relayout)
 {
     if (item == nullptr)
         return false;
-    const std::vector<CElement*> items = Items();
-    if (index < 0 || index >= static_cast<int>(items.size()))
-        return AddItem(item, relayout);
-    AddItem(item, false);
-    // Move the later items behind the new one.
-    for (std::size_t at = static_cast<std::size_t>(index); at < items.size(); ++at)
-        items[at]->SendToBack();
+    const std::vector<CElement*> before = Items();
+    item->Detach();
+    item->SetContainer(this);
+    PutAt(*item, before, index, relayout);
+    return true;
+}
+
+void CBaseList::PutAt(CElement& item, const std::vector<CElement*>& before, int index, bool relayout)
+{
+    // The new item goes last, then the items from `index` on move behind it.
+    item.SendToBack();
+    if (index >= 0)
+        for (std::size_t at = static_cast<std::size_t>(index); at < before.size(); ++at)
+            before[at]->SendToBack();
     if (relayout)
         Layout();
-    return true;
 }
 
 int CBaseList::RemoveItem(CElement* item, bool remove, bool relayout)

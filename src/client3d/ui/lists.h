@@ -59,6 +59,16 @@ public:
         return added;
     }
     bool InsertItem(CElement* item, int index, bool relayout = true);
+    /// Hands a new item to the list at `index` (after the others when out of range).
+    template <class T>
+    T* InsertItem(std::unique_ptr<T> item, int index, bool relayout = true)
+    {
+        const std::vector<CElement*> before = Items();
+        T* added = Adopt(std::move(item));
+        if (added != nullptr)
+            PutAt(*added, before, index, relayout);
+        return added;
+    }
     /// The item's former index; -1 when it is not one of the items, 0 for none.
     int RemoveItem(CElement* item, bool remove, bool relayout = true);
     CElement* RemoveItemAt(int index, bool remove, bool relayout = true);
@@ -90,6 +100,8 @@ public:
 protected:
     /// Items go after the last child, so that index order is child order.
     void PutLast(CElement& item, bool relayout);
+    /// Puts a new item at `index` among the items there were `before` it came.
+    void PutAt(CElement& item, const std::vector<CElement*>& before, int index, bool relayout);
     bool IsItem(const CElement* child) const;
     void DrawHighlights();
     void SelectAt(Point local);

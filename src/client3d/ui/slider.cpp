@@ -95,9 +95,10 @@ void CBaseSlider::DrawTrack(GumpArtId start, GumpArtId track, GumpArtId end, Gum
     const Size endSize = GetGumpArtSize(end);
     ::DrawGumpArt(target, horizontal ? Point{width - endSize.width, 0} : Point{0, height - endSize.height}, end,
                   CopyPixelRowTransparent());
-    thumb = new CThumb(this, thumbArt);
+    auto made = std::make_unique<CThumb>(this, thumbArt);
+    thumb = made.get();
     PlaceThumb();
-    thumb->SetContainer(this);
+    Adopt(std::move(made));
 }
 
 namespace {

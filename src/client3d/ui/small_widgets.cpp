@@ -289,9 +289,9 @@ CResizer::CResizer(CElement* gump) : target(gump)
         }
     const std::u16string_view pieces[] = {u"resizerleft", u"resizertop", u"resizerright", u"resizerbottom"};
     for (std::size_t side = 0; side < 4; ++side) {
-        auto* piece = new CPassiveElement();
-        BuildFromInterfaceDef(piece, pieces[side], 0, BuildFlag::kNoAttach);
-        piece->SetContainer(this);
+        auto made = std::make_unique<CPassiveElement>();
+        BuildFromInterfaceDef(made.get(), pieces[side], 0, BuildFlag::kNoAttach);
+        CPassiveElement* piece = Adopt(std::move(made));
         if (side == 2)
             rightPiece = piece;
         if (side == 3)

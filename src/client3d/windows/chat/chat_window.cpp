@@ -239,13 +239,15 @@ void CInterfaceChatWindow::RefreshLists()
     if (CBaseList* list = Conferences()) {
         busy_ = true;
         list->Clear();
-        list->AddItem(
-            new CChatListLine(ChatId::kConferenceLine, u"chatconferenceline", {}, ChatText::kCreateConference), false);
+        list->AddItem(std::make_unique<CChatListLine>(ChatId::kConferenceLine, u"chatconferenceline", CUnicodeString{},
+                                                      ChatText::kCreateConference),
+                      false);
         int current = 0;
         for (const ConferenceEntry& entry : chat.conferences) {
-            auto* line = new CChatListLine(ChatId::kConferenceLine, u"chatconferenceline", entry.name, entry.name);
+            auto line =
+                std::make_unique<CChatListLine>(ChatId::kConferenceLine, u"chatconferenceline", entry.name, entry.name);
             line->hasPassword = entry.hasPassword;
-            list->AddItem(line, false);
+            list->AddItem(std::move(line), false);
             if (!chat.current.empty() && entry.name == chat.current && current == 0)
                 current = list->GetItemCount() - 1;
         }
@@ -258,9 +260,10 @@ void CInterfaceChatWindow::RefreshLists()
             popup->ShowFor(nullptr);
         list->Clear();
         for (const ChatPerson& person : chat.persons) {
-            auto* line = new CChatListLine(ChatId::kPersonLine, u"chatpersonline", person.name, person.GetLabel());
+            auto line =
+                std::make_unique<CChatListLine>(ChatId::kPersonLine, u"chatpersonline", person.name, person.GetLabel());
             line->status = person.status;
-            list->AddItem(line, false);
+            list->AddItem(std::move(line), false);
         }
         list->Layout();
     }
@@ -315,8 +318,8 @@ void CInterfaceChatWindow::OnConferenceChosen(int entry)
         JoinConference(line->lineName);
         return;
     }
-    auto* prompt = new CInterfaceTextEntryBox(ChatText::kEnterPassword, u"", SubmitPassword, CloseRootGump, 0,
-                                              kPasswordLength, kEntryLayout, 0, true);
+    auto* prompt = OpenTextEntryBox(ChatText::kEnterPassword, u"", SubmitPassword, CloseRootGump, kPasswordLength,
+                                    kEntryLayout, true);
     prompt->id = ChatId::kPassword;
     prompt->SetName(line->lineName);
     prompt->target = this;

@@ -47,7 +47,7 @@ void KretdChatWindows::OnPartyChanged()
 
 void KretdChatWindows::AskForChatAlias()
 {
-    new CInterfaceTextEntryBox(ChatText::kPickAlias, u"", SendChatAlias, CloseRootGump, 0, kAliasLength, kEntryLayout);
+    OpenTextEntryBox(ChatText::kPickAlias, u"", SendChatAlias, CloseRootGump, kAliasLength, kEntryLayout);
 }
 
 void KretdChatWindows::OpenConferenceChat()

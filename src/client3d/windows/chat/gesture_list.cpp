@@ -31,11 +31,11 @@ void FillGestureList(CElement* list)
     if (lines == nullptr)
         return;
     for (const CUnicodeString& name : GestureListNames()) {
-        auto* line = new CTextArea(0, 0, 0, kLineWidth, kLineHeight, kLineColour, 0);
+        auto line = std::make_unique<CTextArea>(0, 0, 0, kLineWidth, kLineHeight, kLineColour, 0);
         line->SetText(name);
         line->SetTextFlags(line->textFlags | kLineFlags);
         line->SetOutlineColor(kOutline);
-        lines->AddItem(line, true);
+        lines->AddItem(std::move(line), true);
     }
 }
 

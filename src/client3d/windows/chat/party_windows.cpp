@@ -97,7 +97,7 @@ void CInterfacePartyGump::Refresh()
     int row = 0;
     for (int place = 0; place < kMaxPartyMembers; ++place)
         if (MemberAt(place) != 0)
-            rows->InsertItem(new CInterfacePartyMemberGump(place), row++, false);
+            rows->InsertItem(std::make_unique<CInterfacePartyMemberGump>(place), row++, false);
     rows->Layout();
     Invalidate();
 }

@@ -162,6 +162,6 @@ void QuitGame()
 
 void KretdMacroWindows::AskToQuit()
 {
-    new CInterfaceYesNoBox(
+    OpenYesNoBox(
         GetClilocString(kQuitQuestion), [](CElement*) { QuitGame(); }, CloseRootGump, u"MessageBoxYN");
 }

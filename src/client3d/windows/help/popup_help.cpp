@@ -91,7 +91,7 @@ bool CInterfacePopupHelp::Notify(CElement* sender, const CElementValue& message,
             const bool wasOn = settings.popupHelpEnabled;
             settings.popupHelpEnabled = sender->GetValue() != 0;
             if (wasOn && !settings.popupHelpEnabled)
-                new CInterfaceOkBox(kReminder, CloseRootGump, u"MessageBoxOk");
+                OpenOkBox(kReminder, CloseRootGump, u"MessageBoxOk");
             return true;
         }
     }

@@ -39,9 +39,9 @@ const Sequence* FindSequence(std::string_view name)
     return nullptr;
 }
 
-CDecorationBlank* MakeCaption()
+std::unique_ptr<CDecorationBlank> MakeCaption()
 {
-    auto* strip = new CDecorationBlank(0, 455, kPictureWidth, 20);
+    auto strip = std::make_unique<CDecorationBlank>(0, 455, kPictureWidth, 20);
     const ScopedUnicodeFont font;
     const Surface pixels = strip->Pixels().Clipped({0, 0, kPictureWidth, 20});
     SelectUnicodeFont(1);
@@ -73,8 +73,7 @@ CLogoVideo::CLogoVideo(std::string_view sequence, int next, bool canSkip)
         return;
     const Point pictureAt{(screen.width - kPictureWidth) / 2, (screen.height - known->pictureHeight) / 2};
     if (known->caption) {
-        CDecorationBlank* strip = MakeCaption();
-        strip->SetContainer(this);
+        CDecorationBlank* strip = Adopt(MakeCaption());
         strip->x += pictureAt.x;
         strip->y += pictureAt.y;
         caption = strip;
@@ -160,11 +159,11 @@ CIntroVideo::CIntroVideo(int next, bool canSkip) : CLogoVideo("intro.bik", next,
     if (!playing)
         return;
     const Size screen = Host().ScreenSize();
-    auto* lines = new CTextArea(0, (screen.width - kSubtitleWidth) / 2, screen.height - kSubtitleFromBottom,
-                                kSubtitleWidth, kSubtitleHeight, kCaptionColour, TextFlag::kCentred);
+    auto lines =
+        std::make_unique<CTextArea>(0, (screen.width - kSubtitleWidth) / 2, screen.height - kSubtitleFromBottom,
+                                    kSubtitleWidth, kSubtitleHeight, kCaptionColour, TextFlag::kCentred);
     lines->SetFont(0);
-    lines->SetContainer(this);
-    subtitle = lines;
+    subtitle = Adopt(std::move(lines));
     LoadStringTable("intro");
 }
 

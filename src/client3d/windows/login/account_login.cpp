@@ -162,8 +162,8 @@ void AskDeleteCharacter(CElement* button)
     const int slot = SlotOf(button);
     if (slot < 0)
         return;
-    auto* box = new CInterfaceOkCancelBox(GetClilocString(LoginText::kConfirmDeletion), DeleteCharacter, CloseBox,
-                                          u"MessageBoxOkCancel");
+    auto* box =
+        OpenOkCancelBox(GetClilocString(LoginText::kConfirmDeletion), DeleteCharacter, CloseBox, u"MessageBoxOkCancel");
     box->SetNameA(std::to_string(slot));
     box->MakeModal();
 }
@@ -173,8 +173,7 @@ void AskDeleteCharacter(CElement* button)
 CInterfaceMessageBox* ShowLoginNotice(std::u16string_view text, std::u16string_view layout, BoxAction action)
 {
     CloseNotice();
-    CInterfaceMessageBox* box =
-        action == nullptr ? new CInterfaceMessageBox(text, layout, 0) : new CInterfaceOkBox(text, action, layout);
+    CInterfaceMessageBox* box = action == nullptr ? OpenMessageBox(text, layout, 0) : OpenOkBox(text, action, layout);
     g_notice = box;
     box->MakeModal();
     return box;

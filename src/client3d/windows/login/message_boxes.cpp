@@ -306,7 +306,7 @@ namespace {
 
 void ShowNotCompleteBox(CElement* /*element*/)
 {
-    (new CInterfaceOkBox(u"This feature not yet complete!", CloseRootGump, u"MessageBoxOk"))->MakeModal();
+    OpenOkBox(u"This feature not yet complete!", CloseRootGump, u"MessageBoxOk")->MakeModal();
 }
 
 constexpr MessageId kLogoutQuestion = 3000000;
@@ -317,7 +317,7 @@ void AskLogout(CElement* /*element*/)
     if (IsTargetMode())
         SendTargetCancel();
     ShellUi::Get().SaveDesktop();
-    new CInterfaceYesNoBox(
+    OpenYesNoBox(
         GetClilocString(kLogoutQuestion), [](CElement*) { ReturnToLogin(); }, CloseRootGump, u"MessageBoxYN");
 }
 
@@ -327,4 +327,31 @@ void RegisterMessageBoxCallbacks(InterfaceRegistry& registry)
 {
     registry.AddCallback(10004, CallbackKind::kButton, AskLogout);
     registry.AddCallback(10027, CallbackKind::kButton, ShowNotCompleteBox);
+}
+
+CInterfaceMessageBox* OpenMessageBox(std::u16string_view message, std::u16string_view layout, int buildFlags)
+{
+    return new CInterfaceMessageBox(message, layout, buildFlags);
+}
+
+CInterfaceOkBox* OpenOkBox(std::u16string_view message, BoxAction action, std::u16string_view layout)
+{
+    return new CInterfaceOkBox(message, action, layout);
+}
+
+CInterfaceYesNoBox* OpenYesNoBox(std::u16string_view message, BoxAction yes, BoxAction no, std::u16string_view layout)
+{
+    return new CInterfaceYesNoBox(message, yes, no, layout);
+}
+
+CInterfaceOkCancelBox* OpenOkCancelBox(std::u16string_view message, BoxAction ok, BoxAction cancel,
+                                       std::u16string_view layout)
+{
+    return new CInterfaceOkCancelBox(message, ok, cancel, layout);
+}
+
+CInterfaceTextEntryBox* OpenTextEntryBox(std::u16string_view message, std::u16string_view initialText, BoxAction ok,
+                                         BoxAction cancel, int maximumLength, std::u16string_view layout, bool password)
+{
+    return new CInterfaceTextEntryBox(message, initialText, ok, cancel, 0, maximumLength, layout, 0, password);
 }

@@ -124,6 +124,16 @@ private:
     void PickUp();
 };
 
+// The one place where each kind of box is made; a box places itself on the screen as it is built.
+CInterfaceMessageBox* OpenMessageBox(std::u16string_view message, std::u16string_view layout, int buildFlags = 0);
+CInterfaceOkBox* OpenOkBox(std::u16string_view message, BoxAction action, std::u16string_view layout);
+CInterfaceYesNoBox* OpenYesNoBox(std::u16string_view message, BoxAction yes, BoxAction no, std::u16string_view layout);
+CInterfaceOkCancelBox* OpenOkCancelBox(std::u16string_view message, BoxAction ok, BoxAction cancel,
+                                       std::u16string_view layout);
+CInterfaceTextEntryBox* OpenTextEntryBox(std::u16string_view message, std::u16string_view initialText, BoxAction ok,
+                                         BoxAction cancel, int maximumLength, std::u16string_view layout,
+                                         bool password = false);
+
 /// Sends the box's answer to its target: the value message when the target takes it, else a value of kind 2.
 void SubmitMessageBox(CElement* box);
 

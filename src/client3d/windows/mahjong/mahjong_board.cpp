@@ -605,8 +605,7 @@ void CMahjongBoardGump::OnLeftClick(int px, int py)
 
 bool CMahjongBoardGump::OnRightClick(int /*px*/, int /*py*/)
 {
-    auto* box =
-        new CInterfaceOkCancelBox(GetClilocString(kLeaveQuestion), LeaveBoard, CloseRootGump, u"MessageBoxOkCancel");
+    auto* box = OpenOkCancelBox(GetClilocString(kLeaveQuestion), LeaveBoard, CloseRootGump, u"MessageBoxOkCancel");
     box->MakeModal();
     return true;
 }

@@ -46,14 +46,13 @@ CComboBox::CComboBox(int elementId, int atX, int atY, int dropDownHeight, std::u
     id = elementId;
     faceHeight = height;
     callback = choice;
-    auto* down = new CInterfaceComboList(this);
+    auto down = std::make_unique<CInterfaceComboList>(this);
     down->width = down->initialWidth = width;
     down->height = dropHeight;
     down->CreateBuffer();
-    BuildFromInterfaceDef(down, listDefinition, 0, kDropDownBuildFlags);
+    BuildFromInterfaceDef(down.get(), listDefinition, 0, kDropDownBuildFlags);
     down->id = 0;
-    down->SetContainer(nullptr);
-    dropDown = down;
+    dropDown = Adopt(nullptr, std::move(down));
     if (CBaseList* list = DropDownList()) {
         if (auto* dropped = list->As<CComboBoxList>())
             dropped->owner = this;

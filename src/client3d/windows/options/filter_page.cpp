@@ -113,7 +113,7 @@ bool CInterfaceFilterPage::CheckPassword()
     if (!settings.filterPwOn || entry == nullptr || settings.filterPassword.empty() ||
         UniStrToAscii(entry->GetText()) == settings.filterPassword)
         return true;
-    (new CInterfaceOkBox(GetClilocString(kWrongPassword), CloseRootGump, u"MessageBoxOk"))->MakeModal();
+    OpenOkBox(GetClilocString(kWrongPassword), CloseRootGump, u"MessageBoxOk")->MakeModal();
     return false;
 }
 
@@ -133,8 +133,8 @@ bool CInterfaceFilterPage::Notify(CElement* sender, const CElementValue& message
     }
     case kChangePassword:
         if (CheckPassword()) {
-            auto* box = new CInterfaceTextEntryBox(u"Enter New Password", u"", TakeNewPassword, CloseRootGump, 0,
-                                                   kLongestPassword, u"MessageBoxTextEntry", 0, true);
+            auto* box = OpenTextEntryBox(u"Enter New Password", u"", TakeNewPassword, CloseRootGump, kLongestPassword,
+                                         u"MessageBoxTextEntry", true);
             box->id = kNewPasswordBox;
             if (auto* field = dynamic_cast<CTextElement*>(box->entry.Get()))
                 field->SetTextFlags(field->textFlags | TextFlag::kNameOnly);

@@ -81,9 +81,10 @@ ArgumentKind ArgumentOf(int action)
     }
 }
 
-CElement* MakeEntry(std::u16string_view text, int number)
+std::unique_ptr<CSimpleText> MakeEntry(std::u16string_view text, int number)
 {
-    auto* entry = new CSimpleText(0, 0, 0, kChoiceWidth, kChoiceHeight, kChoiceColour, TextFlag::kSingleLine);
+    auto entry =
+        std::make_unique<CSimpleText>(0, 0, 0, kChoiceWidth, kChoiceHeight, kChoiceColour, TextFlag::kSingleLine);
     entry->SetDisplayText(text);
     entry->SetNameA(std::to_string(number));
     return entry;
@@ -299,10 +300,10 @@ CMacroEditGump::CMacroEditGump()
     id = kEditor;
     if (CBaseList* list = rowList_.Get()) {
         for (CMacroCommandItem*& row : rows_) {
-            row = new CMacroCommandItem();
-            BuildFromInterfaceDef(row, u"macrocommand", 0, BuildFlag::kNoAttach);
-            row->Refresh();
-            list->AddItem(row, false);
+            auto made = std::make_unique<CMacroCommandItem>();
+            BuildFromInterfaceDef(made.get(), u"macrocommand", 0, BuildFlag::kNoAttach);
+            made->Refresh();
+            row = list->AddItem(std::move(made), false);
         }
         list->Layout();
     }

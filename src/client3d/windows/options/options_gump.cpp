@@ -64,9 +64,10 @@ const char16_t* ItemLayout(OptionRowKind kind)
     return nullptr;
 }
 
-CElement* MakeChoice(std::u16string_view text, int font)
+std::unique_ptr<CTextArea> MakeChoice(std::u16string_view text, int font)
 {
-    auto* choice = new CTextArea(0, 0, 0, kChoiceWidth, kChoiceHeight, kLabelColour, TextFlag::kSingleLine);
+    auto choice =
+        std::make_unique<CTextArea>(0, 0, 0, kChoiceWidth, kChoiceHeight, kLabelColour, TextFlag::kSingleLine);
     if (font >= 0)
         choice->SetFont(font);
     choice->SetDisplayText(text.substr(0, kLongestChoice));
@@ -81,15 +82,15 @@ void SetEverySlider(CElement* element, const OptionRow& row)
         SetEverySlider(child, row);
 }
 
-COptionItem* MakeOptionItem(const OptionRow& row)
+std::unique_ptr<COptionItem> MakeOptionItem(const OptionRow& row)
 {
     const char16_t* layout = ItemLayout(row.kind);
     if (layout == nullptr)
         return nullptr;
-    auto* item = new COptionItem();
+    auto item = std::make_unique<COptionItem>();
     item->optionName = UniStrFromAscii(row.name);
     item->kind = row.kind;
-    BuildFromInterfaceDef(item, layout, 0, BuildFlag::kNoAttach);
+    BuildFromInterfaceDef(item.get(), layout, 0, BuildFlag::kNoAttach);
     if (CElement* control = item->control.Get()) {
         auto* list = control->As<CBaseList>();
         switch (row.kind) {
@@ -117,7 +118,7 @@ COptionItem* MakeOptionItem(const OptionRow& row)
             }
             break;
         case OptionRowKind::Slider:
-            SetEverySlider(item, row);
+            SetEverySlider(item.get(), row);
             break;
         case OptionRowKind::Dummy:
             break;
@@ -136,15 +137,15 @@ void AddOptionLabel(std::u16string_view text, CBaseList& list)
         width = kWidestLabel;
     width = std::max(width, 1);
     const Size wrapped = CHtmlText(text, HtmlFlag::PlainText, kLabelColour).Layout(width);
-    auto* label = new CSimpleText(0, 0, 0, width, std::max(wrapped.height, 1), kLabelColour, 0);
+    auto label = std::make_unique<CSimpleText>(0, 0, 0, width, std::max(wrapped.height, 1), kLabelColour, 0);
     label->SetDisplayText(text);
-    list.AddItem(label, false);
+    list.AddItem(std::move(label), false);
 }
 
 void ShowRestartNotice()
 {
     const OptionsScript script = LoadOptionsScript(kLayoutTable, OptionPageHeads::Bare);
-    new CInterfaceOkBox(script.restartNotice, CloseRootGump, u"MessageBoxOk");
+    OpenOkBox(script.restartNotice, CloseRootGump, u"MessageBoxOk");
 }
 
 } // namespace
@@ -186,15 +187,13 @@ void CInterfaceOptionsGump::ShowPage(int index)
     CElement* page = slot.Get();
     if (page == nullptr || page->IsClosed()) {
         if (index == kMacroPage)
-            page = new CMacroEditGump();
+            page = Adopt(std::make_unique<CMacroEditGump>());
         else if (index == kFilterPage)
-            page = new CInterfaceFilterPage();
-        else
-            page = CreateInterfaceGump(kPageLayouts[index], 0, BuildFlag::kNoAttach);
-        if (page != nullptr) {
+            page = Adopt(std::make_unique<CInterfaceFilterPage>());
+        else if ((page = CreateInterfaceGump(kPageLayouts[index], 0, BuildFlag::kNoAttach)) != nullptr)
             page->SetContainer(this);
+        if (page != nullptr)
             slot = page;
-        }
     }
     if (CElement* old = current_.Get(); old != nullptr && old != page)
         old->Hide();
@@ -284,9 +283,9 @@ void BuildOptionsTab(CElement* element, Serial /*serial*/)
     for (const OptionRow& row : script.rows) {
         if (row.page != tab)
             continue;
-        if (COptionItem* item = MakeOptionItem(row)) {
+        if (std::unique_ptr<COptionItem> item = MakeOptionItem(row)) {
             AddOptionLabel(row.label, list);
-            list.AddItem(item, false);
+            list.AddItem(std::move(item), false);
         }
     }
     list.Layout();

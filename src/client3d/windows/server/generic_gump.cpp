@@ -134,48 +134,50 @@ void DrawTiled(CElement& page, const LayoutCommand& command)
     page.Invalidate();
 }
 
-CElement* MakeEntry(const GumpEntry& read, std::span<const CUnicodeString> lines)
+std::unique_ptr<CElement> MakeEntry(const GumpEntry& read, std::span<const CUnicodeString> lines)
 {
     const std::uint32_t flags = read.limit ? kEntryFlags | TextFlag::kEnterSubmits : kEntryFlags;
-    auto* entry = new CTextArea(GenericId::kEntry, read.at.x, read.at.y, ClampSide(read.size.width),
-                                ClampSide(read.size.height), LayoutHueColour(read.hue, kEntryColourEntry), flags);
+    auto entry =
+        std::make_unique<CTextArea>(GenericId::kEntry, read.at.x, read.at.y, ClampSide(read.size.width),
+                                    ClampSide(read.size.height), LayoutHueColour(read.hue, kEntryColourEntry), flags);
     entry->SetText(LineOf(lines, read.line));
     constexpr int kLongest = static_cast<int>(kMaxGumpEntryLength);
     entry->SetMaxLength(read.limit ? std::clamp(*read.limit, 0, kLongest) : kLongest);
     entry->SetName(Decimal(read.id));
     if (Interface().keyboardFocus == Interface().defaultKeyboardFocus)
-        SetKeyboardFocus(entry);
+        SetKeyboardFocus(entry.get());
     return entry;
 }
 
-CElement* MakeRadio(const GumpSwitch& read, int group)
+std::unique_ptr<CElement> MakeRadio(const GumpSwitch& read, int group)
 {
     const std::array<GumpArtId, 8> looks{read.offArt, read.onArt, read.offArt, read.onArt,
                                          read.offArt, read.onArt, 0,           kSwitchExtraArt};
-    return new CRadioGeneric(GenericId::kRadio, group, read.id, read.at.x, read.at.y, read.on, looks, nullptr, u"",
-                             std::nullopt);
+    return std::make_unique<CRadioGeneric>(GenericId::kRadio, group, read.id, read.at.x, read.at.y, read.on, looks,
+                                           nullptr, u"", std::nullopt);
 }
 
-CElement* MakeCheckBox(const GumpSwitch& read)
+std::unique_ptr<CElement> MakeCheckBox(const GumpSwitch& read)
 {
     const std::array<GumpArtId, 6> looks{read.offArt, read.onArt, read.offArt, read.onArt, read.offArt, read.onArt};
-    auto* box = new CToggle(GenericId::kCheckBox, read.at.x, read.at.y, read.on ? 1 : 0, looks, 0, kSwitchExtraArt,
-                            nullptr, u"", std::nullopt);
+    auto box = std::make_unique<CToggle>(GenericId::kCheckBox, read.at.x, read.at.y, read.on ? 1 : 0, looks, 0,
+                                         kSwitchExtraArt, nullptr, u"", std::nullopt);
     box->SetName(Decimal(read.id));
     return box;
 }
 
 /// None for a button that neither answers nor turns a page.
-CElement* MakeButton(const GumpButton& read)
+std::unique_ptr<CElement> MakeButton(const GumpButton& read)
 {
     if (!read.replies && read.page == 0)
         return nullptr;
     const int kind = read.replies ? GenericId::kReplyButton : GenericId::kPageButton;
     const Point at = read.at;
-    CGenericButton* button =
-        read.item ? new CGenericTileButton(kind, at.x, at.y, read.art, read.pressedArt, read.item->graphic,
-                                           static_cast<HueId>(read.item->hue), read.item->at)
-                  : new CGenericButton(kind, at.x, at.y, read.art, read.pressedArt);
+    std::unique_ptr<CGenericButton> button =
+        read.item
+            ? std::make_unique<CGenericTileButton>(kind, at.x, at.y, read.art, read.pressedArt, read.item->graphic,
+                                                   static_cast<HueId>(read.item->hue), read.item->at)
+            : std::make_unique<CGenericButton>(kind, at.x, at.y, read.art, read.pressedArt);
     button->SetName(Decimal(read.replies ? read.replyId : read.page));
     return button;
 }
@@ -318,12 +320,12 @@ public:
         const Surface pixels = Pixels();
         pixels.Fill(pixels.Clip(), kVirtuePopupBorder);
         pixels.Fill(pixels.Clip().Grown(-1), kVirtuePopupFill);
-        auto* label =
-            new CTextArea(GenericId::kOther, 0, 0, width, kTextHeight, LayoutHueColour(hue, kVirtuePopupColourEntry),
-                          TextFlag::kSingleLine | TextFlag::kCentred | TextFlag::kPlainText);
+        auto label = std::make_unique<CTextArea>(GenericId::kOther, 0, 0, width, kTextHeight,
+                                                 LayoutHueColour(hue, kVirtuePopupColourEntry),
+                                                 TextFlag::kSingleLine | TextFlag::kCentred | TextFlag::kPlainText);
         label->SetOutlineColor(kTextOutline);
         label->SetText(words);
-        label->SetContainer(this);
+        Adopt(std::move(label));
     }
 
     void Draw(const std::optional<Rect>& clip) override
@@ -359,10 +361,9 @@ void VirtueGumpItem::OnMouseEnter()
     const CUnicodeString words = number ? GetClilocString(*number) : CUnicodeString(u"INVALID");
     const TextExtent extent = MeasureUnicodeLine(words);
     const Size size{GetUnicodeTextWidth(words) + kVirtuePopupPadding, std::max(extent.height, 1)};
-    auto* shown = new CVirtueTooltip(kVirtuePopupCentre.x - size.width / 2, kVirtuePopupCentre.y - size.height / 2,
-                                     size, ownHue, words);
-    shown->SetContainer(Parent());
-    popup = shown;
+    popup =
+        Adopt(Parent(), std::make_unique<CVirtueTooltip>(kVirtuePopupCentre.x - size.width / 2,
+                                                         kVirtuePopupCentre.y - size.height / 2, size, ownHue, words));
     hue = kVirtueHoverHue;
     Refresh();
 }
@@ -474,10 +475,10 @@ CElement* CInterfaceGenericGump::DrawingPage() const
     return Page(parsePage_);
 }
 
-void CInterfaceGenericGump::AttachToPage(CElement* element, int page)
+CElement* CInterfaceGenericGump::AttachToPage(std::unique_ptr<CElement> element, int page)
 {
     CElement* shown = Page(page);
-    element->SetContainer(shown != nullptr ? shown : this);
+    return Adopt(shown != nullptr ? shown : this, std::move(element));
 }
 
 void CInterfaceGenericGump::Parse(const std::vector<LayoutCommand>& commands, std::span<const CUnicodeString> lines)
@@ -501,10 +502,8 @@ void CInterfaceGenericGump::Add(const LayoutCommand& command, std::span<const CU
         return AddGumpPic(command);
     if (command.keyword == LayoutKeyword::Tooltip)
         return AddTooltip(command);
-    if (CElement* made = MakeElement(command, lines)) {
-        AttachToPage(made, parsePage_);
-        last_ = made;
-    }
+    if (std::unique_ptr<CElement> made = MakeElement(command, lines))
+        last_ = AttachToPage(std::move(made), parsePage_);
 }
 
 bool CInterfaceGenericGump::ApplySetting(const LayoutCommand& command)
@@ -579,13 +578,14 @@ bool CInterfaceGenericGump::AddHtmlCommand(const LayoutCommand& command, std::sp
     }
 }
 
-CElement* CInterfaceGenericGump::MakeElement(const LayoutCommand& command, std::span<const CUnicodeString> lines) const
+std::unique_ptr<CElement> CInterfaceGenericGump::MakeElement(const LayoutCommand& command,
+                                                             std::span<const CUnicodeString> lines) const
 {
     const auto& n = command.numbers;
     switch (command.keyword) {
     case LayoutKeyword::TilePic:
     case LayoutKeyword::TilePicHue:
-        return new CGenericTilePic(n[0], n[1], n[2], static_cast<HueId>(n[3]));
+        return std::make_unique<CGenericTilePic>(n[0], n[1], n[2], static_cast<HueId>(n[3]));
     case LayoutKeyword::Text:
     case LayoutKeyword::CroppedText:
         return MakeText(command, lines);
@@ -604,14 +604,16 @@ CElement* CInterfaceGenericGump::MakeElement(const LayoutCommand& command, std::
     }
 }
 
-CElement* CInterfaceGenericGump::MakeText(const LayoutCommand& command, std::span<const CUnicodeString> lines) const
+std::unique_ptr<CElement> CInterfaceGenericGump::MakeText(const LayoutCommand& command,
+                                                          std::span<const CUnicodeString> lines) const
 {
     const auto& n = command.numbers;
     const bool cropped = command.keyword == LayoutKeyword::CroppedText;
     const int hue = cropped ? n[4] : n[2];
     const Size size = cropped ? Size{n[2], n[3]} : Size{width - n[0], kTextHeight};
-    auto* label = new CTextArea(GenericId::kOther, n[0], n[1], ClampSide(size.width), ClampSide(size.height),
-                                LayoutHueColour(hue, kTextColourEntry), cropped ? 0 : kTextFlags);
+    auto label =
+        std::make_unique<CTextArea>(GenericId::kOther, n[0], n[1], ClampSide(size.width), ClampSide(size.height),
+                                    LayoutHueColour(hue, kTextColourEntry), cropped ? 0 : kTextFlags);
     label->SetText(LineOf(lines, cropped ? n[5] : n[3]));
     if (hue != kPlainHueValue)
         label->SetOutlineColor(kTextOutline);
@@ -627,12 +629,12 @@ void CInterfaceGenericGump::AddGumpPic(const LayoutCommand& command)
             shown->DrawGumpArt(n[2], n[0], n[1], false, hue, 0, 0);
         return;
     }
-    CElement* made = command.className == "VirtueGumpItem"
-                         ? static_cast<CElement*>(new VirtueGumpItem(n[0], n[1], n[2], hue))
-                         : new CDecoration(n[0], n[1], n[2], hue);
+    std::unique_ptr<CElement> made =
+        command.className == "VirtueGumpItem"
+            ? std::unique_ptr<CElement>(std::make_unique<VirtueGumpItem>(n[0], n[1], n[2], hue))
+            : std::make_unique<CDecoration>(n[0], n[1], n[2], hue);
     made->id = GenericId::kOther;
-    AttachToPage(made, parsePage_);
-    last_ = made;
+    last_ = AttachToPage(std::move(made), parsePage_);
 }
 
 void CInterfaceGenericGump::AddHtml(const LayoutCommand& command, int background, int scrollBar, int colour,
@@ -652,12 +654,11 @@ void CInterfaceGenericGump::AddHtml(const LayoutCommand& command, int background
     const bool light = command.keyword == LayoutKeyword::HtmlGump || command.keyword == LayoutKeyword::XmfHtmlGump
                            ? background == 0 && scrollBar != 0
                            : false;
-    auto* html =
-        new CTextArea(GenericId::kOther, area.left, area.top, std::max(area.Width(), 0), std::max(area.Height(), 0),
-                      light ? kLightHtmlColour : colour, scrollBar == 0 ? TextFlag::kNoScrollBar : 0);
+    auto html = std::make_unique<CTextArea>(GenericId::kOther, area.left, area.top, std::max(area.Width(), 0),
+                                            std::max(area.Height(), 0), light ? kLightHtmlColour : colour,
+                                            scrollBar == 0 ? TextFlag::kNoScrollBar : 0);
     html->SetText(words);
-    AttachToPage(html, parsePage_);
-    last_ = html;
+    last_ = AttachToPage(std::move(html), parsePage_);
 }
 
 void CInterfaceGenericGump::AddTooltip(const LayoutCommand& command)
@@ -670,10 +671,10 @@ void CInterfaceGenericGump::AddTooltip(const LayoutCommand& command)
             before->toolTipNumber = n[0];
         return;
     }
-    auto* area = new CTiledDecoration(n[1], n[2], ClampSide(n[3]), ClampSide(n[4]), art);
+    auto area = std::make_unique<CTiledDecoration>(n[1], n[2], ClampSide(n[3]), ClampSide(n[4]), art);
     area->id = GenericId::kOther;
     area->toolTipNumber = n[0];
-    AttachToPage(area, parsePage_);
+    AttachToPage(std::move(area), parsePage_);
 }
 
 void CInterfaceGenericGump::WriteReply(int button) const

@@ -107,7 +107,7 @@ public:
     /// one read costs no more than the open ones.
     void GiveWayToNewer();
     /// To the page when it exists, else to the window itself.
-    void AttachToPage(CElement* element, int page);
+    CElement* AttachToPage(std::unique_ptr<CElement> element, int page);
     /// Sends nothing for a window of serial 0.
     void WriteReply(int button) const;
 
@@ -129,8 +129,8 @@ private:
     bool DrawOnPage(const LayoutCommand& command) const;
     bool AddHtmlCommand(const LayoutCommand& command, std::span<const CUnicodeString> lines);
     /// Null for a command that makes no element of its own.
-    CElement* MakeElement(const LayoutCommand& command, std::span<const CUnicodeString> lines) const;
-    CElement* MakeText(const LayoutCommand& command, std::span<const CUnicodeString> lines) const;
+    std::unique_ptr<CElement> MakeElement(const LayoutCommand& command, std::span<const CUnicodeString> lines) const;
+    std::unique_ptr<CElement> MakeText(const LayoutCommand& command, std::span<const CUnicodeString> lines) const;
     void AddGumpPic(const LayoutCommand& command);
     void AddHtml(const LayoutCommand& command, int background, int scrollBar, int colour, std::u16string_view words);
     void AddTooltip(const LayoutCommand& command);

@@ -38,9 +38,9 @@ int PageOf(int ability)
 void FillIndexList(CBaseList& list, int first, int rows)
 {
     for (int ability = first; ability < first + rows && ability <= kWeaponAbilityCount; ++ability) {
-        auto* row = new CWeaponAbilityPageGump(ability);
+        auto row = std::make_unique<CWeaponAbilityPageGump>(ability);
         row->Build(kIndexRow);
-        list.AddItem(row, false);
+        list.AddItem(std::move(row), false);
     }
     list.Layout();
 }

@@ -135,11 +135,10 @@ CTargetGumpElement* OpenTargetBar(TargetBarKind kind, Serial mobile)
     const CMobile* shown = FindMobile(mobile);
     if (shown == nullptr)
         return nullptr;
-    auto* bar = new CTargetGumpElement(kind, mobile);
+    auto bar = std::make_unique<CTargetGumpElement>(kind, mobile);
     bar->SetHits(shown->hits.current, shown->hits.maximum);
     bar->Paint();
-    bar->SetContainer(nullptr);
-    return bar;
+    return CElement::Adopt(nullptr, std::move(bar));
 }
 
 void SetTargetBarHits(Serial mobile, int current, int maximum)

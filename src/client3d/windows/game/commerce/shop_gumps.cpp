@@ -175,8 +175,7 @@ void CInterfaceShopGump::FillAvailable()
         const int inCart = order.GetChosen(ware.serial);
         CShopItemRow* row = FindRow(list, ware.serial);
         if (row == nullptr) {
-            row = new CShopItemRow(ware, AvailableLayout(IsSale()));
-            list->AddItem(row, false);
+            row = list->AddItem(std::make_unique<CShopItemRow>(ware, AvailableLayout(IsSale())), false);
         }
         row->ware = ware;
         row->ShowCounts(ware.offered - inCart, inCart);
@@ -198,8 +197,7 @@ void CInterfaceShopGump::FillCart()
             continue;
         CShopItemRow* row = FindRow(list, ware.serial);
         if (row == nullptr) {
-            row = new CShopItemRow(ware, u"shopitemcart");
-            list->AddItem(row, false);
+            row = list->AddItem(std::make_unique<CShopItemRow>(ware, u"shopitemcart"), false);
         }
         row->ware = ware;
         row->ShowCounts(ware.offered - inCart, inCart);

@@ -145,7 +145,7 @@ void CInterfaceBulletinBoardGump::AddMessageLine(const BoardSummary& summary)
     const auto& listed = board_.Summaries();
     const auto place = std::ranges::find(listed, summary.message, &BoardSummary::message);
     ++messageCount_;
-    list->InsertItem(new CInterfaceBBLineGump(summary), static_cast<int>(place - listed.begin()));
+    list->InsertItem(std::make_unique<CInterfaceBBLineGump>(summary), static_cast<int>(place - listed.begin()));
 }
 
 void CInterfaceBulletinBoardGump::RemoveMessageLine(Serial message)
@@ -249,10 +249,10 @@ CInterfaceBBMessageGump::CInterfaceBBMessageGump(Serial targetSerial, Serial ans
     CreateBuffer();
 
     const auto label = [this](int elementId, Point at, Size size, std::u16string_view words) {
-        auto* area = new CTextArea(elementId, at.x, at.y, size.width, size.height, kBodyText, TextFlag::kSingleLine);
+        auto area = std::make_unique<CTextArea>(elementId, at.x, at.y, size.width, size.height, kBodyText,
+                                                TextFlag::kSingleLine);
         area->SetText(words);
-        area->SetContainer(this);
-        return area;
+        return Adopt(std::move(area));
     };
     label(0, {kCaptionLeft, kRows[0]}, kCaptionSize, u"Author:");
     label(BoardId::kAuthor, {kValueLeft, kRows[0]}, kValueSize, Escaped(heading.poster));
@@ -279,23 +279,22 @@ void CInterfaceBBMessageGump::MakeControls()
     for (const WeakHandle<CElement>& control : controls_)
         CloseElement(control.Get());
     controls_.clear();
-    const auto add = [this](CElement* control) {
-        control->SetContainer(this);
-        controls_.emplace_back(control);
-    };
+    const auto add = [this](std::unique_ptr<CElement> control) { controls_.emplace_back(Adopt(std::move(control))); };
     const Size grip = GetGumpArtSize(kGripArt);
-    add(new CDragButton(ElementId::kResizeGrip, width - grip.width - 10, height - grip.height - 1, kGripArt, kGripArt,
-                        kGripArt, 0, 0, PostSubmitToParent, u""));
+    add(std::make_unique<CDragButton>(ElementId::kResizeGrip, width - grip.width - 10, height - grip.height - 1,
+                                      kGripArt, kGripArt, kGripArt, 0, 0, PostSubmitToParent, u""));
     const Size corner = GetGumpArtSize(kCornerGripArt);
-    add(new CDragButton(ElementId::kResizeGrip, width - corner.width - 13, height - corner.height - 4, kCornerGripArt,
-                        kCornerGripPressedArt, kCornerGripPressedArt, 0, 0, PostSubmitToParent, u""));
-    add(new CInterfaceButton(composing ? BoardId::kPostButton : BoardId::kReplyButton, kBodyLeft, height - kButtonRise,
-                             kButtonSize.width, kButtonSize.height, kCoolLooks, PostSubmitToParent,
-                             composing ? u"Post" : u"Reply"));
-    auto* bar = new CVSlider(BoardId::kMessage, width - kScrollInset, kScrollTop, kScrollWidth, height - 70, kScrollArt,
-                             kScrollArt + 1, kScrollArt + 2, kScrollArt + 3, PostValueToParent);
+    add(std::make_unique<CDragButton>(ElementId::kResizeGrip, width - corner.width - 13, height - corner.height - 4,
+                                      kCornerGripArt, kCornerGripPressedArt, kCornerGripPressedArt, 0, 0,
+                                      PostSubmitToParent, u""));
+    add(std::make_unique<CInterfaceButton>(composing ? BoardId::kPostButton : BoardId::kReplyButton, kBodyLeft,
+                                           height - kButtonRise, kButtonSize.width, kButtonSize.height, kCoolLooks,
+                                           PostSubmitToParent, composing ? u"Post" : u"Reply"));
+    auto bar =
+        std::make_unique<CVSlider>(BoardId::kMessage, width - kScrollInset, kScrollTop, kScrollWidth, height - 70,
+                                   kScrollArt, kScrollArt + 1, kScrollArt + 2, kScrollArt + 3, PostValueToParent);
     bar->SetRange(0, kScrollMaximum, kScrollMaximum);
-    add(bar);
+    add(std::move(bar));
 }
 
 Rect CInterfaceBBMessageGump::BodyRect() const

@@ -308,9 +308,9 @@ void CInterfaceBookGump::AskFor(int entryId)
 {
     const bool title = entryId == BookId::kTitleEntry;
     const BookHeader& header = book_.Header();
-    auto* box = new CInterfaceTextEntryBox(title ? BookText::kEnterTitle : BookText::kEnterAuthor,
-                                           title ? header.title : header.author, SubmitMessageBox, CloseRootGump, 0,
-                                           title ? kTitleEntryLength : kAuthorEntryLength, kEntryLayout);
+    auto* box =
+        OpenTextEntryBox(title ? BookText::kEnterTitle : BookText::kEnterAuthor, title ? header.title : header.author,
+                         SubmitMessageBox, CloseRootGump, title ? kTitleEntryLength : kAuthorEntryLength, kEntryLayout);
     box->id = entryId;
     box->target = this;
     box->MakeModal();

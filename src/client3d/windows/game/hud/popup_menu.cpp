@@ -71,7 +71,7 @@ CPopupMenuGump::CPopupMenuGump(Mode shown) : mode(shown)
     description = "interface popup menu gump";
     const ContextMenu& state = ContextMenu::Get();
     const Size textSize = MeasureEntries(state.entries);
-    std::vector<CElement*> rows;
+    std::vector<std::unique_ptr<CPopupMenuItemGump>> rows;
     int total = 0;
     int widest = 0;
     for (const ContextMenuEntry& entry : state.entries) {
@@ -79,28 +79,25 @@ CPopupMenuGump::CPopupMenuGump(Mode shown) : mode(shown)
             hidesEntries = true;
             continue;
         }
-        auto* row = new CPopupMenuItemGump(entry, state.object, textSize);
-        rows.push_back(row);
+        auto& row = rows.emplace_back(std::make_unique<CPopupMenuItemGump>(entry, state.object, textSize));
         total += row->height;
         widest = std::max(widest, row->width);
     }
     width = widest + 2 * kMargin;
     height = total + 2 * kMargin;
     if (mode == Mode::Short && hidesEntries) {
-        auto* more =
-            new CSimpleButton(PopupId::kMoreEntries, kMargin + kMoreButtonIndent, total + 2 * kMargin - kMoreButtonRise,
-                              kMoreArt, kMoreArtLit, kMoreArtLit, 0, 0, PostSubmitToParent, u"");
-        more->SetContainer(this);
+        auto* more = Adopt(std::make_unique<CSimpleButton>(PopupId::kMoreEntries, kMargin + kMoreButtonIndent,
+                                                           total + 2 * kMargin - kMoreButtonRise, kMoreArt, kMoreArtLit,
+                                                           kMoreArtLit, 0, 0, PostSubmitToParent, u""));
         height += more->height + kMargin;
     }
     BuildFromInterfaceDef(this, u"popupmenugump", state.object, BuildFlag::kNoAttach | BuildFlag::kKeepAll);
-    auto* column =
-        new CVList(0, kMargin, kMargin, widest, total, kRowListFlags, u"vscrollbar", u"hscrollbar", nullptr, nullptr);
-    for (CElement* row : rows)
-        column->AddItem(row, false);
+    auto column = std::make_unique<CVList>(0, kMargin, kMargin, widest, total, kRowListFlags, u"vscrollbar",
+                                           u"hscrollbar", nullptr, nullptr);
+    for (std::unique_ptr<CPopupMenuItemGump>& row : rows)
+        column->AddItem(std::move(row), false);
     column->Layout();
-    column->SetContainer(this);
-    list = column;
+    list = Adopt(std::move(column));
     const Size screen = Host().ScreenSize();
     MoveBy(Place(state.askedAt.x, width, screen.width) - x, Place(state.askedAt.y, height, screen.height) - y);
     RegisterReference(state.object);

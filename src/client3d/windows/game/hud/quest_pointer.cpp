@@ -24,7 +24,6 @@ CPointer::CPointer(TilePoint tile, int arrowKind) : target(tile), kind(arrowKind
     height = size.height;
     CreateBuffer();
     ::DrawGumpArt(Pixels(), {}, kArrowArt, CopyPixelRow());
-    SetContainer(nullptr);
 }
 
 void CPointer::Refresh()
@@ -74,5 +73,5 @@ void ShowPointer(TilePoint tile, int kind)
         e = next;
     }
     if (kind != 0)
-        new CPointer(tile, kind);
+        CElement::Adopt(nullptr, std::make_unique<CPointer>(tile, kind));
 }

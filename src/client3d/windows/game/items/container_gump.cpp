@@ -75,10 +75,10 @@ void CInterfaceContainerGump::TintPicture(HueId hue)
 
 void CInterfaceContainerGump::AddCounter(bool shown)
 {
-    auto* added = new CInterfaceCounterGump(containerSerial, -1, height);
-    added->x = width - kCounterOverlap;
-    added->y = 0;
-    added->SetContainer(this);
+    auto made = std::make_unique<CInterfaceCounterGump>(containerSerial, -1, height);
+    made->x = width - kCounterOverlap;
+    made->y = 0;
+    auto* added = Adopt(std::move(made));
     counter_ = added;
     if (shown)
         added->Show();

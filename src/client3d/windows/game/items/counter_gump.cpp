@@ -138,9 +138,9 @@ void CInterfaceCounterGump::Refresh()
         CInterfaceCounterRow* row = found != rows.end() ? *found : nullptr;
         if (row == nullptr) {
             const ResourceKind& kind = GetResourceKinds()[count.kind];
-            row =
-                new CInterfaceCounterRow(list->GetViewRect().Width(), kind.graphic, kind.hue, kind.category, kind.name);
-            list->InsertItem(row, static_cast<int>(index), false);
+            row = list->InsertItem(std::make_unique<CInterfaceCounterRow>(list->GetViewRect().Width(), kind.graphic,
+                                                                          kind.hue, kind.category, kind.name),
+                                   static_cast<int>(index), false);
             rows.push_back(row);
         }
         row->SetCount(count.amount);

@@ -89,8 +89,8 @@ void CInterfaceStringPickerGump::AddOption(CBaseList& list, int index, const Pic
 {
     // The text takes the window's width less room for the button, and the row no more than the list holds.
     const int rowWidth = std::min(width - kRadioColumn + kRadioWidth, list.width - kRadioWidth);
-    auto* line =
-        new CTextArea(0, kRadioWidth, 0, rowWidth - kRadioWidth, CTextArea::kLineStep, 1, TextFlag::kPlainText);
+    auto line = std::make_unique<CTextArea>(0, kRadioWidth, 0, rowWidth - kRadioWidth, CTextArea::kLineStep, 1,
+                                            TextFlag::kPlainText);
     line->SetText(UniStrFromAscii(option.name));
     line->Render();
     line->height = std::max(line->laidOutHeight, CTextArea::kLineStep) + kTextPadding;
@@ -98,15 +98,14 @@ void CInterfaceStringPickerGump::AddOption(CBaseList& list, int index, const Pic
     line->CreateBuffer();
     line->Render();
 
-    auto* row = new CElement();
+    auto row = std::make_unique<CElement>();
     row->width = rowWidth;
     row->height = line->height;
     row->CreateBuffer();
-    auto* radio = new CRadioButton(PickerId::kStringRadio, menuId, index, 0, 0, false, kRadioLooks, PostSubmitToParent,
-                                   u"", std::nullopt);
-    radio->SetContainer(row);
-    line->SetContainer(row);
-    list.AddItem(row, false);
+    row->Adopt(std::make_unique<CRadioButton>(PickerId::kStringRadio, menuId, index, 0, 0, false, kRadioLooks,
+                                              PostSubmitToParent, u"", std::nullopt));
+    row->Adopt(std::move(line));
+    list.AddItem(std::move(row), false);
 }
 
 bool CInterfaceStringPickerGump::Notify(CElement* sender, const CElementValue& message, CElement* from)

@@ -414,8 +414,7 @@ bool CSkillCategoryHeader::Notify(CElement* sender, const CElementValue& message
         return true;
     }
     if (IsPress(sender, message, kDeleteId)) {
-        auto* box =
-            new CInterfaceYesNoBox(u"Really delete skill group?", SubmitMessageBox, CloseRootGump, u"MessageBoxYN");
+        auto* box = OpenYesNoBox(u"Really delete skill group?", SubmitMessageBox, CloseRootGump, u"MessageBoxYN");
         box->target = this;
         box->id = kQuestionId;
         box->MakeModal();
@@ -481,15 +480,12 @@ void FillSkillList(CElement* element)
         return;
     const std::vector<int> order = SkillOrder();
     for (int group = 0; group < GetSkillGroupCount(); ++group) {
-        auto* header = new CSkillCategoryHeader(group);
+        auto header = std::make_unique<CSkillCategoryHeader>(group);
         header->SetExpanded(IsSkillGroupExpanded(group));
-        list->AddItem(header, false);
+        list->AddItem(std::move(header), false);
         for (const int skill : order)
-            if (GetSkillGroup(skill) == group) {
-                auto* line = new CInterfaceSkillLine(skill);
-                list->AddItem(line, false);
-                line->Refresh();
-            }
+            if (GetSkillGroup(skill) == group)
+                list->AddItem(std::make_unique<CInterfaceSkillLine>(skill), false)->Refresh();
     }
     list->Layout();
 }

@@ -117,10 +117,8 @@ CItem* CEquipmentAccessor::GetObject() const
 void CEquipmentAccessor::Refresh()
 {
     if (picture.Get() == nullptr) {
-        auto* blank =
-            new CDecorationBlank((width - kPictureSide) / 2, (height - kPictureSide) / 2, kPictureSide, kPictureSide);
-        blank->SetContainer(this);
-        picture = blank;
+        picture = Adopt(std::make_unique<CDecorationBlank>((width - kPictureSide) / 2, (height - kPictureSide) / 2,
+                                                           kPictureSide, kPictureSide));
     }
     CElement* shown = picture.Get();
     shown->Pixels().Fill(Rect::At({}, shown->Buffer().GetSize()), 0);

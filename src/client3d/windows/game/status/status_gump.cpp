@@ -241,7 +241,7 @@ bool CInterfaceStatusGump::Notify(CElement* sender, const CElementValue& message
     if (IsPress(sender, message) && sender->id == StatusId::kNameEntry && sender->Is<CTextElement>()) {
         const std::string typed = UniStrToAscii(sender->GetText());
         if (ValidateCharacterName(typed)) {
-            new CInterfaceOkBox(u"Unacceptable Name", CloseRootGump, u"MessageBoxOk");
+            OpenOkBox(u"Unacceptable Name", CloseRootGump, u"MessageBoxOk");
             return true;
         }
         SendPacket(BuildRenamePacket(serial, typed));

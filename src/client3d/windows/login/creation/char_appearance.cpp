@@ -126,7 +126,7 @@ void OpenCharSelectionAgain(CElement* /*button*/)
 
 void ShowNameProblem(std::string_view problem, CElement* entry)
 {
-    auto* box = new CInterfaceOkBox(UniStrFromAscii(problem), CloseRootGump, u"MessageBoxOk");
+    auto* box = OpenOkBox(UniStrFromAscii(problem), CloseRootGump, u"MessageBoxOk");
     box->MakeModal();
     if (entry != nullptr) {
         entry->OnKey(kEndKey);

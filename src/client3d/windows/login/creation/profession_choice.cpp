@@ -392,10 +392,10 @@ void CInterfaceProfessionGump::AddProfessionOption(const ProfessionEntry& entry,
         auto* shown = dynamic_cast<CButtonBase*>(old);
         if (shown == nullptr)
             continue;
-        auto* button = new CSimpleButton(kOptionButton, old->x, old->y, entry.art, entry.art + 1, entry.art + 1, 0, 0,
-                                         PostValueToParent, u"");
+        auto button = std::make_unique<CSimpleButton>(kOptionButton, old->x, old->y, entry.art, entry.art + 1,
+                                                      entry.art + 1, 0, 0, PostValueToParent, u"");
         button->SetNameA(std::string(kOptionPrefix) + ":" + std::to_string(number));
-        button->SetContainer(old->Parent());
+        CElement::Adopt(old->Parent(), std::move(button));
         CloseElement(old);
     }
     list->AddItem(row, false);
@@ -563,7 +563,7 @@ void CInterfaceProfessionGump::AcceptSkills()
         auto* city = new CInterfaceCityChoiceGump(true);
         city->SetCity(CreationValues::Get().character.elf ? kElfCity : kHumanCity);
     } else {
-        auto* box = new CInterfaceOkBox(UniStrFromAscii(kThreeSkills), CloseRootGump, u"MessageBoxOk");
+        auto* box = OpenOkBox(UniStrFromAscii(kThreeSkills), CloseRootGump, u"MessageBoxOk");
         box->MakeModal();
     }
 }
@@ -629,10 +629,11 @@ CInterfaceCityChoiceGump::CInterfaceCityChoiceGump(bool withLayout)
     });
     selector = nullptr;
     for (CRadioButton* old : places) {
-        auto* place = new CCityRadio(old->id, old->group, old->radioValue, old->x, old->y, old->IsSelected(), old->arts,
-                                     PostValueToParent, old->label, std::optional<std::u16string_view>(old->onLabel));
+        auto place = std::make_unique<CCityRadio>(old->id, old->group, old->radioValue, old->x, old->y,
+                                                  old->IsSelected(), old->arts, PostValueToParent, old->label,
+                                                  std::optional<std::u16string_view>(old->onLabel));
         CloseElement(old);
-        place->SetContainer(this);
+        Adopt(std::move(place));
     }
     Refresh();
 }
