@@ -1,6 +1,7 @@
 // `client`'s windows over the shared handlers, drawn after each pass.
 #include <set>
 
+#include "client2d/windows/server/generic_gump.h"
 #include "client_support/window_test.h"
 #include "fuzz/family_host.h"
 #include "support/sent_packets.h"
@@ -38,6 +39,8 @@ public:
     int InputsPerCore() const override { return kInputsPerCore; }
 
 private:
+    /// The program keeps the server's windows with its other windows, which the test fixture does not make.
+    GumpServerGumpUi serverGumps_;
     std::set<const CGump*> before_;
 };
 
