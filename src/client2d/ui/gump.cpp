@@ -3,6 +3,7 @@
 
 #include "client2d/ui/cursor.h"
 #include "client2d/ui/tooltip_text.h"
+#include "settings/game_window.h"
 
 namespace {
 
@@ -150,18 +151,22 @@ void CGump::RaiseAnchoredWindows()
         std::stable_partition(windows.begin(), windows.end(), staysBehind);
 }
 
-void CGump::OnReopened()
+Point CGump::LocalToScreen(Point local) const
 {
-    BringToFront();
-    Restore();
-    ClampToScreen();
-    KeepBelowMenuBar();
+    bool usesGameArea = false;
+    for (const CGump* gump = this; gump != nullptr; gump = gump->parent_) {
+        local += gump->position_;
+        usesGameArea |= gump->inGameArea;
+    }
+    return usesGameArea ? local + GetGameWindowOffset() : local;
 }
 
-void CGump::OnShownAgain()
+void CGump::SetSize(Size size)
 {
-    visible = true;
-    ClampToScreen();
+    if (size == size_)
+        return;
+    size_ = size;
+    Redraw();
 }
 
 void CGump::SetArt(GumpArtId artId)

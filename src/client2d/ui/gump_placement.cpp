@@ -62,22 +62,18 @@ Point FindFreeSlot(Size size)
 
 } // namespace
 
-Point CGump::LocalToScreen(Point local) const
+void CGump::OnReopened()
 {
-    bool usesGameArea = false;
-    for (const CGump* gump = this; gump != nullptr; gump = gump->parent_) {
-        local += gump->position_;
-        usesGameArea |= gump->inGameArea;
-    }
-    return usesGameArea ? local + GetGameWindowOffset() : local;
+    BringToFront();
+    Restore();
+    ClampToScreen();
+    KeepBelowMenuBar();
 }
 
-void CGump::SetSize(Size size)
+void CGump::OnShownAgain()
 {
-    if (size == size_)
-        return;
-    size_ = size;
-    Redraw();
+    visible = true;
+    ClampToScreen();
 }
 
 Point CGump::ClampedMove(Point by) const
