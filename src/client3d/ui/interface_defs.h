@@ -197,3 +197,7 @@ void FillSpecialText(CElement* element, Serial serial);
 
 /// The keywords of the toolkit's own classes; the windows add theirs.
 void RegisterToolkitKeywords(InterfaceRegistry& registry);
+/// A scroll-bar gump built from a definition, as an element asks for one (`ElementTrees::makeScrollBar`); its
+/// sliders report through `callback` under the bar's id.
+std::unique_ptr<CElement> MakeScrollBarFromDefinition(int barId, std::u16string_view definition, Point at, Size size,
+                                                      bool vertical, UiCallback callback);

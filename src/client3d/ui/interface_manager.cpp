@@ -29,6 +29,26 @@ InterfaceState::InterfaceState()
 {
     host = &defaultHost_;
     RegisterToolkitKeywords(registry);
+    AnswerElements();
+}
+
+void InterfaceState::AnswerElements()
+{
+    forget = [](CElement& element) { ForgetElement(&element); };
+    topAdded = [](CElement& element) { OnNewTopElement(&element); };
+    topRemoved = [](CElement& element) { OnTopElementRemoved(&element); };
+    broadcast = [](CElement& element, const CElementValue& value) { BroadcastValue(&element, value); };
+    addReference = [](CElement& element, Serial serial) { ElementRefList::Add(&element, serial); };
+    removeReference = [](CElement& element) { ElementRefList::Remove(&element); };
+    addUpdate = [](CElement& element) { UpdateList::Add(&element); };
+    removeUpdate = [](CElement& element) { UpdateList::Remove(&element); };
+    serialOf = [](const CElement& element) { return GetElementSerial(&element); };
+    screenSize = [] { return Host().ScreenSize(); };
+    makeScrollBar = MakeScrollBarFromDefinition;
+    showToolTip = [this](CElement& element) {
+        if (const auto& show = registry.showToolTip)
+            show(&element);
+    };
 }
 
 InterfaceState::~InterfaceState()

@@ -83,13 +83,13 @@ struct ClickAnchor {
     Point point; ///< In the element.
 };
 
-struct InterfaceState : Singleton<InterfaceState> {
+struct InterfaceState : ElementTrees, Singleton<InterfaceState> {
+    using Singleton<InterfaceState>::Get;
+    using Singleton<InterfaceState>::Find;
+
     InterfaceState();
     ~InterfaceState();
 
-    // The top-level list, linked through the elements' siblings. The front is drawn last and hit first.
-    CElement* topFront = nullptr;
-    CElement* topBack = nullptr;
     CElement* modalGump = nullptr;
     CElement* keyboardFocus = nullptr;
     CElement* keyboardFocusRoot = nullptr;
@@ -133,7 +133,6 @@ struct InterfaceState : Singleton<InterfaceState> {
 
     PointerState pointer;
     InterfaceHost* host = nullptr;
-    InterfaceDisplay* display = nullptr;
     InterfaceDefinitions definitions;
     InterfaceRegistry registry;
 
@@ -142,12 +141,9 @@ struct InterfaceState : Singleton<InterfaceState> {
     /// The click in a window that is being handled, until it asks for the name.
     std::optional<ClickAnchor> pendingClickAnchor;
 
-    /// The top-level elements, linked or taken out of the list, until they close.
-    std::vector<std::unique_ptr<CElement>> topLevelOwned;
-    /// Closed elements wait here until the event or frame that closed them is over.
-    std::vector<std::unique_ptr<CElement>> closed;
-
 private:
+    void AnswerElements();
+
     InterfaceHost defaultHost_;
 };
 

@@ -710,3 +710,31 @@ void RegisterToolkitKeywords(InterfaceRegistry& registry)
     RegisterDecorationKeywords(registry);
     RegisterToolkitCallbacks(registry);
 }
+
+std::unique_ptr<CElement> MakeScrollBarFromDefinition(int barId, std::u16string_view definition, Point at, Size size,
+                                                      bool vertical, UiCallback callback)
+{
+    const int pendingFlags = BuildFlag::kNoAttach | (vertical ? BuildFlag::kKeepY | BuildFlag::kKeepHeight
+                                                              : BuildFlag::kKeepX | BuildFlag::kKeepWidth);
+    const auto& factory = Interface().registry.makeScrollBarGump;
+    if (!factory)
+        return nullptr;
+    std::unique_ptr<CElement> bar = factory();
+    bar->id = barId;
+    bar->x = at.x;
+    bar->y = at.y;
+    bar->width = size.width;
+    bar->height = size.height;
+    if (!BuildFromInterfaceDef(bar.get(), definition, 0, pendingFlags)) {
+        // Closed, it waits with the others to be freed after the event.
+        CloseElement(bar.release());
+        return nullptr;
+    }
+    if (callback != nullptr)
+        for (CElement* child : bar->Children())
+            if (auto* slider = child->As<CBaseSlider>()) {
+                slider->callback = callback;
+                slider->id = barId;
+            }
+    return bar;
+}
