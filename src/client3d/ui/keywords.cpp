@@ -7,7 +7,7 @@
 #include "client3d/ui/colour_elements.h"
 #include "client3d/ui/decorations.h"
 #include "client3d/ui/interface_defs.h"
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/small_widgets.h"
