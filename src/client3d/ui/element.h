@@ -484,6 +484,15 @@ bool TakeChild(WeakHandle<T>& handle, CElement* child, int wanted, const char* k
     return true;
 }
 
+/// The same, for a child found once a layout is complete: the first descendant of `root` with the id `wanted`. None
+/// of that id leaves `handle` empty; one of another kind is reported and left out.
+template <class T>
+bool TakeDescendant(WeakHandle<T>& handle, const CElement& root, int wanted, const char* kind = "element of that kind")
+{
+    handle = nullptr;
+    return TakeChild(handle, root.FindDescendantById(wanted), wanted, kind);
+}
+
 /// The value operations that value widgets share (sliders, buttons and the like). `Clamp` is the class's own step.
 struct ValueOps {
     static void SetMin(CElement& e, int m);

@@ -337,11 +337,26 @@ static bool IsBindable(const CElement* child)
 
 void CInterfaceAppearanceGump::OnChildAdded(CElement* child)
 {
+    if (child->Parent() == this)
+        TakeFormButton(child);
     if (!IsBindable(child))
         return CInterfaceGump::OnChildAdded(child);
     if (BindPickerChild(child) || BindListChild(child) || BindToggleChild(child) || BindFormChild(child))
         return;
     CInterfaceGump::OnChildAdded(child);
+}
+
+void CInterfaceAppearanceGump::TakeFormButton(CElement* child)
+{
+    TakeChild(acceptButton_, child, kAccept);
+    for (std::size_t n = 0; n < kOpeners.size(); ++n)
+        TakeChild(openers_[n], child, kOpeners[n]);
+}
+
+CElement* CInterfaceAppearanceGump::Opener(int opener) const
+{
+    const auto* place = std::ranges::find(kOpeners, opener);
+    return place != kOpeners.end() ? openers_[static_cast<std::size_t>(place - kOpeners.begin())].Get() : nullptr;
 }
 
 bool CInterfaceAppearanceGump::BindPickerChild(CElement* child)
@@ -520,7 +535,7 @@ void CInterfaceAppearanceGump::Refresh()
         hairStyle = HairStyleFromIndex(hairIndex, elf, hairStyle);
         hairHue = static_cast<HueId>(PickerValue(elf ? elfHairHuePicker : hairHuePicker, hairHue));
         skinHue = static_cast<HueId>(PickerValue(elf ? elfSkinPicker : skinPicker, skinHue));
-        if (CElement* accept = FindChildById(kAccept)) {
+        if (CElement* accept = acceptButton_.Get()) {
             accept->SetDisabledState(0);
             accept->toolTipNumber = 0;
         }
@@ -573,10 +588,8 @@ void CInterfaceAppearanceGump::UpdateGenderStyles()
 
 void CInterfaceAppearanceGump::ShowOnlyPicker(CElement* control)
 {
-    static constexpr int kOpeners[] = {kOpenSkin,  kOpenHairHue,   kOpenBeardHue,   kOpenPants,   kOpenSkirt,
-                                       kOpenShirt, kOpenHairStyle, kOpenBeardStyle, kAlwaysHidden};
     for (const int opener : kOpeners) {
-        CElement* button = FindChildById(opener);
+        CElement* button = Opener(opener);
         if (button == nullptr)
             continue;
         if (control != nullptr || opener == kAlwaysHidden)
@@ -586,7 +599,7 @@ void CInterfaceAppearanceGump::ShowOnlyPicker(CElement* control)
     }
     if (control == nullptr) {
         const auto hide = [this](int opener) {
-            if (CElement* button = FindChildById(opener))
+            if (CElement* button = Opener(opener))
                 button->Hide();
         };
         if (elf) {

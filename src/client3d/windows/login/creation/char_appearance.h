@@ -42,6 +42,9 @@ constexpr int kOpenSkirt = 10082;
 constexpr int kOpenHairStyle = 10047;
 constexpr int kOpenBeardStyle = 10048;
 constexpr int kAlwaysHidden = 10081;
+/// The buttons that open the choices, and the one that stays hidden.
+constexpr std::array<int, 9> kOpeners = {kOpenSkin,  kOpenHairHue,   kOpenBeardHue,   kOpenPants,   kOpenSkirt,
+                                         kOpenShirt, kOpenHairStyle, kOpenBeardStyle, kAlwaysHidden};
 constexpr int kRangeA = 140310;
 constexpr int kRangeB = 140311;
 } // namespace AppearanceId
@@ -114,6 +117,8 @@ private:
     bool BindToggleChild(CElement* child);
     bool BindFormChild(CElement* child);
     bool BindPreviewChild(CElement* child);
+    void TakeFormButton(CElement* child);
+    CElement* Opener(int opener) const;
     // Each answers whether the message is done with.
     bool OnChildPressed(int child, int entry);
     bool OnChildChanged(int child, int entry);
@@ -138,6 +143,9 @@ private:
     bool previewWanted_ = false;
     // The entries that only one gender is offered.
     std::array<WeakHandle<CElement>, 5> genderEntries_;
+    WeakHandle<CElement> acceptButton_;
+    /// By their places in `AppearanceId::kOpeners`.
+    std::array<WeakHandle<CElement>, AppearanceId::kOpeners.size()> openers_;
     std::array<int, 3> chosen_{-1, -1, -1};
 };
 
