@@ -68,6 +68,11 @@ TEST_F(ElementTree, AWindowTakesTheChildOfItsKindAndReportsOneOfAnother)
     CVList* list = window->Adopt(MakeList(kListId));
     window->Adopt(MakeList(kOtherId));
     EXPECT_EQ(window->list.Get(), list);
+    ReportError("marker");
+    list->Adopt(std::make_unique<CTextArea>(kListId, 0, 0, 10, 10, 0, 0));
+    EXPECT_EQ(window->list.Get(), list);
+    EXPECT_EQ(GetLastReport(), "marker")
+        << "a part of the list that carries its id, as a scroll bar, is no other child";
     CloseElement(list);
     EXPECT_EQ(window->list.Get(), nullptr) << "the handle lets go of a child that closed";
 }
