@@ -11,6 +11,8 @@
 #include "client3d/windows/login/creation/character_preview.h"
 #include "session/creation/looks.h"
 
+class CBaseList;
+
 struct InterfaceRegistry;
 
 namespace AppearanceId {
@@ -83,7 +85,8 @@ public:
 
     // The bound children.
     WeakHandle<CElement> skinPicker, hairHuePicker, beardHuePicker, shirtPicker, pantsPicker, elfSkinPicker,
-        elfHairHuePicker, humanHairList, elfHairList, beardList, genderToggle, raceToggle, nameEntry;
+        elfHairHuePicker, genderToggle, raceToggle, nameEntry;
+    WeakHandle<CBaseList> humanHairList, elfHairList, beardList;
 
     HueId skinHue = 0;
     HueId hairHue = 0;
@@ -106,7 +109,7 @@ protected:
     /// The looks into the creation record; the race change keeps them for its answer.
     virtual void StoreLooks();
     void SetPickersFromLooks();
-    CElement* HairList() const { return (elf ? elfHairList : humanHairList).Get(); }
+    CBaseList* HairList() const { return (elf ? elfHairList : humanHairList).Get(); }
     CElement* HairHuePicker() const { return (elf ? elfHairHuePicker : hairHuePicker).Get(); }
     CElement* SkinPicker() const { return (elf ? elfSkinPicker : skinPicker).Get(); }
 
@@ -125,15 +128,15 @@ private:
     bool OpenChoiceFor(int button);
     void SetHairIndex(int index);
     void BindPicker(CElement* child, WeakHandle<CElement>& slot, int palette);
-    void BindList(CElement* child, WeakHandle<CElement>& slot, std::span<const std::u16string_view> entries);
+    void BindList(CElement* child, WeakHandle<CBaseList>& slot, std::span<const std::u16string_view> entries);
     void BuildPreview();
     void UpdatePreview();
     void FollowMouseOverStyles();
     void CheckName();
     void RenewRaceTip();
     /// The entry last chosen in a style list, or -1; and choosing one.
-    int Chosen(const WeakHandle<CElement>& list) const;
-    void Choose(CElement* list, int index);
+    int Chosen(const WeakHandle<CBaseList>& list) const;
+    void Choose(CBaseList* list, int index);
 
     int drawnHairIndex_ = -1;
     int drawnBeardIndex_ = -1;
