@@ -77,6 +77,23 @@ public:
     }
     CGump& Adopt(std::unique_ptr<CGump> child);
 
+    /// This gump as a `T`, or null when it is not one. `T` is a gump class or an interface that gumps take on.
+    template <class T>
+    T* As()
+    {
+        return dynamic_cast<T*>(this);
+    }
+    template <class T>
+    const T* As() const
+    {
+        return dynamic_cast<const T*>(this);
+    }
+    template <class T>
+    bool Is() const
+    {
+        return As<T>() != nullptr;
+    }
+
     /// Takes it and its children off the screen, runs their `OnClose` and turns their handles null. The memory lasts
     /// until the next `UpdateGumps`, so a handler may close its own window and go on. Closing twice is harmless.
     void Close();

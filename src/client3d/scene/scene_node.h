@@ -89,7 +89,6 @@ public:
     virtual ~CSceneNode();
 
     virtual Vector3 GetPosition() const { return {}; }
-    virtual bool IsView() const { return false; }
     /// Sets the device states that the state flags choose; with its own viewport, sets that too.
     virtual void ApplyRenderState(SceneContext& context);
     virtual void UpdateControllers(SceneContext& context);
@@ -101,15 +100,24 @@ public:
     virtual void EnableQuadTint() { flags |= SceneFlag::kQuadTint; }
     virtual void DisableQuadTint() { flags &= ~SceneFlag::kQuadTint; }
     virtual void DetachObject(CSceneNode*) {}
-    virtual bool IsSprite() const { return false; }
-    virtual bool IsModel() const { return false; }
-    virtual bool IsAttachedModel() const { return false; }
     virtual bool IsVisibleIn(const CSceneView&) const { return true; }
 
     /// Particle effect nodes answer which effect they are; other nodes have no key.
     virtual std::optional<EffectKey> GetEffectKey() const { return std::nullopt; }
     /// Nodes that expire answer the tick at which they were last drawn.
     virtual std::optional<Ticks> GetLastUseTick() const { return std::nullopt; }
+
+    /// This node as a `T`, or null when it is not one.
+    template <class T>
+    T* As()
+    {
+        return dynamic_cast<T*>(this);
+    }
+    template <class T>
+    const T* As() const
+    {
+        return dynamic_cast<const T*>(this);
+    }
 
     void SetOwnViewport(std::uint16_t x, std::uint16_t y, std::uint16_t width, std::uint16_t height);
     /// A null node is ignored.

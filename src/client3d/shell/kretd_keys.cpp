@@ -169,7 +169,8 @@ void KretdKeys::ShowEarsAsChosen()
             model->SetBodyPartHidden(part, earsHidden_);
     };
     auto* view = dynamic_cast<CDrawable3D*>(&GetPlayer().View());
-    show(view != nullptr ? dynamic_cast<CGrannyModelNode*>(view->GetModelNode()) : nullptr);
+    CTransformNode* model = view != nullptr ? view->GetModelNode() : nullptr;
+    show(model != nullptr ? model->As<CGrannyModelNode>() : nullptr);
     // The player's paperdoll shows the same figure.
     if (interface_.IsStarted())
         for (CPaperdollElement* figure : FindPaperdollFigures(GetPlayer().GetSerial()))

@@ -193,6 +193,12 @@ public:
 
     // --- Tree ---
     CElement* Parent() const { return parent_; }
+    /// The parent as a `T`: null when there is none or when it is of another kind.
+    template <class T>
+    T* ParentAs() const
+    {
+        return parent_ != nullptr ? parent_->As<T>() : nullptr;
+    }
     CElement* FirstChild() const { return firstChild_; }
     CElement* LastChild() const { return lastChild_; }
     CElement* NextSibling() const { return nextSibling_; }
@@ -367,8 +373,6 @@ public:
     {
         return As<T>() != nullptr;
     }
-    /// The header side of an element that heads a category of a list; none for others.
-    virtual CategoryHeader* AsCategoryHeader() { return nullptr; }
 
     // Gump hooks, answered by interface gumps; the element base has none.
     virtual GumpProperties* GetGumpProperties() { return nullptr; }

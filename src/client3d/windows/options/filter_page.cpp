@@ -247,9 +247,10 @@ bool CProfanityFilterDialog::Notify(CElement* sender, const CElementValue& messa
     if (sender != nullptr && message.kind == CElementValue::kSubmitted && sender->Parent() == this) {
         if (sender->id == ElementId::kOk) {
             std::vector<CUnicodeString> words;
-            if (const auto* list = dynamic_cast<const CBaseList*>(FindChildById(kWords)))
+            const CElement* shown = FindChildById(kWords);
+            if (const auto* list = shown != nullptr ? shown->As<CBaseList>() : nullptr)
                 for (const CElement* item : list->Items())
-                    if (const auto* line = dynamic_cast<const CProfanityLine*>(item); line && !line->word.empty())
+                    if (const auto* line = item->As<CProfanityLine>(); line && !line->word.empty())
                         words.emplace_back(std::u16string_view(line->word).substr(0, kMaxFilterEntryLength));
             if (words.size() > kMaxObsceneWords)
                 words.resize(kMaxObsceneWords);
@@ -276,7 +277,7 @@ CProfanityLine::CProfanityLine(std::u16string_view shownWord) : word(shownWord)
 void CProfanityLine::OnChildAdded(CElement* child)
 {
     if (child->id == kWordEntry) {
-        if (auto* entry = dynamic_cast<CTextArea*>(child)) {
+        if (auto* entry = child->As<CTextArea>()) {
             entry->textFlags |= kWordEntryFlags;
             entry->SetMaxLength(kLongestEntry);
         }
@@ -291,7 +292,7 @@ bool CProfanityLine::Notify(CElement* sender, const CElementValue& message, CEle
         (message.kind != CElementValue::kChanged && message.kind != CElementValue::kSubmitted))
         return CInterfaceGump::Notify(sender, message, from);
     word = sender->GetText();
-    auto* list = dynamic_cast<CBaseList*>(Parent());
+    auto* list = ParentAs<CBaseList>();
     if (message.kind == CElementValue::kSubmitted && !word.empty() && list != nullptr && !list->Items().empty() &&
         list->Items().back() == this) {
         list->AddItem(std::make_unique<CProfanityLine>(u""));

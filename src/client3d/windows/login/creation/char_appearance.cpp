@@ -106,7 +106,7 @@ bool IsOn(const WeakHandle<CElement>& toggle, bool fallback)
 /// The index of the list's entry under the mouse, or -1.
 int EntryUnderMouse(CElement* list)
 {
-    auto* items = dynamic_cast<CBaseList*>(list);
+    auto* items = list != nullptr ? list->As<CBaseList>() : nullptr;
     if (items == nullptr || !items->visible)
         return -1;
     Point mouse = GetMousePosition();
@@ -147,7 +147,7 @@ int CInterfaceAppearanceGump::Chosen(const WeakHandle<CElement>& list) const
 
 void CInterfaceAppearanceGump::Choose(CElement* list, int index)
 {
-    auto* items = dynamic_cast<CBaseList*>(list);
+    auto* items = list != nullptr ? list->As<CBaseList>() : nullptr;
     if (items == nullptr)
         return;
     int& slot = list->id == kHumanHairList ? chosen_[0] : list->id == kElfHairList ? chosen_[1] : chosen_[2];
@@ -277,7 +277,7 @@ void CInterfaceAppearanceGump::OnClosing()
 void CInterfaceAppearanceGump::BindPicker(CElement* child, WeakHandle<CElement>& slot, int palette)
 {
     slot = child;
-    if (auto* picker = dynamic_cast<CColorPicker*>(child)) {
+    if (auto* picker = child->As<CColorPicker>()) {
         picker->clickCallback = PostSubmitToParent;
         picker->hoverCallback = PostValueToParent;
         picker->SetPalette(palette);
@@ -289,7 +289,7 @@ void CInterfaceAppearanceGump::BindList(CElement* child, WeakHandle<CElement>& s
                                         std::span<const std::u16string_view> entries)
 {
     slot = child;
-    auto* list = dynamic_cast<CBaseList*>(child);
+    auto* list = child->As<CBaseList>();
     if (list != nullptr) {
         list->selectionCallback = PostSubmitToParent;
         for (const std::u16string_view entry : entries)
@@ -428,7 +428,7 @@ bool CInterfaceAppearanceGump::BindFormChild(CElement* child)
     const bool raceChange = Is<CInterfaceRaceChangeGump>();
     switch (child->id) {
     case kName:
-        if (auto* entry = dynamic_cast<CTextArea*>(child); entry != nullptr && !raceChange) {
+        if (auto* entry = child->As<CTextArea>(); entry != nullptr && !raceChange) {
             nameEntry = child;
             entry->SetTextFlags(kNameFlags);
             entry->SetMaxLength(kNameLength);
@@ -463,7 +463,7 @@ bool CInterfaceAppearanceGump::BindFormChild(CElement* child)
 
 bool CInterfaceAppearanceGump::BindPreviewChild(CElement* child)
 {
-    if (dynamic_cast<CPaperdollElement*>(child) == nullptr)
+    if (child->As<CPaperdollElement>() == nullptr)
         return false;
     child->Hide();
     previewWanted_ = true;
@@ -884,7 +884,7 @@ bool CInterfaceRaceChangeGump::Notify(CElement* sender, const CElementValue& mes
 
 CInterfaceRaceChangeGump* FindRaceChange()
 {
-    return dynamic_cast<CInterfaceRaceChangeGump*>(FindTopLevelGumpById(nullptr, {kRaceChange}));
+    return FindTopLevelGumpAs<CInterfaceRaceChangeGump>({kRaceChange});
 }
 
 void OpenCharacterCreation(int slot)
