@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/checked_cast.h"
 #include "base/text.h"
 #include "base/weak_handle.h"
 #include "client2d/ui/gump_kind.h"
@@ -52,7 +53,7 @@ enum class HitShape {
 
 /// A rectangle with a picture and children. It is owned by its parent, or by the manager when it is a window.
 /// Every point is in the gump's own coordinates unless it says "screen".
-class CGump : public Tagged {
+class CGump : public Tagged, public CheckedCast<CGump> {
 public:
     static constexpr int kNoTooltip = -123;
 
@@ -76,23 +77,6 @@ public:
         return static_cast<T&>(Adopt(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     CGump& Adopt(std::unique_ptr<CGump> child);
-
-    /// This gump as a `T`, or null when it is not one. `T` is a gump class or an interface that gumps take on.
-    template <class T>
-    T* As()
-    {
-        return dynamic_cast<T*>(this);
-    }
-    template <class T>
-    const T* As() const
-    {
-        return dynamic_cast<const T*>(this);
-    }
-    template <class T>
-    bool Is() const
-    {
-        return As<T>() != nullptr;
-    }
 
     /// Takes it and its children off the screen, runs their `OnClose` and turns their handles null. The memory lasts
     /// until the next `UpdateGumps`, so a handler may close its own window and go on. Closing twice is harmless.

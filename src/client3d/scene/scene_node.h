@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/checked_cast.h"
 #include "client3d/scene/scene_context.h"
 #include "platform/matrix.h"
 
@@ -77,7 +78,7 @@ struct NodeViewport {
     static NodeViewport FromDevice(const Viewport& viewport);
 };
 
-class CSceneNode {
+class CSceneNode : public CheckedCast<CSceneNode> {
 public:
     /// Children unused for this long are deleted by their parent's draw.
     static constexpr Ticks kChildExpiryMs = 30'000;
@@ -106,18 +107,6 @@ public:
     virtual std::optional<EffectKey> GetEffectKey() const { return std::nullopt; }
     /// Nodes that expire answer the tick at which they were last drawn.
     virtual std::optional<Ticks> GetLastUseTick() const { return std::nullopt; }
-
-    /// This node as a `T`, or null when it is not one.
-    template <class T>
-    T* As()
-    {
-        return dynamic_cast<T*>(this);
-    }
-    template <class T>
-    const T* As() const
-    {
-        return dynamic_cast<const T*>(this);
-    }
 
     void SetOwnViewport(std::uint16_t x, std::uint16_t y, std::uint16_t width, std::uint16_t height);
     /// A null node is ignored.
