@@ -168,7 +168,7 @@ void KretdKeys::ShowEarsAsChosen()
         if (model != nullptr && model->HasBodyParts())
             model->SetBodyPartHidden(part, earsHidden_);
     };
-    auto* view = dynamic_cast<CDrawable3D*>(&GetPlayer().View());
+    auto* view = GetPlayer().View().As<CDrawable3D>();
     CTransformNode* model = view != nullptr ? view->GetModelNode() : nullptr;
     show(model != nullptr ? model->As<CGrannyModelNode>() : nullptr);
     // The player's paperdoll shows the same figure.

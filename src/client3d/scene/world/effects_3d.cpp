@@ -78,7 +78,8 @@ CDrawable3D* Effects3D::ViewOf(Serial serial) const
     CItem* object = FindObjectBySerial(serial);
     if (object == nullptr || !object->IsPlaced())
         return nullptr;
-    return dynamic_cast<CDrawable3D*>(object->FindView());
+    ObjectView* view = object->FindView();
+    return view != nullptr ? view->As<CDrawable3D>() : nullptr;
 }
 
 std::optional<Point> Effects3D::ObjectPixel(Serial serial) const
