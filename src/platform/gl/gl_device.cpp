@@ -174,6 +174,16 @@ public:
         listed_ = false;
     }
 
+    /// Whether every texel's colour is white, as the texels stand; worked out once for each version.
+    bool IsWhite()
+    {
+        if (whiteVersion_ != version_) {
+            whiteVersion_ = version_;
+            white_ = TexelsAreWhite();
+        }
+        return white_;
+    }
+
     /// The frame that last drew with it, as the device counts frames.
     std::uint32_t frameUsed = 0;
 
@@ -212,6 +222,28 @@ private:
         dirty_ = {};
     }
 
+    bool TexelsAreWhite() const
+    {
+        if (BytesPerTexel(format_) == 4) {
+            // Blue, green and red come before alpha in memory.
+            for (std::size_t at = 0; at + 3 < texels_.size(); at += 4) {
+                if (texels_[at] != 255 || texels_[at + 1] != 255 || texels_[at + 2] != 255)
+                    return false;
+            }
+            return true;
+        }
+        const std::uint16_t colour = format_ == PixelFormat::Rgb565     ? 0xFFFF
+                                     : format_ == PixelFormat::Argb4444 ? 0x0FFF
+                                                                        : 0x7FFF;
+        for (std::size_t at = 0; at + 1 < texels_.size(); at += 2) {
+            std::uint16_t texel = 0;
+            std::memcpy(&texel, texels_.data() + at, sizeof texel);
+            if ((texel & colour) != colour)
+                return false;
+        }
+        return true;
+    }
+
     Sampling SamplingFor(TextureFilter minFilter, TextureFilter magFilter, TextureFilter mipFilter,
                          TextureAddress address) const
     {
@@ -244,6 +276,8 @@ private:
     std::uint32_t version_ = 0;
     int firstLevel_ = 0;
     Sampling applied_;
+    std::uint32_t whiteVersion_ = ~0U;
+    bool white_ = false;
 };
 
 // What a state block holds: the calls that were made while it was recorded.
@@ -603,6 +637,41 @@ AlphaKind AlphaOfStages(const DrawState& look, AlphaKind diffuse)
             current = a == AlphaKind::One || b == AlphaKind::One ? AlphaKind::One : Product(a, b);
             break;
         }
+    }
+    return current;
+}
+
+/// Whether the stages give white throughout, for vertex colours that are all white where `whiteDiffuse`.
+bool StagesGiveWhite(const DrawState& look, bool whiteDiffuse)
+{
+    const bool factor = (look.State(RenderState::TextureFactor) & 0xFFFFFFU) == 0xFFFFFFU;
+    bool current = whiteDiffuse;
+    for (std::size_t stage = 0; stage < kShaderStages; ++stage) {
+        const auto& states = look.stages[stage];
+        const auto at = [&](StageState state) { return states[static_cast<std::size_t>(state)]; };
+        const auto op = static_cast<TextureOp>(at(StageState::ColorOp));
+        if (op == TextureOp::Disable)
+            break;
+        const auto argument = [&](std::uint32_t which) {
+            switch (static_cast<TextureArg>(which)) {
+            case TextureArg::Diffuse:
+                return whiteDiffuse;
+            case TextureArg::Current:
+                return current;
+            case TextureArg::Texture:
+                return look.textures[stage] == nullptr || look.textures[stage]->IsWhite();
+            case TextureArg::Factor:
+                break;
+            }
+            return factor;
+        };
+        const bool a = argument(at(StageState::ColorArg1));
+        const bool b = argument(at(StageState::ColorArg2));
+        // Products of white stay white, however often doubled; adding to white stays white.
+        current = op == TextureOp::SelectArg1   ? a
+                  : op == TextureOp::SelectArg2 ? b
+                  : op == TextureOp::Add        ? a || b
+                                                : a && b;
     }
     return current;
 }
@@ -1380,8 +1449,9 @@ private:
                 continue;
             }
             if (const auto* draw = std::get_if<DrawCommand>(&command)) {
-                if (!scissor_ || draw->bounds.Overlaps(*scissor_))
-                    SortDraw(*draw, WithoutBlending(lookNow(), *draw, unblended), segment);
+                const std::size_t at = lookNow();
+                if ((!scissor_ || draw->bounds.Overlaps(*scissor_)) && !LeavesTargetAsItIs(*draw, looks_[at]))
+                    SortDraw(*draw, WithoutBlending(at, *draw, unblended), segment);
                 continue;
             }
             std::visit(
@@ -1493,6 +1563,35 @@ private:
         looks_.push_back(plain);
         last = {at, looks_.size() - 1, diffuse, true};
         return last.to;
+    }
+
+    /// A draw that writes no depth and keeps every pixel's colour, or multiplies it by white, changes nothing that
+    /// the frame shows: it is left out.
+    bool LeavesTargetAsItIs(const DrawCommand& draw, const DrawState& look) const
+    {
+        const TargetAccess access = AccessOf(look);
+        if (access.writesDepth)
+            return false;
+        if (!access.writesColor)
+            return true;
+        const auto source = static_cast<BlendFactor>(look.State(RenderState::SourceBlend));
+        const auto dest = static_cast<BlendFactor>(look.State(RenderState::DestBlend));
+        const bool multiplies = look.State(RenderState::AlphaBlendEnable) != 0 &&
+                                ((source == BlendFactor::Zero && dest == BlendFactor::SourceColor) ||
+                                 (source == BlendFactor::DestColor && dest == BlendFactor::Zero));
+        // Lit vertices take their colour from the light.
+        return multiplies && draw.kind != 2 && StagesGiveWhite(look, WhiteDiffuse(draw));
+    }
+
+    /// Whether the colours that the draw's vertices bring are all white.
+    bool WhiteDiffuse(const DrawCommand& draw) const
+    {
+        const auto white = [](const auto& vertices) {
+            return std::ranges::all_of(vertices, [](const auto& v) { return (v.diffuse & 0xFFFFFFU) == 0xFFFFFFU; });
+        };
+        if (draw.kind == 0)
+            return white(std::get<0>(VerticesOf(draw, bytes_)));
+        return draw.kind == 1 && white(std::get<1>(VerticesOf(draw, bytes_)));
     }
 
     /// The alpha of the colours that the draw's vertices bring.
