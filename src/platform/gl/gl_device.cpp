@@ -1770,6 +1770,9 @@ private:
             if (batches_[b].clear != nullptr)
                 continue;
             for (std::size_t d = batches_[b].first; d != 0; d = sorted_[d].next) {
+                const Rect& bounds = sorted_[d].bounds;
+                if (static_cast<long>(bounds.Width()) * bounds.Height() < kLeastCovered)
+                    continue;
                 const Rect area = CoveredArea(sorted_[d]);
                 if (!area.IsEmpty() && static_cast<long>(area.Width()) * area.Height() >= kLeastCovered &&
                     !DepthRead(b + 1, batches_.size(), area))
