@@ -529,55 +529,8 @@ TEST_F(OffscreenGl, DrawsThatChangeNoPixelAreLeftOut)
 
 TEST_F(OffscreenGl, DrawsCoveredByAPictureAfterThemAreLeftOutUnlessTheirDepthIsRead)
 {
-    auto* gl = dynamic_cast<GlRenderDevice*>(device);
-    ASSERT_NE(gl, nullptr);
-    // Opaque within a frame of two transparent texels, as a window's picture is.
-    const auto framed = MakeTexture(*device, {16, 16}, PixelFormat::Argb1555, [](int x, int y) {
-        const bool edge = x < 2 || y < 2 || x >= 14 || y >= 14;
-        return edge ? 0U : (x + y) % 2 == 0 ? 0xFF3060C0U : 0xFFC06030U;
-    });
-    const auto set = [&](RenderState state, auto value) {
-        device->SetRenderState(state, static_cast<std::uint32_t>(value));
-    };
-    const auto scene = [&](bool depthReadAfter) {
-        set(RenderState::AlphaBlendEnable, 0);
-        set(RenderState::ZEnable, 1);
-        set(RenderState::ZWriteEnable, 1);
-        device->SetTexture(0, nullptr);
-        for (int i = 0; i < 3; ++i)
-            DrawScreenQuad(*device, Rect::At({18 + i * 8, 18 + i * 6}, {10, 10}), kRed, 0.5F);
-        // Partly outside what the picture covers.
-        DrawScreenQuad(*device, Rect::At({2, 20}, {20, 8}), 0xFF00FF00, 0.5F);
-        set(RenderState::AlphaBlendEnable, 1);
-        set(RenderState::SourceBlend, BlendFactor::SourceAlpha);
-        set(RenderState::DestBlend, BlendFactor::InvSourceAlpha);
-        DrawScreenQuad(*device, Rect::At({24, 24}, {12, 12}), 0x800000FF, 0.5F);
-        set(RenderState::ZEnable, 0);
-        set(RenderState::CullMode, CullMode::None);
-        device->SetTexture(0, framed.get());
-        DrawQuadAs(*device, Rect::At({8, 8}, {48, 48}), 0xFFFFFFFF, 0.0F, Primitive::TriangleStrip);
-        if (depthReadAfter) {
-            set(RenderState::ZEnable, 1);
-            set(RenderState::AlphaBlendEnable, 0);
-            device->SetTexture(0, nullptr);
-            DrawScreenQuad(*device, Rect::At({14, 14}, {36, 36}), 0xFFFFFF00, 0.6F);
-        }
-        host->PresentFrame();
-    };
-    for (const bool depthReadAfter : {false, true}) {
-        SCOPED_TRACE(depthReadAfter ? "depth read after the picture" : "nothing read after it");
-        host->PresentFrame();
-        device->Clear({}, kClearTarget, 0xFF000000, 1.0F);
-        device->Clear({}, kClearDepth, 0, 1.0F);
-        scene(depthReadAfter);
-        const std::vector<std::uint8_t> inOrder = gl->ReadShownFrame();
-
-        device->Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
-        scene(depthReadAfter);
-        EXPECT_EQ(gl->ReadShownFrame(), inOrder);
-        EXPECT_EQ(gl->GetLastFrameCounts().leftOut, depthReadAfter ? 0 : 4);
-        // The picture, and the green quad where it shows beside it.
-        EXPECT_TRUE(Near(PixelAt(*device, 45, 45), depthReadAfter ? 0xFFFF00 : 0x3060C0));
-        EXPECT_TRUE(Near(PixelAt(*device, 4, 24), 0x00FF00));
-    }
+    ExpectCoveredDrawsLeftOutAsCallByCall(*host);
+    // The last frame reads the depth after the picture: a quad shows through it, and the one beside it shows.
+    EXPECT_TRUE(Near(PixelAt(*device, 45, 45), 0xFFFF00));
+    EXPECT_TRUE(Near(PixelAt(*device, 4, 24), 0x00FF00));
 }
