@@ -1647,8 +1647,10 @@ private:
         const bool multiplies = look.State(RenderState::AlphaBlendEnable) != 0 &&
                                 ((source == BlendFactor::Zero && dest == BlendFactor::SourceColor) ||
                                  (source == BlendFactor::DestColor && dest == BlendFactor::Zero));
-        // Lit vertices take their colour from the light.
-        return multiplies && draw.kind != 2 && StagesGiveWhite(look, WhiteDiffuse(draw));
+        // Lit vertices take their colour from the light; the target's alpha, where it has one, is multiplied by
+        // the draw's.
+        return multiplies && draw.kind != 2 && StagesGiveWhite(look, WhiteDiffuse(draw)) &&
+               AlphaOfStages(look, DiffuseAlpha(draw, look)) == AlphaKind::One;
     }
 
     /// Whether the colours that the draw's vertices bring are all white.

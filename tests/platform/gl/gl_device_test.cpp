@@ -475,7 +475,7 @@ TEST_F(OffscreenGl, DrawsThatChangeNoPixelAreLeftOut)
 {
     auto* gl = dynamic_cast<GlRenderDevice*>(device);
     ASSERT_NE(gl, nullptr);
-    const auto white = MakeTexture(*device, {4, 4}, PixelFormat::Argb1555, [](int, int) { return 0xFFFFFFFFU; });
+    const auto white = MakeTexture(*device, {4, 4}, PixelFormat::Rgb565, [](int, int) { return 0xFFFFFFFFU; });
     const auto grey = MakeTexture(*device, {4, 4}, PixelFormat::Argb1555, [](int, int) { return 0xFF808080U; });
     const auto set = [&](RenderState state, auto value) {
         device->SetRenderState(state, static_cast<std::uint32_t>(value));
