@@ -7,6 +7,7 @@
 #include "client3d/windows/desktop/desktop_window.h"
 #include "client3d/windows/game/commerce/commerce_family.h"
 #include "client3d/windows/game/game_callbacks.h"
+#include "client3d/windows/game/hud/item_properties.h"
 #include "client3d/windows/game/hud/radar_gump.h"
 #include "client3d/windows/game/items/container_gump.h"
 #include "client3d/windows/help/help_windows.h"
@@ -27,7 +28,7 @@ constexpr FamilyRegistration kWindowFamilies[] = {
     RegisterGameCallbacks, RegisterRadarKeyword, RegisterContainerKeywords,   RegisterDesktopWindows,
     RegisterLayoutButtons, RegisterComboBox,     RegisterMessageBoxCallbacks, RegisterLoginGumps,
     RegisterInputLine,     RegisterBarkGumps,    RegisterHelpWindows,         RegisterCommerceGumps,
-    RegisterGestureList,   RegisterOptionsGumps,
+    RegisterGestureList,   RegisterOptionsGumps, RegisterItemPropsHooks,
 };
 
 } // namespace
