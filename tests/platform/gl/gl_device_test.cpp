@@ -529,7 +529,7 @@ TEST_F(OffscreenGl, AFrameWhoseModelsChangeShowsWhatDrawingItCallByCallWould)
     struct Step {
         const char* what;
         std::function<void()> change;
-        bool fewerDraws = true; ///< Whether what changed lies in a part of the frame.
+        bool fewerDraws = true; ///< Changes far apart make the part drawn again as large as the frame.
     };
     const Step steps[] = {
         {"a model moved", [&] { models[1].at.x += 3; }},
