@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/checked_cast.h"
 #include "base/geometry.h"
 #include "base/ids.h"
 #include "base/text.h"
@@ -186,13 +187,20 @@ struct GumpProperties {
     void AddAltLayout(std::u16string_view name);
 };
 
-class CElement : public Tagged {
+/// `As<T>()` is this element as a `T`, or null when it is not one; `T` may be one of the `ElementKind` tags.
+class CElement : public Tagged, public CheckedCast<CElement> {
 public:
     CElement();
     virtual ~CElement();
 
     // --- Tree ---
     CElement* Parent() const { return parent_; }
+    /// The parent as a `T`: null when there is none or when it is of another kind.
+    template <class T>
+    T* ParentAs() const
+    {
+        return parent_ != nullptr ? parent_->As<T>() : nullptr;
+    }
     CElement* FirstChild() const { return firstChild_; }
     CElement* LastChild() const { return lastChild_; }
     CElement* NextSibling() const { return nextSibling_; }
@@ -351,25 +359,6 @@ public:
     virtual std::optional<Rect> ChildClip(const CElement& /*child*/) const { return std::nullopt; }
     virtual bool HitTest(int px, int py, bool force);
 
-    /// This element as a `T`, or null when it is not one. `T` is an element class or one of the `ElementKind` tags.
-    template <class T>
-    T* As()
-    {
-        return dynamic_cast<T*>(this);
-    }
-    template <class T>
-    const T* As() const
-    {
-        return dynamic_cast<const T*>(this);
-    }
-    template <class T>
-    bool Is() const
-    {
-        return As<T>() != nullptr;
-    }
-    /// The header side of an element that heads a category of a list; none for others.
-    virtual CategoryHeader* AsCategoryHeader() { return nullptr; }
-
     // Gump hooks, answered by interface gumps; the element base has none.
     virtual GumpProperties* GetGumpProperties() { return nullptr; }
     virtual bool IsBuffered() const { return false; }
@@ -469,11 +458,14 @@ void ReportChildOfWrongKind(const CElement& child, const char* wanted);
 
 /// How a window finds the children it uses: once, as its layout adds them (from `OnChildAdded`). Takes `child` into
 /// `handle` when it has the id `wanted` and is a `T`, and tells whether it did. A child of that id but of another kind
-/// is reported and left out, so that the window goes on as it does for a layout that lacks the child.
+/// is reported and left out, so that the window goes on as it does for a layout that lacks the child. The parts of a
+/// `T` that carry its id, as a list's scroll bars do, are passed over.
 template <class T>
 bool TakeChild(WeakHandle<T>& handle, CElement* child, int wanted, const char* kind = "element of that kind")
 {
     if (child == nullptr || child->id != wanted)
+        return false;
+    if (const CElement* whole = child->Parent(); whole != nullptr && whole->id == wanted && whole->As<T>() != nullptr)
         return false;
     T* typed = child->As<T>();
     if (typed == nullptr) {
@@ -482,6 +474,15 @@ bool TakeChild(WeakHandle<T>& handle, CElement* child, int wanted, const char* k
     }
     handle = typed;
     return true;
+}
+
+/// The same, for a child found once a layout is complete: the first descendant of `root` with the id `wanted`. None
+/// of that id leaves `handle` empty; one of another kind is reported and left out.
+template <class T>
+bool TakeDescendant(WeakHandle<T>& handle, const CElement& root, int wanted, const char* kind = "element of that kind")
+{
+    handle = nullptr;
+    return TakeChild(handle, root.FindDescendantById(wanted), wanted, kind);
 }
 
 /// The value operations that value widgets share (sliders, buttons and the like). `Clamp` is the class's own step.

@@ -18,17 +18,12 @@ namespace {
 constexpr int kCounterMax = 0x7FFFFFFF;
 constexpr int kAllOffered = 0xFFFF;
 
-CBaseList* AsList(const WeakHandle<CElement>& list)
-{
-    return dynamic_cast<CBaseList*>(list.Get());
-}
-
 CShopItemRow* FindRow(const CBaseList* list, Serial item)
 {
     if (list == nullptr)
         return nullptr;
     for (CElement* e : list->Items())
-        if (auto* row = dynamic_cast<CShopItemRow*>(e); row != nullptr && row->ware.serial == item)
+        if (auto* row = e->As<CShopItemRow>(); row != nullptr && row->ware.serial == item)
             return row;
     return nullptr;
 }
@@ -86,12 +81,10 @@ void CInterfaceShopGump::OnChildAdded(CElement* child)
 {
     switch (child->id) {
     case ShopId::kAvailableList:
-        if (child->Is<CBaseList>())
-            availableList = child;
+        TakeChild(availableList, child, ShopId::kAvailableList, "list");
         return;
     case ShopId::kCartList:
-        if (child->Is<CBaseList>())
-            cartList = child;
+        TakeChild(cartList, child, ShopId::kCartList, "list");
         return;
     case ShopId::kTotal:
         child->SetAll(0, 0, kMaxTotal);
@@ -109,7 +102,7 @@ bool CInterfaceShopGump::Notify(CElement* sender, const CElementValue& message, 
 {
     if (sender == nullptr)
         return CInterfaceGump::Notify(sender, message, from);
-    auto* row = dynamic_cast<CShopItemRow*>(sender->Parent());
+    auto* row = sender->ParentAs<CShopItemRow>();
     switch (sender->id) {
     case ElementId::kOk:
         order.Accept();
@@ -128,14 +121,14 @@ bool CInterfaceShopGump::Notify(CElement* sender, const CElementValue& message, 
         const bool small = sender->GetValue() == sender->GetMax();
         Render3DSettings::Get().smallShopItems = small;
         WriteConfigValue(ConfigKey::SmallShopItems, small ? "on" : "off");
-        if (CBaseList* list = AsList(availableList))
+        if (CBaseList* list = availableList.Get())
             for (CElement* old : list->Items())
                 CloseElement(old);
         Refresh();
         return CInterfaceGump::Notify(sender, message, from);
     }
     case ShopId::kRow:
-        if (auto* clicked = dynamic_cast<CShopItemRow*>(sender);
+        if (auto* clicked = sender->As<CShopItemRow>();
             clicked != nullptr && message.kind == CElementValue::kSubmitted) {
             const Serial item = clicked->ware.serial;
             Choose(item, Interface().pointer.shift ? kAllOffered : order.GetChosen(item) + 1);
@@ -164,12 +157,12 @@ void CInterfaceShopGump::Refresh()
 
 void CInterfaceShopGump::FillAvailable()
 {
-    CBaseList* list = AsList(availableList);
+    CBaseList* list = availableList.Get();
     if (list == nullptr)
         return;
     // The rows of wares that have gone go with them; the order has let go of their cart amounts.
     for (CElement* e : list->Items())
-        if (auto* row = dynamic_cast<CShopItemRow*>(e); row != nullptr && order.FindWare(row->ware.serial) == nullptr)
+        if (auto* row = e->As<CShopItemRow>(); row != nullptr && order.FindWare(row->ware.serial) == nullptr)
             list->RemoveItem(row, true, false);
     for (const Ware& ware : order.Wares()) {
         const int inCart = order.GetChosen(ware.serial);
@@ -185,11 +178,11 @@ void CInterfaceShopGump::FillAvailable()
 
 void CInterfaceShopGump::FillCart()
 {
-    CBaseList* list = AsList(cartList);
+    CBaseList* list = cartList.Get();
     if (list == nullptr)
         return;
     for (CElement* e : list->Items())
-        if (auto* row = dynamic_cast<CShopItemRow*>(e); row != nullptr && order.GetChosen(row->ware.serial) == 0)
+        if (auto* row = e->As<CShopItemRow>(); row != nullptr && order.GetChosen(row->ware.serial) == 0)
             list->RemoveItem(row, true, false);
     for (const Ware& ware : order.Wares()) {
         const int inCart = order.GetChosen(ware.serial);
@@ -278,7 +271,7 @@ void CShopItemRow::OnLeftDoubleClick(int /*px*/, int /*py*/)
 {
     CElementValue carrier;
     carrier.kind = CElementValue::kSubmitted;
-    if (auto* shop = dynamic_cast<CInterfaceShopGump*>(GetRoot()))
+    if (auto* shop = GetRoot()->As<CInterfaceShopGump>())
         shop->Notify(this, carrier, nullptr);
 }
 
@@ -307,8 +300,7 @@ bool CShopItemRow::HitTest(int px, int py, bool force)
 
 CInterfaceShopGump* FindShopGump()
 {
-    return dynamic_cast<CInterfaceShopGump*>(
-        FindTopLevelGumpById(nullptr, {ShopId::kBuyingGump, ShopId::kSellingGump}));
+    return FindTopLevelGumpAs<CInterfaceShopGump>({ShopId::kBuyingGump, ShopId::kSellingGump});
 }
 
 CInterfaceShopGump* OpenShopBuyGump(Serial vendor)

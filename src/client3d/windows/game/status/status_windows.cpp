@@ -26,7 +26,7 @@ std::vector<CInterfaceStatusGump*> StatusGumpsOf(Serial object)
 {
     std::vector<CInterfaceStatusGump*> found;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfaceStatusGump*>(e); gump != nullptr && gump->serial == object)
+        if (auto* gump = e->As<CInterfaceStatusGump>(); gump != nullptr && gump->serial == object)
             found.push_back(gump);
     return found;
 }
@@ -34,7 +34,7 @@ std::vector<CInterfaceStatusGump*> StatusGumpsOf(Serial object)
 /// A pet's name can be changed on its bar when the server says so.
 void OfferRename(CInterfaceStatusGump& bar, bool allowed)
 {
-    auto* entry = bar.nameField ? bar.nameField->As<CTextArea>() : nullptr;
+    CTextArea* entry = bar.nameField.Get();
     if (entry == nullptr)
         return;
     const std::uint32_t flags =

@@ -103,7 +103,7 @@ constexpr int kBarAtTop = 100;
 /// Scrolls a column so that the row stands at the top of its view, or as near as the end of the column allows.
 void ScrollRowIntoView(CBaseList& list, int row)
 {
-    auto* column = dynamic_cast<CVList*>(&list);
+    auto* column = list.As<CVList>();
     const CElement* item = list.ItemAt(row);
     if (column == nullptr || item == nullptr)
         return;
@@ -198,7 +198,7 @@ void CInterfaceAdvancedProfessionGump::OnChildAdded(CElement* child)
         skillSliders[static_cast<std::size_t>(which - kFirstSkillSlider)] = child;
         return;
     }
-    if (auto* list = dynamic_cast<CBaseList*>(child);
+    if (auto* list = child->As<CBaseList>();
         list != nullptr && which >= kFirstSkillList && which < kFirstSkillList + 3) {
         LoadSkillNames();
         const std::vector<SkillName>& names = SkillNames::Get().skills;
@@ -211,14 +211,14 @@ void CInterfaceAdvancedProfessionGump::OnChildAdded(CElement* child)
             row->SetNameA(std::to_string(skill));
             const CUnicodeString skillName = UniStrFromAscii(names[static_cast<std::size_t>(skill)].name);
             ForEachDescendant(row, kSkillName, [&](CElement* label) {
-                if (auto* area = dynamic_cast<CTextArea*>(label); area != nullptr && label->Is<CTextArea>())
+                if (auto* area = label->As<CTextArea>())
                     area->SetTextFlags(area->textFlags | TextFlag::kSingleLine);
                 label->SetValueFromText(skillName);
             });
             list->AddItem(row, false);
         }
         list->Layout();
-        skillLists[static_cast<std::size_t>(which - kFirstSkillList)] = child;
+        skillLists[static_cast<std::size_t>(which - kFirstSkillList)] = list;
         return;
     }
     CInterfaceGump::OnChildAdded(child);
@@ -226,10 +226,14 @@ void CInterfaceAdvancedProfessionGump::OnChildAdded(CElement* child)
 
 void CInterfaceAdvancedProfessionGump::SetReadOnly(bool readOnly)
 {
-    for (const auto* group : {&statSliders, &skillSliders, &skillLists})
-        for (const WeakHandle<CElement>& bound : *group)
+    const auto lock = [readOnly](const auto& group) {
+        for (const auto& bound : group)
             if (CElement* element = bound.Get())
                 element->inputLocked = readOnly;
+    };
+    lock(statSliders);
+    lock(skillSliders);
+    lock(skillLists);
 }
 
 bool CInterfaceAdvancedProfessionGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
@@ -242,7 +246,7 @@ bool CInterfaceAdvancedProfessionGump::Notify(CElement* sender, const CElementVa
     if ((which >= kFirstStatSlider && which < kFirstSkillSlider + 3) && !sender->Is<CBaseSlider>())
         return CInterfaceGump::Notify(sender, message, from);
     if (which >= kFirstSkillList && which < kFirstSkillList + 3) {
-        auto* list = dynamic_cast<CBaseList*>(sender);
+        auto* list = sender->As<CBaseList>();
         const int chosen = list != nullptr ? DecimalName(list->selectedItem.Get()) : -1;
         skillNumbers[static_cast<std::size_t>(which - kFirstSkillList)] = chosen;
         StoreValues();
@@ -283,7 +287,7 @@ void CInterfaceAdvancedProfessionGump::Refresh()
             slider->SetValue(stats[n]);
         if (CElement* slider = skillSliders[n].Get())
             slider->SetValue(skillValues[n]);
-        if (auto* list = dynamic_cast<CBaseList*>(skillLists[n].Get())) {
+        if (CBaseList* list = skillLists[n].Get()) {
             int position = 0;
             for (int row = 0; row < list->GetItemCount(); ++row)
                 if (DecimalName(list->ItemAt(row)) == skillNumbers[n]) {
@@ -317,10 +321,8 @@ void CInterfaceProfessionGump::OnChildAdded(CElement* child)
 {
     if (child->Is<CButtonBase>())
         return;
-    if (child->id == kOptions && child->Is<CBaseList>()) {
-        optionList = child;
+    if (TakeChild(optionList, child, kOptions, "list"))
         return;
-    }
     // Only the window's own text: the labels of its buttons have the same id.
     if (child->id == kDescription && child->Is<CTextElement>() && child->Parent() == this &&
         descriptionArea.Get() == nullptr) {
@@ -378,7 +380,7 @@ void CInterfaceProfessionGump::UpdateDescription()
 
 void CInterfaceProfessionGump::AddProfessionOption(const ProfessionEntry& entry, int number)
 {
-    auto* list = dynamic_cast<CBaseList*>(optionList.Get());
+    CBaseList* list = optionList.Get();
     if (list == nullptr)
         return;
     CElement* row = CreateInterfaceGump(u"professionoption", 0, 0);
@@ -389,7 +391,7 @@ void CInterfaceProfessionGump::AddProfessionOption(const ProfessionEntry& entry,
     std::vector<CElement*> templates;
     ForEachDescendant(row, kOptionButton, [&](CElement* button) { templates.push_back(button); });
     for (CElement* old : templates) {
-        auto* shown = dynamic_cast<CButtonBase*>(old);
+        auto* shown = old->As<CButtonBase>();
         if (shown == nullptr)
             continue;
         auto button = std::make_unique<CSimpleButton>(kOptionButton, old->x, old->y, entry.art, entry.art + 1,
@@ -403,7 +405,7 @@ void CInterfaceProfessionGump::AddProfessionOption(const ProfessionEntry& entry,
 
 void CInterfaceProfessionGump::ShowProfessionOptions(const ProfessionEntry* entry)
 {
-    auto* list = dynamic_cast<CBaseList*>(optionList.Get());
+    CBaseList* list = optionList.Get();
     if (list == nullptr)
         return;
     list->Clear();
@@ -624,7 +626,7 @@ CInterfaceCityChoiceGump::CInterfaceCityChoiceGump(bool withLayout)
     BuildFromInterfaceDef(this, u"charcreation-citychoice", 0, 0);
     std::vector<CRadioButton*> places;
     ForEachDescendant(this, kCitySelector, [&](CElement* place) {
-        if (auto* radio = dynamic_cast<CRadioButton*>(place); radio != nullptr && radio->Parent() == this)
+        if (auto* radio = place->As<CRadioButton>(); radio != nullptr && radio->Parent() == this)
             places.push_back(radio);
     });
     selector = nullptr;
@@ -657,7 +659,7 @@ void CInterfaceCityChoiceGump::Refresh()
     const CUnicodeString described = GetCityDescription(city);
     ForEachDescendant(this, kCityText, [&](CElement* shown) {
         shown->SetValueFromText(described);
-        if (auto* area = dynamic_cast<CTextArea*>(shown))
+        if (auto* area = shown->As<CTextArea>())
             area->ScrollToTop();
     });
     CInterfaceGump::Refresh();
