@@ -206,7 +206,7 @@ public:
     bool IsDescendantOf(const CElement* element) const;
     bool IsSelfOrAncestor(const CElement* element) const;
     /// Front-most child, or the front of the top-level list without a parent. The new owner takes the element from
-    /// its old one; a new element that has none is taken as `Adopt` takes it.
+    /// its old one; an element that is still being made takes its place now and its owner when it is handed over.
     void SetContainer(CElement* parent);
     /// Hands a new element to this one as its front-most child, or to the top level without a parent.
     template <class T>
@@ -463,6 +463,15 @@ private:
 
 /// Closes the element and its subtree now and frees them after the event or frame (see the header comment).
 void CloseElement(CElement* element);
+/// The same for one that was made and never handed over.
+void CloseElement(std::unique_ptr<CElement> element);
+
+/// Makes a `T` and hands it to the top level of the interface: the way a window opens.
+template <class T, class... Args>
+T* OpenOnDesktop(Args&&... args)
+{
+    return CElement::Adopt(nullptr, std::make_unique<T>(std::forward<Args>(args)...));
+}
 
 /// Reports a child that a window wanted as another kind than the layout gave.
 void ReportChildOfWrongKind(const CElement& child, const char* wanted);

@@ -34,7 +34,7 @@ TEST_F(UiCallbacks, ClosingTheRootSparesAWindowKeptOpenAndARadioGroupTellsOnlyTh
     };
     Member* members[3];
     for (Member*& member : members) {
-        member = new Member();
+        member = OpenOnDesktop<Member>();
         member->SetName(u"7");
         member->id = 7;
         member->SetContainer(gump);

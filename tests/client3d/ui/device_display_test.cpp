@@ -68,7 +68,7 @@ TEST_F(DeviceDisplay, EachPictureIsATexturedQuadOverItsElementLoadedOnlyWhenItCh
 
 TEST_F(DeviceDisplay, ATextureHoldsOnlyThePartOfThePixelsThatIsNotTransparent)
 {
-    auto* window = new CElement();
+    auto* window = OpenOnDesktop<CElement>();
     window->x = 100;
     window->y = 50;
     window->width = 400;

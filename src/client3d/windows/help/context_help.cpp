@@ -34,7 +34,7 @@ void ForEachHelpButton(Visit visit)
 void OpenHelpWindowUnlessOpen(CElement* /*button*/)
 {
     if (FindContextHelp() == nullptr)
-        new CInterfaceContextHelp();
+        OpenOnDesktop<CInterfaceContextHelp>();
 }
 
 void OpenTopicOfName(CElement* button)
@@ -139,7 +139,7 @@ CInterfaceContextHelp* OpenContextHelp3D()
         open->BringToFront();
         return open;
     }
-    WeakHandle<CInterfaceContextHelp> made = new CInterfaceContextHelp();
+    WeakHandle<CInterfaceContextHelp> made = OpenOnDesktop<CInterfaceContextHelp>();
     return made.Get();
 }
 

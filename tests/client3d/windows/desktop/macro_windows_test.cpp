@@ -36,7 +36,7 @@ struct MacroWindows : InterfaceFixture, testing::Test {
 
     static CInterfaceGump* OpenGump(int id, Serial serial = 0)
     {
-        auto* gump = new CInterfaceGump(serial);
+        auto* gump = OpenOnDesktop<CInterfaceGump>(serial);
         gump->id = id;
         gump->width = 50;
         gump->height = 50;
@@ -96,8 +96,7 @@ TEST_F(MacroWindows, QuittingIsAskedAndPastingTypesIntoTheFocus)
     host.clipboard = UniStrFromAscii("hail");
     InterfaceHost* before = state.host;
     state.host = &host;
-    auto* entry = new CTextArea(1, 0, 0, 200, 20, 1, TextFlag::kEditable);
-    entry->SetContainer(nullptr);
+    auto* entry = CElement::Adopt(nullptr, std::make_unique<CTextArea>(1, 0, 0, 200, 20, 1, TextFlag::kEditable));
     SetKeyboardFocus(entry);
     macros.PasteClipboard();
     EXPECT_EQ(UniStrToUtf8(entry->GetText()), "hail");

@@ -78,7 +78,7 @@ TEST_F(GameCallbacks, AKnownIdDoesItsActionAndAnUnknownOneReportsThePressToItsWi
         int heard = 0;
         int kind = 0;
     };
-    auto* window = new Window();
+    auto* window = OpenOnDesktop<Window>();
     window->width = window->height = 100;
     window->x = 400;
     window->CreateBuffer();

@@ -27,7 +27,7 @@ struct FilterPage : OwnFolder, InterfaceFixture, testing::Test {
     FilterPage() : InterfaceFixture(folder.Path())
     {
         InitLocalization("enu");
-        page = new CInterfaceFilterPage();
+        page = OpenOnDesktop<CInterfaceFilterPage>();
         page->SetContainer(nullptr);
         Frame();
     }

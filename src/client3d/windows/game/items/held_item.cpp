@@ -168,7 +168,8 @@ CHeldItemCursor* ShowHeldItemCursor()
     // it lay tells then.
     const bool offBoard = dynamic_cast<const CGumpContainerElement*>(Interface().draggedElement) != nullptr ||
                           IsShownOnBoard(ObjectActions::Get().held.formerParent);
-    auto* cursor = new CHeldItemCursor(offBoard ? CHeldItemCursor::Look::BoardPiece : CHeldItemCursor::Look::Art);
+    auto* cursor =
+        OpenOnDesktop<CHeldItemCursor>(offBoard ? CHeldItemCursor::Look::BoardPiece : CHeldItemCursor::Look::Art);
     // The held item takes the mouse: the release, or the next click, lets it go.
     BeginElementDrag(cursor);
     return cursor;

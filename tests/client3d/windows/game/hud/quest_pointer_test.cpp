@@ -50,7 +50,7 @@ TEST_F(Pointer, AnArrowForAFarTargetStaysInsideTheGameView)
 {
     FarTilesHost host;
     InterfaceHost* const before = std::exchange(state.host, &host);
-    auto* view = new CElement();
+    auto* view = OpenOnDesktop<CElement>();
     view->x = 50;
     view->y = 40;
     view->width = 400;
