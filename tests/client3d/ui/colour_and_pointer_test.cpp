@@ -120,9 +120,10 @@ struct GameView : InterfaceFixture, testing::Test {
 TEST_F(GameView, TheGameplayResizerKeepsTheViewAtLeast200By150AndFourByThree)
 {
     state.definitions.Store(u"gameplay", {u"rect 0 0 420 330", u"vertresizemin 100", u"horzresizemin 100"});
-    auto* gump = OpenOnDesktop<CInterfaceGump>();
+    auto gumpMade = std::make_unique<CInterfaceGump>();
+    auto* gump = gumpMade.get();
     BuildFromInterfaceDef(gump, u"gameplay", 0, BuildFlag::kNoAttach);
-    gump->SetContainer(nullptr);
+    CElement::Adopt(nullptr, std::move(gumpMade));
     auto* resizer = CElement::Adopt(nullptr, std::make_unique<CResizerGameplay>(gump));
     EXPECT_EQ(resizer->extraWidth, 20);
     EXPECT_EQ(resizer->extraHeight, 30);

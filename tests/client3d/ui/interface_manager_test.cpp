@@ -290,13 +290,14 @@ TEST_F(InterfaceManager, AHeldButtonRepeatsOnlyAfterTheDoubleClickTimeAndOnlyOve
 TEST_F(InterfaceManager, AModalGumpTakesTheMouseAloneAndMakingItModalAgainKeepsIt)
 {
     Probe* behind = Add("behind", {0, 0, 300, 300});
-    auto* box = OpenOnDesktop<CInterfaceGump>();
+    auto boxMade = std::make_unique<CInterfaceGump>();
+    auto* box = boxMade.get();
     box->x = 100;
     box->y = 100;
     box->width = box->height = 50;
     box->CreateBuffer();
     box->Pixels().Fill({0, 0, 50, 50}, 0x8001);
-    box->SetContainer(nullptr);
+    CElement::Adopt(nullptr, std::move(boxMade));
     box->MakeModal();
     EXPECT_EQ(HitTestInterface(10, 10, nullptr, false, false), nullptr);
     EXPECT_EQ(HitTestInterface(110, 110, nullptr, false, false), box);
@@ -365,10 +366,10 @@ TEST_F(InterfaceManager, TheUpdateListTicksInOrderAndAnElementMayCloseAnotherDur
     std::vector<int> ticks;
     Ticker* made[3];
     for (int i = 0; i < 3; ++i) {
-        made[i] = OpenOnDesktop<Ticker>();
-        made[i]->id = i + 1;
-        made[i]->ticks = &ticks;
-        made[i]->SetContainer(nullptr);
+        auto ticker = std::make_unique<Ticker>();
+        ticker->id = i + 1;
+        ticker->ticks = &ticks;
+        made[i] = CElement::Adopt(nullptr, std::move(ticker));
         made[i]->RegisterReference();
     }
     made[0]->victim = made[1];
@@ -388,9 +389,9 @@ TEST_F(InterfaceManager, LookupsByIdAndSerialFollowTheReferenceListAsItAndTheIds
     };
     std::vector<CElement*> made;
     for (int i = 0; i < 6; ++i) {
-        made.push_back(OpenOnDesktop<CElement>());
-        made.back()->id = 7 + i % 2;
-        made.back()->SetContainer(nullptr);
+        auto element = std::make_unique<CElement>();
+        element->id = 7 + i % 2;
+        made.push_back(CElement::Adopt(nullptr, std::move(element)));
         ElementRefList::Add(made.back(), 0x100 + i % 3);
     }
     EXPECT_EQ(withId(7), (std::vector<CElement*>{made[0], made[2], made[4]}));
@@ -429,10 +430,11 @@ TEST_F(InterfaceManager, AWindowHoldingThe3DViewGrowsByTheViewsChangeAndASmaller
     state.definitions.Store(u"viewwindow", {u"rect 300 200 420 320", u"vertresizemin 100", u"horzresizemin 100"});
     CElement* window = CreateInterfaceGump(u"viewwindow", 0, 0);
     ASSERT_NE(window, nullptr);
-    auto* map = OpenOnDesktop<MapView>();
+    auto mapMade = std::make_unique<MapView>();
+    auto* map = mapMade.get();
     map->width = 400;
     map->height = 300;
-    map->SetContainer(window);
+    CElement::Adopt(window, std::move(mapMade));
     state.gameViewElement = map;
 
     OnScreenResized(640, 0, 480, 0);

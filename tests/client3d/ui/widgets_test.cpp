@@ -373,9 +373,10 @@ TEST_F(Widgets, LookButtonsTakeTheMouseForTheirTextAndShowTheLookOfTheirState)
 TEST_F(Widgets, TablesAndListsWithoutRoomDivideByNothing)
 {
     for (const auto& [columns, rows] : {std::pair{0, 0}, {0, 3}, {3, 0}, {-5, 2}, {2000000000, 2000000000}, {2, 2}}) {
-        auto* table = OpenOnDesktop<CTableList>(300, 10, 10, 100, 60, columns, rows, 0, u"vscrollbar", u"hscrollbar",
-                                                nullptr, nullptr);
-        table->SetContainer(window);
+        auto tableMade = std::make_unique<CTableList>(300, 10, 10, 100, 60, columns, rows, 0, u"vscrollbar",
+                                                      u"hscrollbar", nullptr, nullptr);
+        auto* table = tableMade.get();
+        CElement::Adopt(window, std::move(tableMade));
         for (int i = 0; i < 5; ++i)
             table->AddItem(std::make_unique<CSimpleText>(0, 0, 0, 30, 18, 1, 0), i == 4);
         EXPECT_LE(table->columns, ElementBuffer::kMaxSide);
@@ -450,10 +451,11 @@ TEST_F(Widgets, AFlashingButtonStartsNormalThenTakesTurnsAndAHoldableOneRepeatsW
     state.registry.AddCallback(310, CallbackKind::kButton, [](CElement*) { ++calls; });
     state.definitions.Store(u"flashy", {u"rect 0 0 200 60", u"button 310 10 10 1153 1155 1154 0 0",
                                         u"setbuttonflash 500 250", u"setbuttonholdable"});
-    auto* gump = OpenOnDesktop<CInterfaceGump>();
+    auto gumpMade = std::make_unique<CInterfaceGump>();
+    auto* gump = gumpMade.get();
     BuildFromInterfaceDef(gump, u"flashy", 0, BuildFlag::kNoAttach);
     gump->x = 500;
-    gump->SetContainer(nullptr);
+    CElement::Adopt(nullptr, std::move(gumpMade));
     auto* button = static_cast<CButtonBase*>(gump->FindChildById(310));
     ASSERT_NE(button, nullptr);
     MoveTo({0, 0});
@@ -490,12 +492,13 @@ TEST_F(Widgets, AFlashingButtonStartsNormalThenTakesTurnsAndAHoldableOneRepeatsW
 TEST_F(Widgets, AListRefilledAndWindowsClosedFromTheirOwnWidgetsCallbacksAreNotTouchedAgain)
 {
     const auto openWindow = [](int atX) {
-        auto* gump = OpenOnDesktop<CInterfaceGump>();
+        auto gumpMade = std::make_unique<CInterfaceGump>();
+        auto* gump = gumpMade.get();
         gump->x = atX;
         gump->y = 300;
         gump->width = 150;
         gump->height = 100;
-        gump->SetContainer(nullptr);
+        CElement::Adopt(nullptr, std::move(gumpMade));
         return gump;
     };
     // A list that lays itself out anew from its selection callback, as a folder list does.

@@ -215,9 +215,10 @@ TEST_F(Lifetime, AModalBoxClosedByItsActionInsideItsOwnNotificationIsNotTouchedA
 TEST_F(Lifetime, TheCloseSweepsKeepWhatTheyMustAndTheLoginMenuAlways)
 {
     const auto open = [&](int id) {
-        auto* gump = OpenOnDesktop<CInterfaceGump>();
+        auto gumpMade = std::make_unique<CInterfaceGump>();
+        auto* gump = gumpMade.get();
         gump->id = id;
-        gump->SetContainer(nullptr);
+        CElement::Adopt(nullptr, std::move(gumpMade));
         return WeakHandle<CElement>(gump);
     };
     const auto journal = open(60014), other = open(5), status = open(60002), shop = open(140003);

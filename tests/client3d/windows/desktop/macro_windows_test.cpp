@@ -36,11 +36,12 @@ struct MacroWindows : InterfaceFixture, testing::Test {
 
     static CInterfaceGump* OpenGump(int id, Serial serial = 0)
     {
-        auto* gump = OpenOnDesktop<CInterfaceGump>(serial);
+        auto gumpMade = std::make_unique<CInterfaceGump>(serial);
+        auto* gump = gumpMade.get();
         gump->id = id;
         gump->width = 50;
         gump->height = 50;
-        gump->SetContainer(nullptr);
+        CElement::Adopt(nullptr, std::move(gumpMade));
         if (serial != 0)
             gump->RegisterReference(serial);
         return gump;

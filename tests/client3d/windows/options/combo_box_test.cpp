@@ -17,8 +17,9 @@ struct ComboBoxes : InterfaceFixture, testing::Test {
     {
         choices = 0;
         window = CreateInterfaceGump(u"loginmenu", 0, 0);
-        box = OpenOnDesktop<CComboBox>(7, 10, 10, 96, u"comboface", u"combodropdown", CountChoice);
-        box->SetContainer(window);
+        auto boxMade = std::make_unique<CComboBox>(7, 10, 10, 96, u"comboface", u"combodropdown", CountChoice);
+        box = boxMade.get();
+        CElement::Adopt(window, std::move(boxMade));
         for (int n = 0; n < 3; ++n) {
             auto* entry = OpenOnDesktop<CElement>();
             entry->width = 100;
