@@ -2,8 +2,9 @@
 // a value, and the ways elements talk to their containers and keep linked values in step.
 //
 // Ownership: the tree owns its elements by `unique_ptr`: a parent its children, the interface its top-level
-// elements; `Adopt` hands a new element over. An element taken out of a list stays its parent's until it is placed
-// elsewhere or closed.
+// elements; `Adopt` hands a new element over, and `OpenOnDesktop` makes a window and hands it to the top level. A
+// window that places itself while it is made takes that place at once and its owner when it is handed over. An
+// element taken out of a list stays its parent's until it is placed elsewhere or closed.
 //
 // Lifetime: `CloseElement` unlinks an element and its subtree at once, makes every role of the manager forget them
 // and runs their closing work (sounds, packets) in order; the memory is freed after the event or frame, so a walk
