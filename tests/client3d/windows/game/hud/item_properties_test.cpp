@@ -76,7 +76,7 @@ TEST_F(ItemProperties, AHoverShowsTheWindowBesideTheMouseOnlyAfterMoreThan400Ms)
 TEST_F(ItemProperties, AWindowThatThePlayerClosesTakesTheHoverInItAlong)
 {
     SetItemPropsMode(FollowMouse);
-    CInterfaceGump* container = CElement::Adopt(nullptr, std::make_unique<CInterfaceGump>());
+    CInterfaceGump* container = OpenOnDesktop<CInterfaceGump>();
     Hover({100, 100});
     Tick(401);
     CItemPropertiesGump* window = FindItemPropertiesGump();
