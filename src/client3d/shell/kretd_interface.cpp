@@ -1,10 +1,10 @@
 #include "client3d/shell/kretd_interface.h"
 
 #include "client3d/shell/kretd_cursor.h"
-#include "client3d/shell/map_scene_element.h"
 #include "client3d/shell/window_families.h"
 #include "client3d/ui/text_elements.h"
 #include "client3d/windows/chat/input_line.h"
+#include "client3d/windows/game/view/map_scene_element.h"
 #include "world/objects/target_mode.h"
 
 void KretdInterface::Start(InterfaceHost& host)

@@ -1,13 +1,13 @@
-#include "client3d/shell/gameplay_window.h"
+#include "client3d/windows/game/view/gameplay_window.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "base/text.h"
 #include "client3d/scene/world/game_view_3d.h"
-#include "client3d/shell/map_scene_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/small_widgets.h"
+#include "client3d/windows/game/view/map_scene_element.h"
 #include "net/session_state.h"
 #include "settings/display_settings.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "client3d/shell/gameplay_window.h"
-#include "client3d/shell/map_scene_element.h"
+#include "client3d/windows/game/view/gameplay_window.h"
+#include "client3d/windows/game/view/map_scene_element.h"
 #include "settings/display_settings.h"
 #include "support3d/interface_fixture.h"
 

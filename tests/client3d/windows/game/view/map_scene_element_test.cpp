@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client3d/shell/map_scene_element.h"
+#include "client3d/windows/game/view/map_scene_element.h"
 #include "support3d/interface_fixture.h"
 
 struct MapScene : InterfaceFixture, testing::Test {};

@@ -1,4 +1,4 @@
-#include "client3d/shell/map_scene_element.h"
+#include "client3d/windows/game/view/map_scene_element.h"
 
 #include <algorithm>
 
