@@ -18,7 +18,7 @@
 #include "client3d/scene/world/world_particles_3d.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/windows/chat/bark_gumps.h"
-#include "client3d/windows/game/game_callbacks.h"
+#include "client3d/windows/game/hud/game_callbacks.h"
 #include "client3d/windows/game/paperdoll/paperdoll_gump.h"
 #include "client3d/windows/game/view/gameplay_window.h"
 #include "client3d/windows/game/view/map_scene_element.h"

@@ -6,7 +6,7 @@
 #include "client3d/windows/chat/input_line.h"
 #include "client3d/windows/desktop/desktop_window.h"
 #include "client3d/windows/game/commerce/commerce_family.h"
-#include "client3d/windows/game/game_callbacks.h"
+#include "client3d/windows/game/hud/game_callbacks.h"
 #include "client3d/windows/game/hud/radar_gump.h"
 #include "client3d/windows/game/items/container_gump.h"
 #include "client3d/windows/help/help_windows.h"

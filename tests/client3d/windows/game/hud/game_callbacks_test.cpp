@@ -4,7 +4,7 @@
 
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/interface_defs.h"
-#include "client3d/windows/game/game_callbacks.h"
+#include "client3d/windows/game/hud/game_callbacks.h"
 #include "sample_data/catalog.h"
 #include "support/sent_packets.h"
 #include "support3d/interface_fixture.h"

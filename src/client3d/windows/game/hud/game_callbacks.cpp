@@ -1,4 +1,4 @@
-#include "client3d/windows/game/game_callbacks.h"
+#include "client3d/windows/game/hud/game_callbacks.h"
 
 #include <cmath>
 
