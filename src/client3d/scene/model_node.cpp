@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client3d/device/hue_fractions.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/scene_view.h"
+#include "data/hue_fractions.h"
 
 ShadowQuality CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
 DeviceColor CGrannyModelNode::modelBrightness = 0xFF191919;

@@ -1,4 +1,4 @@
-#include "client3d/device/hue_fractions.h"
+#include "data/hue_fractions.h"
 
 #include "data/hues.h"
 

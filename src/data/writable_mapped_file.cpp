@@ -1,4 +1,4 @@
-#include "client3d/device/writable_mapped_file.h"
+#include "data/writable_mapped_file.h"
 
 #include <cerrno>
 #include <new>
