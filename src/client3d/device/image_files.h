@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/byte_reader.h"
-#include "client3d/device/texel_formats.h"
+#include "pixels/argb_image.h"
 
 /// Nothing when the file is missing or not a picture that we read. Rows run from the top.
 std::optional<ArgbImage> LoadImageFile(std::string_view path);
