@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "client3d/device/image_files.h"
 #include "client3d/device/texture_manager.h"
 #include "client3d/scene/client_random.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
+#include "pixels/image_files.h"
 #include "platform/files.h"
 #include "world/objects/bodies.h"
 

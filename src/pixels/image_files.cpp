@@ -10,7 +10,7 @@
 #include <bit>
 #include <memory>
 
-#include "client3d/device/image_files.h"
+#include "pixels/image_files.h"
 #include "platform/files.h"
 
 namespace {
