@@ -9,6 +9,7 @@
 #include "client3d/windows/game/items/item_family.h"
 #include "client3d/windows/game/magic/magic_family.h"
 #include "client3d/windows/game/status/status_windows.h"
+#include "client3d/windows/game/view/world_action_windows.h"
 #include "client3d/windows/help/help_windows.h"
 #include "client3d/windows/login/account_login.h"
 
