@@ -18,6 +18,7 @@ CBorderedTextWindow::CBorderedTextWindow(Point at, Size size, CUnicodeString tex
 {
     Log().AddLine({std::move(text), static_cast<Pixel>(HelpSettings::Get().popupHelpTextColor)});
     Resize(size);
+    closesOnRightRelease = true;
 }
 
 void CBorderedTextWindow::OnMouseDrag(Point at)
