@@ -1,7 +1,7 @@
 // The help window's side of the seam.
 #pragma once
 
-#include "client2d/ui/dialogs/popup_help.h"
+#include "client2d/windows/help/popup_help.h"
 #include "seam/help_ui.h"
 
 class HelpWindows final : public HelpUi {

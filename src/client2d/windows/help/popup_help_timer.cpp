@@ -1,7 +1,7 @@
-#include "client2d/shell/popup_help.h"
+#include "client2d/windows/help/popup_help_timer.h"
 
-#include "client2d/ui/dialogs/popup_help.h"
 #include "client2d/ui/gump_manager.h"
+#include "client2d/windows/help/popup_help.h"
 #include "data/language.h"
 #include "net/requests/world_requests.h"
 #include "platform/clock.h"

@@ -1,4 +1,4 @@
-#include "client2d/ui/dialogs/popup_help.h"
+#include "client2d/windows/help/popup_help.h"
 
 #include "client2d/ui/gump_manager.h"
 #include "data/language.h"
