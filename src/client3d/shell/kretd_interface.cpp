@@ -7,14 +7,14 @@
 #include "client3d/windows/game/view/map_scene_element.h"
 #include "world/objects/target_mode.h"
 
-void KretdInterface::Start(InterfaceHost& host)
+void KretdInterface::Start(InterfaceHost& host, const KretdShellAnswers& shell)
 {
     state_ = std::make_unique<InterfaceState>();
     state_->host = &host;
-    RegisterWindowFamilies(state_->registry);
-    RegisterMapSceneKeyword(state_->registry);
+    WindowFamilyRegistration families(state_->registry);
+    RegisterWindowFamilies(families);
     InitInterfaceManager();
-    windows_ = std::make_unique<KretdWindows>();
+    familyOwners_ = families.MakeOwners(shell);
 }
 
 void KretdInterface::Shutdown()
@@ -22,7 +22,7 @@ void KretdInterface::Shutdown()
     if (state_ == nullptr)
         return;
     ShutdownInterfaceManager();
-    windows_.reset();
+    ReleaseOwners(familyOwners_);
     state_->display = nullptr;
     state_.reset();
     visibleBuffers_.reset();

@@ -42,13 +42,7 @@ void OfferRename(CInterfaceStatusGump& bar, bool allowed)
 
 } // namespace
 
-KretdStatusWindows::KretdStatusWindows() : subscriptions_(CloseEvictedWatcher)
-{
-    RegisterStatusGumps(Interface().registry);
-    RegisterSkillWindows(Interface().registry);
-    RegisterPartyWindows(Interface().registry);
-    RegisterObjectElements(Interface().registry);
-}
+KretdStatusWindows::KretdStatusWindows() : subscriptions_(CloseEvictedWatcher) {}
 
 void KretdStatusWindows::ShowStatus(Serial serial, const StatusRecord& status)
 {

@@ -8,7 +8,6 @@
 
 class KretdStatusWindows : public StatusUi {
 public:
-    /// Once the interface exists: its builder learns the status windows' callbacks and value ids.
     KretdStatusWindows();
 
     void ShowStatus(Serial serial, const StatusRecord& status) override;
