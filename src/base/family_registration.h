@@ -8,6 +8,32 @@
 #include <utility>
 #include <vector>
 
+/// What the shell keeps of the families' owners: they go the last made first, as the members of a struct would.
+class FamilyOwners {
+public:
+    FamilyOwners() = default;
+    explicit FamilyOwners(std::vector<std::shared_ptr<void>> owners) : owners_(std::move(owners)) {}
+    FamilyOwners(FamilyOwners&&) noexcept = default;
+    FamilyOwners(const FamilyOwners&) = delete;
+    FamilyOwners& operator=(const FamilyOwners&) = delete;
+    FamilyOwners& operator=(FamilyOwners&& other) noexcept
+    {
+        Release();
+        owners_ = std::move(other.owners_);
+        return *this;
+    }
+    ~FamilyOwners() { Release(); }
+
+    void Release()
+    {
+        while (!owners_.empty())
+            owners_.pop_back();
+    }
+
+private:
+    std::vector<std::shared_ptr<void>> owners_;
+};
+
 /// `Registry` is the program's registry of windows; `Answers` is what its shell answers for the families' windows.
 template <class Registry, class Answers>
 class FamilyRegistration {
@@ -31,7 +57,7 @@ public:
 
     /// A step of the registry that needs what the owners hold: it runs where the owners are made, after those named
     /// before it.
-    void OnceOwned(void (*step)(Registry& registry))
+    void OnceOwned(void (*step)(Registry&))
     {
         makers_.push_back([&into = registry, step](const Answers&) {
             step(into);
@@ -40,13 +66,13 @@ public:
     }
 
     /// Every owner named so far, and the steps that wait for them, in the order in which the families named them.
-    std::vector<Owner> MakeOwners(const Answers& shell) const
+    FamilyOwners MakeOwners(const Answers& shell) const
     {
         std::vector<Owner> owners;
         for (const auto& make : makers_)
             if (Owner owner = make(shell))
                 owners.push_back(std::move(owner));
-        return owners;
+        return FamilyOwners(std::move(owners));
     }
 
     Registry& registry;
@@ -54,10 +80,3 @@ public:
 private:
     std::vector<std::function<Owner(const Answers&)>> makers_;
 };
-
-/// Lets the owners go, the last made first, as members of a struct would go.
-inline void ReleaseOwners(std::vector<std::shared_ptr<void>>& owners)
-{
-    while (!owners.empty())
-        owners.pop_back();
-}

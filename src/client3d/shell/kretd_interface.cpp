@@ -22,7 +22,7 @@ void KretdInterface::Shutdown()
     if (state_ == nullptr)
         return;
     ShutdownInterfaceManager();
-    ReleaseOwners(familyOwners_);
+    familyOwners_.Release();
     state_->display = nullptr;
     state_.reset();
     visibleBuffers_.reset();

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "client3d/shell/visible_buffers.h"
 #include "client3d/ui/device_display.h"
@@ -47,7 +46,7 @@ private:
     std::unique_ptr<InterfaceState> state_;
     InterfaceInput input_;
     bool releaseLeftPending_ = false;
-    std::vector<WindowFamilyRegistration::Owner> familyOwners_;
+    FamilyOwners familyOwners_;
     /// Made on the device that it draws on, and made again with the next one.
     std::unique_ptr<DeviceInterfaceDisplay> display_;
     std::unique_ptr<VisibleBuffersOnly> visibleBuffers_;
