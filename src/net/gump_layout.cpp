@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::size_t kMaxCommandLength = 1023;
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
-constexpr std::uint32_t kVirtueGumpId = 461;
 
 /// The numbers of a command that are places and sizes.
 std::span<const std::size_t> PlaceNumbers(LayoutKeyword keyword)

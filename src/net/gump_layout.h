@@ -62,6 +62,9 @@ std::string NextLowercaseWord(std::string_view& text);
 
 constexpr std::size_t kMaxGumpEntryLength = 239;
 
+/// The window of the player's virtues, which the server answers for by this number.
+constexpr std::uint32_t kVirtueGumpId = 461;
+
 struct GumpReply {
     struct Entry {
         int id = 0;

@@ -25,6 +25,12 @@ constexpr ServerWindowId RadarWindow(bool large)
     return large ? kLargeRadarWindow : kSmallRadarWindow;
 }
 
+/// The shop or a radar, which `ObjectWindowsUi::OpenWindowByNumber` opens through its own call.
+constexpr bool HasCallOfItsOwn(ServerWindowId window)
+{
+    return window == kShopWindow || IsRadarWindow(window);
+}
+
 struct Paperdoll {
     Serial mobile = 0;
     std::string title;

@@ -77,8 +77,6 @@ struct ProgramTraits : Singleton<ProgramTraits> {
     /// The player's macros, in the character's folder or the shared one.
     std::string_view macroFileName = "macros2d.txt";
 
-    /// Whether each pass of the loop serves the sound once more after the network and the music.
-    bool fadesSoundAfterAudio = false;
     /// How often the objects' animations step, in milliseconds.
     std::uint32_t animationPeriod = 62;
     /// Whether every game tick draws and presents a frame, rather than the 33 ms group alone.

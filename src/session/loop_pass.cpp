@@ -5,7 +5,6 @@
 #include "chat/translation.h"
 #include "net/network.h"
 #include "net/session_state.h"
-#include "seam/program_traits.h"
 #include "session/desktop/server_config_files.h"
 #include "session/game_tick.h"
 #include "settings/display_settings.h"
@@ -58,8 +57,6 @@ PassOutcome RunLoopPass(Input& input, LoopSide& side)
         return PassOutcome::Taken;
     PumpNetwork();
     PumpAudio();
-    if (ProgramTraits::Get().fadesSoundAfterAudio)
-        UpdateSoundFade();
     RunDueTicks(side.DueTick());
     return PassOutcome::Ran;
 }

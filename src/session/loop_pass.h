@@ -35,7 +35,7 @@ enum class PassOutcome {
     Ran,
 };
 
-/// The player's serial and the server-kept files; every event, each followed by the sound's fade and the translation
-/// server; then the network, the sound and the due ticks. A late tick is preceded by one that does not draw where
-/// frame skipping is on.
+/// The player's serial and the server-kept files; every event, each followed by a step of the sound's fade and the
+/// translation server; then the network, the sound (with one more fade step) and the due ticks. A late tick is
+/// preceded by one that does not draw where frame skipping is on.
 PassOutcome RunLoopPass(Input& input, LoopSide& side);

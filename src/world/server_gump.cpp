@@ -60,6 +60,14 @@ void SendVirtueReply(GumpArtId art)
     SendPacket(BuildVirtueReplyPacket(GetPlayerSerial(), art));
 }
 
+void SendVirtuesRequest(Serial mobile)
+{
+    constexpr int kOpenButton = 1;
+    ServerGumpAnswer answer(GetPlayerSerial(), kVirtueGumpId);
+    answer.AddSwitch(static_cast<int>(mobile), true);
+    answer.Send(kOpenButton);
+}
+
 ServerGumpAnswer::ServerGumpAnswer(Serial serial, std::uint32_t gumpId) : reply_{.serial = serial, .gumpId = gumpId} {}
 
 void ServerGumpAnswer::AddSwitch(int id, bool on)

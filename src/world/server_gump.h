@@ -54,6 +54,8 @@ std::optional<MessageId> GetVirtueMessage(GumpArtId art, int hue);
 
 /// Asks the server about the virtue of that picture, with the short answer that carries the player's serial.
 void SendVirtueReply(GumpArtId art);
+/// Asks the server for the window of the mobile's virtues: the answer of button 1 with the mobile as its one switch.
+void SendVirtuesRequest(Serial mobile);
 
 /// What a window answers: the switches that are on and the texts of the entries, each list in the order in which the
 /// window adds to it.

@@ -4,7 +4,11 @@
 
 #include <deque>
 
+#include "audio/sound/sound_channel.h"
+#include "audio/sound/sound_effects.h"
+#include "data/records.h"
 #include "net/session_state.h"
+#include "platform/media/mixer.h"
 #include "session/loop_pass.h"
 #include "settings/display_settings.h"
 #include "support/core/test_session.h"
@@ -108,6 +112,27 @@ TEST_F(LoopPass, ThePlayerTakesTheSessionsSerialInThePassesThatAskForIt)
     side.refreshSerial = true;
     RunLoopPass(input, side);
     EXPECT_EQ(GetPlayer().GetSerial(), kNewSerial);
+}
+
+TEST_F(LoopPass, TheSoundFadesAStepAfterEveryEventOneAfterTheNetworkAndOneInTheLogicGroup)
+{
+    constexpr int kLoop = 1;
+    const Bytes record(kSoundRate * 2, 1);
+    ASSERT_TRUE(WriteMulRecord(DataFile::SoundIndex, DataFile::Sound, kLoop, 0, record));
+    audio.Start(std::make_shared<Mixer>());
+    SetLoopingSound(kLoop);
+    const auto stepsOfAPass = [&](int events, TickDue due) {
+        const int before = SoundState::Get().loop.attenuation;
+        for (int event = 0; event < events; ++event)
+            side.events.emplace_back(MouseMoveEvent{{event, event}});
+        side.due = due;
+        clock.Advance(80); // The logic group is due, where the pass ticks.
+        RunLoopPass(input, side);
+        return (SoundState::Get().loop.attenuation - before) / 20;
+    };
+    EXPECT_EQ(stepsOfAPass(0, TickDue::Nothing), 1);
+    EXPECT_EQ(stepsOfAPass(3, TickDue::Nothing), 4);
+    EXPECT_EQ(stepsOfAPass(0, TickDue::Tick), 2);
 }
 
 } // namespace

@@ -77,6 +77,7 @@ TEST_F(WorldPackets, OpeningDependsOnArtAndOwner)
         {"40000001 003C", {CallLog::Describe("OpenContainer", kBag, 60)}},
         {"40000002 003C", {}},
         {"40000009 0030", {"OpenShop 0"}},
+        {"40000001 0030", {CallLog::Describe("OpenShop", kBag)}},
         {"40000002 000A", {CallLog::Describe("OpenNumberedWindow", 0x40000002, 10)}},
         {"FFFFFFFF 0007", {"OpenNumberedWindow 0 7"}},
         {"FFFFFFFF 0030", {"OpenShop 0"}},
@@ -85,6 +86,7 @@ TEST_F(WorldPackets, OpeningDependsOnArtAndOwner)
         {"40000001 FFFF", {CallLog::Describe("OpenSpellbook", kBag)}},
         {"40000009 FFFF", {}},
         {"00000000 1392", {"CloseRadar"}},
+        {"00000005 1392", {}},
     };
     for (const auto& [body, expected] : cases) {
         windows.calls.clear();

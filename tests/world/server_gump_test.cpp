@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/sent_packets.h"
+#include "support/core/test_world.h"
 #include "world/server_gump.h"
 
 namespace {
@@ -72,4 +72,15 @@ TEST(ServerGump, AWindowOfSerialZeroIsNeverAnswered)
     ServerGumpAnswer answer(0, 81);
     answer.AddSwitch(1, true);
     EXPECT_FALSE(answer.Packet(1));
+}
+
+struct VirtueAnswers : TestWorld, testing::Test {};
+
+TEST_F(VirtueAnswers, APictureAndTheVirtuesWindowAnswerWithThePlayersSerialAndOneWindowNumber)
+{
+    EnterAt({100, 100, 0});
+    SendVirtueReply(108);
+    SendVirtuesRequest(0x00000022);
+    EXPECT_EQ(TakeSentPackets(), (Packets{Hex("B1 000F 00000001 000001CD 0000006C"),
+                                          Hex("B1 001B 00000001 000001CD 00000001 00000001 00000022 00000000")}));
 }

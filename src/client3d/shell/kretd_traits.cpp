@@ -33,7 +33,6 @@ void UseKretdTraits(ProgramTraits& traits)
     traits.thunderSounds = kThunderSounds;
     traits.macroFileName = "macros3d.txt";
     traits.animationPeriod = 76;
-    traits.fadesSoundAfterAudio = true;
     traits.drawsEveryTick = true;
     traits.runsTimerGroup = false;
     traits.requestsPropertiesEveryTick = true;

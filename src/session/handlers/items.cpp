@@ -64,6 +64,15 @@ void HandleDeleteObjectPacket(PacketReader packet)
     object->Release();
 }
 
+/// For the radar's numbers the serial is a switch: 1 opens the radar, 0 closes it.
+void SwitchRadar(Serial serial, ServerWindowId window)
+{
+    if (serial == 1)
+        ObjectWindowsUi::Get().OpenWindowByNumber(0, window);
+    else if (serial == 0)
+        ObjectWindowsUi::Get().CloseRadar();
+}
+
 void HandleOpenContainerPacket(PacketReader packet)
 {
     constexpr ServerWindowId kSpellbookWindow = 0xFFFF;
@@ -80,17 +89,11 @@ void HandleOpenContainerPacket(PacketReader packet)
         if (owner)
             windows.OpenSpellbook(serial);
     } else if (IsRadarWindow(window)) {
-        // Here the serial is a switch.
-        if (serial == 1)
-            windows.OpenRadar(window == kLargeRadarWindow);
-        else if (serial == 0)
-            windows.CloseRadar();
-    } else if (window == kShopWindow) {
-        windows.OpenShop(owner ? serial : 0);
-    } else if (owner && owner->IsContainer()) {
+        SwitchRadar(serial, window);
+    } else if (owner && owner->IsContainer() && !HasCallOfItsOwn(window)) {
         windows.OpenContainer(serial, window);
     } else if (std::ranges::count(kWindowsForAnyOwner, window) != 0) {
-        windows.OpenNumberedWindow(owner ? serial : 0, window);
+        windows.OpenWindowByNumber(owner ? serial : 0, window);
     }
 }
 

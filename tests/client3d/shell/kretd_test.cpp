@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "audio/sound/sound_effects.h"
 #include "base/report.h"
 #include "base/text.h"
 #include "chat/input_line.h"
@@ -33,8 +34,10 @@
 #include "platform/files.h"
 #include "platform/instance_lock.h"
 #include "platform/keys.h"
+#include "platform/media/mixer.h"
 #include "platform/paths.h"
 #include "platform/periodic_timer.h"
+#include "sample_data/catalog.h"
 #include "seam/macro_ui.h"
 #include "session/creation/creation.h"
 #include "session/macros/macro.h"
@@ -324,6 +327,27 @@ TEST(KretdLoop, EveryPassRendersAFrameAndWaitsOutTheRestOfASixtiethOfASecond)
 
     fixture.host->events.emplace_back(CloseEvent{});
     EXPECT_FALSE(kretd.RunPass());
+}
+
+TEST(KretdLoop, APassWithoutInputStepsTheSoundsFadeOnceBesideItsLogicGroup)
+{
+    const ManualClock clock;
+    KretdFixture fixture;
+    KretdPlatform platform = fixture.MakePlatform();
+    platform.openMixer = [] { return std::make_shared<Mixer>(); };
+    Kretd kretd(fixture.folder.Path(), std::move(platform));
+    ASSERT_TRUE(kretd.RunPass());
+    SetLoopingSound(SampleSound::kSurf);
+    ASSERT_EQ(SoundState::Get().loop.attenuation, -2500);
+    constexpr int kPasses = 10;
+    const Ticks start = GetTimeMs();
+    for (int pass = 0; pass < kPasses; ++pass)
+        ASSERT_TRUE(kretd.RunPass());
+    // One step after the network in each pass, and one in each 76 ms logic group that came due.
+    const auto groups = static_cast<int>((GetTimeMs() - start) / 76);
+    const int steps = (SoundState::Get().loop.attenuation + 2500) / 20;
+    EXPECT_GE(steps, kPasses + groups);
+    EXPECT_LE(steps, kPasses + groups + 1);
 }
 
 TEST(KretdLoop, AHoverThatHasWaitedLongEnoughShowsItsPropertiesOnTheNextPassBetweenTheInterfacesUpdates)

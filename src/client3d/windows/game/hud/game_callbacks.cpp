@@ -10,7 +10,6 @@
 #include "data/cliloc.h"
 #include "data/journal.h"
 #include "data/language.h"
-#include "net/gump_layout.h"
 #include "net/packet_buffer.h"
 #include "net/requests/login_requests.h"
 #include "net/requests/text_requests.h"
@@ -25,6 +24,7 @@
 #include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
 #include "world/party/party.h"
+#include "world/server_gump.h"
 #include "world/war_mode.h"
 #include "world/world_actions.h"
 
@@ -111,7 +111,6 @@ constexpr HueId kNoticeHue = 945;
 constexpr int kPartyGump = 60020;
 constexpr int kPartyChatGump = 60017;
 constexpr int kChatGump = 151300;
-constexpr std::uint32_t kVirtueGumpType = 461;
 
 void TellNotInParty()
 {
@@ -188,10 +187,7 @@ Serial BoundMobileOrPlayer(CElement* element)
 
 void OpenVirtues(CElement* element)
 {
-    const Serial player = GetPlayer().GetSerial();
-    GumpReply reply{.serial = player, .gumpId = kVirtueGumpType, .button = 1, .switches = {}, .entries = {}};
-    reply.switches.push_back(static_cast<int>(BoundMobileOrPlayer(element)));
-    SendPacket(BuildGumpReplyPacket(reply));
+    SendVirtuesRequest(BoundMobileOrPlayer(element));
 }
 
 constexpr int kZoomSlider = 120011;
