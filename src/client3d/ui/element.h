@@ -469,11 +469,14 @@ void ReportChildOfWrongKind(const CElement& child, const char* wanted);
 
 /// How a window finds the children it uses: once, as its layout adds them (from `OnChildAdded`). Takes `child` into
 /// `handle` when it has the id `wanted` and is a `T`, and tells whether it did. A child of that id but of another kind
-/// is reported and left out, so that the window goes on as it does for a layout that lacks the child.
+/// is reported and left out, so that the window goes on as it does for a layout that lacks the child. The parts of a
+/// `T` that carry its id, as a list's scroll bars do, are passed over.
 template <class T>
 bool TakeChild(WeakHandle<T>& handle, CElement* child, int wanted, const char* kind = "element of that kind")
 {
     if (child == nullptr || child->id != wanted)
+        return false;
+    if (const CElement* whole = child->Parent(); whole != nullptr && whole->id == wanted && whole->As<T>() != nullptr)
         return false;
     T* typed = child->As<T>();
     if (typed == nullptr) {
@@ -482,6 +485,15 @@ bool TakeChild(WeakHandle<T>& handle, CElement* child, int wanted, const char* k
     }
     handle = typed;
     return true;
+}
+
+/// The same, for a child found once a layout is complete: the first descendant of `root` with the id `wanted`. None
+/// of that id leaves `handle` empty; one of another kind is reported and left out.
+template <class T>
+bool TakeDescendant(WeakHandle<T>& handle, const CElement& root, int wanted, const char* kind = "element of that kind")
+{
+    handle = nullptr;
+    return TakeChild(handle, root.FindDescendantById(wanted), wanted, kind);
 }
 
 /// The value operations that value widgets share (sliders, buttons and the like). `Clamp` is the class's own step.

@@ -162,8 +162,8 @@ struct InterfaceRegistry {
     std::function<void()> showObjectHandles;
     /// While a target cursor is up, picks the object shown in a window and answers true; else false.
     std::function<bool(Serial shown)> targetShownObject;
-    /// Runs for each element that comes to the top of the interface.
-    std::function<void(CElement& element)> topElementAdded;
+    /// Run for each element that comes to the top of the interface, and for each that a window's layout adds.
+    std::vector<std::function<void(CElement& element)>> topElementAdded;
     /// Escape in a text area lets a target cursor go.
     std::function<void()> cancelTarget;
     /// The tool tip window for the element that the mouse has rested on.

@@ -426,7 +426,7 @@ void OnNewTopElement(CElement* element)
         state.defaultKeyboardFocus = element;
         SetKeyboardFocus(element);
     }
-    if (const auto& added = state.registry.topElementAdded)
+    for (const auto& added : state.registry.topElementAdded)
         added(*element);
     if (element->id == kEnglishOnly && !DesktopIsEnglish()) {
         element->Hide();

@@ -68,8 +68,33 @@ TEST_F(ElementTree, AWindowTakesTheChildOfItsKindAndReportsOneOfAnother)
     CVList* list = window->Adopt(MakeList(kListId));
     window->Adopt(MakeList(kOtherId));
     EXPECT_EQ(window->list.Get(), list);
+    ReportError("marker");
+    list->Adopt(std::make_unique<CTextArea>(kListId, 0, 0, 10, 10, 0, 0));
+    EXPECT_EQ(window->list.Get(), list);
+    EXPECT_EQ(GetLastReport(), "marker")
+        << "a part of the list that carries its id, as a scroll bar, is no other child";
     CloseElement(list);
     EXPECT_EQ(window->list.Get(), nullptr) << "the handle lets go of a child that closed";
+}
+
+TEST_F(ElementTree, AWindowFindsALaidOutDescendantOnceAndReportsOneOfAnotherKind)
+{
+    CElement* window = CElement::Adopt(nullptr, std::make_unique<CInterfaceGump>());
+    CElement* part = window->Adopt(std::make_unique<CInterfaceGump>());
+    CVList* list = part->Adopt(MakeList(kListId));
+    part->Adopt(std::make_unique<CTextArea>(kOtherId, 0, 0, 10, 10, 0, 0));
+
+    WeakHandle<CBaseList> found;
+    EXPECT_TRUE(TakeDescendant(found, *window, kListId, "list"));
+    EXPECT_EQ(found.Get(), list) << "a child of a part of the window is found too";
+
+    EXPECT_FALSE(TakeDescendant(found, *window, kOtherId, "list"));
+    EXPECT_EQ(found.Get(), nullptr) << "a text where a list belongs is left out";
+    EXPECT_NE(GetLastReport().find("child 6 of the window"), std::string::npos) << GetLastReport();
+
+    found = list;
+    EXPECT_FALSE(TakeDescendant(found, *window, 99, "list"));
+    EXPECT_EQ(found.Get(), nullptr) << "a layout without the child leaves nothing behind";
 }
 
 TEST_F(ElementTree, TheTreeFreesEachElementOnceWhetherItIsPlacedTakenOutOrMoved)

@@ -138,9 +138,8 @@ void CInterfaceItemPropGump::OnChildAdded(CElement* child)
 
 void CInterfaceBarkGump::OnChildAdded(CElement* child)
 {
-    auto* letters = dynamic_cast<CTextElement*>(child);
-    if (letters != nullptr && child->id == BarkId::kText) {
-        textElement = child;
+    if (TakeChild(textElement, child, BarkId::kText, "text")) {
+        CTextElement* letters = textElement.Get();
         letters->SetFont(SpeechSettings::Get().barkFontNumber);
         letters->SetStyle(letters->GetStyle() & kKeptStyle);
         letters->SetColor(BarkColour(shown.hue) & 0x7FFF);
@@ -165,7 +164,7 @@ void CInterfaceBarkGump::Tick()
             Invalidate();
         }
     }
-    const auto* letters = dynamic_cast<const CTextElement*>(textElement.Get());
+    const CTextElement* letters = textElement.Get();
     const Ticks now = GetTimeMs();
     if (displayStart == 0) {
         if (letters != nullptr && letters->rendered)

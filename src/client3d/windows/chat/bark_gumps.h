@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client3d/ui/text_elements.h"
 #include "client3d/windows/interface_gump.h"
 #include "seam/overhead_text_ui.h"
 #include "seam/text_ui.h"
@@ -50,7 +51,7 @@ public:
     Ticks displayStart = 0;
     Ticks duration = 0;
     WeakHandle<CTileObject> owner;
-    WeakHandle<CElement> textElement;
+    WeakHandle<CTextElement> textElement;
 
 protected:
     /// For a kind of bark that sizes and builds itself: the text shown, not yet its children.

@@ -81,16 +81,16 @@ CInterfacePartyGump::CInterfacePartyGump()
 
 void CInterfacePartyGump::OnChildAdded(CElement* child)
 {
-    if (child->id == PartyId::kList && child->Is<CBaseList>())
-        list = child;
-    else if (child->id == PartyId::kCanLoot)
+    if (child->id == PartyId::kCanLoot)
         child->SetValue(PartyMemberTable::Get().canLootMe ? 1 : 0);
+    else
+        TakeChild(list, child, PartyId::kList, "list");
     CInterfaceGump::OnChildAdded(child);
 }
 
 void CInterfacePartyGump::Refresh()
 {
-    auto* rows = dynamic_cast<CBaseList*>(list.Get());
+    CBaseList* rows = list.Get();
     if (rows == nullptr)
         return;
     rows->Clear();

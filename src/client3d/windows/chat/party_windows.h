@@ -5,6 +5,8 @@
 #include "client3d/windows/desktop/desktop_window.h"
 #include "client3d/windows/interface_gump.h"
 
+class CBaseList;
+
 namespace PartyId {
 constexpr int kPartyGump = 60020;
 constexpr int kJournalGump = 60014;
@@ -26,7 +28,7 @@ public:
     void Refresh() override;
     std::optional<ClosableWindow> ClosableKind() const override { return ClosableWindow::Party; }
 
-    WeakHandle<CElement> list;
+    WeakHandle<CBaseList> list;
 };
 
 class CInterfacePartyMemberGump : public CInterfaceGump {

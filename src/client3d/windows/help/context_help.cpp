@@ -21,14 +21,24 @@ CTextArea* AsTextArea(CElement* element)
 template <class Visit>
 void ForEachHelpButton(Visit visit)
 {
-    for (CElement* top = Interface().topFront; top != nullptr; top = top->NextSibling()) {
-        if (top->IsClosed())
-            continue;
-        auto* button = top->id == HelpId::kHelpButton ? top->As<CButtonBase>()
-                                                      : top->FindDescendantAs<CButtonBase>(HelpId::kHelpButton);
-        if (button != nullptr)
+    HelpButtons* kept = HelpButtons::Find();
+    if (kept == nullptr)
+        return;
+    // A visit may close windows; their buttons' handles turn null.
+    const std::vector<WeakHandle<CButtonBase>> buttons = kept->buttons;
+    for (const WeakHandle<CButtonBase>& button : buttons)
+        if (button)
             visit(*button);
-    }
+}
+
+void TakeHelpButton(CElement& element)
+{
+    HelpButtons* kept = HelpButtons::Find();
+    WeakHandle<CButtonBase> button;
+    if (kept == nullptr || !TakeChild(button, &element, HelpId::kHelpButton, "button"))
+        return;
+    std::erase_if(kept->buttons, [&](const WeakHandle<CButtonBase>& old) { return !old || old == button.Get(); });
+    kept->buttons.push_back(button);
 }
 
 void OpenHelpWindowUnlessOpen(CElement* /*button*/)
@@ -55,7 +65,7 @@ CInterfaceContextHelp::CInterfaceContextHelp()
 
 void CInterfaceContextHelp::SetDisplayText(std::u16string_view shown)
 {
-    CTextArea* page = AsTextArea(pageText.Get());
+    CTextArea* page = pageText.Get();
     if (page == nullptr)
         return;
     page->SetText(shown);
@@ -69,15 +79,10 @@ void CInterfaceContextHelp::ShowCurrentPage()
 
 void CInterfaceContextHelp::OnChildAdded(CElement* child)
 {
-    if (child->id == HelpId::kPageText && AsTextArea(child) != nullptr) {
-        pageText = child;
+    if (TakeChild(pageText, child, HelpId::kPageText, "text area"))
         ShowCurrentPage();
-    } else if (child->id == HelpId::kSearchEntry) {
-        if (CTextArea* entry = AsTextArea(child)) {
-            entry->SetTextFlags(kSearchFlags);
-            searchEntry = child;
-        }
-    }
+    else if (TakeChild(searchEntry, child, HelpId::kSearchEntry, "text area"))
+        searchEntry->SetTextFlags(kSearchFlags);
     CInterfaceGump::OnChildAdded(child);
 }
 
@@ -100,7 +105,7 @@ bool CInterfaceContextHelp::Notify(CElement* sender, const CElementValue& messag
             break;
         case HelpId::kSearch:
         case HelpId::kSearchEntry:
-            if (CTextArea* entry = AsTextArea(searchEntry.Get())) {
+            if (CTextArea* entry = searchEntry.Get()) {
                 const CUnicodeString words = entry->PlainText();
                 SetKeyboardFocus(entry);
                 entry->MoveCursorToEnd();
@@ -188,4 +193,5 @@ void RegisterContextHelp(InterfaceRegistry& registry)
     registry.AddCallback(HelpId::kHelpButton, CallbackKind::kButton, OpenHelpWindowUnlessOpen);
     registry.AddCallback(HelpId::kTopicButton, CallbackKind::kButton, OpenTopicOfName);
     registry.helpLinks = FollowHelpLinkIn;
+    registry.topElementAdded.push_back(TakeHelpButton);
 }

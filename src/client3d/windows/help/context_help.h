@@ -3,8 +3,13 @@
 // their history are the core's; the window only asks for them and shows them.
 #pragma once
 
+#include <vector>
+
+#include "base/singleton.h"
 #include "client3d/windows/interface_gump.h"
 
+class CButtonBase;
+class CTextArea;
 struct InterfaceRegistry;
 
 namespace HelpId {
@@ -31,8 +36,14 @@ public:
 
     void ShowCurrentPage();
 
-    WeakHandle<CElement> pageText;
-    WeakHandle<CElement> searchEntry;
+    WeakHandle<CTextArea> pageText;
+    WeakHandle<CTextArea> searchEntry;
+};
+
+/// The help buttons of the windows, taken as their windows lay them out, so that the buttons flash without a search
+/// through every window. Kept by the owner of the help windows; without one, no button flashes.
+struct HelpButtons : Singleton<HelpButtons> {
+    std::vector<WeakHandle<CButtonBase>> buttons;
 };
 
 /// The open help window, or none.

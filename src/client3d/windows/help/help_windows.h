@@ -2,6 +2,7 @@
 // popup help over objects, and the credits.
 #pragma once
 
+#include "client3d/windows/help/context_help.h"
 #include "client3d/windows/help/popup_help.h"
 #include "seam/help_ui.h"
 
@@ -16,6 +17,7 @@ public:
     void SetHelpKeptOpen(bool keptOpen) override;
 
     PopupHelpState popupHelp;
+    HelpButtons helpButtons;
 };
 
 /// Asks the shard's staff for help, with no words.

@@ -138,8 +138,8 @@ void CInterfaceShardSelectionGump::OnChildAdded(CElement* child)
 {
     if (child->id == ShardId::kShardName)
         nameText_ = child;
-    else if (child->id == ShardId::kList && child->Is<CBaseList>())
-        list = child;
+    else
+        TakeChild(list, child, ShardId::kList, "list");
     CInterfaceGump::OnChildAdded(child);
 }
 
@@ -193,7 +193,7 @@ void CInterfaceShardSelectionGump::Sort(int how)
 void CInterfaceShardSelectionGump::Refresh()
 {
     dirty = false;
-    auto* rows = dynamic_cast<CBaseList*>(list.Get());
+    CBaseList* rows = list.Get();
     if (rows == nullptr)
         return;
     rows->Clear();

@@ -7,6 +7,8 @@
 
 #include "client3d/windows/interface_gump.h"
 
+class CBaseList;
+
 struct ShardPingHost;
 
 namespace ShardId {
@@ -48,7 +50,7 @@ public:
     int highlighted = -1;
     std::string selectedName;
     int selectedId = -1;
-    WeakHandle<CElement> list;
+    WeakHandle<CBaseList> list;
 
 private:
     void Sort(int how);

@@ -366,12 +366,21 @@ CMahjongDealerUI::CMahjongDealerUI()
     id = MahjongId::kDealerUi;
 }
 
+void CMahjongDealerUI::OnChildAdded(CElement* child)
+{
+    if (child->Parent() == this) {
+        TakeChild(showScores_, child, MahjongId::kShowScores);
+        TakeChild(secondOption_, child, MahjongId::kSecondOption);
+    }
+    CInterfaceGump::OnChildAdded(child);
+}
+
 void CMahjongDealerUI::Refresh()
 {
     if (auto* board = dynamic_cast<CMahjongBoardGump*>(Parent())) {
         const std::uint8_t flags = board->Game().Table().optionFlags;
-        SetToggle(FindChildById(MahjongId::kShowScores), (flags & kMahjongShowsAllScores) != 0);
-        SetToggle(FindChildById(MahjongId::kSecondOption), (flags & kMahjongSecondOption) != 0);
+        SetToggle(showScores_.Get(), (flags & kMahjongShowsAllScores) != 0);
+        SetToggle(secondOption_.Get(), (flags & kMahjongSecondOption) != 0);
     }
     CElement::Refresh();
 }
@@ -450,8 +459,7 @@ CMahjongBoardGump::CMahjongBoardGump(MahjongGame& game) : CInterfaceGump(game.Ge
     if (BoundSerial() != game.GetSerial())
         RegisterReference(game.GetSerial());
 
-    auto* dealerUi = Adopt(std::make_unique<CMahjongDealerUI>());
-    dealerUi_ = dealerUi;
+    dealerUi_ = Adopt(std::make_unique<CMahjongDealerUI>());
 
     for (const MahjongTile& tile : game.Tiles()) {
         auto* element = Adopt(std::make_unique<CMahjongTileElement>(*this, tile.id));
@@ -478,12 +486,12 @@ void CMahjongBoardGump::Refresh()
     for (int i = 0; i < 4; ++i) {
         const MahjongPlayer* player = game_.FindPlayerBySeat(kScoreSeats[i]);
         const bool shown = player != nullptr && (allScores || i == 0);
-        SetText(FindChildById(MahjongId::kFirstScore + i),
+        SetText(scoreTexts_[static_cast<std::size_t>(i)].Get(),
                 shown ? UniStrFromAscii(std::to_string(player->score)) : u"----", kPlainColour, kPlainStyle);
 
         const MahjongPlayer* named = game_.FindPlayerBySeat(kNameSeats[i]);
         const bool active = named != nullptr && named->IsActive();
-        SetText(FindChildById(MahjongId::kFirstName + i), NameOf(named), active ? kActiveColour : kPlainColour,
+        SetText(nameTexts_[static_cast<std::size_t>(i)].Get(), NameOf(named), active ? kActiveColour : kPlainColour,
                 active ? kActiveStyle : kPlainStyle);
     }
     if (dice_ != nullptr)
@@ -497,7 +505,7 @@ void CMahjongBoardGump::Refresh()
         }
     }
     const MahjongPlayer* own = game_.FindLocalPlayer();
-    SetToggle(FindChildById(MahjongId::kReady), own != nullptr && (own->flags & kMahjongPlayerToggle) != 0);
+    SetToggle(readyToggle_.Get(), own != nullptr && (own->flags & kMahjongPlayerToggle) != 0);
 }
 
 void CMahjongBoardGump::RefreshIndicators()
@@ -530,6 +538,13 @@ void CMahjongBoardGump::OnChildAdded(CElement* child)
 {
     if (child->id >= MahjongId::kFirstScore && child->id < MahjongId::kFirstScore + 4)
         child->SetAll(kScoreMinimum, kScoreStart, kScoreMaximum);
+    if (child->Parent() == this) {
+        for (std::size_t seat = 0; seat < scoreTexts_.size(); ++seat) {
+            TakeChild(scoreTexts_[seat], child, MahjongId::kFirstScore + static_cast<int>(seat));
+            TakeChild(nameTexts_[seat], child, MahjongId::kFirstName + static_cast<int>(seat));
+        }
+        TakeChild(readyToggle_, child, MahjongId::kReady);
+    }
     CInterfaceGump::OnChildAdded(child);
 }
 

@@ -3,6 +3,7 @@
 // takes the place that the model gives it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -128,8 +129,13 @@ public:
 class CMahjongDealerUI : public CInterfaceGump {
 public:
     CMahjongDealerUI();
+    void OnChildAdded(CElement* child) override;
     void Refresh() override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
+
+private:
+    WeakHandle<CElement> showScores_;
+    WeakHandle<CElement> secondOption_;
 };
 
 /// How many points to give; its OK hands the amount to a dragger that the player drops on a seat.
@@ -186,7 +192,11 @@ private:
     CMahjongDice* dice_ = nullptr;
     CMahjongDealerElement* dealer_ = nullptr;
     CMahjongWallBreakElement* wallBreak_ = nullptr;
-    WeakHandle<CElement> dealerUi_;
+    WeakHandle<CMahjongDealerUI> dealerUi_;
+    /// By their places from the first id, as the layout made them.
+    std::array<WeakHandle<CElement>, 4> scoreTexts_;
+    std::array<WeakHandle<CElement>, 4> nameTexts_;
+    WeakHandle<CElement> readyToggle_;
 };
 
 /// The open board, or none.

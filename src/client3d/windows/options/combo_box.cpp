@@ -76,8 +76,7 @@ CComboBox::~CComboBox()
 CBaseList* CComboBox::DropDownList() const
 {
     const CInterfaceComboList* down = dropDown.Get();
-    CElement* list = down != nullptr ? down->list.Get() : nullptr;
-    return list != nullptr ? list->As<CBaseList>() : nullptr;
+    return down != nullptr ? down->list.Get() : nullptr;
 }
 
 void CComboBox::ShowSelected()

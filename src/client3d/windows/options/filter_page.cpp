@@ -67,21 +67,29 @@ CInterfaceFilterPage::CInterfaceFilterPage()
     RegisterReference(0);
 }
 
-void CInterfaceFilterPage::FillPlayers(CElement* element)
+void CInterfaceFilterPage::FillPlayers(CBaseList& list)
 {
-    auto* list = element != nullptr ? element->As<CBaseList>() : nullptr;
-    if (list == nullptr)
-        return;
     for (const IgnoredPlayer& player : IgnoreList::Get().players)
-        list->AddItem(std::make_unique<CIgnorePlayerLine>(player.serial, UniStrFromAscii(player.name)), false);
-    list->Layout();
+        list.AddItem(std::make_unique<CIgnorePlayerLine>(player.serial, UniStrFromAscii(player.name)), false);
+    list.Layout();
+}
+
+void CInterfaceFilterPage::TakePlayerList(CElement* child)
+{
+    WeakHandle<CBaseList> list;
+    if (!TakeChild(list, child, kPlayers, "list"))
+        return;
+    FillPlayers(*list);
+    // The page fills its own lists again as the ignore list changes.
+    if (child->Parent() == this)
+        playerLists_.push_back(list);
 }
 
 void CInterfaceFilterPage::OnChildAdded(CElement* child)
 {
     const SpeechSettings& settings = SpeechSettings::Get();
     if (child->id == kPlayers)
-        FillPlayers(child);
+        TakePlayerList(child);
     else if (TakeChild(passwordEntry_, child, kPassword))
         if (auto* entry = child->As<CTextElement>())
             entry->textFlags |= kPasswordEntryFlags;
@@ -94,13 +102,13 @@ void CInterfaceFilterPage::OnChildAdded(CElement* child)
 
 void CInterfaceFilterPage::Refresh()
 {
-    for (CElement* list = FindChildById(nullptr, {kPlayers}); list != nullptr; list = FindChildById(list, {kPlayers})) {
-        auto* rows = list->As<CBaseList>();
+    for (const WeakHandle<CBaseList>& list : playerLists_) {
+        CBaseList* rows = list.Get();
         if (rows == nullptr)
             continue;
         for (CElement* row : rows->Items())
             rows->RemoveItem(row, true, false);
-        FillPlayers(list);
+        FillPlayers(*rows);
     }
     CInterfaceGump::Refresh();
 }
@@ -184,7 +192,7 @@ void CIgnorePlayerLine::Refresh()
     for (const IgnoredPlayer& player : IgnoreList::Get().players)
         if (player.serial == serial) {
             playerName = UniStrFromAscii(player.name);
-            if (CElement* shown = FindChildById(kPlayerName))
+            if (CElement* shown = nameText_.Get())
                 shown->SetDisplayText(playerName);
             break;
         }
@@ -195,6 +203,8 @@ void CIgnorePlayerLine::OnChildAdded(CElement* child)
 {
     if (child->id == kPlayerName)
         child->SetDisplayText(playerName);
+    if (child->Parent() == this)
+        TakeChild(nameText_, child, kPlayerName);
     CInterfaceGump::OnChildAdded(child);
 }
 
@@ -234,6 +244,8 @@ CProfanityFilterDialog::CProfanityFilterDialog()
 void CProfanityFilterDialog::OnChildAdded(CElement* child)
 {
     if (auto* list = child->As<CBaseList>(); list != nullptr && child->id == kWords) {
+        if (child->Parent() == this)
+            words_ = list;
         for (const CUnicodeString& word : ObsceneWords::Get().words)
             list->AddItem(std::make_unique<CProfanityLine>(word), false);
         list->AddItem(std::make_unique<CProfanityLine>(u""), false);
@@ -247,7 +259,7 @@ bool CProfanityFilterDialog::Notify(CElement* sender, const CElementValue& messa
     if (sender != nullptr && message.kind == CElementValue::kSubmitted && sender->Parent() == this) {
         if (sender->id == ElementId::kOk) {
             std::vector<CUnicodeString> words;
-            if (const auto* list = dynamic_cast<const CBaseList*>(FindChildById(kWords)))
+            if (const CBaseList* list = words_.Get())
                 for (const CElement* item : list->Items())
                     if (const auto* line = dynamic_cast<const CProfanityLine*>(item); line && !line->word.empty())
                         words.emplace_back(std::u16string_view(line->word).substr(0, kMaxFilterEntryLength));

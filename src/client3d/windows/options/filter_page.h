@@ -2,8 +2,11 @@
 // password that guards them. The lists and their files are the settings'; the page edits them in place.
 #pragma once
 
+#include <vector>
+
 #include "client3d/windows/interface_gump.h"
 
+class CBaseList;
 class CDrawable;
 
 namespace FilterId {
@@ -37,9 +40,11 @@ public:
     bool CheckPassword();
 
 private:
-    void FillPlayers(CElement* list);
+    void FillPlayers(CBaseList& list);
+    void TakePlayerList(CElement* child);
 
     WeakHandle<CElement> passwordEntry_;
+    std::vector<WeakHandle<CBaseList>> playerLists_;
 };
 
 class CIgnorePlayerLine : public CInterfaceGump {
@@ -52,6 +57,9 @@ public:
 
     Serial serial;
     CUnicodeString playerName;
+
+private:
+    WeakHandle<CElement> nameText_;
 };
 
 class CProfanityFilterDialog : public CInterfaceGump {
@@ -59,6 +67,9 @@ public:
     CProfanityFilterDialog();
     void OnChildAdded(CElement* child) override;
     bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
+
+private:
+    WeakHandle<CBaseList> words_;
 };
 
 class CProfanityLine : public CInterfaceGump {

@@ -255,7 +255,7 @@ void CInterfaceComboList::OnChildAdded(CElement* child)
 {
     if (child->Is<CBaseList>()) {
         if (child->id == kListId)
-            list = child;
+            list = child->As<CBaseList>();
         CElement::OnChildAdded(child);
         return;
     }

@@ -7,6 +7,8 @@
 #include "client3d/ui/buttons.h"
 #include "client3d/windows/interface_gump.h"
 
+class CBaseList;
+
 struct InterfaceRegistry;
 
 /// Three pictures, each a definition drawn once when the button is made: normal, pressed, hover.
@@ -74,7 +76,7 @@ public:
     bool OnRightClick(int px, int py) override;
 
     UiCallback itemAction = nullptr;
-    WeakHandle<CElement> list;
+    WeakHandle<CBaseList> list;
     WeakHandle<CElement> owner;
 };
 

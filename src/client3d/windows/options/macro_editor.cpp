@@ -100,9 +100,8 @@ std::optional<int> ChosenNumber(const CElement* element)
     return UniStrToIntAfterSpaces(chosen->name);
 }
 
-void SelectNumber(CElement* element, int number)
+void SelectNumber(CBaseList* list, int number)
 {
-    auto* list = element != nullptr ? element->As<CBaseList>() : nullptr;
     if (list == nullptr)
         return;
     const std::vector<CElement*> items = list->Items();
@@ -188,12 +187,16 @@ void CMacroCommandItem::Clear()
 
 void CMacroCommandItem::OnChildAdded(CElement* child)
 {
+    if (child->Parent() == this) {
+        TakeChild(argumentText_, child, kArgumentText);
+        TakeChild(argumentChoices_, child, kArgumentChoice, "list");
+    }
     if (child->id == kArgumentText && child->Is<CTextArea>()) {
         if (auto* entry = dynamic_cast<CTextElement*>(child))
             entry->textFlags |= TextFlag::kEditable | TextFlag::kPlainText | TextFlag::kSingleLine;
         child->SetDisplayText(text);
     } else if (auto* list = child->As<CBaseList>(); list != nullptr && child->id == kAction) {
-        actions_ = child;
+        actions_ = list;
         for (int n = 1; n <= kMacroEditorActions; ++n)
             list->AddItem(MakeEntry(GetClilocString(ActionNameOf(n)), n), false);
         list->AddItem(MakeEntry(GetClilocString(kNoActionName), kNoAction), false);
@@ -202,11 +205,8 @@ void CMacroCommandItem::OnChildAdded(CElement* child)
     CInterfaceGump::OnChildAdded(child);
 }
 
-void CMacroCommandItem::FillChoices(CElement* element)
+void CMacroCommandItem::FillChoices(CBaseList* list)
 {
-    auto* list = element != nullptr ? element->As<CBaseList>() : nullptr;
-    if (list == nullptr)
-        return;
     list->Clear();
     const auto add = [list](std::u16string_view label, int number) { list->AddItem(MakeEntry(label, number), false); };
     switch (ArgumentOf(action)) {
@@ -248,8 +248,8 @@ void CMacroCommandItem::FillChoices(CElement* element)
 void CMacroCommandItem::Refresh()
 {
     SelectNumber(actions_.Get(), IsUsed() ? action : kNoAction);
-    CElement* choices = FindChildById(kArgumentChoice);
-    CElement* entry = FindChildById(kArgumentText);
+    CBaseList* choices = argumentChoices_.Get();
+    CElement* entry = argumentText_.Get();
     if (choices != nullptr)
         choices->Hide();
     if (entry != nullptr)

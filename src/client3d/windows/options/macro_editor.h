@@ -50,8 +50,12 @@ public:
     CUnicodeString text;
 
 private:
-    void FillChoices(CElement* list);
-    WeakHandle<CElement> actions_;
+    void FillChoices(CBaseList* list);
+
+    WeakHandle<CBaseList> actions_;
+    /// The row's own children that take the action's argument.
+    WeakHandle<CBaseList> argumentChoices_;
+    WeakHandle<CElement> argumentText_;
 };
 
 class CMacroEditGump : public CInterfaceGump {

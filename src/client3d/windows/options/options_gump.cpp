@@ -142,6 +142,18 @@ void AddOptionLabel(std::u16string_view text, CBaseList& list)
     list.AddItem(std::move(label), false);
 }
 
+/// The first options list that the page has; none when that one is not a list.
+WeakHandle<CBaseList> FindOptionsList(const CElement& page)
+{
+    WeakHandle<CBaseList> rows;
+    for (int list = OptionsId::kFirstList; list <= OptionsId::kLastList; ++list)
+        if (page.FindDescendantById(list) != nullptr) {
+            TakeDescendant(rows, page, list, "list");
+            break;
+        }
+    return rows;
+}
+
 void ShowRestartNotice()
 {
     const OptionsScript script = LoadOptionsScript(kLayoutTable, OptionPageHeads::Bare);
@@ -172,8 +184,9 @@ CInterfaceOptionsGump::CInterfaceOptionsGump()
     PendingOptions::Get().restartNeeded = false;
     if (CElement* misc = CreateInterfaceGump(kPageLayouts[kMiscPage], 0, BuildFlag::kNoAttach)) {
         misc->SetContainer(this);
-        pages_[kMiscPage] = misc;
+        TakePage(kMiscPage, misc);
         current_ = misc;
+        currentList_ = pageLists_[kMiscPage];
     }
     BuildFromInterfaceDef(this, u"options", 0, 0);
     id = OptionsId::kGump;
@@ -183,8 +196,7 @@ void CInterfaceOptionsGump::ShowPage(int index)
 {
     if (index < 0 || index >= kPageCount)
         return;
-    auto& slot = pages_[static_cast<std::size_t>(index)];
-    CElement* page = slot.Get();
+    CElement* page = pages_[static_cast<std::size_t>(index)].Get();
     if (page == nullptr || page->IsClosed()) {
         if (index == kMacroPage)
             page = Adopt(std::make_unique<CMacroEditGump>());
@@ -193,13 +205,20 @@ void CInterfaceOptionsGump::ShowPage(int index)
         else if ((page = CreateInterfaceGump(kPageLayouts[index], 0, BuildFlag::kNoAttach)) != nullptr)
             page->SetContainer(this);
         if (page != nullptr)
-            slot = page;
+            TakePage(index, page);
     }
     if (CElement* old = current_.Get(); old != nullptr && old != page)
         old->Hide();
     current_ = page;
+    currentList_ = page != nullptr ? pageLists_[static_cast<std::size_t>(index)] : nullptr;
     if (page != nullptr)
         page->Show();
+}
+
+void CInterfaceOptionsGump::TakePage(int index, CElement* page)
+{
+    pages_[static_cast<std::size_t>(index)] = page;
+    pageLists_[static_cast<std::size_t>(index)] = FindOptionsList(*page);
 }
 
 bool CInterfaceOptionsGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
@@ -218,13 +237,7 @@ bool CInterfaceOptionsGump::Notify(CElement* sender, const CElementValue& messag
 
 void CInterfaceOptionsGump::RestoreDefaults()
 {
-    const CElement* page = current_.Get();
-    if (page == nullptr)
-        return;
-    CElement* found = nullptr;
-    for (int list = OptionsId::kFirstList; list <= OptionsId::kLastList && found == nullptr; ++list)
-        found = page->FindDescendantAs<CElement>(list);
-    const auto* rows = found != nullptr ? found->As<CBaseList>() : nullptr;
+    const CBaseList* rows = currentList_.Get();
     if (rows == nullptr)
         return;
     for (CElement* row : rows->Items()) {

@@ -8,6 +8,7 @@
 #include "client3d/windows/interface_gump.h"
 #include "session/options/options_script.h"
 
+class CBaseList;
 struct InterfaceRegistry;
 
 namespace OptionsId {
@@ -50,8 +51,13 @@ public:
     CElement* CurrentPage() const { return current_.Get(); }
 
 private:
+    void TakePage(int index, CElement* page);
+
     std::array<WeakHandle<CElement>, kPageCount> pages_;
+    /// Each page's list of options, found when the page is made.
+    std::array<WeakHandle<CBaseList>, kPageCount> pageLists_;
     WeakHandle<CElement> current_;
+    WeakHandle<CBaseList> currentList_;
 };
 
 /// The rows of one options list, by the list's id; nothing for another id or without the table.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client3d/ui/buttons.h"
+#include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
 #include "client3d/windows/help/context_help.h"
 #include "client3d/windows/help/help_windows.h"
@@ -63,6 +64,25 @@ TEST_F(HelpWindow, ATopicWaitsBehindAFlashingButtonUntilItIsForcedOrTheWindowIsO
     EXPECT_EQ(FindContextHelp(), window);
     EXPECT_EQ(PageOf(*window), Built({HelpPageKind::Topic, 4}));
     EXPECT_EQ(button.flashLitTime, 0);
+}
+
+TEST_F(HelpWindow, TheHelpButtonsInsideWindowsFlashAndStopWithTheirWindows)
+{
+    CElement* bar = CreateInterfaceGump(u"menubar", 0, 0);
+    ASSERT_NE(bar, nullptr);
+    auto* button = bar->FindDescendantAs<CButtonBase>(HelpId::kHelpButton);
+    ASSERT_NE(button, nullptr);
+    ShowHelpTopic(2, false);
+    EXPECT_NE(button->flashLitTime, 0);
+    OpenContextHelp3D();
+    EXPECT_EQ(button->flashLitTime, 0);
+
+    CloseElement(FindContextHelp());
+    CloseElement(bar);
+    Frame();
+    CButtonBase& alone = AddHelpButton();
+    ShowHelpTopic(3, false);
+    EXPECT_NE(alone.flashLitTime, 0) << "the buttons of closed windows are gone, and the others still flash";
 }
 
 TEST_F(HelpWindow, ItsButtonsBrowseTheIndexTheRecentTopicsTheHistoryAndASearch)

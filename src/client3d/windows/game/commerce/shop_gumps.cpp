@@ -18,11 +18,6 @@ namespace {
 constexpr int kCounterMax = 0x7FFFFFFF;
 constexpr int kAllOffered = 0xFFFF;
 
-CBaseList* AsList(const WeakHandle<CElement>& list)
-{
-    return dynamic_cast<CBaseList*>(list.Get());
-}
-
 CShopItemRow* FindRow(const CBaseList* list, Serial item)
 {
     if (list == nullptr)
@@ -86,12 +81,10 @@ void CInterfaceShopGump::OnChildAdded(CElement* child)
 {
     switch (child->id) {
     case ShopId::kAvailableList:
-        if (child->Is<CBaseList>())
-            availableList = child;
+        TakeChild(availableList, child, ShopId::kAvailableList, "list");
         return;
     case ShopId::kCartList:
-        if (child->Is<CBaseList>())
-            cartList = child;
+        TakeChild(cartList, child, ShopId::kCartList, "list");
         return;
     case ShopId::kTotal:
         child->SetAll(0, 0, kMaxTotal);
@@ -128,7 +121,7 @@ bool CInterfaceShopGump::Notify(CElement* sender, const CElementValue& message, 
         const bool small = sender->GetValue() == sender->GetMax();
         Render3DSettings::Get().smallShopItems = small;
         WriteConfigValue(ConfigKey::SmallShopItems, small ? "on" : "off");
-        if (CBaseList* list = AsList(availableList))
+        if (CBaseList* list = availableList.Get())
             for (CElement* old : list->Items())
                 CloseElement(old);
         Refresh();
@@ -164,7 +157,7 @@ void CInterfaceShopGump::Refresh()
 
 void CInterfaceShopGump::FillAvailable()
 {
-    CBaseList* list = AsList(availableList);
+    CBaseList* list = availableList.Get();
     if (list == nullptr)
         return;
     // The rows of wares that have gone go with them; the order has let go of their cart amounts.
@@ -185,7 +178,7 @@ void CInterfaceShopGump::FillAvailable()
 
 void CInterfaceShopGump::FillCart()
 {
-    CBaseList* list = AsList(cartList);
+    CBaseList* list = cartList.Get();
     if (list == nullptr)
         return;
     for (CElement* e : list->Items())

@@ -5,6 +5,8 @@
 #include "client3d/windows/game/status/status_gump.h"
 #include "world/items/shop_order.h"
 
+class CBaseList;
+
 namespace ShopId {
 constexpr int kAvailable = 140001;
 constexpr int kInCart = 140002;
@@ -41,8 +43,8 @@ public:
 
     Serial vendor;
     ShopOrder order;
-    WeakHandle<CElement> availableList;
-    WeakHandle<CElement> cartList;
+    WeakHandle<CBaseList> availableList;
+    WeakHandle<CBaseList> cartList;
 
 private:
     void Choose(Serial item, int amount);

@@ -162,10 +162,9 @@ void CInterfaceProfile::OnChildAdded(CElement* child)
         child->SetDisplayText(fixedText);
         return;
     case kProfileText:
-        profileElement = child;
         SetPlayersText(child, profileText);
-        if (auto* area = dynamic_cast<CTextArea*>(child); area != nullptr && serial == GetPlayer().GetSerial())
-            area->SetTextFlags(area->textFlags | TextFlag::kEditable);
+        if (TakeChild(profileElement, child, kProfileText, "text area") && serial == GetPlayer().GetSerial())
+            profileElement->SetTextFlags(profileElement->textFlags | TextFlag::kEditable);
         return;
     default:
         return;
@@ -174,7 +173,7 @@ void CInterfaceProfile::OnChildAdded(CElement* child)
 
 void CInterfaceProfile::OnClosing()
 {
-    const auto* area = dynamic_cast<const CTextArea*>(profileElement.Get());
+    const CTextArea* area = profileElement.Get();
     if (area != nullptr && serial == GetPlayer().GetSerial())
         SendPacket(BuildProfilePacket(serial, area->PlainText()));
     CInterfaceGump::OnClosing();

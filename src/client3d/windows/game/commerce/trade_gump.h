@@ -6,6 +6,8 @@
 #include "seam/commerce_ui.h"
 #include "seam/object_windows_ui.h"
 
+class CTextArea;
+
 namespace TradeId {
 constexpr int kGump = 60011;
 constexpr int kOwnOffer = 70002;
@@ -65,7 +67,7 @@ public:
     CUnicodeString title;
     CUnicodeString fixedText;
     CUnicodeString profileText;
-    WeakHandle<CElement> profileElement;
+    WeakHandle<CTextArea> profileElement;
 };
 
 /// Replaces an open profile of the same character.

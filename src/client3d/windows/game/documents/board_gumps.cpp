@@ -113,16 +113,13 @@ void CInterfaceBulletinBoardGump::OnClosing()
 
 CBaseList* CInterfaceBulletinBoardGump::List() const
 {
-    CElement* list = list_.Get();
-    return list != nullptr ? list->As<CBaseList>() : nullptr;
+    return list_.Get();
 }
 
 void CInterfaceBulletinBoardGump::OnChildAdded(CElement* child)
 {
-    if (child->id == BoardId::kList && child->Is<CBaseList>()) {
-        list_ = child;
+    if (TakeChild(list_, child, BoardId::kList, "list"))
         return;
-    }
     CInterfaceGump::OnChildAdded(child);
 }
 

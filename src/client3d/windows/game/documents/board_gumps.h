@@ -48,7 +48,7 @@ public:
 private:
     Serial serial_;
     BulletinBoard board_;
-    WeakHandle<CElement> list_;
+    WeakHandle<CBaseList> list_;
     int messageCount_ = 0;
     std::set<Serial> asked_;
 };

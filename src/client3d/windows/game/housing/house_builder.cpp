@@ -97,11 +97,21 @@ public:
     }
 };
 
-void SetValueOf(CElement* parent, int elementId, int value)
+void SetValueOf(const std::vector<WeakHandle<CElement>>& buttons, int value)
 {
-    for (CElement* e = parent->FindChildById(nullptr, {elementId}); e != nullptr;
-         e = parent->FindChildById(e, {elementId}))
-        e->SetValue(value);
+    for (const WeakHandle<CElement>& button : buttons)
+        if (CElement* shown = button.Get())
+            shown->SetValue(value);
+}
+
+/// A window may lay out several buttons for one level; those of an earlier layout are gone.
+void TakeLevelButton(std::array<std::vector<WeakHandle<CElement>>, 4>& buttons, CElement* child, int firstId)
+{
+    if (child->id < firstId || child->id >= firstId + static_cast<int>(buttons.size()))
+        return;
+    std::vector<WeakHandle<CElement>>& same = buttons[static_cast<std::size_t>(child->id - firstId)];
+    std::erase_if(same, [](const WeakHandle<CElement>& old) { return !old; });
+    same.push_back(child);
 }
 
 } // namespace
@@ -358,16 +368,20 @@ void CHouseBuilderGump::RefreshLevels()
     const CHouseDesign& design = CHouseDesign::Get();
     for (int level = 1; level <= 4; ++level) {
         const int mode = static_cast<int>(design.GetLevelMode(level));
-        SetValueOf(this, kFirstLevelMode + level - 1, mode == 0 ? 0 : mode % 2 == 1 ? 1 : 2);
+        SetValueOf(levelModeButtons_[static_cast<std::size_t>(level - 1)], mode == 0 ? 0 : mode % 2 == 1 ? 1 : 2);
     }
     for (int level = 1; level <= 4; ++level)
-        SetValueOf(this, kFirstLevel + level - 1, design.GetLevel() == level ? 1 : 0);
+        SetValueOf(levelButtons_[static_cast<std::size_t>(level - 1)], design.GetLevel() == level ? 1 : 0);
 }
 
 void CHouseBuilderGump::OnChildAdded(CElement* child)
 {
     TakeChild(counts_, child, kCounts);
     TakeChild(cost_, child, kCost);
+    if (child->Parent() == this) {
+        TakeLevelButton(levelModeButtons_, child, kFirstLevelMode);
+        TakeLevelButton(levelButtons_, child, kFirstLevel);
+    }
     CInterfaceGump::OnChildAdded(child);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "client3d/ui/lists.h"
 #include "client3d/windows/interface_gump.h"
@@ -97,6 +98,9 @@ private:
     std::optional<std::array<int, 4>> shownCounts_;
     WeakHandle<CElement> counts_;
     WeakHandle<CElement> cost_;
+    /// The window's own buttons of each level, from the first.
+    std::array<std::vector<WeakHandle<CElement>>, 4> levelModeButtons_;
+    std::array<std::vector<WeakHandle<CElement>>, 4> levelButtons_;
 };
 
 /// The open builder, or none.

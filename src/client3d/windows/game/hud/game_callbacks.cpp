@@ -282,7 +282,7 @@ void RegisterGameCallbacks(InterfaceRegistry& registry)
         return true;
     };
     registry.specialTexts[kVersionText] = ShowVersionText;
-    registry.topElementAdded = FollowPlayersLastStatusValue;
+    registry.topElementAdded.push_back(FollowPlayersLastStatusValue);
     registry.cancelTarget = [] {
         if (IsTargetMode())
             SendTargetCancel();

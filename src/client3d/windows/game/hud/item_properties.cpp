@@ -93,6 +93,10 @@ void CItemPropertiesGump::OnChildAdded(CElement* child)
 {
     if (child->id == ItemPropsId::kTitle)
         child->SetDisplayText(u"No Item");
+    if (child->Parent() == this) {
+        TakeChild(title_, child, ItemPropsId::kTitle);
+        TakeChild(body_, child, ItemPropsId::kBody);
+    }
 }
 
 bool CItemPropertiesGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
@@ -156,7 +160,7 @@ void CItemPropertiesGump::ShowFor(Serial serial, bool withAmount)
     ElementRefList::Remove(this);
     ElementRefList::Add(this, serial);
 
-    const CElement* body = FindChildById(ItemPropsId::kBody);
+    const CElement* body = Body();
     const Size measured = MeasureItemProperties(serial, withAmount);
     Size size = measured;
     if (body != nullptr) {
@@ -183,7 +187,8 @@ void CItemPropertiesGump::ShowFor(Serial serial, bool withAmount)
     }
     ClampToScreen();
 
-    if (CElement* title = FindChildById(ItemPropsId::kTitle)) {
+    // The resize has laid the window out again, with a new title and body.
+    if (CElement* title = Title()) {
         const std::u16string line = BuildPropertyTooltip(serial, true, withAmount);
         title->SetDisplayText(line.empty() ? u"." : line);
         if (auto* letters = dynamic_cast<CTextElement*>(title)) {
@@ -191,7 +196,7 @@ void CItemPropertiesGump::ShowFor(Serial serial, bool withAmount)
             letters->SetColor(mobile != nullptr ? GetItemPropsTitleColour(GetNotorietyHue(mobile)) : kItemTitleColour);
         }
     }
-    if (CElement* shown = FindChildById(ItemPropsId::kBody))
+    if (CElement* shown = Body())
         shown->SetDisplayText(BuildPropertyTooltipFull(serial, true, mode == FollowMouse || mode == SingleClick));
 }
 
@@ -281,8 +286,8 @@ void UpdateItemProperties()
 Size MeasureItemProperties(Serial serial, bool withAmount)
 {
     const CItemPropertiesGump* window = FindItemPropertiesGump();
-    const int titleFont = FontOf(window != nullptr ? window->FindChildById(ItemPropsId::kTitle) : nullptr);
-    const int bodyFont = FontOf(window != nullptr ? window->FindChildById(ItemPropsId::kBody) : nullptr);
+    const int titleFont = FontOf(window != nullptr ? window->Title() : nullptr);
+    const int bodyFont = FontOf(window != nullptr ? window->Body() : nullptr);
     const Size body = LayOut(BuildPropertyTooltipFull(serial, false, false), bodyFont);
     const Size title = LayOut(BuildPropertyTooltip(serial, false, withAmount), titleFont);
     return {std::max(body.width + kBodyPadding, title.width + kTitlePadding), body.height};

@@ -35,10 +35,17 @@ public:
     void ShowFor(Serial serial, bool withAmount);
     /// As the mode says: at the icon it gives way to the icon, always up it stays.
     void HideAsModeSays();
+    /// The texts of the layout on show.
+    CElement* Title() const { return title_.Get(); }
+    CElement* Body() const { return body_.Get(); }
 
     WeakHandle<CItemPropsIcon> icon;
     Point home;
     ItemPropsDisplay mode;
+
+private:
+    WeakHandle<CElement> title_;
+    WeakHandle<CElement> body_;
 };
 
 class CItemPropsIcon : public CInterfaceGump {

@@ -153,7 +153,7 @@ void CContainerElement::Hover(Serial item)
     if (std::exchange(hoveredSerial, item) == item)
         return;
     MarkForRedraw();
-    auto* amount = GetRoot()->FindDescendantAs<CElement>(ContainerId::kHoveredAmount);
+    CElement* amount = HoveredAmountText();
     const CItem* hovered = item != 0 ? FindObjectBySerial(item) : nullptr;
     if (amount != nullptr)
         amount->SetDisplayText(hovered != nullptr ? AmountText(*hovered) : CUnicodeString());
@@ -161,6 +161,17 @@ void CContainerElement::Hover(Serial item)
         BeginItemPropsHover(item);
     else
         EndItemPropsHover();
+}
+
+CElement* CContainerElement::HoveredAmountText()
+{
+    // The window lays out its text beside this element, often after it, so it is looked for at the first hover.
+    CElement* root = GetRoot();
+    if (amountTextRoot_.Get() != root) {
+        amountTextRoot_ = root;
+        TakeDescendant(amountText_, *root, ContainerId::kHoveredAmount);
+    }
+    return amountText_.Get();
 }
 
 void CContainerElement::OnMouseMove(int px, int py, int /*dx*/, int /*dy*/)

@@ -67,7 +67,12 @@ protected:
     void Hover(Serial item);
 
 private:
+    /// The root window's text that shows the hovered amount, found once for each root that the element stands in.
+    CElement* HoveredAmountText();
+
     bool redrawPending_ = false;
+    WeakHandle<CElement> amountText_;
+    WeakHandle<CElement> amountTextRoot_;
 };
 
 /// Shows the items by their interface pictures in place of their art.

@@ -111,11 +111,11 @@ void CInterfaceStringPickerGump::AddOption(CBaseList& list, int index, const Pic
 bool CInterfaceStringPickerGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
     if (IsPressOf(sender, message, PickerId::kStringRadio)) {
-        chosen = sender;
+        chosen = sender->As<CRadioButton>();
         return true;
     }
     if (IsPressOf(sender, message, PickerId::kStringOk)) {
-        const auto* radio = dynamic_cast<const CRadioButton*>(chosen.Get());
+        const CRadioButton* radio = chosen.Get();
         const auto index = radio != nullptr ? static_cast<std::size_t>(radio->radioValue) : values.size();
         if (index < values.size())
             SendChoice(static_cast<std::uint16_t>(index + 1), values[index]);

@@ -8,6 +8,8 @@
 #include "client3d/windows/login/message_boxes.h"
 #include "seam/question_ui.h"
 
+class CRadioButton;
+
 namespace PickerId {
 constexpr int kHuePicker = 130507;
 constexpr int kStringOptions = 140700;
@@ -35,7 +37,7 @@ public:
     Serial serial = 0;
     std::uint16_t menuId = 0;
     std::vector<GraphicId> values;
-    WeakHandle<CElement> chosen;
+    WeakHandle<CRadioButton> chosen;
 
 private:
     void AddOption(CBaseList& list, int index, const PickerOption& option);

@@ -220,6 +220,8 @@ void CInterfaceSkillLine::OnChildAdded(CElement* child)
     case SkillId::kUse:
         if (!GetSkillEntry(skill).usable)
             child->Hide();
+        if (child->Parent() == this)
+            useButton = child;
         break;
     case SkillId::kLock:
         // Every line has a lock of the same id: linked, one line's lock would set them all.
@@ -262,7 +264,7 @@ void CInterfaceSkillLine::Refresh()
             toggle->Hide();
     }
     if (!IsOwn())
-        if (CElement* use = FindChildById(SkillId::kUse))
+        if (CElement* use = useButton.Get())
             use->Hide();
     Invalidate();
 }

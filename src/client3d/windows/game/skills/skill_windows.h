@@ -68,6 +68,7 @@ public:
     int skill;
     WeakHandle<CElement> number;
     WeakHandle<CElement> lock;
+    WeakHandle<CElement> useButton;
 
 private:
     /// A ghost is told that he cannot.

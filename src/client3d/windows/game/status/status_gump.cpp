@@ -228,7 +228,7 @@ CMobile* CInterfaceStatusGump::GetMobile() const
 
 void CInterfaceStatusGump::OnChildAdded(CElement* child)
 {
-    TakeChild(nameField, child, ValueId::kName);
+    TakeChild(nameField, child, ValueId::kName, "text area");
     if (child->id >= StatusId::kFirstStatLock && child->id < StatusId::kFirstStatLock + kLockStates) {
         child->SetAll(0, kLockStates, kLockStates);
         child->Hide();

@@ -8,6 +8,7 @@
 #include "client3d/windows/interface_gump.h"
 
 class CItem;
+class CTextArea;
 class CMobile;
 
 namespace StatusId {
@@ -81,7 +82,7 @@ public:
     bool autoTargetPending = false;
     HueId shownHue = 0;
     /// The mobile's name, which a pet's owner may be let to change; found as the layout adds it.
-    WeakHandle<CElement> nameField;
+    WeakHandle<CTextArea> nameField;
 
 private:
     void Rebuild(int newId, std::u16string_view layout);

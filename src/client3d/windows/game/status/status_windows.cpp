@@ -31,7 +31,7 @@ std::vector<CInterfaceStatusGump*> StatusGumpsOf(Serial object)
 /// A pet's name can be changed on its bar when the server says so.
 void OfferRename(CInterfaceStatusGump& bar, bool allowed)
 {
-    auto* entry = bar.nameField ? bar.nameField->As<CTextArea>() : nullptr;
+    CTextArea* entry = bar.nameField.Get();
     if (entry == nullptr)
         return;
     const std::uint32_t flags =

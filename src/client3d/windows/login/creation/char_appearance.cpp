@@ -104,9 +104,8 @@ bool IsOn(const WeakHandle<CElement>& toggle, bool fallback)
 }
 
 /// The index of the list's entry under the mouse, or -1.
-int EntryUnderMouse(CElement* list)
+int EntryUnderMouse(CBaseList* items)
 {
-    auto* items = dynamic_cast<CBaseList*>(list);
     if (items == nullptr || !items->visible)
         return -1;
     Point mouse = GetMousePosition();
@@ -136,7 +135,7 @@ void ShowNameProblem(std::string_view problem, CElement* entry)
 
 } // namespace
 
-int CInterfaceAppearanceGump::Chosen(const WeakHandle<CElement>& list) const
+int CInterfaceAppearanceGump::Chosen(const WeakHandle<CBaseList>& list) const
 {
     const CElement* shown = list.Get();
     if (shown == nullptr)
@@ -145,12 +144,11 @@ int CInterfaceAppearanceGump::Chosen(const WeakHandle<CElement>& list) const
     return *slot;
 }
 
-void CInterfaceAppearanceGump::Choose(CElement* list, int index)
+void CInterfaceAppearanceGump::Choose(CBaseList* items, int index)
 {
-    auto* items = dynamic_cast<CBaseList*>(list);
     if (items == nullptr)
         return;
-    int& slot = list->id == kHumanHairList ? chosen_[0] : list->id == kElfHairList ? chosen_[1] : chosen_[2];
+    int& slot = items->id == kHumanHairList ? chosen_[0] : items->id == kElfHairList ? chosen_[1] : chosen_[2];
     slot = index;
     items->SetRange(0, index, std::max(items->GetItemCount() - 1, 0));
     items->selectedItem = items->ItemAt(index);
@@ -285,11 +283,11 @@ void CInterfaceAppearanceGump::BindPicker(CElement* child, WeakHandle<CElement>&
     child->Hide();
 }
 
-void CInterfaceAppearanceGump::BindList(CElement* child, WeakHandle<CElement>& slot,
+void CInterfaceAppearanceGump::BindList(CElement* child, WeakHandle<CBaseList>& slot,
                                         std::span<const std::u16string_view> entries)
 {
-    slot = child;
     auto* list = dynamic_cast<CBaseList*>(child);
+    slot = list;
     if (list != nullptr) {
         list->selectionCallback = PostSubmitToParent;
         for (const std::u16string_view entry : entries)
@@ -337,11 +335,26 @@ static bool IsBindable(const CElement* child)
 
 void CInterfaceAppearanceGump::OnChildAdded(CElement* child)
 {
+    if (child->Parent() == this)
+        TakeFormButton(child);
     if (!IsBindable(child))
         return CInterfaceGump::OnChildAdded(child);
     if (BindPickerChild(child) || BindListChild(child) || BindToggleChild(child) || BindFormChild(child))
         return;
     CInterfaceGump::OnChildAdded(child);
+}
+
+void CInterfaceAppearanceGump::TakeFormButton(CElement* child)
+{
+    TakeChild(acceptButton_, child, kAccept);
+    for (std::size_t n = 0; n < kOpeners.size(); ++n)
+        TakeChild(openers_[n], child, kOpeners[n]);
+}
+
+CElement* CInterfaceAppearanceGump::Opener(int opener) const
+{
+    const auto* place = std::ranges::find(kOpeners, opener);
+    return place != kOpeners.end() ? openers_[static_cast<std::size_t>(place - kOpeners.begin())].Get() : nullptr;
 }
 
 bool CInterfaceAppearanceGump::BindPickerChild(CElement* child)
@@ -473,9 +486,11 @@ bool CInterfaceAppearanceGump::BindPreviewChild(CElement* child)
 
 void CInterfaceAppearanceGump::OnChildRemoved(CElement* child)
 {
-    for (WeakHandle<CElement>* slot :
-         {&skinPicker, &hairHuePicker, &beardHuePicker, &shirtPicker, &pantsPicker, &elfSkinPicker, &elfHairHuePicker,
-          &humanHairList, &elfHairList, &beardList, &genderToggle, &raceToggle, &nameEntry})
+    for (WeakHandle<CElement>* slot : {&skinPicker, &hairHuePicker, &beardHuePicker, &shirtPicker, &pantsPicker,
+                                       &elfSkinPicker, &elfHairHuePicker, &genderToggle, &raceToggle, &nameEntry})
+        if (slot->Get() == child)
+            *slot = nullptr;
+    for (WeakHandle<CBaseList>* slot : {&humanHairList, &elfHairList, &beardList})
         if (slot->Get() == child)
             *slot = nullptr;
     CInterfaceGump::OnChildRemoved(child);
@@ -520,7 +535,7 @@ void CInterfaceAppearanceGump::Refresh()
         hairStyle = HairStyleFromIndex(hairIndex, elf, hairStyle);
         hairHue = static_cast<HueId>(PickerValue(elf ? elfHairHuePicker : hairHuePicker, hairHue));
         skinHue = static_cast<HueId>(PickerValue(elf ? elfSkinPicker : skinPicker, skinHue));
-        if (CElement* accept = FindChildById(kAccept)) {
+        if (CElement* accept = acceptButton_.Get()) {
             accept->SetDisabledState(0);
             accept->toolTipNumber = 0;
         }
@@ -555,7 +570,7 @@ void CInterfaceAppearanceGump::UpdateGenderStyles()
             shown ? entry->Show() : entry->Hide();
     }
     // A style that the new gender is not offered gives way to one that everybody may wear.
-    const auto correct = [this](const WeakHandle<CElement>& list, bool elfList) {
+    const auto correct = [this](const WeakHandle<CBaseList>& list, bool elfList) {
         const int listed = Chosen(list);
         if (list.Get() == nullptr || elfList != elf || listed < 0 || IsHairEntryShown(listed, elfList, female))
             return;
@@ -566,17 +581,15 @@ void CInterfaceAppearanceGump::UpdateGenderStyles()
     };
     correct(humanHairList, false);
     correct(elfHairList, true);
-    for (const WeakHandle<CElement>& list : {humanHairList, elfHairList})
-        if (auto* items = dynamic_cast<CBaseList*>(list.Get()))
+    for (CBaseList* items : {humanHairList.Get(), elfHairList.Get()})
+        if (items != nullptr)
             items->Layout();
 }
 
 void CInterfaceAppearanceGump::ShowOnlyPicker(CElement* control)
 {
-    static constexpr int kOpeners[] = {kOpenSkin,  kOpenHairHue,   kOpenBeardHue,   kOpenPants,   kOpenSkirt,
-                                       kOpenShirt, kOpenHairStyle, kOpenBeardStyle, kAlwaysHidden};
     for (const int opener : kOpeners) {
-        CElement* button = FindChildById(opener);
+        CElement* button = Opener(opener);
         if (button == nullptr)
             continue;
         if (control != nullptr || opener == kAlwaysHidden)
@@ -586,7 +599,7 @@ void CInterfaceAppearanceGump::ShowOnlyPicker(CElement* control)
     }
     if (control == nullptr) {
         const auto hide = [this](int opener) {
-            if (CElement* button = FindChildById(opener))
+            if (CElement* button = Opener(opener))
                 button->Hide();
         };
         if (elf) {
@@ -601,9 +614,11 @@ void CInterfaceAppearanceGump::ShowOnlyPicker(CElement* control)
             hide(kOpenSkirt);
         }
     }
-    for (const WeakHandle<CElement>& bound : {skinPicker, hairHuePicker, beardHuePicker, shirtPicker, pantsPicker,
-                                              elfSkinPicker, elfHairHuePicker, humanHairList, elfHairList, beardList})
-        if (CElement* shown = bound.Get())
+    const std::array<CElement*, 10> choices = {
+        skinPicker.Get(),    hairHuePicker.Get(),    beardHuePicker.Get(), shirtPicker.Get(), pantsPicker.Get(),
+        elfSkinPicker.Get(), elfHairHuePicker.Get(), humanHairList.Get(),  elfHairList.Get(), beardList.Get()};
+    for (CElement* shown : choices)
+        if (shown != nullptr)
             shown->Hide();
     if (control != nullptr)
         control->Show();
@@ -637,7 +652,7 @@ bool CInterfaceAppearanceGump::Notify(CElement* sender, const CElementValue& mes
     const bool changed = message.kind == CElementValue::kChanged;
     // A list's own value also carries what its scroll bars report: the choice is kept here.
     if ((pressed || changed) && IsStyleList(child))
-        Choose(sender, message.value);
+        Choose(sender->As<CBaseList>(), message.value);
     if (pressed && OnChildPressed(child, message.value))
         return true;
     if (changed && OnChildChanged(child, message.value))
@@ -780,7 +795,7 @@ void CInterfaceAppearanceGump::Draw(const std::optional<Rect>& clip)
 
 void CInterfaceAppearanceGump::FollowMouseOverStyles()
 {
-    for (CElement* list : {humanHairList.Get(), elfHairList.Get()}) {
+    for (CBaseList* list : {humanHairList.Get(), elfHairList.Get()}) {
         if (list == nullptr || list != HairList())
             continue;
         if (const int under = EntryUnderMouse(list); under >= 0) {

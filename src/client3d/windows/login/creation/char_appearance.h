@@ -11,6 +11,8 @@
 #include "client3d/windows/login/creation/character_preview.h"
 #include "session/creation/looks.h"
 
+class CBaseList;
+
 struct InterfaceRegistry;
 
 namespace AppearanceId {
@@ -42,6 +44,9 @@ constexpr int kOpenSkirt = 10082;
 constexpr int kOpenHairStyle = 10047;
 constexpr int kOpenBeardStyle = 10048;
 constexpr int kAlwaysHidden = 10081;
+/// The buttons that open the choices, and the one that stays hidden.
+constexpr std::array<int, 9> kOpeners = {kOpenSkin,  kOpenHairHue,   kOpenBeardHue,   kOpenPants,   kOpenSkirt,
+                                         kOpenShirt, kOpenHairStyle, kOpenBeardStyle, kAlwaysHidden};
 constexpr int kRangeA = 140310;
 constexpr int kRangeB = 140311;
 } // namespace AppearanceId
@@ -80,7 +85,8 @@ public:
 
     // The bound children.
     WeakHandle<CElement> skinPicker, hairHuePicker, beardHuePicker, shirtPicker, pantsPicker, elfSkinPicker,
-        elfHairHuePicker, humanHairList, elfHairList, beardList, genderToggle, raceToggle, nameEntry;
+        elfHairHuePicker, genderToggle, raceToggle, nameEntry;
+    WeakHandle<CBaseList> humanHairList, elfHairList, beardList;
 
     HueId skinHue = 0;
     HueId hairHue = 0;
@@ -103,7 +109,7 @@ protected:
     /// The looks into the creation record; the race change keeps them for its answer.
     virtual void StoreLooks();
     void SetPickersFromLooks();
-    CElement* HairList() const { return (elf ? elfHairList : humanHairList).Get(); }
+    CBaseList* HairList() const { return (elf ? elfHairList : humanHairList).Get(); }
     CElement* HairHuePicker() const { return (elf ? elfHairHuePicker : hairHuePicker).Get(); }
     CElement* SkinPicker() const { return (elf ? elfSkinPicker : skinPicker).Get(); }
 
@@ -114,21 +120,23 @@ private:
     bool BindToggleChild(CElement* child);
     bool BindFormChild(CElement* child);
     bool BindPreviewChild(CElement* child);
+    void TakeFormButton(CElement* child);
+    CElement* Opener(int opener) const;
     // Each answers whether the message is done with.
     bool OnChildPressed(int child, int entry);
     bool OnChildChanged(int child, int entry);
     bool OpenChoiceFor(int button);
     void SetHairIndex(int index);
     void BindPicker(CElement* child, WeakHandle<CElement>& slot, int palette);
-    void BindList(CElement* child, WeakHandle<CElement>& slot, std::span<const std::u16string_view> entries);
+    void BindList(CElement* child, WeakHandle<CBaseList>& slot, std::span<const std::u16string_view> entries);
     void BuildPreview();
     void UpdatePreview();
     void FollowMouseOverStyles();
     void CheckName();
     void RenewRaceTip();
     /// The entry last chosen in a style list, or -1; and choosing one.
-    int Chosen(const WeakHandle<CElement>& list) const;
-    void Choose(CElement* list, int index);
+    int Chosen(const WeakHandle<CBaseList>& list) const;
+    void Choose(CBaseList* list, int index);
 
     int drawnHairIndex_ = -1;
     int drawnBeardIndex_ = -1;
@@ -138,6 +146,9 @@ private:
     bool previewWanted_ = false;
     // The entries that only one gender is offered.
     std::array<WeakHandle<CElement>, 5> genderEntries_;
+    WeakHandle<CElement> acceptButton_;
+    /// By their places in `AppearanceId::kOpeners`.
+    std::array<WeakHandle<CElement>, AppearanceId::kOpeners.size()> openers_;
     std::array<int, 3> chosen_{-1, -1, -1};
 };
 

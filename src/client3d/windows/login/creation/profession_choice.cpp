@@ -218,7 +218,7 @@ void CInterfaceAdvancedProfessionGump::OnChildAdded(CElement* child)
             list->AddItem(row, false);
         }
         list->Layout();
-        skillLists[static_cast<std::size_t>(which - kFirstSkillList)] = child;
+        skillLists[static_cast<std::size_t>(which - kFirstSkillList)] = list;
         return;
     }
     CInterfaceGump::OnChildAdded(child);
@@ -226,10 +226,14 @@ void CInterfaceAdvancedProfessionGump::OnChildAdded(CElement* child)
 
 void CInterfaceAdvancedProfessionGump::SetReadOnly(bool readOnly)
 {
-    for (const auto* group : {&statSliders, &skillSliders, &skillLists})
-        for (const WeakHandle<CElement>& bound : *group)
+    const auto lock = [readOnly](const auto& group) {
+        for (const auto& bound : group)
             if (CElement* element = bound.Get())
                 element->inputLocked = readOnly;
+    };
+    lock(statSliders);
+    lock(skillSliders);
+    lock(skillLists);
 }
 
 bool CInterfaceAdvancedProfessionGump::Notify(CElement* sender, const CElementValue& message, CElement* from)
@@ -283,7 +287,7 @@ void CInterfaceAdvancedProfessionGump::Refresh()
             slider->SetValue(stats[n]);
         if (CElement* slider = skillSliders[n].Get())
             slider->SetValue(skillValues[n]);
-        if (auto* list = dynamic_cast<CBaseList*>(skillLists[n].Get())) {
+        if (CBaseList* list = skillLists[n].Get()) {
             int position = 0;
             for (int row = 0; row < list->GetItemCount(); ++row)
                 if (DecimalName(list->ItemAt(row)) == skillNumbers[n]) {
@@ -317,10 +321,8 @@ void CInterfaceProfessionGump::OnChildAdded(CElement* child)
 {
     if (child->Is<CButtonBase>())
         return;
-    if (child->id == kOptions && child->Is<CBaseList>()) {
-        optionList = child;
+    if (TakeChild(optionList, child, kOptions, "list"))
         return;
-    }
     // Only the window's own text: the labels of its buttons have the same id.
     if (child->id == kDescription && child->Is<CTextElement>() && child->Parent() == this &&
         descriptionArea.Get() == nullptr) {
@@ -378,7 +380,7 @@ void CInterfaceProfessionGump::UpdateDescription()
 
 void CInterfaceProfessionGump::AddProfessionOption(const ProfessionEntry& entry, int number)
 {
-    auto* list = dynamic_cast<CBaseList*>(optionList.Get());
+    CBaseList* list = optionList.Get();
     if (list == nullptr)
         return;
     CElement* row = CreateInterfaceGump(u"professionoption", 0, 0);
@@ -403,7 +405,7 @@ void CInterfaceProfessionGump::AddProfessionOption(const ProfessionEntry& entry,
 
 void CInterfaceProfessionGump::ShowProfessionOptions(const ProfessionEntry* entry)
 {
-    auto* list = dynamic_cast<CBaseList*>(optionList.Get());
+    CBaseList* list = optionList.Get();
     if (list == nullptr)
         return;
     list->Clear();

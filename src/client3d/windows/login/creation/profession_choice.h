@@ -9,6 +9,8 @@
 #include "client3d/windows/interface_gump.h"
 #include "session/creation/professions.h"
 
+class CBaseList;
+
 struct InterfaceRegistry;
 
 namespace ProfessionId {
@@ -62,7 +64,7 @@ public:
     std::array<int, 3> skillNumbers{0, 0, 0};
     std::array<WeakHandle<CElement>, 3> statSliders;
     std::array<WeakHandle<CElement>, 3> skillSliders;
-    std::array<WeakHandle<CElement>, 3> skillLists;
+    std::array<WeakHandle<CBaseList>, 3> skillLists;
 };
 
 class CInterfaceProfessionGump : public CInterfaceGump {
@@ -83,7 +85,7 @@ public:
     const ProfessionEntry* Parent(const ProfessionEntry* entry) const;
     bool IsPanelShown() const;
 
-    WeakHandle<CElement> optionList;
+    WeakHandle<CBaseList> optionList;
     WeakHandle<CElement> descriptionArea;
     CUnicodeString descriptionText;
     const ProfessionEntry* current = nullptr;

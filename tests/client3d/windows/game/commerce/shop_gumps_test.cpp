@@ -42,16 +42,16 @@ struct ShopGumps : InterfaceFixture, testing::Test {
         knives.price = 10;
     }
 
-    static std::vector<CShopItemRow*> Rows(const WeakHandle<CElement>& list)
+    static std::vector<CShopItemRow*> Rows(const WeakHandle<CBaseList>& list)
     {
         std::vector<CShopItemRow*> rows;
-        if (auto* shown = dynamic_cast<CBaseList*>(list.Get()))
+        if (CBaseList* shown = list.Get())
             for (CElement* e : shown->Items())
                 rows.push_back(dynamic_cast<CShopItemRow*>(e));
         return rows;
     }
 
-    static CShopItemRow* RowOf(const WeakHandle<CElement>& list, Serial item)
+    static CShopItemRow* RowOf(const WeakHandle<CBaseList>& list, Serial item)
     {
         for (CShopItemRow* row : Rows(list))
             if (row->ware.serial == item)

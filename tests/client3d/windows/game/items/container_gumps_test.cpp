@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client3d/ui/text_elements.h"
 #include "client3d/windows/game/items/container_element.h"
 #include "client3d/windows/game/items/container_gump.h"
 #include "client3d/windows/game/items/counter_gump.h"
@@ -270,6 +271,29 @@ TEST_F(ContainerWindows, TheTopmostItemTakesTheClickAndAStackIsDrawnTwice)
     const CItem* hit = contents->ItemAt(secondCopyOnly);
     EXPECT_TRUE(hit == &potions || hit == nullptr);
     Look("chest", contents->GetRoot());
+}
+
+TEST_F(ContainerWindows, TheWindowsAmountTextFollowsTheItemUnderTheMouse)
+{
+    const CItem& potions = Put(0x40001003, SampleArt::kRedPotion, kChest, {100, 110}, 5);
+    const CItem& apple = Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
+    CInterfaceContainerGump* window = Open(kChest);
+    CContainerElement* contents = ContentsOf(window);
+    // Laid out after the contents, as a window's text may be.
+    auto* amount = window->Adopt(std::make_unique<CSimpleText>(ContainerId::kHoveredAmount, 0, 0, 40, 16, 0, 0));
+    const struct {
+        Point at;
+        std::string shown;
+    } steps[] = {
+        {contents->ScreenPosition() + contents->GetItemRect(potions)->Center(), "5"},
+        {contents->ScreenPosition() + contents->GetItemRect(apple)->Center(), "1"},
+        {window->ScreenPosition() + Point{window->width + 20, 0}, ""},
+    };
+    for (const auto& step : steps) {
+        MoveTo(step.at);
+        Frame();
+        EXPECT_EQ(UniStrToUtf8(amount->GetText()), step.shown) << step.at.x << "," << step.at.y;
+    }
 }
 
 TEST_F(ContainerWindows, TheCounterSumsEachResourceOnOneLineAndKeepsCoinsApartFromReagents)
