@@ -1,6 +1,7 @@
 // How one drawable of the world shows itself. Each program derives its own views, and draws and picks through them.
 #pragma once
 
+#include "base/checked_cast.h"
 #include "base/geometry.h"
 
 /// What the core has just changed on a view's object.
@@ -30,8 +31,8 @@ protected:
 
 /// Made by `WorldPresenter::CreateView` and owned by its drawable. An object whose picture changes is taken off the
 /// grid, changed and put back, so a view that keeps nothing between frames can ignore `OnChanged`.
-/// A view's destructor must not look at its drawable.
-class ObjectView {
+/// A view's destructor must not look at its drawable. `As<T>()` tells a program's views apart.
+class ObjectView : public CheckedCast<ObjectView> {
 public:
     virtual ~ObjectView() = default;
 

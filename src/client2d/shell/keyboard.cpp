@@ -107,7 +107,7 @@ void HandleCharInput(char16_t code)
 void PasteClipboardText()
 {
     CGump* focus = GumpManager::Get().focus.Get();
-    const auto* field = dynamic_cast<InputControl*>(focus);
+    const auto* field = focus != nullptr ? focus->As<InputControl>() : nullptr;
     const bool singleLine = focus == nullptr || (field != nullptr && !field->Options().multiLine);
     const std::size_t limit = focus == nullptr ? kMaxPasteIntoSpeech
                               : singleLine     ? kMaxPasteIntoField

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/checked_cast.h"
 #include "base/text.h"
 #include "base/weak_handle.h"
 #include "client2d/ui/gump_kind.h"
@@ -52,7 +53,7 @@ enum class HitShape {
 
 /// A rectangle with a picture and children. It is owned by its parent, or by the manager when it is a window.
 /// Every point is in the gump's own coordinates unless it says "screen".
-class CGump : public Tagged {
+class CGump : public Tagged, public CheckedCast<CGump> {
 public:
     static constexpr int kNoTooltip = -123;
 

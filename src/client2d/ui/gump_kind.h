@@ -1,4 +1,4 @@
-// The kinds of window that the manager has rules for. Any other question about a gump's type is a `dynamic_cast`.
+// The kinds of window that the manager has rules for. Any other question about a gump's type is `CGump::As`.
 #pragma once
 
 enum class GumpKind {

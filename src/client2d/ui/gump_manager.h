@@ -80,7 +80,7 @@ T* FindGumpIf(Test test)
 {
     const GumpList& windows = GumpManager::Get().Windows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (T* window = dynamic_cast<T*>(it->get()); window != nullptr && test(*window))
+        if (T* window = (*it)->As<T>(); window != nullptr && test(*window))
             return window;
     return nullptr;
 }
@@ -117,7 +117,7 @@ template <class T, class Visit>
 void ForEachGump(Visit visit)
 {
     ForEachWindow([&visit](CGump& gump) {
-        if (T* window = dynamic_cast<T*>(&gump))
+        if (T* window = gump.As<T>())
             visit(*window);
     });
 }

@@ -231,7 +231,7 @@ void CModelManager::DetachLayerModel(CGrannyModelNode* character, EquipmentNodes
         return;
     }
     if (layer == kLayerOneHanded || layer == kLayerTwoHanded) {
-        if (auto* mesh = dynamic_cast<CMeshNode*>(slot.get()); mesh != nullptr && mesh->GetPartner() != nullptr) {
+        if (auto* mesh = slot->As<CMeshNode>(); mesh != nullptr && mesh->GetPartner() != nullptr) {
             mesh->GetPartner()->DetachFromHost(character);
         }
         slot->DetachFromHost(character);

@@ -800,7 +800,7 @@ void CModelManager::ApplyHue(CSceneNode& node, int modelId, bool humanBody, bool
 {
     const DeviceColor base = GetModelColor(modelId);
     const auto hueColour = [&] { return access_.hueColor ? access_.hueColor(hue) : 0xFFFFFFFF; };
-    auto* model = dynamic_cast<CGrannyModelNode*>(&node);
+    auto* model = node.As<CGrannyModelNode>();
     if ((force || humanBody) && hue != 0) {
         node.color = hueColour();
         node.EnableDiffuseTint();

@@ -108,7 +108,6 @@ public:
 
     void EnableSpecular() { specular_ = true; }
     void DisableSpecular() { specular_ = false; }
-    bool IsModel() const override { return true; }
     void EnableDiffuseTint() override;
     void DisableDiffuseTint() override;
 
@@ -186,7 +185,6 @@ class CMeshNode : public CGrannyModelNode {
 public:
     using CGrannyModelNode::CGrannyModelNode;
 
-    bool IsAttachedModel() const override { return true; }
     bool Pick(const CSceneView& view, float x, float y, CGrannyModelNode*& node, int& bone, bool withAttached) override;
     CMeshNode* GetPartner() const { return partner_; }
     void SetPartner(CMeshNode* partner) { partner_ = partner; }

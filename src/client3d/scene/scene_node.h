@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/checked_cast.h"
 #include "client3d/scene/scene_context.h"
 #include "platform/matrix.h"
 
@@ -77,7 +78,7 @@ struct NodeViewport {
     static NodeViewport FromDevice(const Viewport& viewport);
 };
 
-class CSceneNode {
+class CSceneNode : public CheckedCast<CSceneNode> {
 public:
     /// Children unused for this long are deleted by their parent's draw.
     static constexpr Ticks kChildExpiryMs = 30'000;
@@ -89,7 +90,6 @@ public:
     virtual ~CSceneNode();
 
     virtual Vector3 GetPosition() const { return {}; }
-    virtual bool IsView() const { return false; }
     /// Sets the device states that the state flags choose; with its own viewport, sets that too.
     virtual void ApplyRenderState(SceneContext& context);
     virtual void UpdateControllers(SceneContext& context);
@@ -101,9 +101,6 @@ public:
     virtual void EnableQuadTint() { flags |= SceneFlag::kQuadTint; }
     virtual void DisableQuadTint() { flags &= ~SceneFlag::kQuadTint; }
     virtual void DetachObject(CSceneNode*) {}
-    virtual bool IsSprite() const { return false; }
-    virtual bool IsModel() const { return false; }
-    virtual bool IsAttachedModel() const { return false; }
     virtual bool IsVisibleIn(const CSceneView&) const { return true; }
 
     /// Particle effect nodes answer which effect they are; other nodes have no key.

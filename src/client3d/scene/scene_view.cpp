@@ -119,8 +119,8 @@ void CSceneView::DetachObject(CSceneNode* node)
 {
     if (node == nullptr)
         return;
-    if (node->IsView())
-        static_cast<CSceneView*>(node)->DetachAll();
+    if (auto* view = node->As<CSceneView>())
+        view->DetachAll();
     for (int i = 0; i < count_; ++i)
         if (objects_[static_cast<std::size_t>(i)] == node)
             objects_[static_cast<std::size_t>(i)] = nullptr;
@@ -134,8 +134,8 @@ void CSceneView::DetachAll()
         objects_[static_cast<std::size_t>(i)] = nullptr;
         if (node == nullptr)
             continue;
-        if (node->IsView())
-            static_cast<CSceneView*>(node)->DetachAll();
+        if (auto* view = node->As<CSceneView>())
+            view->DetachAll();
         node->ownerView_ = nullptr;
     }
     count_ = 0;

@@ -28,7 +28,6 @@ public:
     explicit CSceneView(int capacity);
     ~CSceneView() override;
 
-    bool IsView() const override { return true; }
     /// Updates every attached node.
     void UpdateObjects(SceneContext& context);
     void UpdateControllers(SceneContext& context) override { UpdateObjects(context); }

@@ -33,7 +33,6 @@ public:
     void UpdateControllers(SceneContext& context) override { Animate(context); }
     void Animate(SceneContext& context);
     void Render(SceneContext& context) override;
-    bool IsSprite() const override { return true; }
 
     void AdvanceFrame(SceneContext& context);
     /// A frame past the last is frame 0.

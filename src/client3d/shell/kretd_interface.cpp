@@ -91,5 +91,6 @@ int KretdInterface::StepMouse()
 
 CInputGump* KretdInterface::CommandLine() const
 {
-    return dynamic_cast<CInputGump*>(state_ != nullptr ? state_->defaultKeyboardFocus : nullptr);
+    CElement* focus = state_ != nullptr ? state_->defaultKeyboardFocus : nullptr;
+    return focus != nullptr ? focus->As<CInputGump>() : nullptr;
 }

@@ -168,8 +168,9 @@ void KretdKeys::ShowEarsAsChosen()
         if (model != nullptr && model->HasBodyParts())
             model->SetBodyPartHidden(part, earsHidden_);
     };
-    auto* view = dynamic_cast<CDrawable3D*>(&GetPlayer().View());
-    show(view != nullptr ? dynamic_cast<CGrannyModelNode*>(view->GetModelNode()) : nullptr);
+    auto* view = GetPlayer().View().As<CDrawable3D>();
+    CTransformNode* model = view != nullptr ? view->GetModelNode() : nullptr;
+    show(model != nullptr ? model->As<CGrannyModelNode>() : nullptr);
     // The player's paperdoll shows the same figure.
     if (interface_.IsStarted())
         for (CPaperdollElement* figure : FindPaperdollFigures(GetPlayer().GetSerial()))

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/checked_cast.h"
 #include "base/geometry.h"
 #include "base/ids.h"
 #include "base/text.h"
@@ -186,13 +187,20 @@ struct GumpProperties {
     void AddAltLayout(std::u16string_view name);
 };
 
-class CElement : public Tagged {
+/// `As<T>()` is this element as a `T`, or null when it is not one; `T` may be one of the `ElementKind` tags.
+class CElement : public Tagged, public CheckedCast<CElement> {
 public:
     CElement();
     virtual ~CElement();
 
     // --- Tree ---
     CElement* Parent() const { return parent_; }
+    /// The parent as a `T`: null when there is none or when it is of another kind.
+    template <class T>
+    T* ParentAs() const
+    {
+        return parent_ != nullptr ? parent_->As<T>() : nullptr;
+    }
     CElement* FirstChild() const { return firstChild_; }
     CElement* LastChild() const { return lastChild_; }
     CElement* NextSibling() const { return nextSibling_; }
@@ -350,25 +358,6 @@ public:
     /// The part of this element, in its own coordinates, that a child's pixels are cut to; none leaves them whole.
     virtual std::optional<Rect> ChildClip(const CElement& /*child*/) const { return std::nullopt; }
     virtual bool HitTest(int px, int py, bool force);
-
-    /// This element as a `T`, or null when it is not one. `T` is an element class or one of the `ElementKind` tags.
-    template <class T>
-    T* As()
-    {
-        return dynamic_cast<T*>(this);
-    }
-    template <class T>
-    const T* As() const
-    {
-        return dynamic_cast<const T*>(this);
-    }
-    template <class T>
-    bool Is() const
-    {
-        return As<T>() != nullptr;
-    }
-    /// The header side of an element that heads a category of a list; none for others.
-    virtual CategoryHeader* AsCategoryHeader() { return nullptr; }
 
     // Gump hooks, answered by interface gumps; the element base has none.
     virtual GumpProperties* GetGumpProperties() { return nullptr; }

@@ -179,6 +179,14 @@ void DrawInterface();
 // --- Lookup and hit testing ---
 CElement* HitTestInterface(int sx, int sy, const CElement* exclude, bool skipBarks, bool force);
 CElement* FindTopLevelGumpById(CElement* after, std::initializer_list<int> ids);
+/// The first top-level window that `FindTopLevelGumpById` finds, as a `T`: null when there is none or when it is of
+/// another kind.
+template <class T>
+T* FindTopLevelGumpAs(std::initializer_list<int> ids)
+{
+    CElement* found = FindTopLevelGumpById(nullptr, ids);
+    return found != nullptr ? found->As<T>() : nullptr;
+}
 bool IsInInterface(const CElement* element, const CElement* first = nullptr);
 Serial GetElementSerial(const CElement* element);
 CElement* FindBoundElement(CElement* after, std::initializer_list<Serial> serials);

@@ -679,12 +679,12 @@ CVGCategorizedList::CVGCategorizedList(int elementId, int atX, int atY, int w, i
 
 void CVGCategorizedList::ApplyHeader(CElement* header, bool expanded)
 {
-    header->AsCategoryHeader()->SetExpanded(expanded);
+    header->As<CategoryHeader>()->SetExpanded(expanded);
     const std::vector<CElement*> items = Items();
     auto at = std::find(items.begin(), items.end(), header);
     if (at == items.end())
         return;
-    for (++at; at != items.end() && (*at)->AsCategoryHeader() == nullptr; ++at) {
+    for (++at; at != items.end() && !(*at)->Is<CategoryHeader>(); ++at) {
         if (expanded)
             (*at)->Show();
         else
@@ -695,14 +695,14 @@ void CVGCategorizedList::ApplyHeader(CElement* header, bool expanded)
 void CVGCategorizedList::Layout()
 {
     for (CElement* item : Items())
-        if (CategoryHeader* header = item->AsCategoryHeader())
+        if (auto* header = item->As<CategoryHeader>())
             ApplyHeader(item, header->IsExpanded());
     CVList::Layout();
 }
 
 bool CVGCategorizedList::Notify(CElement* sender, const CElementValue& message, CElement* from)
 {
-    if (sender != nullptr && sender->id == kHeaderToggleId && from != nullptr && from->AsCategoryHeader() != nullptr) {
+    if (sender != nullptr && sender->id == kHeaderToggleId && from != nullptr && from->Is<CategoryHeader>()) {
         const std::vector<CElement*> items = Items();
         const int firstY = items.empty() ? 0 : items.front()->y;
         ApplyHeader(from, message.value == 0);

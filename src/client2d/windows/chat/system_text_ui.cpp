@@ -11,7 +11,7 @@ void TellViews(void (CJournalView::*change)(const JournalEntry&), const JournalE
 {
     for (const auto& window : GumpManager::Get().Windows())
         for (const auto& child : window->Children())
-            if (auto* view = dynamic_cast<CJournalView*>(child.get()))
+            if (auto* view = child->As<CJournalView>())
                 (view->*change)(entry);
 }
 

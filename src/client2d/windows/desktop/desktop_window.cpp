@@ -31,7 +31,7 @@ std::optional<DesktopRecord> ApplyPendingPlaces(CGump& window, DesktopKind kind)
 CGump* FindDesktopWindow(DesktopKind kind)
 {
     return FindGumpIf<CGump>([kind](const CGump& gump) {
-        const auto* window = dynamic_cast<const DesktopWindow*>(&gump);
+        const auto* window = gump.As<DesktopWindow>();
         const auto record = window ? window->SaveToDesktop() : std::nullopt;
         return record && record->kind == kind;
     });

@@ -39,9 +39,10 @@ Point TilePixel(TilePos tile, int lift)
 /// The bone of the model that the server's index names; a missing bone counts as bone 0.
 int ResolveBone(const CSceneNode& model, int index)
 {
-    if (!model.IsModel())
+    const auto* character = model.As<CGrannyModelNode>();
+    if (character == nullptr)
         return 0;
-    const int bone = static_cast<const CGrannyModelNode&>(model).FindBone(GetEffectBoneName(index));
+    const int bone = character->FindBone(GetEffectBoneName(index));
     return std::max(bone, 0);
 }
 
@@ -77,7 +78,8 @@ CDrawable3D* Effects3D::ViewOf(Serial serial) const
     CItem* object = FindObjectBySerial(serial);
     if (object == nullptr || !object->IsPlaced())
         return nullptr;
-    return dynamic_cast<CDrawable3D*>(object->FindView());
+    ObjectView* view = object->FindView();
+    return view != nullptr ? view->As<CDrawable3D>() : nullptr;
 }
 
 std::optional<Point> Effects3D::ObjectPixel(Serial serial) const
@@ -93,9 +95,10 @@ std::optional<Point> Effects3D::GraspPixel(Serial serial) const
 {
     CDrawable3D* picture = ViewOf(serial);
     CTransformNode* model = picture != nullptr ? picture->GetModelNode() : nullptr;
-    if (model == nullptr || !model->IsModel())
+    auto* character = model != nullptr ? model->As<CGrannyModelNode>() : nullptr;
+    if (character == nullptr)
         return ObjectPixel(serial);
-    auto& node = static_cast<CGrannyModelNode&>(*model);
+    CGrannyModelNode& node = *character;
     const CSceneView& scene = view_.scene;
     const Vector3 screen =
         scene.ProjectToScreen(node.GetBoneWorldPosition(std::max(node.FindBone(kBoneNames[1]), 0))).screen;

@@ -186,7 +186,7 @@ void CGameView3D::MoveTo(Point corner)
 
 CDrawable3D* CGameView3D::ViewOf(CDrawable& object) const
 {
-    return dynamic_cast<CDrawable3D*>(&object.View());
+    return object.View().As<CDrawable3D>();
 }
 
 void CGameView3D::FollowPlayer()

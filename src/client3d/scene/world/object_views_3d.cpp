@@ -675,9 +675,10 @@ HeldItems DescribeHeldItemsOf(const CMobile& mobile, CModelManager& models)
 void CMobile3D::Animate(float seconds)
 {
     (void)seconds;
-    if (!model_ || !model_->IsModel())
+    auto* model = model_ ? model_->As<CGrannyModelNode>() : nullptr;
+    if (model == nullptr)
         return;
-    auto& node = static_cast<CGrannyModelNode&>(*model_);
+    CGrannyModelNode& node = *model;
     CModelManager& models = node.Manager();
     const BodyClass modelClass = ClassOf(models.GetModelBody(node.GetModelId()));
     const BodyClass bodyClass = ClassOf(mobile_.graphic);
@@ -785,7 +786,7 @@ HueId CMobile3D::ChooseOverrideHue(const WorldFrame3D& frame) const
 
 void CMobile3D::SetOverrideHue(HueId hue)
 {
-    if (!model_ || !model_->IsModel() || (overrideApplied_ && hue == overrideHue_))
+    if (!model_ || model_->As<CGrannyModelNode>() == nullptr || (overrideApplied_ && hue == overrideHue_))
         return;
     overrideHue_ = hue;
     overrideApplied_ = false;
@@ -794,10 +795,11 @@ void CMobile3D::SetOverrideHue(HueId hue)
 
 void CMobile3D::ApplyOverrideHue()
 {
-    if (!model_ || !model_->IsModel() || overrideApplied_)
+    auto* model = model_ ? model_->As<CGrannyModelNode>() : nullptr;
+    if (model == nullptr || overrideApplied_)
         return;
     overrideApplied_ = true;
-    auto& node = static_cast<CGrannyModelNode&>(*model_);
+    CGrannyModelNode& node = *model;
     CModelManager& models = node.Manager();
     const ModelFileAccess& access = models.Access();
     const auto colourOf = [&access](HueId hue) { return access.hueColor ? access.hueColor(hue) : GetHueColor(hue); };
@@ -827,7 +829,7 @@ void CMobile3D::ApplyOverrideHue()
         const DeviceColor colour = hue != 0 ? colourOf(hue) : models.GetModelColor(worn->GetModelId());
         if (layer == kLayerOneHanded || layer == kLayerTwoHanded) {
             worn->color = colour;
-            if (auto* mesh = dynamic_cast<CMeshNode*>(worn); mesh != nullptr && mesh->GetPartner() != nullptr)
+            if (auto* mesh = worn->As<CMeshNode>(); mesh != nullptr && mesh->GetPartner() != nullptr)
                 mesh->GetPartner()->color = colour;
             continue;
         }
@@ -935,7 +937,7 @@ void CMobile3D::Draw(WorldFrame3D& frame)
         Dress();
     SetOverrideHue(ChooseOverrideHue(frame));
     sittingDirection_.reset();
-    if (model_ && model_->IsModel()) {
+    if (model_ && model_->As<CGrannyModelNode>() != nullptr) {
         if (const CTileObject* chair = FindSeatUnder(mobile_))
             sittingDirection_ = FindNearestAnimDirection(*FindSeat(chair->graphic), mobile_.direction & 7);
     }
@@ -947,15 +949,14 @@ void CMobile3D::Draw(WorldFrame3D& frame)
         facing_ = facingSet_ ? TurnTowards(facing_, target, frame.seconds) : target;
         facingSet_ = facing_;
         model_->SetRotationY(facing_);
-        if (model_->IsModel()) {
-            PlaceMount(static_cast<CGrannyModelNode&>(*model_));
+        if (auto* model = model_->As<CGrannyModelNode>()) {
+            PlaceMount(*model);
             // The dead show as ghosts, and the player hidden from others half so.
             constexpr float kDeadOpacity = 0.6F;
             constexpr float kHiddenPlayerOpacity = 0.45F;
-            static_cast<CGrannyModelNode&>(*model_).opacity = mobile_.IsDead() ? kDeadOpacity
-                                                              : mobile_.IsPlayer() && mobile_.IsHidden()
-                                                                  ? kHiddenPlayerOpacity
-                                                                  : 1.0F;
+            model->opacity = mobile_.IsDead()                           ? kDeadOpacity
+                             : mobile_.IsPlayer() && mobile_.IsHidden() ? kHiddenPlayerOpacity
+                                                                        : 1.0F;
         }
         frame.view.AttachObject(model_.get());
         return;

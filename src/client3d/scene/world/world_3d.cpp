@@ -53,7 +53,8 @@ const CorpseLink* FindCorpseLink(Serial corpse)
 void DressCharacterModel(CModelManager& models, CTransformNode& model, EquipmentNodes& worn, int body, HueId hue,
                          const LayerItems& items)
 {
-    if (!model.IsModel())
+    auto* character = model.As<CGrannyModelNode>();
+    if (character == nullptr)
         return;
     EquipmentLayers layers;
     // The server may use 30 layers, but only the first 26 have models: the rest are left off.
@@ -70,8 +71,7 @@ void DressCharacterModel(CModelManager& models, CTransformNode& model, Equipment
     }
     const bool male = !IsFemaleModelBody(body);
     const HueId skin = CMobTypeTable::IsHuman(body) ? hue : HueId{0};
-    models.UpdateEquipment(layers, worn, &static_cast<CGrannyModelNode&>(model), skin, male, false, false, false, body,
-                           0);
+    models.UpdateEquipment(layers, worn, character, skin, male, false, false, false, body, 0);
 }
 
 int GetCorpseDeathAction(int body, bool fellForward)

@@ -7,10 +7,11 @@ namespace {
 
 Vector3 WorldBonePosition(const CSceneNode& model, int bone)
 {
-    if (!model.IsModel())
+    const auto* character = model.As<CGrannyModelNode>();
+    if (character == nullptr)
         return model.GetPosition();
     // Posing a bone fills the model's pose cache, which is not part of what the node shows.
-    return const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(model)).GetBoneWorldPosition(bone);
+    return const_cast<CGrannyModelNode*>(character)->GetBoneWorldPosition(bone);
 }
 
 } // namespace

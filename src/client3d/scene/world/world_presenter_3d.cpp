@@ -118,7 +118,8 @@ void WorldPresenter3D::StartThunder(int soundId)
 
 void WorldPresenter3D::SetStatusEffect(CMobile& mobile, std::uint8_t flag)
 {
-    if (auto* view = dynamic_cast<CMobile3D*>(mobile.FindView()))
+    ObjectView* shown = mobile.FindView();
+    if (auto* view = shown != nullptr ? shown->As<CMobile3D>() : nullptr)
         view->SetStatusEffect3D(flag);
 }
 

@@ -60,7 +60,7 @@ bool Overlaps(const CElement& a, const CElement& b)
 
 void AppendJournalLine(CElement* pane, const JournalEntry& entry, bool coloured)
 {
-    auto* rollover = dynamic_cast<CRolloverTextArea*>(pane);
+    auto* rollover = pane != nullptr ? pane->As<CRolloverTextArea>() : nullptr;
     if (rollover == nullptr)
         return;
     if (coloured)
@@ -74,7 +74,8 @@ void FillPane(CElement* pane, bool partyOnly)
         if (!partyOnly || entry.kind == SpeakerKind::Party)
             AppendJournalLine(pane, entry, !partyOnly);
     // A pane that has not been drawn yet opens on its newest lines, and follows the new ones from there.
-    if (auto* rollover = dynamic_cast<CRolloverTextArea*>(pane); rollover != nullptr && !rollover->rendered)
+    if (auto* rollover = pane != nullptr ? pane->As<CRolloverTextArea>() : nullptr;
+        rollover != nullptr && !rollover->rendered)
         rollover->atBottom = true;
 }
 
@@ -114,7 +115,7 @@ CInterfaceItemPropGump::CInterfaceItemPropGump(const OverheadText& title, std::u
 
 void CInterfaceItemPropGump::OnChildAdded(CElement* child)
 {
-    auto* letters = dynamic_cast<CTextElement*>(child);
+    auto* letters = child->As<CTextElement>();
     if (letters == nullptr || (child->id != BarkId::kText && child->id != BarkId::kItemInfoLine)) {
         CInterfaceBarkGump::OnChildAdded(child);
         return;

@@ -54,7 +54,7 @@ template <class Gump>
 Gump* FindOrOpen()
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<Gump*>(e); gump != nullptr && !e->IsClosed()) {
+        if (auto* gump = e->As<Gump>(); gump != nullptr && !e->IsClosed()) {
             gump->BringToFront();
             gump->Restore();
             return gump;
@@ -152,7 +152,8 @@ void TellPartyMember(int place)
         Tell(kNobodyThere);
         return;
     }
-    auto* line = dynamic_cast<CInputGump*>(Interface().defaultKeyboardFocus);
+    CElement* focus = Interface().defaultKeyboardFocus;
+    auto* line = focus != nullptr ? focus->As<CInputGump>() : nullptr;
     if (line == nullptr)
         return;
     SetKeyboardFocus(line);
@@ -173,7 +174,7 @@ void RemovePartyMemberAt(int place)
     SendPartyRemoveMember(member);
     RemovePartyMember(member);
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfacePartyGump*>(e); gump != nullptr && !e->IsClosed())
+        if (auto* gump = e->As<CInterfacePartyGump>(); gump != nullptr && !e->IsClosed())
             gump->Refresh();
 }
 

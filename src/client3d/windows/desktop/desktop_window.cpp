@@ -20,7 +20,7 @@ void PlaceItemProperties(const DesktopRecord& record)
         if (CElement* window = FindTopLevelGumpById(nullptr, {id})) {
             ApplyPlace3D(*window, record);
             // The window comes back to this place whenever its mode puts it where it stands.
-            if (auto* properties = dynamic_cast<CItemPropertiesGump*>(window))
+            if (auto* properties = window->As<CItemPropertiesGump>())
                 properties->home = {window->x, window->y};
         }
 }
@@ -43,7 +43,7 @@ KretdDesktopWindows* DesktopOwner()
 /// The window's record, with its own minimized state: a status bar's record says its look there instead.
 std::optional<DesktopRecord> DescribeState(const CElement& window)
 {
-    const auto* described = dynamic_cast<const KretdDesktopWindow*>(&window);
+    const auto* described = window.As<KretdDesktopWindow>();
     std::optional<DesktopRecord> record = described != nullptr ? described->SaveToDesktop() : std::nullopt;
     if (record)
         record->minimized = window.minimized;
@@ -122,7 +122,7 @@ std::vector<DesktopRecord> KretdDesktopWindows::DescribeWindows()
             records.push_back({.kind = DesktopKind::ItemProperties, .at = {top->x, top->y}});
             continue;
         }
-        if (const auto* window = dynamic_cast<const KretdDesktopWindow*>(top))
+        if (const auto* window = top->As<KretdDesktopWindow>())
             if (const auto record = window->SaveToDesktop())
                 records.push_back(*record);
     }

@@ -75,7 +75,7 @@ void CloseBox(CElement* box)
 
 CInterfaceCharSelection* FindCharSelection()
 {
-    return dynamic_cast<CInterfaceCharSelection*>(FindTopLevelGumpById(nullptr, {LoginId::kCharSelection}));
+    return FindTopLevelGumpAs<CInterfaceCharSelection>({LoginId::kCharSelection});
 }
 
 /// The deletion window shows the list that it was opened with; a new list closes it.
@@ -90,7 +90,7 @@ void CloseCharDeletion()
 {
     std::vector<CElement*> open;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (dynamic_cast<CInterfaceCharDeletion*>(e) != nullptr)
+        if (e->As<CInterfaceCharDeletion>() != nullptr)
             open.push_back(e);
     for (CElement* gump : open)
         CloseElement(gump);
@@ -98,7 +98,7 @@ void CloseCharDeletion()
 
 CInterfaceAccountLogin* FindAccountLogin()
 {
-    return dynamic_cast<CInterfaceAccountLogin*>(FindTopLevelGumpById(nullptr, {LoginId::kAccountLogin}));
+    return FindTopLevelGumpAs<CInterfaceAccountLogin>({LoginId::kAccountLogin});
 }
 
 /// The slot that a character button stands for, from its element name; -1 for a free slot.
@@ -116,7 +116,7 @@ void PlayCharacterAt(int slot, CElement* button)
 {
     const std::string& name = LoginData::Get().characters[static_cast<std::size_t>(slot)].name;
     if (button != nullptr)
-        if (auto* labelled = dynamic_cast<CButtonBase*>(button))
+        if (auto* labelled = button->As<CButtonBase>())
             labelled->SetLabel(UniStrFromAscii(name));
     ShowLoginNotice(LoginText::kPlaying, u"MessageBoxCancel", ReturnToLoginAction);
     // The creation record holds the chosen name too, in no more than its own room.
@@ -140,7 +140,7 @@ void PlayCharacter(CElement* button)
 {
     const int slot = SlotOf(button);
     if (slot < 0) {
-        if (auto* selection = dynamic_cast<CInterfaceCharacterSlots*>(button->GetRoot()))
+        if (auto* selection = button->GetRoot()->As<CInterfaceCharacterSlots>())
             CreateCharacterInFreeSlot(*selection);
         return;
     }
@@ -195,7 +195,7 @@ CInterfaceAccountLogin::CInterfaceAccountLogin()
 
 void CInterfaceAccountLogin::OnChildAdded(CElement* child)
 {
-    auto* entry = dynamic_cast<CTextArea*>(child);
+    auto* entry = child->As<CTextArea>();
     if (entry != nullptr && child->id == LoginId::kAccountEntry) {
         account = child;
         entry->SetTextFlags(kAccountFlags);

@@ -27,7 +27,7 @@ public:
     {
         SetNameA(std::to_string(row));
         callback = [](CElement* element) {
-            if (auto* gump = dynamic_cast<CInterfaceShardSelectionGump*>(element->GetRoot()))
+            if (auto* gump = element->GetRoot()->As<CInterfaceShardSelectionGump>())
                 gump->Highlight(RowOf(*element));
         };
         Refresh();
@@ -40,7 +40,7 @@ public:
 
     void OnLeftDoubleClick(int /*px*/, int /*py*/) override
     {
-        if (auto* gump = dynamic_cast<CInterfaceShardSelectionGump*>(GetRoot()))
+        if (auto* gump = GetRoot()->As<CInterfaceShardSelectionGump>())
             gump->ChooseRow(RowOf(*this));
     }
 
@@ -68,7 +68,7 @@ private:
 
 CInterfaceShardSelectionGump* FindShardSelection()
 {
-    return dynamic_cast<CInterfaceShardSelectionGump*>(FindTopLevelGumpById(nullptr, {LoginId::kShardSelection}));
+    return FindTopLevelGumpAs<CInterfaceShardSelectionGump>({LoginId::kShardSelection});
 }
 
 void MarkShardListDirty()

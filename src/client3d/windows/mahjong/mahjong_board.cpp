@@ -54,7 +54,7 @@ void SetText(CElement* element, std::u16string_view text, int colour, std::uint3
     if (element == nullptr)
         return;
     element->SetDisplayText(text);
-    if (auto* words = dynamic_cast<CTextElement*>(element)) {
+    if (auto* words = element->As<CTextElement>()) {
         words->SetColor(colour);
         words->SetStyle(style);
     }
@@ -341,7 +341,7 @@ void CMahjongDice::Refresh()
 
 void CMahjongDice::OnLeftDoubleClick(int /*px*/, int /*py*/)
 {
-    if (auto* board = dynamic_cast<CMahjongBoardGump*>(Parent()))
+    if (auto* board = ParentAs<CMahjongBoardGump>())
         board->Game().SendRollDice();
 }
 
@@ -377,7 +377,7 @@ void CMahjongDealerUI::OnChildAdded(CElement* child)
 
 void CMahjongDealerUI::Refresh()
 {
-    if (auto* board = dynamic_cast<CMahjongBoardGump*>(Parent())) {
+    if (auto* board = ParentAs<CMahjongBoardGump>()) {
         const std::uint8_t flags = board->Game().Table().optionFlags;
         SetToggle(showScores_.Get(), (flags & kMahjongShowsAllScores) != 0);
         SetToggle(secondOption_.Get(), (flags & kMahjongSecondOption) != 0);
@@ -648,8 +648,7 @@ void CMahjongBoardGump::OnClosing()
     CloseElement(scoreBox.Get());
     for (CElement* top = Interface().topFront; top != nullptr;) {
         CElement* next = top->NextSibling();
-        if (const auto* dragger = dynamic_cast<const CMahjongScoreDragger*>(top);
-            dragger && dragger->board.Get() == this)
+        if (const auto* dragger = top->As<CMahjongScoreDragger>(); dragger && dragger->board.Get() == this)
             CloseElement(top);
         top = next;
     }
@@ -664,7 +663,7 @@ CMahjongBoardGump* FindMahjongBoard()
     for (CElement* gump = FindTopLevelGumpById(nullptr, {MahjongId::kBoard}); gump != nullptr;
          gump = FindTopLevelGumpById(gump, {MahjongId::kBoard})) {
         if (!gump->IsClosed())
-            if (auto* board = dynamic_cast<CMahjongBoardGump*>(gump))
+            if (auto* board = gump->As<CMahjongBoardGump>())
                 return board;
     }
     return nullptr;

@@ -144,7 +144,7 @@ bool CInterfaceFilterPage::Notify(CElement* sender, const CElementValue& message
             auto* box = OpenTextEntryBox(u"Enter New Password", u"", TakeNewPassword, CloseRootGump, kLongestPassword,
                                          u"MessageBoxTextEntry", true);
             box->id = kNewPasswordBox;
-            if (auto* field = dynamic_cast<CTextElement*>(box->entry.Get()))
+            if (CTextArea* field = box->entry.Get())
                 field->SetTextFlags(field->textFlags | TextFlag::kNameOnly);
             box->MakeModal();
             // Being made modal takes the keys from whatever had them, the box's own entry too.
@@ -261,7 +261,7 @@ bool CProfanityFilterDialog::Notify(CElement* sender, const CElementValue& messa
             std::vector<CUnicodeString> words;
             if (const CBaseList* list = words_.Get())
                 for (const CElement* item : list->Items())
-                    if (const auto* line = dynamic_cast<const CProfanityLine*>(item); line && !line->word.empty())
+                    if (const auto* line = item->As<CProfanityLine>(); line && !line->word.empty())
                         words.emplace_back(std::u16string_view(line->word).substr(0, kMaxFilterEntryLength));
             if (words.size() > kMaxObsceneWords)
                 words.resize(kMaxObsceneWords);
@@ -288,7 +288,7 @@ CProfanityLine::CProfanityLine(std::u16string_view shownWord) : word(shownWord)
 void CProfanityLine::OnChildAdded(CElement* child)
 {
     if (child->id == kWordEntry) {
-        if (auto* entry = dynamic_cast<CTextArea*>(child)) {
+        if (auto* entry = child->As<CTextArea>()) {
             entry->textFlags |= kWordEntryFlags;
             entry->SetMaxLength(kLongestEntry);
         }
@@ -303,7 +303,7 @@ bool CProfanityLine::Notify(CElement* sender, const CElementValue& message, CEle
         (message.kind != CElementValue::kChanged && message.kind != CElementValue::kSubmitted))
         return CInterfaceGump::Notify(sender, message, from);
     word = sender->GetText();
-    auto* list = dynamic_cast<CBaseList*>(Parent());
+    auto* list = ParentAs<CBaseList>();
     if (message.kind == CElementValue::kSubmitted && !word.empty() && list != nullptr && !list->Items().empty() &&
         list->Items().back() == this) {
         list->AddItem(std::make_unique<CProfanityLine>(u""));

@@ -136,7 +136,7 @@ int ActionOfType(MacroActionType type)
 CMacroEditGump* EditorOf(CElement* element)
 {
     for (CElement* e = element != nullptr ? element->Parent() : nullptr; e != nullptr; e = e->Parent())
-        if (auto* editor = dynamic_cast<CMacroEditGump*>(e))
+        if (auto* editor = e->As<CMacroEditGump>())
             return editor;
     return nullptr;
 }
@@ -192,7 +192,7 @@ void CMacroCommandItem::OnChildAdded(CElement* child)
         TakeChild(argumentChoices_, child, kArgumentChoice, "list");
     }
     if (child->id == kArgumentText && child->Is<CTextArea>()) {
-        if (auto* entry = dynamic_cast<CTextElement*>(child))
+        if (auto* entry = child->As<CTextElement>())
             entry->textFlags |= TextFlag::kEditable | TextFlag::kPlainText | TextFlag::kSingleLine;
         child->SetDisplayText(text);
     } else if (auto* list = child->As<CBaseList>(); list != nullptr && child->id == kAction) {
@@ -491,7 +491,7 @@ void CMacroEditGump::TakeKey(const CElement& entry)
     const bool appended = draft_.Current() == nullptr;
     if (appended)
         AppendMacro();
-    if (const auto* key = dynamic_cast<const CKeyTextArea*>(&entry); key != nullptr)
+    if (const auto* key = entry.As<CKeyTextArea>(); key != nullptr)
         draft_.Current()->key = static_cast<Key>(key->virtualKey);
     ShowName();
     if (appended)

@@ -40,7 +40,7 @@ constexpr int kFontChoices = 3;
 std::optional<OptionRowKind> KindOfItem(const CElement* element)
 {
     for (const CElement* e = element; e != nullptr; e = e->Parent())
-        if (const auto* item = dynamic_cast<const COptionItem*>(e))
+        if (const auto* item = e->As<COptionItem>())
             return item->kind;
     return std::nullopt;
 }
@@ -241,7 +241,7 @@ void CInterfaceOptionsGump::RestoreDefaults()
     if (rows == nullptr)
         return;
     for (CElement* row : rows->Items()) {
-        auto* item = dynamic_cast<COptionItem*>(row);
+        auto* item = row->As<COptionItem>();
         CElement* control = item != nullptr ? item->control.Get() : nullptr;
         const std::optional<OptionRowKind> kind = KindOfItem(item);
         if (control == nullptr || !kind)

@@ -329,7 +329,7 @@ TEST_F(CorpseModels3D, AHumanCorpseLiesAsItsBodyInTheDeathPoseInTheCorpseHue)
     Frame();
     const auto* model = static_cast<const CCorpse3D&>(corpse.View()).Model();
     ASSERT_NE(model, nullptr);
-    ASSERT_TRUE(model->IsModel());
+    ASSERT_TRUE(model->As<CGrannyModelNode>() != nullptr);
     const auto& node = static_cast<const CGrannyModelNode&>(*model);
     EXPECT_EQ(node.GetModelId(), SampleBody::kMan);
     EXPECT_GE(node.GetAnimationIndex(), 0);

@@ -337,7 +337,7 @@ TEST_F(Models3D, AMobileStandsAsItsBodysModelAtItsScaleOnItsTilesSprite)
     EXPECT_NEAR(feet.y, static_cast<float>(expected.y), 0.05F);
 
     // Turned to face its way, the figure keeps the scale of the model list.
-    ASSERT_TRUE(picture.Model()->IsModel());
+    ASSERT_TRUE(picture.Model()->As<CGrannyModelNode>() != nullptr);
     auto& node = const_cast<CGrannyModelNode&>(static_cast<const CGrannyModelNode&>(*picture.Model()));
     float x = 0, y = 0, z = 0;
     models->manager.GetModelScale(SampleBody::kMan, x, y, z);
@@ -354,7 +354,7 @@ TEST_F(Models3D, ACharacterWearsItsLayersAndPlaysStandingAndItsActions)
     Frame();
     const auto& picture = static_cast<const CMobile3D&>(man.View());
     ASSERT_NE(picture.Model(), nullptr);
-    ASSERT_TRUE(picture.Model()->IsModel());
+    ASSERT_TRUE(picture.Model()->As<CGrannyModelNode>() != nullptr);
     const auto& node = static_cast<const CGrannyModelNode&>(*picture.Model());
     EXPECT_TRUE(node.HasBodyParts()) << "a human is drawn as its parts";
     const std::size_t bareParts = node.BodyParts().size();

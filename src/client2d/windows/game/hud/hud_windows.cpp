@@ -87,10 +87,12 @@ void HudWindows::SetQuestArrow(TilePoint tile, bool active)
 
 void HudWindows::OnObjectNamed(Serial object, std::string_view name)
 {
-    if (auto* field = dynamic_cast<InputControl*>(GumpManager::Get().nameAnswerGump.Get()))
+    CGump* answer = GumpManager::Get().nameAnswerGump.Get();
+    if (auto* field = answer != nullptr ? answer->As<InputControl>() : nullptr)
         field->SetText(name);
     StopAwaitingName();
-    if (auto* bar = dynamic_cast<CNameBarGump*>(GetNameBar(object)))
+    CGump* shown = GetNameBar(object);
+    if (auto* bar = shown != nullptr ? shown->As<CNameBarGump>() : nullptr)
         bar->SetName(UniStrFromAscii(name));
 }
 

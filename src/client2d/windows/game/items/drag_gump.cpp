@@ -54,7 +54,7 @@ DropPlan CDragGump::PlanDropAt(Point screen) const
     if (window == nullptr)
         return std::nullopt;
     const Point at = window->ScreenToLocal(screen);
-    if (auto* items = dynamic_cast<CItemWindow*>(window); items != nullptr && items->AcceptsDrop())
+    if (auto* items = window->As<CItemWindow>(); items != nullptr && items->AcceptsDrop())
         return items->PlanDrop(at, Rect::At(at - grip_, GetSize()));
     if (window->AcceptsDrop()) {
         CDrawable* picked = PickObjectAtPoint(at);

@@ -222,7 +222,8 @@ void ObjectWindows::CloseWindowsOnDeath()
 
 void ObjectWindows::OpenAmountPicker(Serial stack)
 {
-    if (auto* picker = dynamic_cast<CStackGump*>(OpenGumpByArt(stack, kStackGumpArt)))
+    CGump* opened = OpenGumpByArt(stack, kStackGumpArt);
+    if (auto* picker = opened != nullptr ? opened->As<CStackGump>() : nullptr)
         picker->PutUnderMouse();
 }
 

@@ -47,7 +47,7 @@ void FillIndexList(CBaseList& list, int first, int rows)
 
 CWeaponAbilitiesBook* FindAbilityBook()
 {
-    return dynamic_cast<CWeaponAbilitiesBook*>(FindTopLevelGumpById(nullptr, {AbilityBookId::kBook}));
+    return FindTopLevelGumpAs<CWeaponAbilitiesBook>({AbilityBookId::kBook});
 }
 
 void OpenBookButton(CElement* /*button*/)
@@ -176,7 +176,7 @@ void CWeaponAbilityPageGump::Build(std::u16string_view definition)
 
 void CWeaponAbilityPageGump::OnLeftDoubleClick(int /*px*/, int /*py*/)
 {
-    if (auto* book = dynamic_cast<CInterfaceBookBase*>(GetRoot()))
+    if (auto* book = GetRoot()->As<CInterfaceBookBase>())
         book->GoToPage(PageOf(ability));
 }
 

@@ -23,7 +23,7 @@ CShopItemRow* FindRow(const CBaseList* list, Serial item)
     if (list == nullptr)
         return nullptr;
     for (CElement* e : list->Items())
-        if (auto* row = dynamic_cast<CShopItemRow*>(e); row != nullptr && row->ware.serial == item)
+        if (auto* row = e->As<CShopItemRow>(); row != nullptr && row->ware.serial == item)
             return row;
     return nullptr;
 }
@@ -102,7 +102,7 @@ bool CInterfaceShopGump::Notify(CElement* sender, const CElementValue& message, 
 {
     if (sender == nullptr)
         return CInterfaceGump::Notify(sender, message, from);
-    auto* row = dynamic_cast<CShopItemRow*>(sender->Parent());
+    auto* row = sender->ParentAs<CShopItemRow>();
     switch (sender->id) {
     case ElementId::kOk:
         order.Accept();
@@ -128,7 +128,7 @@ bool CInterfaceShopGump::Notify(CElement* sender, const CElementValue& message, 
         return CInterfaceGump::Notify(sender, message, from);
     }
     case ShopId::kRow:
-        if (auto* clicked = dynamic_cast<CShopItemRow*>(sender);
+        if (auto* clicked = sender->As<CShopItemRow>();
             clicked != nullptr && message.kind == CElementValue::kSubmitted) {
             const Serial item = clicked->ware.serial;
             Choose(item, Interface().pointer.shift ? kAllOffered : order.GetChosen(item) + 1);
@@ -162,7 +162,7 @@ void CInterfaceShopGump::FillAvailable()
         return;
     // The rows of wares that have gone go with them; the order has let go of their cart amounts.
     for (CElement* e : list->Items())
-        if (auto* row = dynamic_cast<CShopItemRow*>(e); row != nullptr && order.FindWare(row->ware.serial) == nullptr)
+        if (auto* row = e->As<CShopItemRow>(); row != nullptr && order.FindWare(row->ware.serial) == nullptr)
             list->RemoveItem(row, true, false);
     for (const Ware& ware : order.Wares()) {
         const int inCart = order.GetChosen(ware.serial);
@@ -182,7 +182,7 @@ void CInterfaceShopGump::FillCart()
     if (list == nullptr)
         return;
     for (CElement* e : list->Items())
-        if (auto* row = dynamic_cast<CShopItemRow*>(e); row != nullptr && order.GetChosen(row->ware.serial) == 0)
+        if (auto* row = e->As<CShopItemRow>(); row != nullptr && order.GetChosen(row->ware.serial) == 0)
             list->RemoveItem(row, true, false);
     for (const Ware& ware : order.Wares()) {
         const int inCart = order.GetChosen(ware.serial);
@@ -271,7 +271,7 @@ void CShopItemRow::OnLeftDoubleClick(int /*px*/, int /*py*/)
 {
     CElementValue carrier;
     carrier.kind = CElementValue::kSubmitted;
-    if (auto* shop = dynamic_cast<CInterfaceShopGump*>(GetRoot()))
+    if (auto* shop = GetRoot()->As<CInterfaceShopGump>())
         shop->Notify(this, carrier, nullptr);
 }
 
@@ -300,8 +300,7 @@ bool CShopItemRow::HitTest(int px, int py, bool force)
 
 CInterfaceShopGump* FindShopGump()
 {
-    return dynamic_cast<CInterfaceShopGump*>(
-        FindTopLevelGumpById(nullptr, {ShopId::kBuyingGump, ShopId::kSellingGump}));
+    return FindTopLevelGumpAs<CInterfaceShopGump>({ShopId::kBuyingGump, ShopId::kSellingGump});
 }
 
 CInterfaceShopGump* OpenShopBuyGump(Serial vendor)

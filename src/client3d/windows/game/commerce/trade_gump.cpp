@@ -45,7 +45,7 @@ void CInterfaceTradeGump::OnChildAdded(CElement* child)
         if (container == nullptr)
             return;
         child->UnregisterReferences();
-        if (auto* view = dynamic_cast<CContainerElement*>(child)) {
+        if (auto* view = child->As<CContainerElement>()) {
             view->containerSerial = offer;
             view->contentCorner = GetContentCorner(container->graphic);
         }
@@ -121,7 +121,7 @@ CInterfaceTradeGump* FindTradeGump(Serial container)
 {
     for (CElement* e = FindTopLevelGumpById(nullptr, {TradeId::kGump}); e != nullptr;
          e = FindTopLevelGumpById(e, {TradeId::kGump}))
-        if (auto* gump = dynamic_cast<CInterfaceTradeGump*>(e); gump != nullptr && gump->trade.Uses(container))
+        if (auto* gump = e->As<CInterfaceTradeGump>(); gump != nullptr && gump->trade.Uses(container))
             return gump;
     return nullptr;
 }
@@ -129,7 +129,7 @@ CInterfaceTradeGump* FindTradeGump(Serial container)
 CInterfaceTradeGump* OpenTradeGump(const Trade& trade)
 {
     while (CElement* open = FindTopLevelGumpById(nullptr, {TradeId::kGump})) {
-        auto* earlier = dynamic_cast<CInterfaceTradeGump*>(open);
+        auto* earlier = open->As<CInterfaceTradeGump>();
         if (earlier == nullptr)
             break;
         if (earlier->trade.ownContainer == trade.ownContainer)
@@ -191,7 +191,7 @@ CInterfaceProfile* OpenProfileGump(const CharacterProfile& profile)
 
 void SetPlayersText(CElement* element, std::u16string_view text)
 {
-    if (auto* area = dynamic_cast<CTextArea*>(element)) {
+    if (auto* area = element != nullptr ? element->As<CTextArea>() : nullptr) {
         area->SetTextFlags(area->textFlags | TextFlag::kPlainText);
         area->SetDisplayText(EscapeAngles(text));
         return;

@@ -142,7 +142,7 @@ void CInterfaceBulletinBoardGump::AddMessageLine(const BoardSummary& summary)
     const auto& listed = board_.Summaries();
     const auto place = std::ranges::find(listed, summary.message, &BoardSummary::message);
     ++messageCount_;
-    list->InsertItem(std::make_unique<CInterfaceBBLineGump>(summary), static_cast<int>(place - listed.begin()));
+    list->InsertItem(MakeBoardLine(summary), static_cast<int>(place - listed.begin()));
 }
 
 void CInterfaceBulletinBoardGump::RemoveMessageLine(Serial message)
@@ -177,7 +177,7 @@ CInterfaceBulletinBoardGump* FindBoardWindow(Serial board)
 // --- A line ---
 
 CInterfaceBBLineGump::CInterfaceBBLineGump(const BoardSummary& line)
-    : CCategoryHeader(u"", static_cast<int>(line.message), u""), summary(line)
+    : CCategoryLine(u"", static_cast<int>(line.message), u""), summary(line)
 {
     description = "interface : bb line gump";
     id = BoardId::kLine;
@@ -209,14 +209,21 @@ void CInterfaceBBLineGump::OnChildAdded(CElement* child)
     if (child->id == kToggleId) {
         child->SetDetached(true);
     }
-    CCategoryHeader::OnChildAdded(child);
+    CCategoryLine::OnChildAdded(child);
 }
 
 bool CInterfaceBBLineGump::HitTest(int px, int py, bool force)
 {
-    if (CCategoryHeader::HitTest(px, py, force))
+    if (CCategoryLine::HitTest(px, py, force))
         return true;
     return visible && (force || !inputLocked) && px >= 0 && py >= 0 && px < width && py < height;
+}
+
+std::unique_ptr<CInterfaceBBLineGump> MakeBoardLine(const BoardSummary& summary)
+{
+    if (summary.parent == 0)
+        return std::make_unique<CInterfaceBBThreadLineGump>(summary);
+    return std::make_unique<CInterfaceBBLineGump>(summary);
 }
 
 void CInterfaceBBLineGump::OnLeftClick(int /*px*/, int /*py*/)
@@ -311,8 +318,8 @@ int CInterfaceBBMessageGump::VisibleLines() const
 
 CUnicodeString CInterfaceBBMessageGump::Subject() const
 {
-    const CElement* subject = subject_.Get();
-    return subject != nullptr ? static_cast<const CTextArea*>(subject)->PlainText() : CUnicodeString();
+    const CTextArea* subject = subject_.Get();
+    return subject != nullptr ? subject->PlainText() : CUnicodeString();
 }
 
 void CInterfaceBBMessageGump::SetBody(const TextLines& lines)

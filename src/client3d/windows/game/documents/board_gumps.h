@@ -10,6 +10,7 @@
 #include "world/documents/page_editor.h"
 
 class CBaseList;
+class CTextArea;
 
 namespace BoardId {
 constexpr int kBoard = 60010;
@@ -53,8 +54,8 @@ private:
     std::set<Serial> asked_;
 };
 
-/// A line of the list: a thread's start heads the lines of its replies.
-class CInterfaceBBLineGump : public CCategoryHeader {
+/// A line of the list: a reply. `MakeBoardLine` makes the line that a message needs.
+class CInterfaceBBLineGump : public CCategoryLine {
 public:
     explicit CInterfaceBBLineGump(const BoardSummary& summary);
 
@@ -62,10 +63,21 @@ public:
     void OnLeftClick(int px, int py) override;
     /// The whole line takes the click, not only its letters.
     bool HitTest(int px, int py, bool force) override;
-    CategoryHeader* AsCategoryHeader() override { return summary.parent == 0 ? this : nullptr; }
 
     BoardSummary summary;
 };
+
+/// The line of a thread's start: it heads the lines of its replies.
+class CInterfaceBBThreadLineGump : public CInterfaceBBLineGump, public CategoryHeader {
+public:
+    using CInterfaceBBLineGump::CInterfaceBBLineGump;
+
+    bool IsExpanded() const override { return Expanded(); }
+    void SetExpanded(bool expanded) override { Expand(expanded); }
+};
+
+/// A thread's start or a reply, as the summary says.
+std::unique_ptr<CInterfaceBBLineGump> MakeBoardLine(const BoardSummary& summary);
 
 /// A message shown for reading, or, in a composer, the sheet that a new one is written on.
 class CInterfaceBBMessageGump : public CInterfaceGump {
@@ -104,7 +116,7 @@ private:
     PageEditor body_;
     int lineHeight_ = 0;
     int firstVisible_ = 0;
-    WeakHandle<CElement> subject_;
+    WeakHandle<CTextArea> subject_;
     std::vector<WeakHandle<CElement>> controls_;
 };
 

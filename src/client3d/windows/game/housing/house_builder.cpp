@@ -456,7 +456,7 @@ CHouseBuilderGump* FindHouseBuilder()
     for (CElement* gump = FindTopLevelGumpById(nullptr, {kBuilder}); gump != nullptr;
          gump = FindTopLevelGumpById(gump, {kBuilder}))
         if (!gump->IsClosed())
-            if (auto* builder = dynamic_cast<CHouseBuilderGump*>(gump))
+            if (auto* builder = gump->As<CHouseBuilderGump>())
                 return builder;
     return nullptr;
 }

@@ -37,7 +37,7 @@ const char16_t* LayoutOf(ItemPropsDisplay mode)
 
 int FontOf(const CElement* child)
 {
-    const auto* text = dynamic_cast<const CTextElement*>(child);
+    const auto* text = child != nullptr ? child->As<CTextElement>() : nullptr;
     return text != nullptr ? text->font : 1;
 }
 
@@ -191,7 +191,7 @@ void CItemPropertiesGump::ShowFor(Serial serial, bool withAmount)
     if (CElement* title = Title()) {
         const std::u16string line = BuildPropertyTooltip(serial, true, withAmount);
         title->SetDisplayText(line.empty() ? u"." : line);
-        if (auto* letters = dynamic_cast<CTextElement*>(title)) {
+        if (auto* letters = title->As<CTextElement>()) {
             const CMobile* mobile = FindMobile(serial);
             letters->SetColor(mobile != nullptr ? GetItemPropsTitleColour(GetNotorietyHue(mobile)) : kItemTitleColour);
         }
@@ -256,7 +256,7 @@ void CItemPropsIcon::ShowArt(GumpArtId art)
 
 CItemPropertiesGump* FindItemPropertiesGump()
 {
-    return dynamic_cast<CItemPropertiesGump*>(FindTopLevelGumpById(nullptr, {ItemPropsId::kWindow}));
+    return FindTopLevelGumpAs<CItemPropertiesGump>({ItemPropsId::kWindow});
 }
 
 void ReapplyItemPropsMode()

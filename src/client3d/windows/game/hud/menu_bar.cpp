@@ -36,7 +36,7 @@ bool CInterfaceMenuBar::AcceptsEvent(ElementEvent /*event*/) const
 CInterfaceMenuBar* FindMenuBar()
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* bar = dynamic_cast<CInterfaceMenuBar*>(e); bar != nullptr && !e->IsClosed())
+        if (auto* bar = e->As<CInterfaceMenuBar>(); bar != nullptr && !e->IsClosed())
             return bar;
     return nullptr;
 }

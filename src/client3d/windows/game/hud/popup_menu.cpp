@@ -135,7 +135,7 @@ void CPopupMenuItemGump::OnChildAdded(CElement* child)
     child->MoveBy(kRowTextIndent - child->x, -child->y);
     child->width = textSize.width;
     child->height = textSize.height;
-    if (auto* letters = dynamic_cast<CTextElement*>(child)) {
+    if (auto* letters = child->As<CTextElement>()) {
         letters->SetColor(GetContextMenuColour(entry) & 0x7FFF);
         letters->SetFont(kUnicodeFont);
     }
@@ -234,7 +234,7 @@ CToolTipGump::CToolTipGump(std::u16string_view shown, CElement* describes) : tex
 
 void CToolTipGump::OnChildAdded(CElement* child)
 {
-    auto* letters = dynamic_cast<CTextElement*>(child);
+    auto* letters = child->As<CTextElement>();
     if (child->id != PopupId::kToolTipText || letters == nullptr) {
         CInterfaceGump::OnChildAdded(child);
         return;

@@ -148,7 +148,7 @@ void CInterfaceContainerGump::OnClosing()
 CInterfaceContainerGump* FindContainerGump(Serial container)
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfaceContainerGump*>(e);
+        if (auto* gump = e->As<CInterfaceContainerGump>();
             gump != nullptr && !e->IsClosed() && gump->containerSerial == container)
             return gump;
     return nullptr;

@@ -110,7 +110,7 @@ std::vector<CInterfaceCounterRow*> CInterfaceCounterGump::Rows() const
     std::vector<CInterfaceCounterRow*> rows;
     if (const CBaseList* list = RowList())
         for (CElement* item : list->Items())
-            if (auto* row = dynamic_cast<CInterfaceCounterRow*>(item))
+            if (auto* row = item->As<CInterfaceCounterRow>())
                 rows.push_back(row);
     return rows;
 }

@@ -23,7 +23,7 @@ bool IsShownOnBoard(Serial container)
     if (container == 0)
         return false;
     for (CElement* e = FindBoundElement(nullptr, {container}); e != nullptr; e = FindBoundElement(e, {container}))
-        if (dynamic_cast<const CGumpContainerElement*>(e) != nullptr && !e->IsClosed())
+        if (e->As<CGumpContainerElement>() != nullptr && !e->IsClosed())
             return true;
     return false;
 }
@@ -132,17 +132,17 @@ DropPlan CHeldItemCursor::PlanDropAt(Point mouse) const
             world = e;
             break;
         }
-        if (const auto* paperdoll = dynamic_cast<const CInterfacePaperdollGump*>(e)) {
+        if (const auto* paperdoll = e->As<CInterfacePaperdollGump>()) {
             const CMobile* wearer = FindMobile(paperdoll->mobile);
             return wearer != nullptr ? PlanDropOnPaperdoll(*wearer, nullptr) : std::nullopt;
         }
-        if (const auto* contents = dynamic_cast<const CContainerElement*>(e)) {
+        if (const auto* contents = e->As<CContainerElement>()) {
             Point corner = mouse - Point{picture.width / 2, picture.height / 2} + grabOffset_;
             e->ScreenToLocal(corner.x, corner.y);
             return contents->PlanDrop(corner, picture);
         }
         // A window that stands for an object, such as a status bar, hands the item to that object.
-        if (const auto* window = dynamic_cast<const CInterfaceObjectGump*>(e)) {
+        if (const auto* window = e->As<CInterfaceObjectGump>()) {
             const CItem* object = window->GetObject();
             return object != nullptr ? PlanDropOnObject(*object) : std::nullopt;
         }
@@ -166,7 +166,8 @@ CHeldItemCursor* ShowHeldItemCursor()
 {
     // A stack whose amount was asked for is picked up from the amount box, after the board's drag has ended: where
     // it lay tells then.
-    const bool offBoard = dynamic_cast<const CGumpContainerElement*>(Interface().draggedElement) != nullptr ||
+    const CElement* dragged = Interface().draggedElement;
+    const bool offBoard = (dragged != nullptr && dragged->Is<CGumpContainerElement>()) ||
                           IsShownOnBoard(ObjectActions::Get().held.formerParent);
     auto* cursor = new CHeldItemCursor(offBoard ? CHeldItemCursor::Look::BoardPiece : CHeldItemCursor::Look::Art);
     // The held item takes the mouse: the release, or the next click, lets it go.
@@ -177,7 +178,7 @@ CHeldItemCursor* ShowHeldItemCursor()
 CHeldItemCursor* FindHeldItemCursor()
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* cursor = dynamic_cast<CHeldItemCursor*>(e); cursor != nullptr && !e->IsClosed())
+        if (auto* cursor = e->As<CHeldItemCursor>(); cursor != nullptr && !e->IsClosed())
             return cursor;
     return nullptr;
 }

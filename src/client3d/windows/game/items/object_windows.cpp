@@ -100,7 +100,7 @@ void RefreshRegisteredSerial(Serial serial)
         if (element->IsClosed())
             continue;
         // Contents come by the hundred: a container view draws once, at its next tick.
-        if (auto* contents = dynamic_cast<CContainerElement*>(element))
+        if (auto* contents = element->As<CContainerElement>())
             contents->MarkForRedraw();
         else
             element->Refresh();
@@ -256,7 +256,7 @@ void KretdObjectWindows::OnPlayerUpdated()
 {
     const Serial player = GetPlayer().GetSerial();
     for (CElement* e = FindBoundElement(nullptr, {player}); e != nullptr; e = FindBoundElement(e, {player}))
-        if (auto* figure = dynamic_cast<CPaperdollElement*>(e)) {
+        if (auto* figure = e->As<CPaperdollElement>()) {
             figure->UpdateHue();
             return;
         }

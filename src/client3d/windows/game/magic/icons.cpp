@@ -241,7 +241,7 @@ void CBookIcon::OnMouseLeave()
 
 void CBookIcon::OnLeftClick(int /*px*/, int /*py*/)
 {
-    if (dynamic_cast<CIconSlot*>(Parent()) != nullptr)
+    if (ParentAs<CIconSlot>() != nullptr)
         Use();
 }
 
@@ -292,7 +292,7 @@ CIconBase* CSpellIcon::CreateDragCopy() const
 
 MessageId CSpellIcon::ToolTipMessage() const
 {
-    if (dynamic_cast<const CIconSlot*>(const_cast<CSpellIcon*>(this)->Parent()) != nullptr)
+    if (ParentAs<CIconSlot>() != nullptr)
         return GetSpellDescClilocId(Number());
     return GetSpellNameClilocId(Number());
 }
@@ -530,7 +530,7 @@ bool CIconSlot::HitTest(int px, int py, bool force)
 CIconSlot* FindIconSlotAt(Point at, const CElement* exclude)
 {
     for (CElement* under = HitTestInterface(at.x, at.y, exclude, true, true); under != nullptr; under = under->Parent())
-        if (auto* slot = dynamic_cast<CIconSlot*>(under))
+        if (auto* slot = under->As<CIconSlot>())
             return slot;
     return nullptr;
 }

@@ -75,7 +75,7 @@ std::vector<CInterfaceSpellbookGump*> OpenInterfaceSpellbookGumps()
 {
     std::vector<CInterfaceSpellbookGump*> found;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfaceSpellbookGump*>(e); gump != nullptr && !e->IsClosed())
+        if (auto* gump = e->As<CInterfaceSpellbookGump>(); gump != nullptr && !e->IsClosed())
             found.push_back(gump);
     return found;
 }
@@ -323,7 +323,7 @@ void RefreshSpellbookGumps()
 
 void FillSpellList(CElement* element, Serial book)
 {
-    auto* list = dynamic_cast<CBaseList*>(element);
+    auto* list = element != nullptr ? element->As<CBaseList>() : nullptr;
     const CSpellbook* spellbook = FindBook(book);
     if (list == nullptr || spellbook == nullptr)
         return;

@@ -673,8 +673,7 @@ std::optional<DesktopRecord> CInterfacePaperdollGump::SaveToDesktop() const
 CInterfacePaperdollGump* FindPaperdollGump(Serial shown)
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfacePaperdollGump*>(e);
-            gump != nullptr && !e->IsClosed() && gump->mobile == shown)
+        if (auto* gump = e->As<CInterfacePaperdollGump>(); gump != nullptr && !e->IsClosed() && gump->mobile == shown)
             return gump;
     return nullptr;
 }
@@ -686,7 +685,7 @@ void CollectFigures(const CElement& parent, Serial mobile, std::vector<CPaperdol
     for (CElement* child : parent.Children()) {
         if (child->IsClosed())
             continue;
-        if (auto* figure = dynamic_cast<CPaperdollElement*>(child); figure != nullptr && figure->mobile == mobile)
+        if (auto* figure = child->As<CPaperdollElement>(); figure != nullptr && figure->mobile == mobile)
             figures.push_back(figure);
         CollectFigures(*child, mobile, figures);
     }
@@ -698,7 +697,7 @@ std::vector<CPaperdollElement*> FindPaperdollFigures(Serial mobile)
 {
     std::vector<CPaperdollElement*> figures;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfacePaperdollGump*>(e); gump != nullptr && !e->IsClosed())
+        if (auto* gump = e->As<CInterfacePaperdollGump>(); gump != nullptr && !e->IsClosed())
             CollectFigures(*gump, mobile, figures);
     return figures;
 }

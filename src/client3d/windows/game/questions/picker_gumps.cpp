@@ -25,7 +25,7 @@ template <class Gump>
 Gump* FindTopLevel(Serial serial)
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<Gump*>(e); gump != nullptr && !e->IsClosed() && gump->serial == serial)
+        if (auto* gump = e->As<Gump>(); gump != nullptr && !e->IsClosed() && gump->serial == serial)
             return gump;
     return nullptr;
 }
@@ -197,7 +197,8 @@ bool CInterfaceObjectPickerGump::Notify(CElement* sender, const CElementValue& m
     CBaseList* list = options.Get();
     if (list != nullptr && sender == list && message.kind == CElementValue::kSubmitted) {
         const int index = list->GetValue();
-        if (const auto* option = dynamic_cast<const CInterfaceObjectPickerOption*>(list->ItemAt(index)))
+        const CElement* item = list->ItemAt(index);
+        if (const auto* option = item != nullptr ? item->As<CInterfaceObjectPickerOption>() : nullptr)
             SendChoice(static_cast<std::uint16_t>(index + 1), option->graphic, option->hue);
         return true;
     }
@@ -222,7 +223,8 @@ CInterfaceObjectPickerOption* CInterfaceObjectPickerGump::OptionUnderMouse() con
         return nullptr;
     Point local = mouse;
     list->ScreenToLocal(local.x, local.y);
-    return dynamic_cast<CInterfaceObjectPickerOption*>(list->ItemAtPoint(local));
+    CElement* item = list->ItemAtPoint(local);
+    return item != nullptr ? item->As<CInterfaceObjectPickerOption>() : nullptr;
 }
 
 void CInterfaceObjectPickerGump::Draw(const std::optional<Rect>& clip)

@@ -4,7 +4,7 @@
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/text_elements.h"
 
-CCategoryHeader::CCategoryHeader(std::u16string_view headerTitle, int data, std::u16string_view definition)
+CCategoryLine::CCategoryLine(std::u16string_view headerTitle, int data, std::u16string_view definition)
     : title_(headerTitle), userData_(data)
 {
     description = "Interface gump : tree/list category header";
@@ -12,7 +12,7 @@ CCategoryHeader::CCategoryHeader(std::u16string_view headerTitle, int data, std:
         BuildFromInterfaceDef(this, CUnicodeString(definition), 0, BuildFlag::kNoAttach);
 }
 
-void CCategoryHeader::OnChildAdded(CElement* child)
+void CCategoryLine::OnChildAdded(CElement* child)
 {
     // Claimed children are not passed up, so the manager's hook for new children never sees them.
     if (child->id == kTitleId && child->Is<CTextArea>()) {
@@ -28,7 +28,7 @@ void CCategoryHeader::OnChildAdded(CElement* child)
     CElement::OnChildAdded(child);
 }
 
-void CCategoryHeader::SetExpanded(bool expanded)
+void CCategoryLine::Expand(bool expanded)
 {
     expanded_ = expanded;
     for (CElement* child = FirstChild(); child != nullptr; child = child->NextSibling())

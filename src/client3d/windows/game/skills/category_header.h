@@ -3,7 +3,8 @@
 
 #include "client3d/windows/interface_gump.h"
 
-class CCategoryHeader : public CInterfaceGump, public CategoryHeader {
+/// A line of a categorized list with a title and a toggle; only a `CCategoryHeader` heads the lines after it.
+class CCategoryLine : public CInterfaceGump {
 public:
     static constexpr int kTitleId = 30008;
     static constexpr int kToggleId = 10061;
@@ -11,18 +12,27 @@ public:
     static constexpr int kUnlinkedId = 40006;
 
     /// Builds itself from the definition when one is named. It starts collapsed.
-    CCategoryHeader(std::u16string_view headerTitle, int data, std::u16string_view definition);
+    CCategoryLine(std::u16string_view headerTitle, int data, std::u16string_view definition);
 
     void OnChildAdded(CElement* child) override;
-    CategoryHeader* AsCategoryHeader() override { return this; }
-    bool IsExpanded() const override { return expanded_; }
-    /// Sets the toggles to 1 while collapsed, 0 while expanded.
-    void SetExpanded(bool expanded) override;
     int GetUserData() const { return userData_; }
     const CUnicodeString& Title() const { return title_; }
+
+protected:
+    bool Expanded() const { return expanded_; }
+    /// Sets the toggles to 1 while collapsed, 0 while expanded.
+    void Expand(bool expanded);
 
 private:
     bool expanded_ = false;
     CUnicodeString title_;
     int userData_ = 0;
+};
+
+class CCategoryHeader : public CCategoryLine, public CategoryHeader {
+public:
+    using CCategoryLine::CCategoryLine;
+
+    bool IsExpanded() const override { return Expanded(); }
+    void SetExpanded(bool expanded) override { Expand(expanded); }
 };

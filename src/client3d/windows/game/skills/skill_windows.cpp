@@ -71,7 +71,7 @@ std::vector<CInterfaceSkillGump*> SkillGumps()
 {
     std::vector<CInterfaceSkillGump*> found;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfaceSkillGump*>(e); gump != nullptr && !e->IsClosed())
+        if (auto* gump = e->As<CInterfaceSkillGump>(); gump != nullptr && !e->IsClosed())
             found.push_back(gump);
     return found;
 }
@@ -201,13 +201,13 @@ CInterfaceSkillLine::CInterfaceSkillLine(int skillId) : skill(skillId)
 
 SkillEntry CInterfaceSkillLine::Entry() const
 {
-    const auto* gump = dynamic_cast<const CInterfaceSkillGump*>(const_cast<CInterfaceSkillLine*>(this)->GetRoot());
+    const auto* gump = const_cast<CInterfaceSkillLine*>(this)->GetRoot()->As<CInterfaceSkillGump>();
     return IsSkill(skill) ? ListOf(gump)[static_cast<std::size_t>(skill)] : SkillEntry{};
 }
 
 bool CInterfaceSkillLine::IsOwn() const
 {
-    const auto* gump = dynamic_cast<const CInterfaceSkillGump*>(const_cast<CInterfaceSkillLine*>(this)->GetRoot());
+    const auto* gump = const_cast<CInterfaceSkillLine*>(this)->GetRoot()->As<CInterfaceSkillGump>();
     return gump == nullptr || !gump->others;
 }
 
@@ -294,7 +294,7 @@ void CInterfaceSkillLine::OnLeftDrag(int /*grabX*/, int /*grabY*/, int dx, int d
         dragging_ = false;
         auto* icon = CElement::Adopt(nullptr, std::make_unique<CSkillIcon>(-1, -1, skill));
         BeginElementDrag(icon);
-        if (auto* list = dynamic_cast<CBaseList*>(Parent()))
+        if (auto* list = ParentAs<CBaseList>())
             list->Layout();
         return;
     }
@@ -327,7 +327,7 @@ void CInterfaceSkillLine::Animate()
 
 void CInterfaceSkillLine::ScrollListTowardsMouse()
 {
-    auto* list = dynamic_cast<CBaseList*>(Parent());
+    auto* list = ParentAs<CBaseList>();
     CElement* bar = list != nullptr ? list->verticalBar.Get() : nullptr;
     if (bar == nullptr)
         return;
@@ -351,7 +351,7 @@ void CInterfaceSkillLine::OnLeftDragEnd()
     const Point mouse = GetMousePosition();
     for (CElement* under = HitTestInterface(mouse.x, mouse.y, this, true, true); under != nullptr;
          under = under->Parent()) {
-        if (auto* header = dynamic_cast<CSkillCategoryHeader*>(under)) {
+        if (auto* header = under->As<CSkillCategoryHeader>()) {
             if (IsOwn() && header->group != GetSkillGroup(skill)) {
                 SetSkillGroup(skill, header->group);
                 RebuildSkillLists();
@@ -361,7 +361,7 @@ void CInterfaceSkillLine::OnLeftDragEnd()
         }
     }
     // Anywhere else the line goes back where it was.
-    if (auto* list = dynamic_cast<CBaseList*>(Parent()))
+    if (auto* list = ParentAs<CBaseList>())
         list->Layout();
 }
 
@@ -477,7 +477,7 @@ CInterfaceSkillGump* OpenInterfaceSkillGump()
 
 void FillSkillList(CElement* element)
 {
-    auto* list = dynamic_cast<CBaseList*>(element);
+    auto* list = element != nullptr ? element->As<CBaseList>() : nullptr;
     if (list == nullptr)
         return;
     const std::vector<int> order = SkillOrder();
@@ -495,7 +495,7 @@ void FillSkillList(CElement* element)
 void RebuildSkillLists()
 {
     ForEachInSkillGumps(SkillId::kList, [](CElement& element) {
-        if (auto* list = dynamic_cast<CBaseList*>(&element)) {
+        if (auto* list = element.As<CBaseList>()) {
             list->Clear();
             FillSkillList(list);
         }
@@ -510,7 +510,7 @@ void RefreshSkillViews(int skill)
         if (entry.element->id == SkillId::kSkillGump && !entry.element->IsClosed())
             lines.push_back(entry.element);
     for (CElement* element : lines)
-        if (auto* line = dynamic_cast<CInterfaceSkillLine*>(element); line != nullptr)
+        if (auto* line = element->As<CInterfaceSkillLine>(); line != nullptr)
             if (skill == -1 || line->skill == skill)
                 line->Refresh();
     ShowTotals();

@@ -84,7 +84,7 @@ namespace {
 
 void CastOnBar(CElement* button, int spell)
 {
-    auto* bar = dynamic_cast<CInterfaceStatusGump*>(button != nullptr ? button->GetRoot() : nullptr);
+    auto* bar = button != nullptr ? button->GetRoot()->As<CInterfaceStatusGump>() : nullptr;
     if (bar == nullptr)
         return;
     CastSpell(spell);
@@ -372,7 +372,7 @@ void CInterfaceStatusGump::Tint()
 CInterfaceStatusGump* FindStatusGump(Serial mobile)
 {
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfaceStatusGump*>(e); gump != nullptr && !e->IsClosed())
+        if (auto* gump = e->As<CInterfaceStatusGump>(); gump != nullptr && !e->IsClosed())
             if (gump->serial == mobile)
                 return gump;
     return nullptr;
@@ -394,8 +394,7 @@ CInterfaceStatusGump* OpenStatusGump(Serial mobile, bool toggleSize)
     // Raising reorders the list, so the bars are gathered first.
     std::vector<WeakHandle<CInterfaceStatusGump>> open;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* bar = dynamic_cast<CInterfaceStatusGump*>(e);
-            bar != nullptr && !e->IsClosed() && bar->serial == mobile)
+        if (auto* bar = e->As<CInterfaceStatusGump>(); bar != nullptr && !e->IsClosed() && bar->serial == mobile)
             open.emplace_back(bar);
     CInterfaceStatusGump* last = nullptr;
     for (const WeakHandle<CInterfaceStatusGump>& bar : open) {

@@ -23,7 +23,7 @@ std::vector<CInterfaceStatusGump*> StatusGumpsOf(Serial object)
 {
     std::vector<CInterfaceStatusGump*> found;
     for (CElement* e = Interface().topFront; e != nullptr; e = e->NextSibling())
-        if (auto* gump = dynamic_cast<CInterfaceStatusGump*>(e); gump != nullptr && gump->serial == object)
+        if (auto* gump = e->As<CInterfaceStatusGump>(); gump != nullptr && gump->serial == object)
             found.push_back(gump);
     return found;
 }

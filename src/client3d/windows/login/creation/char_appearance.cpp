@@ -275,7 +275,7 @@ void CInterfaceAppearanceGump::OnClosing()
 void CInterfaceAppearanceGump::BindPicker(CElement* child, WeakHandle<CElement>& slot, int palette)
 {
     slot = child;
-    if (auto* picker = dynamic_cast<CColorPicker*>(child)) {
+    if (auto* picker = child->As<CColorPicker>()) {
         picker->clickCallback = PostSubmitToParent;
         picker->hoverCallback = PostValueToParent;
         picker->SetPalette(palette);
@@ -286,7 +286,7 @@ void CInterfaceAppearanceGump::BindPicker(CElement* child, WeakHandle<CElement>&
 void CInterfaceAppearanceGump::BindList(CElement* child, WeakHandle<CBaseList>& slot,
                                         std::span<const std::u16string_view> entries)
 {
-    auto* list = dynamic_cast<CBaseList*>(child);
+    auto* list = child->As<CBaseList>();
     slot = list;
     if (list != nullptr) {
         list->selectionCallback = PostSubmitToParent;
@@ -441,7 +441,7 @@ bool CInterfaceAppearanceGump::BindFormChild(CElement* child)
     const bool raceChange = Is<CInterfaceRaceChangeGump>();
     switch (child->id) {
     case kName:
-        if (auto* entry = dynamic_cast<CTextArea*>(child); entry != nullptr && !raceChange) {
+        if (auto* entry = child->As<CTextArea>(); entry != nullptr && !raceChange) {
             nameEntry = child;
             entry->SetTextFlags(kNameFlags);
             entry->SetMaxLength(kNameLength);
@@ -476,7 +476,7 @@ bool CInterfaceAppearanceGump::BindFormChild(CElement* child)
 
 bool CInterfaceAppearanceGump::BindPreviewChild(CElement* child)
 {
-    if (dynamic_cast<CPaperdollElement*>(child) == nullptr)
+    if (child->As<CPaperdollElement>() == nullptr)
         return false;
     child->Hide();
     previewWanted_ = true;
@@ -899,7 +899,7 @@ bool CInterfaceRaceChangeGump::Notify(CElement* sender, const CElementValue& mes
 
 CInterfaceRaceChangeGump* FindRaceChange()
 {
-    return dynamic_cast<CInterfaceRaceChangeGump*>(FindTopLevelGumpById(nullptr, {kRaceChange}));
+    return FindTopLevelGumpAs<CInterfaceRaceChangeGump>({kRaceChange});
 }
 
 void OpenCharacterCreation(int slot)

@@ -103,7 +103,7 @@ constexpr int kBarAtTop = 100;
 /// Scrolls a column so that the row stands at the top of its view, or as near as the end of the column allows.
 void ScrollRowIntoView(CBaseList& list, int row)
 {
-    auto* column = dynamic_cast<CVList*>(&list);
+    auto* column = list.As<CVList>();
     const CElement* item = list.ItemAt(row);
     if (column == nullptr || item == nullptr)
         return;
@@ -198,7 +198,7 @@ void CInterfaceAdvancedProfessionGump::OnChildAdded(CElement* child)
         skillSliders[static_cast<std::size_t>(which - kFirstSkillSlider)] = child;
         return;
     }
-    if (auto* list = dynamic_cast<CBaseList*>(child);
+    if (auto* list = child->As<CBaseList>();
         list != nullptr && which >= kFirstSkillList && which < kFirstSkillList + 3) {
         LoadSkillNames();
         const std::vector<SkillName>& names = SkillNames::Get().skills;
@@ -211,7 +211,7 @@ void CInterfaceAdvancedProfessionGump::OnChildAdded(CElement* child)
             row->SetNameA(std::to_string(skill));
             const CUnicodeString skillName = UniStrFromAscii(names[static_cast<std::size_t>(skill)].name);
             ForEachDescendant(row, kSkillName, [&](CElement* label) {
-                if (auto* area = dynamic_cast<CTextArea*>(label); area != nullptr && label->Is<CTextArea>())
+                if (auto* area = label->As<CTextArea>())
                     area->SetTextFlags(area->textFlags | TextFlag::kSingleLine);
                 label->SetValueFromText(skillName);
             });
@@ -246,7 +246,7 @@ bool CInterfaceAdvancedProfessionGump::Notify(CElement* sender, const CElementVa
     if ((which >= kFirstStatSlider && which < kFirstSkillSlider + 3) && !sender->Is<CBaseSlider>())
         return CInterfaceGump::Notify(sender, message, from);
     if (which >= kFirstSkillList && which < kFirstSkillList + 3) {
-        auto* list = dynamic_cast<CBaseList*>(sender);
+        auto* list = sender->As<CBaseList>();
         const int chosen = list != nullptr ? DecimalName(list->selectedItem.Get()) : -1;
         skillNumbers[static_cast<std::size_t>(which - kFirstSkillList)] = chosen;
         StoreValues();
@@ -391,7 +391,7 @@ void CInterfaceProfessionGump::AddProfessionOption(const ProfessionEntry& entry,
     std::vector<CElement*> templates;
     ForEachDescendant(row, kOptionButton, [&](CElement* button) { templates.push_back(button); });
     for (CElement* old : templates) {
-        auto* shown = dynamic_cast<CButtonBase*>(old);
+        auto* shown = old->As<CButtonBase>();
         if (shown == nullptr)
             continue;
         auto button = std::make_unique<CSimpleButton>(kOptionButton, old->x, old->y, entry.art, entry.art + 1,
@@ -626,7 +626,7 @@ CInterfaceCityChoiceGump::CInterfaceCityChoiceGump(bool withLayout)
     BuildFromInterfaceDef(this, u"charcreation-citychoice", 0, 0);
     std::vector<CRadioButton*> places;
     ForEachDescendant(this, kCitySelector, [&](CElement* place) {
-        if (auto* radio = dynamic_cast<CRadioButton*>(place); radio != nullptr && radio->Parent() == this)
+        if (auto* radio = place->As<CRadioButton>(); radio != nullptr && radio->Parent() == this)
             places.push_back(radio);
     });
     selector = nullptr;
@@ -659,7 +659,7 @@ void CInterfaceCityChoiceGump::Refresh()
     const CUnicodeString described = GetCityDescription(city);
     ForEachDescendant(this, kCityText, [&](CElement* shown) {
         shown->SetValueFromText(described);
-        if (auto* area = dynamic_cast<CTextArea*>(shown))
+        if (auto* area = shown->As<CTextArea>())
             area->ScrollToTop();
     });
     CInterfaceGump::Refresh();

@@ -58,8 +58,8 @@ TEST_F(Boards, RepliesJoinTheEndOfTheirThreadAndTheirTextsAreShownAsTyped)
 
     auto* line = board->List()->ItemAt(3)->As<CInterfaceBBLineGump>();
     ASSERT_NE(line, nullptr);
-    EXPECT_NE(line->AsCategoryHeader(), nullptr);
-    EXPECT_EQ(board->List()->ItemAt(1)->AsCategoryHeader(), nullptr);
+    EXPECT_TRUE(line->Is<CategoryHeader>());
+    EXPECT_FALSE(board->List()->ItemAt(1)->Is<CategoryHeader>()) << "a reply heads no lines";
     const auto* text = static_cast<const CTextArea*>(line->FindChildById(ElementId::kLabelText));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->PlainText(), u"Wren - <a href=\"x\">Boats</a> [dawn]");
