@@ -41,6 +41,7 @@ public:
         total_.stateChanges += counts.stateChanges;
         total_.textureChanges += counts.textureChanges;
         total_.uploads += counts.uploads;
+        total_.leftOut += counts.leftOut;
         ++frames_;
     }
 
@@ -54,6 +55,7 @@ public:
         state.counters["states"] = perFrame(total_.stateChanges);
         state.counters["textures"] = perFrame(total_.textureChanges);
         state.counters["uploads"] = perFrame(total_.uploads);
+        state.counters["leftOut"] = perFrame(total_.leftOut);
         if (frames_ > 1)
             state.counters["glThreadMs"] = threadSeconds_ * 1000.0 / static_cast<double>(frames_ - 1);
     }
@@ -65,6 +67,7 @@ private:
         long long stateChanges = 0;
         long long textureChanges = 0;
         long long uploads = 0;
+        long long leftOut = 0;
     };
     static double ThreadSeconds()
     {

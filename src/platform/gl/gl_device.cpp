@@ -174,6 +174,27 @@ public:
         listed_ = false;
     }
 
+    /// Whether every texel's colour is white, as the texels stand; worked out once for each version.
+    bool IsWhite()
+    {
+        if (whiteVersion_ != version_) {
+            whiteVersion_ = version_;
+            white_ = TexelsAreWhite();
+        }
+        return white_;
+    }
+
+    /// A rectangle of texels that are all fully opaque, as large as a walk out from the middle finds; worked out
+    /// once for each version.
+    Rect OpaqueArea()
+    {
+        if (opaqueVersion_ != version_) {
+            opaqueVersion_ = version_;
+            opaque_ = FindOpaqueArea();
+        }
+        return opaque_;
+    }
+
     /// The frame that last drew with it, as the device counts frames.
     std::uint32_t frameUsed = 0;
 
@@ -212,6 +233,77 @@ private:
         dirty_ = {};
     }
 
+    bool IsOpaque(int x, int y) const
+    {
+        const std::size_t at =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.width) + static_cast<std::size_t>(x)) *
+            static_cast<std::size_t>(BytesPerTexel(format_));
+        std::uint16_t texel = 0;
+        switch (format_) {
+        case PixelFormat::Rgb565:
+        case PixelFormat::Rgb888:
+            return true;
+        case PixelFormat::Argb8888:
+            return texels_[at + 3] == 255;
+        case PixelFormat::Argb1555:
+        case PixelFormat::Argb4444:
+            break;
+        }
+        std::memcpy(&texel, texels_.data() + at, sizeof texel);
+        const std::uint16_t alpha = format_ == PixelFormat::Argb1555 ? 0x8000 : 0xF000;
+        return (texel & alpha) == alpha;
+    }
+
+    /// The run of opaque texels through the middle of the middle row, grown up and down while every row holds it.
+    Rect FindOpaqueArea() const
+    {
+        const int row = size_.height / 2;
+        int left = size_.width / 2;
+        int right = left;
+        if (!IsOpaque(left, row))
+            return {};
+        while (left > 0 && IsOpaque(left - 1, row))
+            --left;
+        while (right + 1 < size_.width && IsOpaque(right + 1, row))
+            ++right;
+        const auto whole = [&](int y) {
+            for (int x = left; x <= right; ++x) {
+                if (!IsOpaque(x, y))
+                    return false;
+            }
+            return true;
+        };
+        int top = row;
+        int bottom = row + 1;
+        while (top > 0 && whole(top - 1))
+            --top;
+        while (bottom < size_.height && whole(bottom))
+            ++bottom;
+        return {left, top, right + 1, bottom};
+    }
+
+    bool TexelsAreWhite() const
+    {
+        if (BytesPerTexel(format_) == 4) {
+            // Blue, green and red come before alpha in memory.
+            for (std::size_t at = 0; at + 3 < texels_.size(); at += 4) {
+                if (texels_[at] != 255 || texels_[at + 1] != 255 || texels_[at + 2] != 255)
+                    return false;
+            }
+            return true;
+        }
+        const std::uint16_t colour = format_ == PixelFormat::Rgb565     ? 0xFFFF
+                                     : format_ == PixelFormat::Argb4444 ? 0x0FFF
+                                                                        : 0x7FFF;
+        for (std::size_t at = 0; at + 1 < texels_.size(); at += 2) {
+            std::uint16_t texel = 0;
+            std::memcpy(&texel, texels_.data() + at, sizeof texel);
+            if ((texel & colour) != colour)
+                return false;
+        }
+        return true;
+    }
+
     Sampling SamplingFor(TextureFilter minFilter, TextureFilter magFilter, TextureFilter mipFilter,
                          TextureAddress address) const
     {
@@ -244,6 +336,10 @@ private:
     std::uint32_t version_ = 0;
     int firstLevel_ = 0;
     Sampling applied_;
+    std::uint32_t whiteVersion_ = ~0U;
+    bool white_ = false;
+    std::uint32_t opaqueVersion_ = ~0U;
+    Rect opaque_;
 };
 
 // What a state block holds: the calls that were made while it was recorded.
@@ -607,6 +703,41 @@ AlphaKind AlphaOfStages(const DrawState& look, AlphaKind diffuse)
     return current;
 }
 
+/// Whether the stages give white throughout, for vertex colours that are all white where `whiteDiffuse`.
+bool StagesGiveWhite(const DrawState& look, bool whiteDiffuse)
+{
+    const bool factor = (look.State(RenderState::TextureFactor) & 0xFFFFFFU) == 0xFFFFFFU;
+    bool current = whiteDiffuse;
+    for (std::size_t stage = 0; stage < kShaderStages; ++stage) {
+        const auto& states = look.stages[stage];
+        const auto at = [&](StageState state) { return states[static_cast<std::size_t>(state)]; };
+        const auto op = static_cast<TextureOp>(at(StageState::ColorOp));
+        if (op == TextureOp::Disable)
+            break;
+        const auto argument = [&](std::uint32_t which) {
+            switch (static_cast<TextureArg>(which)) {
+            case TextureArg::Diffuse:
+                return whiteDiffuse;
+            case TextureArg::Current:
+                return current;
+            case TextureArg::Texture:
+                return look.textures[stage] == nullptr || look.textures[stage]->IsWhite();
+            case TextureArg::Factor:
+                break;
+            }
+            return factor;
+        };
+        const bool a = argument(at(StageState::ColorArg1));
+        const bool b = argument(at(StageState::ColorArg2));
+        // Products of white stay white, however often doubled; adding to white stays white.
+        current = op == TextureOp::SelectArg1   ? a
+                  : op == TextureOp::SelectArg2 ? b
+                  : op == TextureOp::Add        ? a || b
+                                                : a && b;
+    }
+    return current;
+}
+
 /// Whether a draw of this kind of vertex comes out the same with either state. Vertices on the screen are not
 /// placed by the matrices, and only lit ones are lit.
 bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
@@ -704,6 +835,9 @@ struct Batch {
     std::size_t indexCount = 0;
     BrightenPasses passes;
 };
+
+/// The fewest pixels that a picture must cover for the draws beneath it to be looked for.
+constexpr long kLeastCovered = 32 * 32;
 
 /// How many batches back a draw looks for one that it may join.
 constexpr std::size_t kMostBatchesPassed = 96;
@@ -1043,7 +1177,7 @@ public:
         if (mode_ == FrameMode::Kept) {
             const std::optional<Rect> damage = Damage();
             same = damage && damage->IsEmpty();
-            DrawKept(damage);
+            DrawKept(damage, true);
             std::swap(previous_, frame_);
             std::swap(previousBytes_, bytes_);
             previousStart_ = start_;
@@ -1273,12 +1407,15 @@ private:
         return std::nullopt;
     }
 
-    /// Draws the kept frame within `area`, all of it where there is none.
-    void DrawKept(std::optional<Rect> area)
+    /// Draws the kept frame within `area`, all of it where there is none. Where the frame is `finished`, nothing
+    /// after it reads what it leaves but the colour.
+    void DrawKept(std::optional<Rect> area, bool finished = false)
     {
         scissor_ = area;
         ApplyScissor();
         SortKept();
+        if (finished)
+            LeaveOutCovered();
         SendKeptVertices();
         for (const Batch& batch : batches_) {
             ApplyLook(looks_[batch.look]);
@@ -1380,8 +1517,9 @@ private:
                 continue;
             }
             if (const auto* draw = std::get_if<DrawCommand>(&command)) {
-                if (!scissor_ || draw->bounds.Overlaps(*scissor_))
-                    SortDraw(*draw, WithoutBlending(lookNow(), *draw, unblended), segment);
+                const std::size_t at = lookNow();
+                if ((!scissor_ || draw->bounds.Overlaps(*scissor_)) && !LeavesTargetAsItIs(*draw, looks_[at]))
+                    SortDraw(*draw, WithoutBlending(at, *draw, unblended), segment);
                 continue;
             }
             std::visit(
@@ -1495,6 +1633,37 @@ private:
         return last.to;
     }
 
+    /// A draw that writes no depth and keeps every pixel's colour, or multiplies it by white, changes nothing that
+    /// the frame shows: it is left out.
+    bool LeavesTargetAsItIs(const DrawCommand& draw, const DrawState& look) const
+    {
+        const TargetAccess access = AccessOf(look);
+        if (access.writesDepth)
+            return false;
+        if (!access.writesColor)
+            return true;
+        const auto source = static_cast<BlendFactor>(look.State(RenderState::SourceBlend));
+        const auto dest = static_cast<BlendFactor>(look.State(RenderState::DestBlend));
+        const bool multiplies = look.State(RenderState::AlphaBlendEnable) != 0 &&
+                                ((source == BlendFactor::Zero && dest == BlendFactor::SourceColor) ||
+                                 (source == BlendFactor::DestColor && dest == BlendFactor::Zero));
+        // Lit vertices take their colour from the light; the target's alpha, where it has one, is multiplied by
+        // the draw's.
+        return multiplies && draw.kind != 2 && StagesGiveWhite(look, WhiteDiffuse(draw)) &&
+               AlphaOfStages(look, DiffuseAlpha(draw, look)) == AlphaKind::One;
+    }
+
+    /// Whether the colours that the draw's vertices bring are all white.
+    bool WhiteDiffuse(const DrawCommand& draw) const
+    {
+        const auto white = [](const auto& vertices) {
+            return std::ranges::all_of(vertices, [](const auto& v) { return (v.diffuse & 0xFFFFFFU) == 0xFFFFFFU; });
+        };
+        if (draw.kind == 0)
+            return white(std::get<0>(VerticesOf(draw, bytes_)));
+        return draw.kind == 1 && white(std::get<1>(VerticesOf(draw, bytes_)));
+    }
+
     /// The alpha of the colours that the draw's vertices bring.
     AlphaKind DiffuseAlpha(const DrawCommand& draw, const DrawState& look) const
     {
@@ -1590,6 +1759,165 @@ private:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
                      batchIndices_.data(), GL_STREAM_DRAW);
         ++counting_.uploads;
+    }
+
+    // A picture that paints over a part of the target whatever was there, where nothing after it reads the depth
+    // there, hides every draw before it that touches nothing else: those draws are left out. Every pixel shows what
+    // it did; only the depth left under the picture may differ.
+
+    /// Leaves out the draws that a large picture after them covers.
+    void LeaveOutCovered()
+    {
+        for (std::size_t b = 0; b < batches_.size(); ++b) {
+            if (batches_[b].clear != nullptr)
+                continue;
+            for (std::size_t d = batches_[b].first; d != 0; d = sorted_[d].next) {
+                const Rect& bounds = sorted_[d].bounds;
+                if (static_cast<long>(bounds.Width()) * bounds.Height() < kLeastCovered)
+                    continue;
+                const Rect area = CoveredArea(sorted_[d]);
+                if (!area.IsEmpty() && static_cast<long>(area.Width()) * area.Height() >= kLeastCovered &&
+                    !DepthRead(b + 1, batches_.size(), area))
+                    LeaveOutWithin(area, b, d);
+            }
+        }
+    }
+
+    /// Takes the draws that touch nothing outside `area` out of the batches, up to draw `last` of batch `end`.
+    void LeaveOutWithin(const Rect& area, std::size_t end, std::size_t last)
+    {
+        for (std::size_t b = 0; b <= end; ++b) {
+            Batch& batch = batches_[b];
+            if (batch.clear != nullptr)
+                continue;
+            std::size_t before = 0;
+            for (std::size_t d = batch.first; d != 0 && d != last; d = sorted_[d].next) {
+                if (sorted_[d].bounds.IsEmpty() || sorted_[d].bounds.Intersect(area) != sorted_[d].bounds) {
+                    before = d;
+                    continue;
+                }
+                (before == 0 ? batch.first : sorted_[before].next) = sorted_[d].next;
+                ++counting_.leftOut;
+            }
+        }
+    }
+
+    /// Whether a draw of the batches from `first` up to `end` reads the depth within `area`.
+    bool DepthRead(std::size_t first, std::size_t end, const Rect& area) const
+    {
+        for (std::size_t b = first; b < end; ++b) {
+            const Batch& batch = batches_[b];
+            if (batch.clear != nullptr || !batch.access.readsDepth || !batch.bounds.Overlaps(area))
+                continue;
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next) {
+                if (sorted_[d].bounds.Overlaps(area))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    /// The pixels that an unturned picture on the screen paints whatever was there: drawn unblended without a depth
+    /// test, each pixel written or, where the alpha is tested, those of the texture's opaque texels. Two pixels are
+    /// left to spare on each side. Empty for any other draw.
+    Rect CoveredArea(const SortedDraw& sorted)
+    {
+        const DrawCommand& draw = *sorted.draw;
+        const DrawState& look = looks_[sorted.look];
+        if (draw.kind != 0 || draw.count != 4 || draw.indexCount != 0 ||
+            (draw.primitive != Primitive::TriangleStrip && draw.primitive != Primitive::TriangleFan) ||
+            look.State(RenderState::AlphaBlendEnable) != 0 || look.State(RenderState::ZEnable) != 0 ||
+            static_cast<CullMode>(look.State(RenderState::CullMode)) != CullMode::None ||
+            static_cast<FillMode>(look.State(RenderState::FillMode)) != FillMode::Solid)
+            return {};
+        const auto v = std::get<0>(VerticesOf(draw, bytes_));
+        // The corner across from the first: the last of a strip, the third of a fan.
+        const ScreenVertex& a = v[0];
+        const ScreenVertex& c = draw.primitive == Primitive::TriangleStrip ? v[3] : v[2];
+        const ScreenVertex& b = v[1];
+        const ScreenVertex& d = draw.primitive == Primitive::TriangleStrip ? v[2] : v[3];
+        // Beside the first corner: along its row, and along its column.
+        const ScreenVertex& row = b.y == a.y ? b : d;
+        const ScreenVertex& column = b.y == a.y ? d : b;
+        const bool square = a.x != c.x && a.y != c.y && row.x == c.x && row.y == a.y && column.x == a.x &&
+                            column.y == c.y && row.v == a.v && column.u == a.u && c.u == row.u && c.v == column.v;
+        if (!square || a.rhw != b.rhw || a.rhw != c.rhw || a.rhw != d.rhw)
+            return {};
+        const std::optional<std::array<float, 4>> texels = CoveringTexels(look, draw);
+        if (!texels)
+            return {};
+        const float width = c.x - a.x, height = c.y - a.y;
+        const float du = c.u - a.u, dv = c.v - a.v;
+        // Where the quad shows one column or row of texels throughout, that one is within the part or it is not.
+        const auto xAt = [&](float u) { return du == 0 ? (u <= a.u ? -1e9F : 1e9F) : a.x + (u - a.u) / du * width; };
+        const auto yAt = [&](float tv) {
+            return dv == 0 ? (tv <= a.v ? -1e9F : 1e9F) : a.y + (tv - a.v) / dv * height;
+        };
+        const auto [u0, v0, u1, v1] = *texels;
+        const float left = std::max(std::min(xAt(u0), xAt(u1)), std::min(a.x, c.x));
+        const float right = std::min(std::max(xAt(u0), xAt(u1)), std::max(a.x, c.x));
+        const float top = std::max(std::min(yAt(v0), yAt(v1)), std::min(a.y, c.y));
+        const float bottom = std::min(std::max(yAt(v0), yAt(v1)), std::max(a.y, c.y));
+        const Rect area{static_cast<int>(std::ceil(left)) + 2, static_cast<int>(std::ceil(top)) + 2,
+                        static_cast<int>(std::floor(right)) - 2, static_cast<int>(std::floor(bottom)) - 2};
+        return area.Intersect(look.viewport.area);
+    }
+
+    /// The part of the texture, in u and v, whose texels the draw writes wherever they land: all of it where no
+    /// alpha is tested, else its opaque texels where the alpha that the test sees is theirs, read texel by texel.
+    /// None where that cannot be known.
+    std::optional<std::array<float, 4>> CoveringTexels(const DrawState& look, const DrawCommand& draw)
+    {
+        const std::array<float, 4> all{-1e9F, -1e9F, 1e9F, 1e9F};
+        if (look.State(RenderState::AlphaTestEnable) == 0)
+            return all;
+        const auto function = static_cast<CompareFunc>(look.State(RenderState::AlphaFunc));
+        GlTexture* texture = look.textures[0];
+        if ((function != CompareFunc::Greater && function != CompareFunc::NotEqual) ||
+            look.State(RenderState::AlphaRef) != 0 || texture == nullptr || !AlphaIsFirstTexture(look, draw) ||
+            TextureAlpha(look, 0) == AlphaKind::Other)
+            return std::nullopt;
+        const auto v = std::get<0>(VerticesOf(draw, bytes_));
+        for (const ScreenVertex& corner : v) {
+            // A texture that wraps shows its texels more than once.
+            if (corner.u < 0.0F || corner.u > 1.0F || corner.v < 0.0F || corner.v > 1.0F)
+                return std::nullopt;
+        }
+        const Rect opaque = texture->OpaqueArea();
+        if (opaque.IsEmpty())
+            return std::nullopt;
+        const Size size = texture->GetSize();
+        return std::array<float, 4>{static_cast<float>(opaque.left) / static_cast<float>(size.width),
+                                    static_cast<float>(opaque.top) / static_cast<float>(size.height),
+                                    static_cast<float>(opaque.right) / static_cast<float>(size.width),
+                                    static_cast<float>(opaque.bottom) / static_cast<float>(size.height)};
+    }
+
+    /// Whether the alpha that the stages give is the first texture's, times nothing but full alphas.
+    bool AlphaIsFirstTexture(const DrawState& look, const DrawCommand& draw) const
+    {
+        const auto at = [&](std::size_t stage, StageState state) {
+            return look.stages[stage][static_cast<std::size_t>(state)];
+        };
+        const bool second = static_cast<TextureOp>(at(1, StageState::ColorOp)) == TextureOp::Disable ||
+                            static_cast<TextureOp>(at(1, StageState::AlphaOp)) == TextureOp::Disable;
+        const auto op = static_cast<TextureOp>(at(0, StageState::AlphaOp));
+        const auto arg1 = static_cast<TextureArg>(at(0, StageState::AlphaArg1));
+        const auto arg2 = static_cast<TextureArg>(at(0, StageState::AlphaArg2));
+        const auto full = [&](TextureArg arg) {
+            if (arg == TextureArg::Factor)
+                return look.State(RenderState::TextureFactor) >> 24 == 255;
+            return (arg == TextureArg::Diffuse || arg == TextureArg::Current) &&
+                   DiffuseAlpha(draw, look) == AlphaKind::One;
+        };
+        if (!second || static_cast<TextureOp>(at(0, StageState::ColorOp)) == TextureOp::Disable)
+            return false;
+        if (op == TextureOp::SelectArg1)
+            return arg1 == TextureArg::Texture;
+        if (op == TextureOp::SelectArg2)
+            return arg2 == TextureArg::Texture;
+        const bool product = op == TextureOp::Modulate || op == TextureOp::Modulate2x || op == TextureOp::Modulate4x;
+        return product && ((arg1 == TextureArg::Texture && full(arg2)) || (arg2 == TextureArg::Texture && full(arg1)));
     }
 
     /// The draw's triangles, each with its corners in the order that GL takes them from a strip or a fan, or its

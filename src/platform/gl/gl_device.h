@@ -17,6 +17,7 @@ struct GlFrameCounts {
     int stateChanges = 0;    ///< Draws that went out with some state other than the draw before them had.
     int textureChanges = 0;  ///< Textures bound to a unit that held another.
     int uploads = 0;         ///< Vertex and index buffers filled.
+    int leftOut = 0;         ///< Draws left out of a kept frame, being covered by a picture after them.
 };
 
 class GlRenderDevice : public RenderDevice {

@@ -470,3 +470,67 @@ TEST_F(OffscreenGl, ABrighteningDrawRepeatedWithOtherFactorsShowsWhatDrawingItCa
 {
     ExpectLightPoolsAsCallByCall(*host);
 }
+
+TEST_F(OffscreenGl, DrawsThatChangeNoPixelAreLeftOut)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const auto white = MakeTexture(*device, {4, 4}, PixelFormat::Rgb565, [](int, int) { return 0xFFFFFFFFU; });
+    const auto grey = MakeTexture(*device, {4, 4}, PixelFormat::Argb1555, [](int, int) { return 0xFF808080U; });
+    const auto set = [&](RenderState state, auto value) {
+        device->SetRenderState(state, static_cast<std::uint32_t>(value));
+    };
+    const auto blend = [&](BlendFactor source, BlendFactor dest) {
+        set(RenderState::AlphaBlendEnable, 1);
+        set(RenderState::SourceBlend, source);
+        set(RenderState::DestBlend, dest);
+    };
+    const Rect whole = Rect::At({}, kTarget);
+    const Rect top = Rect::At({}, {64, 32});
+    const auto scene = [&] {
+        set(RenderState::ZEnable, 0);
+        set(RenderState::AlphaBlendEnable, 0);
+        device->SetTexture(0, nullptr);
+        DrawScreenQuad(*device, whole, kRed);
+        // Multiplied by white throughout, and kept without depth written: nothing changes.
+        blend(BlendFactor::Zero, BlendFactor::SourceColor);
+        device->SetTexture(0, white.get());
+        DrawScreenQuad(*device, whole);
+        device->SetTexture(0, grey.get());
+        DrawScreenQuad(*device, Rect::At({}, {32, 64}));
+        device->SetTexture(0, nullptr);
+        blend(BlendFactor::Zero, BlendFactor::One);
+        set(RenderState::ZEnable, 1);
+        set(RenderState::ZWriteEnable, 0);
+        DrawScreenQuad(*device, whole, 0xFFFFFFFF, 0.1F);
+        // Kept with depth written: what comes after is hidden there.
+        set(RenderState::ZWriteEnable, 1);
+        DrawScreenQuad(*device, Rect::At({32, 0}, {32, 32}), 0xFFFFFFFF, 0.2F);
+        set(RenderState::AlphaBlendEnable, 0);
+        DrawScreenQuad(*device, top, 0xFF00FF00, 0.5F);
+        host->PresentFrame();
+    };
+    host->PresentFrame();
+    device->Clear({}, kClearTarget, 0xFF000000, 1.0F);
+    device->Clear({}, kClearDepth, 0, 1.0F);
+    scene();
+    const std::vector<std::uint8_t> inOrder = gl->ReadShownFrame();
+    const GlFrameCounts callByCall = gl->GetLastFrameCounts();
+
+    device->Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
+    scene();
+    EXPECT_EQ(gl->ReadShownFrame(), inOrder);
+    EXPECT_EQ(gl->GetLastFrameCounts().draws, callByCall.draws - 2);
+    EXPECT_TRUE(Near(PixelAt(*device, 8, 8), 0x00FF00));
+    EXPECT_TRUE(Near(PixelAt(*device, 40, 8), 0xFF0000));
+    EXPECT_TRUE(Near(PixelAt(*device, 8, 40), 0x800000));
+    EXPECT_TRUE(Near(PixelAt(*device, 40, 40), 0xFF0000));
+}
+
+TEST_F(OffscreenGl, DrawsCoveredByAPictureAfterThemAreLeftOutUnlessTheirDepthIsRead)
+{
+    ExpectCoveredDrawsLeftOutAsCallByCall(*host);
+    // The last frame reads the depth after the picture: a quad shows through it, and the one beside it shows.
+    EXPECT_TRUE(Near(PixelAt(*device, 45, 45), 0xFFFF00));
+    EXPECT_TRUE(Near(PixelAt(*device, 4, 24), 0x00FF00));
+}

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -152,5 +154,91 @@ void ExpectLightPoolsAsCallByCall(FrameHost& host)
     // Where the renderer lets a program read the target, each pool goes out as one draw.
     if (epoxy_has_gl_extension("GL_EXT_shader_framebuffer_fetch")) {
         EXPECT_EQ(gl->GetLastFrameCounts().draws, 4);
+    }
+}
+
+namespace {
+
+/// Opaque within a frame of two transparent texels, as a window's picture is.
+std::uint32_t Framed(int x, int y)
+{
+    const bool edge = x < 2 || y < 2 || x >= 14 || y >= 14;
+    return edge ? 0U : (x + y) % 2 == 0 ? 0xFF3060C0U : 0xFFC06030U;
+}
+
+/// Quads that lay depth, one partly outside what the picture after them covers and one blended; then the picture,
+/// and where `depthReadAfter`, a quad that tests the depth beneath it.
+void DrawUnderAPicture(RenderDevice& device, DeviceTexture* picture, bool depthReadAfter)
+{
+    const auto set = [&](RenderState state, auto value) {
+        device.SetRenderState(state, static_cast<std::uint32_t>(value));
+    };
+    // The texture's colour and alpha times the quad's, read texel by texel.
+    const auto stage = [&](int at, StageState state, auto value) {
+        device.SetTextureStageState(at, state, static_cast<std::uint32_t>(value));
+    };
+    for (const auto& [op, first, second] :
+         {std::tuple{StageState::ColorOp, StageState::ColorArg1, StageState::ColorArg2},
+          {StageState::AlphaOp, StageState::AlphaArg1, StageState::AlphaArg2}}) {
+        stage(0, op, TextureOp::Modulate);
+        stage(0, first, TextureArg::Texture);
+        stage(0, second, TextureArg::Diffuse);
+        stage(1, op, TextureOp::Disable);
+    }
+    stage(0, StageState::MinFilter, TextureFilter::Point);
+    stage(0, StageState::MagFilter, TextureFilter::Point);
+    stage(0, StageState::MipFilter, TextureFilter::None);
+    set(RenderState::AlphaTestEnable, 0);
+    set(RenderState::AlphaBlendEnable, 0);
+    set(RenderState::ZEnable, 1);
+    set(RenderState::ZWriteEnable, 1);
+    device.SetTexture(0, nullptr);
+    for (int i = 0; i < 3; ++i)
+        DrawScreenQuad(device, Rect::At({18 + i * 8, 18 + i * 6}, {10, 10}), 0xFFFF0000, 0.5F);
+    DrawScreenQuad(device, Rect::At({2, 20}, {20, 8}), 0xFF00FF00, 0.5F);
+    set(RenderState::AlphaBlendEnable, 1);
+    set(RenderState::SourceBlend, BlendFactor::SourceAlpha);
+    set(RenderState::DestBlend, BlendFactor::InvSourceAlpha);
+    DrawScreenQuad(device, Rect::At({24, 24}, {12, 12}), 0x800000FF, 0.5F);
+    set(RenderState::ZEnable, 0);
+    set(RenderState::CullMode, CullMode::None);
+    device.SetTexture(0, picture);
+    // As the interface shows its pictures: a strip over 8 to 56.
+    const std::array<ScreenVertex, 4> strip = {{{8, 8, 0, 1, 0xFFFFFFFF, 0, 0},
+                                                {56, 8, 0, 1, 0xFFFFFFFF, 1, 0},
+                                                {8, 56, 0, 1, 0xFFFFFFFF, 0, 1},
+                                                {56, 56, 0, 1, 0xFFFFFFFF, 1, 1}}};
+    device.Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(strip));
+    if (depthReadAfter) {
+        set(RenderState::ZEnable, 1);
+        set(RenderState::AlphaBlendEnable, 0);
+        device.SetTexture(0, nullptr);
+        DrawScreenQuad(device, Rect::At({14, 14}, {36, 36}), 0xFFFFFF00, 0.6F);
+    }
+}
+
+} // namespace
+
+void ExpectCoveredDrawsLeftOutAsCallByCall(FrameHost& host)
+{
+    RenderDevice& device = *host.GetDevice();
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    ASSERT_NE(gl, nullptr);
+    const auto picture = MakeTexture(device, {16, 16}, PixelFormat::Argb1555, Framed);
+    for (const bool depthReadAfter : {false, true}) {
+        SCOPED_TRACE(depthReadAfter ? "depth read after the picture" : "nothing read after it");
+        host.PresentFrame();
+        device.Clear({}, kClearTarget, 0xFF000000, 1.0F);
+        device.Clear({}, kClearDepth, 0, 1.0F);
+        DrawUnderAPicture(device, picture.get(), depthReadAfter);
+        host.PresentFrame();
+        const std::vector<std::uint8_t> inOrder = gl->ReadShownFrame();
+
+        device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
+        DrawUnderAPicture(device, picture.get(), depthReadAfter);
+        host.PresentFrame();
+        EXPECT_EQ(gl->ReadShownFrame(), inOrder);
+        // The three quads and the blended one lie wholly under the picture's opaque texels.
+        EXPECT_EQ(gl->GetLastFrameCounts().leftOut, depthReadAfter ? 0 : 4);
     }
 }

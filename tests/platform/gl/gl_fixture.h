@@ -25,6 +25,11 @@ std::unique_ptr<DeviceTexture> MakeTexture(RenderDevice& device, Size size, Pixe
 /// call, and expects the two the same to the bit; where the target can be read, each pool goes out as one draw.
 void ExpectLightPoolsAsCallByCall(FrameHost& host);
 
+/// Draws quads under a picture with transparent edges, with and without a draw after it that reads the depth
+/// beneath it, kept and as they come, and expects the two frames the same to the bit; the quads that lie wholly
+/// under the picture are left out unless the depth there is read after it.
+void ExpectCoveredDrawsLeftOutAsCallByCall(FrameHost& host);
+
 class OffscreenGl : public ::testing::Test {
 protected:
     void SetUp() override;

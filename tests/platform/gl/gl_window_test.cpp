@@ -123,4 +123,9 @@ TEST_F(GlWindow, LightPoolsInPassesShowInTheWindowWhatDrawingThemCallByCallWould
     ExpectLightPoolsAsCallByCall(*host);
 }
 
+TEST_F(GlWindow, DrawsCoveredByAPictureAreLeftOutAndTheWindowShowsWhatDrawingThemWould)
+{
+    ExpectCoveredDrawsLeftOutAsCallByCall(*host);
+}
+
 } // namespace
