@@ -1,6 +1,6 @@
 #include "client2d/ui/cursor.h"
 
-#include "client2d/ui/gump_manager.h"
+#include "client2d/ui/world_shown.h"
 #include "pixels/gump_art.h"
 #include "platform/input.h"
 #include "settings/game_window.h"

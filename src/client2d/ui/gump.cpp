@@ -2,8 +2,8 @@
 #include "client2d/ui/gump.h"
 
 #include "client2d/ui/cursor.h"
-#include "client2d/ui/gump_manager.h"
 #include "client2d/ui/tooltip_text.h"
+#include "settings/game_window.h"
 
 namespace {
 
@@ -13,6 +13,38 @@ GumpList::iterator FindIn(GumpList& list, const CGump* gump)
 }
 
 } // namespace
+
+CGump& AddGump(std::unique_ptr<CGump> gump, CGump* parent)
+{
+    CGump& added = *gump;
+    added.parent_ = parent;
+    if (parent != nullptr && parent->closed_)
+        added.MarkClosed();
+    (added.closed_ ? GumpDesk::Get().closed_ : added.Siblings()).push_back(std::move(gump));
+    if (!added.closed_)
+        added.OnOpened();
+    return added;
+}
+
+CGump* FindGumpOfKind(GumpKind kind)
+{
+    const GumpList& windows = GumpDesk::Get().Windows();
+    const auto found =
+        std::find_if(windows.rbegin(), windows.rend(), [kind](const auto& window) { return window->kind == kind; });
+    return found != windows.rend() ? found->get() : nullptr;
+}
+
+void KillGumpFocus()
+{
+    GumpDesk& desk = GumpDesk::Get();
+    CGump* loser = desk.focus.Get();
+    if (loser == nullptr)
+        return;
+    desk.focus = {};
+    loser->Redraw();
+    loser->OnFocusLost();
+    Notify(desk.onFocusChanged);
+}
 
 CGump::CGump(Point at, Size size) : position_(at), size_(size), firstPosition_(at) {}
 
@@ -30,19 +62,19 @@ CGump& CGump::Adopt(std::unique_ptr<CGump> child)
 
 GumpList& CGump::Siblings() const
 {
-    return parent_ != nullptr ? parent_->children_ : GumpManager::Get().windows_;
+    return parent_ != nullptr ? parent_->children_ : GumpDesk::Get().windows_;
 }
 
 void CGump::Close()
 {
     if (closed_)
         return;
-    GumpManager& manager = GumpManager::Get();
-    const bool heldFocus = manager.focus && manager.focus->IsWithin(*this);
+    GumpDesk& desk = GumpDesk::Get();
+    const bool heldFocus = desk.focus && desk.focus->IsWithin(*this);
     MarkClosed();
     Unlink();
     if (heldFocus)
-        Notify(manager.host.onFocusChanged);
+        Notify(desk.onFocusChanged);
     FinishClosing();
 }
 
@@ -58,7 +90,7 @@ void CGump::Unlink()
 {
     GumpList& siblings = Siblings();
     if (const auto self = FindIn(siblings, this); self != siblings.end()) {
-        GumpManager::Get().closed_.push_back(std::move(*self));
+        GumpDesk::Get().closed_.push_back(std::move(*self));
         siblings.erase(self);
     }
 }
@@ -96,7 +128,7 @@ void CGump::BringToFront(bool keepFocus)
 {
     if (closed_ || kind == GumpKind::CharacterCreation)
         return;
-    if (const CGump* focus = GumpManager::Get().focus.Get(); !keepFocus && focus != nullptr)
+    if (const CGump* focus = GumpDesk::Get().focus.Get(); !keepFocus && focus != nullptr)
         if (focus == this || !focus->IsWithin(*this))
             KillGumpFocus();
 
@@ -113,24 +145,28 @@ void CGump::BringToFront(bool keepFocus)
 
 void CGump::RaiseAnchoredWindows()
 {
-    GumpList& windows = GumpManager::Get().windows_;
+    GumpList& windows = GumpDesk::Get().windows_;
     const auto staysBehind = [this](const auto& window) { return window->anchorGump.Get() != this; };
     if (!std::all_of(windows.begin(), windows.end(), staysBehind))
         std::stable_partition(windows.begin(), windows.end(), staysBehind);
 }
 
-void CGump::OnReopened()
+Point CGump::LocalToScreen(Point local) const
 {
-    BringToFront();
-    Restore();
-    ClampToScreen();
-    KeepBelowMenuBar();
+    bool usesGameArea = false;
+    for (const CGump* gump = this; gump != nullptr; gump = gump->parent_) {
+        local += gump->position_;
+        usesGameArea |= gump->inGameArea;
+    }
+    return usesGameArea ? local + GetGameWindowOffset() : local;
 }
 
-void CGump::OnShownAgain()
+void CGump::SetSize(Size size)
 {
-    visible = true;
-    ClampToScreen();
+    if (size == size_)
+        return;
+    size_ = size;
+    Redraw();
 }
 
 void CGump::SetArt(GumpArtId artId)
@@ -247,7 +283,7 @@ CUnicodeString CGump::GetTooltipText(Point)
 
 bool CGump::HasFocus() const
 {
-    return GumpManager::Get().focus == this;
+    return GumpDesk::Get().focus == this;
 }
 
 void CGump::OnMouseWheel(Point at, int notches)
@@ -264,7 +300,7 @@ void CGump::OnMouseOver(Point)
 void CGump::OnMouseLeave()
 {
     SetCursorType(kGameCursor);
-    Notify(GumpManager::Get().host.onMouseLeft);
+    Notify(GumpDesk::Get().onMouseLeft);
 }
 
 void CGump::OnChar(char16_t code)

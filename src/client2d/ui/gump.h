@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/checked_cast.h"
+#include "base/singleton.h"
 #include "base/text.h"
 #include "base/weak_handle.h"
 #include "client2d/ui/gump_kind.h"
@@ -272,6 +273,36 @@ private:
     Point restoredPosition_;
     std::optional<Point> minimizedPosition_;
 };
+
+/// What a gump needs of the window system that holds it: the windows on the screen, the gumps that have closed and
+/// wait to be freed, the keyboard's holder and the screen's size. The window system is the one desk there is.
+class GumpDesk : public Singleton<GumpDesk> {
+public:
+    static constexpr Size kLoginScreen{640, 480};
+
+    const GumpList& Windows() const { return windows_; }
+
+    Size screenSize = kLoginScreen; ///< Set through `RecreateGumpDC`.
+    WeakHandle<CGump> focus;
+    GumpAction onFocusChanged; ///< The speech line shows its caret only while no gump has the keyboard.
+    GumpAction onMouseLeft;    ///< The mouse left a gump.
+
+protected:
+    GumpDesk() = default;
+    ~GumpDesk() = default;
+
+    friend class CGump;
+    friend CGump& AddGump(std::unique_ptr<CGump> gump, CGump* parent);
+
+    GumpList windows_;
+    GumpList closed_;
+};
+
+/// Links a gump in front of its siblings; without a parent, as the front window.
+CGump& AddGump(std::unique_ptr<CGump> gump, CGump* parent = nullptr);
+/// The front-most window of the kind, or null.
+CGump* FindGumpOfKind(GumpKind kind);
+void KillGumpFocus();
 
 /// Calls a callback that may be unset, and that may replace or clear itself while it runs.
 template <class Callback, class... Args>

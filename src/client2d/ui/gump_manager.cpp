@@ -52,17 +52,6 @@ bool AreNameBarsWanted()
 
 } // namespace
 
-bool IsWorldShown()
-{
-    const GumpManager* manager = GumpManager::Find();
-    return manager != nullptr && manager->host.inWorld && manager->host.inWorld();
-}
-
-bool IsAtWarInWorld()
-{
-    return IsWorldShown() && GumpManager::Get().host.atWar && GumpManager::Get().host.atWar();
-}
-
 GumpManager::GumpManager() = default;
 
 GumpManager::~GumpManager()
@@ -74,23 +63,6 @@ GumpManager::~GumpManager()
 void GumpManager::FreeClosedGumps()
 {
     FreeAll(closed_);
-}
-
-CGump& AddGump(std::unique_ptr<CGump> gump, CGump* parent)
-{
-    CGump& added = *gump;
-    added.parent_ = parent;
-    if (parent != nullptr && parent->closed_)
-        added.MarkClosed();
-    (added.closed_ ? GumpManager::Get().closed_ : added.Siblings()).push_back(std::move(gump));
-    if (!added.closed_)
-        added.OnOpened();
-    return added;
-}
-
-CGump* FindGumpOfKind(GumpKind kind)
-{
-    return FindGumpIf<CGump>([kind](const CGump& window) { return window.kind == kind; });
 }
 
 void ForEachWindow(const std::function<void(CGump&)>& visit)
@@ -126,19 +98,7 @@ void SetGumpFocus(CGump& gump)
     GumpManager& manager = GumpManager::Get();
     manager.focus = &gump;
     gump.Redraw();
-    Notify(manager.host.onFocusChanged);
-}
-
-void KillGumpFocus()
-{
-    GumpManager& manager = GumpManager::Get();
-    CGump* loser = manager.focus.Get();
-    if (loser == nullptr)
-        return;
-    manager.focus = {};
-    loser->Redraw();
-    loser->OnFocusLost();
-    Notify(manager.host.onFocusChanged);
+    Notify(manager.onFocusChanged);
 }
 
 void SetModalGump(CGump& gump)

@@ -4,6 +4,7 @@
 #include "base/singleton.h"
 #include "client2d/ui/cursor.h"
 #include "client2d/ui/gump.h"
+#include "client2d/ui/world_shown.h"
 
 /// What the windows know of a world object; all false for one that does not exist.
 struct ObjectFacts {
@@ -19,53 +20,36 @@ struct ObjectFacts {
 struct GumpHost {
     std::function<void(Surface screen)> drawBackdrop; ///< Must cover all of it. Unset: black.
     std::function<void(Surface screen)> present;
-    GumpAction onFocusChanged; ///< The speech line shows its caret only while no gump has the keyboard.
 
-    // The game around the windows, connected by them. Unset, there is no world to show.
-    std::function<bool()> inWorld; ///< The login is complete and the game view is open.
-    std::function<bool()> atWar;   ///< The player fights: the cursors are the war ones.
-    GumpAction afterUpdate;        ///< Runs once a frame after the windows' own updates.
-    GumpAction onMouseLeft;        ///< The mouse left a gump.
+    // The game around the windows, connected by them. Whether the world is shown is `WorldShown`'s.
+    GumpAction afterUpdate; ///< Runs once a frame after the windows' own updates.
     std::function<ObjectFacts(Serial object)> objectFacts;
 };
 
-/// Whether the game view is open, as the program says; false without a window system.
-bool IsWorldShown();
-/// Whether the world is shown and the player is at war.
-bool IsAtWarInWorld();
-
-class GumpManager : public Singleton<GumpManager> {
+/// The desk with what the program asks of it: modal gumps, the mouse's capture and the frame's updates.
+class GumpManager : public GumpDesk, public Singleton<GumpManager> {
 public:
-    static constexpr Size kLoginScreen{640, 480};
+    using Singleton<GumpManager>::Get;
+    using Singleton<GumpManager>::Find;
 
     GumpManager();
     /// Frees the windows without closing them: nothing is sent, opened or played.
     ~GumpManager();
 
-    const GumpList& Windows() const { return windows_; }
     /// Frees the closed gumps. Never call it from a gump's handler.
     void FreeClosedGumps();
 
     GumpHost host;
-    Size screenSize = kLoginScreen;        ///< Set through `RecreateGumpDC`.
     std::vector<WeakHandle<CGump>> modals; ///< Oldest first.
-    WeakHandle<CGump> focus;
     WeakHandle<CGump> capture;
     WeakHandle<CGump> hovered;
     WeakHandle<CGump> nameAnswerGump; ///< The field that takes the next name that the server answers with.
 
 private:
-    friend class CGump;
-    friend CGump& AddGump(std::unique_ptr<CGump> gump, CGump* parent);
     friend void UpdateGumps();
 
-    GumpList windows_;
-    GumpList closed_;
     std::vector<CGump*> updateOrder_; ///< Kept between frames for its memory.
 };
-
-/// Links a gump in front of its siblings; without a parent, as the front window.
-CGump& AddGump(std::unique_ptr<CGump> gump, CGump* parent = nullptr);
 
 /// Makes a window in front of the others. To keep it beyond the current event, put it in a `WeakHandle`.
 template <class T, class... Args>
@@ -108,8 +92,6 @@ T& RaiseOrOpenGump()
     return *window;
 }
 
-CGump* FindGumpOfKind(GumpKind kind);
-
 /// Visits the windows that are open now, front first. `visit` may open, close and raise windows.
 void ForEachWindow(const std::function<void(CGump&)>& visit);
 
@@ -135,7 +117,6 @@ enum class BarkHits { All, Clickable, EquipmentInfo };
 CGump* GumpAtPoint(Point screen, const CGump* excluded = nullptr, BarkHits barks = BarkHits::All);
 
 void SetGumpFocus(CGump& gump);
-void KillGumpFocus();
 /// Only this gump takes the mouse until it closes; then the one that was modal before it is again.
 void SetModalGump(CGump& gump);
 CGump* GetModalGump();

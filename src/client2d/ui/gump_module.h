@@ -10,6 +10,7 @@
 #include "client2d/ui/tooltip_text.h"
 
 struct GumpModule {
+    WorldShown worldShown;
     Cursor cursor;
     GumpRegistry registry;
     TooltipTexts tooltips;

@@ -1,5 +1,6 @@
 // Where a gump is: moving, clamping, centring and minimizing.
-#include "client2d/ui/gump_manager.h"
+#include "client2d/ui/gump.h"
+#include "client2d/ui/world_shown.h"
 #include "settings/game_window.h"
 #include "settings/window_settings.h"
 
@@ -40,7 +41,7 @@ int GroupMove(int by, int first, int last, int length, int screen)
 
 bool IsSlotTaken(const Rect& slot)
 {
-    const GumpList& windows = GumpManager::Get().Windows();
+    const GumpList& windows = GumpDesk::Get().Windows();
     return std::any_of(windows.begin(), windows.end(), [&](const auto& window) {
         const std::optional<Point> at = window->MinimizedPosition();
         const Size size = window->IsMinimized() ? window->GetSize() : GetGumpArtSize(window->minimizedArt);
@@ -51,7 +52,7 @@ bool IsSlotTaken(const Rect& slot)
 /// Down the screen's left edge, column by column, past the places that open windows have for themselves.
 Point FindFreeSlot(Size size)
 {
-    const Size screen = GumpManager::Get().screenSize;
+    const Size screen = GumpDesk::Get().screenSize;
     for (int x = 0; x + size.width <= screen.width; x += kSlotStep)
         for (int y = 2 * kBelowMenuBar; y + size.height <= screen.height; y += kSlotStep)
             if (!IsSlotTaken(Rect::At({x, y}, size)))
@@ -61,27 +62,23 @@ Point FindFreeSlot(Size size)
 
 } // namespace
 
-Point CGump::LocalToScreen(Point local) const
+void CGump::OnReopened()
 {
-    bool usesGameArea = false;
-    for (const CGump* gump = this; gump != nullptr; gump = gump->parent_) {
-        local += gump->position_;
-        usesGameArea |= gump->inGameArea;
-    }
-    return usesGameArea ? local + GetGameWindowOffset() : local;
+    BringToFront();
+    Restore();
+    ClampToScreen();
+    KeepBelowMenuBar();
 }
 
-void CGump::SetSize(Size size)
+void CGump::OnShownAgain()
 {
-    if (size == size_)
-        return;
-    size_ = size;
-    Redraw();
+    visible = true;
+    ClampToScreen();
 }
 
 Point CGump::ClampedMove(Point by) const
 {
-    const Size screen = GumpManager::Get().screenSize;
+    const Size screen = GumpDesk::Get().screenSize;
     if (const std::optional<Rect> group = GroupSpread())
         return {GroupMove(by.x, group->left, group->right, Width(), screen.width),
                 GroupMove(by.y, group->top, group->bottom, Height(), screen.height)};
@@ -95,14 +92,14 @@ void CGump::MoveBy(Point by, bool clamp)
     if (clamp)
         by = ClampedMove(by);
     position_ += by;
-    for (const auto& window : GumpManager::Get().Windows())
+    for (const auto& window : GumpDesk::Get().Windows())
         if (window->anchorGump == this)
             window->position_ += by;
 }
 
 void CGump::ClampToScreen()
 {
-    const Size screen = GumpManager::Get().screenSize;
+    const Size screen = GumpDesk::Get().screenSize;
     const Size size = NominalSize(*this);
     const Point from = LocalToScreen({});
     const Point to{from.x < 0 ? 0 : std::min(from.x, screen.width - size.width),
@@ -133,7 +130,7 @@ void CGump::Centre()
 {
     const Rect area = parent_ != nullptr ? parent_->ScreenRect()
                       : IsWorldShown()   ? GetGameWindowRect()
-                                         : Rect::At({}, GumpManager::kLoginScreen);
+                                         : Rect::At({}, GumpDesk::kLoginScreen);
     MoveBy(area.Center() - ScreenRect().Center());
 }
 
@@ -146,7 +143,7 @@ void CGump::Minimize()
         minimizedPosition_ = WindowSettings::Get().autoArrangeMinimized ? FindFreeSlot(minimizedSize_) : firstPosition_;
     restoredPosition_ = position_;
     // A hidden field must not go on swallowing what the player types.
-    if (const CGump* focus = GumpManager::Get().focus.Get(); focus != nullptr && focus->IsWithin(*this))
+    if (const CGump* focus = GumpDesk::Get().focus.Get(); focus != nullptr && focus->IsWithin(*this))
         KillGumpFocus();
     SetMinimized(true, *minimizedPosition_);
 }

@@ -6,12 +6,8 @@
 #include <cstring>
 
 #include "client3d/device/texture_manager.h"
-#include "client3d/scene/client_random.h"
-#include "client3d/scene/model_node.h"
-#include "client3d/scene/particle_effect_node.h"
 #include "pixels/image_files.h"
 #include "platform/files.h"
-#include "world/objects/bodies.h"
 
 namespace {
 
@@ -43,43 +39,6 @@ bool InRanges(int id, std::initializer_list<std::pair<int, int>> ranges)
     return std::any_of(ranges.begin(), ranges.end(), [id](auto r) { return id >= r.first && id <= r.second; });
 }
 
-struct BodyEffect {
-    int model;
-    const char* bone;
-    int effect;
-};
-
-constexpr BodyEffect kBodyEffects[] = {
-    {164, "Bip01 Pelvis", 8030},    {164, "CP_Grasp_Lhand", 8031},        {164, "CP_Grasp_Rhand", 8031},
-    {13, "Bip01 Pelvis", 8000},     {13, "CP_Grasp_Lhand", 8001},         {13, "CP_Grasp_Rhand", 8001},
-    {15, "Bip01 Pelvis", 8010},     {15, "CP_Grasp_Lhand", 8011},         {15, "CP_Grasp_Rhand", 8011},
-    {16, "Bip01 Pelvis", 8020},     {16, "CP_Grasp_Lhand", 8021},         {16, "CP_Grasp_Rhand", 8021},
-    {160, "Bip01 Pelvis", 8040},    {160, "CP_Grasp_Lhand", 8041},        {160, "CP_Grasp_Rhand", 8041},
-    {159, "Bip01 Pelvis", 8040},    {159, "CP_Grasp_Lhand", 8041},        {159, "CP_Grasp_Rhand", 8041},
-    {162, "Bip01 Pelvis", 8050},    {162, "CP_Grasp_Lhand", 8051},        {162, "CP_Grasp_Rhand", 8051},
-    {161, "Bip01 Pelvis", 8070},    {161, "CP_Grasp_Lhand", 8071},        {161, "CP_Grasp_Rhand", 8071},
-    {163, "Bip01 Pelvis", 8090},    {163, "CP_Grasp_Lhand", 8091},        {163, "CP_Grasp_Rhand", 8091},
-    {158, "Bip01 Pelvis", 8100},    {158, "CP_Grasp_Lhand", 8101},        {158, "CP_Grasp_Rhand", 8101},
-    {58, "Bip01 Pelvis", 8060},     {165, "Bip01 Pelvis", 8110},          {790, "Bip01 Pelvis", 9537},
-    {190, "Bip01 L Foot", 8011},    {190, "Bip01 R Foot", 8011},          {190, "Bip01 L Finger0", 8011},
-    {190, "Bip01 R Finger0", 8011}, {261, "master_ethereals_wisp", 8210}, {273, "master_ethereals_wisp", 8220},
-};
-
-bool HasSpecular(int id)
-{
-    return id == 141 || id == 623 || id == 627 || id == 633 || id == 635 || id == 743 || id == 928 || id == 929 ||
-           id == 1743 || id == 1928 || id == 1929 ||
-           InRanges(id, {{527, 531},
-                         {563, 565},
-                         {629, 631},
-                         {637, 639},
-                         {643, 646},
-                         {653, 658},
-                         {664, 666},
-                         {1527, 1531},
-                         {1563, 1565}});
-}
-
 } // namespace
 
 std::string_view ModelCategoryFolder(int category)
@@ -107,18 +66,6 @@ std::optional<std::string> ResolveDataPath(const std::string& folder, std::strin
         return relative;
     }
     return folder.back() == '/' ? folder + relative : folder + "/" + relative;
-}
-
-std::function<std::unique_ptr<CSceneNode>(int, CGrannyModelNode&, int)> BodyEffectMaker(ParticleEffectHost& host)
-{
-    return [&host](int effect, CGrannyModelNode& node, int bone) -> std::unique_ptr<CSceneNode> {
-        auto particles = std::make_unique<CParticleEffectNode>(host, effect, &node, bone);
-        if (!particles->HasSystems()) {
-            return nullptr;
-        }
-        particles->minimumDensity = 0.1F;
-        return particles;
-    };
 }
 
 CTexture* LoadModelTexture(const ModelFileAccess& access, const std::string& name, PixelFormat format)
@@ -721,194 +668,24 @@ bool CModelManager::GetTrailWidth(int id, float& width)
     return false;
 }
 
+bool CModelManager::HasSpecular(int id)
+{
+    return id == 141 || id == 623 || id == 627 || id == 633 || id == 635 || id == 743 || id == 928 || id == 929 ||
+           id == 1743 || id == 1928 || id == 1929 ||
+           InRanges(id, {{527, 531},
+                         {563, 565},
+                         {629, 631},
+                         {637, 639},
+                         {643, 646},
+                         {653, 658},
+                         {664, 666},
+                         {1527, 1531},
+                         {1563, 1565}});
+}
+
 bool CModelManager::ShowsNoHeldModels(int m)
 {
     static constexpr int kIds[] = {1,   4,   9,   17,  18,  21,  25,  29,  35,  51,  53,  81,  122, 132, 201, 205,
                                    208, 211, 212, 213, 214, 217, 219, 220, 225, 238, 246, 746, 747, 748, 749};
     return std::find(std::begin(kIds), std::end(kIds), m) != std::end(kIds);
-}
-
-template <class Node>
-std::unique_ptr<Node> CModelManager::MakeModelNode(int& id, int level, Serial owner)
-{
-    if (!access_.keepModelIds || !access_.keepModelIds()) {
-        if ((id >= 921 && id <= 926) || (id >= 1921 && id <= 1926)) {
-            id += 1680;
-        } else if (id == 3535) {
-            id = 3607;
-        }
-    }
-    auto node = std::make_unique<Node>(*this, id, level, owner);
-    if (!node->HasModel()) {
-        return nullptr;
-    }
-    node->ResetModelRotation();
-    node->OpenSequence();
-    node->SetPosition({});
-    if (HasSpecular(id)) {
-        node->EnableSpecular();
-    }
-    return node;
-}
-
-std::unique_ptr<CGrannyModelNode> CModelManager::CreateCharacterNode(int id, int level, Serial owner,
-                                                                     bool attachEffects)
-{
-    auto node = MakeModelNode<CGrannyModelNode>(id, level, owner);
-    if (node && attachEffects && access_.makeBodyEffect) {
-        bool inRun = false;
-        for (const BodyEffect& row : kBodyEffects) {
-            if (row.model != id) {
-                if (inRun) {
-                    break;
-                }
-                continue;
-            }
-            inRun = true;
-            const int bone = std::max(0, node->FindBone(row.bone));
-            if (auto effect = access_.makeBodyEffect(row.effect, *node, bone)) {
-                effect->flags |= 0x8000001;
-                node->AddChild(std::move(effect));
-            }
-        }
-    }
-    return node;
-}
-
-std::unique_ptr<CMeshNode> CModelManager::CreateAttachedModelNode(int id, int level, Serial owner)
-{
-    return MakeModelNode<CMeshNode>(id, level, owner);
-}
-
-std::unique_ptr<CMeshNode> CModelManager::AttachModelAtBone(Serial owner, CGrannyModelNode* character, int modelId,
-                                                            std::string_view bone)
-{
-    if (character == nullptr || ShowsNoHeldModels(character->GetModelId())) {
-        return nullptr;
-    }
-    auto node = CreateAttachedModelNode(modelId, 1, owner);
-    if (node) {
-        const int hostBone = character->FindBone(bone);
-        if (hostBone >= 0) {
-            node->AttachToBone(0, character, hostBone);
-        }
-    }
-    return node;
-}
-
-void CModelManager::ApplyHue(CSceneNode& node, int modelId, bool humanBody, bool force, HueId hue)
-{
-    const DeviceColor base = GetModelColor(modelId);
-    const auto hueColour = [&] { return access_.hueColor ? access_.hueColor(hue) : 0xFFFFFFFF; };
-    auto* model = node.As<CGrannyModelNode>();
-    if ((force || humanBody) && hue != 0) {
-        node.color = hueColour();
-        node.EnableDiffuseTint();
-        node.DisableQuadTint();
-    } else if (hue == 0x4001) {
-        node.color = base;
-        node.EnableDiffuseTint();
-        node.DisableQuadTint();
-        if (model != nullptr) {
-            model->opacity = 0.45F;
-        }
-    } else if (hue != 0) {
-        node.color = hueColour();
-        node.flags |= SceneFlag::kTint;
-        node.DisableDiffuseTint();
-    } else {
-        node.color = base;
-        node.EnableDiffuseTint();
-        node.DisableQuadTint();
-    }
-    node.flags &= ~SceneFlag::kAddColor;
-}
-
-bool CModelManager::GetAttackWindow(int body, int action, float& start, float& end)
-{
-    if (!IsLivingPersonBody(body)) {
-        return false;
-    }
-    const auto set = [&](float s, float e) {
-        start = s;
-        end = e;
-        return true;
-    };
-    switch (action) {
-    case 9:
-        return set(0.33F, 0.58F);
-    case 11:
-        return set(0.54F, 0.72F);
-    case 12:
-        return set(0.58F, 0.75F);
-    case 13:
-        return set(0.27F, 0.64F);
-    case 26:
-    case 46:
-    case 56:
-    case 66:
-    case 76:
-    case 86:
-        return set(0.35F, 0.61F);
-    case 29:
-    case 49:
-    case 59:
-    case 69:
-    case 79:
-    case 89:
-    case 99:
-        return set(0.2F, 0.7F);
-    case 96:
-        return set(0.42F, 0.72F);
-    default:
-        return false;
-    }
-}
-
-void CModelManager::AddAnimationEvents(CGrannyModelNode& node, int body, int action)
-{
-    if (!IsLivingPersonBody(body)) {
-        return;
-    }
-    const double now = GetTime();
-    float start = 0;
-    float end = 0;
-    if (GetAttackWindow(body, action, start, end)) {
-        const float at = start + 0.3F * (end - start);
-        auto sound = std::make_unique<CSoundEventController>(now, 0, true);
-        sound->AddEvent(at, at, 568 + RandomBelow(2), false);
-        node.AddController(std::move(sound));
-        if (CGrannyModelNode* holder = node.FindTrailHolder()) {
-            if (CTrailFadeController* trail = holder->GetTrailController()) {
-                trail->leadIn = start;
-                trail->end = end;
-                trail->Start(now);
-            }
-        }
-        return;
-    }
-    const bool female = body == kWomanBody || body == kElfWomanBody;
-    int cry = 0;
-    switch (action) {
-    case 100:
-        cry = female ? 780 : 1051;
-        break;
-    case 104:
-        cry = female ? 800 : 1072;
-        break;
-    case 123:
-        cry = female ? 823 : 1097;
-        break;
-    case 124:
-        cry = female ? 783 : 1054;
-        break;
-    default:
-        return;
-    }
-    auto sound = std::make_unique<CSoundEventController>(now, 0, true);
-    sound->AddEvent(0.5F, 0.5F, cry, false);
-    if (action == 124) {
-        sound->AddEvent(2.0F, 2.0F, cry, false);
-    }
-    node.AddController(std::move(sound));
 }

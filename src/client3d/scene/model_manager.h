@@ -155,6 +155,8 @@ public:
     bool IsHeldItemModel(int id) const;
     bool IsPlainOthersModel(int id) const;
     static bool IsSwayingFoliage(int artId);
+    /// The model shines: its node draws with specular light.
+    static bool HasSpecular(int id);
     static bool GetTrailWidth(int modelId, float& width);
 
     std::unique_ptr<CGrannyModelNode> CreateCharacterNode(int id, int level, Serial owner, bool attachEffects);
@@ -166,9 +168,6 @@ public:
     void ApplyHue(CSceneNode& node, int modelId, bool humanBody, bool force, HueId hue);
     static bool ShowsNoHeldModels(int characterModel);
 
-    /// The trail window of an attack, in seconds after its start.
-    static bool GetAttackWindow(int body, int action, float& start, float& end);
-    void AddAnimationEvents(CGrannyModelNode& node, int body, int action);
     /// Rebuilds the attached models of one character from its layers. `series2000` is the male flag; `forInterface`
     /// is set in the interface's character views.
     void UpdateEquipment(EquipmentLayers& layers, EquipmentNodes& nodes, CGrannyModelNode* character, HueId layer22Hue,

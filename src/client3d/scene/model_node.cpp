@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "client3d/scene/client_random.h"
 #include "client3d/scene/model_manager.h"
+#include "client3d/scene/scene_controllers.h"
 #include "client3d/scene/scene_view.h"
 #include "data/hue_fractions.h"
+#include "world/objects/bodies.h"
 
 ShadowQuality CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
 DeviceColor CGrannyModelNode::modelBrightness = 0xFF191919;
@@ -22,6 +25,48 @@ bool IsCreatureNotTinted(int id)
 {
     return id == 6 || id == 51 || id == 201 || id == 210 || (id >= 217 && id <= 219) || id == 799 ||
            (id >= 825 && id <= 827);
+}
+
+/// The trail window of an attack, in seconds after its start.
+bool GetAttackWindow(int body, int action, float& start, float& end)
+{
+    if (!IsLivingPersonBody(body)) {
+        return false;
+    }
+    const auto set = [&](float s, float e) {
+        start = s;
+        end = e;
+        return true;
+    };
+    switch (action) {
+    case 9:
+        return set(0.33F, 0.58F);
+    case 11:
+        return set(0.54F, 0.72F);
+    case 12:
+        return set(0.58F, 0.75F);
+    case 13:
+        return set(0.27F, 0.64F);
+    case 26:
+    case 46:
+    case 56:
+    case 66:
+    case 76:
+    case 86:
+        return set(0.35F, 0.61F);
+    case 29:
+    case 49:
+    case 59:
+    case 69:
+    case 79:
+    case 89:
+    case 99:
+        return set(0.2F, 0.7F);
+    case 96:
+        return set(0.42F, 0.72F);
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -141,7 +186,7 @@ void CGrannyModelNode::StartAnimation(int index, double loops, bool accumulate, 
     }
     sequence_->SetSequenceAccumulating(!once && accumulate);
     sequence_->SetAnimationParameter(control_, P::Speed, manager_.GetAnimationSpeed(modelId_, index));
-    manager_.AddAnimationEvents(*this, modelId_, index);
+    AddAnimationEvents(index);
 }
 
 void CGrannyModelNode::PlayAnimation(int index, double loops, bool accumulate, double delay)
@@ -689,4 +734,53 @@ void CGrannyModelNode::UpdateControllers(SceneContext& context)
     if (trail_) {
         trail_->UpdateControllers(context);
     }
+}
+
+void CGrannyModelNode::AddAnimationEvents(int action)
+{
+    const int body = modelId_;
+    if (!IsLivingPersonBody(body)) {
+        return;
+    }
+    const double now = manager_.GetTime();
+    float start = 0;
+    float end = 0;
+    if (GetAttackWindow(body, action, start, end)) {
+        const float at = start + 0.3F * (end - start);
+        auto sound = std::make_unique<CSoundEventController>(now, 0, true);
+        sound->AddEvent(at, at, 568 + RandomBelow(2), false);
+        AddController(std::move(sound));
+        if (CGrannyModelNode* holder = FindTrailHolder()) {
+            if (CTrailFadeController* trail = holder->GetTrailController()) {
+                trail->leadIn = start;
+                trail->end = end;
+                trail->Start(now);
+            }
+        }
+        return;
+    }
+    const bool female = body == kWomanBody || body == kElfWomanBody;
+    int cry = 0;
+    switch (action) {
+    case 100:
+        cry = female ? 780 : 1051;
+        break;
+    case 104:
+        cry = female ? 800 : 1072;
+        break;
+    case 123:
+        cry = female ? 823 : 1097;
+        break;
+    case 124:
+        cry = female ? 783 : 1054;
+        break;
+    default:
+        return;
+    }
+    auto sound = std::make_unique<CSoundEventController>(now, 0, true);
+    sound->AddEvent(0.5F, 0.5F, cry, false);
+    if (action == 124) {
+        sound->AddEvent(2.0F, 2.0F, cry, false);
+    }
+    AddController(std::move(sound));
 }

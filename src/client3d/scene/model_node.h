@@ -150,6 +150,8 @@ protected:
     void PropagateTransform();
     void StartAnimation(int index, double loops, bool accumulate, int variant, bool cutShort);
     void EndCurrent(double endTime, double fadeSeconds);
+    /// The sounds and the trail that the animation starts on a living person.
+    void AddAnimationEvents(int action);
     bool HitBySelf(Vector3 start, Vector3 direction, int& bone);
 
     CModelManager& manager_;

@@ -1,7 +1,7 @@
 #include "client3d/ui/buttons.h"
 
 #include "client3d/ui/interface_defs.h"
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 #include "client3d/ui/text_elements.h"
 #include "pixels/gump_art.h"
 #include "pixels/unicode_text.h"

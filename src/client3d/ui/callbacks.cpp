@@ -1,6 +1,6 @@
 #include "client3d/ui/callbacks.h"
 
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 #include "data/hues.h"
 #include "pixels/gump_art.h"
 #include "pixels/primitives.h"

@@ -1,14 +1,38 @@
 #include "client3d/ui/element.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/report.h"
-#include "client3d/ui/interface_manager.h"
-#include "client3d/ui/slider.h"
+#include "client3d/ui/interface_display.h"
 #include "data/cliloc.h"
 #include "pixels/art.h"
 #include "pixels/gump_art.h"
 #include "platform/clock.h"
+
+namespace {
+
+/// Asks the interface that holds the trees, where it has an answer.
+template <class Hook, class... Args>
+void Ask(const Hook& hook, Args&&... args)
+{
+    if (hook)
+        hook(std::forward<Args>(args)...);
+}
+
+Serial SerialOf(const CElement& element)
+{
+    const auto& serialOf = ElementTrees::Get().serialOf;
+    return serialOf ? serialOf(element) : Serial{0};
+}
+
+Size ScreenSize()
+{
+    const auto& screenSize = ElementTrees::Get().screenSize;
+    return screenSize ? screenSize() : Size{640, 480};
+}
+
+} // namespace
 
 namespace {
 
@@ -73,13 +97,13 @@ CElement::~CElement()
 {
     // An element that was never closed (a test's local, or one freed with its never-attached parent) still leaves
     // every role, so nothing can point at it.
-    if (!closed_ && InterfaceState::Find() != nullptr) {
+    if (ElementTrees* trees = ElementTrees::Find(); !closed_ && trees != nullptr) {
         UnregisterReferences();
-        ForgetElement(this);
+        Ask(trees->forget, *this);
         if (parent_ != nullptr || topLevel_)
             Unlink();
-        if (Interface().display)
-            Interface().display->Forget(*this);
+        if (trees->display)
+            trees->display->Forget(*this);
     }
     // One that its owner does not free, such as a test's own, leaves its owner first.
     if (owners_ != nullptr)
@@ -164,8 +188,8 @@ void CElement::ScreenToLocal(int& px, int& py) const
 
 void CElement::Unlink()
 {
-    CElement*& front = parent_ ? parent_->firstChild_ : Interface().topFront;
-    CElement*& back = parent_ ? parent_->lastChild_ : Interface().topBack;
+    CElement*& front = parent_ ? parent_->firstChild_ : ElementTrees::Get().topFront;
+    CElement*& back = parent_ ? parent_->lastChild_ : ElementTrees::Get().topBack;
     if (front == this)
         front = nextSibling_;
     if (back == this)
@@ -212,16 +236,16 @@ void CElement::PlaceUnder(CElement* parent, std::unique_ptr<CElement> child)
         placed.SetContainer(parent);
         return;
     }
-    placed.JoinOwner(parent != nullptr ? parent->owned_ : Interface().topLevelOwned, std::move(child));
+    placed.JoinOwner(parent != nullptr ? parent->owned_ : ElementTrees::Get().topLevelOwned, std::move(child));
     placed.Link(parent);
 }
 
 void CElement::Link(CElement* parent)
 {
     if (parent != nullptr && BoundSerial() == 0 && parent->BoundSerial() != 0)
-        ElementRefList::Add(this, parent->BoundSerial());
-    CElement*& front = parent ? parent->firstChild_ : Interface().topFront;
-    CElement*& back = parent ? parent->lastChild_ : Interface().topBack;
+        Ask(ElementTrees::Get().addReference, *this, parent->BoundSerial());
+    CElement*& front = parent ? parent->firstChild_ : ElementTrees::Get().topFront;
+    CElement*& back = parent ? parent->lastChild_ : ElementTrees::Get().topBack;
     parent_ = parent;
     topLevel_ = parent == nullptr;
     nextSibling_ = front;
@@ -233,7 +257,7 @@ void CElement::Link(CElement* parent)
     if (parent) {
         parent->OnChildAdded(this);
     } else {
-        OnNewTopElement(this);
+        Ask(ElementTrees::Get().topAdded, *this);
         NotifyDockers("moved");
         NotifyDockers("lock");
     }
@@ -242,7 +266,7 @@ void CElement::Link(CElement* parent)
 void CElement::BringToFront()
 {
     if (previousSibling_ != nullptr)
-        MoveInFrontOf(parent_ ? *parent_->firstChild_ : *Interface().topFront);
+        MoveInFrontOf(parent_ ? *parent_->firstChild_ : *ElementTrees::Get().topFront);
 }
 
 void CElement::MoveInFrontOf(CElement& sibling)
@@ -253,7 +277,7 @@ void CElement::MoveInFrontOf(CElement& sibling)
     CElement* parent = parent_;
     const bool top = topLevel_;
     Unlink();
-    CElement*& front = parent ? parent->firstChild_ : Interface().topFront;
+    CElement*& front = parent ? parent->firstChild_ : ElementTrees::Get().topFront;
     parent_ = parent;
     topLevel_ = top;
     previousSibling_ = sibling.previousSibling_;
@@ -272,7 +296,7 @@ void CElement::SendToBack()
     CElement* parent = parent_;
     const bool top = topLevel_;
     Unlink();
-    CElement*& back = parent ? parent->lastChild_ : Interface().topBack;
+    CElement*& back = parent ? parent->lastChild_ : ElementTrees::Get().topBack;
     parent_ = parent;
     topLevel_ = top;
     previousSibling_ = back;
@@ -284,7 +308,7 @@ void CElement::ClampToScreen()
 {
     if (parent_ != nullptr)
         return;
-    const Size screen = Host().ScreenSize();
+    const Size screen = ScreenSize();
     if (x + width > screen.width)
         x = screen.width - width;
     if (y + height > screen.height)
@@ -375,8 +399,8 @@ void CElement::CreateBuffer()
     quad.exists = true;
     hasTexture = true;
     drawn = false;
-    if (InterfaceState::Find() && Interface().display)
-        Interface().display->Forget(*this);
+    if (const ElementTrees* trees = ElementTrees::Find(); trees != nullptr && trees->display)
+        trees->display->Forget(*this);
 }
 
 void CElement::ReleaseBuffers()
@@ -520,49 +544,29 @@ void CElement::SetDetached(bool on)
 void CElement::RegisterReference(Serial serial)
 {
     if (serial != 0 || AcceptsEvent(ElementEvent::kReference) || AcceptsEvent(ElementEvent::kReferenceToo))
-        ElementRefList::Add(this, serial);
+        Ask(ElementTrees::Get().addReference, *this, serial);
     if (AcceptsEvent(ElementEvent::kUpdate))
-        UpdateList::Add(this);
+        Ask(ElementTrees::Get().addUpdate, *this);
 }
 
 void CElement::UnregisterReferences()
 {
-    UpdateList::Remove(this);
-    ElementRefList::Remove(this);
+    Ask(ElementTrees::Get().removeUpdate, *this);
+    Ask(ElementTrees::Get().removeReference, *this);
 }
 
 Serial CElement::BoundSerial() const
 {
-    return GetElementSerial(this);
+    return SerialOf(*this);
 }
 
 namespace {
 
-/// A scroll-bar gump built from a definition; its sliders report through `callback` under the bar's id.
-std::unique_ptr<CElement> MakeScrollBar(int barId, std::u16string_view definition, Point at, Size size,
-                                        int pendingFlags, UiCallback callback)
+std::unique_ptr<CElement> MakeScrollBar(int barId, std::u16string_view definition, Point at, Size size, bool vertical,
+                                        UiCallback callback)
 {
-    const auto& factory = Interface().registry.makeScrollBarGump;
-    if (!factory)
-        return nullptr;
-    std::unique_ptr<CElement> bar = factory();
-    bar->id = barId;
-    bar->x = at.x;
-    bar->y = at.y;
-    bar->width = size.width;
-    bar->height = size.height;
-    if (!BuildFromInterfaceDef(bar.get(), definition, 0, pendingFlags)) {
-        // Closed, it waits with the others to be freed after the event.
-        CloseElement(bar.release());
-        return nullptr;
-    }
-    if (callback != nullptr)
-        for (CElement* child : bar->Children())
-            if (auto* slider = child->As<CBaseSlider>()) {
-                slider->callback = callback;
-                slider->id = barId;
-            }
-    return bar;
+    const auto& make = ElementTrees::Get().makeScrollBar;
+    return make ? make(barId, definition, at, size, vertical, callback) : nullptr;
 }
 
 } // namespace
@@ -570,9 +574,7 @@ std::unique_ptr<CElement> MakeScrollBar(int barId, std::u16string_view definitio
 std::unique_ptr<CElement> CElement::CreateVerticalScrollBar(int barId, std::u16string_view definition, int atX, int atY,
                                                             int /*w*/, int h, UiCallback callback)
 {
-    std::unique_ptr<CElement> bar =
-        MakeScrollBar(barId, definition, {0, atY}, {0, h},
-                      BuildFlag::kKeepY | BuildFlag::kKeepHeight | BuildFlag::kNoAttach, callback);
+    std::unique_ptr<CElement> bar = MakeScrollBar(barId, definition, {0, atY}, {0, h}, true, callback);
     if (bar != nullptr)
         bar->x = atX == -1 ? width - bar->width : atX;
     return bar;
@@ -581,9 +583,7 @@ std::unique_ptr<CElement> CElement::CreateVerticalScrollBar(int barId, std::u16s
 std::unique_ptr<CElement> CElement::CreateHorizontalScrollBar(int barId, std::u16string_view definition, int atX,
                                                               int atY, int w, int /*h*/, UiCallback callback)
 {
-    std::unique_ptr<CElement> bar =
-        MakeScrollBar(barId, definition, {atX, 0}, {w, 0},
-                      BuildFlag::kKeepX | BuildFlag::kKeepWidth | BuildFlag::kNoAttach, callback);
+    std::unique_ptr<CElement> bar = MakeScrollBar(barId, definition, {atX, 0}, {w, 0}, false, callback);
     if (bar != nullptr)
         bar->y = atY == -1 ? height - bar->height : atY;
     return bar;
@@ -599,7 +599,7 @@ bool CElement::Matches(const CElement* other) const
 {
     if (other == nullptr || detached || other == this || other->id != id)
         return false;
-    if (GetElementSerial(this) != GetElementSerial(other))
+    if (SerialOf(*this) != SerialOf(*other))
         return false;
     return name == other->name;
 }
@@ -643,8 +643,7 @@ bool CElement::OnRightClick(int px, int py)
 
 void CElement::ShowToolTip()
 {
-    if (const auto& show = Interface().registry.showToolTip)
-        show(this);
+    Ask(ElementTrees::Get().showToolTip, *this);
 }
 
 CUnicodeString CElement::GetToolTipText() const
@@ -659,7 +658,7 @@ void CElement::OnChildAdded(CElement* child)
     if (parent_ != nullptr)
         parent_->OnChildAdded(child);
     else
-        OnNewTopElement(child);
+        Ask(ElementTrees::Get().topAdded, *child);
 }
 
 void CElement::OnChildRemoved(CElement* child)
@@ -667,7 +666,7 @@ void CElement::OnChildRemoved(CElement* child)
     if (parent_ != nullptr)
         parent_->OnChildRemoved(child);
     else
-        OnTopElementRemoved(child);
+        Ask(ElementTrees::Get().topRemoved, *child);
 }
 
 bool CElement::Notify(CElement* sender, const CElementValue& message, CElement* from)
@@ -803,7 +802,7 @@ void CElement::DrawSelf(const std::optional<Rect>& clip)
         }
         return;
     }
-    if (width != 0 && height != 0 && !buffer_.IsEmpty() && Interface().display != nullptr) {
+    if (width != 0 && height != 0 && !buffer_.IsEmpty() && ElementTrees::Get().display != nullptr) {
         if (!hasTexture) {
             hasTexture = true;
             drawn = false;
@@ -818,7 +817,7 @@ void CElement::DrawSelf(const std::optional<Rect>& clip)
         const Point screen = ScreenPosition();
         ShownBuffer shown{this,         Pixels(),      changed, {screen.x + width / 2, screen.y + height / 2},
                           quad.opacity, quad.rotation, clip};
-        Interface().display->Show(shown);
+        ElementTrees::Get().display->Show(shown);
     }
 }
 
@@ -842,9 +841,10 @@ void CloseElement(CElement* element)
     element->OnClosing();
     element->UnregisterReferences();
     element->Invalidate();
-    ForgetElement(element);
-    if (Interface().display)
-        Interface().display->Forget(*element);
+    ElementTrees& trees = ElementTrees::Get();
+    Ask(trees.forget, *element);
+    if (trees.display)
+        trees.display->Forget(*element);
     element->Detach();
     if (element->parent_ != nullptr || element->topLevel_)
         element->Unlink();
@@ -858,7 +858,7 @@ void CloseElement(CElement* element)
     std::unique_ptr<CElement> self = element->LeaveOwner();
     if (self == nullptr)
         self.reset(element);
-    Interface().closed.push_back(std::move(self));
+    trees.closed.push_back(std::move(self));
 }
 
 void ReportChildOfWrongKind(const CElement& child, const char* wanted)
@@ -893,7 +893,7 @@ void ValueOps::SetValue(CElement& e, int v)
         e.Refresh();
         CElementValue carrier = CElementValue::Range(e.min, e.value, e.max);
         carrier.kind = CElementValue::kRange;
-        BroadcastValue(&e, carrier);
+        Ask(ElementTrees::Get().broadcast, e, carrier);
     }
 }
 
@@ -905,7 +905,7 @@ void ValueOps::ClampAndBroadcast(CElement& e)
         e.Refresh();
         CElementValue carrier = CElementValue::Range(e.min, e.value, e.max);
         carrier.kind = CElementValue::kRange;
-        BroadcastValue(&e, carrier);
+        Ask(ElementTrees::Get().broadcast, e, carrier);
     }
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -19,10 +20,13 @@
 #include "base/checked_cast.h"
 #include "base/geometry.h"
 #include "base/ids.h"
+#include "base/singleton.h"
 #include "base/text.h"
 #include "base/weak_handle.h"
 #include "data/strings.h"
 #include "pixels/surface.h"
+
+class InterfaceDisplay;
 
 class CElement;
 
@@ -448,6 +452,41 @@ private:
     std::size_t ownerIndex_ = 0;
     /// The children that this element owns, in no order: the links above give the order.
     Owners owned_;
+};
+
+/// The tops of the element trees, and what an element asks of the interface that holds them. The interface's state
+/// is the one (`InterfaceState`): it fills the answers in when it is made, so that an element never calls it.
+struct ElementTrees : Singleton<ElementTrees> {
+    // The top-level list, linked through the elements' siblings. The front is drawn last and hit first.
+    CElement* topFront = nullptr;
+    CElement* topBack = nullptr;
+    /// The top-level elements, linked or taken out of the list, until they close.
+    std::vector<std::unique_ptr<CElement>> topLevelOwned;
+    /// Closed elements wait here until the event or frame that closed them is over.
+    std::vector<std::unique_ptr<CElement>> closed;
+    /// Where the pictures are shown; none in a test that draws nothing.
+    InterfaceDisplay* display = nullptr;
+
+    /// The element leaves every role of the interface: focus, drag, modal gump and the like.
+    std::function<void(CElement& element)> forget;
+    std::function<void(CElement& element)> topAdded;
+    std::function<void(CElement& element)> topRemoved;
+    /// The value goes to every element linked with this one.
+    std::function<void(CElement& element, const CElementValue& value)> broadcast;
+    /// The element is listed under the serial, to be found by it, or no longer.
+    std::function<void(CElement& element, Serial serial)> addReference;
+    std::function<void(CElement& element)> removeReference;
+    /// The element is ticked every frame, or no longer.
+    std::function<void(CElement& element)> addUpdate;
+    std::function<void(CElement& element)> removeUpdate;
+    std::function<Serial(const CElement& element)> serialOf;
+    std::function<Size()> screenSize;
+    /// A scroll bar built from a definition at that place (width or height taken from the definition); its sliders
+    /// report through the callback under the bar's id. Null when it cannot be built.
+    std::function<std::unique_ptr<CElement>(int barId, std::u16string_view definition, Point at, Size size,
+                                            bool vertical, UiCallback callback)>
+        makeScrollBar;
+    std::function<void(CElement& element)> showToolTip;
 };
 
 /// Closes the element and its subtree now and frees them after the event or frame (see the header comment).

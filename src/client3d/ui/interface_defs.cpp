@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "client3d/ui/callbacks.h"
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 #include "data/cliloc.h"
 #include "data/file_manager.h"
 #include "pixels/gump_art.h"
@@ -17,13 +17,6 @@ constexpr std::u16string_view kDefaultFile = u"intrface.def";
 bool IsBlank(char16_t c)
 {
     return c == ' ' || c == '\t' || c == '\n';
-}
-
-bool EqualsNoCaseWide(std::u16string_view a, std::u16string_view b)
-{
-    const auto lower = [](char16_t c) { return c >= 'A' && c <= 'Z' ? static_cast<char16_t>(c + 32) : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char16_t l, char16_t r) { return lower(l) == lower(r); });
 }
 
 std::u16string_view SkipBlanks(std::u16string_view text)
@@ -71,24 +64,6 @@ bool Collect(std::vector<CUnicodeString>& lines, std::u16string_view line)
 }
 
 } // namespace
-
-void InterfaceDefinitions::Store(std::u16string_view name, std::vector<CUnicodeString> lines)
-{
-    for (auto& record : records_)
-        if (EqualsNoCaseWide(record.name, name)) {
-            record.lines = std::move(lines);
-            return;
-        }
-    records_.push_back({CUnicodeString(name), std::move(lines)});
-}
-
-const InterfaceDefinition* InterfaceDefinitions::Find(std::u16string_view name) const
-{
-    for (const auto& record : records_)
-        if (EqualsNoCaseWide(record.name, name))
-            return &record;
-    return nullptr;
-}
 
 std::vector<CUnicodeString> SplitInterfaceDefLines(ByteSpan bytes)
 {
@@ -425,22 +400,6 @@ CElement* BuildContext::TakePlaced(CElement* child)
         ElementRefList::Add(child, serial);
     made = child;
     return child;
-}
-
-KeywordHandler InterfaceRegistry::FindKeyword(std::u16string_view keyword) const
-{
-    if (EqualsNoCaseWide(keyword, u"rect"))
-        return keywords.at(u"rect");
-    const auto found = keywords.find(CUnicodeString(keyword));
-    return found == keywords.end() ? nullptr : found->second;
-}
-
-UiCallback InterfaceRegistry::FindCallback(int elementId, int kind) const
-{
-    for (const auto& entry : callbacks)
-        if (entry.id == elementId && entry.kind == kind)
-            return entry.callback;
-    return nullptr;
 }
 
 int FixedIdOfDefinition(std::u16string_view name)

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 #include "platform/clock.h"
 #include "settings/help_settings.h"
 

@@ -7,7 +7,7 @@
 #include "client3d/ui/colour_elements.h"
 #include "client3d/ui/decorations.h"
 #include "client3d/ui/interface_defs.h"
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/small_widgets.h"
@@ -709,4 +709,32 @@ void RegisterToolkitKeywords(InterfaceRegistry& registry)
         registry.AddKeyword(name, handler);
     RegisterDecorationKeywords(registry);
     RegisterToolkitCallbacks(registry);
+}
+
+std::unique_ptr<CElement> MakeScrollBarFromDefinition(int barId, std::u16string_view definition, Point at, Size size,
+                                                      bool vertical, UiCallback callback)
+{
+    const int pendingFlags = BuildFlag::kNoAttach | (vertical ? BuildFlag::kKeepY | BuildFlag::kKeepHeight
+                                                              : BuildFlag::kKeepX | BuildFlag::kKeepWidth);
+    const auto& factory = Interface().registry.makeScrollBarGump;
+    if (!factory)
+        return nullptr;
+    std::unique_ptr<CElement> bar = factory();
+    bar->id = barId;
+    bar->x = at.x;
+    bar->y = at.y;
+    bar->width = size.width;
+    bar->height = size.height;
+    if (!BuildFromInterfaceDef(bar.get(), definition, 0, pendingFlags)) {
+        // Closed, it waits with the others to be freed after the event.
+        CloseElement(bar.release());
+        return nullptr;
+    }
+    if (callback != nullptr)
+        for (CElement* child : bar->Children())
+            if (auto* slider = child->As<CBaseSlider>()) {
+                slider->callback = callback;
+                slider->id = barId;
+            }
+    return bar;
 }

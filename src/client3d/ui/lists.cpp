@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "client3d/ui/callbacks.h"
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 #include "pixels/primitives.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 #include "pixels/gump_art.h"
 
 CThumb::CThumb(CBaseSlider* owner, GumpArtId art) : slider(owner)

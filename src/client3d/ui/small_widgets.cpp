@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "client3d/ui/interface_defs.h"
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 #include "pixels/gump_art.h"
 
 // --- Passive elements ---

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client3d/ui/callbacks.h"
-#include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_state.h"
 #include "client3d/ui/slider.h"
 #include "data/hues.h"
 #include "pixels/colour.h"

@@ -131,6 +131,26 @@ void CHtmlView::OnMouseWheel(Point, int notches)
     ScrollTo(scroll_ - notches * kWheelStep);
 }
 
+void CHtmlView::DropPlaceholder()
+{
+    if (std::exchange(placeholder, false))
+        document_.EditableText().clear();
+}
+
+void CHtmlView::PointAt(Point at, bool extend)
+{
+    if (!IsEditable())
+        return;
+    DropPlaceholder();
+    if (!HasFocus())
+        SetGumpFocus(*this);
+    const int index = document_.CharIndexAtPoint(at, TextRect(), scroll_).value_or(0);
+    if (extend && index == selection_.end)
+        return;
+    selection_ = {extend && selection_.caret >= 0 ? selection_.caret : index, index};
+    Redraw();
+}
+
 void CHtmlView::OnLButtonDown(Point at)
 {
     pressedAt_ = at;

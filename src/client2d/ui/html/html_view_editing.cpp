@@ -21,29 +21,9 @@ void CHtmlView::BeginEditing()
     Redraw();
 }
 
-void CHtmlView::DropPlaceholder()
-{
-    if (std::exchange(placeholder, false))
-        document_.EditableText().clear();
-}
-
 void CHtmlView::OnFocusLost()
 {
     selection_ = {};
-    Redraw();
-}
-
-void CHtmlView::PointAt(Point at, bool extend)
-{
-    if (!IsEditable())
-        return;
-    DropPlaceholder();
-    if (!HasFocus())
-        SetGumpFocus(*this);
-    const int index = document_.CharIndexAtPoint(at, TextRect(), scroll_).value_or(0);
-    if (extend && index == selection_.end)
-        return;
-    selection_ = {extend && selection_.caret >= 0 ? selection_.caret : index, index};
     Redraw();
 }
 

@@ -81,7 +81,7 @@ void CSystemTextGump::Draw(Surface target)
 
 CSpeechInputLine::CSpeechInputLine()
 {
-    GumpManager::Get().host.onFocusChanged = [] {
+    GumpManager::Get().onFocusChanged = [] {
         if (CSpeechInputLine* line = Find())
             line->UpdateDisplay();
     };

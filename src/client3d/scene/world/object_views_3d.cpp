@@ -657,6 +657,15 @@ HeldItems CMobile3D::DescribeHeldItems(CModelManager& models) const
     return DescribeHeldItemsOf(mobile_, models);
 }
 
+EquipmentLayer WornLayer(const CItem& item)
+{
+    return {.present = true,
+            .animation = GetStaticTileData(item.graphic).animId,
+            .hue = item.hue,
+            .serial = item.GetSerial(),
+            .graphic = item.graphic};
+}
+
 HeldItems DescribeHeldItemsOf(const CMobile& mobile, CModelManager& models)
 {
     HeldItems held;

@@ -262,6 +262,8 @@ int GetRequestedAction(const CMobile& mobile);
 /// in either.
 bool SitsOnChair3D(const CMobile& mobile);
 bool RidesMount3D(const CMobile& mobile);
+/// The layer of a character in which the item is worn, as the item shows it.
+EquipmentLayer WornLayer(const CItem& item);
 /// What the mobile's weapons and lights say about how a model of it fights and stands.
 HeldItems DescribeHeldItemsOf(const CMobile& mobile, CModelManager& models);
 /// The action that a model of this body stands in for the mobile while nothing else plays: by what it rides, whether

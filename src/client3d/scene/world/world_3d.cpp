@@ -62,12 +62,7 @@ void DressCharacterModel(CModelManager& models, CTransformNode& model, Equipment
         const CItem* item = items(layer);
         if (item == nullptr || layer == kLayerBackpack)
             continue;
-        EquipmentLayer& slot = layers.layers[static_cast<std::size_t>(layer)];
-        slot.present = true;
-        slot.animation = GetStaticTileData(item->graphic).animId;
-        slot.hue = item->hue;
-        slot.serial = item->GetSerial();
-        slot.graphic = item->graphic;
+        layers.layers[static_cast<std::size_t>(layer)] = WornLayer(*item);
     }
     const bool male = !IsFemaleModelBody(body);
     const HueId skin = CMobTypeTable::IsHuman(body) ? hue : HueId{0};

@@ -58,11 +58,13 @@ void AimAtPagedPlayer()
 
 void ConnectGumpsToWorld()
 {
-    GumpHost& host = GumpManager::Get().host;
-    host.inWorld = IsInWorld;
-    host.atWar = [] { return GetPlayer().warMode; };
+    WorldShown& shown = WorldShown::Get();
+    shown.inWorld = IsInWorld;
+    shown.atWar = [] { return GetPlayer().warMode; };
+    GumpManager& manager = GumpManager::Get();
+    manager.onMouseLeft = EndItemPropsHover;
+    GumpHost& host = manager.host;
     host.afterUpdate = ItemPropsTick;
-    host.onMouseLeft = EndItemPropsHover;
     host.objectFacts = DescribeObject;
     NameBars::Get().candidates = ObjectsWithNameBars;
     HtmlViews::Get().onAnyPress = AimAtPagedPlayer;

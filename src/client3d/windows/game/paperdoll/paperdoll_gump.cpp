@@ -249,12 +249,7 @@ void CPaperdollElement::UpdateEquipment(bool attaching)
         const CItem* item = shown->GetEquipment(layer);
         if (item == nullptr)
             continue;
-        EquipmentLayer& slot = layers.layers[static_cast<std::size_t>(layer)];
-        slot.present = true;
-        slot.animation = GetStaticTileData(item->graphic).animId;
-        slot.hue = item->hue;
-        slot.serial = item->GetSerial();
-        slot.graphic = item->graphic;
+        layers.layers[static_cast<std::size_t>(layer)] = WornLayer(*item);
     }
     GetPaperdollModels()->UpdateEquipment(layers, layerModels_, model_.get(), skin, male, true, shown->IsDead(), false,
                                           GetPaperdollBody(shown->graphic, shown->race, !male), shown->race);

@@ -1,7 +1,7 @@
 #include "client3d/windows/game/view/view_family.h"
 
 #include "client3d/scene/world/game_view_3d.h"
-#include "client3d/ui/interface_defs.h"
+#include "client3d/ui/interface_registry.h"
 #include "client3d/windows/game/view/map_scene_element.h"
 #include "client3d/windows/game/view/world_action_windows.h"
 
