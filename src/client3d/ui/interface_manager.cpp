@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/text_elements.h"
 #include "platform/user_locale.h"
 #include "settings/display_settings.h"
@@ -218,11 +217,11 @@ void ApplyGameViewResolution()
         root->ResizeTo(root->width + wanted.width - current.width, root->height + wanted.height - current.height);
         FitChildrenToScreen(root, std::nullopt);
     }
-    if (CGameView3D* shown = CGameView3D::Find()) {
-        shown->SetGameViewSize(wanted.width);
+    const auto& resizeGameView = Interface().registry.resizeGameView;
+    if (const std::optional<Size> shown = resizeGameView ? resizeGameView(wanted.width) : std::nullopt) {
         if (CElement* follows = Interface().gameViewElement) {
-            follows->width = shown->GetViewSize().width;
-            follows->height = shown->GetViewSize().height;
+            follows->width = shown->width;
+            follows->height = shown->height;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,8 @@ struct InterfaceRegistry {
     std::function<void()> closingByPlayer;
     /// The player closes a window with the right button: what it keeps of itself for its next opening is kept.
     std::function<void(const CElement& window)> closedByPlayer;
+    /// Gives the game view that width and answers the size that it then has; nothing while there is no game view.
+    std::function<std::optional<Size>(int width)> resizeGameView;
 
     void AddKeyword(std::u16string_view name, KeywordHandler handler) { keywords[CUnicodeString(name)] = handler; }
     void AddCallback(int elementId, int kind, UiCallback callback) { callbacks.push_back({elementId, kind, callback}); }

@@ -9,7 +9,6 @@
 #include "client3d/windows/game/items/item_family.h"
 #include "client3d/windows/game/items/object_windows.h"
 #include "client3d/windows/game/magic/icons.h"
-#include "client3d/windows/game/magic/magic_family.h"
 #include "client3d/windows/game/magic/spellbook_gumps.h"
 #include "client3d/windows/game/skills/skill_windows.h"
 #include "client3d/windows/game/status/status_gump.h"
@@ -46,7 +45,9 @@ struct DesktopRoundTrip : OwnSampleFolder, InterfaceFixture, testing::Test {
         RegisterSkillWindows(state.registry);
         RegisterPartyWindows(state.registry);
         RegisterItemGumps(state.registry);
-        RegisterMagicGumps(state.registry);
+        RegisterIcons(state.registry);
+        RegisterSpellbooks(state.registry);
+        RegisterAbilityBook(state.registry);
         EnterAt({100, 100, 0});
         desktop.characterEntered = true;
         windows.storeState = [this](const DesktopRecord& record) { StoreGumpDesktopState(desktop, record); };

@@ -7,7 +7,7 @@
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/text_elements.h"
-#include "client3d/windows/game/game_callbacks.h"
+#include "client3d/windows/game/hud/game_callbacks.h"
 #include "client3d/windows/options/layout_buttons.h"
 #include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"

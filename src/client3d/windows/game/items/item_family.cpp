@@ -3,6 +3,8 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/windows/game/hud/object_handles.h"
 #include "client3d/windows/game/hud/radar_gump.h"
+#include "client3d/windows/game/items/container_gump.h"
+#include "client3d/windows/game/items/object_windows.h"
 #include "client3d/windows/game/paperdoll/paperdoll_gump.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
@@ -51,7 +53,9 @@ void RegisterItemGumps(InterfaceRegistry& registry)
     }
 }
 
-KretdItemFamily::KretdItemFamily()
+void RegisterItemFamily(WindowFamilyRegistration& family)
 {
-    RegisterItemGumps(Interface().registry);
+    RegisterContainerKeywords(family.registry);
+    family.Owns<KretdObjectWindows>();
+    family.OnceOwned(RegisterItemGumps);
 }

@@ -4,7 +4,6 @@
 #include "client3d/ui/lists.h"
 #include "client3d/windows/game/combat/ability_book.h"
 #include "client3d/windows/game/magic/icons.h"
-#include "client3d/windows/game/magic/magic_family.h"
 #include "client3d/windows/game/magic/spellbook_gumps.h"
 #include "client3d/windows/game/skills/skill_windows.h"
 #include "data/enabled_features.h"
@@ -32,7 +31,9 @@ struct MagicWindows : InterfaceFixture, testing::Test {
     MagicWindows()
     {
         InitLocalization("enu");
-        RegisterMagicGumps(state.registry);
+        RegisterIcons(state.registry);
+        RegisterSpellbooks(state.registry);
+        RegisterAbilityBook(state.registry);
         RegisterSkillWindows(state.registry);
         EnterAt({100, 100, 0});
         SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
