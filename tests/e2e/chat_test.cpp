@@ -14,6 +14,7 @@
 #include "client2d/windows/chat/party_gumps.h"
 #include "client2d/windows/chat/speech_input_line.h"
 #include "client2d/windows/chat/staff_windows.h"
+#include "client2d/windows/window_kinds.h"
 #include "client_support/played_client.h"
 #include "client_support/window_test.h"
 #include "net/requests/fields.h"

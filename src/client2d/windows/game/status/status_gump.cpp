@@ -11,6 +11,7 @@
 #include "client2d/windows/game/status/gauge_gump.h"
 #include "client2d/windows/game/status/status_sheet.h"
 #include "client2d/windows/game/status/window_parts.h"
+#include "client2d/windows/window_kinds.h"
 #include "net/requests/world_requests.h"
 #include "platform/input.h"
 #include "settings/character_names.h"
@@ -43,7 +44,9 @@ GumpFont NameFont(const CMobile* mobile)
 
 CStatusGump::CStatusGump(Serial mobile, bool minimized) : CWindowGump(kFirstPlace, kWindowArt)
 {
-    kind = GumpKind::Status;
+    kind = WindowKind::Status;
+    closesWithWorld = true;
+    keptOnDeath = true;
     owner = mobile;
     minimizedArt = kBarArt;
     if (const PartyMember* member = GetPartyMember(mobile))
