@@ -2,12 +2,12 @@
 
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/gump_registry.h"
-#include "client2d/ui/object_gumps.h"
 #include "client2d/windows/game/commerce/commerce_windows.h"
 #include "client2d/windows/game/commerce/shop_gump.h"
 #include "client2d/windows/game/documents/board_gumps.h"
 #include "client2d/windows/game/items/container_gump.h"
 #include "client2d/windows/game/items/drag_gump.h"
+#include "client2d/windows/game/items/object_gumps.h"
 #include "client2d/windows/game/items/stack_gump.h"
 #include "client2d/windows/game/magic/spellbook_gump.h"
 #include "client2d/windows/game/paperdoll/paperdoll_gump.h"

@@ -4,8 +4,8 @@
 
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/gump_registry.h"
-#include "client2d/ui/object_gumps.h"
 #include "client2d/windows/game/combat/ability_book.h"
+#include "client2d/windows/game/items/object_gumps.h"
 #include "client2d/windows/game/skills/skill_gump.h"
 #include "client2d/windows/game/status/buff_bar.h"
 #include "client2d/windows/game/status/status_gump.h"

@@ -3,7 +3,7 @@
 #include "client2d/ui/gump_input.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/gump_registry.h"
-#include "client2d/ui/object_gumps.h"
+#include "client2d/windows/game/items/object_gumps.h"
 #include "client2d/windows/login/yes_no_gumps.h"
 #include "client2d/windows/window_kinds.h"
 #include "world/properties/item_props.h"

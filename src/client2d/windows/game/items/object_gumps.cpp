@@ -1,4 +1,4 @@
-#include "client2d/ui/object_gumps.h"
+#include "client2d/windows/game/items/object_gumps.h"
 
 #include "client2d/ui/gump_manager.h"
 #include "client2d/windows/window_kinds.h"
