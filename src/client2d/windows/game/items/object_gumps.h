@@ -1,4 +1,4 @@
-// From a world object to its windows, and what a single click on it asks for.
+// From a world object to its windows.
 #pragma once
 
 #include "client2d/ui/gump_manager.h"
