@@ -61,7 +61,7 @@ void CInterfaceGameplayWindow::Build(Size view)
         if (auto* map = child->As<CMap3DElement>())
             map_ = map;
     if (map_ == nullptr)
-        map_ = new CMap3DElement(this);
+        map_ = Adopt(std::make_unique<CMap3DElement>(this));
     map_->width = view.width;
     map_->height = view.height;
     // The view lies under every other child, such as the grip.

@@ -147,7 +147,7 @@ void KretdScene::OpenGameView(Size screen)
     };
     CMap3DElement* map = MapElement();
     if (map == nullptr && InterfaceState::Find() != nullptr)
-        map = (new CInterfaceGameplayWindow(screen))->Map(); // the interface owns its top-level elements
+        map = OpenOnDesktop<CInterfaceGameplayWindow>(screen)->Map();
     if (map != nullptr) {
         view->MoveTo(map->ScreenPosition());
         map->FollowView(*view);

@@ -53,13 +53,8 @@ void InitInterfaceManager()
     state.draggedElement = state.gameViewElement = state.exclusiveDrawElement = state.resizingGump = nullptr;
     state.cascadeX = state.cascadeY = 16;
     ReadAllInterfaceDefs("intrface.def");
-    if (state.registry.makeInterfaceGump) {
-        CElement* menu = state.registry.makeInterfaceGump(0);
-        if (BuildFromInterfaceDef(menu, u"loginmenu", 0, 0))
-            menu->closable = false;
-        else
-            CloseElement(menu);
-    }
+    if (CElement* menu = CreateInterfaceGump(u"loginmenu", 0, 0))
+        menu->closable = false;
 }
 
 void ShutdownInterfaceManager()
@@ -185,17 +180,22 @@ void DeleteClosedGumps()
     DeleteTopLevelWhere([](const CElement& e) { return e.Is<ElementKind::Gump>(); });
 }
 
-CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags)
+std::unique_ptr<CElement> MakeInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags)
 {
     const auto& factory = Interface().registry.makeInterfaceGump;
     if (!factory)
         return nullptr;
-    WeakHandle<CElement> gump = factory(serial);
-    if (!BuildFromInterfaceDef(gump.Get(), definition, serial, pendingFlags)) {
-        CloseElement(gump.Get());
+    std::unique_ptr<CElement> gump = factory(serial);
+    if (!BuildFromInterfaceDef(gump.get(), definition, serial, pendingFlags)) {
+        CloseElement(std::move(gump));
         return nullptr;
     }
-    return gump.Get();
+    return gump;
+}
+
+CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags)
+{
+    return CElement::Adopt(nullptr, MakeInterfaceGump(definition, serial, pendingFlags));
 }
 
 void RestackBarkGumps()

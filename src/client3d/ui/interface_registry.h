@@ -74,7 +74,7 @@ struct InterfaceRegistry {
 
     /// Help links ("?Topic12") of text areas go to the help window.
     std::function<void(CElement* text, std::u16string_view link)> helpLinks;
-    std::function<CElement*(Serial serial)> makeInterfaceGump;
+    std::function<std::unique_ptr<CElement>(Serial serial)> makeInterfaceGump;
     std::function<std::unique_ptr<CElement>()> makeScrollBarGump;
     /// Stacks every object's overhead texts above it again.
     std::function<void()> restackBarks;

@@ -27,7 +27,7 @@ struct GameplayWindow : InterfaceFixture, testing::Test {
 TEST_F(GameplayWindow, HoldsTheViewWhichTakesTheMouseAndItsGripResizesItInShape)
 {
     DisplaySettings::Get().gamePlayWindowSize = "1000x700";
-    auto* window = new CInterfaceGameplayWindow({800, 600});
+    auto* window = OpenOnDesktop<CInterfaceGameplayWindow>(Size{800, 600});
     EXPECT_EQ(Size(window->width, window->height), Size(800, 600)) << "the setting is cut to the screen";
     CMap3DElement* map = window->Map();
     ASSERT_NE(map, nullptr);

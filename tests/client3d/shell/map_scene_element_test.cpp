@@ -8,7 +8,7 @@ struct MapScene : InterfaceFixture, testing::Test {};
 TEST_F(MapScene, ASceneLinePutsTheGameViewIntoItsWindowWhichThenKeepsTheWholeViewOnScreen)
 {
     RegisterMapSceneKeyword(state.registry);
-    auto* shown = new CMap3DElement();
+    auto* shown = OpenOnDesktop<CMap3DElement>();
     ASSERT_EQ(state.topBack, shown) << "behind every window";
     state.definitions.Store(u"worldwindow", {u"rect 10 20 500 400", u"scene 77 8 12 R-16 B-24"});
     CElement* window = CreateInterfaceGump(u"worldwindow", 0, 0);
@@ -39,7 +39,7 @@ TEST_F(MapScene, ASceneLinePutsTheGameViewIntoItsWindowWhichThenKeepsTheWholeVie
 
 TEST_F(MapScene, ALeftClickWhileTheRightButtonWalksKeepsTheWalkGoingPastTheRightRelease)
 {
-    auto* map = new CMap3DElement();
+    auto* map = OpenOnDesktop<CMap3DElement>();
     map->width = 640;
     map->height = 480;
     const Point middle{320, 100};

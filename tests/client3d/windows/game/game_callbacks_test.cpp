@@ -78,11 +78,12 @@ TEST_F(GameCallbacks, AKnownIdDoesItsActionAndAnUnknownOneReportsThePressToItsWi
         int heard = 0;
         int kind = 0;
     };
-    auto* window = new Window();
+    auto windowMade = std::make_unique<Window>();
+    auto* window = windowMade.get();
     window->width = window->height = 100;
     window->x = 400;
     window->CreateBuffer();
-    window->SetContainer(nullptr);
+    CElement::Adopt(nullptr, std::move(windowMade));
     gump->FindChildById(555)->SetContainer(window);
     Click(window->FindChildById(555)->ScreenPosition() + Point{5, 5});
     EXPECT_EQ(window->heard, 555);

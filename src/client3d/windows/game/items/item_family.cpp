@@ -18,7 +18,7 @@ void ToggleRadar(CElement* /*button*/)
         radar->BringToFront();
         radar->ToggleSize();
     } else {
-        new CInterfaceRadarGump();
+        OpenOnDesktop<CInterfaceRadarGump>();
     }
 }
 
@@ -27,7 +27,7 @@ void ReopenRadar(const DesktopRecord& record)
 {
     while (CInterfaceRadarGump* open = FindRadarGump())
         CloseElement(open);
-    auto* radar = new CInterfaceRadarGump();
+    auto* radar = OpenOnDesktop<CInterfaceRadarGump>();
     if (!record.large)
         radar->ToggleSize();
     ApplyPlace3D(*radar, record);

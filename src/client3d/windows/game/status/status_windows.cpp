@@ -172,14 +172,14 @@ void KretdStatusWindows::ShowSkillList(std::span<const SkillEntry> skills)
 {
     SkillList shown{};
     std::copy_n(skills.begin(), std::min(skills.size(), shown.size()), shown.begin());
-    new CInterfaceSkillGump(shown);
+    OpenOnDesktop<CInterfaceSkillGump>(shown);
 }
 
 // The 3D program has no buff bar (its packet is not handled), so these find no bar to change.
 
 void KretdWorldActions::Confirm(std::string_view question, std::function<void()> action)
 {
-    auto* box = new CConfirmBox(Utf8ToUniStr(question), std::move(action));
+    auto* box = OpenOnDesktop<CConfirmBox>(Utf8ToUniStr(question), std::move(action));
     box->MakeModal();
 }
 
