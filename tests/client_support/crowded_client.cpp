@@ -3,6 +3,7 @@
 #include "client2d/ui/gump_registry.h"
 #include "client2d/windows/game/items/container_gump.h"
 #include "client2d/windows/game/paperdoll/paperdoll_gump.h"
+#include "client2d/windows/window_kinds.h"
 #include "sample_data/catalog.h"
 #include "seam/shell_ui.h"
 #include "test_server/scene/containers.h"
@@ -24,7 +25,7 @@ CrowdedClient::CrowdedClient()
     WaitFor<CPaperdollGump>().MoveTo({530, 30});
     OpenContainer(GetScene(), GetBackpack(GetScene()));
     WaitFor<CContainerGump>().MoveTo({20, 40});
-    OpenRegisteredGump(GumpKind::Journal, {})->MoveTo({10, 290});
+    OpenRegisteredGump(WindowKind::Journal, {})->MoveTo({10, 290});
 
     // Until everybody's name has faded.
     MoveMouse({430, 330});

@@ -12,6 +12,7 @@
 #include "client2d/windows/game/status/buff_bar.h"
 #include "client2d/windows/game/status/status_gump.h"
 #include "client2d/windows/game/view/game_view.h"
+#include "client2d/windows/window_kinds.h"
 #include "client_support/played_client.h"
 #include "data/journal.h"
 #include "net/requests/text_requests.h"
@@ -298,7 +299,7 @@ TEST_F(Combat, AFightWithAnArmedAbilityEndsInACorpse)
     Wait(2000);
     EXPECT_EQ(FindGump<CTargetStatusGump>(), nullptr);
     DoubleClick(PointOn(Named("a troll's corpse").serial));
-    EXPECT_TRUE(WaitUntil([] { return FindGumpOfKind(GumpKind::Container) != nullptr; }));
+    EXPECT_TRUE(WaitUntil([] { return FindGumpOfKind(WindowKind::Container) != nullptr; }));
     Screenshot("corpse");
 }
 

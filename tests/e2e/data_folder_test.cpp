@@ -3,6 +3,7 @@
 
 #include "client2d/ui/cursor.h"
 #include "client2d/ui/gump_registry.h"
+#include "client2d/windows/window_kinds.h"
 #include "client_support/played_client.h"
 #include "platform/files.h"
 #include "session/login/logout.h"

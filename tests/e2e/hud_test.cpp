@@ -12,6 +12,7 @@
 #include "client2d/windows/game/hud/radar_gump.h"
 #include "client2d/windows/game/magic/spellbook_gump.h"
 #include "client2d/windows/help/context_help_gump.h"
+#include "client2d/windows/window_kinds.h"
 #include "client_support/played_client.h"
 #include "data/journal.h"
 #include "sample_data/catalog.h"

@@ -5,6 +5,7 @@
 
 #include "client2d/ui/dialogs/waiting_gump.h"
 #include "client2d/ui/gump_registry.h"
+#include "client2d/windows/window_kinds.h"
 #include "client_support/played_client.h"
 #include "net/session_state.h"
 #include "settings/game_window.h"

@@ -14,6 +14,7 @@
 #include "client2d/windows/help/context_help_gump.h"
 #include "client2d/windows/help/popup_help.h"
 #include "client2d/windows/options/options_gump.h"
+#include "client2d/windows/window_kinds.h"
 #include "client_support/played_client.h"
 #include "data/journal.h"
 #include "net/session_state.h"
@@ -64,7 +65,7 @@ CGump* FindBookOf(MacroWindow window)
 {
     return FindGumpIf<CGump>([type = GetSpellbookOfWindow(window)](const CGump& gump) {
         const CSpellbook* book = AsSpellbook(FindObjectBySerial(gump.owner));
-        return gump.kind == GumpKind::Book && book && book->GetType() == type;
+        return gump.kind == WindowKind::Book && book && book->GetType() == type;
     });
 }
 
@@ -166,8 +167,8 @@ TEST_F(OwnThings, MacrosOpenShrinkAndCloseWindows)
         Run(Close, window);
         EXPECT_EQ(FindDesktopWindow(kind), nullptr);
     }
-    for (const auto& [window, kind] :
-         {std::pair{MacroWindow::Configuration, GumpKind::Options}, {MacroWindow::PartyManifest, GumpKind::Party}}) {
+    for (const auto& [window, kind] : {std::pair{MacroWindow::Configuration, WindowKind::Options},
+                                       {MacroWindow::PartyManifest, WindowKind::Party}}) {
         SCOPED_TRACE(static_cast<int>(window));
         Run(Open, window);
         EXPECT_NE(FindGumpOfKind(kind), nullptr);
@@ -190,7 +191,7 @@ TEST_F(OwnThings, MacrosOpenShrinkAndCloseTheMailThePartyChatAndEveryBook)
     Say(u".spellbooks");
     const std::pair<MacroWindow, std::function<CGump*()>> windows[] = {
         {Mail, [] { return FindDesktopWindow(DesktopKind::MessengerList); }},
-        {PartyChat, [] { return FindGumpOfKind(GumpKind::PartyChat); }},
+        {PartyChat, [] { return FindGumpOfKind(WindowKind::PartyChat); }},
         {NecroSpellbook, [] { return FindBookOf(NecroSpellbook); }},
         {PaladinSpellbook, [] { return FindBookOf(PaladinSpellbook); }},
         {BushidoSpellbook, [] { return FindBookOf(BushidoSpellbook); }},

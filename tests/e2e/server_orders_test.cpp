@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "client2d/ui/gump_registry.h"
+#include "client2d/windows/window_kinds.h"
 #include "client_support/played_client.h"
 #include "seam/hud_ui.h"
 #include "session/macros/macro_actions.h"
@@ -52,14 +53,14 @@ TEST_F(ServerOrders, WindowsCloseByKindAndOwner)
         MacroWindow opened;
         GumpKind shown;
         ClosableWindow closed;
-    } windows[] = {{MacroWindow::Backpack, GumpKind::Container, ClosableWindow::Container},
-                   {MacroWindow::Paperdoll, GumpKind::Paperdoll, ClosableWindow::Paperdoll},
-                   {MacroWindow::Status, GumpKind::Status, ClosableWindow::Status},
-                   {MacroWindow::Journal, GumpKind::Journal, ClosableWindow::Journal},
-                   {MacroWindow::Skills, GumpKind::Skills, ClosableWindow::Skills},
-                   {MacroWindow::MageSpellbook, GumpKind::Book, ClosableWindow::Spellbook},
-                   {MacroWindow::Configuration, GumpKind::Options, ClosableWindow::Options},
-                   {MacroWindow::PartyManifest, GumpKind::Party, ClosableWindow::Party}};
+    } windows[] = {{MacroWindow::Backpack, WindowKind::Container, ClosableWindow::Container},
+                   {MacroWindow::Paperdoll, WindowKind::Paperdoll, ClosableWindow::Paperdoll},
+                   {MacroWindow::Status, WindowKind::Status, ClosableWindow::Status},
+                   {MacroWindow::Journal, WindowKind::Journal, ClosableWindow::Journal},
+                   {MacroWindow::Skills, WindowKind::Skills, ClosableWindow::Skills},
+                   {MacroWindow::MageSpellbook, WindowKind::Book, ClosableWindow::Spellbook},
+                   {MacroWindow::Configuration, WindowKind::Options, ClosableWindow::Options},
+                   {MacroWindow::PartyManifest, WindowKind::Party, ClosableWindow::Party}};
     for (const auto& window : windows)
         OpenWindowByIndex(window.opened);
     Wait(500);

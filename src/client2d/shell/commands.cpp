@@ -2,6 +2,7 @@
 
 #include "client2d/ui/gump_registry.h"
 #include "client2d/ui/main_window.h"
+#include "client2d/windows/window_kinds.h"
 #include "net/requests/text_requests.h"
 #include "net/session_state.h"
 #include "seam/shell_ui.h"

@@ -126,7 +126,7 @@ bool CGump::IsWithin(const CGump& ancestor) const
 
 void CGump::BringToFront(bool keepFocus)
 {
-    if (closed_ || kind == GumpKind::CharacterCreation)
+    if (closed_ || !raisable)
         return;
     if (const CGump* focus = GumpDesk::Get().focus.Get(); !keepFocus && focus != nullptr)
         if (focus == this || !focus->IsWithin(*this))

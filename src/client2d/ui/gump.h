@@ -213,7 +213,14 @@ public:
     bool holdsCapture = false;  ///< Keeps the mouse after the button is released, as a drop-down list does.
     bool minimizedMark = false; ///< Takes the mouse only while its parent is minimized, instead of only while not.
     bool closesOnRightRelease = false; ///< Closes when the right button is let go over it, wherever it went down.
-    int page = 0;                      ///< The parent's page that it belongs to; 0 is every page.
+    bool raisable = true;              ///< A click or a reopening brings it to the front.
+    bool keptBelowMenuBar = true;      ///< Moved down out from under the menu bar when it opens or reopens there.
+    bool closesWithWorld = false;      ///< Shows a part of the world, and closes when the player leaves it.
+    bool keptOnDeath = false;          ///< Stays open when the player dies.
+    bool overheadText = false;         ///< Text over an object, which lets presses through as `GumpAtPoint` is asked.
+    /// How large a window without art of its own counts when it is brought onto the screen; empty for its own size.
+    Size nominalSize;
+    int page = 0; ///< The parent's page that it belongs to; 0 is every page.
     int shownPage = 0;
     GumpArtId minimizedArt = kNoGumpArt;
     WeakHandle<CGump> anchorGump; ///< A window moves with its anchor and stays in front of it.

@@ -1,41 +1,6 @@
-// The kinds of window that the manager has rules for. Any other question about a gump's type is `CGump::As`.
+// A window's kind: a value that the family owning the window chooses, and to which it attaches the manager's rules.
 #pragma once
 
-enum class GumpKind {
-    Other,
-    Bark,          ///< Overhead text. Its `owner` is the object that it hangs over.
-    EquipmentInfo, ///< A bark that describes an item and takes clicks.
-    Bill,
-    Book, ///< Spellbooks too.
-    BuffIcons,
-    CharacterCreation,
-    CombatAbilityBook,
-    ConferenceChat,
-    Container,
-    ContextHelp,
-    Course,
-    GameView, ///< The world, and the strips around it.
-    HuePicker,
-    ItemProperties,
-    Journal,
-    Mahjong,
-    MenuBar,
-    NameBar,
-    Options,
-    Paperdoll,
-    Party,
-    PartyChat,
-    Profile,
-    Radar,
-    ServerGump,
-    Shop,
-    Skills,
-    Stack, ///< The amount picker.
-    Status,
-    Trade,
+enum class GumpKind : int {
+    Other, ///< Any window that no rule is attached to.
 };
-
-constexpr bool IsBark(GumpKind kind)
-{
-    return kind == GumpKind::Bark || kind == GumpKind::EquipmentInfo;
-}

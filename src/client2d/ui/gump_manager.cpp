@@ -3,22 +3,11 @@
 #include "base/ticks.h"
 #include "client2d/ui/gump_registry.h"
 #include "client2d/ui/name_bars.h"
-#include "client2d/ui/object_gumps.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "settings/play_settings.h"
 
 namespace {
-
-using enum GumpKind;
-
-constexpr GumpKind kWorldGumps[] = {Container, Book, Shop, Bill, Paperdoll, Skills, Status, Trade, ServerGump};
-constexpr GumpKind kKeptOnDeath[] = {PartyChat, Journal, Skills, Radar, Paperdoll, Status, ItemProperties};
-
-bool IsOneOf(const CGump& gump, std::span<const GumpKind> kinds)
-{
-    return std::find(kinds.begin(), kinds.end(), gump.kind) != kinds.end();
-}
 
 /// One at a time, so that a destructor finds the list in order.
 void FreeAll(GumpList& gumps)
@@ -37,11 +26,18 @@ void AppendFrontFirst(const GumpList& gumps, std::vector<CGump*>& order)
     }
 }
 
+/// Text over a mobile or a corpse takes clicks.
+bool IsOverheadTextClickable(const CGump& text)
+{
+    const ObjectFacts anchor = text.owner != 0 ? GetObjectFacts(text.owner) : ObjectFacts{};
+    return anchor.mobile || anchor.corpse;
+}
+
 bool LetsThrough(const CGump& window, BarkHits barks)
 {
-    if (window.kind != Bark || barks == BarkHits::All)
+    if (!window.overheadText || barks == BarkHits::All)
         return false;
-    return barks == BarkHits::EquipmentInfo || !IsBarkClickable(window);
+    return barks == BarkHits::EquipmentInfo || !IsOverheadTextClickable(window);
 }
 
 bool AreNameBarsWanted()
@@ -51,6 +47,14 @@ bool AreNameBarsWanted()
 }
 
 } // namespace
+
+ObjectFacts GetObjectFacts(Serial object)
+{
+    const GumpManager* manager = GumpManager::Find();
+    if (manager == nullptr || !manager->host.objectFacts)
+        return {};
+    return manager->host.objectFacts(object);
+}
 
 GumpManager::GumpManager() = default;
 
@@ -164,7 +168,7 @@ void CloseAllClosableGumps()
 void CloseWorldGumps()
 {
     ForEachWindow([](CGump& window) {
-        if (window.closable && IsOneOf(window, kWorldGumps))
+        if (window.closable && window.closesWithWorld)
             window.Close();
     });
 }
@@ -172,11 +176,7 @@ void CloseWorldGumps()
 void CloseGumpsOnDeath()
 {
     ForEachWindow([](CGump& window) {
-        if (!window.closable || IsOneOf(window, kKeptOnDeath))
-            return;
-        if (window.kind == ConferenceChat)
-            window.Minimize();
-        else
+        if (window.closable && !window.keptOnDeath)
             window.OnPlayerDeath();
     });
 }

@@ -110,6 +110,9 @@ void CloseGumps()
     ForEachGump<T>([](T& window) { window.Close(); });
 }
 
+/// The facts of the object, as the program tells them; none without a world.
+ObjectFacts GetObjectFacts(Serial object);
+
 /// Which barks take a point, instead of letting it through to what lies behind them.
 enum class BarkHits { All, Clickable, EquipmentInfo };
 

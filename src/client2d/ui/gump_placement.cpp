@@ -1,5 +1,6 @@
 // Where a gump is: moving, clamping, centring and minimizing.
 #include "client2d/ui/gump.h"
+#include "client2d/ui/gump_registry.h"
 #include "client2d/ui/world_shown.h"
 #include "settings/game_window.h"
 #include "settings/window_settings.h"
@@ -10,20 +11,9 @@ constexpr int kKeptOnScreen = 50;
 constexpr int kBelowMenuBar = 20;
 constexpr int kSlotStep = 8;
 
-/// Windows that have no art of their own count as this large when they are brought onto the screen.
-constexpr std::pair<GumpKind, Size> kNominalSizes[] = {
-    {GumpKind::Options, {500, 400}},
-    {GumpKind::Party, {500, 400}},
-    {GumpKind::ConferenceChat, {300, 200}},
-    {GumpKind::ContextHelp, {400, 300}},
-};
-
 Size NominalSize(const CGump& gump)
 {
-    for (const auto& [kind, size] : kNominalSizes)
-        if (kind == gump.kind)
-            return size;
-    return gump.GetSize();
+    return gump.nominalSize.IsEmpty() ? gump.GetSize() : gump.nominalSize;
 }
 
 int KeepPartOnScreen(int at, int length, int screen)
@@ -109,9 +99,8 @@ void CGump::ClampToScreen()
 
 void CGump::KeepBelowMenuBar()
 {
-    const CGump* bar = FindGumpOfKind(GumpKind::MenuBar);
-    if (bar == nullptr || bar == this || !bar->visible || !visible || parent_ != nullptr || IsBark(kind) ||
-        kind == GumpKind::NameBar || kind == GumpKind::GameView)
+    const CGump* bar = FindMenuBar();
+    if (bar == nullptr || bar == this || !bar->visible || !visible || parent_ != nullptr || !keptBelowMenuBar)
         return;
     const Rect covered = bar->ScreenRect();
     const Rect shown = ScreenRect();

@@ -19,14 +19,17 @@ constexpr int kWidestCursor = 250;
 
 void KeepMenuBar()
 {
-    CGump* bar = FindGumpOfKind(GumpKind::MenuBar);
+    const GumpKind kind = GumpRegistry::Get().menuBar;
+    if (kind == GumpKind::Other)
+        return;
+    CGump* bar = FindMenuBar();
     if (WindowSettings::Get().disableMenubar) {
         if (bar != nullptr)
             bar->Close();
     } else if (bar != nullptr) {
         bar->BringToFront(true);
     } else {
-        OpenRegisteredGump(GumpKind::MenuBar, {});
+        OpenRegisteredGump(kind, {});
     }
 }
 

@@ -16,7 +16,7 @@ void OpenNameBars(NameBars& state)
             return;
         if (!PlaceNameBar(serial, {}))
             continue;
-        if (CGump* bar = OpenRegisteredGump(GumpKind::NameBar, {.owner = serial})) {
+        if (CGump* bar = OpenRegisteredGump(GumpRegistry::Get().nameBar, {.owner = serial})) {
             if (const std::optional<Point> at = PlaceNameBar(serial, bar->GetSize()))
                 bar->MoveTo(*at);
             state.bars.emplace(serial, bar);

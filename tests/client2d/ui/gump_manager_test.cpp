@@ -4,9 +4,13 @@
 #include "client2d/ui/dialogs/tooltip_gump.h"
 #include "client2d/ui/dialogs/waiting_gump.h"
 #include "client2d/ui/gump_input.h"
-#include "client2d/ui/object_gumps.h"
 #include "client2d/ui/pieces/pictures.h"
 #include "client2d/ui/window_gump.h"
+#include "client2d/windows/game/hud/hud_windows.h"
+#include "client2d/windows/game/items/object_gumps.h"
+#include "client2d/windows/game/items/object_windows.h"
+#include "client2d/windows/game/status/status_windows.h"
+#include "client2d/windows/window_kinds.h"
 #include "sample_data/catalog.h"
 #include "settings/display_settings.h"
 #include "settings/window_settings.h"
@@ -46,6 +50,14 @@ struct Windows : WindowTest {
         gumps.registry.factories[kind] = [](const GumpRequest& request) {
             return std::make_unique<CWindowGump>(request.at, request.art);
         };
+    }
+
+    static void RegisterOpeners()
+    {
+        GumpRegistry& registry = GumpRegistry::Get();
+        RegisterHudOpeners(registry);
+        RegisterStatusOpeners(registry);
+        RegisterObjectWindowOpeners(registry);
     }
 
     void EnterTown()
@@ -148,7 +160,7 @@ TEST_F(Windows, ComeBackOntoTheScreen)
     Box& box = OpenGump<Box>(Point{600, -5});
     box.ClampToScreen();
     EXPECT_EQ(box.Position(), (Point{540, 20}));
-    box.kind = GumpKind::Options;
+    box.nominalSize = {500, 400};
     box.ClampToScreen();
     EXPECT_EQ(box.Position(), (Point{140, 20}));
 
@@ -162,8 +174,9 @@ TEST_F(Windows, ComeBackOntoTheScreen)
 TEST_F(Windows, KeepBelowTheMenuBarThatTheyWouldLieUnder)
 {
     struct MenuBar : Box {
-        MenuBar() : Box({}, {400, 24}) { kind = GumpKind::MenuBar; }
+        MenuBar() : Box({}, {400, 24}) { kind = WindowKind::MenuBar; }
     };
+    RegisterOpeners();
     const auto placed = [](Point at) {
         Box& window = OpenGump<Box>(at);
         window.KeepBelowMenuBar();
@@ -174,7 +187,7 @@ TEST_F(Windows, KeepBelowTheMenuBarThatTheyWouldLieUnder)
     EXPECT_EQ(placed({100, 5}), (Point{100, 24}));
     EXPECT_EQ(placed({450, 0}), (Point{450, 0})) << "beside it";
     EXPECT_EQ(placed({100, 30}), (Point{100, 30}));
-    Register(GumpKind::Paperdoll);
+    Register(WindowKind::Paperdoll);
     EXPECT_EQ(OpenGumpByArt(0, kPaperdollGumpArt)->Position().y, 24);
 }
 
@@ -222,21 +235,31 @@ TEST_F(Windows, CloseInSetsAndByTheClock)
             kinds.push_back(window->kind);
         return kinds;
     };
-    for (const GumpKind kind : {Container, Paperdoll, Journal, ConferenceChat, Options})
-        Open(kind);
-    Box& bark = Open(Bark);
+    struct MinimizedOnDeath : Box {
+        void OnPlayerDeath() override { Minimize(); }
+    };
+    for (const GumpKind kind : {WindowKind::Container, WindowKind::Paperdoll, WindowKind::Journal,
+                                WindowKind::ConferenceChat, WindowKind::Options}) {
+        Box& box = kind == WindowKind::ConferenceChat ? OpenGump<MinimizedOnDeath>() : OpenGump<Box>();
+        box.kind = kind;
+        box.closesWithWorld = kind == WindowKind::Container || kind == WindowKind::Paperdoll;
+        box.keptOnDeath = kind == WindowKind::Paperdoll || kind == WindowKind::Journal;
+    }
+    Box& bark = Open(WindowKind::Bark);
     bark.closable = false;
     bark.CloseAfter(100, GetTimeMs());
 
     CloseGumpsOnDeath();
-    EXPECT_EQ(kindsLeft(), (std::vector{Paperdoll, Journal, ConferenceChat, Bark}));
-    EXPECT_TRUE(FindGumpOfKind(ConferenceChat)->IsMinimized());
-    Open(CombatAbilityBook);
+    EXPECT_EQ(kindsLeft(),
+              (std::vector{WindowKind::Paperdoll, WindowKind::Journal, WindowKind::ConferenceChat, WindowKind::Bark}));
+    EXPECT_TRUE(FindGumpOfKind(WindowKind::ConferenceChat)->IsMinimized());
+    Open(WindowKind::CombatAbilityBook);
     CloseWorldGumps();
-    EXPECT_EQ(kindsLeft(), (std::vector{Journal, ConferenceChat, Bark, CombatAbilityBook}));
+    EXPECT_EQ(kindsLeft(), (std::vector{WindowKind::Journal, WindowKind::ConferenceChat, WindowKind::Bark,
+                                        WindowKind::CombatAbilityBook}));
     CloseAllClosableGumps();
     RunFrames(3);
-    EXPECT_EQ(kindsLeft(), (std::vector{Bark}));
+    EXPECT_EQ(kindsLeft(), (std::vector{WindowKind::Bark}));
     RunFrames();
     EXPECT_TRUE(kindsLeft().empty());
 }
@@ -253,23 +276,24 @@ TEST_F(Windows, AreFoundForTheirObjectByWhatIsWanted)
         WantedGumps wanted;
         int found; ///< Index into `windows`, or -1.
     };
-    const std::pair paperdoll{Paperdoll, kMobile}, shop{Shop, kMobile}, status{Status, kMobile};
+    const std::pair paperdoll{WindowKind::Paperdoll, kMobile}, shop{WindowKind::Shop, kMobile},
+        status{WindowKind::Status, kMobile};
     const Case cases[] = {
         {{paperdoll, shop, status}, kMobile, kAny, -1},
         {{paperdoll, shop, status}, kMobile, kPaperdoll, 0},
         {{paperdoll, shop, status}, kMobile, kShop, 1},
         {{paperdoll, shop, status}, kMobile, kStatus, 2},
-        {{paperdoll, {Stack, kMobile}}, kMobile, kPaperdoll, 1},
-        {{paperdoll, {Stack, kMobile}}, kMobile, kAny, 1},
+        {{paperdoll, {WindowKind::Stack, kMobile}}, kMobile, kPaperdoll, 1},
+        {{paperdoll, {WindowKind::Stack, kMobile}}, kMobile, kAny, 1},
         {{{Other, kMobile}, paperdoll}, kMobile, kAny, 0},
         {{{Other, kMobile}}, kMobile, kPaperdoll, -1},
-        {{{Container, kBag}}, kBag, kAny, 0},
-        {{{Container, kBag}}, kBag, kShop, -1},
-        {{{Other, kBag}, {Course, kBag}}, kBag, kAny, 1},
+        {{{WindowKind::Container, kBag}}, kBag, kAny, 0},
+        {{{WindowKind::Container, kBag}}, kBag, kShop, -1},
+        {{{Other, kBag}, {WindowKind::Course, kBag}}, kBag, kAny, 1},
         {{{Other, kBag}}, kBag, kAny, -1},
-        {{{Status, kGone}}, kGone, kAny, 0},
-        {{{Status, kGone}}, kGone, kPaperdoll, 0},
-        {{{Status, kGone}}, kMobile, kStatus, -1},
+        {{{WindowKind::Status, kGone}}, kGone, kAny, 0},
+        {{{WindowKind::Status, kGone}}, kGone, kPaperdoll, 0},
+        {{{WindowKind::Status, kGone}}, kMobile, kStatus, -1},
     };
     for (const Case& each : cases) {
         CloseAllClosableGumps();
@@ -287,12 +311,12 @@ TEST_F(Windows, AreFoundForTheirObjectByWhatIsWanted)
     RunFrames();
     Box& parent = Open(Other);
     CGump& child = AddGump(std::make_unique<Box>(), &parent);
-    child.kind = Status;
+    child.kind = WindowKind::Status;
     child.owner = kMobile;
     EXPECT_EQ(FindGumpForObject(kMobile, kStatus), nullptr);
     child.owner = kGone;
     EXPECT_EQ(FindGumpForObject(kGone, kStatus), &child);
-    child.kind = Paperdoll;
+    child.kind = WindowKind::Paperdoll;
     child.owner = kMobile;
     EXPECT_EQ(FindGumpForObject(kMobile, kPaperdoll), &child);
     EXPECT_EQ(FindGumpForObject(0), nullptr);
@@ -302,8 +326,10 @@ TEST_F(Windows, OpenByArtOnceAndAreFoundByTheirObject)
 {
     using enum GumpKind;
     EnterTown();
-    for (const GumpKind kind : {Container, Paperdoll, Status, Radar, MenuBar})
+    for (const GumpKind kind :
+         {WindowKind::Container, WindowKind::Paperdoll, WindowKind::Status, WindowKind::Radar, WindowKind::MenuBar})
         Register(kind);
+    RegisterOpeners();
 
     CGump* bag = OpenGumpByArt(kBag, 61, {.container = true});
     CGump* paperdoll = OpenGumpByArt(kMobile, kPaperdollGumpArt);
@@ -323,17 +349,18 @@ TEST_F(Windows, OpenByArtOnceAndAreFoundByTheirObject)
     RunFrames();
     Open(Other);
     RunFrames();
-    EXPECT_EQ(gumps.manager.Windows().back()->kind, MenuBar);
+    EXPECT_EQ(gumps.manager.Windows().back()->kind, WindowKind::MenuBar);
     WindowSettings::Get().disableMenubar = true;
     RunFrames();
-    EXPECT_EQ(FindGumpOfKind(MenuBar), nullptr);
+    EXPECT_EQ(FindGumpOfKind(WindowKind::MenuBar), nullptr);
 }
 
 TEST_F(Windows, BarksLetPressesThroughUnlessTheyHangOverAMobile)
 {
     EnterTown();
     Box& behind = Open(GumpKind::Other);
-    Box& bark = Open(GumpKind::Bark, kBag);
+    Box& bark = Open(WindowKind::Bark, kBag);
+    bark.overheadText = true;
     EXPECT_EQ(GumpAtPoint({5, 5}, nullptr, BarkHits::Clickable), &behind);
     bark.owner = kMobile;
     EXPECT_EQ(GumpAtPoint({5, 5}, nullptr, BarkHits::Clickable), &bark);
@@ -343,7 +370,8 @@ TEST_F(Windows, BarksLetPressesThroughUnlessTheyHangOverAMobile)
 TEST_F(Windows, NameBarsShowWhileCtrlAndShiftAreHeld)
 {
     EnterTown();
-    gumps.registry.factories[GumpKind::NameBar] = [](auto&) { return std::make_unique<Box>(Point{}, Size{40, 10}); };
+    gumps.registry.nameBar = WindowKind::NameBar;
+    gumps.registry.factories[WindowKind::NameBar] = [](auto&) { return std::make_unique<Box>(Point{}, Size{40, 10}); };
     gumps.nameBars.objectRect = [](Serial object) { return Rect::At({object == kPlayer ? -500 : 100, 100}, {20, 20}); };
     input.modifiers = {.ctrl = true, .shift = true};
     RunFrames();

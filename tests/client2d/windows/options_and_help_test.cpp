@@ -6,6 +6,7 @@
 #include "client2d/windows/help/context_help_gump.h"
 #include "client2d/windows/options/option_rows.h"
 #include "client2d/windows/options/options_gump.h"
+#include "client2d/windows/window_kinds.h"
 #include "client_support/window_test.h"
 #include "data/hues.h"
 #include "sample_data/catalog.h"

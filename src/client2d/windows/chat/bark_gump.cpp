@@ -3,8 +3,9 @@
 #include "chat/bark_rules.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/name_bars.h"
-#include "client2d/ui/object_gumps.h"
 #include "client2d/view/frame/viewport.h"
+#include "client2d/windows/game/items/object_gumps.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/hues.h"
 #include "data/journal.h"
 #include "pixels/ascii_font.h"
@@ -48,7 +49,9 @@ CUnicodeBarkGump::CUnicodeBarkGump(CTileObject* object, const OverheadText& text
 CBarkGump::CBarkGump(CTileObject* object, const OverheadText& text, GumpFont font)
     : text_(text), font_(font), object_(object), identity_(object)
 {
-    kind = GumpKind::Bark;
+    kind = WindowKind::Bark;
+    overheadText = true;
+    keptBelowMenuBar = false;
     closable = movable = closesOnRightClick = false;
     const Size size = font_.MeasureWrapped(text_.text, kBarkWrapWidth);
     SetSize({size.width + 2 * kOutline, size.height + 2 * kOutline});

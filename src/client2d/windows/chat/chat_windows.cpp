@@ -8,10 +8,21 @@
 #include "client2d/windows/chat/journal_gump.h"
 #include "client2d/windows/chat/party_gumps.h"
 #include "client2d/windows/chat/staff_windows.h"
+#include "client2d/windows/window_kinds.h"
+
+void RegisterChatOpeners(GumpRegistry& registry)
+{
+    registry.openers[kJournalGumpArt] = [](Serial owner, GumpArtId art, const OpenGumpOptions& options) {
+        return OpenRegisteredGump(WindowKind::Journal, {owner, art}, options.parent);
+    };
+    registry.singles[kJournalGumpArt] = WindowKind::Journal;
+}
 
 ChatWindows::ChatWindows()
 {
-    GumpRegistry::Get().factories[GumpKind::Journal] = [](const GumpRequest&) { return std::make_unique<CTextGump>(); };
+    GumpRegistry& registry = GumpRegistry::Get();
+    registry.factories[WindowKind::Journal] = [](const GumpRequest&) { return std::make_unique<CTextGump>(); };
+    RegisterChatOpeners(registry);
 }
 
 void ChatWindows::OnPartyChanged()

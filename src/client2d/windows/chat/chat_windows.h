@@ -6,6 +6,11 @@
 #include "client2d/windows/chat/system_text_ui.h"
 #include "seam/chat_ui.h"
 
+struct GumpRegistry;
+
+/// Attaches the rules by which the family's windows open from their art numbers.
+void RegisterChatOpeners(GumpRegistry& registry);
+
 struct DesktopRecord;
 
 class ChatWindows : public ChatUi, public MessengerListUi {

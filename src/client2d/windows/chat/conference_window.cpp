@@ -9,6 +9,7 @@
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/pieces/pictures.h"
 #include "client2d/windows/chat/chat_input.h"
+#include "client2d/windows/window_kinds.h"
 #include "platform/input.h"
 #include "settings/chat_settings.h"
 
@@ -40,7 +41,8 @@ CChatWindow::CChatWindow()
           {}, TextLogOptions{.listMode = true, .background = ChatSettings::Get().chatColorUserListBackground})),
       input_(Add<CChatInput>(SendChatText))
 {
-    kind = GumpKind::ConferenceChat;
+    kind = WindowKind::ConferenceChat;
+    nominalSize = {300, 200};
     persons_.Log().onLineClicked = [this](const CUnicodeString& label) { OpenCommandMenu(label); };
 }
 

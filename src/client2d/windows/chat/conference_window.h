@@ -13,6 +13,8 @@ struct ConferenceEntry;
 
 class CChatWindow : public CRememberedWindow {
 public:
+    /// It stays, minimized.
+    void OnPlayerDeath() override { Minimize(); }
     CChatWindow();
 
     void AddText(const ChatLine& line);

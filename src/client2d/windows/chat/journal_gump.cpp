@@ -1,10 +1,12 @@
 #include "client2d/windows/chat/journal_gump.h"
 
 #include "client2d/windows/chat/journal_pane.h"
+#include "client2d/windows/window_kinds.h"
 
 CTextGump::CTextGump() : CTitledWindow(u"Journal", {200, 130}, kJournalIcon), pane_(Add<CJournalPane>())
 {
-    kind = GumpKind::Journal;
+    kind = WindowKind::Journal;
+    keptOnDeath = true;
     Resize({330, 260});
 }
 

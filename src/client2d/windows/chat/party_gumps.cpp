@@ -7,6 +7,7 @@
 #include "client2d/windows/chat/chat_input.h"
 #include "client2d/windows/chat/journal_pane.h"
 #include "client2d/windows/chat/speech_input_line.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/strings.h"
 #include "net/session_state.h"
 #include "world/party/party.h"
@@ -38,7 +39,8 @@ void SetCanLootMe(bool allowed)
 
 PartyGump::PartyGump() : CTitledWindow(u"Party", kPartySize), contents_(Add<CControl>())
 {
-    kind = GumpKind::Party;
+    kind = WindowKind::Party;
+    nominalSize = {500, 400};
     contents_.opaque = false;
     contents_.hitShape = HitShape::Rectangle;
     Resize(kPartySize);
@@ -103,7 +105,8 @@ CPartyChatWindow::CPartyChatWindow()
     : CTitledWindow(u"Party chat", {200, 150}, kPartyChatIcon), pane_(Add<CJournalPane>(SpeakerKind::Party)),
       input_(Add<CChatInput>([](const CUnicodeString& text) { RunPartyCommand(text); }))
 {
-    kind = GumpKind::PartyChat;
+    kind = WindowKind::PartyChat;
+    keptOnDeath = true;
     Resize({330, 220});
     MoveTo({300, 40});
 }

@@ -10,6 +10,7 @@
 #include "client2d/windows/game/magic/icons.h"
 #include "client2d/windows/game/status/buff_bar.h"
 #include "client2d/windows/help/popup_help.h"
+#include "client2d/windows/window_kinds.h"
 #include "net/session_state.h"
 #include "seam/world_presenter_2d.h"
 #include "settings/game_window.h"
@@ -86,7 +87,7 @@ void DesktopGumps::RestoreWindow(const DesktopRecord& record)
         // "Large" stands for art 5010; see `CRadarGump::SaveToDesktop`.
         return Place(OpenGumpByArt(0, record.large ? kSmallRadarGumpArt : kLargeRadarGumpArt), record);
     case DesktopKind::MenuBar:
-        return Place(FindOrOpen(GumpKind::MenuBar), record);
+        return Place(FindOrOpen(WindowKind::MenuBar), record);
     case DesktopKind::Journal:
     case DesktopKind::Chat:
     case DesktopKind::MessengerPage:

@@ -5,6 +5,11 @@
 #include "client2d/windows/desktop/macro_windows.h"
 #include "client2d/windows/help/help_windows.h"
 
+struct GumpRegistry;
+
+/// Attaches the rules by which the family's windows open from their art numbers.
+void RegisterDesktopOpeners(GumpRegistry& registry);
+
 /// Needs a `GumpModule`.
 struct DesktopModule {
     DesktopModule();

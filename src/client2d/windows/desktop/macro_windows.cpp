@@ -9,6 +9,7 @@
 #include "client2d/windows/desktop/desktop_window.h"
 #include "client2d/windows/game/status/buff_bar.h"
 #include "client2d/windows/login/yes_no_gumps.h"
+#include "client2d/windows/window_kinds.h"
 #include "session/login/logout.h"
 #include "session/macros/macro_actions.h"
 #include "world/magic/spellbook.h"
@@ -25,7 +26,7 @@ CGump* FindOwned(GumpKind kind, const CItem* owner)
 CGump* FindSpellbook(SpellbookType type)
 {
     return FindGumpIf<CGump>([type](const CGump& gump) {
-        const CSpellbook* book = gump.kind == GumpKind::Book ? AsSpellbook(FindObjectBySerial(gump.owner)) : nullptr;
+        const CSpellbook* book = gump.kind == WindowKind::Book ? AsSpellbook(FindObjectBySerial(gump.owner)) : nullptr;
         return book && type != SpellbookType::None && book->GetType() == type;
     });
 }
@@ -34,27 +35,27 @@ CGump* FindWindowByIndex(MacroWindow window)
 {
     switch (window) {
     case MacroWindow::Configuration:
-        return FindGumpOfKind(GumpKind::Options);
+        return FindGumpOfKind(WindowKind::Options);
     case MacroWindow::Paperdoll:
-        return FindOwned(GumpKind::Paperdoll, &GetPlayer());
+        return FindOwned(WindowKind::Paperdoll, &GetPlayer());
     case MacroWindow::Status:
-        return FindOwned(GumpKind::Status, &GetPlayer());
+        return FindOwned(WindowKind::Status, &GetPlayer());
     case MacroWindow::Journal:
-        return FindGumpOfKind(GumpKind::Journal);
+        return FindGumpOfKind(WindowKind::Journal);
     case MacroWindow::Skills:
-        return FindGumpOfKind(GumpKind::Skills);
+        return FindGumpOfKind(WindowKind::Skills);
     case MacroWindow::Chat:
-        return FindGumpOfKind(GumpKind::ConferenceChat);
+        return FindGumpOfKind(WindowKind::ConferenceChat);
     case MacroWindow::Backpack:
-        return FindOwned(GumpKind::Container, GetPlayer().GetEquipment(kLayerBackpack));
+        return FindOwned(WindowKind::Container, GetPlayer().GetEquipment(kLayerBackpack));
     case MacroWindow::Overview:
-        return FindGumpOfKind(GumpKind::Radar);
+        return FindGumpOfKind(WindowKind::Radar);
     case MacroWindow::Mail:
         return FindDesktopWindow(DesktopKind::MessengerList);
     case MacroWindow::PartyManifest:
-        return FindGumpOfKind(GumpKind::Party);
+        return FindGumpOfKind(WindowKind::Party);
     case MacroWindow::CombatBook:
-        return FindGumpOfKind(GumpKind::CombatAbilityBook);
+        return FindGumpOfKind(WindowKind::CombatAbilityBook);
     default:
         return FindSpellbook(GetSpellbookOfWindow(window));
     }
@@ -115,7 +116,7 @@ void MacroWindows::SetWindowMinimized(MacroWindow window, bool minimized)
             OpenWindow(window);
         return;
     }
-    CGump* gump = window == MacroWindow::PartyChat ? FindGumpOfKind(GumpKind::PartyChat) : FindWindowByIndex(window);
+    CGump* gump = window == MacroWindow::PartyChat ? FindGumpOfKind(WindowKind::PartyChat) : FindWindowByIndex(window);
     if (gump && gump->IsMinimized() != minimized)
         minimized ? gump->Minimize() : gump->Restore();
 }

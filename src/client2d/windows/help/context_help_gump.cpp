@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client2d/ui/gump_manager.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/cliloc.h"
 #include "data/strings.h"
 #include "pixels/gump_background.h"
@@ -30,7 +31,8 @@ constexpr MessageId kSearchMessage = 3010005;
 CContextHelpGump::CContextHelpGump()
     : CWindowGump({}, kWindowSize), view_(Add<CHtmlView>({20, 42}, Size{362, 216}, kViewFlags))
 {
-    kind = GumpKind::ContextHelp;
+    kind = WindowKind::ContextHelp;
+    nominalSize = {400, 300};
     Centre();
     AddButtons();
     SetHelpText(u" ");

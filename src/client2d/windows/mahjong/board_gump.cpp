@@ -8,6 +8,7 @@
 #include "client2d/windows/mahjong/piece_gumps.h"
 #include "client2d/windows/mahjong/score_gumps.h"
 #include "client2d/windows/mahjong/text_gump.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/cliloc.h"
 #include "mahjong/mahjong_module.h"
 #include "world/objects/target_mode.h"
@@ -32,7 +33,7 @@ constexpr int kDiceTooltip = 1062769;
 
 CMahjongTableGump::CMahjongTableGump(MahjongGame& game) : CWindowGump(kFirstPosition, kBoardArt), game_(game)
 {
-    kind = GumpKind::Mahjong;
+    kind = WindowKind::Mahjong;
     owner = game.GetSerial();
     SetSize({kMahjongBoardSide, kMahjongBoardSide});
     CreateChildren();

@@ -6,6 +6,7 @@
 #include "client2d/ui/gump_manager.h"
 #include "client2d/windows/game/questions/hue_gump.h"
 #include "client2d/windows/options/option_rows.h"
+#include "client2d/windows/window_kinds.h"
 #include "pixels/gump_background.h"
 #include "seam/world_presenter_2d.h"
 #include "settings/options.h"
@@ -39,7 +40,8 @@ OptionsGump::OptionsGump()
     : CWindowGump({}, WindowSize()), script_(LoadOptionsScript("options")), filterPage_(*this, script_),
       macroPage_(*this, script_)
 {
-    kind = GumpKind::Options;
+    kind = WindowKind::Options;
+    nominalSize = {500, 400};
     Centre();
     AddButtons();
     AddScrollPanel();

@@ -7,6 +7,7 @@
 #include "client2d/ui/server_gump_positions.h"
 #include "client2d/ui/tooltip_text.h"
 #include "client2d/windows/server/generic_gump_builder.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/cliloc.h"
 #include "pixels/unicode_text.h"
 #include "platform/clock.h"
@@ -42,7 +43,8 @@ void ForEachElement(const GenericGumpElement& group, const Visit& visit, bool gr
 
 CGenericGump::CGenericGump(const ServerGump& description) : serial_(description.serial), gumpId_(description.gumpId)
 {
-    kind = GumpKind::ServerGump;
+    kind = WindowKind::ServerGump;
+    closesWithWorld = true;
     const ScopedUnicodeFont font(kTextFont);
     GenericGumpBuilder builder(*this, description.lines);
     for (const LayoutCommand& command : ReadGumpLayout(description.layout))

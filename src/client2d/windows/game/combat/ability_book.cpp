@@ -4,6 +4,7 @@
 #include "client2d/ui/pieces/pictures.h"
 #include "client2d/windows/game/combat/fighting_style_gump.h"
 #include "client2d/windows/game/magic/icons.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/cliloc.h"
 #include "world/combat/weapon_abilities.h"
 

@@ -4,6 +4,7 @@
 #include "client2d/ui/gump_registry.h"
 #include "client2d/windows/game/commerce/shop_gump.h"
 #include "client2d/windows/game/commerce/trade_gump.h"
+#include "client2d/windows/window_kinds.h"
 #include "world/objects/world_objects.h"
 
 namespace {
@@ -22,11 +23,29 @@ CTradeGump* FindTrade(Serial container)
     return FindGumpIf<CTradeGump>([container](const CTradeGump& trade) { return trade.Shows(container); });
 }
 
+constexpr Point kShopPlace{150, 5};
+
+/// A shop replaces any other that is open.
+CGump* OpenShopWindow(Serial vendor, GumpArtId /*art*/, const OpenGumpOptions& options)
+{
+    while (CGump* shop = FindGumpOfKind(WindowKind::Shop))
+        shop->Close();
+    return vendor == 0 ? nullptr
+                       : KeptBelowMenuBar(
+                             OpenRegisteredGump(WindowKind::Shop, {vendor, kShopGumpArt, kShopPlace}, options.parent));
+}
+
 } // namespace
+
+void RegisterCommerceOpeners(GumpRegistry& registry)
+{
+    registry.openers[kShopGumpArt] = OpenShopWindow;
+}
 
 CommerceWindows::CommerceWindows()
 {
-    GumpRegistry::Get().factories[GumpKind::Shop] = MakeShop;
+    GumpRegistry::Get().factories[WindowKind::Shop] = MakeShop;
+    RegisterCommerceOpeners(GumpRegistry::Get());
 }
 
 void CommerceWindows::OpenSellList(Serial vendor, std::vector<ShopSellEntry> entries)

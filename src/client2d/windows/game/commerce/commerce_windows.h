@@ -3,6 +3,11 @@
 
 #include "seam/commerce_ui.h"
 
+struct GumpRegistry;
+
+/// Attaches the rules by which the family's windows open from their art numbers.
+void RegisterCommerceOpeners(GumpRegistry& registry);
+
 class CommerceWindows : public CommerceUi {
 public:
     CommerceWindows();

@@ -5,6 +5,7 @@
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/pieces/pictures.h"
 #include "client2d/ui/pieces/row_list.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/strings.h"
 #include "platform/input.h"
 #include "world/items/item_picture.h"
@@ -79,7 +80,8 @@ CShopGump::CShopGump(Point at, Serial vendor, ShopOrder order)
     : CWindowGump(at, order.IsSale() ? kSellingArt : kBuyingArt), order_(std::move(order)),
       list_(&Add<CRowListGump>(kListPlace, Size{248, 6 * kWareHeight}))
 {
-    kind = GumpKind::Shop;
+    kind = WindowKind::Shop;
+    closesWithWorld = true;
     owner = vendor;
     list_->scrollStep = kWareHeight;
 }
@@ -157,7 +159,8 @@ CBillGump::CBillGump(CShopGump& shop)
     : CWindowGump(shop.Position() + Point{shop.Width(), 0}, kBillArt), shop_(shop),
       list_(&Add<CRowListGump>(kListPlace, Size{228, 9 * kBillLineHeight}))
 {
-    kind = GumpKind::Bill;
+    kind = WindowKind::Bill;
+    closesWithWorld = true;
     anchorGump = &shop;
     list_->scrollStep = kBillLineHeight;
 

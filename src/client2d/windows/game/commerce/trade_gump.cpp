@@ -2,6 +2,7 @@
 
 #include "client2d/ui/controls/toggle.h"
 #include "client2d/ui/pieces/pictures.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/cliloc.h"
 #include "net/requests/window_requests.h"
 #include "settings/account_settings.h"
@@ -26,7 +27,8 @@ CTradeGump::CTradeGump(const Trade& trade)
       ownBox_(&AddSide(own_, kOwnOfferMessage, AccountSettings::Get().playerName)),
       partnerBox_(&AddSide(partner_, kPartnerOfferMessage, trade.partnerName))
 {
-    kind = GumpKind::Trade;
+    kind = WindowKind::Trade;
+    closesWithWorld = true;
     owner = trade.partner;
     partnerBox_->hitShape = HitShape::None;
     ownBox_->onChanged = [this](bool accepted) {

@@ -3,6 +3,7 @@
 #include "client2d/ui/controls/input_control.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/windows/game/documents/writing_area.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/strings.h"
 
 namespace {
@@ -41,7 +42,8 @@ CBookGump::CBookGump(const BookHeader& header)
     : CWindowGump(kPlace, kBookArt),
       book_(header, MakePageShape(kPageFont, kPageSize.width, kPageSize.height / GetLineHeight()))
 {
-    kind = GumpKind::Book;
+    kind = WindowKind::Book;
+    closesWithWorld = true;
     owner = header.book;
     for (int side = 0; side < 2; ++side) {
         sides_[side] = &Add<CWritingArea>(kPageOrigins[side], book_.Text(), kPageFont, GetLineHeight());

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client2d/windows/game/documents/parchment_window.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/strings.h"
 #include "net/session_state.h"
 #include "pixels/gump_background.h"
@@ -29,7 +30,7 @@ void DrawPin(Surface canvas, Point at, const PixelOp& op)
 
 CCourseGump::CCourseGump(const CourseDetails& details) : CWindowGump(kPlace), course_(details)
 {
-    kind = GumpKind::Course;
+    kind = WindowKind::Course;
     owner = details.map;
     if (details.art != kOverviewMapArt)
         SetArt(details.art);

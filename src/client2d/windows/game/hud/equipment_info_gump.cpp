@@ -1,4 +1,5 @@
 #include "client2d/windows/game/hud/equipment_info_gump.h"
+#include "client2d/windows/window_kinds.h"
 
 #include "pixels/unicode_font.h"
 #include "platform/clock.h"
@@ -25,7 +26,9 @@ OverheadText Describe(std::u16string_view title, std::size_t length)
 CEquipmentInfoGump::CEquipmentInfoGump(CTileObject& object, std::u16string_view title, std::u16string_view details)
     : CUnicodeBarkGump(&object, Describe(title, std::max(title.size(), details.size()))), lines_{Text().text}
 {
-    kind = GumpKind::EquipmentInfo;
+    kind = WindowKind::EquipmentInfo;
+    overheadText = false;
+    keptBelowMenuBar = false;
     hitShape = HitShape::Rectangle;
     closesOnRightClick = true;
     if (!details.empty())

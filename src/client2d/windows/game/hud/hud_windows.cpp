@@ -12,18 +12,19 @@
 #include "client2d/windows/game/hud/name_bar.h"
 #include "client2d/windows/game/hud/pointer_gump.h"
 #include "client2d/windows/game/hud/radar_gump.h"
+#include "client2d/windows/window_kinds.h"
 #include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
 
 namespace {
 
 constexpr std::pair<ClosableWindow, GumpKind> kClosableKinds[] = {
-    {ClosableWindow::Paperdoll, GumpKind::Paperdoll}, {ClosableWindow::Status, GumpKind::Status},
-    {ClosableWindow::Journal, GumpKind::Journal},     {ClosableWindow::Skills, GumpKind::Skills},
-    {ClosableWindow::Spellbook, GumpKind::Book},      {ClosableWindow::Options, GumpKind::Options},
-    {ClosableWindow::Radar, GumpKind::Radar},         {ClosableWindow::Profile, GumpKind::Profile},
-    {ClosableWindow::Party, GumpKind::Party},         {ClosableWindow::Chat, GumpKind::ConferenceChat},
-    {ClosableWindow::Shop, GumpKind::Shop},           {ClosableWindow::Container, GumpKind::Container},
+    {ClosableWindow::Paperdoll, WindowKind::Paperdoll}, {ClosableWindow::Status, WindowKind::Status},
+    {ClosableWindow::Journal, WindowKind::Journal},     {ClosableWindow::Skills, WindowKind::Skills},
+    {ClosableWindow::Spellbook, WindowKind::Book},      {ClosableWindow::Options, WindowKind::Options},
+    {ClosableWindow::Radar, WindowKind::Radar},         {ClosableWindow::Profile, WindowKind::Profile},
+    {ClosableWindow::Party, WindowKind::Party},         {ClosableWindow::Chat, WindowKind::ConferenceChat},
+    {ClosableWindow::Shop, WindowKind::Shop},           {ClosableWindow::Container, WindowKind::Container},
 };
 
 bool IsOfKind(const CGump& window, ClosableWindow kind)
@@ -34,16 +35,42 @@ bool IsOfKind(const CGump& window, ClosableWindow kind)
     return std::ranges::count(kClosableKinds, std::pair(kind, window.kind)) != 0;
 }
 
+/// An open radar changes its size instead, where it is.
+CGump* OpenRadar(Serial /*owner*/, GumpArtId art, const OpenGumpOptions& options)
+{
+    CGump* open = FindGumpOfKind(WindowKind::Radar);
+    if (open == nullptr)
+        return OpenRegisteredGump(WindowKind::Radar, {.art = art}, options.parent);
+    const Point at = open->Position();
+    const GumpArtId otherSize = open->Art() == kLargeRadarGumpArt ? kSmallRadarGumpArt : kLargeRadarGumpArt;
+    open->Close();
+    CGump* radar = OpenRegisteredGump(WindowKind::Radar, {.art = otherSize});
+    if (radar != nullptr) {
+        radar->MoveTo(at);
+        radar->ClampToScreen();
+    }
+    return radar;
+}
+
 } // namespace
+
+void RegisterHudOpeners(GumpRegistry& registry)
+{
+    registry.menuBar = WindowKind::MenuBar;
+    registry.nameBar = WindowKind::NameBar;
+    registry.openers[kSmallRadarGumpArt] = OpenRadar;
+    registry.openers[kLargeRadarGumpArt] = OpenRadar;
+}
 
 HudWindows::HudWindows()
 {
     GumpRegistry& registry = GumpRegistry::Get();
-    registry.factories[GumpKind::MenuBar] = [](const GumpRequest&) { return std::make_unique<CMenubarGump>(); };
-    registry.factories[GumpKind::Radar] = [](const GumpRequest& request) {
+    RegisterHudOpeners(registry);
+    registry.factories[WindowKind::MenuBar] = [](const GumpRequest&) { return std::make_unique<CMenubarGump>(); };
+    registry.factories[WindowKind::Radar] = [](const GumpRequest& request) {
         return std::make_unique<CRadarGump>(request.at + Point{0, CMenubarGump::kHeight}, request.art);
     };
-    registry.factories[GumpKind::NameBar] = [](const GumpRequest& request) {
+    registry.factories[WindowKind::NameBar] = [](const GumpRequest& request) {
         CItem* object = FindObjectBySerial(request.owner);
         return object != nullptr ? std::make_unique<CNameBarGump>(*object) : nullptr;
     };

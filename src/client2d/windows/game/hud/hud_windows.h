@@ -3,6 +3,11 @@
 
 #include "seam/hud_ui.h"
 
+struct GumpRegistry;
+
+/// Attaches the rules by which the family's windows open from their art numbers.
+void RegisterHudOpeners(GumpRegistry& registry);
+
 class HudWindows final : public HudUi, public NameAnswerUi {
 public:
     /// Registers the menu bar, the radar, the name bars and the item properties.

@@ -3,6 +3,7 @@
 #include "client2d/ui/controls/button.h"
 #include "client2d/ui/gump_font.h"
 #include "client2d/ui/gump_manager.h"
+#include "client2d/windows/window_kinds.h"
 #include "pixels/gump_background.h"
 #include "platform/input.h"
 #include "settings/window_settings.h"
@@ -56,7 +57,8 @@ bool IsIconWanted()
 
 CItemPropsPart::CItemPropsPart()
 {
-    kind = GumpKind::ItemProperties;
+    kind = WindowKind::ItemProperties;
+    keptOnDeath = true;
     closable = closesOnRightClick = visible = false;
 }
 

@@ -4,6 +4,7 @@
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/gump_registry.h"
 #include "client2d/ui/name_bars.h"
+#include "client2d/windows/window_kinds.h"
 #include "net/requests/world_requests.h"
 #include "pixels/gump_background.h"
 #include "settings/game_window.h"
@@ -32,6 +33,7 @@ std::u16string GetItemName(const CItem& item)
 CNameBarGump::CNameBarGump(CItem& object) : CWindowGump({}, kBarSize), hue_(GetNotorietyHue(AsMobile(&object)))
 {
     movable = false;
+    keptBelowMenuBar = false;
     hitShape = HitShape::Rectangle;
     if (object.IsMobile())
         SendPacket(BuildNameRequestPacket(object.GetSerial()));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client2d/ui/gump_registry.h"
+#include "client2d/windows/window_kinds.h"
 
 namespace {
 
@@ -11,7 +12,10 @@ constexpr int kRim = 7;
 } // namespace
 
 // The diamond covers the disc when it reaches a little over 0.707 of the disc's width each way.
-CRadarGump::CRadarGump(Point at, GumpArtId art) : CWindowGump(at, art), map_(Width() * 3 / 4) {}
+CRadarGump::CRadarGump(Point at, GumpArtId art) : CWindowGump(at, art), map_(Width() * 3 / 4)
+{
+    keptOnDeath = true;
+}
 
 void CRadarGump::Update()
 {

@@ -1,4 +1,5 @@
 #include "client2d/windows/game/items/container_gump.h"
+#include "client2d/windows/window_kinds.h"
 
 #include "audio/sound/sound_effects.h"
 #include "data/def_tables.h"
@@ -26,7 +27,8 @@ GumpArtId FindUsableArt(GumpArtId wanted)
 CContainerGump::CContainerGump(Point at, Serial container, GumpArtId artId)
     : CItemWindow(at, FindUsableArt(artId)), contents_{container, GetContainerItemArea(Art()), {}}
 {
-    kind = GumpKind::Container;
+    kind = WindowKind::Container;
+    closesWithWorld = true;
     owner = container;
     if (Art() == kBackpackArt)
         AddMinimizeButton(kMinimizeButton, kMinimizedBackpackArt);

@@ -5,6 +5,7 @@
 #include "client2d/ui/gump_manager.h"
 #include "client2d/view/picking.h"
 #include "client2d/windows/game/items/item_window.h"
+#include "client2d/windows/window_kinds.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
 
@@ -69,7 +70,7 @@ void CDragGump::OnRButtonDown(Point at)
 {
     const Point screen = LocalToScreen(at);
     CGump* window = FindWindowAt(screen);
-    if (window == nullptr || window->kind != GumpKind::GameView)
+    if (window == nullptr || window->kind != WindowKind::GameView)
         return;
     walkingView_ = window;
     window->OnRButtonDown(window->ScreenToLocal(screen));

@@ -7,12 +7,16 @@
 #include "client2d/windows/game/documents/board_gumps.h"
 #include "client2d/windows/game/items/container_gump.h"
 #include "client2d/windows/game/items/drag_gump.h"
+#include "client2d/windows/game/items/object_gumps.h"
 #include "client2d/windows/game/items/stack_gump.h"
 #include "client2d/windows/game/magic/spellbook_gump.h"
 #include "client2d/windows/game/paperdoll/paperdoll_gump.h"
 #include "client2d/windows/game/paperdoll/profile_gump.h"
 #include "client2d/windows/mahjong/board_gump.h"
+#include "client2d/windows/window_kinds.h"
 #include "mahjong/mahjong_game.h"
+#include "platform/input.h"
+#include "settings/window_settings.h"
 #include "world/items/container_rules.h"
 #include "world/map/reach.h"
 #include "world/objects/world_objects.h"
@@ -20,9 +24,9 @@
 namespace {
 
 /// These have an owner, but end by rules of their own.
-constexpr GumpKind kOutliveTheirObject[] = {GumpKind::Bark,           GumpKind::EquipmentInfo, GumpKind::HuePicker,
-                                            GumpKind::ItemProperties, GumpKind::Profile,       GumpKind::ServerGump,
-                                            GumpKind::Status};
+constexpr GumpKind kOutliveTheirObject[] = {
+    WindowKind::Bark,    WindowKind::EquipmentInfo, WindowKind::HuePicker, WindowKind::ItemProperties,
+    WindowKind::Profile, WindowKind::ServerGump,    WindowKind::Status};
 
 bool IsTiedToObject(const CGump& window)
 {
@@ -42,7 +46,7 @@ void CloseItemWindowsIf(Test test)
 {
     CloseObjectWindowsIf([&test](const CGump& window) {
         const CItem* item = FindObjectBySerial(window.owner);
-        const bool needsItem = window.kind != GumpKind::NameBar && window.kind != GumpKind::Mahjong;
+        const bool needsItem = window.kind != WindowKind::NameBar && window.kind != WindowKind::Mahjong;
         return needsItem && item != nullptr && !item->IsMobile() && test(*item);
     });
 }
@@ -79,14 +83,50 @@ std::unique_ptr<CGump> MakePaperdoll(const GumpRequest& request)
     return FindMobile(request.owner) != nullptr ? std::make_unique<CPaperdollGump>(Paperdoll{request.owner}) : nullptr;
 }
 
+constexpr Point kStackGrip{50, 37};
+constexpr int kCascadeStep = 16;
+constexpr int kContainerMargin = 10;
+
+Point NextContainerPlace(Size size)
+{
+    const Size screen = GumpManager::Get().screenSize;
+    if (!WindowSettings::Get().offsetGumps)
+        return {screen.width - size.width - kContainerMargin, kContainerMargin};
+    const auto step = [](int at, int length, int room) {
+        return at + kCascadeStep + length >= room - kCascadeStep ? kCascadeStep : at + kCascadeStep;
+    };
+    Point& at = GumpRegistry::Get().cascade;
+    at = {step(at.x, size.width, screen.width), step(at.y, size.height, screen.height)};
+    return at;
+}
+
 } // namespace
+
+void RegisterObjectWindowOpeners(GumpRegistry& registry)
+{
+    registry.findOwned = [](Serial owner, GumpArtId art, bool status) {
+        return FindGumpForObject(owner, {art == kPaperdollGumpArt, art == kShopGumpArt, status});
+    };
+    registry.openers[kPaperdollGumpArt] = [](Serial owner, GumpArtId art, const OpenGumpOptions& options) {
+        return KeptBelowMenuBar(
+            OpenRegisteredGump(WindowKind::Paperdoll, {owner, art, TopRightPlace(art)}, options.parent));
+    };
+    registry.openers[kStackGumpArt] = [](Serial owner, GumpArtId art, const OpenGumpOptions& options) {
+        return OpenRegisteredGump(WindowKind::Stack, {owner, art, Input::Get().mouse - kStackGrip}, options.parent);
+    };
+    registry.openContainer = [](Serial owner, GumpArtId art, const OpenGumpOptions& options) {
+        return OpenRegisteredGump(WindowKind::Container, {owner, art, NextContainerPlace(GetGumpArtSize(art))},
+                                  options.parent);
+    };
+}
 
 ObjectWindows::ObjectWindows()
 {
+    RegisterObjectWindowOpeners(GumpRegistry::Get());
     auto& factories = GumpRegistry::Get().factories;
-    factories[GumpKind::Container] = MakeContainer;
-    factories[GumpKind::Stack] = MakeAmountPicker;
-    factories[GumpKind::Paperdoll] = MakePaperdoll;
+    factories[WindowKind::Container] = MakeContainer;
+    factories[WindowKind::Stack] = MakeAmountPicker;
+    factories[WindowKind::Paperdoll] = MakePaperdoll;
 }
 
 void ObjectWindows::OpenContainer(Serial container, ServerWindowId look)
@@ -137,7 +177,7 @@ void ObjectWindows::ShowProfile(const CharacterProfile& profile)
 bool ObjectWindows::RaiseCourseMap(Serial map)
 {
     CGump* window =
-        FindGumpIf<CGump>([map](const CGump& each) { return each.kind == GumpKind::Course && each.owner == map; });
+        FindGumpIf<CGump>([map](const CGump& each) { return each.kind == WindowKind::Course && each.owner == map; });
     if (window != nullptr)
         window->OnReopened();
     return window != nullptr;
@@ -145,20 +185,20 @@ bool ObjectWindows::RaiseCourseMap(Serial map)
 
 void ObjectWindows::CloseRadar()
 {
-    if (CGump* radar = FindGumpOfKind(GumpKind::Radar))
+    if (CGump* radar = FindGumpOfKind(WindowKind::Radar))
         radar->Close();
 }
 
 void ObjectWindows::RefreshRadar()
 {
-    if (CGump* radar = FindGumpOfKind(GumpKind::Radar))
+    if (CGump* radar = FindGumpOfKind(WindowKind::Radar))
         radar->Redraw();
 }
 
 void ObjectWindows::CloseShop(Serial vendor)
 {
     CloseObjectWindowsIf(
-        [vendor](const CGump& window) { return window.kind == GumpKind::Shop && window.owner == vendor; });
+        [vendor](const CGump& window) { return window.kind == WindowKind::Shop && window.owner == vendor; });
 }
 
 void ObjectWindows::CloseBankContainer()
@@ -200,8 +240,8 @@ void ObjectWindows::OnObjectLeftWorld(Serial object)
     if (!IsItemSerial(object))
         return;
     CloseObjectWindowsIf([object](const CGump& window) {
-        return window.owner == object && window.kind != GumpKind::Container && window.kind != GumpKind::Course &&
-               window.kind != GumpKind::NameBar;
+        return window.owner == object && window.kind != WindowKind::Container && window.kind != WindowKind::Course &&
+               window.kind != WindowKind::NameBar;
     });
 }
 

@@ -3,6 +3,11 @@
 
 #include "seam/object_windows_ui.h"
 
+struct GumpRegistry;
+
+/// Attaches the rules by which the family's windows open from their art numbers.
+void RegisterObjectWindowOpeners(GumpRegistry& registry);
+
 class ObjectWindows : public ObjectWindowsUi {
 public:
     ObjectWindows();

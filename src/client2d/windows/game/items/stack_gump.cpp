@@ -5,6 +5,7 @@
 #include "client2d/ui/controls/thumb.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/gump_registry.h"
+#include "client2d/windows/window_kinds.h"
 #include "platform/input.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
@@ -19,7 +20,7 @@ constexpr int kSliderEnd = 150;
 
 CStackGump::CStackGump(Point at, const CItem& stack) : CStackGump(at, stack.amount, stack.amount)
 {
-    kind = GumpKind::Stack;
+    kind = WindowKind::Stack;
     owner = stack.GetSerial();
 }
 

@@ -4,6 +4,7 @@
 
 #include "client2d/ui/gump_manager.h"
 #include "client2d/windows/game/magic/icons.h"
+#include "client2d/windows/window_kinds.h"
 #include "world/magic/spellbook.h"
 #include "world/objects/world_objects.h"
 
@@ -30,7 +31,8 @@ CSpellbookGump::CSpellbookGump(const CSpellbook& book)
     : CReferenceBookGump(kFirstPlace, kFirstCoverArt + 2 * static_cast<int>(book.GetType()), DesktopKind::Spellbook),
       type_(book.GetType())
 {
-    kind = GumpKind::Book;
+    kind = WindowKind::Book;
+    closesWithWorld = true;
     owner = book.GetSerial();
 }
 

@@ -8,6 +8,7 @@
 #include "client2d/ui/gump_registry.h"
 #include "client2d/ui/pieces/pictures.h"
 #include "client2d/windows/login/yes_no_gumps.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/def_tables.h"
 #include "data/equip_conv.h"
 #include "net/requests/text_requests.h"
@@ -95,7 +96,9 @@ Point GetBackpackPlace(const ItemPicture& backpack)
 
 CPaperdollGump::CPaperdollGump(const Paperdoll& paperdoll)
 {
-    kind = GumpKind::Paperdoll;
+    kind = WindowKind::Paperdoll;
+    closesWithWorld = true;
+    keptOnDeath = true;
     owner = paperdoll.mobile;
     SetArt(IsOwn() ? kPaperdollGumpArt : kStrangerArt);
     MoveTo({GumpManager::Get().screenSize.width - Width(), 0});

@@ -3,6 +3,7 @@
 #include "client2d/ui/controls/scroll_bar.h"
 #include "client2d/ui/html/html_view.h"
 #include "client2d/ui/pieces/pictures.h"
+#include "client2d/windows/window_kinds.h"
 #include "net/requests/text_requests.h"
 #include "settings/window_settings.h"
 #include "world/objects/world_objects.h"
@@ -24,7 +25,7 @@ Pixel ToInk(int colour)
 CProfileGump::CProfileGump(const CharacterProfile& profile)
     : CWindowGump({}, kProfileArt), editable_(profile.mobile == GetPlayer().GetSerial())
 {
-    kind = GumpKind::Profile;
+    kind = WindowKind::Profile;
     owner = profile.mobile;
     const Pixel headingInk = ToInk(WindowSettings::Get().profileColor1);
 

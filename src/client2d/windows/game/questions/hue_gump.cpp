@@ -1,6 +1,7 @@
 #include "client2d/windows/game/questions/hue_gump.h"
 
 #include "client2d/windows/login/creation/hue_control.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/hues.h"
 
 namespace {
@@ -17,7 +18,7 @@ CHueGump::CHueGump(HueId initial, Answer answer)
     : CParchmentWindow(kPlace, kWidth, u"Choose a colour"), answer_(std::move(answer)),
       grid_(Add<CHueControl>({kMargin, ContentTop()}, kSwatchesSize, HuePalette::Cloth))
 {
-    kind = GumpKind::HuePicker;
+    kind = WindowKind::HuePicker;
     grid_.Choose(initial);
     grid_.hidesOnRelease = false;
     grid_.onChanged = [this] { Redraw(); };

@@ -10,6 +10,7 @@
 #include "client2d/windows/game/magic/icons.h"
 #include "client2d/windows/game/skills/skill_entry_gump.h"
 #include "client2d/windows/game/status/window_parts.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/cliloc.h"
 #include "seam/world_action_ui.h"
 #include "world/status/skill_groups.h"
@@ -48,7 +49,9 @@ CSkillGump::CSkillGump(Point at, std::optional<SkillList> others)
       list_(Add<CRowListGump>({kMargin, kListTop}, Size{Width() - 2 * kMargin, kLeastHeight})),
       footer_(AddHolder(*this, Rect::At({}, {Width(), kFooterHeight})))
 {
-    kind = GumpKind::Skills;
+    kind = WindowKind::Skills;
+    closesWithWorld = true;
+    keptOnDeath = true;
     Add<CLabelGump>({0, 9}, IsOwn() ? "Skills" : "Skills of another", GumpFont::Ascii(3, 0),
                     LabelLayout{Width(), true});
     AddMinimizeButton(*this, {Width() - 28, 11}, kMinimizedArt);

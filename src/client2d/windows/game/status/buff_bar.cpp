@@ -1,6 +1,7 @@
 #include "client2d/windows/game/status/buff_bar.h"
 
 #include "client2d/ui/gump_manager.h"
+#include "client2d/windows/window_kinds.h"
 #include "data/cliloc.h"
 #include "settings/config_file.h"
 #include "settings/window_settings.h"
@@ -40,7 +41,7 @@ CUnicodeString DescribeBuff(const BuffIconInfo& icon)
 
 CBuffIconsGump::CBuffIconsGump() : CWindowGump(GetRememberedWindow(DesktopKind::BuffIcons).at)
 {
-    kind = GumpKind::BuffIcons;
+    kind = WindowKind::BuffIcons;
     hitShape = HitShape::Rectangle;
     Arrange();
 }

@@ -6,11 +6,12 @@
 #include "client2d/ui/controls/input_control.h"
 #include "client2d/ui/dialogs/waiting_gump.h"
 #include "client2d/ui/gump_manager.h"
-#include "client2d/ui/object_gumps.h"
 #include "client2d/ui/pieces/pictures.h"
+#include "client2d/windows/game/items/object_gumps.h"
 #include "client2d/windows/game/status/gauge_gump.h"
 #include "client2d/windows/game/status/status_sheet.h"
 #include "client2d/windows/game/status/window_parts.h"
+#include "client2d/windows/window_kinds.h"
 #include "net/requests/world_requests.h"
 #include "platform/input.h"
 #include "settings/character_names.h"
@@ -43,7 +44,9 @@ GumpFont NameFont(const CMobile* mobile)
 
 CStatusGump::CStatusGump(Serial mobile, bool minimized) : CWindowGump(kFirstPlace, kWindowArt)
 {
-    kind = GumpKind::Status;
+    kind = WindowKind::Status;
+    closesWithWorld = true;
+    keptOnDeath = true;
     owner = mobile;
     minimizedArt = kBarArt;
     if (const PartyMember* member = GetPartyMember(mobile))

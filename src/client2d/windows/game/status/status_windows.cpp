@@ -5,19 +5,47 @@
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/gump_registry.h"
 #include "client2d/windows/game/combat/ability_book.h"
+#include "client2d/windows/game/items/object_gumps.h"
 #include "client2d/windows/game/skills/skill_gump.h"
 #include "client2d/windows/game/status/buff_bar.h"
 #include "client2d/windows/game/status/status_gump.h"
+#include "client2d/windows/window_kinds.h"
 #include "world/combat/target_cycling.h"
 #include "world/objects/world_objects.h"
 
+namespace {
+
+constexpr Point kBookPlace{-1, -1};
+
+/// An open status window of the owner is shown where it is.
+CGump* OpenStatus(Serial owner, GumpArtId /*art*/, const OpenGumpOptions& options)
+{
+    CGump* open = FindGumpForObject(owner, {.status = true});
+    if (open == nullptr)
+        return OpenRegisteredGump(WindowKind::Status, {owner, kStatusGumpArt}, options.parent);
+    open->OnShownAgain();
+    return open;
+}
+
+} // namespace
+
+void RegisterStatusOpeners(GumpRegistry& registry)
+{
+    registry.openers[kStatusGumpArt] = OpenStatus;
+    registry.openers[kCombatAbilityBookGumpArt] = [](Serial owner, GumpArtId art, const OpenGumpOptions&) {
+        return OpenRegisteredGump(WindowKind::CombatAbilityBook, {owner, art, kBookPlace});
+    };
+    registry.singles[kCombatAbilityBookGumpArt] = WindowKind::CombatAbilityBook;
+}
+
 StatusWindows::StatusWindows() : targetSystemOn_(IsTargetSystemOn())
 {
+    RegisterStatusOpeners(GumpRegistry::Get());
     auto& factories = GumpRegistry::Get().factories;
-    factories[GumpKind::CombatAbilityBook] = [](const GumpRequest&) {
+    factories[WindowKind::CombatAbilityBook] = [](const GumpRequest&) {
         return std::make_unique<CCombatAbilityBookGump>();
     };
-    factories[GumpKind::Status] = [](const GumpRequest& request) {
+    factories[WindowKind::Status] = [](const GumpRequest& request) {
         return std::make_unique<CStatusGump>(request.owner, request.owner != GetPlayer().GetSerial());
     };
 }

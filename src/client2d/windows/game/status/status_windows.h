@@ -5,6 +5,11 @@
 #include "seam/status_ui.h"
 #include "settings/setting_watch.h"
 
+struct GumpRegistry;
+
+/// Attaches the rules by which the family's windows open from their art numbers.
+void RegisterStatusOpeners(GumpRegistry& registry);
+
 class StatusWindows : public StatusUi, public BuffBarUi {
 public:
     StatusWindows();

@@ -1,6 +1,7 @@
 #include "client2d/windows/game/view/game_area_edges.h"
 
 #include "client2d/ui/gump_manager.h"
+#include "client2d/windows/window_kinds.h"
 #include "net/session_state.h"
 #include "pixels/gump_background.h"
 #include "settings/display_settings.h"
@@ -16,7 +17,8 @@ constexpr GumpArtId kVerticalEdgeArt = 2701;
 CGameAreaEdgeGump::CGameAreaEdgeGump(Side side) : side_(side)
 {
     permanent = true;
-    kind = GumpKind::GameView;
+    kind = WindowKind::GameView;
+    keptBelowMenuBar = false;
     hitShape = HitShape::Rectangle;
     closable = false;
     visible = false;

@@ -3,6 +3,7 @@
 #include "client2d/ui/cursor.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/view/picking.h"
+#include "client2d/windows/window_kinds.h"
 #include "net/session_state.h"
 #include "settings/game_window.h"
 #include "world/housing/design_tools.h"
@@ -55,7 +56,8 @@ void OnDoubleClickAt(Point at)
 CGameViewGump::CGameViewGump()
 {
     permanent = true;
-    kind = GumpKind::GameView;
+    kind = WindowKind::GameView;
+    keptBelowMenuBar = false;
     hitShape = HitShape::Rectangle;
     closable = false;
     visible = false;

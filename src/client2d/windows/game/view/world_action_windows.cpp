@@ -3,8 +3,9 @@
 #include "client2d/ui/gump_input.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/gump_registry.h"
-#include "client2d/ui/object_gumps.h"
+#include "client2d/windows/game/items/object_gumps.h"
 #include "client2d/windows/login/yes_no_gumps.h"
+#include "client2d/windows/window_kinds.h"
 #include "world/properties/item_props.h"
 
 void WorldActionWindows::Confirm(std::string_view question, std::function<void()> action)
@@ -23,7 +24,7 @@ bool WorldActionWindows::DragStatusWindow(Serial mobile)
     CGump* status = FindGumpForObject(mobile, {.status = true});
     if (status == nullptr)
         status = OpenGumpByArt(mobile, kStatusGumpArt, {.status = true});
-    if (status == nullptr || status->kind != GumpKind::Status)
+    if (status == nullptr || status->kind != WindowKind::Status)
         return false;
     status->BringToFront();
     CarryWithMouse(*status);

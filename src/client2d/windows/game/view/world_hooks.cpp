@@ -3,7 +3,7 @@
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/html/html_view.h"
 #include "client2d/ui/name_bars.h"
-#include "client2d/ui/object_gumps.h"
+#include "client2d/windows/game/items/object_gumps.h"
 #include "net/session_state.h"
 #include "world/objects/environment.h"
 #include "world/objects/graphic_sets.h"

@@ -3,6 +3,7 @@
 #include "client2d/ui/controls/input_control.h"
 #include "client2d/windows/login/creation/city_map_gump.h"
 #include "client2d/windows/login/creation/profession_gump.h"
+#include "client2d/windows/window_kinds.h"
 #include "pixels/gump_art.h"
 #include "session/creation/creation.h"
 
@@ -21,7 +22,8 @@ constexpr Ornament kNameOrnaments[] = {{{280, 53}, 1801}, {{240, 73}, 1802}, {{2
 
 CCharCreationGump::CCharCreationGump()
 {
-    kind = GumpKind::CharacterCreation;
+    kind = WindowKind::CharacterCreation;
+    raisable = false;
     editor_ = &Add<CLooksEditor>({82, 98}, Looks{});
     name_ = &Add<InputControl>({250, 63}, Size{210, 30},
                                InputOptions{.maximum = kLongestName,

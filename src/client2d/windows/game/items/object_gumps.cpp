@@ -1,33 +1,28 @@
-#include "client2d/ui/object_gumps.h"
+#include "client2d/windows/game/items/object_gumps.h"
 
 #include "client2d/ui/gump_manager.h"
+#include "client2d/windows/window_kinds.h"
 
 namespace {
 
 bool IsWanted(GumpKind kind, const ObjectFacts& object, WantedGumps wanted)
 {
     if (!object.exists)
-        return kind == GumpKind::Status;
+        return kind == WindowKind::Status;
     const bool wantsAny = !wanted.paperdoll && !wanted.shop && !wanted.status;
-    switch (kind) {
-    case GumpKind::Course:
-    case GumpKind::Stack:
+    if (kind == WindowKind::Course || kind == WindowKind::Stack)
         return true;
-    case GumpKind::Container:
+    if (kind == WindowKind::Container)
         return object.container && wantsAny;
-    case GumpKind::Paperdoll:
+    if (kind == WindowKind::Paperdoll)
         return object.mobile && wanted.paperdoll;
-    case GumpKind::Shop:
+    if (kind == WindowKind::Shop)
         return object.mobile && wanted.shop;
-    case GumpKind::Status:
+    if (kind == WindowKind::Status)
         return object.mobile && wanted.status;
-    case GumpKind::Bark: // These only hang over their owner.
-    case GumpKind::EquipmentInfo:
-    case GumpKind::NameBar:
+    if (IsBark(kind) || kind == WindowKind::NameBar) // These only hang over their owner.
         return false;
-    default:
-        return object.mobile && wantsAny;
-    }
+    return object.mobile && wantsAny;
 }
 
 CGump* Search(const GumpList& gumps, Serial serial, const ObjectFacts& object, WantedGumps wanted)
@@ -44,14 +39,6 @@ CGump* Search(const GumpList& gumps, Serial serial, const ObjectFacts& object, W
 
 } // namespace
 
-ObjectFacts GetObjectFacts(Serial object)
-{
-    const GumpManager* manager = GumpManager::Find();
-    if (manager == nullptr || !manager->host.objectFacts)
-        return {};
-    return manager->host.objectFacts(object);
-}
-
 CGump* FindGumpForObject(Serial object, WantedGumps wanted)
 {
     return object == 0 ? nullptr : Search(GumpManager::Get().Windows(), object, GetObjectFacts(object), wanted);
@@ -62,14 +49,6 @@ CGump* FindGumpShowingItem(Serial item)
     const ObjectFacts object = GetObjectFacts(item);
     if (object.holder == 0)
         return nullptr;
-    const GumpKind kind = object.heldByMobile ? GumpKind::Paperdoll : GumpKind::Container;
+    const GumpKind kind = object.heldByMobile ? WindowKind::Paperdoll : WindowKind::Container;
     return FindGumpIf<CGump>([&](const CGump& window) { return window.kind == kind && window.owner == object.holder; });
-}
-
-bool IsBarkClickable(const CGump& bark)
-{
-    if (bark.kind == GumpKind::EquipmentInfo)
-        return true;
-    const ObjectFacts anchor = bark.owner != 0 ? GetObjectFacts(bark.owner) : ObjectFacts{};
-    return anchor.mobile || anchor.corpse;
 }

@@ -1,10 +1,7 @@
-// From a world object to its windows, and what a single click on it asks for.
+// From a world object to its windows.
 #pragma once
 
 #include "client2d/ui/gump_manager.h"
-
-/// The facts of the object; none without a world.
-ObjectFacts GetObjectFacts(Serial object);
 
 /// Which windows of a mobile will do. With none set: any other.
 struct WantedGumps {
@@ -18,5 +15,3 @@ struct WantedGumps {
 CGump* FindGumpForObject(Serial object, WantedGumps wanted = {});
 /// The paperdoll or the container window in which the item is to be seen.
 CGump* FindGumpShowingItem(Serial item);
-/// An item's description, or text over a mobile or a corpse.
-bool IsBarkClickable(const CGump& bark);
