@@ -142,7 +142,7 @@ void KretdScene::OpenGameView(Size screen)
         FollowZoomWithUpdateRange(zoom, limit);
     };
     view->showCentredText = [](HueId hue, SpeechFont font, std::u16string_view text) {
-        if (auto* barks = dynamic_cast<KretdBarks*>(OverheadTextUi::Find()))
+        if (KretdBarks* barks = Singleton<KretdBarks>::Find())
             barks->ShowCentredText(hue, font, text);
     };
     CMap3DElement* map = MapElement();

@@ -98,6 +98,8 @@ struct InterfaceRegistry {
     std::function<void()> cancelTarget;
     /// The tool tip window for the element that the mouse has rested on.
     std::function<void(CElement* element)> showToolTip;
+    /// The player closes a window with the right button: runs first, while the window still stands.
+    std::function<void()> closingByPlayer;
     /// The player closes a window with the right button: what it keeps of itself for its next opening is kept.
     std::function<void(const CElement& window)> closedByPlayer;
     /// Gives the game view that width and answers the size that it then has; nothing while there is no game view.

@@ -6,7 +6,6 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
-#include "world/properties/item_props.h"
 
 namespace {
 
@@ -109,8 +108,8 @@ bool CInterfaceGump::OnRightClick(int px, int py)
         return Parent()->OnRightClick(px + x, py + y);
     if (Blocks(props, GumpProperties::kNoClose | GumpProperties::kKeepOpen))
         return false;
-    // The properties of an item hovered in this window would otherwise stay up after it.
-    EndItemPropsHover();
+    if (const auto& closing = Interface().registry.closingByPlayer)
+        closing();
     if (const auto& closed = Interface().registry.closedByPlayer)
         closed(*this);
     CloseElement(this);

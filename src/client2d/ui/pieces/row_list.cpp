@@ -1,5 +1,7 @@
 #include "client2d/ui/pieces/row_list.h"
 
+#include <stdexcept>
+
 #include "pixels/colour.h"
 
 CRowGump::CRowGump(Point at, Size size) : CControl(at, size)
@@ -66,7 +68,10 @@ int CRowListGump::RowCount() const
 
 CRowGump& CRowListGump::Row(int index) const
 {
-    return static_cast<CRowGump&>(*rows_.Children().at(index));
+    CRowGump* row = rows_.Children().at(index)->As<CRowGump>();
+    if (row == nullptr)
+        throw std::out_of_range("row list: not a row");
+    return *row;
 }
 
 void CRowListGump::ClearRows()

@@ -163,8 +163,10 @@ CFramedWindow& CChatWindow::OpenDialog(std::unique_ptr<CFramedWindow> dialog)
         if (window)
             window->input_.Focus();
     };
-    popup_ = dialog.get();
-    return static_cast<CFramedWindow&>(Adopt(std::move(dialog)));
+    CFramedWindow& made = *dialog;
+    popup_ = &made;
+    Adopt(std::move(dialog));
+    return made;
 }
 
 void CChatWindow::Join(const ConferenceEntry& conference)

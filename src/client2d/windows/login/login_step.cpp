@@ -5,7 +5,7 @@
 #include "client2d/ui/web_page.h"
 #include "client2d/windows/intro/video_gump.h"
 #include "client2d/windows/login/credits_roll.h"
-#include "data/language.h"
+#include "data/web_pages.h"
 #include "platform/user_locale.h"
 #include "seam/shell_ui.h"
 #include "session/login/logout.h"
@@ -17,8 +17,7 @@ constexpr HueId kChoiceSelectedHue = 35;
 
 void OpenAccountPage()
 {
-    const bool japanese = GetLanguageIndex() == LanguageIndex::Japanese;
-    OpenWebPage(japanese ? "https://example.invalid/ja/account" : "https://example.invalid/account");
+    OpenWebPage(AccountWebPage());
 }
 
 void ShowIntro()
@@ -43,8 +42,8 @@ struct ScreenButton {
 constexpr ScreenButton kCommonButtons[] = {
     {{14, 146}, {5519, 5521, 5520}, 100000, OpenAccountPage},
     {{555, 4}, {5513, 5515, 5514}, 100011, [] { ShellUi::Get().RequestExit(); }},
-    {{14, 205}, {5522, 5524, 5523}, 100001, [] { OpenWebPage("https://example.invalid/new-account"); }},
-    {{14, 354}, {5525, 5527, 5526}, 100002, [] { OpenWebPage("https://example.invalid/support"); }},
+    {{14, 205}, {5522, 5524, 5523}, 100001, [] { OpenWebPage(WebPage::kNewAccount); }},
+    {{14, 354}, {5525, 5527, 5526}, 100002, [] { OpenWebPage(WebPage::kSupport); }},
     {{14, 330}, {5507, 5509, 5508}, 100006, ShowCredits},
 };
 constexpr ScreenButton kIntroButton{{14, 306}, {5510, 5512, 5511}, 100005, ShowIntro};

@@ -79,8 +79,9 @@ private:
     int titleHeight_ = 0;
 };
 
-/// The overhead texts and the system messages of the 3D program, as the core sees them.
-class KretdBarks : public OverheadTextUi, public TextUi {
+/// The overhead texts and the system messages of the 3D program, as the core sees them; the program's own calls find
+/// it as what it is.
+class KretdBarks : public OverheadTextUi, public TextUi, public Singleton<KretdBarks> {
 public:
     /// Made after the interface: the interface's restack goes to it.
     KretdBarks();

@@ -37,7 +37,7 @@ std::array<DesktopOpener, kKinds>& Openers()
 
 KretdDesktopWindows* DesktopOwner()
 {
-    return dynamic_cast<KretdDesktopWindows*>(DesktopUi::Find());
+    return Singleton<KretdDesktopWindows>::Find();
 }
 
 /// The window's record, with its own minimized state: a status bar's record says its look there instead.

@@ -45,7 +45,8 @@ std::optional<DesktopRecord> RestoreGumpDesktopState3D(CInterfaceGump& window);
 /// What the desktop family does for every window, into the registry: it keeps the place of one that the player closes.
 void RegisterDesktopWindows(InterfaceRegistry& registry);
 
-class KretdDesktopWindows final : public DesktopUi {
+/// The core finds it as its desktop; the family's own windows find it as what it is.
+class KretdDesktopWindows final : public DesktopUi, public Singleton<KretdDesktopWindows> {
 public:
     std::vector<DesktopRecord> DescribeWindows() override;
     void RestoreWindow(const DesktopRecord& record) override;

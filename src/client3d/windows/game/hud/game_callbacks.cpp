@@ -9,7 +9,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "data/cliloc.h"
 #include "data/journal.h"
-#include "data/language.h"
+#include "data/web_pages.h"
 #include "net/packet_buffer.h"
 #include "net/requests/login_requests.h"
 #include "net/requests/text_requests.h"
@@ -87,18 +87,17 @@ void OpenWebPageByName(CElement* element)
 /// The same pages as the 2D program's login screen opens.
 void OpenAccountPage(CElement* /*element*/)
 {
-    const bool japanese = GetLanguageIndex() == LanguageIndex::Japanese;
-    Host().OpenWebPage(japanese ? "https://example.invalid/ja/account" : "https://example.invalid/account");
+    Host().OpenWebPage(AccountWebPage());
 }
 
 void OpenRegistrationPage(CElement* /*element*/)
 {
-    Host().OpenWebPage("https://example.invalid/new-account");
+    Host().OpenWebPage(WebPage::kNewAccount);
 }
 
 void OpenSupportPage(CElement* /*element*/)
 {
-    Host().OpenWebPage("https://example.invalid/support");
+    Host().OpenWebPage(WebPage::kSupport);
 }
 
 void QuitAtOnce(CElement* /*element*/)

@@ -4,6 +4,7 @@
 
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
+#include "client3d/ui/interface_registry.h"
 #include "client3d/ui/text_elements.h"
 #include "pixels/gump_art.h"
 #include "pixels/html/html_text.h"
@@ -301,4 +302,9 @@ Pixel GetItemPropsTitleColour(HueId notorietyHue)
         if (hue == notorietyHue)
             return colour;
     return kItemTitleColour;
+}
+
+void RegisterItemPropsHooks(InterfaceRegistry& registry)
+{
+    registry.closingByPlayer = EndItemPropsHover;
 }

@@ -14,6 +14,7 @@ constexpr int kIcon = 1605005;
 } // namespace ItemPropsId
 
 class CItemPropsIcon;
+struct InterfaceRegistry;
 
 class CItemPropertiesGump : public CInterfaceGump, public ElementKind::ItemProperties {
 public:
@@ -70,3 +71,5 @@ void UpdateItemProperties();
 Size MeasureItemProperties(Serial serial, bool withAmount);
 /// The colour of a mobile's name in the window, by its notoriety's hue.
 Pixel GetItemPropsTitleColour(HueId notorietyHue);
+/// A window that the player closes takes the hover of an item in it along, else its properties would stay up.
+void RegisterItemPropsHooks(InterfaceRegistry& registry);

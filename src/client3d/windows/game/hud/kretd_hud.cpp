@@ -34,7 +34,7 @@ void KretdHud::OnItemPropsChanged()
 void KretdHud::ShowEquipmentInfo(Serial object, std::u16string_view title, std::u16string_view details)
 {
     CItem* item = FindObjectBySerial(object);
-    auto* barks = dynamic_cast<KretdBarks*>(&OverheadTextUi::Get());
+    KretdBarks* barks = Singleton<KretdBarks>::Find();
     if (item == nullptr || barks == nullptr)
         return;
     // The core has put both lines into the journal already.

@@ -73,6 +73,21 @@ TEST_F(ItemProperties, AHoverShowsTheWindowBesideTheMouseOnlyAfterMoreThan400Ms)
     EXPECT_EQ(window->x + window->width, screen.width - 20);
 }
 
+TEST_F(ItemProperties, AWindowThatThePlayerClosesTakesTheHoverInItAlong)
+{
+    SetItemPropsMode(FollowMouse);
+    CInterfaceGump* container = OpenOnDesktop<CInterfaceGump>();
+    Hover({100, 100});
+    Tick(401);
+    CItemPropertiesGump* window = FindItemPropertiesGump();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->visible);
+
+    EXPECT_TRUE(container->OnRightClick(5, 5));
+    UpdateItemProperties();
+    EXPECT_FALSE(window->visible);
+}
+
 TEST_F(ItemProperties, AtTheIconTheWindowTakesTheIconsPlaceAndGivesItBack)
 {
     SetItemPropsMode(AtIcon);
