@@ -5,7 +5,6 @@
 #include <map>
 
 #include "client2d/ui/dialogs/framed_window.h"
-#include "client2d/ui/dialogs/popup_help.h"
 #include "client2d/ui/gump_registry.h"
 #include "client2d/windows/chat/conference_window.h"
 #include "client2d/windows/chat/staff_windows.h"
@@ -13,6 +12,7 @@
 #include "client2d/windows/game/combat/target_gumps.h"
 #include "client2d/windows/game/hud/item_prop_gump.h"
 #include "client2d/windows/help/context_help_gump.h"
+#include "client2d/windows/help/popup_help.h"
 #include "client2d/windows/options/options_gump.h"
 #include "client_support/played_client.h"
 #include "data/journal.h"

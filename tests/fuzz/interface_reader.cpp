@@ -20,7 +20,7 @@ void ReadInterfaceDefinitions(std::uint32_t, ByteSpan file)
     for (const InterfaceDefinition& definition : state.definitions.All())
         names.push_back(definition.name);
     for (const CUnicodeString& name : names) {
-        auto* gump = new CInterfaceGump();
+        auto* gump = OpenOnDesktop<CInterfaceGump>();
         BuildFromInterfaceDef(gump, name, 0, 0);
         CloseElement(gump);
         FreeClosedElements();

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "client3d/device/image_files.h"
 #include "client3d/scene/data_files/block_cache.h"
 #include "client3d/scene/data_files/patch_file.h"
 #include "client3d/scene/world/macro_actions_3d.h"
@@ -12,6 +11,7 @@
 #include "data/hues.h"
 #include "data/tile_data.h"
 #include "fuzz/readers.h"
+#include "pixels/image_files.h"
 #include "session/macros/macro_file.h"
 #include "support3d/recording_device.h"
 

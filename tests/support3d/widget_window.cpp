@@ -40,11 +40,11 @@ CInterfaceGump* WidgetWindow::Open()
 {
     std::vector<CUnicodeString> lines(std::begin(kDefinition), std::end(kDefinition));
     Interface().definitions.Store(u"widgetwindow", lines);
-    auto* window = new CInterfaceGump();
+    auto* window = OpenOnDesktop<CInterfaceGump>();
     BuildFromInterfaceDef(window, u"widgetwindow", 0, BuildFlag::kNoAttach);
     if (auto* list = static_cast<CBaseList*>(window->FindChildById(kList))) {
         for (int row = 0; row < kRows; ++row) {
-            auto* text = new CSimpleText(100 + row, 0, 0, 150, 18, 1, 0);
+            auto* text = OpenOnDesktop<CSimpleText>(100 + row, 0, 0, 150, 18, 1, 0);
             text->SetDisplayText(UniStrFromAscii("Row " + std::to_string(row + 1)));
             list->AddItem(text, row + 1 == kRows);
         }

@@ -39,13 +39,13 @@ struct EventHandler {
 Client::Client(std::string_view dataFolder, const DisplayInfo& display, const WindowOpener& openWindow,
                const MixerOpener& openMixer)
     : core_(dataFolder), secondInstance_(display), window_(openWindow(GumpManager::kLoginScreen)),
-      mainWindow_(display.size), pacer_(GetTimeMs())
+      mainWindow_(display.size), windows_(MakeWindowFamilies({.pasteClipboard = PasteClipboardText})),
+      pacer_(GetTimeMs())
 {
     SeedRandom(GetTimeMs());
     LoadCursorArt();
     InitHelp();
     RunSystemSurvey();
-    windows_.desktop.macros.pasteClipboard = PasteClipboardText;
     OpenGump<CGameViewGump>();
     CreateGameAreaEdges();
     ShowSplash();

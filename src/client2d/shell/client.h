@@ -6,10 +6,10 @@
 #include "client2d/shell/client_shell_ui.h"
 #include "client2d/shell/startup.h"
 #include "client2d/shell/tick_pacer.h"
+#include "client2d/shell/window_families.h"
 #include "client2d/ui/gump_module.h"
 #include "client2d/ui/main_window.h"
 #include "client2d/view/render_module.h"
-#include "client2d/windows/game_windows.h"
 #include "seam/program_traits.h"
 #include "session/game_core.h"
 #include "session/loop_pass.h"
@@ -55,7 +55,7 @@ private:
     std::unique_ptr<Window> window_;
     GumpModule gumps_;
     MainWindow mainWindow_;
-    GameWindows windows_;
+    FamilyOwners windows_;
     ClientShellUi shellUi_;
     TickPacer pacer_;
     LoopShell loopShell_{*this};

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "client2d/shell/popup_help.h"
+#include "client2d/windows/help/popup_help_timer.h"
 #include "seam/shell_ui.h"
 
 class ClientShellUi final : public ShellUi, public VideoPresenterUi {

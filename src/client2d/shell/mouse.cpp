@@ -1,10 +1,10 @@
 #include "client2d/shell/mouse.h"
 
-#include "client2d/shell/popup_help.h"
 #include "client2d/ui/cursor.h"
 #include "client2d/ui/gump_input.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/windows/game/hud/context_menu_gump.h"
+#include "client2d/windows/help/popup_help_timer.h"
 #include "world/walking/walk_queue.h"
 
 namespace {

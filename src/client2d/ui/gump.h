@@ -212,7 +212,8 @@ public:
     bool inGameArea = false;    ///< A window whose place is relative to the game view.
     bool holdsCapture = false;  ///< Keeps the mouse after the button is released, as a drop-down list does.
     bool minimizedMark = false; ///< Takes the mouse only while its parent is minimized, instead of only while not.
-    int page = 0;               ///< The parent's page that it belongs to; 0 is every page.
+    bool closesOnRightRelease = false; ///< Closes when the right button is let go over it, wherever it went down.
+    int page = 0;                      ///< The parent's page that it belongs to; 0 is every page.
     int shownPage = 0;
     GumpArtId minimizedArt = kNoGumpArt;
     WeakHandle<CGump> anchorGump; ///< A window moves with its anchor and stays in front of it.

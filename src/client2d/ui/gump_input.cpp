@@ -1,6 +1,5 @@
 #include "client2d/ui/gump_input.h"
 
-#include "client2d/ui/dialogs/popup_help.h"
 #include "client2d/ui/gump_manager.h"
 #include "platform/input.h"
 
@@ -68,8 +67,9 @@ void RouteLeftUp(Point at)
 void RouteRightUp(Point at)
 {
     Release(at, Input::Get().leftDown, &CGump::OnRButtonUp);
-    if (auto* help = FindGump<CBorderedTextWindow>(); help != nullptr && help->ScreenRect().Contains(at))
-        help->Close();
+    if (CGump* over = FindGumpIf<CGump>(
+            [at](const CGump& window) { return window.closesOnRightRelease && window.ScreenRect().Contains(at); }))
+        over->Close();
 }
 
 void RouteMouseWheel(Point at, int notches)

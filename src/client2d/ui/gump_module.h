@@ -1,7 +1,6 @@
 // The state of the window system. Make it after the game's core, whose data and settings it reads.
 #pragma once
 
-#include "client2d/ui/dialogs/popup_help.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/gump_registry.h"
 #include "client2d/ui/gump_screen.h"
@@ -18,7 +17,6 @@ struct GumpModule {
     NameBars nameBars;
     ServerGumpPositions serverGumpPositions;
     HtmlViews htmlViews;
-    PopupHelp popupHelp;
     GumpScreen screen;
     GumpManager manager; ///< Last, so that the windows go before everything that they use.
 };

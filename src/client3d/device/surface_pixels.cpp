@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "client3d/device/hue_fractions.h"
 #include "client3d/device/texel_formats.h"
+#include "data/hue_fractions.h"
 #include "platform/files.h"
 #include "platform/window.h"
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "pixels/argb_image.h"
 #include "platform/render_device.h"
 
 struct TexelMasks {
@@ -29,20 +30,6 @@ std::uint32_t ReadTexel(const std::uint8_t* at, PixelFormat layout);
 void WriteTexel(std::uint8_t* at, std::uint32_t texel, PixelFormat format);
 /// Bytes of one texel in memory as a source layout gives them.
 int SourceBytesPerTexel(PixelFormat layout);
-
-/// Where texel (x, y) lies in rows of `width` texels.
-constexpr std::size_t TexelIndex(int x, int y, int width)
-{
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-}
-
-/// A picture in 8-bit ARGB, row after row.
-struct ArgbImage {
-    Size size;
-    std::vector<std::uint32_t> texels;
-
-    std::uint32_t At(int x, int y) const { return texels[TexelIndex(x, y, size.width)]; }
-};
 
 /// Scaled to the size: by the nearest texel, or by weighing the four nearest.
 ArgbImage ResizeImage(const ArgbImage& image, Size size, bool linear);

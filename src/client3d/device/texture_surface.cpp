@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "base/arithmetic.h"
-#include "client3d/device/image_files.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/surface_pixels.h"
+#include "pixels/image_files.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "client3d/device/hue_fractions.h"
-#include "client3d/device/image_files.h"
 #include "client3d/device/render_states.h"
 #include "client3d/device/surface_pixels.h"
 #include "data/client_paths.h"
+#include "data/hue_fractions.h"
 #include "pixels/gump_art.h"
+#include "pixels/image_files.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 

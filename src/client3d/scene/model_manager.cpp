@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "client3d/device/image_files.h"
 #include "client3d/device/texture_manager.h"
+#include "pixels/image_files.h"
 #include "platform/files.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client3d/device/hue_fractions.h"
 #include "client3d/scene/client_random.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/scene_controllers.h"
 #include "client3d/scene/scene_view.h"
+#include "data/hue_fractions.h"
 #include "world/objects/bodies.h"
 
 ShadowQuality CGrannyModelNode::shadowQuality = ShadowQuality::Offset;

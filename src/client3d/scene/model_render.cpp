@@ -29,11 +29,21 @@ std::array<std::uint16_t, kMaxShadowIndices> gShadowIndices;
 std::array<LitVertex, kMaxOffsetTriangles * 3> gOffsetTriangles;
 std::array<LitVertex, 6> gBlob;
 
+/// `point` placed by `m` as `Matrix4::TransformPoint` places it, to the bit, for a matrix whose last column is
+/// (0, 0, 0, 1): the products are added in the same order, and the division by a w of 1 changes nothing.
+Vector3 PlaceAffine(const std::array<float, 16>& m, Vector3 p)
+{
+    return {(m[0] * p.x + m[4] * p.y) + (m[8] * p.z + m[12]), (m[1] * p.x + m[5] * p.y) + (m[9] * p.z + m[13]),
+            (m[2] * p.x + m[6] * p.y) + (m[10] * p.z + m[14])};
+}
+
 /// The state's vertices flattened onto the ground at `groundY`; the count is clipped to the buffer.
 std::size_t Project(const RenderingState& state, const Matrix4& world, float groundY)
 {
     Matrix4 level = world;
     level(3, 1) = 0.0F;
+    const auto& m = level.m;
+    const bool affine = m[3] == 0.0F && m[7] == 0.0F && m[11] == 0.0F && m[15] == 1.0F;
     const std::size_t count = std::min(state.vertices.size(), kMaxShadowVertices);
     for (std::size_t i = 0; i < count; ++i) {
         LitVertex v = state.vertices[i];
@@ -41,7 +51,7 @@ std::size_t Project(const RenderingState& state, const Matrix4& world, float gro
         if (p.y <= -0.15F) {
             p = {0.002F, 0.0F, 0.002F};
         }
-        const Vector3 w = level.TransformPoint(p);
+        const Vector3 w = affine ? PlaceAffine(m, p) : level.TransformPoint(p);
         v.x = w.x + kShearX * w.y;
         v.y = groundY + kShadowLift;
         v.z = w.z + kShearZ * w.y;

@@ -31,6 +31,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/window.h"
+#include "seam/login_ui.h"
 #include "session/creation/creation.h"
 #include "session/desktop/server_config_files.h"
 #include "session/game_core.h"
@@ -280,8 +281,7 @@ void Kretd::LoadWorldTextures()
 void Kretd::StartInterface()
 {
     Step("interface manager");
-    interface_.Start(shellUi_);
-    WireWindows(interface_.Windows());
+    interface_.Start(shellUi_, MakeShellAnswers());
     // The damage numbers over a mobile follow it as it moves.
     if (worldPresenter_ != nullptr)
         worldPresenter_->mobileMoved = [this](Serial mobile) {
@@ -295,16 +295,17 @@ void Kretd::StartInterface()
             worldPresenter_->mobileMoved = {};
         interface_.Shutdown();
     });
-    interface_.Windows().login.ShowMainMenu();
+    LoginUi::Get().ShowMainMenu();
 }
 
-void Kretd::WireWindows(KretdWindows& windows)
+KretdShellAnswers Kretd::MakeShellAnswers()
 {
-    windows.login.quit = [this] { shellUi_.RequestExit(); };
-    // A window that the player closes keeps its place in the desktop's list, beside those that the file brought.
-    windows.desktop.storeState = [this](const DesktopRecord& window) { StoreGumpDesktopState(desktop_, window); };
-    windows.desktop.restoreState = [this](Serial serial, DesktopRecord& window) {
-        return RestoreGumpDesktopState(desktop_, serial, window);
+    return {
+        .quit = [this] { shellUi_.RequestExit(); },
+        // A window that the player closes keeps its place in the desktop's list, beside those that the file brought.
+        .storeDesktopState = [this](const DesktopRecord& window) { StoreGumpDesktopState(desktop_, window); },
+        .restoreDesktopState =
+            [this](Serial serial, DesktopRecord& window) { return RestoreGumpDesktopState(desktop_, serial, window); },
     };
 }
 

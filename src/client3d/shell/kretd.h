@@ -96,7 +96,7 @@ private:
     void ShowStartScreens();
     void LoadWorldTextures();
     void StartInterface();
-    void WireWindows(KretdWindows& windows);
+    KretdShellAnswers MakeShellAnswers();
     void WireMacroActions();
     void Shutdown();
 

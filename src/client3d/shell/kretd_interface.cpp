@@ -1,20 +1,20 @@
 #include "client3d/shell/kretd_interface.h"
 
 #include "client3d/shell/kretd_cursor.h"
-#include "client3d/shell/map_scene_element.h"
 #include "client3d/shell/window_families.h"
 #include "client3d/ui/text_elements.h"
 #include "client3d/windows/chat/input_line.h"
+#include "client3d/windows/game/view/map_scene_element.h"
 #include "world/objects/target_mode.h"
 
-void KretdInterface::Start(InterfaceHost& host)
+void KretdInterface::Start(InterfaceHost& host, const KretdShellAnswers& shell)
 {
     state_ = std::make_unique<InterfaceState>();
     state_->host = &host;
-    RegisterWindowFamilies(state_->registry);
-    RegisterMapSceneKeyword(state_->registry);
+    WindowFamilyRegistration families(state_->registry);
+    RegisterWindowFamilies(families);
     InitInterfaceManager();
-    windows_ = std::make_unique<KretdWindows>();
+    familyOwners_ = families.MakeOwners(shell);
 }
 
 void KretdInterface::Shutdown()
@@ -22,7 +22,7 @@ void KretdInterface::Shutdown()
     if (state_ == nullptr)
         return;
     ShutdownInterfaceManager();
-    windows_.reset();
+    familyOwners_.Release();
     state_->display = nullptr;
     state_.reset();
     visibleBuffers_.reset();

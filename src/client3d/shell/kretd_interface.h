@@ -9,15 +9,16 @@
 #include "client3d/ui/device_display.h"
 #include "client3d/ui/interface_input.h"
 #include "client3d/ui/interface_manager.h"
-#include "client3d/windows/kretd_windows.h"
+#include "client3d/windows/window_family.h"
 #include "platform/input.h"
 
 class CInputGump;
 
 class KretdInterface {
 public:
-    /// The interface manager with every family's definitions, and the windows; `host` answers what it asks.
-    void Start(InterfaceHost& host);
+    /// The interface manager with every family's definitions, and the families' owners of the core's topics; `host`
+    /// answers what the interface asks, and `shell` what the families' windows ask.
+    void Start(InterfaceHost& host, const KretdShellAnswers& shell);
     /// The windows close while their families still own the topics that their closing may call.
     void Shutdown();
     bool IsStarted() const { return state_ != nullptr; }
@@ -37,7 +38,6 @@ public:
     /// Null before the start and after the shutdown.
     InterfaceState* State() const { return state_.get(); }
     InterfaceInput& Input() { return input_; }
-    KretdWindows& Windows() { return *windows_; }
     /// The speech and command line along the bottom; null while none is open.
     CInputGump* CommandLine() const;
     bool HasKeyboardFocus() const { return state_ != nullptr && state_->keyboardFocus != nullptr; }
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<InterfaceState> state_;
     InterfaceInput input_;
     bool releaseLeftPending_ = false;
-    std::unique_ptr<KretdWindows> windows_;
+    FamilyOwners familyOwners_;
     /// Made on the device that it draws on, and made again with the next one.
     std::unique_ptr<DeviceInterfaceDisplay> display_;
     std::unique_ptr<VisibleBuffersOnly> visibleBuffers_;

@@ -17,12 +17,12 @@
 #include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/macro_actions_3d.h"
 #include "client3d/scene/world/world_particles_3d.h"
-#include "client3d/shell/gameplay_window.h"
-#include "client3d/shell/map_scene_element.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/windows/chat/bark_gumps.h"
-#include "client3d/windows/game/game_callbacks.h"
+#include "client3d/windows/game/hud/game_callbacks.h"
 #include "client3d/windows/game/paperdoll/paperdoll_gump.h"
+#include "client3d/windows/game/view/gameplay_window.h"
+#include "client3d/windows/game/view/map_scene_element.h"
 #include "client3d/windows/login/creation/character_preview.h"
 #include "data/enabled_features.h"
 #include "data/mob_types.h"
@@ -148,7 +148,7 @@ void KretdScene::OpenGameView(Size screen)
     };
     CMap3DElement* map = MapElement();
     if (map == nullptr && InterfaceState::Find() != nullptr)
-        map = (new CInterfaceGameplayWindow(screen))->Map(); // the interface owns its top-level elements
+        map = OpenOnDesktop<CInterfaceGameplayWindow>(screen)->Map();
     if (map != nullptr) {
         view->MoveTo(map->ScreenPosition());
         map->FollowView(*view);

@@ -1,40 +1,48 @@
 #include "client3d/shell/window_families.h"
 
-#include "client3d/ui/interface_defs.h"
-#include "client3d/windows/chat/bark_gumps.h"
-#include "client3d/windows/chat/gesture_list.h"
-#include "client3d/windows/chat/input_line.h"
-#include "client3d/windows/desktop/desktop_window.h"
+#include "client3d/windows/chat/chat_family.h"
+#include "client3d/windows/desktop/desktop_family.h"
+#include "client3d/windows/game/combat/combat_family.h"
 #include "client3d/windows/game/commerce/commerce_family.h"
-#include "client3d/windows/game/game_callbacks.h"
-#include "client3d/windows/game/hud/radar_gump.h"
-#include "client3d/windows/game/items/container_gump.h"
-#include "client3d/windows/help/help_windows.h"
+#include "client3d/windows/game/documents/document_family.h"
+#include "client3d/windows/game/housing/housing_family.h"
+#include "client3d/windows/game/hud/hud_family.h"
+#include "client3d/windows/game/items/item_family.h"
+#include "client3d/windows/game/magic/magic_family.h"
+#include "client3d/windows/game/questions/question_family.h"
+#include "client3d/windows/game/skills/skill_family.h"
+#include "client3d/windows/game/status/status_family.h"
+#include "client3d/windows/game/view/view_family.h"
+#include "client3d/windows/help/help_family.h"
 #include "client3d/windows/interface_gump.h"
-#include "client3d/windows/login/account_login.h"
-#include "client3d/windows/login/message_boxes.h"
-#include "client3d/windows/options/combo_box.h"
-#include "client3d/windows/options/layout_buttons.h"
-#include "client3d/windows/options/options_gump.h"
+#include "client3d/windows/login/login_family.h"
+#include "client3d/windows/mahjong/mahjong_family.h"
+#include "client3d/windows/options/options_family.h"
+#include "client3d/windows/server/server_family.h"
 
 namespace {
 
-using FamilyRegistration = void (*)(InterfaceRegistry&);
+using FamilyRegistrationFunction = void (*)(WindowFamilyRegistration&);
 
-// The families whose windows the interface may open from its definitions from the start, in the order in which they
-// register. Those that hang on a topic of the core register when `KretdWindows` makes their owners.
-constexpr FamilyRegistration kWindowFamilies[] = {
-    RegisterGameCallbacks, RegisterRadarKeyword, RegisterContainerKeywords,   RegisterDesktopWindows,
-    RegisterLayoutButtons, RegisterComboBox,     RegisterMessageBoxCallbacks, RegisterLoginGumps,
-    RegisterInputLine,     RegisterBarkGumps,    RegisterHelpWindows,         RegisterCommerceGumps,
-    RegisterGestureList,   RegisterOptionsGumps,
+// One entry per family. The owners of the core's topics are made in this order and go in the reverse one.
+constexpr FamilyRegistrationFunction kWindowFamilies[] = {
+    RegisterLoginFamily,    RegisterChatFamily,     RegisterHelpFamily,   RegisterDesktopFamily,  RegisterItemFamily,
+    RegisterQuestionFamily, RegisterCommerceFamily, RegisterHudFamily,    RegisterDocumentFamily, RegisterServerFamily,
+    RegisterHousingFamily,  RegisterMahjongFamily,  RegisterStatusFamily, RegisterViewFamily,     RegisterOptionsFamily,
+    RegisterSkillFamily,    RegisterMagicFamily,    RegisterCombatFamily,
 };
 
 } // namespace
 
+void RegisterWindowFamilies(WindowFamilyRegistration& families)
+{
+    RegisterInterfaceGumps(families.registry);
+    for (FamilyRegistrationFunction registerFamily : kWindowFamilies)
+        registerFamily(families);
+}
+
 void RegisterWindowFamilies(InterfaceRegistry& registry)
 {
-    RegisterInterfaceGumps(registry);
-    for (FamilyRegistration registerFamily : kWindowFamilies)
-        registerFamily(registry);
+    WindowFamilyRegistration families(registry);
+    RegisterWindowFamilies(families);
 }

@@ -222,22 +222,30 @@ void CElement::SetContainer(CElement* parent)
     if (closed_)
         return;
     std::unique_ptr<CElement> self = LeaveOwner();
-    if (self == nullptr)
-        self.reset(this);
+    if (self == nullptr) {
+        // Still being made: it takes its place now and its owner when it is handed over.
+        Link(parent);
+        return;
+    }
     PlaceUnder(parent, std::move(self));
 }
 
 void CElement::PlaceUnder(CElement* parent, std::unique_ptr<CElement> child)
 {
     CElement& placed = *child;
-    if (placed.owners_ != nullptr || placed.closed_) {
-        // It placed or closed itself as it was made, and whoever holds it now owns it.
-        static_cast<void>(child.release());
-        placed.SetContainer(parent);
+    if (placed.closed_) {
+        // It closed itself as it was made: freed with the other closed elements.
+        ElementTrees::Get().closed.push_back(std::move(child));
         return;
     }
-    placed.JoinOwner(parent != nullptr ? parent->owned_ : ElementTrees::Get().topLevelOwned, std::move(child));
-    placed.Link(parent);
+    const bool linked = placed.parent_ != nullptr || placed.topLevel_;
+    CElement* owner = linked ? placed.parent_ : parent;
+    placed.JoinOwner(owner != nullptr ? owner->owned_ : ElementTrees::Get().topLevelOwned, std::move(child));
+    if (!linked)
+        placed.Link(parent);
+    else if (placed.parent_ != parent)
+        // It placed itself as it was made, elsewhere than where it is handed.
+        placed.SetContainer(parent);
 }
 
 void CElement::Link(CElement* parent)
@@ -855,10 +863,17 @@ void CloseElement(CElement* element)
             child->Unlink();
     }
     element->ExpireHandles();
-    std::unique_ptr<CElement> self = element->LeaveOwner();
-    if (self == nullptr)
-        self.reset(element);
-    trees.closed.push_back(std::move(self));
+    // One that has not been handed over yet is freed by whoever holds it.
+    if (std::unique_ptr<CElement> self = element->LeaveOwner())
+        trees.closed.push_back(std::move(self));
+}
+
+void CloseElement(std::unique_ptr<CElement> element)
+{
+    if (element == nullptr)
+        return;
+    CloseElement(element.get());
+    ElementTrees::Get().closed.push_back(std::move(element));
 }
 
 void ReportChildOfWrongKind(const CElement& child, const char* wanted)

@@ -2,8 +2,9 @@
 // a value, and the ways elements talk to their containers and keep linked values in step.
 //
 // Ownership: the tree owns its elements by `unique_ptr`: a parent its children, the interface its top-level
-// elements; `Adopt` hands a new element over. An element taken out of a list stays its parent's until it is placed
-// elsewhere or closed.
+// elements; `Adopt` hands a new element over, and `OpenOnDesktop` makes a window and hands it to the top level. A
+// window that places itself while it is made takes that place at once and its owner when it is handed over. An
+// element taken out of a list stays its parent's until it is placed elsewhere or closed.
 //
 // Lifetime: `CloseElement` unlinks an element and its subtree at once, makes every role of the manager forget them
 // and runs their closing work (sounds, packets) in order; the memory is freed after the event or frame, so a walk
@@ -218,7 +219,7 @@ public:
     bool IsDescendantOf(const CElement* element) const;
     bool IsSelfOrAncestor(const CElement* element) const;
     /// Front-most child, or the front of the top-level list without a parent. The new owner takes the element from
-    /// its old one; a new element that has none is taken as `Adopt` takes it.
+    /// its old one; an element that is still being made takes its place now and its owner when it is handed over.
     void SetContainer(CElement* parent);
     /// Hands a new element to this one as its front-most child, or to the top level without a parent.
     template <class T>
@@ -491,6 +492,15 @@ struct ElementTrees : Singleton<ElementTrees> {
 
 /// Closes the element and its subtree now and frees them after the event or frame (see the header comment).
 void CloseElement(CElement* element);
+/// The same for one that was made and never handed over.
+void CloseElement(std::unique_ptr<CElement> element);
+
+/// Makes a `T` and hands it to the top level of the interface: the way a window opens.
+template <class T, class... Args>
+T* OpenOnDesktop(Args&&... args)
+{
+    return CElement::Adopt(nullptr, std::make_unique<T>(std::forward<Args>(args)...));
+}
 
 /// Reports a child that a window wanted as another kind than the layout gave.
 void ReportChildOfWrongKind(const CElement& child, const char* wanted);

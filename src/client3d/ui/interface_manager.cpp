@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/ui/text_elements.h"
 #include "platform/user_locale.h"
 #include "settings/display_settings.h"
@@ -53,13 +52,8 @@ void InitInterfaceManager()
     state.draggedElement = state.gameViewElement = state.exclusiveDrawElement = state.resizingGump = nullptr;
     state.cascadeX = state.cascadeY = 16;
     ReadAllInterfaceDefs("intrface.def");
-    if (state.registry.makeInterfaceGump) {
-        CElement* menu = state.registry.makeInterfaceGump(0);
-        if (BuildFromInterfaceDef(menu, u"loginmenu", 0, 0))
-            menu->closable = false;
-        else
-            CloseElement(menu);
-    }
+    if (CElement* menu = CreateInterfaceGump(u"loginmenu", 0, 0))
+        menu->closable = false;
 }
 
 void ShutdownInterfaceManager()
@@ -185,17 +179,22 @@ void DeleteClosedGumps()
     DeleteTopLevelWhere([](const CElement& e) { return e.Is<ElementKind::Gump>(); });
 }
 
-CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags)
+std::unique_ptr<CElement> MakeInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags)
 {
     const auto& factory = Interface().registry.makeInterfaceGump;
     if (!factory)
         return nullptr;
-    WeakHandle<CElement> gump = factory(serial);
-    if (!BuildFromInterfaceDef(gump.Get(), definition, serial, pendingFlags)) {
-        CloseElement(gump.Get());
+    std::unique_ptr<CElement> gump = factory(serial);
+    if (!BuildFromInterfaceDef(gump.get(), definition, serial, pendingFlags)) {
+        CloseElement(std::move(gump));
         return nullptr;
     }
-    return gump.Get();
+    return gump;
+}
+
+CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags)
+{
+    return CElement::Adopt(nullptr, MakeInterfaceGump(definition, serial, pendingFlags));
 }
 
 void RestackBarkGumps()
@@ -218,11 +217,11 @@ void ApplyGameViewResolution()
         root->ResizeTo(root->width + wanted.width - current.width, root->height + wanted.height - current.height);
         FitChildrenToScreen(root, std::nullopt);
     }
-    if (CGameView3D* shown = CGameView3D::Find()) {
-        shown->SetGameViewSize(wanted.width);
+    const auto& resizeGameView = Interface().registry.resizeGameView;
+    if (const std::optional<Size> shown = resizeGameView ? resizeGameView(wanted.width) : std::nullopt) {
         if (CElement* follows = Interface().gameViewElement) {
-            follows->width = shown->GetViewSize().width;
-            follows->height = shown->GetViewSize().height;
+            follows->width = shown->width;
+            follows->height = shown->height;
         }
     }
 }

@@ -27,7 +27,10 @@ void DeleteAllTopLevel();
 void DeleteTopLevelWhere(const std::function<bool(const CElement&)>& test);
 void DeleteClosableElements();
 void DeleteClosedGumps();
-/// A new interface gump for the serial, built from the definition; none when the build fails.
+/// A new interface gump for the serial, built from the definition; none when the build fails. It stands where its
+/// build placed it (on the desktop, unless `BuildFlag::kNoAttach`), and is the caller's to hand over.
+std::unique_ptr<CElement> MakeInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags);
+/// The same, handed to the desktop: its owner there, or where its build placed it.
 CElement* CreateInterfaceGump(std::u16string_view definition, Serial serial, int pendingFlags);
 
 // --- Screen changes ---

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -74,7 +75,7 @@ struct InterfaceRegistry {
 
     /// Help links ("?Topic12") of text areas go to the help window.
     std::function<void(CElement* text, std::u16string_view link)> helpLinks;
-    std::function<CElement*(Serial serial)> makeInterfaceGump;
+    std::function<std::unique_ptr<CElement>(Serial serial)> makeInterfaceGump;
     std::function<std::unique_ptr<CElement>()> makeScrollBarGump;
     /// Stacks every object's overhead texts above it again.
     std::function<void()> restackBarks;
@@ -99,6 +100,8 @@ struct InterfaceRegistry {
     std::function<void(CElement* element)> showToolTip;
     /// The player closes a window with the right button: what it keeps of itself for its next opening is kept.
     std::function<void(const CElement& window)> closedByPlayer;
+    /// Gives the game view that width and answers the size that it then has; nothing while there is no game view.
+    std::function<std::optional<Size>(int width)> resizeGameView;
 
     void AddKeyword(std::u16string_view name, KeywordHandler handler) { keywords[CUnicodeString(name)] = handler; }
     void AddCallback(int elementId, int kind, UiCallback callback) { callbacks.push_back({elementId, kind, callback}); }

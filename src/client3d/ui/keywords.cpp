@@ -307,15 +307,15 @@ void Interface_(BuildContext& c, Args& a)
     const auto& factory = Interface().registry.makeInterfaceGump;
     if (!factory)
         return;
-    CElement* gump = factory(0);
-    gump->id = gumpId;
-    gump->x = c.Expr(xs);
-    gump->y = c.Expr(ys);
-    gump->width = c.Expr(ws);
-    gump->initialWidth = gump->width;
-    gump->height = c.Expr(hs);
-    gump->CreateBuffer();
-    gump->SetContainer(c.element);
+    std::unique_ptr<CElement> made = factory(0);
+    made->id = gumpId;
+    made->x = c.Expr(xs);
+    made->y = c.Expr(ys);
+    made->width = c.Expr(ws);
+    made->initialWidth = made->width;
+    made->height = c.Expr(hs);
+    made->CreateBuffer();
+    CElement* gump = CElement::Adopt(c.element, std::move(made));
     if (!BuildFromInterfaceDef(gump, name, c.serial, BuildFlag::kKeepAll))
         return;
 }
@@ -727,7 +727,7 @@ std::unique_ptr<CElement> MakeScrollBarFromDefinition(int barId, std::u16string_
     bar->height = size.height;
     if (!BuildFromInterfaceDef(bar.get(), definition, 0, pendingFlags)) {
         // Closed, it waits with the others to be freed after the event.
-        CloseElement(bar.release());
+        CloseElement(std::move(bar));
         return nullptr;
     }
     if (callback != nullptr)

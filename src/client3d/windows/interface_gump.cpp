@@ -325,7 +325,7 @@ void CInterfaceGump::Minimize()
 {
     if (props.minimizedLayout.empty() || minimized)
         return;
-    new CMinimizedGump(this, props.minimizedLayout);
+    OpenOnDesktop<CMinimizedGump>(this, props.minimizedLayout);
     minimized = true;
 }
 
@@ -448,5 +448,7 @@ void CloseGumpsForHouseCustomization()
 
 void RegisterInterfaceGumps(InterfaceRegistry& registry)
 {
-    registry.makeInterfaceGump = [](Serial serial) -> CElement* { return new CInterfaceGump(serial); };
+    registry.makeInterfaceGump = [](Serial serial) -> std::unique_ptr<CElement> {
+        return std::make_unique<CInterfaceGump>(serial);
+    };
 }

@@ -763,16 +763,18 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
     return kind != 2 || (a.light == b.light && a.lightOn == b.lightOn && a.material == b.material);
 }
 
-/// Vertices transformed by the matrices that can be placed on the screen cheaply enough to sort them.
+/// Vertices transformed by the matrices that can be placed on the screen cheaply enough to sort them, and to find
+/// what of the frame a draw changed.
 constexpr std::size_t kMostPlacedVertices = 1024;
+constexpr std::size_t kMostDamageVertices = 16384;
 
 /// The pixels that vertices transformed by the state's matrices can touch, with two to spare on each side; the
-/// whole viewport where any of them lies behind the eye or there are too many to place.
+/// whole viewport where any of them lies behind the eye or there are more than `most` to place.
 template <class Vertex>
-Rect PlacedBounds(std::span<const Vertex> vertices, const DrawState& look)
+Rect PlacedBounds(std::span<const Vertex> vertices, const DrawState& look, std::size_t most = kMostPlacedVertices)
 {
     const Rect whole = look.viewport.area;
-    if (vertices.size() > kMostPlacedVertices)
+    if (vertices.size() > most)
         return whole;
     const Matrix4 all = look.transforms[static_cast<std::size_t>(TransformKind::World)] *
                         look.transforms[static_cast<std::size_t>(TransformKind::View)] *
@@ -1332,37 +1334,99 @@ private:
         frame_.push_back(draw);
     }
 
-    /// What of the target differs from the last frame that was kept; nothing for the whole of it.
-    std::optional<Rect> Damage() const
+    /// A kept frame's state as its calls leave it, with the textures by serial, since those of the last frame may
+    /// be gone.
+    struct FollowedLook {
+        DrawState look;
+        std::array<std::uint64_t, kTextureStages> serials{};
+    };
+
+    FollowedLook StartLook() const
+    {
+        FollowedLook start;
+        start.look = {start_.states,  start_.stages,  {}, start_.transforms, start_.viewport, start_.light,
+                      start_.lightOn, start_.material};
+        start.serials = start_.textures;
+        return start;
+    }
+
+    void FollowCommand(FollowedLook& followed, const FrameCommand& command)
+    {
+        std::visit(
+            [&](const auto& c) {
+                using Command = std::decay_t<decltype(c)>;
+                if constexpr (!std::is_same_v<Command, ClearCommand> && !std::is_same_v<Command, DrawCommand>)
+                    Follow(followed.look, c);
+                if constexpr (std::is_same_v<Command, BoundTexture>)
+                    followed.serials[static_cast<std::size_t>(c.stage)] = c.serial;
+            },
+            command);
+    }
+
+    static bool SameLook(const FollowedLook& a, const FollowedLook& b)
+    {
+        return a.serials == b.serials && DrawsAlike(a.look, b.look, 2);
+    }
+
+    static bool SameCommand(const FrameCommand& before, const FrameCommand& now)
+    {
+        return std::visit(
+            [&before](const auto& command) {
+                using Command = std::decay_t<decltype(command)>;
+                if constexpr (std::is_same_v<Command, DrawCommand>)
+                    return false;
+                else
+                    return command == std::get<Command>(before);
+            },
+            now);
+    }
+
+    /// What of the target differs from the last frame that was kept; nothing for the whole of it. The two frames'
+    /// states are followed call by call, so that a draw that goes out in another state (a model that moved, a
+    /// picture of another frame of its animation) is damage where it was and where it is now.
+    std::optional<Rect> Damage()
     {
         if (!previousKept_ || !(start_ == previousStart_) || frame_.size() != previous_.size())
             return std::nullopt;
+        FollowedLook before = StartLook();
+        FollowedLook now = before;
+        bool apart = false; ///< Whether the states may differ since the last draw that found them alike.
         Rect damage;
         for (std::size_t i = 0; i < frame_.size(); ++i) {
-            const FrameCommand& before = previous_[i];
-            const FrameCommand& now = frame_[i];
-            if (before.index() != now.index())
+            const FrameCommand& was = previous_[i];
+            const FrameCommand& is = frame_[i];
+            if (was.index() != is.index())
                 return std::nullopt;
-            if (const auto* draw = std::get_if<DrawCommand>(&now)) {
-                const std::optional<Rect> area = DrawDamage(std::get<DrawCommand>(before), *draw);
-                if (!area)
-                    return std::nullopt;
-                damage = damage.Union(*area);
+            const auto* draw = std::get_if<DrawCommand>(&is);
+            if (draw == nullptr && !std::holds_alternative<ClearCommand>(is)) {
+                FollowCommand(before, was);
+                FollowCommand(now, is);
+                apart = apart || !SameCommand(was, is);
                 continue;
             }
-            const bool same = std::visit(
-                [&before](const auto& command) {
-                    using Command = std::decay_t<decltype(command)>;
-                    if constexpr (std::is_same_v<Command, DrawCommand>)
-                        return false;
-                    else
-                        return command == std::get<Command>(before);
-                },
-                now);
-            if (!same)
-                return std::nullopt;
+            apart = apart && !SameLook(before, now);
+            if (draw == nullptr) {
+                if (apart || !SameCommand(was, is))
+                    return std::nullopt;
+                continue;
+            }
+            const DrawCommand& old = std::get<DrawCommand>(was);
+            std::optional<Rect> area = apart ? std::nullopt : DrawDamage(old, *draw);
+            if (!area)
+                area = PlacedDamage(old, before.look, previousBytes_).Union(PlacedDamage(*draw, now.look, bytes_));
+            damage = damage.Union(*area);
         }
         return damage;
+    }
+
+    /// The pixels that a draw can touch, found from its vertices as the state places them.
+    static Rect PlacedDamage(const DrawCommand& draw, const DrawState& look, const FrameBytes& bytes)
+    {
+        if (draw.kind == 1)
+            return PlacedBounds(std::get<1>(VerticesOf(draw, bytes)), look, kMostDamageVertices);
+        if (draw.kind == 2)
+            return PlacedBounds(std::get<2>(VerticesOf(draw, bytes)), look, kMostDamageVertices);
+        return draw.bounds;
     }
 
     /// Whether two draws give the same vertices and indices, each from its frame's bytes.
@@ -1548,6 +1612,9 @@ private:
             bounds = PlacedBounds(std::get<1>(VerticesOf(draw, bytes_)), looks_[at]);
         else if (draw.kind == 2)
             bounds = PlacedBounds(std::get<2>(VerticesOf(draw, bytes_)), looks_[at]);
+        // A model or mesh wholly outside the part of the frame drawn again changes nothing there.
+        if (scissor_ && !bounds.Overlaps(*scissor_))
+            return;
         BrightenPasses passes;
         passes.factors[0] = looks_[at].State(RenderState::TextureFactor);
         passes.count = 1;

@@ -2,6 +2,7 @@
 
 #include "client2d/ui/controls/choice_list.h"
 #include "client2d/ui/controls/list_box.h"
+#include "client2d/ui/controls/list_control.h"
 #include "client2d/ui/controls/toggle.h"
 #include "client2d/ui/dialogs/framed_window.h"
 #include "client2d/ui/dialogs/waiting_gump.h"
@@ -234,26 +235,6 @@ TEST_F(Controls, APromptReportsItsTextsOrItsCancelling)
     Type(u"ale\r");
     RightClick(open());
     EXPECT_EQ(UniStrToUtf8(log), "inn/ale cancelled");
-}
-
-TEST_F(Controls, PopupHelpPersistsIsDraggedAndClosesOnARightClick)
-{
-    MoveMouse({200, 200});
-    ShowPopupHelp(u"Off in English");
-    EXPECT_EQ(FindGump<CBorderedTextWindow>(), nullptr);
-
-    SettingsInUse::Get().popupHelpShown = true;
-    ShowPopupHelp(u"First");
-    ShowPopupHelp(u"Second");
-    const WeakHandle<CBorderedTextWindow> help = FindGump<CBorderedTextWindow>();
-    EXPECT_EQ(help->Log().GetText(), u"First");
-    Drag({200, 200}, {230, 210});
-    RightClick(*help);
-    EXPECT_FALSE(help);
-
-    HelpSettings::Get().popupHelpSticky = true;
-    ShowPopupHelp(u"Third");
-    EXPECT_EQ(FindGump<CBorderedTextWindow>()->Position(), (Point{150, 160}));
 }
 
 TEST_F(Controls, AChoiceListScrollsAndFillsItsTarget)

@@ -1,4 +1,4 @@
-#include "client3d/device/image_files.h"
+#include "pixels/image_files.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "client3d/device/surface_pixels.h"
-#include "client3d/device/writable_mapped_file.h"
 #include "data/mapped_file.h"
+#include "data/writable_mapped_file.h"
 #include "platform/files.h"
 #include "support3d/device_fixture.h"
 

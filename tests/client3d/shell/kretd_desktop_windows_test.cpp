@@ -9,7 +9,6 @@
 #include "client3d/windows/game/items/item_family.h"
 #include "client3d/windows/game/items/object_windows.h"
 #include "client3d/windows/game/magic/icons.h"
-#include "client3d/windows/game/magic/magic_family.h"
 #include "client3d/windows/game/magic/spellbook_gumps.h"
 #include "client3d/windows/game/skills/skill_windows.h"
 #include "client3d/windows/game/status/status_gump.h"
@@ -46,7 +45,9 @@ struct DesktopRoundTrip : OwnSampleFolder, InterfaceFixture, testing::Test {
         RegisterSkillWindows(state.registry);
         RegisterPartyWindows(state.registry);
         RegisterItemGumps(state.registry);
-        RegisterMagicGumps(state.registry);
+        RegisterIcons(state.registry);
+        RegisterSpellbooks(state.registry);
+        RegisterAbilityBook(state.registry);
         EnterAt({100, 100, 0});
         desktop.characterEntered = true;
         windows.storeState = [this](const DesktopRecord& record) { StoreGumpDesktopState(desktop, record); };
@@ -119,11 +120,11 @@ TEST_F(DesktopRoundTrip, TheSavedWindowsComeBackInTheirLooksAndPlacesAfterAllWer
     journal->MoveBy(200 - journal->x, 60 - journal->y);
     CInterfaceSkillGump* skills = OpenInterfaceSkillGump();
     skills->MoveBy(300 - skills->x, 40 - skills->y);
-    auto* radar = new CInterfaceRadarGump();
+    auto* radar = OpenOnDesktop<CInterfaceRadarGump>();
     radar->ToggleSize();
     radar->MoveBy(120 - radar->x, 150 - radar->y);
     // Somebody else's skills are not the player's window and do not come back.
-    auto* others = new CInterfaceSkillGump(SkillList{});
+    auto* others = OpenOnDesktop<CInterfaceSkillGump>(SkillList{});
     const std::vector<Placed> expected{{DesktopKind::Status, {40, 50}, {}, false},
                                        {DesktopKind::Journal, {200, 60}, {journal->width, journal->height}, false},
                                        {DesktopKind::Skills, {300, 40}, {skills->width, skills->height}, false},
@@ -145,9 +146,9 @@ TEST_F(DesktopRoundTrip, IconsAndTheBookOfAbilitiesComeBackWhereTheyWere)
         element->SetContainer(nullptr);
         element->MoveBy(at.x - element->x, at.y - element->y);
     };
-    place(new CSpellIcon(0, 0, 18), {50, 60});
-    place(new CSkillIcon(0, 0, 1), {110, 60});
-    place(new CWeaponAbilityIcon(0, 0, false), {170, 60});
+    place(OpenOnDesktop<CSpellIcon>(0, 0, 18), {50, 60});
+    place(OpenOnDesktop<CSkillIcon>(0, 0, 1), {110, 60});
+    place(OpenOnDesktop<CWeaponAbilityIcon>(0, 0, false), {170, 60});
     CWeaponAbilitiesBook* book = OpenWeaponAbilitiesBook();
     book->GoToPage(6);
     place(book, {220, 120});
@@ -185,13 +186,13 @@ TEST_F(DesktopRoundTrip, AWindowClosedWithTheRightButtonOpensAgainWhereAndAsItWa
 {
     const auto place = [](CElement* gump, Point at) { gump->MoveBy(at.x - gump->x, at.y - gump->y); };
     // The radar keeps its place for itself: a journal that was never closed opens where it always does.
-    auto* radar = new CInterfaceRadarGump();
+    auto* radar = OpenOnDesktop<CInterfaceRadarGump>();
     place(radar, {120, 150});
     CloseByHand(radar);
     CloseElement(OpenJournalGump());
     FreeClosedElements();
     ASSERT_EQ(desktop.states.size(), 1U);
-    radar = new CInterfaceRadarGump();
+    radar = OpenOnDesktop<CInterfaceRadarGump>();
     EXPECT_EQ((Point{radar->x, radar->y}), (Point{120, 150}));
     EXPECT_TRUE(radar->IsSmall()) << "the radar's looks are not minimized states";
 

@@ -701,7 +701,7 @@ TEST_F(KretdInTown, EscapePutsTheHouseBuildersToolAwayAndLeavesTheWindowOpen)
 {
     EnterTown();
     CHouseDesign::Get().Begin(0x40000100);
-    auto* builder = new CHouseBuilderGump();
+    auto* builder = OpenOnDesktop<CHouseBuilderGump>();
     Wait(kPassTime);
     DesignTools::Get().Arm(DesignTool::Piece);
     ASSERT_EQ(DesignTools::Get().Tool(), DesignTool::Piece);
@@ -1003,8 +1003,7 @@ TEST_F(KretdLogin, TheShopkeeperSellsHerMenuOpensAtTheMouseAndBlowsRiseAsNumbers
     const Serial apples = shop->order.Wares()[0].serial;
 
     // The server opening it again leaves the open shop as it is, behind whatever is in front of it.
-    auto* other = new CInterfaceGump();
-    other->SetContainer(nullptr);
+    auto* other = CElement::Adopt(nullptr, std::make_unique<CInterfaceGump>());
     ObjectWindowsUi::Get().OpenShop(keeper);
     EXPECT_EQ(FindShopGump(), shop);
     EXPECT_EQ(Interface().topFront, other);

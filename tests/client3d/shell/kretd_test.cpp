@@ -693,8 +693,7 @@ TEST(KretdKeys, AKeyFieldTakesTheKeyOfTheLastKeyMessageOfTheWindow)
     EXPECT_EQ(last->keyData, (static_cast<std::uint32_t>(GetScanCodeOfKey(Key{'P'})) << 16) | (1U << 30))
         << "a repeat comes while the key is already down";
 
-    auto* field = new CKeyTextArea(1, 0, 0, 100, 20, 1, TextFlag::kEditable);
-    field->SetContainer(nullptr);
+    auto* field = CElement::Adopt(nullptr, std::make_unique<CKeyTextArea>(1, 0, 0, 100, 20, 1, TextFlag::kEditable));
     ASSERT_TRUE(field->OnKey(u'x'));
     EXPECT_EQ(field->virtualKey, last->virtualKey);
     EXPECT_EQ(field->keyData, last->keyData);

@@ -34,10 +34,11 @@ TEST_F(UiCallbacks, ClosingTheRootSparesAWindowKeptOpenAndARadioGroupTellsOnlyTh
     };
     Member* members[3];
     for (Member*& member : members) {
-        member = new Member();
+        auto memberMade = std::make_unique<Member>();
+        member = memberMade.get();
         member->SetName(u"7");
         member->id = 7;
-        member->SetContainer(gump);
+        CElement::Adopt(gump, std::move(memberMade));
     }
     members[2]->SetName(u"8");
     members[2]->id = 120009;

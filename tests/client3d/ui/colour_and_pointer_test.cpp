@@ -27,12 +27,12 @@ struct ColourElements : InterfaceFixture, testing::Test {
         window->CreateBuffer();
         window->SetContainer(nullptr);
     }
-    CElement* window = new CElement();
+    CElement* window = OpenOnDesktop<CElement>();
 };
 
 TEST_F(ColourElements, APaletteByModeSelectsItsSmallestHue)
 {
-    auto* picker = new CColorPicker(50, 0, 0, 100, 40, 10, 4, CountClick, nullptr);
+    auto* picker = OpenOnDesktop<CColorPicker>(50, 0, 0, 100, 40, 10, 4, CountClick, nullptr);
     picker->AttachTo(window);
     struct Case {
         int mode;
@@ -55,10 +55,9 @@ TEST_F(ColourElements, APaletteByModeSelectsItsSmallestHue)
 
 TEST_F(ColourElements, ClicksPickSwatchesThePreviewerFollowsTheMouseAndTheViewerItsLinks)
 {
-    auto* picker = new CColorPicker(50, 0, 0, 100, 40, 10, 4, CountClick, nullptr);
+    auto* picker = OpenOnDesktop<CColorPicker>(50, 0, 0, 100, 40, 10, 4, CountClick, nullptr);
     picker->AttachTo(window);
-    auto* previewer = new CColorPreviewer(50, 0, 50, 20, 20, 0);
-    previewer->SetContainer(window);
+    auto* previewer = CElement::Adopt(window, std::make_unique<CColorPreviewer>(50, 0, 50, 20, 20, 0));
     const Point origin = picker->ScreenPosition();
     Click(origin + Point{25, 15});
     EXPECT_EQ(picker->GetValue(), picker->Palette()[12]);
@@ -77,13 +76,12 @@ TEST_F(ColourElements, ClicksPickSwatchesThePreviewerFollowsTheMouseAndTheViewer
     Frame();
     EXPECT_EQ(previewer->hue, 0);
 
-    auto* viewer = new CColorViewer(60, 0, 80, 20, 20, 0);
-    viewer->SetContainer(window);
+    auto* viewer = CElement::Adopt(window, std::make_unique<CColorViewer>(60, 0, 80, 20, 20, 0));
     viewer->SetRange(0, 1102, 2000);
     EXPECT_EQ(viewer->Buffer().At({3, 3}), HueSwatchColour(1102));
 
     // A grid without columns or rows has nothing to divide by.
-    auto* empty = new CColorPicker(70, 0, 120, 30, 30, 0, 0, nullptr, nullptr);
+    auto* empty = OpenOnDesktop<CColorPicker>(70, 0, 120, 30, 30, 0, 0, nullptr, nullptr);
     empty->AttachTo(window);
     Click(empty->ScreenPosition() + Point{5, 5});
     EXPECT_EQ(empty->SwatchAt({5, 5}), -1);
@@ -116,17 +114,17 @@ struct GameView : InterfaceFixture, testing::Test {
         state.host = nullptr;
     }
     GameViewHost host;
-    CElement* view = new CElement();
+    CElement* view = OpenOnDesktop<CElement>();
 };
 
 TEST_F(GameView, TheGameplayResizerKeepsTheViewAtLeast200By150AndFourByThree)
 {
     state.definitions.Store(u"gameplay", {u"rect 0 0 420 330", u"vertresizemin 100", u"horzresizemin 100"});
-    auto* gump = new CInterfaceGump();
+    auto gumpMade = std::make_unique<CInterfaceGump>();
+    auto* gump = gumpMade.get();
     BuildFromInterfaceDef(gump, u"gameplay", 0, BuildFlag::kNoAttach);
-    gump->SetContainer(nullptr);
-    auto* resizer = new CResizerGameplay(gump);
-    resizer->SetContainer(nullptr);
+    CElement::Adopt(nullptr, std::move(gumpMade));
+    auto* resizer = CElement::Adopt(nullptr, std::make_unique<CResizerGameplay>(gump));
     EXPECT_EQ(resizer->extraWidth, 20);
     EXPECT_EQ(resizer->extraHeight, 30);
     // The mouse, and the view it asks for; beyond the screen of 640 x 480 the mouse counts at its edge.
@@ -155,8 +153,7 @@ TEST_F(GameView, TheGameplayResizerKeepsTheViewAtLeast200By150AndFourByThree)
     EXPECT_FALSE(handle) << "the frame goes at the release";
 
     // A window closed while its frame is dragged is not resized at the release.
-    auto* second = new CResizer(gump);
-    second->SetContainer(nullptr);
+    auto* second = CElement::Adopt(nullptr, std::make_unique<CResizer>(gump));
     CloseElement(gump);
     Frame();
     EXPECT_EQ(state.resizingGump, nullptr);

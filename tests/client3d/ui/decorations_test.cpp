@@ -80,8 +80,7 @@ TEST_F(Decorations, AStatusBarShowsItsShareOfTheBarArt)
     constexpr GumpArtId kBar = kButtonArt;
     const int barWidth = GetGumpArtSize(kBar).width;
     const int row = GetGumpArtSize(kBar).height / 2;
-    auto* bar = new CStatusBar(7, 0, 0, 0, 0, 0, kBar);
-    bar->SetContainer(nullptr);
+    auto* bar = CElement::Adopt(nullptr, std::make_unique<CStatusBar>(7, 0, 0, 0, 0, 0, kBar));
     const auto barColumns = [&] {
         int columns = 0;
         for (int x = 0; x < bar->width; ++x)
@@ -128,7 +127,7 @@ TEST_F(Decorations, TheKeywordsMakeThemWithTheirIds)
                                            u"statusbar 44 0 0 3000 0 0 1153",
                                            u"sizabledecoration 0 0 R B 3600 3601 3602 3603 3604 3605 3606 3607 3608",
                                            u"tileddecoration 1153 0 0 100 50"});
-    auto* gump = new CIdWatcher();
+    auto* gump = OpenOnDesktop<CIdWatcher>();
     ASSERT_TRUE(BuildFromInterfaceDef(gump, u"decorated", 0, 0));
     EXPECT_NE(std::find(gump->seen.begin(), gump->seen.end(), 43), gump->seen.end())
         << "the window knows the blank by its id as it is attached";

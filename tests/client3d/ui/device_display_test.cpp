@@ -68,14 +68,15 @@ TEST_F(DeviceDisplay, EachPictureIsATexturedQuadOverItsElementLoadedOnlyWhenItCh
 
 TEST_F(DeviceDisplay, ATextureHoldsOnlyThePartOfThePixelsThatIsNotTransparent)
 {
-    auto* window = new CElement();
+    auto windowMade = std::make_unique<CElement>();
+    auto* window = windowMade.get();
     window->x = 100;
     window->y = 50;
     window->width = 400;
     window->height = 300;
     window->CreateBuffer();
     window->Pixels().Fill({20, 30, 220, 130}, 0x7C00);
-    window->SetContainer(nullptr);
+    CElement::Adopt(nullptr, std::move(windowMade));
     Draw();
     ASSERT_EQ(device.draws.size(), 1U);
     const RecordedDraw& quad = device.draws[0];

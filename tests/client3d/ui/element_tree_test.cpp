@@ -128,11 +128,43 @@ TEST_F(ElementTree, AnElementThatPlacesItselfAsItIsMadeIsOwnedOnce)
     public:
         SelfPlaced() { SetContainer(nullptr); }
     };
+    /// As a window whose layout closes it while it is built.
+    class SelfClosed : public Counted {
+    public:
+        SelfClosed()
+        {
+            SetContainer(nullptr);
+            CloseElement(this);
+        }
+    };
     Counted::alive = 0;
     CElement* parent = CElement::Adopt(nullptr, std::make_unique<CElement>());
     SelfPlaced* placed = parent->Adopt(std::make_unique<SelfPlaced>());
     EXPECT_EQ(placed->Parent(), parent);
+    SelfPlaced* onDesktop = OpenOnDesktop<SelfPlaced>();
+    EXPECT_EQ(Interface().topFront, onDesktop) << "handed to the place that it took";
+    SelfClosed* closed = OpenOnDesktop<SelfClosed>();
+    EXPECT_TRUE(closed->IsClosed());
+    EXPECT_EQ(Counted::alive, 3) << "closed as it was made, it waits for the end of the event too";
     CloseElement(parent);
+    CloseElement(onDesktop);
+    FreeClosedElements();
+    EXPECT_EQ(Counted::alive, 0);
+}
+
+TEST_F(ElementTree, AnElementNeverHandedOverIsFreedByItsHolderAlone)
+{
+    Counted::alive = 0;
+    {
+        Counted local;
+        local.SetContainer(nullptr);
+        CloseElement(&local);
+        FreeClosedElements();
+        EXPECT_EQ(Counted::alive, 1) << "the interface does not free what it was never given";
+    }
+    auto made = std::make_unique<Counted>();
+    CloseElement(std::move(made));
+    EXPECT_EQ(Counted::alive, 1) << "closed, it waits for the end of the event";
     FreeClosedElements();
     EXPECT_EQ(Counted::alive, 0);
 }

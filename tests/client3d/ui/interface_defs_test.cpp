@@ -41,7 +41,7 @@ struct DefinitionReader : InterfaceFixture, testing::Test {
     void Read(std::string_view utf8) { ParseInterfaceDefs(DefFile(utf8), cache); }
     CInterfaceGump* Build(std::u16string_view name, Serial serial = 0, int flags = BuildFlag::kNoAttach)
     {
-        auto* gump = new CInterfaceGump(serial);
+        auto* gump = OpenOnDesktop<CInterfaceGump>(serial);
         built = BuildFromInterfaceDef(gump, name, serial, flags);
         return gump;
     }
@@ -265,8 +265,7 @@ TEST_F(DefinitionReader, AFixedIdBuildRaisesTheLockedGumpOfThatSerialAndNeverFin
     CInterfaceGump* first = Build(u"journal", 0x10, 0);
     ASSERT_TRUE(built);
     EXPECT_EQ(first->id, 60014);
-    auto* other = new CInterfaceGump();
-    other->SetContainer(nullptr);
+    auto* other = CElement::Adopt(nullptr, std::make_unique<CInterfaceGump>());
     ASSERT_EQ(state.topFront, other);
 
     CInterfaceGump* second = Build(u"journal", 0x10, 0);

@@ -107,8 +107,8 @@ public:
 struct InterfaceManager : InterfaceFixture, testing::Test {
     Probe* Add(std::string probeName, Rect area, std::set<ElementEvent> accepted = {})
     {
-        auto* probe = new Probe(std::move(probeName), area, std::move(accepted));
-        probe->SetContainer(nullptr);
+        auto* probe =
+            CElement::Adopt(nullptr, std::make_unique<Probe>(std::move(probeName), area, std::move(accepted)));
         return probe;
     }
 };
@@ -125,8 +125,7 @@ TEST_F(InterfaceManager, TheFrontElementIsHitAndItsTransparentPixelsLetThePointT
     EXPECT_EQ(HitTestInterface(200, 200, nullptr, false, false), nullptr);
 
     // A child is found in local coordinates, and a disabled one is passed over.
-    auto* child = new Probe("child", {10, 10, 30, 30});
-    child->SetContainer(back);
+    auto* child = CElement::Adopt(back, std::make_unique<Probe>("child", Rect{10, 10, 30, 30}));
     EXPECT_EQ(HitTestInterface(15, 15, nullptr, false, false), child);
     child->SetDisabledState(1);
     EXPECT_EQ(HitTestInterface(15, 15, nullptr, false, false), back);
@@ -135,18 +134,15 @@ TEST_F(InterfaceManager, TheFrontElementIsHitAndItsTransparentPixelsLetThePointT
 TEST_F(InterfaceManager, PressesAndHoverPassUnderOverheadTextWhichTheHoverRaisesWhileReleasesReachIt)
 {
     Probe* window = Add("window", {0, 0, 100, 100});
-    auto* bark = new BarkProbe("bark", {20, 20, 60, 40});
-    bark->SetContainer(nullptr);
-    auto* part = new Probe("part", {0, 0, 10, 10});
-    part->SetContainer(bark);
+    auto* bark = CElement::Adopt(nullptr, std::make_unique<BarkProbe>("bark", Rect{20, 20, 60, 40}));
+    CElement::Adopt(bark, std::make_unique<Probe>("part", Rect{0, 0, 10, 10}));
     Add("elsewhere", {200, 200, 220, 220});
     EXPECT_EQ(HitTestInterface(30, 30, nullptr, true, false), window);
     EXPECT_EQ(HitTestInterface(25, 25, nullptr, true, false), window);
     EXPECT_EQ(HitTestInterface(30, 30, nullptr, false, false), bark);
-    auto* properties = new ItemPropertiesProbe("properties", {20, 20, 60, 40});
-    properties->SetContainer(nullptr);
-    auto* line = new Probe("line", {0, 0, 10, 10});
-    line->SetContainer(properties);
+    auto* properties =
+        CElement::Adopt(nullptr, std::make_unique<ItemPropertiesProbe>("properties", Rect{20, 20, 60, 40}));
+    auto* line = CElement::Adopt(properties, std::make_unique<Probe>("line", Rect{0, 0, 10, 10}));
     EXPECT_EQ(HitTestInterface(25, 25, nullptr, true, false), line) << "the parts of an item's properties take presses";
     CloseElement(properties);
 
@@ -294,13 +290,14 @@ TEST_F(InterfaceManager, AHeldButtonRepeatsOnlyAfterTheDoubleClickTimeAndOnlyOve
 TEST_F(InterfaceManager, AModalGumpTakesTheMouseAloneAndMakingItModalAgainKeepsIt)
 {
     Probe* behind = Add("behind", {0, 0, 300, 300});
-    auto* box = new CInterfaceGump();
+    auto boxMade = std::make_unique<CInterfaceGump>();
+    auto* box = boxMade.get();
     box->x = 100;
     box->y = 100;
     box->width = box->height = 50;
     box->CreateBuffer();
     box->Pixels().Fill({0, 0, 50, 50}, 0x8001);
-    box->SetContainer(nullptr);
+    CElement::Adopt(nullptr, std::move(boxMade));
     box->MakeModal();
     EXPECT_EQ(HitTestInterface(10, 10, nullptr, false, false), nullptr);
     EXPECT_EQ(HitTestInterface(110, 110, nullptr, false, false), box);
@@ -310,8 +307,7 @@ TEST_F(InterfaceManager, AModalGumpTakesTheMouseAloneAndMakingItModalAgainKeepsI
     EXPECT_FALSE(box->IsClosed());
 
     // A second modal gump closes the first.
-    auto* next = new CInterfaceGump();
-    next->SetContainer(nullptr);
+    auto* next = CElement::Adopt(nullptr, std::make_unique<CInterfaceGump>());
     WeakHandle<CElement> first = box;
     next->MakeModal();
     Frame();
@@ -347,8 +343,8 @@ TEST_F(InterfaceManager, KeysGoToTheFocusWhichFallsBackToTheDefaultWhenItsElemen
 TEST_F(InterfaceManager, TheWheelGoesToTheTakerInsideTheFrontElementUnderThePoint)
 {
     Probe* gump = Add("gump", {0, 0, 200, 200});
-    auto* list = new Probe("list", {100, 0, 200, 100}, {ElementEvent::kWheel});
-    list->SetContainer(gump);
+    auto* list = CElement::Adopt(
+        gump, std::make_unique<Probe>("list", Rect{100, 0, 200, 100}, std::set<ElementEvent>{ElementEvent::kWheel}));
     input.Wheel(-240, {20, 20});
     EXPECT_EQ(list->Take(), (Log{"wheel -240"}));
     input.Wheel(120, {400, 400});
@@ -370,10 +366,10 @@ TEST_F(InterfaceManager, TheUpdateListTicksInOrderAndAnElementMayCloseAnotherDur
     std::vector<int> ticks;
     Ticker* made[3];
     for (int i = 0; i < 3; ++i) {
-        made[i] = new Ticker();
-        made[i]->id = i + 1;
-        made[i]->ticks = &ticks;
-        made[i]->SetContainer(nullptr);
+        auto ticker = std::make_unique<Ticker>();
+        ticker->id = i + 1;
+        ticker->ticks = &ticks;
+        made[i] = CElement::Adopt(nullptr, std::move(ticker));
         made[i]->RegisterReference();
     }
     made[0]->victim = made[1];
@@ -393,9 +389,9 @@ TEST_F(InterfaceManager, LookupsByIdAndSerialFollowTheReferenceListAsItAndTheIds
     };
     std::vector<CElement*> made;
     for (int i = 0; i < 6; ++i) {
-        made.push_back(new CElement());
-        made.back()->id = 7 + i % 2;
-        made.back()->SetContainer(nullptr);
+        auto element = std::make_unique<CElement>();
+        element->id = 7 + i % 2;
+        made.push_back(CElement::Adopt(nullptr, std::move(element)));
         ElementRefList::Add(made.back(), 0x100 + i % 3);
     }
     EXPECT_EQ(withId(7), (std::vector<CElement*>{made[0], made[2], made[4]}));
@@ -434,10 +430,11 @@ TEST_F(InterfaceManager, AWindowHoldingThe3DViewGrowsByTheViewsChangeAndASmaller
     state.definitions.Store(u"viewwindow", {u"rect 300 200 420 320", u"vertresizemin 100", u"horzresizemin 100"});
     CElement* window = CreateInterfaceGump(u"viewwindow", 0, 0);
     ASSERT_NE(window, nullptr);
-    auto* map = new MapView();
+    auto mapMade = std::make_unique<MapView>();
+    auto* map = mapMade.get();
     map->width = 400;
     map->height = 300;
-    map->SetContainer(window);
+    CElement::Adopt(window, std::move(mapMade));
     state.gameViewElement = map;
 
     OnScreenResized(640, 0, 480, 0);
@@ -458,10 +455,8 @@ TEST_F(InterfaceManager, AWindowHoldingThe3DViewGrowsByTheViewsChangeAndASmaller
 
 TEST_F(InterfaceManager, TheRightButtonPressesWhatLiesUnderAnIconBeingDragged)
 {
-    auto* below = new RightPressProbe("below", {0, 0, 100, 100});
-    below->SetContainer(nullptr);
-    auto* icon = new IconProbe("icon", {0, 0, 40, 40});
-    icon->SetContainer(nullptr);
+    auto* below = CElement::Adopt(nullptr, std::make_unique<RightPressProbe>("below", Rect{0, 0, 100, 100}));
+    auto* icon = CElement::Adopt(nullptr, std::make_unique<IconProbe>("icon", Rect{0, 0, 40, 40}));
     Interface().draggedElement = icon;
     input.ButtonDown(MouseButton::Right, {10, 10});
     EXPECT_EQ(below->Take(), (Log{"right down 10,10"}));
@@ -481,8 +476,7 @@ TEST_F(InterfaceManager, TheRightButtonPressesWhatLiesUnderAnIconBeingDragged)
 
 TEST_F(InterfaceManager, AClickInAWindowIsRememberedForItsNameUntilANewerClickOrTheNameOfALaterOne)
 {
-    auto* window = new Probe("window", {10, 10, 110, 110});
-    window->SetContainer(nullptr);
+    auto* window = CElement::Adopt(nullptr, std::make_unique<Probe>("window", Rect{10, 10, 110, 110}));
     const auto clickInWindow = [window](Serial object, Point at) {
         Interface().pendingClickAnchor = ClickAnchor{.serial = 0, .element = window, .point = at};
         RecordClickAnchor(object);

@@ -7,7 +7,7 @@
 #include "client3d/ui/lists.h"
 #include "client3d/ui/slider.h"
 #include "client3d/ui/text_elements.h"
-#include "client3d/windows/game/game_callbacks.h"
+#include "client3d/windows/game/hud/game_callbacks.h"
 #include "client3d/windows/options/layout_buttons.h"
 #include "support/pixels/screenshot.h"
 #include "support/sent_packets.h"
@@ -140,12 +140,12 @@ TEST_F(Widgets, AListSelectsByClickAndScrollsByItsBarsArrowsAndTheWheel)
     // A list that is emptied and filled again counts what it holds, whenever the closed rows go.
     for (int refill = 0; refill < 2; ++refill) {
         for (int row = 0; row < 3; ++row)
-            list->AddItem(new CSimpleText(0, 0, 0, 30, 18, 1, 0));
+            list->AddItem(std::make_unique<CSimpleText>(0, 0, 0, 30, 18, 1, 0));
         EXPECT_EQ(list->GetItemCount(), 3);
         list->Clear();
         EXPECT_EQ(list->GetItemCount(), 0);
     }
-    list->AddItem(new CSimpleText(0, 0, 0, 30, 18, 1, 0));
+    list->AddItem(std::make_unique<CSimpleText>(0, 0, 0, 30, 18, 1, 0));
     Frame();
     EXPECT_EQ(list->GetItemCount(), 1);
 }
@@ -179,9 +179,9 @@ TEST_F(Widgets, SlidersStepOnTrackClicksFollowTheirThumbAndKeepTheMaximumOfAVert
     }
     // A track whose art is missing has no size to step by: the slider is made without it.
     for (const bool horizontal : {true, false}) {
-        CBaseSlider* bare = horizontal
-                                ? static_cast<CBaseSlider*>(new CHSlider(330, 0, 0, 80, 16, 0, 9, 0, 40015, nullptr))
-                                : new CVSlider(330, 0, 0, 16, 80, 0, 9, 0, 254, nullptr);
+        CBaseSlider* bare =
+            horizontal ? static_cast<CBaseSlider*>(OpenOnDesktop<CHSlider>(330, 0, 0, 80, 16, 0, 9, 0, 40015, nullptr))
+                       : OpenOnDesktop<CVSlider>(330, 0, 0, 16, 80, 0, 9, 0, 254, nullptr);
         bare->SetContainer(window);
         EXPECT_NE(bare->thumb, nullptr);
     }
@@ -189,8 +189,7 @@ TEST_F(Widgets, SlidersStepOnTrackClicksFollowTheirThumbAndKeepTheMaximumOfAVert
 
 TEST_F(Widgets, ZoomSlidersFollowTheZoomWithTheirMaximumNearest)
 {
-    auto* zoom = new CHSlider(120011, 0, 0, 80, 16, 0, 9, 0, 40015, nullptr);
-    zoom->SetContainer(window);
+    auto* zoom = CElement::Adopt(window, std::make_unique<CHSlider>(120011, 0, 0, 80, 16, 0, 9, 0, 40015, nullptr));
     zoom->SetRange(0, 0, 100);
     for (const auto& [distance, place] : {std::pair{4.0F, 100}, {20.0F, 0}, {12.0F, 50}, {30.0F, 0}}) {
         FollowZoomWithSliders(distance, 20.0F);
@@ -312,8 +311,8 @@ TEST_F(Widgets, PastingAndTypingStopAtTheLengthAndAnEmptyClipboardPastesNothing)
     Type(u"z");
     EXPECT_EQ(entry->PlainText(), u"abcdefab");
     // Enter in a full area adds no line.
-    auto* full = new CTextArea(45, 0, 0, 100, 60, 1, TextFlag::kEditable | TextFlag::kPlainText);
-    full->SetContainer(window);
+    auto* full = CElement::Adopt(
+        window, std::make_unique<CTextArea>(45, 0, 0, 100, 60, 1, TextFlag::kEditable | TextFlag::kPlainText));
     full->SetMaxLength(3);
     SetKeyboardFocus(full);
     Type(u"abcd");
@@ -325,10 +324,9 @@ TEST_F(Widgets, PastingAndTypingStopAtTheLengthAndAnEmptyClipboardPastesNothing)
     EXPECT_EQ(full->text, u"abc\n");
 
     // Enter in a single-line field submits it, with its text up to date.
-    auto* listener = new Listener();
-    listener->SetContainer(nullptr);
-    auto* field = new CTextArea(44, 0, 0, 100, 18, 1, TextFlag::kEditable | TextFlag::kSingleLine);
-    field->SetContainer(listener);
+    auto* listener = CElement::Adopt(nullptr, std::make_unique<Listener>());
+    auto* field = CElement::Adopt(
+        listener, std::make_unique<CTextArea>(44, 0, 0, 100, 18, 1, TextFlag::kEditable | TextFlag::kSingleLine));
     SetKeyboardFocus(field);
     Type(u"go");
     Key(TextKey::kEnter);
@@ -375,11 +373,12 @@ TEST_F(Widgets, LookButtonsTakeTheMouseForTheirTextAndShowTheLookOfTheirState)
 TEST_F(Widgets, TablesAndListsWithoutRoomDivideByNothing)
 {
     for (const auto& [columns, rows] : {std::pair{0, 0}, {0, 3}, {3, 0}, {-5, 2}, {2000000000, 2000000000}, {2, 2}}) {
-        auto* table =
-            new CTableList(300, 10, 10, 100, 60, columns, rows, 0, u"vscrollbar", u"hscrollbar", nullptr, nullptr);
-        table->SetContainer(window);
+        auto tableMade = std::make_unique<CTableList>(300, 10, 10, 100, 60, columns, rows, 0, u"vscrollbar",
+                                                      u"hscrollbar", nullptr, nullptr);
+        auto* table = tableMade.get();
+        CElement::Adopt(window, std::move(tableMade));
         for (int i = 0; i < 5; ++i)
-            table->AddItem(new CSimpleText(0, 0, 0, 30, 18, 1, 0), i == 4);
+            table->AddItem(std::make_unique<CSimpleText>(0, 0, 0, 30, 18, 1, 0), i == 4);
         EXPECT_LE(table->columns, ElementBuffer::kMaxSide);
         table->ScrollVertical(0, 0, 0);
         table->ScrollHorizontal(5, 5, 5);
@@ -395,8 +394,8 @@ TEST_F(Widgets, TablesAndListsWithoutRoomDivideByNothing)
 
 TEST_F(Widgets, AKeyFieldTakesOneKeyByTheTableOfBothPrograms)
 {
-    auto* field = new CKeyTextArea(300, 10, 240, 100, 18, 0x7FFF, TextFlag::kEditable);
-    field->SetContainer(window);
+    auto* field =
+        CElement::Adopt(window, std::make_unique<CKeyTextArea>(300, 10, 240, 100, 18, 0x7FFF, TextFlag::kEditable));
     SetKeyboardFocus(field);
     Key(CElement::kSpecialKey + static_cast<int>(::Key::F1) + 4);
     EXPECT_EQ(field->virtualKey, 0x74);
@@ -420,9 +419,9 @@ TEST_F(Widgets, AToggleThatIsWholeLooksLaysItselfOutAnewUnderThePressThatFlipsIt
     static int* counted = nullptr;
     counted = &flips;
     const std::array<CUnicodeString, 6> looks{u"lookoff", u"lookoff", u"lookoff", u"lookon", u"lookon", u"lookon"};
-    auto* toggle = new CInterfaceToggle(
-        220, 200, 205, 60, 22, 0, looks, [](CElement*) { ++*counted; }, u"Off", u"On");
-    toggle->SetContainer(window);
+    auto* toggle =
+        CElement::Adopt(window, std::make_unique<CInterfaceToggle>(
+                                    220, 200, 205, 60, 22, 0, looks, [](CElement*) { ++*counted; }, u"Off", u"On"));
     Frame();
     const auto labelText = [&] {
         const CElement* label = toggle->FindChildById(ElementId::kLabelText);
@@ -452,10 +451,11 @@ TEST_F(Widgets, AFlashingButtonStartsNormalThenTakesTurnsAndAHoldableOneRepeatsW
     state.registry.AddCallback(310, CallbackKind::kButton, [](CElement*) { ++calls; });
     state.definitions.Store(u"flashy", {u"rect 0 0 200 60", u"button 310 10 10 1153 1155 1154 0 0",
                                         u"setbuttonflash 500 250", u"setbuttonholdable"});
-    auto* gump = new CInterfaceGump();
+    auto gumpMade = std::make_unique<CInterfaceGump>();
+    auto* gump = gumpMade.get();
     BuildFromInterfaceDef(gump, u"flashy", 0, BuildFlag::kNoAttach);
     gump->x = 500;
-    gump->SetContainer(nullptr);
+    CElement::Adopt(nullptr, std::move(gumpMade));
     auto* button = static_cast<CButtonBase*>(gump->FindChildById(310));
     ASSERT_NE(button, nullptr);
     MoveTo({0, 0});
@@ -492,27 +492,29 @@ TEST_F(Widgets, AFlashingButtonStartsNormalThenTakesTurnsAndAHoldableOneRepeatsW
 TEST_F(Widgets, AListRefilledAndWindowsClosedFromTheirOwnWidgetsCallbacksAreNotTouchedAgain)
 {
     const auto openWindow = [](int atX) {
-        auto* gump = new CInterfaceGump();
+        auto gumpMade = std::make_unique<CInterfaceGump>();
+        auto* gump = gumpMade.get();
         gump->x = atX;
         gump->y = 300;
         gump->width = 150;
         gump->height = 100;
-        gump->SetContainer(nullptr);
+        CElement::Adopt(nullptr, std::move(gumpMade));
         return gump;
     };
     // A list that lays itself out anew from its selection callback, as a folder list does.
-    auto* list = new CVList(
-        320, 10, 10, 100, 60, ListFlag::kClickSelects | ListFlag::kHighlights, u"vscrollbar", u"hscrollbar",
-        [](CElement* element) {
-            auto* self = static_cast<CBaseList*>(element);
-            self->Clear();
-            for (int row = 0; row < 5; ++row)
-                self->AddItem(new CSimpleText(0, 0, 0, 60, 18, 1, 0), row == 4);
-        },
-        nullptr);
-    list->SetContainer(openWindow(460));
+    auto* list = CElement::Adopt(
+        openWindow(460),
+        std::make_unique<CVList>(
+            320, 10, 10, 100, 60, ListFlag::kClickSelects | ListFlag::kHighlights, u"vscrollbar", u"hscrollbar",
+            [](CElement* element) {
+                auto* self = static_cast<CBaseList*>(element);
+                self->Clear();
+                for (int row = 0; row < 5; ++row)
+                    self->AddItem(std::make_unique<CSimpleText>(0, 0, 0, 60, 18, 1, 0), row == 4);
+            },
+            nullptr));
     for (int row = 0; row < 2; ++row)
-        list->AddItem(new CSimpleText(0, 0, 0, 60, 18, 1, 0), row == 1);
+        list->AddItem(std::make_unique<CSimpleText>(0, 0, 0, 60, 18, 1, 0), row == 1);
     Frame();
     WeakHandle<CElement> clicked = list->ItemAt(1);
     Click(list->ScreenPosition() + Point{10, 18 + 5});
@@ -524,11 +526,12 @@ TEST_F(Widgets, AListRefilledAndWindowsClosedFromTheirOwnWidgetsCallbacksAreNotT
 
     // A toggle and a slider whose callbacks close their own windows.
     CInterfaceGump* toggleWindow = openWindow(100);
-    auto* toggle = new CToggle(321, 10, 10, 0, {210, 210, 210, 211, 211, 211}, 0, 0, CloseRootGump, u"", std::nullopt);
-    toggle->SetContainer(toggleWindow);
+    auto* toggle = CElement::Adopt(
+        toggleWindow, std::make_unique<CToggle>(321, 10, 10, 0, std::array<GumpArtId, 6>{210, 210, 210, 211, 211, 211},
+                                                0, 0, CloseRootGump, u"", std::nullopt));
     CInterfaceGump* sliderWindow = openWindow(280);
-    auto* slider = new CHSlider(322, 10, 10, 120, 16, 0, 40014, 0, 40015, CloseRootGump);
-    slider->SetContainer(sliderWindow);
+    auto* slider = CElement::Adopt(sliderWindow,
+                                   std::make_unique<CHSlider>(322, 10, 10, 120, 16, 0, 40014, 0, 40015, CloseRootGump));
     Frame();
     WeakHandle<CElement> first = toggleWindow, second = sliderWindow;
     Click(CentreOf(toggle));
@@ -557,16 +560,16 @@ TEST_F(Widgets, TogglesFlipRadioButtonsOfAGroupExcludeEachOtherAndAKnobTurnsWith
     EXPECT_TRUE(b->IsSelected());
     EXPECT_FALSE(a->IsSelected()) << "the group's value went to the other button";
 
-    auto* three = new CThreeWayToggle(301, 300, 280, 0, {210, 210, 210, 211, 211, 211, 210, 210, 210}, 0, 0, nullptr,
-                                      u"off", u"on", u"third");
-    three->SetContainer(window);
+    auto* three = CElement::Adopt(
+        window, std::make_unique<CThreeWayToggle>(301, 300, 280, 0,
+                                                  std::array<GumpArtId, 9>{210, 210, 210, 211, 211, 211, 210, 210, 210},
+                                                  0, 0, nullptr, u"off", u"on", u"third"));
     for (const int expected : {1, 2, 0}) {
         Click(CentreOf(three));
         EXPECT_EQ(three->GetValue(), expected);
     }
 
-    auto* knob = new CSimpleKnob(302, 300, 250, 2360, 0, 180, true, nullptr);
-    knob->SetContainer(window);
+    auto* knob = CElement::Adopt(window, std::make_unique<CSimpleKnob>(302, 300, 250, 2360, 0, 180, true, nullptr));
     knob->SetRange(0, 0, 100);
     knob->SetValue(50);
     EXPECT_EQ(knob->Angle(), 90);
@@ -574,8 +577,7 @@ TEST_F(Widgets, TogglesFlipRadioButtonsOfAGroupExcludeEachOtherAndAKnobTurnsWith
     knob->SetValue(5);
     EXPECT_EQ(knob->Angle(), 180) << "an empty range turns it to its end";
     // A knob whose art is missing has no size to divide by.
-    auto* blind = new CSimpleKnob(303, 0, 0, 1, 0, 90, false, nullptr);
-    blind->SetContainer(window);
+    auto* blind = CElement::Adopt(window, std::make_unique<CSimpleKnob>(303, 0, 0, 1, 0, 90, false, nullptr));
     blind->OnLeftDrag(0, 0, 5, 5);
 }
 
@@ -593,8 +595,7 @@ void RememberDrop(CElement* copy)
 TEST_F(Widgets, ADraggerLiftsACopyThatFollowsTheMouseAndIsGoneAfterTheDrop)
 {
     dropPoint = {};
-    auto* dragger = new CDragger(300, 280, 1153, 1153, RememberDrop, nullptr);
-    dragger->SetContainer(window);
+    auto* dragger = CElement::Adopt(window, std::make_unique<CDragger>(300, 280, 1153, 1153, RememberDrop, nullptr));
     const Point from = CentreOf(dragger);
     input.ButtonDown(MouseButton::Left, from);
     input.MouseMove(from + Point{10, 0});
@@ -615,9 +616,9 @@ TEST_F(Widgets, ADraggerLiftsACopyThatFollowsTheMouseAndIsGoneAfterTheDrop)
 
 TEST_F(Widgets, APictureOfATreeCutsAListsItemsToItsViewAsTheScreenDoes)
 {
-    auto* list = new CVList(301, 0, 0, 40, 30, ListFlag::kNeverVertical | ListFlag::kNeverHorizontal, u"vscrollbar",
-                            u"hscrollbar", nullptr, nullptr);
-    auto* row = new CElement();
+    auto* list = OpenOnDesktop<CVList>(301, 0, 0, 40, 30, ListFlag::kNeverVertical | ListFlag::kNeverHorizontal,
+                                       u"vscrollbar", u"hscrollbar", nullptr, nullptr);
+    auto* row = OpenOnDesktop<CElement>();
     row->width = 60;
     row->height = 50;
     row->CreateBuffer();
@@ -646,8 +647,7 @@ TEST_F(Widgets, ARolloverPaneDropsItsOldestLinesForANewOneButALineTooLongForItCh
 {
     ProblemHost host;
     InterfaceHost* const before = std::exchange(state.host, &host);
-    auto* pane = new CRolloverTextArea(302, 10, 10, 200, 60, 1, 40, 0);
-    pane->SetContainer(window);
+    auto* pane = CElement::Adopt(window, std::make_unique<CRolloverTextArea>(302, 10, 10, 200, 60, 1, 40, 0));
     EXPECT_TRUE(pane->AppendText(u"first line", true, false));
     EXPECT_TRUE(pane->AppendText(u"second line", true, false));
     EXPECT_TRUE(pane->AppendText(u"third line", true, false));

@@ -75,8 +75,7 @@ TEST_F(SampleDefinitions, EveryDefinitionBuildsAndHoldsTheIdsItsWindowAsksFor)
     const auto& all = state.definitions.All();
     ASSERT_GE(all.size(), std::size(kBaseSet));
     for (const InterfaceDefinition& definition : all) {
-        auto* gump = new CInterfaceGump();
-        gump->SetContainer(nullptr);
+        auto* gump = CElement::Adopt(nullptr, std::make_unique<CInterfaceGump>());
         EXPECT_TRUE(BuildFromInterfaceDef(gump, definition.name, 0, BuildFlag::kNoAttach))
             << UniStrToUtf8(definition.name);
         CloseElement(gump);
@@ -84,7 +83,7 @@ TEST_F(SampleDefinitions, EveryDefinitionBuildsAndHoldsTheIdsItsWindowAsksFor)
     for (const Expected& expected : kBaseSet) {
         SCOPED_TRACE(UniStrToUtf8(expected.name));
         ASSERT_NE(state.definitions.Find(expected.name), nullptr);
-        auto* gump = new CInterfaceGump();
+        auto* gump = OpenOnDesktop<CInterfaceGump>();
         ASSERT_TRUE(BuildFromInterfaceDef(gump, expected.name, 0, 0));
         for (const int id : expected.ids)
             EXPECT_NE(gump->FindDescendantById(id), nullptr) << id;
@@ -143,7 +142,7 @@ TEST_F(SampleDefinitions, EveryDefinitionThatAnotherOneNamesExists)
 
 TEST_F(SampleDefinitions, AMessageBoxIsCentredOnTheScreenAndItsButtonsSitOnItsBottomEdge)
 {
-    auto* gump = new CInterfaceGump();
+    auto* gump = OpenOnDesktop<CInterfaceGump>();
     ASSERT_TRUE(BuildFromInterfaceDef(gump, u"MessageBoxOkCancel", 0, 0));
     const Size screen = Host().ScreenSize();
     EXPECT_EQ(gump->x, screen.width / 2 - 140);

@@ -140,7 +140,7 @@ TEST_F(InterfaceGumps, TheLayoutButtonRebuildsTheWindowInItsOwnWay)
         }
         std::vector<CUnicodeString> reloaded;
     };
-    auto* gump = new Reloading();
+    auto* gump = OpenOnDesktop<Reloading>();
     ASSERT_TRUE(BuildFromInterfaceDef(gump, u"switching", 0, 0));
     Frame();
     Click(CentreOf(gump->FindChildById(10078)));

@@ -165,11 +165,10 @@ TEST_F(Lifetime, ElementsCloseThemselvesTheirSiblingsAndTheirWindowWhileTheFrame
     for (const Closer::When when : {Closer::When::Animate, Closer::When::Draw, Closer::When::Tick}) {
         CInterfaceGump* gump = Open();
         CElement* sibling = gump->FindChildById(kRaise);
-        auto* closer = new Closer(when, {});
-        closer->SetContainer(gump);
+        auto* closer = CElement::Adopt(gump, std::make_unique<Closer>(when, std::vector<CElement*>{}));
         closer->RegisterReference();
-        auto* last = new Closer(when, {sibling, closer, gump});
-        last->SetContainer(gump);
+        auto* last =
+            CElement::Adopt(gump, std::make_unique<Closer>(when, std::vector<CElement*>{sibling, closer, gump}));
         last->RegisterReference();
         WeakHandle<CElement> handle = gump;
         Frame();
@@ -189,8 +188,8 @@ TEST_F(Lifetime, AModalBoxClosedByItsActionInsideItsOwnNotificationIsNotTouchedA
         }
         int answers = 0;
     } target;
-    auto* box =
-        new CInterfaceTextEntryBox(u"Name?", u"x", SubmitMessageBox, CloseRootGump, 0, 10, u"MessageBoxTextEntry");
+    auto* box = OpenOnDesktop<CInterfaceTextEntryBox>(u"Name?", u"x", SubmitMessageBox, CloseRootGump, 0, 10,
+                                                      u"MessageBoxTextEntry");
     box->target = &target;
     box->MakeModal();
     Frame();
@@ -216,9 +215,10 @@ TEST_F(Lifetime, AModalBoxClosedByItsActionInsideItsOwnNotificationIsNotTouchedA
 TEST_F(Lifetime, TheCloseSweepsKeepWhatTheyMustAndTheLoginMenuAlways)
 {
     const auto open = [&](int id) {
-        auto* gump = new CInterfaceGump();
+        auto gumpMade = std::make_unique<CInterfaceGump>();
+        auto* gump = gumpMade.get();
         gump->id = id;
-        gump->SetContainer(nullptr);
+        CElement::Adopt(nullptr, std::move(gumpMade));
         return WeakHandle<CElement>(gump);
     };
     const auto journal = open(60014), other = open(5), status = open(60002), shop = open(140003);

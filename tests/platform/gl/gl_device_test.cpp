@@ -466,6 +466,103 @@ TEST_F(OffscreenGl, AFrameDrawnInBatchesShowsWhatDrawingItCallByCallWould)
     EXPECT_NE(std::count(batched.begin(), batched.end(), std::uint8_t{0x10}), static_cast<long>(batched.size()));
 }
 
+/// A kept frame in which models move, change their vertices, their picture or their light draws only what they
+/// covered and cover again: what it shows must be what drawing it call by call would.
+TEST_F(OffscreenGl, AFrameWhoseModelsChangeShowsWhatDrawingItCallByCallWould)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const auto texture = MakeTexture(*device, {2, 2}, PixelFormat::Argb8888, FourColours);
+    const auto halfSeen = MakeTexture(*device, {2, 2}, PixelFormat::Argb8888, HalfSeen);
+    struct Model {
+        Vector3 at;
+        float size = 6;
+        DeviceTexture* picture = nullptr;
+        float light = 0.5F;
+    };
+    std::vector<Model> models;
+    for (int i = 0; i < 6; ++i)
+        models.push_back({{static_cast<float>(i * 9 - 24), static_cast<float>(i * 5 - 12), 2}});
+    const auto drawModel = [&](const Model& model) {
+        device->SetTexture(0, model.picture);
+        device->SetTransform(TransformKind::World, Matrix4::Translation(model.at));
+        DirectionalLight light;
+        light.direction[2] = 1.0F;
+        light.diffuse[0] = light.diffuse[1] = light.diffuse[2] = model.light;
+        device->SetLight(light);
+        const float s = model.size;
+        const LitVertex lit[] = {{-s, -s, 0, 0, 0, -1, 0, 0},
+                                 {s, -s, 0, 0, 0, -1, 1, 0},
+                                 {s, s, 0, 0, 0, -1, 1, 1},
+                                 {-s, s, 0, 0, 0, -1, 0, 1}};
+        device->Draw(Primitive::TriangleFan, std::span<const LitVertex>(lit));
+    };
+    // A picture behind the models and one over them, so that the models lie between draws that do not change.
+    const auto scene = [&] {
+        device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+        device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+        device->SetTexture(0, texture.get());
+        DrawScreenQuad(*device, Rect::At({}, kTarget), 0xFFFFFFFF, 0.9F);
+        device->EnableLight(true);
+        device->SetMaterial({});
+        for (const Model& model : models)
+            drawModel(model);
+        device->SetRenderState(RenderState::AlphaBlendEnable, 1);
+        device->SetRenderState(RenderState::SourceBlend, static_cast<std::uint32_t>(BlendFactor::SourceAlpha));
+        device->SetRenderState(RenderState::DestBlend, static_cast<std::uint32_t>(BlendFactor::InvSourceAlpha));
+        device->SetTexture(0, halfSeen.get());
+        DrawScreenQuad(*device, {20, 20, 44, 44}, 0xFFFFFFFF, 0.1F);
+        device->SetRenderState(RenderState::AlphaBlendEnable, 0);
+        host->PresentFrame();
+    };
+    const auto kept = [&] {
+        device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
+        scene();
+        return gl->ReadShownFrame();
+    };
+    const auto callByCall = [&] {
+        device->Clear({}, kClearTarget, 0xFF101010, 1.0F);
+        device->Clear({}, kClearDepth, 0, 1.0F);
+        scene();
+        return gl->ReadShownFrame();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool fewerDraws = true; ///< Changes far apart make the part drawn again as large as the frame.
+    };
+    const Step steps[] = {
+        {"a model moved", [&] { models[1].at.x += 3; }},
+        {"a model grew", [&] { models[2].size = 9; }},
+        {"a model took a picture", [&] { models[3].picture = halfSeen.get(); }},
+        {"a model's light changed", [&] { models[4].light = 1.0F; }},
+        {"two models moved apart",
+         [&] {
+             models[0].at.y += 20;
+             models[5].at.x -= 30;
+         },
+         false},
+    };
+    // The second frame, in which the textures are no longer new.
+    kept();
+    kept();
+    const int whole = gl->GetLastFrameCounts().draws;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const std::vector<std::uint8_t> partly = kept();
+        const GlFrameCounts counts = gl->GetLastFrameCounts();
+        EXPECT_EQ(partly, callByCall());
+        if (step.fewerDraws) {
+            EXPECT_LT(counts.draws, whole) << "only what the change touched is drawn again";
+        }
+        // Drawn whole again, so that the next change is measured against a kept frame.
+        kept();
+    }
+    device->SetTexture(0, nullptr);
+    device->EnableLight(false);
+}
+
 TEST_F(OffscreenGl, ABrighteningDrawRepeatedWithOtherFactorsShowsWhatDrawingItCallByCallWould)
 {
     ExpectLightPoolsAsCallByCall(*host);

@@ -1,6 +1,5 @@
 #include "client2d/windows/desktop/desktop_gumps.h"
 
-#include "client2d/ui/dialogs/popup_help.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/gump_registry.h"
 #include "client2d/ui/main_window.h"
@@ -10,6 +9,7 @@
 #include "client2d/windows/game/combat/fighting_style_gump.h"
 #include "client2d/windows/game/magic/icons.h"
 #include "client2d/windows/game/status/buff_bar.h"
+#include "client2d/windows/help/popup_help.h"
 #include "net/session_state.h"
 #include "seam/world_presenter_2d.h"
 #include "settings/game_window.h"

@@ -1,6 +1,7 @@
 // The help window's side of the seam.
 #pragma once
 
+#include "client2d/windows/help/popup_help.h"
 #include "seam/help_ui.h"
 
 class HelpWindows final : public HelpUi {
@@ -13,4 +14,6 @@ public:
     void PlaceHelpWindow(int position) override;
     void SetHelpMovable(bool movable) override;
     void SetHelpKeptOpen(bool keptOpen) override;
+
+    PopupHelp popupHelp; ///< Where sticky popup help opens, as the desktop file keeps it.
 };

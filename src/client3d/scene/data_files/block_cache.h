@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "client3d/device/writable_mapped_file.h"
+#include "data/writable_mapped_file.h"
 #include "platform/paths.h"
 #include "seam/data_file_store.h"
 

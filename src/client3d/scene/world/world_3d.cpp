@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "client3d/device/image_files.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/world/macro_actions_3d.h"
@@ -13,6 +12,7 @@
 #include "data/client_paths.h"
 #include "data/mob_types.h"
 #include "data/tile_data.h"
+#include "pixels/image_files.h"
 #include "session/macros/macro.h"
 #include "world/objects/corpse.h"
 #include "world/objects/layer.h"

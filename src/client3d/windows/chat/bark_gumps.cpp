@@ -290,11 +290,11 @@ void KretdBarks::Show(CTileObject* object, const OverheadText& text, std::option
     }
     if (clicked)
         pile->anchorPoint = clicked->point;
-    CInterfaceBarkGump* bark =
-        line ? new CInterfaceItemPropGump(text, *line, object) : new CInterfaceBarkGump(text, object);
+    std::unique_ptr<CInterfaceBarkGump> made = line ? std::make_unique<CInterfaceItemPropGump>(text, *line, object)
+                                                    : std::make_unique<CInterfaceBarkGump>(text, object);
     if (text.timing)
-        bark->displayStart = text.timing->shownAt;
-    bark->SetContainer(nullptr);
+        made->displayStart = text.timing->shownAt;
+    CInterfaceBarkGump* bark = CElement::Adopt(nullptr, std::move(made));
     pile->barks.insert(pile->barks.begin(), bark);
     Restack(*pile);
 }

@@ -311,7 +311,7 @@ void CInterfaceChatWindow::OnConferenceChosen(int entry)
         return;
     CloseElement(openDialog.Get());
     if (entry == 0) {
-        openDialog = new CChatNewConferenceDialog(this);
+        openDialog = OpenOnDesktop<CChatNewConferenceDialog>(this);
         return;
     }
     if (!line->hasPassword) {

@@ -56,7 +56,7 @@ void KretdChatWindows::OpenConferenceChat()
     if (CInterfaceChatWindow* window = FindChatWindow())
         window->BringToFront();
     else
-        new CInterfaceChatWindow();
+        OpenOnDesktop<CInterfaceChatWindow>();
 }
 
 void KretdChatWindows::CloseConferenceChat()

@@ -59,7 +59,7 @@ Gump* FindOrOpen()
             gump->Restore();
             return gump;
         }
-    return new Gump();
+    return OpenOnDesktop<Gump>();
 }
 
 void ReopenJournal(const DesktopRecord& record)

@@ -1,12 +1,6 @@
-// The owners of the desktop family's topics: the macros' windows, the house builder and the mahjong board.
+// The desktop file's side of every window, and the macros' windows: the family's registration with the shell.
 #pragma once
 
-#include "client3d/windows/desktop/macro_windows.h"
-#include "client3d/windows/game/housing/house_builder.h"
-#include "client3d/windows/mahjong/mahjong_board.h"
+#include "client3d/windows/window_family.h"
 
-struct KretdDesktopFamily {
-    KretdMacroWindows macros;
-    KretdHouseDesigner houseDesigner;
-    KretdMahjongBoard mahjong;
-};
+void RegisterDesktopFamily(WindowFamilyRegistration& family);

@@ -44,7 +44,7 @@ void TakeHelpButton(CElement& element)
 void OpenHelpWindowUnlessOpen(CElement* /*button*/)
 {
     if (FindContextHelp() == nullptr)
-        new CInterfaceContextHelp();
+        OpenOnDesktop<CInterfaceContextHelp>();
 }
 
 void OpenTopicOfName(CElement* button)
@@ -144,7 +144,7 @@ CInterfaceContextHelp* OpenContextHelp3D()
         open->BringToFront();
         return open;
     }
-    WeakHandle<CInterfaceContextHelp> made = new CInterfaceContextHelp();
+    WeakHandle<CInterfaceContextHelp> made = OpenOnDesktop<CInterfaceContextHelp>();
     return made.Get();
 }
 

@@ -45,7 +45,7 @@ bool IsOverWorld(const CElement* under)
 
 void RollCredits(CElement* /*button*/)
 {
-    new CCreditsElement(0, 0, 640, 480);
+    OpenOnDesktop<CCreditsElement>(0, 0, 640, 480);
 }
 
 } // namespace
@@ -167,7 +167,7 @@ void ShowPopupHelp3D(std::u16string_view text)
     if (popup != nullptr && settings.popupHelpPersistant)
         return;
     if (popup == nullptr) {
-        WeakHandle<CInterfacePopupHelp> made = new CInterfacePopupHelp();
+        WeakHandle<CInterfacePopupHelp> made = OpenOnDesktop<CInterfacePopupHelp>();
         if (!made)
             return;
         popup = made.Get();

@@ -193,17 +193,17 @@ void StartStep3D(int step)
 {
     switch (step) {
     case StartStep::kLogoThenIntro:
-        new CLogoVideo("hlxlogo.bik", StartStep::kIntroThenLogin, false);
+        OpenOnDesktop<CLogoVideo>("hlxlogo.bik", StartStep::kIntroThenLogin, false);
         break;
     case StartStep::kIntroThenLogin:
-        new CIntroVideo(StartStep::kLogin, true);
+        OpenOnDesktop<CIntroVideo>(StartStep::kLogin, true);
         break;
     case StartStep::kLogin:
         if (LoginUi* login = LoginUi::Find())
             login->OpenLoginGump();
         break;
     case StartStep::kLogoThenLogin:
-        new CLogoVideo("hlxlogo.bik", StartStep::kLogin, false);
+        OpenOnDesktop<CLogoVideo>("hlxlogo.bik", StartStep::kLogin, false);
         break;
     default:
         break;

@@ -355,7 +355,7 @@ bool CInterfaceCharSelection::Notify(CElement* sender, const CElementValue& mess
         return true;
     }
     if (IsPress(sender, message, LoginId::kDelete)) {
-        new CInterfaceCharDeletion();
+        OpenOnDesktop<CInterfaceCharDeletion>();
         return true;
     }
     if (sender != nullptr && sender->id == LoginId::kKeepSettingsBox) {
@@ -414,7 +414,7 @@ void KretdLoginWindows::OpenLoginGump()
         login->BringToFront();
         return;
     }
-    new CInterfaceAccountLogin();
+    OpenOnDesktop<CInterfaceAccountLogin>();
 }
 
 void KretdLoginWindows::ShowWaiting(std::string_view text)
@@ -470,7 +470,7 @@ void KretdLoginWindows::ShowCharacterSelection(const LoginData& /*lists*/)
     CloseCharDeletion();
     if (CInterfaceCharSelection* old = FindCharSelection())
         CloseElement(old);
-    new CInterfaceCharSelection();
+    OpenOnDesktop<CInterfaceCharSelection>();
 }
 
 void KretdLoginWindows::UpdateCharacterSelection(const LoginData& lists)
@@ -539,7 +539,7 @@ void KretdLoginWindows::OnLogoutConfirmed(bool leave)
 void KretdLoginWindows::ShowRaceChange(bool female, bool elf)
 {
     CloseRaceChange();
-    new CInterfaceRaceChangeGump(female, elf);
+    OpenOnDesktop<CInterfaceRaceChangeGump>(female, elf);
 }
 
 void KretdLoginWindows::CloseRaceChange()
@@ -566,9 +566,9 @@ void KretdLoginWindows::ShowMainMenu()
     AccountSettings& account = AccountSettings::Get();
     const bool firstLaunch = account.clientFirstLaunch;
     if (DisplaySettings::Get().showIntroAnim || firstLaunch)
-        new CIntroVideo(StartStep::kLogin, true);
+        OpenOnDesktop<CIntroVideo>(StartStep::kLogin, true);
     else
-        new CInterfaceAccountLogin();
+        OpenOnDesktop<CInterfaceAccountLogin>();
     if (firstLaunch) {
         account.clientFirstLaunch = false;
         WriteConfigValue(ConfigKey::ClientFirstLaunch, "no");
@@ -579,5 +579,5 @@ void RegisterLoginGumps(InterfaceRegistry& registry)
 {
     RegisterLoginBackdrop(registry);
     registry.AddCallback(LoginId::kPlayIntro, CallbackKind::kButton,
-                         [](CElement*) { new CIntroVideo(StartStep::kNothing, true); });
+                         [](CElement*) { OpenOnDesktop<CIntroVideo>(StartStep::kNothing, true); });
 }

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "client3d/device/image_files.h"
 #include "client3d/ui/interface_defs.h"
 #include "client3d/ui/interface_manager.h"
 #include "data/client_paths.h"
+#include "pixels/image_files.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 

@@ -331,27 +331,28 @@ void RegisterMessageBoxCallbacks(InterfaceRegistry& registry)
 
 CInterfaceMessageBox* OpenMessageBox(std::u16string_view message, std::u16string_view layout, int buildFlags)
 {
-    return new CInterfaceMessageBox(message, layout, buildFlags);
+    return OpenOnDesktop<CInterfaceMessageBox>(message, layout, buildFlags);
 }
 
 CInterfaceOkBox* OpenOkBox(std::u16string_view message, BoxAction action, std::u16string_view layout)
 {
-    return new CInterfaceOkBox(message, action, layout);
+    return OpenOnDesktop<CInterfaceOkBox>(message, action, layout);
 }
 
 CInterfaceYesNoBox* OpenYesNoBox(std::u16string_view message, BoxAction yes, BoxAction no, std::u16string_view layout)
 {
-    return new CInterfaceYesNoBox(message, yes, no, layout);
+    return OpenOnDesktop<CInterfaceYesNoBox>(message, yes, no, layout);
 }
 
 CInterfaceOkCancelBox* OpenOkCancelBox(std::u16string_view message, BoxAction ok, BoxAction cancel,
                                        std::u16string_view layout)
 {
-    return new CInterfaceOkCancelBox(message, ok, cancel, layout);
+    return OpenOnDesktop<CInterfaceOkCancelBox>(message, ok, cancel, layout);
 }
 
 CInterfaceTextEntryBox* OpenTextEntryBox(std::u16string_view message, std::u16string_view initialText, BoxAction ok,
                                          BoxAction cancel, int maximumLength, std::u16string_view layout, bool password)
 {
-    return new CInterfaceTextEntryBox(message, initialText, ok, cancel, 0, maximumLength, layout, 0, password);
+    return OpenOnDesktop<CInterfaceTextEntryBox>(message, initialText, ok, cancel, 0, maximumLength, layout, 0,
+                                                 password);
 }

@@ -259,7 +259,7 @@ void CInterfaceShardSelectionGump::ConnectTo(int shardIndex)
 void OpenShardSelection()
 {
     CloseShardSelection();
-    new CInterfaceShardSelectionGump();
+    OpenOnDesktop<CInterfaceShardSelectionGump>();
 }
 
 void CloseShardSelection()

@@ -408,7 +408,7 @@ bool CMahjongScoreBox::Notify(CElement* sender, const CElementValue& message, CE
     if (sender != nullptr && message.kind == CElementValue::kSubmitted) {
         const bool ok = (sender->id == ElementId::kOk && IsAtMaximum(message)) || sender->id == BoxId::kNumberEntry;
         if (ok && board)
-            new CMahjongScoreDragger(*board, GetValue());
+            OpenOnDesktop<CMahjongScoreDragger>(*board, GetValue());
         if (ok || (sender->id == ElementId::kCancel && IsAtMaximum(message))) {
             CloseElement(this);
             return true;
@@ -632,7 +632,7 @@ void CMahjongBoardGump::OpenScoreBox()
         return;
     CMahjongScoreBox* box = scoreBox.Get();
     if (box == nullptr || box->IsClosed()) {
-        box = new CMahjongScoreBox(*this, own->score);
+        box = OpenOnDesktop<CMahjongScoreBox>(*this, own->score);
         scoreBox = box;
     }
     box->SetContainer(nullptr);
@@ -671,7 +671,7 @@ CMahjongBoardGump* FindMahjongBoard()
 
 void KretdMahjongBoard::OpenBoard(MahjongGame& game)
 {
-    new CMahjongBoardGump(game);
+    OpenOnDesktop<CMahjongBoardGump>(game);
 }
 
 void KretdMahjongBoard::CloseBoard()

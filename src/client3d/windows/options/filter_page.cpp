@@ -153,7 +153,7 @@ bool CInterfaceFilterPage::Notify(CElement* sender, const CElementValue& message
         return true;
     case kEditWords:
         if (CheckPassword())
-            new CProfanityFilterDialog();
+            OpenOnDesktop<CProfanityFilterDialog>();
         return true;
     case kAddPlayer:
         EnterTargetMode(AddIgnoredPlayerByTarget);

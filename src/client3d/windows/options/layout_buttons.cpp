@@ -59,9 +59,9 @@ void RenderTexts(CElement& element)
     }
 }
 
-CElement* PictureOf(CElement& button, const CUnicodeString& definition)
+std::unique_ptr<CElement> PictureOf(CElement& button, const CUnicodeString& definition)
 {
-    auto* picture = new CLookPicture({button.width, button.height});
+    auto picture = std::make_unique<CLookPicture>(Size{button.width, button.height});
     BuildFromInterfaceDef(&button, definition, 0, BuildFlag::kKeepAll);
     RenderTexts(button);
     button.BlitTreeInto(picture->Pixels(), {});
@@ -72,16 +72,14 @@ CElement* PictureOf(CElement& button, const CUnicodeString& definition)
     return picture;
 }
 
-void Attach(CElement& button, std::vector<WeakHandle<CElement>>& pictures, const std::vector<CElement*>& made)
+void Attach(CElement& button, std::vector<WeakHandle<CElement>>& pictures, std::vector<std::unique_ptr<CElement>> made)
 {
     // The button shows only its pictures.
     button.ClearBuffer();
     button.quad = {};
     button.hasTexture = false;
-    for (CElement* picture : made) {
-        picture->SetContainer(&button);
-        pictures.emplace_back(picture);
-    }
+    for (std::unique_ptr<CElement>& picture : made)
+        pictures.emplace_back(button.Adopt(std::move(picture)));
 }
 
 void ShowOnlyPicture(std::vector<WeakHandle<CElement>>& pictures, std::size_t index)
@@ -121,12 +119,12 @@ CLayoutButton::CLayoutButton(int elementId, int atX, int atY, int w, int h, cons
     height = h;
     CreateBuffer();
     building_ = true;
-    std::vector<CElement*> made;
+    std::vector<std::unique_ptr<CElement>> made;
     made.reserve(looks.size());
     for (const CUnicodeString& look : looks)
         made.push_back(PictureOf(*this, look));
     building_ = false;
-    Attach(*this, pictures_, made);
+    Attach(*this, pictures_, std::move(made));
     Refresh();
     RegisterReference(0);
 }
@@ -171,7 +169,7 @@ CLayoutToggle::CLayoutToggle(int elementId, int atX, int atY, int w, int h, int 
     height = h;
     CreateBuffer();
     building_ = true;
-    std::vector<CElement*> made;
+    std::vector<std::unique_ptr<CElement>> made;
     made.reserve(looks.size());
     for (std::size_t at = 0; at < looks.size(); ++at) {
         value = at < 3 ? 0 : 1;
@@ -179,7 +177,7 @@ CLayoutToggle::CLayoutToggle(int elementId, int atX, int atY, int w, int h, int 
     }
     value = state;
     building_ = false;
-    Attach(*this, pictures_, made);
+    Attach(*this, pictures_, std::move(made));
     Refresh();
     RegisterReference(0);
 }

@@ -182,8 +182,7 @@ CInterfaceOptionsGump::CInterfaceOptionsGump()
 {
     description = "interface gump : options";
     PendingOptions::Get().restartNeeded = false;
-    if (CElement* misc = CreateInterfaceGump(kPageLayouts[kMiscPage], 0, BuildFlag::kNoAttach)) {
-        misc->SetContainer(this);
+    if (CElement* misc = Adopt(MakeInterfaceGump(kPageLayouts[kMiscPage], 0, BuildFlag::kNoAttach))) {
         TakePage(kMiscPage, misc);
         current_ = misc;
         currentList_ = pageLists_[kMiscPage];
@@ -202,8 +201,8 @@ void CInterfaceOptionsGump::ShowPage(int index)
             page = Adopt(std::make_unique<CMacroEditGump>());
         else if (index == kFilterPage)
             page = Adopt(std::make_unique<CInterfaceFilterPage>());
-        else if ((page = CreateInterfaceGump(kPageLayouts[index], 0, BuildFlag::kNoAttach)) != nullptr)
-            page->SetContainer(this);
+        else
+            page = Adopt(MakeInterfaceGump(kPageLayouts[index], 0, BuildFlag::kNoAttach));
         if (page != nullptr)
             TakePage(index, page);
     }
@@ -334,7 +333,7 @@ void OpenOptionsGump(CElement* /*element*/)
         open->BringToFront();
         return;
     }
-    new CInterfaceOptionsGump();
+    OpenOnDesktop<CInterfaceOptionsGump>();
 }
 
 void RegisterOptionsGumps(InterfaceRegistry& registry)

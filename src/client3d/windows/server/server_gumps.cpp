@@ -5,7 +5,7 @@
 void KretdServerGumps::OpenServerGump(const ServerGump& gump)
 {
     opened_.MakeRoom([](CInterfaceGenericGump& oldest) { oldest.GiveWayToNewer(); });
-    opened_.Add(*new CInterfaceGenericGump(gump));
+    opened_.Add(*OpenOnDesktop<CInterfaceGenericGump>(gump));
 }
 
 void KretdServerGumps::CloseGenericGumpsById(std::uint32_t gumpId)

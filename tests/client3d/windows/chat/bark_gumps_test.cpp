@@ -22,7 +22,8 @@ struct BarkMouse : InterfaceFixture, testing::Test {
     {
         EnterAt({1000, 1000, 0});
         townsman = &AddMobile(kTownsman, {1001, 1000, 0});
-        bark = new CInterfaceBarkGump({.text = u"Good day.", .wide = true, .hue = 0x3B2}, townsman);
+        bark =
+            OpenOnDesktop<CInterfaceBarkGump>(OverheadText{.text = u"Good day.", .wide = true, .hue = 0x3B2}, townsman);
         bark->SetContainer(nullptr);
         TakeSentPackets();
     }
@@ -49,8 +50,8 @@ TEST_F(BarkMouse, ADoubleClickUsesTheSpeakerAndUnderTheTargetCursorAClickPicksIt
 
 TEST_F(BarkMouse, ItComesToTheFrontUnderTheMouseAndIsNeverDragged)
 {
-    auto* other = new CInterfaceBarkGump({.text = u"Hello.", .wide = true, .hue = 0x3B2}, nullptr);
-    other->SetContainer(nullptr);
+    auto* other = CElement::Adopt(nullptr, std::make_unique<CInterfaceBarkGump>(
+                                               OverheadText{.text = u"Hello.", .wide = true, .hue = 0x3B2}, nullptr));
     ASSERT_EQ(Interface().topFront, other);
     bark->OnMouseEnter();
     EXPECT_EQ(Interface().topFront, bark);
@@ -84,8 +85,9 @@ TEST_F(BarkMouse, AnItemsDescriptionShowsItsLineUnderTheNameAndLastsByTheNameAlo
         {u"a fine long sword", u"", 3400},            // 200 ms for each letter of the name; the setting counts not
     };
     for (const auto& [title, line, duration] : cases) {
-        auto* info = new CInterfaceItemPropGump({.text = title, .wide = true, .hue = 1153}, line, &sword);
-        info->SetContainer(nullptr);
+        auto* info =
+            CElement::Adopt(nullptr, std::make_unique<CInterfaceItemPropGump>(
+                                         OverheadText{.text = title, .wide = true, .hue = 1153}, line, &sword));
         EXPECT_TRUE(info->Is<CInterfaceBarkGump>() && info->Is<ElementKind::ItemProperties>());
         EXPECT_EQ(info->duration, duration) << UniStrToUtf8(title);
         const CElement* name = info->textElement.Get();
@@ -102,8 +104,8 @@ TEST_F(BarkMouse, AnItemsDescriptionIsAsWideAsItsLongerLineWhichNeverWraps)
 {
     CItem& sword = AddItem(0x40000010, 0x0F61, {1001, 1001, 0});
     const std::u16string line(120, u'w');
-    auto* info = new CInterfaceItemPropGump({.text = u"sword", .wide = true, .hue = 1153}, line, &sword);
-    info->SetContainer(nullptr);
+    auto* info = CElement::Adopt(nullptr, std::make_unique<CInterfaceItemPropGump>(
+                                              OverheadText{.text = u"sword", .wide = true, .hue = 1153}, line, &sword));
     Frame();
     const CElement* name = info->textElement.Get();
     const CElement* below = info->lineElement.Get();

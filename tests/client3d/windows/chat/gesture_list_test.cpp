@@ -21,7 +21,7 @@ struct GestureListTest : testing::Test, InterfaceFixture {
 
 TEST_F(GestureListTest, TheListShowsTheNamedGesturesInTableOrderAndAPickAsksForOne)
 {
-    auto* list = new CVList(kGestureListId, 0, 0, 140, 200, 0, u"", u"", nullptr, nullptr);
+    auto* list = OpenOnDesktop<CVList>(kGestureListId, 0, 0, 140, 200, 0, u"", u"", nullptr, nullptr);
     std::unique_ptr<CElement> owner(list);
     FillGestureList(list);
     std::vector<CUnicodeString> shown;
@@ -47,7 +47,7 @@ TEST_F(GestureListTest, TheListShowsTheNamedGesturesInTableOrderAndAPickAsksForO
 
 TEST_F(GestureListTest, AListMadeFromADefinitionStartsOnTheFirstGestureAndPlaysNothing)
 {
-    auto* list = new CVList(kGestureListId, 0, 0, 140, 200, 0, u"", u"", nullptr, nullptr);
+    auto* list = OpenOnDesktop<CVList>(kGestureListId, 0, 0, 140, 200, 0, u"", u"", nullptr, nullptr);
     std::unique_ptr<CElement> owner(list);
     list->value = -1;
     Interface().registry.listFillers.at(kGestureListId)(list, 0);

@@ -42,10 +42,10 @@ struct DesktopWindows : InterfaceFixture, testing::Test {
 
 TEST_F(DesktopWindows, TheKeptWindowsAreDescribedFromTheFrontThenTheMainWindow)
 {
-    auto* back = new KeptWindow(true);
+    auto* back = OpenOnDesktop<KeptWindow>(true);
     back->MoveBy(30, 40);
-    new KeptWindow(false);
-    auto* front = new KeptWindow(true);
+    OpenOnDesktop<KeptWindow>(false);
+    auto* front = OpenOnDesktop<KeptWindow>(true);
     front->MoveBy(200, 100);
     front->minimized = true;
 
@@ -71,9 +71,9 @@ TEST_F(DesktopWindows, ARecordGoesToTheOpenerOfItsKindAndTheItemPropertiesAreMov
     EXPECT_EQ(restored[0].at, Point(5, 6));
     AddDesktopOpener(DesktopKind::Journal, nullptr);
 
-    auto* properties = new KeptWindow(false);
+    auto* properties = OpenOnDesktop<KeptWindow>(false);
     properties->id = 1605000;
-    auto* icon = new KeptWindow(false);
+    auto* icon = OpenOnDesktop<KeptWindow>(false);
     icon->id = 1605005;
     desktop.RestoreWindow({.kind = DesktopKind::ItemProperties, .at = {50, 60}});
     EXPECT_EQ(Point(properties->x, properties->y), Point(50, 60));
@@ -90,7 +90,7 @@ TEST_F(DesktopWindows, ARecordGoesToTheOpenerOfItsKindAndTheItemPropertiesAreMov
 
 TEST_F(DesktopWindows, TheItemPropertiesTakeTheirPlaceFromTheFileAsTheirHome)
 {
-    auto* properties = new CItemPropertiesGump();
+    auto* properties = OpenOnDesktop<CItemPropertiesGump>();
     desktop.RestoreWindow({.kind = DesktopKind::ItemProperties, .at = {50, 60}});
     EXPECT_EQ(Point(properties->x, properties->y), Point(50, 60));
     EXPECT_EQ(properties->home, Point(50, 60));

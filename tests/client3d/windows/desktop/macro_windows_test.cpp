@@ -36,11 +36,12 @@ struct MacroWindows : InterfaceFixture, testing::Test {
 
     static CInterfaceGump* OpenGump(int id, Serial serial = 0)
     {
-        auto* gump = new CInterfaceGump(serial);
+        auto gumpMade = std::make_unique<CInterfaceGump>(serial);
+        auto* gump = gumpMade.get();
         gump->id = id;
         gump->width = 50;
         gump->height = 50;
-        gump->SetContainer(nullptr);
+        CElement::Adopt(nullptr, std::move(gumpMade));
         if (serial != 0)
             gump->RegisterReference(serial);
         return gump;
@@ -96,8 +97,7 @@ TEST_F(MacroWindows, QuittingIsAskedAndPastingTypesIntoTheFocus)
     host.clipboard = UniStrFromAscii("hail");
     InterfaceHost* before = state.host;
     state.host = &host;
-    auto* entry = new CTextArea(1, 0, 0, 200, 20, 1, TextFlag::kEditable);
-    entry->SetContainer(nullptr);
+    auto* entry = CElement::Adopt(nullptr, std::make_unique<CTextArea>(1, 0, 0, 200, 20, 1, TextFlag::kEditable));
     SetKeyboardFocus(entry);
     macros.PasteClipboard();
     EXPECT_EQ(UniStrToUtf8(entry->GetText()), "hail");

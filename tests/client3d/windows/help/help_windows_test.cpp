@@ -38,8 +38,8 @@ struct HelpWindow : InterfaceFixture, testing::Test {
 
     CButtonBase& AddHelpButton()
     {
-        auto* button = new CSimpleButton(HelpId::kHelpButton, 10, 10, 1153, 1155, 1154, 0, 0, nullptr, u"");
-        button->SetContainer(nullptr);
+        auto* button = CElement::Adopt(nullptr, std::make_unique<CSimpleButton>(HelpId::kHelpButton, 10, 10, 1153, 1155,
+                                                                                1154, 0, 0, nullptr, u""));
         return *button;
     }
 };
@@ -89,7 +89,7 @@ TEST_F(HelpWindow, ItsButtonsBrowseTheIndexTheRecentTopicsTheHistoryAndASearch)
 {
     ShowHelpTopic(2, false);
     ShowHelpTopic(3, false);
-    auto* window = new CInterfaceContextHelp();
+    auto* window = OpenOnDesktop<CInterfaceContextHelp>();
     Frame();
     EXPECT_EQ(PageOf(*window), Built({HelpPageKind::Topic, 3}));
 
@@ -154,8 +154,7 @@ TEST_F(HelpWindow, TheServerPlacesLocksAndKeepsOpenTheWindow)
 
 TEST_F(HelpWindow, AHelpLinkShowsItsPageInTheTextThatHoldsItAndATopicLinkGoesToTheWindow)
 {
-    auto* text = new CTextArea(0, 0, 0, 200, 100, 1, 0);
-    text->SetContainer(nullptr);
+    auto* text = CElement::Adopt(nullptr, std::make_unique<CTextArea>(0, 0, 0, 200, 100, 1, 0));
     FollowHelpLinkIn(text, u"?3");
     EXPECT_EQ(UniStrToUtf8(text->GetText()), Built({HelpPageKind::Topic, 3}));
     FollowHelpLinkIn(text, u"?RelatedTopics3");

@@ -184,10 +184,10 @@ TEST_F(PopupHelp, ItsTogglesSetTheOptionsAndSwitchingItOffRemindsOnce)
 
 TEST_F(PopupHelp, TheCreditsRollAlonePassAtMostTwentyPixelsAFrameAndEndOnAKey)
 {
-    auto* entry = new CTextArea(0, 10, 10, 100, 20, 0x8000, TextFlag::kEditable | TextFlag::kSingleLine);
-    entry->SetContainer(nullptr);
+    auto* entry = CElement::Adopt(
+        nullptr, std::make_unique<CTextArea>(0, 10, 10, 100, 20, 0x8000, TextFlag::kEditable | TextFlag::kSingleLine));
     SetKeyboardFocus(entry);
-    auto* credits = new CCreditsElement(0, 0, 640, 480);
+    auto* credits = OpenOnDesktop<CCreditsElement>(0, 0, 640, 480);
     WeakHandle<CElement> alive = credits;
     EXPECT_EQ(state.exclusiveDrawElement, credits);
     EXPECT_EQ(state.keyboardFocus, credits);
@@ -216,7 +216,7 @@ TEST_F(PopupHelp, TheCreditsRollAlonePassAtMostTwentyPixelsAFrameAndEndOnAKey)
 
 TEST_F(PopupHelp, TheCreditsEndByThemselvesOnlyOnceTheLastLineHasPassedTheTop)
 {
-    auto* credits = new CCreditsElement(0, 0, 640, 480);
+    auto* credits = OpenOnDesktop<CCreditsElement>(0, 0, 640, 480);
     ASSERT_FALSE(credits->lines.empty());
     WeakHandle<CCreditsElement> alive = credits;
     const float rollHeight = static_cast<float>(credits->lines.size() * credits->lines.back().height);

@@ -71,7 +71,7 @@ TEST_F(StartVideos, ASkippableIntroEndsOnAClickOrAKeyAndTheAccountLoginFollows)
 {
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey);
-        WeakHandle<CElement> intro = new CIntroVideo(StartStep::kLogin, true);
+        WeakHandle<CElement> intro = OpenOnDesktop<CIntroVideo>(StartStep::kLogin, true);
         ASSERT_TRUE(static_cast<CLogoVideo*>(intro.Get())->playing);
         EXPECT_EQ(state.exclusiveDrawElement, intro.Get());
         Frame();
@@ -92,7 +92,7 @@ TEST_F(StartVideos, ASkippableIntroEndsOnAClickOrAKeyAndTheAccountLoginFollows)
 TEST_F(StartVideos, ALogoThatCannotBeSkippedTakesTheClickAndOneThatCannotPlayLeadsOnAtOnce)
 {
     // The sample data has the intro only: the logo ends at its first frame, and the intro follows.
-    WeakHandle<CElement> logo = new CLogoVideo("hlxlogo.bik", StartStep::kIntroThenLogin, false);
+    WeakHandle<CElement> logo = OpenOnDesktop<CLogoVideo>("hlxlogo.bik", StartStep::kIntroThenLogin, false);
     auto* shown = static_cast<CLogoVideo*>(logo.Get());
     EXPECT_FALSE(shown->playing);
     EXPECT_TRUE(shown->caption);
@@ -108,7 +108,7 @@ TEST_F(StartVideos, ALogoThatCannotBeSkippedTakesTheClickAndOneThatCannotPlayLea
 TEST_F(StartVideos, ClosingTheProgramDuringAVideoStartsNothingMoreButGivesTheMusicBack)
 {
     SetMusicEnabled(true);
-    WeakHandle<CElement> intro = new CIntroVideo(StartStep::kLogin, true);
+    WeakHandle<CElement> intro = OpenOnDesktop<CIntroVideo>(StartStep::kLogin, true);
     Frame();
     host.quitting = true;
     Key('q');
@@ -122,7 +122,7 @@ TEST_F(StartVideos, ClosingTheProgramDuringAVideoStartsNothingMoreButGivesTheMus
 TEST_F(StartVideos, AVideoDeletedWithEveryWindowClosesAndGivesTheMusicBack)
 {
     SetMusicEnabled(true);
-    WeakHandle<CElement> intro = new CIntroVideo(StartStep::kNothing, true);
+    WeakHandle<CElement> intro = OpenOnDesktop<CIntroVideo>(StartStep::kNothing, true);
     Frame();
     ASSERT_TRUE(IsIntroVideoOpen());
     EXPECT_FALSE(IsMusicEnabled());
@@ -135,7 +135,7 @@ TEST_F(StartVideos, AVideoDeletedWithEveryWindowClosesAndGivesTheMusicBack)
 
 TEST_F(StartVideosOnTheDevice, TheIntroIsShownThroughItsNodeUntilItsLastFrameAndThenTheLoginFollows)
 {
-    WeakHandle<CElement> intro = new CIntroVideo(StartStep::kLogin, true);
+    WeakHandle<CElement> intro = OpenOnDesktop<CIntroVideo>(StartStep::kLogin, true);
     auto* video = static_cast<CIntroVideo*>(intro.Get());
     ASSERT_TRUE(video->playing);
     // The frames go to the screen, not through a picture of the element's own.
@@ -231,7 +231,7 @@ TEST_F(StartVideos, TheIntroPlayedAgainFromTheLoginGivesTheKeysBackToTheEntryTha
     login.OpenLoginGump();
     CElement* entry = state.keyboardFocus;
     ASSERT_NE(entry, nullptr);
-    WeakHandle<CElement> intro = new CIntroVideo(StartStep::kNothing, true);
+    WeakHandle<CElement> intro = OpenOnDesktop<CIntroVideo>(StartStep::kNothing, true);
     EXPECT_EQ(state.keyboardFocus, intro.Get());
     Frame();
     Key('q');

@@ -53,13 +53,13 @@ struct LoginGumps : OwnFolder, InterfaceFixture, testing::Test {
 TEST_F(LoginGumps, TheFocusStartsInTheAccountEntryUnlessAnAccountIsRemembered)
 {
     Settings::Get().acctId.clear();
-    auto* fresh = new CInterfaceAccountLogin();
+    auto* fresh = OpenOnDesktop<CInterfaceAccountLogin>();
     EXPECT_EQ(state.keyboardFocus, fresh->account.Get());
     EXPECT_EQ(fresh->account->GetTextLength(), 0);
     CloseElement(fresh);
 
     Settings::Get().acctId = "tester";
-    auto* remembered = new CInterfaceAccountLogin();
+    auto* remembered = OpenOnDesktop<CInterfaceAccountLogin>();
     EXPECT_EQ(state.keyboardFocus, remembered->password.Get());
     EXPECT_EQ(UniStrToUtf8(remembered->account->GetText()), "tester");
     auto* password = dynamic_cast<CTextArea*>(remembered->password.Get());
@@ -73,7 +73,7 @@ TEST_F(LoginGumps, TheFocusStartsInTheAccountEntryUnlessAnAccountIsRemembered)
 TEST_F(LoginGumps, EnterInTheAccountEntryMovesToThePasswordAndTabGoesBack)
 {
     Settings::Get().acctId.clear();
-    auto* login = new CInterfaceAccountLogin();
+    auto* login = OpenOnDesktop<CInterfaceAccountLogin>();
     Type(u"tester");
     Key(13);
     Frame();
@@ -88,7 +88,7 @@ TEST_F(LoginGumps, EnterInTheAccountEntryMovesToThePasswordAndTabGoesBack)
 TEST_F(LoginGumps, TheSelectionShowsTheCharactersThenNewCharacterButtonsAndHidesThoseBeyondTheSlots)
 {
     SetCharacters({"Ada", "Bren"});
-    auto* selection = new CInterfaceCharSelection();
+    auto* selection = OpenOnDesktop<CInterfaceCharSelection>();
     const int slotCount = GetCharacterSlotCount();
     ASSERT_EQ(selection->nextButton, 6);
     EXPECT_EQ(selection->usedSlots, 2);
@@ -128,7 +128,7 @@ TEST_F(LoginGumps, ASeventhSlotButtonIsHiddenAndALongNameIsCutForTheCreationReco
     const CServerConfigFiles configFiles;
     const std::string longName(60, 'x');
     SetCharacters({"A", "B", "C", "D", longName.c_str()});
-    auto* selection = new CInterfaceCharSelection();
+    auto* selection = OpenOnDesktop<CInterfaceCharSelection>();
     EXPECT_EQ(selection->nextButton, 7);
     EXPECT_EQ(selection->usedSlots, 5);
     // The layout adds the buttons from the bottom up: the first child is the seventh.
@@ -146,7 +146,7 @@ TEST_F(LoginGumps, ASeventhSlotButtonIsHiddenAndALongNameIsCutForTheCreationReco
 TEST_F(LoginGumps, ANewCharacterWithEverySlotUsedIsRefused)
 {
     SetCharacters({"A", "B", "C", "D", "E", "F"});
-    auto* selection = new CInterfaceCharSelection();
+    auto* selection = OpenOnDesktop<CInterfaceCharSelection>();
     EXPECT_EQ(selection->FirstFreeSlot(), -1);
     CloseElement(selection);
     FreeClosedElements();
@@ -192,7 +192,7 @@ TEST_F(LoginGumps, EveryMessageNumberOfTheLoginWindowsIsInTheSampleTables)
 TEST_F(LoginGumps, AClickHighlightsAShardAndADoubleClickConnectsToIt)
 {
     LoginData::Get().shards = {{.id = 7, .name = "Harbour"}, {.id = 9, .name = "Hills"}};
-    auto* window = new CInterfaceShardSelectionGump();
+    auto* window = OpenOnDesktop<CInterfaceShardSelectionGump>();
     auto* rows = dynamic_cast<CBaseList*>(window->list.Get());
     ASSERT_NE(rows, nullptr);
     std::vector<CElement*> shown;

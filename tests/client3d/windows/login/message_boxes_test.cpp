@@ -75,14 +75,17 @@ TEST_F(MessageBoxes, EachKindRunsTheActionOfTheButtonClickedAndOfTheRightClick)
         const char* byRightClick;
     };
     const Case cases[] = {
-        {[] { return new CInterfaceOkBox(u"Saved.", First, u"MessageBoxOk"); }, 10013, "first", "first"},
-        {[] { return new CInterfaceOkBox(u"Abandoned.", First, u"MessageBoxCancel"); }, 10013, "first", "first"},
-        {[] { return new CInterfaceYesNoBox(u"Sure?", First, Second, u"MessageBoxYN"); }, 10011, "first", "second"},
-        {[] { return new CInterfaceYesNoBox(u"Sure?", First, Second, u"MessageBoxYN"); }, 10012, "second", "second"},
-        {[] { return new CInterfaceOkCancelBox(u"Go?", First, Second, u"MessageBoxOkCancel"); }, 10013, "first",
+        {[] { return OpenOnDesktop<CInterfaceOkBox>(u"Saved.", First, u"MessageBoxOk"); }, 10013, "first", "first"},
+        {[] { return OpenOnDesktop<CInterfaceOkBox>(u"Abandoned.", First, u"MessageBoxCancel"); }, 10013, "first",
+         "first"},
+        {[] { return OpenOnDesktop<CInterfaceYesNoBox>(u"Sure?", First, Second, u"MessageBoxYN"); }, 10011, "first",
          "second"},
-        {[] { return new CInterfaceOkCancelBox(u"Go?", First, Second, u"MessageBoxOkCancel"); }, 10014, "second",
+        {[] { return OpenOnDesktop<CInterfaceYesNoBox>(u"Sure?", First, Second, u"MessageBoxYN"); }, 10012, "second",
          "second"},
+        {[] { return OpenOnDesktop<CInterfaceOkCancelBox>(u"Go?", First, Second, u"MessageBoxOkCancel"); }, 10013,
+         "first", "second"},
+        {[] { return OpenOnDesktop<CInterfaceOkCancelBox>(u"Go?", First, Second, u"MessageBoxOkCancel"); }, 10014,
+         "second", "second"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -102,7 +105,7 @@ TEST_F(MessageBoxes, EachKindRunsTheActionOfTheButtonClickedAndOfTheRightClick)
 
 TEST_F(MessageBoxes, TheButtonlessBoxShowsItsTextAndIgnoresTheRightButton)
 {
-    auto* box = Open(new CInterfaceMessageBox(u"Please wait", u"MessageBoxBase", 0));
+    auto* box = Open(OpenOnDesktop<CInterfaceMessageBox>(u"Please wait", u"MessageBoxBase", 0));
     ASSERT_NE(box->textElement.Get(), nullptr);
     EXPECT_EQ(box->textElement->GetText(), u"Please wait");
     Click(CentreOf(box), MouseButton::Right);
@@ -115,8 +118,8 @@ TEST_F(MessageBoxes, TheButtonlessBoxShowsItsTextAndIgnoresTheRightButton)
 TEST_F(MessageBoxes, ATextEntryBoxTakesTypedTextUpToItsLengthAndSubmitsItToItsTarget)
 {
     Asker asker;
-    auto* box = Open(
-        new CInterfaceTextEntryBox(u"Name?", u"Ann", SubmitMessageBox, CloseRootGump, 0, 5, u"MessageBoxTextEntry"));
+    auto* box = Open(OpenOnDesktop<CInterfaceTextEntryBox>(u"Name?", u"Ann", SubmitMessageBox, CloseRootGump, 0, 5,
+                                                           u"MessageBoxTextEntry"));
     box->id = 140901;
     box->target = &asker;
     ASSERT_NE(box->entry.Get(), nullptr);
@@ -139,8 +142,8 @@ TEST_F(MessageBoxes, ATextEntryBoxTakesTypedTextUpToItsLengthAndSubmitsItToItsTa
 
 TEST_F(MessageBoxes, APasswordEntryShowsStarsButAnswersWithWhatWasTyped)
 {
-    auto* box = Open(new CInterfaceTextEntryBox(u"Password?", u"", SubmitMessageBox, CloseRootGump, 0, 20,
-                                                u"MessageBoxTextEntry", 0, true));
+    auto* box = Open(OpenOnDesktop<CInterfaceTextEntryBox>(u"Password?", u"", SubmitMessageBox, CloseRootGump, 0, 20,
+                                                           u"MessageBoxTextEntry", 0, true));
     Type(u"secret");
     auto* field = static_cast<CTextArea*>(box->entry.Get());
     EXPECT_NE(field->textFlags & TextFlag::kPassword, 0U);
@@ -169,7 +172,7 @@ TEST_F(MessageBoxes, TheStackGumpPicksUpTheAmountTypedOrClosesWithoutPickingUpFo
     state.registry.objectExists = [](Serial serial) { return serial == 0x40000001; };
     state.registry.beginPickUp = [&](Serial item, int amount) { picked.push_back({item, amount}); };
     const auto open = [&] {
-        auto* gump = new CInterfaceStackGump(u"", 0, 30, 30);
+        auto* gump = OpenOnDesktop<CInterfaceStackGump>(u"", 0, 30, 30);
         ElementRefList::Add(gump, 0x40000001);
         Frame();
         return gump;
@@ -207,14 +210,14 @@ TEST_F(MessageBoxes, OneBoxIsModalAtATimeAndMakingItModalAgainKeepsIt)
     ASSERT_NE(outsideEntry, nullptr);
     SetKeyboardFocus(outsideEntry);
 
-    WeakHandle<CElement> first = Open(new CInterfaceOkBox(u"One", First, u"MessageBoxOk"));
+    WeakHandle<CElement> first = Open(OpenOnDesktop<CInterfaceOkBox>(u"One", First, u"MessageBoxOk"));
     EXPECT_EQ(state.keyboardFocus, nullptr) << "a focus outside the modal box is let go";
     static_cast<CInterfaceGump*>(first.Get())->MakeModal();
     Frame();
     ASSERT_TRUE(first) << "already modal: nothing happens";
     EXPECT_EQ(state.modalGump, first.Get());
 
-    auto* second = Open(new CInterfaceYesNoBox(u"Two", First, Second, u"MessageBoxYN"));
+    auto* second = Open(OpenOnDesktop<CInterfaceYesNoBox>(u"Two", First, Second, u"MessageBoxYN"));
     EXPECT_FALSE(first) << "the new modal box closed the old one";
     EXPECT_EQ(state.modalGump, second);
     EXPECT_NE(second->props.flags & (GumpProperties::kModal | GumpProperties::kLocked), 0U);

@@ -106,7 +106,7 @@ TEST_F(MahjongBoard3D, ConfirmingTheRightClickQuestionLeavesTheGame)
 TEST_F(MahjongBoard3D, PointsDroppedOutsideTheSeatsSendNothingAndTheDraggerGoes)
 {
     MoveTo(OnScreen({335, 335}));
-    auto* dragger = new CMahjongScoreDragger(Board(), 100);
+    auto* dragger = OpenOnDesktop<CMahjongScoreDragger>(Board(), 100);
     Frame();
     EXPECT_EQ(state.draggedElement, dragger);
     dragger->OnLeftDragEnd();

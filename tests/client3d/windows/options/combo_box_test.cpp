@@ -17,10 +17,11 @@ struct ComboBoxes : InterfaceFixture, testing::Test {
     {
         choices = 0;
         window = CreateInterfaceGump(u"loginmenu", 0, 0);
-        box = new CComboBox(7, 10, 10, 96, u"comboface", u"combodropdown", CountChoice);
-        box->SetContainer(window);
+        auto boxMade = std::make_unique<CComboBox>(7, 10, 10, 96, u"comboface", u"combodropdown", CountChoice);
+        box = boxMade.get();
+        CElement::Adopt(window, std::move(boxMade));
         for (int n = 0; n < 3; ++n) {
-            auto* entry = new CElement();
+            auto* entry = OpenOnDesktop<CElement>();
             entry->width = 100;
             entry->height = 18;
             entry->SetNameA(std::to_string(n));

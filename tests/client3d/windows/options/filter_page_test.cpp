@@ -27,8 +27,9 @@ struct FilterPage : OwnFolder, InterfaceFixture, testing::Test {
     FilterPage() : InterfaceFixture(folder.Path())
     {
         InitLocalization("enu");
-        page = new CInterfaceFilterPage();
-        page->SetContainer(nullptr);
+        auto pageMade = std::make_unique<CInterfaceFilterPage>();
+        page = pageMade.get();
+        CElement::Adopt(nullptr, std::move(pageMade));
         Frame();
     }
 

@@ -27,8 +27,7 @@ struct MacroEditor : OwnFolder, InterfaceFixture, testing::Test {
 
     CMacroEditGump* Open()
     {
-        auto* editor = new CMacroEditGump();
-        editor->SetContainer(nullptr);
+        auto* editor = CElement::Adopt(nullptr, std::make_unique<CMacroEditGump>());
         Frame();
         return editor;
     }

@@ -1,12 +1,12 @@
 #include "client2d/windows/game/documents/document_windows.h"
 
-#include "client2d/ui/dialogs/popup_help.h"
 #include "client2d/ui/gump_manager.h"
 #include "client2d/ui/web_page.h"
 #include "client2d/windows/game/documents/board_gumps.h"
 #include "client2d/windows/game/documents/book_gump.h"
 #include "client2d/windows/game/documents/course_gump.h"
 #include "client2d/windows/game/documents/notice_gumps.h"
+#include "client2d/windows/help/popup_help.h"
 
 void DocumentWindows::OpenBook(const BookHeader& header)
 {

@@ -60,7 +60,7 @@ void RestoreAbilityBook(const DesktopRecord& record)
 {
     while (CWeaponAbilitiesBook* open = FindAbilityBook())
         CloseElement(open);
-    auto* book = new CWeaponAbilitiesBook();
+    auto* book = OpenOnDesktop<CWeaponAbilitiesBook>();
     ApplyPlace3D(*book, record);
     book->GoToPage(record.page);
     if (record.minimized)
@@ -199,7 +199,7 @@ CWeaponAbilitiesBook* OpenWeaponAbilitiesBook()
         open->BringToFront();
         return open;
     }
-    return new CWeaponAbilitiesBook();
+    return OpenOnDesktop<CWeaponAbilitiesBook>();
 }
 
 void RegisterAbilityBook(InterfaceRegistry& registry)

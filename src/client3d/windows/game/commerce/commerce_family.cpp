@@ -1,8 +1,8 @@
 #include "client3d/windows/game/commerce/commerce_family.h"
 
-#include "client3d/windows/game/hud/popup_menu.h"
+#include "client3d/windows/game/commerce/kretd_commerce.h"
 
-void RegisterCommerceGumps(InterfaceRegistry& registry)
+void RegisterCommerceFamily(WindowFamilyRegistration& family)
 {
-    RegisterPopupGumps(registry);
+    family.Owns<KretdCommerceWindows>();
 }

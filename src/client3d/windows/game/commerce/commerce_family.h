@@ -1,15 +1,6 @@
-// The owners of the shops, the trade and what floats over the world.
+// Vendors' shops and the secure trade: the family's registration with the shell.
 #pragma once
 
-#include "client3d/windows/game/commerce/kretd_commerce.h"
-#include "client3d/windows/game/hud/kretd_hud.h"
+#include "client3d/windows/window_family.h"
 
-struct InterfaceRegistry;
-
-struct KretdCommerceFamily {
-    KretdCommerceWindows commerce;
-    KretdHud hud;
-};
-
-/// The definitions' hooks of these windows: the tool tip, and the popup menu's closing by a click elsewhere.
-void RegisterCommerceGumps(InterfaceRegistry& registry);
+void RegisterCommerceFamily(WindowFamilyRegistration& family);

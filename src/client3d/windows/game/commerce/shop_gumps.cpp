@@ -307,14 +307,14 @@ CInterfaceShopGump* OpenShopBuyGump(Serial vendor)
 {
     if (FindShopGump() != nullptr || FindMobile(vendor) == nullptr || !ShopOrder::HasShop(vendor))
         return nullptr;
-    return new CInterfaceShopGump(vendor, ShopOrder(vendor));
+    return OpenOnDesktop<CInterfaceShopGump>(vendor, ShopOrder(vendor));
 }
 
 CInterfaceShopGump* OpenShopSellGump(Serial vendor, std::vector<ShopSellEntry> entries)
 {
     if (FindShopGump() != nullptr || vendor == 0 || entries.empty())
         return nullptr;
-    return new CInterfaceShopGump(vendor, ShopOrder(vendor, std::move(entries)));
+    return OpenOnDesktop<CInterfaceShopGump>(vendor, ShopOrder(vendor, std::move(entries)));
 }
 
 void CloseShopGumps(Serial vendor)

@@ -137,7 +137,7 @@ CInterfaceTradeGump* OpenTradeGump(const Trade& trade)
         else
             CloseElement(earlier);
     }
-    return new CInterfaceTradeGump(trade);
+    return OpenOnDesktop<CInterfaceTradeGump>(trade);
 }
 
 CInterfaceProfile::CInterfaceProfile(const CharacterProfile& shown)
@@ -186,7 +186,7 @@ CInterfaceProfile* OpenProfileGump(const CharacterProfile& profile)
             break;
         CloseElement(open);
     }
-    return new CInterfaceProfile(profile);
+    return OpenOnDesktop<CInterfaceProfile>(profile);
 }
 
 void SetPlayersText(CElement* element, std::u16string_view text)

@@ -162,7 +162,7 @@ void CInterfaceBulletinBoardGump::OpenComposer(Serial replyTo, std::u16string_vi
 {
     if (FindObjectBySerial(serial_) == nullptr)
         return;
-    new CInterfaceBBMessageGump(serial_, replyTo, MakePostHeading(std::u16string(subject)), true);
+    OpenOnDesktop<CInterfaceBBMessageGump>(serial_, replyTo, MakePostHeading(std::u16string(subject)), true);
 }
 
 CInterfaceBulletinBoardGump* FindBoardWindow(Serial board)

@@ -381,7 +381,7 @@ void OpenBookWindow(const BookHeader& header)
 {
     constexpr Point kPlace{40, 40};
     constexpr GumpArtId kBookArt = 510;
-    new CInterfaceBookGump(kPlace, kBookArt, header);
+    OpenOnDesktop<CInterfaceBookGump>(kPlace, kBookArt, header);
 }
 
 CInterfaceBookGump* FindBookWindow(Serial book)

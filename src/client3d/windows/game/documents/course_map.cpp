@@ -232,7 +232,7 @@ void OpenCourseMap3D(const CourseDetails& details)
 {
     if (details.art <= kPinArt || FindCourseMap(details.map) != nullptr)
         return;
-    new CCourseMapElement(details);
+    OpenOnDesktop<CCourseMapElement>(details);
 }
 
 bool RaiseCourseMap3D(Serial map)

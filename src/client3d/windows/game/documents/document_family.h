@@ -1,12 +1,6 @@
-// The owners of the documents family: books and boards, conference chat, and the windows that the server describes.
+// Books, boards, course maps and notices: the family's registration with the shell.
 #pragma once
 
-#include "client3d/windows/chat/chat_windows.h"
-#include "client3d/windows/game/documents/document_windows.h"
-#include "client3d/windows/server/server_gumps.h"
+#include "client3d/windows/window_family.h"
 
-struct KretdDocumentFamily {
-    KretdDocumentWindows documents;
-    KretdChatWindows chat;
-    KretdServerGumps serverGumps;
-};
+void RegisterDocumentFamily(WindowFamilyRegistration& family);

@@ -22,7 +22,7 @@ void KretdDocumentWindows::OpenBoard(Serial board, std::u16string_view /*name*/)
 {
     // A board opened again starts afresh, so no request from before is left waiting.
     DeleteTopLevelWhere([](const CElement& e) { return e.id == BoardId::kBoard; });
-    new CInterfaceBulletinBoardGump(board);
+    OpenOnDesktop<CInterfaceBulletinBoardGump>(board);
 }
 
 void KretdDocumentWindows::AddBoardSummary(Serial board, const BoardSummary& summary)
@@ -41,7 +41,7 @@ void KretdDocumentWindows::ShowBoardMessage(const BoardMessage& message)
 {
     CInterfaceBulletinBoardGump* board = FindBoardWindow(message.board);
     const Serial replyTo = board != nullptr ? board->Board().GetReplyTarget(message.message) : message.message;
-    auto* window = new CInterfaceBBMessageGump(message.message, replyTo, message.heading, false);
+    auto* window = OpenOnDesktop<CInterfaceBBMessageGump>(message.message, replyTo, message.heading, false);
     window->SetBody(message.lines);
 }
 

@@ -472,7 +472,7 @@ bool ResetHouseBuilderTool()
 void KretdHouseDesigner::OpenBuilder()
 {
     if (FindHouseBuilder() == nullptr)
-        new CHouseBuilderGump();
+        OpenOnDesktop<CHouseBuilderGump>();
 }
 
 void KretdHouseDesigner::CloseBuilder()

@@ -65,7 +65,7 @@ CItemPropertiesGump::CItemPropertiesGump() : mode(GetItemPropsMode())
     ElementRefList::Add(this, 0);
     SetContainer(nullptr);
     closable = false;
-    icon = new CItemPropsIcon(this);
+    icon = OpenOnDesktop<CItemPropsIcon>(this);
     // Made with the first display: what was applied before it is applied here.
     mode = AtIcon;
     ApplyMode(GetItemPropsMode());
@@ -279,7 +279,7 @@ void UpdateItemProperties()
         return;
     }
     if (window == nullptr)
-        window = new CItemPropertiesGump();
+        window = OpenOnDesktop<CItemPropertiesGump>();
     window->ShowFor(props.shown, props.withAmount);
 }
 

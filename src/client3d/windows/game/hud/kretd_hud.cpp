@@ -54,7 +54,7 @@ void KretdHud::CloseContextMenu()
 void KretdHud::ShowDamage(Serial mobile, int amount, HueId hue)
 {
     if (amount != 0)
-        new CDamageNumber(mobile, amount, hue);
+        OpenOnDesktop<CDamageNumber>(mobile, amount, hue);
 }
 
 void KretdHud::SetQuestArrow(TilePoint tile, bool active)

@@ -45,5 +45,5 @@ CInterfaceMenuBar* OpenMenuBar()
 {
     if (CInterfaceMenuBar* open = FindMenuBar())
         return open;
-    return new CInterfaceMenuBar();
+    return OpenOnDesktop<CInterfaceMenuBar>();
 }

@@ -149,7 +149,7 @@ void ShowObjectHandles()
                 return;
             ++made;
             const Rect picture = PictureOf(object).value_or(Rect{});
-            auto* handle = new CInterfaceObjectHandle(object.GetSerial(), LayoutOf(object));
+            auto* handle = OpenOnDesktop<CInterfaceObjectHandle>(object.GetSerial(), LayoutOf(object));
             handle->x = window.x + picture.left - shown->left - handle->width / 2;
             handle->y = window.y + picture.top - shown->top - handle->height;
             if (object.IsMobile())

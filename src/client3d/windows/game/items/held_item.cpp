@@ -169,7 +169,8 @@ CHeldItemCursor* ShowHeldItemCursor()
     const CElement* dragged = Interface().draggedElement;
     const bool offBoard = (dragged != nullptr && dragged->Is<CGumpContainerElement>()) ||
                           IsShownOnBoard(ObjectActions::Get().held.formerParent);
-    auto* cursor = new CHeldItemCursor(offBoard ? CHeldItemCursor::Look::BoardPiece : CHeldItemCursor::Look::Art);
+    auto* cursor =
+        OpenOnDesktop<CHeldItemCursor>(offBoard ? CHeldItemCursor::Look::BoardPiece : CHeldItemCursor::Look::Art);
     // The held item takes the mouse: the release, or the next click, lets it go.
     BeginElementDrag(cursor);
     return cursor;

@@ -3,6 +3,8 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/windows/game/hud/object_handles.h"
 #include "client3d/windows/game/hud/radar_gump.h"
+#include "client3d/windows/game/items/container_gump.h"
+#include "client3d/windows/game/items/object_windows.h"
 #include "client3d/windows/game/paperdoll/paperdoll_gump.h"
 #include "world/object_actions.h"
 #include "world/objects/world_objects.h"
@@ -18,7 +20,7 @@ void ToggleRadar(CElement* /*button*/)
         radar->BringToFront();
         radar->ToggleSize();
     } else {
-        new CInterfaceRadarGump();
+        OpenOnDesktop<CInterfaceRadarGump>();
     }
 }
 
@@ -27,7 +29,7 @@ void ReopenRadar(const DesktopRecord& record)
 {
     while (CInterfaceRadarGump* open = FindRadarGump())
         CloseElement(open);
-    auto* radar = new CInterfaceRadarGump();
+    auto* radar = OpenOnDesktop<CInterfaceRadarGump>();
     if (!record.large)
         radar->ToggleSize();
     ApplyPlace3D(*radar, record);
@@ -51,7 +53,9 @@ void RegisterItemGumps(InterfaceRegistry& registry)
     }
 }
 
-KretdItemFamily::KretdItemFamily()
+void RegisterItemFamily(WindowFamilyRegistration& family)
 {
-    RegisterItemGumps(Interface().registry);
+    RegisterContainerKeywords(family.registry);
+    family.Owns<KretdObjectWindows>();
+    family.OnceOwned(RegisterItemGumps);
 }

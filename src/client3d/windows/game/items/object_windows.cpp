@@ -116,7 +116,7 @@ CInterfaceContainerGump* OpenContainerGump(Serial container)
         open->Restore();
         return open;
     }
-    auto* window = new CInterfaceContainerGump(container);
+    auto* window = OpenOnDesktop<CInterfaceContainerGump>(container);
     if (WindowSettings::Get().offsetGumps)
         PlaceAtCascade(*window);
     // One that the player closed, or that the desktop file asked for, goes back to where and as it was.
@@ -149,7 +149,7 @@ void KretdObjectWindows::OpenRadar(bool large)
 {
     CInterfaceRadarGump* radar = FindRadarGump();
     if (radar == nullptr)
-        radar = new CInterfaceRadarGump();
+        radar = OpenOnDesktop<CInterfaceRadarGump>();
     if (radar->IsSmall() == large)
         radar->ToggleSize();
     radar->BringToFront();
@@ -187,7 +187,7 @@ void KretdObjectWindows::OpenPaperdoll(const Paperdoll& paperdoll)
         open->Restore();
         return;
     }
-    auto* window = new CInterfacePaperdollGump(paperdoll.mobile);
+    auto* window = OpenOnDesktop<CInterfacePaperdollGump>(paperdoll.mobile);
     if (CPaperdollElement* figure = window->FindDescendantAs<CPaperdollElement>(PaperdollId::kFigure))
         figure->SetAllowPickUp(paperdoll.mayTake);
     if (auto* title = window->FindDescendantAs<CElement>(PaperdollId::kTitle))
@@ -290,7 +290,7 @@ void KretdObjectWindows::OpenAmountPicker(Serial stack)
     const CItem* item = FindObjectBySerial(stack);
     if (item == nullptr)
         return;
-    auto* picker = new CInterfaceStackGump(u"", 0, item->amount, item->amount);
+    auto* picker = OpenOnDesktop<CInterfaceStackGump>(u"", 0, item->amount, item->amount);
     ElementRefList::Add(picker, stack);
     CentreOnMouse(*picker);
     BeginElementDrag(picker);

@@ -134,10 +134,8 @@ void CIconBase::OnLeftDrag(int grabX, int grabY, int /*dx*/, int /*dy*/)
 {
     if (IsHeld()) {
         // The icon stays where it sits; a copy follows the mouse from here on.
-        if (CIconBase* copy = CreateDragCopy()) {
-            copy->SetContainer(nullptr);
+        if (CIconBase* copy = Adopt(nullptr, CreateDragCopy()))
             BeginElementDrag(copy);
-        }
         return;
     }
     const Point mouse = GetMousePosition();
@@ -285,9 +283,9 @@ std::optional<DesktopRecord> CSpellIcon::SaveToDesktop() const
     return DescribeIcon(DesktopKind::SpellIcon, *this, Number());
 }
 
-CIconBase* CSpellIcon::CreateDragCopy() const
+std::unique_ptr<CIconBase> CSpellIcon::CreateDragCopy() const
 {
-    return new CSpellIcon(-1, -1, Number());
+    return std::make_unique<CSpellIcon>(-1, -1, Number());
 }
 
 MessageId CSpellIcon::ToolTipMessage() const
@@ -339,9 +337,9 @@ std::optional<DesktopRecord> CWeaponAbilityIcon::SaveToDesktop() const
     return DescribeIcon(DesktopKind::AbilityIcon, *this, primary ? 1 : 0);
 }
 
-CIconBase* CWeaponAbilityIcon::CreateDragCopy() const
+std::unique_ptr<CIconBase> CWeaponAbilityIcon::CreateDragCopy() const
 {
-    return new CWeaponAbilityIcon(-1, -1, primary);
+    return std::make_unique<CWeaponAbilityIcon>(-1, -1, primary);
 }
 
 MessageId CWeaponAbilityIcon::ToolTipMessage() const
@@ -428,11 +426,11 @@ std::optional<DesktopRecord> CMacroIcon::SaveToDesktop() const
     return record;
 }
 
-CIconBase* CMacroIcon::CreateDragCopy() const
+std::unique_ptr<CIconBase> CMacroIcon::CreateDragCopy() const
 {
     if (macroName.empty())
         return nullptr;
-    return new CMacroIcon(-1, -1, macroName, key, ctrlState, altState, shiftState);
+    return std::make_unique<CMacroIcon>(-1, -1, macroName, key, ctrlState, altState, shiftState);
 }
 
 void ShowMacroOnIcons(CElement& window, const Macro* macro)

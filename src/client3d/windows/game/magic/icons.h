@@ -37,7 +37,7 @@ protected:
     /// Made with x = y = -1, the icon is centred on the mouse.
     void PlaceAt(int atX, int atY);
     /// A new floating icon for the same thing, or none where the icon cannot be copied.
-    virtual CIconBase* CreateDragCopy() const { return nullptr; }
+    virtual std::unique_ptr<CIconBase> CreateDragCopy() const { return nullptr; }
     /// A right click takes a floating icon away; some go wherever they are.
     virtual bool GoesOnRightClickAnywhere() const { return false; }
 };
@@ -83,7 +83,7 @@ public:
     std::optional<DesktopRecord> SaveToDesktop() const override;
 
 protected:
-    CIconBase* CreateDragCopy() const override;
+    std::unique_ptr<CIconBase> CreateDragCopy() const override;
     MessageId ToolTipMessage() const override;
 };
 
@@ -102,7 +102,7 @@ public:
     bool primary;
 
 protected:
-    CIconBase* CreateDragCopy() const override;
+    std::unique_ptr<CIconBase> CreateDragCopy() const override;
     MessageId ToolTipMessage() const override;
 };
 
@@ -139,7 +139,7 @@ public:
     int shiftState = 0;
 
 protected:
-    CIconBase* CreateDragCopy() const override;
+    std::unique_ptr<CIconBase> CreateDragCopy() const override;
 };
 
 /// Every macro icon in the window shows the macro, or nothing for none.

@@ -124,11 +124,13 @@ CElement* CInterfaceSpellbookGump::CreatePage(int page)
     if (page < 0)
         return nullptr;
     if (page < indexPages)
-        return CreateInterfaceGump(CUnicodeString(look_.indexPage) + Decimal(page + 1), book_, BuildFlag::kNoAttach);
+        return Adopt(
+            MakeInterfaceGump(CUnicodeString(look_.indexPage) + Decimal(page + 1), book_, BuildFlag::kNoAttach));
     const int spell = GetSpellAtPage(page);
     if (spell < 0)
         return nullptr;
-    return new CSpellPageGump(spell, page, page % 2 == 0 ? look_.leftPage : look_.rightPage, book_);
+    return Adopt(
+        std::make_unique<CSpellPageGump>(spell, page, page % 2 == 0 ? look_.leftPage : look_.rightPage, book_));
 }
 
 void CInterfaceSpellbookGump::Refresh()
@@ -275,17 +277,17 @@ CInterfaceSpellbookGump* OpenInterfaceSpellbookGump(Serial book)
         return nullptr;
     switch (spellbook->GetType()) {
     case SpellbookType::Arcane:
-        return new CInterfaceSpellbookGump(book);
+        return OpenOnDesktop<CInterfaceSpellbookGump>(book);
     case SpellbookType::Death:
-        return new CNecroSpellbookGump(book);
+        return OpenOnDesktop<CNecroSpellbookGump>(book);
     case SpellbookType::Holy:
-        return new CChivalrySpellbookGump(book);
+        return OpenOnDesktop<CChivalrySpellbookGump>(book);
     case SpellbookType::Sword:
-        return new CBushidoSpellbookGump(book);
+        return OpenOnDesktop<CBushidoSpellbookGump>(book);
     case SpellbookType::Shadow:
-        return new CNinjitsuSpellbookGump(book);
+        return OpenOnDesktop<CNinjitsuSpellbookGump>(book);
     case SpellbookType::Nature:
-        return new CSpellweavingSpellbookGump(book);
+        return OpenOnDesktop<CSpellweavingSpellbookGump>(book);
     default:
         return nullptr;
     }

@@ -317,7 +317,7 @@ bool CServerTextEntryBox::OnRightClick(int /*px*/, int /*py*/)
 
 CServerTextEntryBox* OpenServerTextEntry(const TextQuestion& question)
 {
-    auto* box = new CServerTextEntryBox(question);
+    auto* box = OpenOnDesktop<CServerTextEntryBox>(question);
     box->MakeModal();
     // Becoming modal takes the keys from the entry, which the player should not have to click first.
     SetKeyboardFocus(box->entry.Get());

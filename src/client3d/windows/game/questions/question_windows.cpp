@@ -5,12 +5,12 @@
 
 void KretdQuestions::OpenObjectPicker(const PickerMenu& menu)
 {
-    new CInterfaceObjectPickerGump(menu);
+    OpenOnDesktop<CInterfaceObjectPickerGump>(menu);
 }
 
 void KretdQuestions::OpenStringPicker(const PickerMenu& menu)
 {
-    auto* picker = new CInterfaceStringPickerGump(menu);
+    auto* picker = OpenOnDesktop<CInterfaceStringPickerGump>(menu);
     picker->MakeModal();
 }
 
@@ -20,7 +20,7 @@ void KretdQuestions::OpenHuePicker(const HueQuestion& question)
         open->BringToFront();
         return;
     }
-    new CInterfaceHuePicker(question);
+    OpenOnDesktop<CInterfaceHuePicker>(question);
 }
 
 void KretdQuestions::OpenTextQuery(const TextQuestion& question)

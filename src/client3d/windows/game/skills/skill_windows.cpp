@@ -472,7 +472,7 @@ CInterfaceSkillGump* OpenInterfaceSkillGump()
     // A new window asks the server for the skills as it opens.
     if (WorldObjects::Find() != nullptr && WorldObjects::Get().player)
         SendPacket(BuildMobileQueryPacket(MobileQuery::Skills, GetPlayer().GetSerial()));
-    return new CInterfaceSkillGump();
+    return OpenOnDesktop<CInterfaceSkillGump>();
 }
 
 void FillSkillList(CElement* element)

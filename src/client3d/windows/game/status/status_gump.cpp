@@ -407,7 +407,7 @@ CInterfaceStatusGump* OpenStatusGump(Serial mobile, bool toggleSize)
     }
     if (last != nullptr)
         return last;
-    auto* bar = new CInterfaceStatusGump(mobile);
+    auto* bar = OpenOnDesktop<CInterfaceStatusGump>(mobile);
     if (toggleSize && bar->id == StatusId::kBigStatusBar)
         bar->SwitchSize();
     return bar;

@@ -1,7 +1,5 @@
 #include "client3d/windows/game/status/status_windows.h"
 
-#include <utility>
-
 #include "base/text.h"
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/text_elements.h"
@@ -10,7 +8,6 @@
 #include "client3d/windows/game/combat/target_bars.h"
 #include "client3d/windows/game/status/object_elements.h"
 #include "client3d/windows/game/status/status_gump.h"
-#include "client3d/windows/login/message_boxes.h"
 #include "net/network.h"
 #include "net/requests/world_requests.h"
 #include "world/objects/world_objects.h"
@@ -43,37 +40,9 @@ void OfferRename(CInterfaceStatusGump& bar, bool allowed)
         entry->SetTextFlags(flags);
 }
 
-/// An OK/cancel question that runs its action when the player agrees.
-class CConfirmBox : public CInterfaceOkCancelBox {
-public:
-    CConfirmBox(std::u16string_view question, std::function<void()> onOk)
-        : CInterfaceOkCancelBox(question, Agree, CloseBox, u"MessageBoxOkCancel"), action(std::move(onOk))
-    {
-    }
-
-    std::function<void()> action;
-
-private:
-    static void Agree(CElement* box)
-    {
-        auto* confirm = box->As<CConfirmBox>();
-        std::function<void()> agreed = confirm != nullptr ? std::move(confirm->action) : nullptr;
-        CloseElement(box);
-        if (agreed)
-            agreed();
-    }
-    static void CloseBox(CElement* box) { CloseElement(box); }
-};
-
 } // namespace
 
-KretdStatusWindows::KretdStatusWindows() : subscriptions_(CloseEvictedWatcher)
-{
-    RegisterStatusGumps(Interface().registry);
-    RegisterSkillWindows(Interface().registry);
-    RegisterPartyWindows(Interface().registry);
-    RegisterObjectElements(Interface().registry);
-}
+KretdStatusWindows::KretdStatusWindows() : subscriptions_(CloseEvictedWatcher) {}
 
 void KretdStatusWindows::ShowStatus(Serial serial, const StatusRecord& status)
 {
@@ -172,31 +141,5 @@ void KretdStatusWindows::ShowSkillList(std::span<const SkillEntry> skills)
 {
     SkillList shown{};
     std::copy_n(skills.begin(), std::min(skills.size(), shown.size()), shown.begin());
-    new CInterfaceSkillGump(shown);
-}
-
-// The 3D program has no buff bar (its packet is not handled), so these find no bar to change.
-
-void KretdWorldActions::Confirm(std::string_view question, std::function<void()> action)
-{
-    auto* box = new CConfirmBox(Utf8ToUniStr(question), std::move(action));
-    box->MakeModal();
-}
-
-void KretdWorldActions::RequestObjectName(Serial object)
-{
-    RecordClickAnchor(object);
-    SingleClickObject(object);
-}
-
-bool KretdWorldActions::DragStatusWindow(Serial mobile)
-{
-    CInterfaceStatusGump* bar = OpenStatusGump(mobile);
-    if (bar == nullptr)
-        return false;
-    const Point mouse = GetMousePosition();
-    const Point at = bar->ScreenPosition();
-    bar->MoveBy(mouse.x - bar->width / 2 - at.x, mouse.y - bar->height / 2 - at.y);
-    BeginElementDrag(bar);
-    return true;
+    OpenOnDesktop<CInterfaceSkillGump>(shown);
 }

@@ -1,16 +1,13 @@
-// The 3D program's side of the status topics: status bars, the target's health bars, the skills and the party, and
-// what the player's clicks and drags in the world ask of the interface.
+// The 3D program's side of the status topics: status bars, the target's health bars, the skills and the party.
 #pragma once
 
 #include "client3d/windows/game/skills/skill_windows.h"
 #include "client3d/windows/game/status/status_values.h"
 #include "seam/status_ui.h"
-#include "seam/world_action_ui.h"
 #include "world/status/status_subscriptions.h"
 
 class KretdStatusWindows : public StatusUi {
 public:
-    /// Once the interface exists: its builder learns the status windows' callbacks and value ids.
     KretdStatusWindows();
 
     void ShowStatus(Serial serial, const StatusRecord& status) override;
@@ -35,11 +32,4 @@ private:
     StatusSubscriptions subscriptions_;
     ShownStatus shown_;
     SkillDisplay skillDisplay_;
-};
-
-class KretdWorldActions : public WorldActionUi {
-public:
-    void Confirm(std::string_view question, std::function<void()> action) override;
-    void RequestObjectName(Serial object) override;
-    bool DragStatusWindow(Serial mobile) override;
 };

@@ -120,7 +120,7 @@ void OpenCharSelectionAgain(CElement* /*button*/)
 {
     if (CElement* old = FindTopLevelGumpById(nullptr, {LoginId::kCharSelection}))
         CloseElement(old);
-    new CInterfaceCharSelection();
+    OpenOnDesktop<CInterfaceCharSelection>();
 }
 
 void ShowNameProblem(std::string_view problem, CElement* entry)
@@ -757,7 +757,7 @@ void CInterfaceAppearanceGump::CheckName()
         return;
     }
     // The profession window takes this one's place; this one stores the name as it goes.
-    new CInterfaceProfessionGump();
+    OpenOnDesktop<CInterfaceProfessionGump>();
 }
 
 void CInterfaceAppearanceGump::RenewRaceTip()
@@ -906,5 +906,5 @@ void OpenCharacterCreation(int slot)
 {
     AccountSettings::Get().defaultChar = slot;
     CreationValues::Get().character.slot = slot;
-    new CInterfaceAppearanceGump();
+    OpenOnDesktop<CInterfaceAppearanceGump>();
 }

@@ -562,7 +562,7 @@ void CInterfaceProfessionGump::AcceptSkills()
     if (distinct && known) {
         if (shown != nullptr)
             shown->StoreValues();
-        auto* city = new CInterfaceCityChoiceGump(true);
+        auto* city = OpenOnDesktop<CInterfaceCityChoiceGump>(true);
         city->SetCity(CreationValues::Get().character.elf ? kElfCity : kHumanCity);
     } else {
         auto* box = OpenOkBox(UniStrFromAscii(kThreeSkills), CloseRootGump, u"MessageBoxOk");
@@ -576,7 +576,7 @@ void CInterfaceProfessionGump::GoBack()
         shown->Hide();
         UpdateDescription();
     } else {
-        new CInterfaceAppearanceGump();
+        OpenOnDesktop<CInterfaceAppearanceGump>();
     }
 }
 
@@ -692,7 +692,7 @@ bool CInterfaceCityChoiceGump::RouteMessage(CElement* sender, std::string_view m
         return true;
     }
     if (sender != nullptr && sender->Is<CButtonBase>() && sender->id == kBack) {
-        new CInterfaceProfessionGump();
+        OpenOnDesktop<CInterfaceProfessionGump>();
         return true;
     }
     if (sender != nullptr && sender->Is<CButtonBase>() && sender->id == kAccept) {

@@ -25,7 +25,7 @@ struct Boards : InterfaceFixture, testing::Test {
         AddItem(kBoard, SampleArt::kBulletinBoard, kHere + TilePos{1, 0, 0});
         for (const Serial message : {kThreadA, kThreadB, kReplyToA, kReplyToReply})
             AddContent(message, SampleArt::kDeed, kBoard);
-        board = new CInterfaceBulletinBoardGump(kBoard);
+        board = OpenOnDesktop<CInterfaceBulletinBoardGump>(kBoard);
         Frame();
     }
 
@@ -102,8 +102,8 @@ TEST_F(Boards, OnlyOneMessageIsAskedForUntilTheServerAnswers)
 TEST_F(Boards, AReplyIsWrittenInAComposerThatPostsToTheThreadAndWrapsItsLines)
 {
     board->AddMessageLine(Summary(kReplyToA, kThreadA, u"RE: Fees"));
-    auto* shown = new CInterfaceBBMessageGump(kReplyToA, board->Board().GetReplyTarget(kReplyToA),
-                                              {u"Wren", u"RE: Fees", u"dawn"}, false);
+    auto* shown = OpenOnDesktop<CInterfaceBBMessageGump>(kReplyToA, board->Board().GetReplyTarget(kReplyToA),
+                                                         BoardHeading{u"Wren", u"RE: Fees", u"dawn"}, false);
     shown->SetBody({u"None at all."});
     Frame();
     const CElement* reply = shown->FindChildById(BoardId::kReplyButton);

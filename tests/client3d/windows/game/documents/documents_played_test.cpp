@@ -8,6 +8,7 @@
 #include "client3d/ui/text_elements.h"
 #include "client3d/windows/chat/chat_window.h"
 #include "client3d/windows/game/documents/board_gumps.h"
+#include "client3d/windows/login/message_boxes.h"
 #include "net/packet_buffer.h"
 #include "support3d/played_kretd.h"
 

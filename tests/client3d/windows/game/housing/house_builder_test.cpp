@@ -17,7 +17,7 @@ struct HouseBuilder : InterfaceFixture, testing::Test {
     {
         EnterAt({1000, 1000, 0});
         world.housing.design.Begin(kHouse);
-        builder = new CHouseBuilderGump();
+        builder = OpenOnDesktop<CHouseBuilderGump>();
         Frame();
         TakeSentPackets();
     }

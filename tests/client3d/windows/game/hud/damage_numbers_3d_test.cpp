@@ -42,7 +42,7 @@ TEST_F(DamageNumbers, ANumberRisesFromTheHeadFadesInItsSecondHalfAndGoesAfterOne
 {
     CMobile& victim = Victim();
     Frame();
-    auto* number = new CDamageNumber(victim.GetSerial(), 17, 33);
+    auto* number = OpenOnDesktop<CDamageNumber>(victim.GetSerial(), 17, 33);
     EXPECT_EQ(UniStrToUtf8(number->GetText()), "17");
     const ObjectView* picture = victim.FindView();
     ASSERT_NE(picture, nullptr);
@@ -65,16 +65,16 @@ TEST_F(DamageNumbers, ASecondNumberStartsThirtyBelowTheFirstUnlessThatTakesMoreT
 {
     CMobile& victim = Victim();
     Frame();
-    auto* first = new CDamageNumber(victim.GetSerial(), 5, 33);
+    auto* first = OpenOnDesktop<CDamageNumber>(victim.GetSerial(), 5, 33);
     Tick(100);
-    auto* second = new CDamageNumber(victim.GetSerial(), 6, 33);
+    auto* second = OpenOnDesktop<CDamageNumber>(victim.GetSerial(), 6, 33);
     EXPECT_EQ(second->y + CDamageNumber::kHeight, first->y + 30);
     EXPECT_GT(second->motion.Offset(), 0);
 
     // The oldest number is the one to keep clear of; one far below the new one's start is not followed.
     first->anchor.y += 200;
     Tick(1);
-    const auto* third = new CDamageNumber(victim.GetSerial(), 7, 33);
+    const auto* third = OpenOnDesktop<CDamageNumber>(victim.GetSerial(), 7, 33);
     EXPECT_EQ(third->motion.Offset(), 0);
 }
 
@@ -82,7 +82,7 @@ TEST_F(DamageNumbers, TheNumbersPlaceFollowsTheViewsZoomAndItsRiseDoesNot)
 {
     CMobile& victim = Victim();
     Frame();
-    auto* number = new CDamageNumber(victim.GetSerial(), 5, 33);
+    auto* number = OpenOnDesktop<CDamageNumber>(victim.GetSerial(), 5, 33);
     const Point centre = GetGameWindowScreenPos() + Point{view.GetViewSize().width / 2, view.GetViewSize().height / 2};
     const Point far = Point{number->x, number->y} - centre;
     view.SetZoom(view.GetMaxZoom() / 2);

@@ -152,10 +152,8 @@ struct Described : CElement {
 
 TEST_F(PopupMenus, AToolTipShowsForTheElementUnderTheMouseAndGoesWhenTheMouseLeavesIt)
 {
-    auto* first = new Described();
-    first->SetContainer(nullptr);
-    auto* second = new Described();
-    second->SetContainer(nullptr);
+    auto* first = CElement::Adopt(nullptr, std::make_unique<Described>());
+    auto* second = CElement::Adopt(nullptr, std::make_unique<Described>());
     second->MoveBy(40, 0);
     MoveTo({10, 10});
     EXPECT_EQ(GetToolTipGump(), nullptr);

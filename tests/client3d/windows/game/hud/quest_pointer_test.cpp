@@ -50,12 +50,13 @@ TEST_F(Pointer, AnArrowForAFarTargetStaysInsideTheGameView)
 {
     FarTilesHost host;
     InterfaceHost* const before = std::exchange(state.host, &host);
-    auto* view = new CElement();
+    auto viewMade = std::make_unique<CElement>();
+    auto* view = viewMade.get();
     view->x = 50;
     view->y = 40;
     view->width = 400;
     view->height = 300;
-    view->SetContainer(nullptr);
+    CElement::Adopt(nullptr, std::move(viewMade));
     state.gameViewElement = view;
     ShowPointer({1070, 1060}, 1);
     auto* pointer = state.topFront->As<CPointer>();

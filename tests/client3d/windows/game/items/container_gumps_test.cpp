@@ -60,7 +60,7 @@ struct ContainerWindows : InterfaceFixture, testing::Test {
 
     CInterfaceContainerGump* Open(Serial container)
     {
-        auto* window = new CInterfaceContainerGump(container);
+        auto* window = OpenOnDesktop<CInterfaceContainerGump>(container);
         Frame();
         return window;
     }
@@ -359,7 +359,7 @@ TEST_F(ContainerWindows, AnItemDraggedOutIsPickedUpAndLetGoInAnotherContainerIns
     EXPECT_EQ(ItemProps::Get().serial, 0U) << "its properties leave with it";
 
     // The owner of the windows puts the held item on the cursor, and the release lets it go.
-    auto* held = new CHeldItemCursor();
+    auto* held = OpenOnDesktop<CHeldItemCursor>();
     const Point farRight = bag->ScreenPosition() + Point{bag->width - 1, bag->height / 2};
     const DropPlan plan = held->PlanDropAt(farRight);
     ASSERT_TRUE(plan);
@@ -378,7 +378,7 @@ TEST_F(ContainerWindows, AnItemLetGoOverThePlayerGoesToThePlayerAndOverAWindowGo
     Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
     BeginPickUp(*FindObjectBySerial(0x40001001), 1);
     TakeSentPackets();
-    auto* held = new CHeldItemCursor();
+    auto* held = OpenOnDesktop<CHeldItemCursor>();
     presenter.picked = &GetPlayer();
     const DropPlan onPlayer = held->PlanDropAt({5, 5});
     ASSERT_TRUE(onPlayer);
@@ -406,7 +406,7 @@ TEST_F(ContainerWindows, AnItemLetGoOverAnotherMobilesStatusBarGoesToThatMobile)
     AddMobile(kNeighbour, beside);
     Put(0x40001001, SampleArt::kApple, kChest, {40, 120});
     BeginPickUp(*FindObjectBySerial(0x40001001), 1);
-    auto* held = new CHeldItemCursor();
+    auto* held = OpenOnDesktop<CHeldItemCursor>();
     CInterfaceStatusGump* bar = OpenStatusGump(kNeighbour);
     ASSERT_NE(bar, nullptr);
     Frame();

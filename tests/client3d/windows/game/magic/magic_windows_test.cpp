@@ -4,7 +4,6 @@
 #include "client3d/ui/lists.h"
 #include "client3d/windows/game/combat/ability_book.h"
 #include "client3d/windows/game/magic/icons.h"
-#include "client3d/windows/game/magic/magic_family.h"
 #include "client3d/windows/game/magic/spellbook_gumps.h"
 #include "client3d/windows/game/skills/skill_windows.h"
 #include "data/enabled_features.h"
@@ -32,7 +31,9 @@ struct MagicWindows : InterfaceFixture, testing::Test {
     MagicWindows()
     {
         InitLocalization("enu");
-        RegisterMagicGumps(state.registry);
+        RegisterIcons(state.registry);
+        RegisterSpellbooks(state.registry);
+        RegisterAbilityBook(state.registry);
         RegisterSkillWindows(state.registry);
         EnterAt({100, 100, 0});
         SetClientFeatureFlags(static_cast<std::uint32_t>(CharacterListFlag::ObjectProperties));
@@ -295,8 +296,8 @@ TEST_F(MagicWindows, ASpellIconDraggedOutOfAPageStaysThereAndTheCopyCastsAndGoes
 
 TEST_F(MagicWindows, AnArmedAbilityIconIsHuedAndUsingItAgainDisarmsIt)
 {
-    auto* primary = new CWeaponAbilityIcon(100, 100, true);
-    auto* secondary = new CWeaponAbilityIcon(160, 100, false);
+    auto* primary = OpenOnDesktop<CWeaponAbilityIcon>(100, 100, true);
+    auto* secondary = OpenOnDesktop<CWeaponAbilityIcon>(160, 100, false);
     for (CElement* icon : {static_cast<CElement*>(primary), static_cast<CElement*>(secondary)})
         icon->SetContainer(nullptr);
     // Bare hands, the weapon of the test's player.
@@ -357,8 +358,7 @@ TEST_F(MagicWindows, ASkillLineDraggedFarOutOfTheListBecomesAnIconThatUsesTheSki
     DoubleClick(*icon, {22, 22});
     EXPECT_EQ(TakeSentPackets().size(), 1U);
 
-    auto* idle = new CSkillIcon(300, 300, passive->skill);
-    idle->SetContainer(nullptr);
+    auto* idle = CElement::Adopt(nullptr, std::make_unique<CSkillIcon>(300, 300, passive->skill));
     Frame();
     Wait(1000);
     DoubleClick(*idle, {22, 22});
@@ -367,10 +367,8 @@ TEST_F(MagicWindows, ASkillLineDraggedFarOutOfTheListBecomesAnIconThatUsesTheSki
 
 TEST_F(MagicWindows, AnIconDroppedOnASlotSitsInItAndIsUsedByOneClickAndDraggedOutAsACopy)
 {
-    auto* slot = new CIconSlot(400, 300, 0);
-    slot->SetContainer(nullptr);
-    auto* icon = new CSpellIcon(100, 100, 5);
-    icon->SetContainer(nullptr);
+    auto* slot = CElement::Adopt(nullptr, std::make_unique<CIconSlot>(400, 300, 0));
+    auto* icon = CElement::Adopt(nullptr, std::make_unique<CSpellIcon>(100, 100, 5));
     Frame();
     Drag(icon->ScreenPosition() + Point{22, 22}, slot->ScreenPosition() + Point{22, 22});
     EXPECT_EQ(slot->Held(), icon);
@@ -391,8 +389,8 @@ TEST_F(MagicWindows, AMacroIconRunsTheMacroOnItsKeysAndDoesNothingOnceTheMacroIs
     Macros macros;
     macros.list.push_back(
         {.key = Key::Tab, .modifiers = {.ctrl = true}, .actions = {{MacroActionType::Say, 0, u"hi"}}});
-    auto* icon = new CMacroIcon(200, 200, u"Ctrl-Tab", static_cast<int>(Key::Tab), 1, 0, 0);
-    icon->SetContainer(nullptr);
+    auto* icon = CElement::Adopt(
+        nullptr, std::make_unique<CMacroIcon>(200, 200, u"Ctrl-Tab", static_cast<int>(Key::Tab), 1, 0, 0));
     Frame();
     EXPECT_EQ(Text(icon->FindDescendantById(IconId::kSkillName)), "Ctrl-Tab");
     icon->Use();

@@ -54,7 +54,7 @@ TEST_F(PaperdollWindows, HumansAndAFewOthersKeepTheirBodyAndTheRestBecomeAManOrA
 
 TEST_F(PaperdollWindows, TheOwnPaperdollTurnsByItsButtonsAndAskedAgainRequestsItFromTheServer)
 {
-    auto* window = new CInterfacePaperdollGump(GetPlayer().GetSerial());
+    auto* window = OpenOnDesktop<CInterfacePaperdollGump>(GetPlayer().GetSerial());
     Frame();
     EXPECT_EQ(window->id, PaperdollId::kOwn);
     auto* figure = static_cast<CPaperdollElement*>(window->FindDescendantById(PaperdollId::kFigure));
@@ -80,12 +80,12 @@ TEST_F(PaperdollWindows, TheOwnPaperdollTurnsByItsButtonsAndAskedAgainRequestsIt
 TEST_F(PaperdollWindows, AnItemLetGoOverAnotherPaperdollGoesToThatMobile)
 {
     CMobile& other = AddMobile(0x00000050, {SamplePlace::kStart.x + 1, SamplePlace::kStart.y, SamplePlace::kStart.z});
-    auto* window = new CInterfacePaperdollGump(other.GetSerial());
+    auto* window = OpenOnDesktop<CInterfacePaperdollGump>(other.GetSerial());
     Frame();
     EXPECT_EQ(window->id, PaperdollId::kOther);
     CItem& apple = AddItem(0x40000500, SampleArt::kApple, SamplePlace::kStart);
     BeginPickUp(apple, 1);
-    auto* held = new CHeldItemCursor();
+    auto* held = OpenOnDesktop<CHeldItemCursor>();
     const DropPlan plan = held->PlanDropAt(window->ScreenPosition() + Point{window->width / 2, 20});
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->target, other.GetSerial());
@@ -116,7 +116,7 @@ struct PaperdollFigures : PaperdollWindows {
 
     CPaperdollElement* OpenOwn()
     {
-        auto* window = new CInterfacePaperdollGump(GetPlayer().GetSerial());
+        auto* window = OpenOnDesktop<CInterfacePaperdollGump>(GetPlayer().GetSerial());
         Frame();
         return static_cast<CPaperdollElement*>(window->FindDescendantById(PaperdollId::kFigure));
     }
@@ -201,7 +201,7 @@ TEST_F(PaperdollFigures, ThingsOnAnotherFigureStayUnlessTheServerAllowsTakingThe
                       .U8(5)
                       .U32(other.GetSerial())
                       .U16(0));
-    auto* window = new CInterfacePaperdollGump(other.GetSerial());
+    auto* window = OpenOnDesktop<CInterfacePaperdollGump>(other.GetSerial());
     Frame();
     auto* figure = static_cast<CPaperdollElement*>(window->FindDescendantById(PaperdollId::kFigure));
     ASSERT_NE(figure, nullptr);
@@ -305,7 +305,7 @@ TEST_F(PaperdollFigures, AFigureWhoseMobileHasGoneFromTheWorldIsNoLongerDrawn)
 {
     CMobile& other = AddMobile(0x00000052, {SamplePlace::kStart.x + 1, SamplePlace::kStart.y, SamplePlace::kStart.z});
     const Serial shown = other.GetSerial();
-    new CInterfacePaperdollGump(shown);
+    OpenOnDesktop<CInterfacePaperdollGump>(shown);
     Frame();
     ASSERT_EQ(FindPaperdollFigures(shown).size(), 1U);
     ASSERT_NE(FindPaperdollFigures(shown)[0]->Model(), nullptr);
@@ -320,7 +320,7 @@ TEST_F(PaperdollFigures, AFigureWhoseMobileHasGoneFromTheWorldIsNoLongerDrawn)
 TEST_F(PaperdollFigures, AClickBesideWhatTheFigureWearsNamesTheMobileWhateverKeysAreHeld)
 {
     CMobile& other = AddMobile(0x00000053, {SamplePlace::kStart.x + 1, SamplePlace::kStart.y, SamplePlace::kStart.z});
-    auto* window = new CInterfacePaperdollGump(other.GetSerial());
+    auto* window = OpenOnDesktop<CInterfacePaperdollGump>(other.GetSerial());
     Frame();
     auto* figure = static_cast<CPaperdollElement*>(window->FindDescendantById(PaperdollId::kFigure));
     ASSERT_NE(figure, nullptr);

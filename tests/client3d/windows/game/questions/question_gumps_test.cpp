@@ -51,7 +51,7 @@ struct ItemQuestions : InterfaceFixture, testing::Test {
 TEST_F(ItemQuestions, TheHuePickerAnswersTheChosenHueOrThreeWhenClosed)
 {
     constexpr Serial kAsker = 0x40000123;
-    auto* picker = new CInterfaceHuePicker({.serial = kAsker, .pickerId = 7, .initialHue = 0});
+    auto* picker = OpenOnDesktop<CInterfaceHuePicker>(HueQuestion{.serial = kAsker, .pickerId = 7, .initialHue = 0});
     Frame();
     ASSERT_NE(picker->colourPicker.Get(), nullptr);
     auto* colours = static_cast<CColorPicker*>(picker->colourPicker.Get());
@@ -63,7 +63,7 @@ TEST_F(ItemQuestions, TheHuePickerAnswersTheChosenHueOrThreeWhenClosed)
     EXPECT_EQ(TakeSentPackets(), Packets{BuildHuePickerReply(kAsker, 7, static_cast<HueId>(chosen + 1)).Data()});
     EXPECT_EQ(FindHuePicker(kAsker), nullptr);
 
-    picker = new CInterfaceHuePicker({.serial = kAsker, .pickerId = 8, .initialHue = 0});
+    picker = OpenOnDesktop<CInterfaceHuePicker>(HueQuestion{.serial = kAsker, .pickerId = 8, .initialHue = 0});
     Frame();
     Press(picker, ElementId::kCancel);
     EXPECT_EQ(TakeSentPackets(), Packets{BuildHuePickerReply(kAsker, 8, kCancelledHue).Data()});
@@ -107,7 +107,7 @@ TEST_F(ItemQuestions, AQuestionThatMayNotBeCancelledStaysThroughARightClick)
 
 TEST_F(ItemQuestions, DoubleClickingTheRadarTwiceReturnsItToTheSmallLayout)
 {
-    auto* radar = new CInterfaceRadarGump();
+    auto* radar = OpenOnDesktop<CInterfaceRadarGump>();
     Frame();
     const int smallWidth = radar->width;
     radar->OnLeftDoubleClick(1, 1);
@@ -126,14 +126,14 @@ TEST_F(ItemQuestions, TheStringPickerSendsTheChosenLineOrNoneAndCloses)
                           .menuId = 12,
                           .title = "Which way?",
                           .options = {{.graphic = 70, .name = "North"}, {.graphic = 71, .name = "South"}}};
-    auto* picker = new CInterfaceStringPickerGump(menu);
+    auto* picker = OpenOnDesktop<CInterfaceStringPickerGump>(menu);
     Frame();
     WeakHandle<CElement> handle = picker;
     Press(picker, PickerId::kStringOk);
     EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 12, 0, 0, 0).Data()}) << "none chosen";
     EXPECT_FALSE(handle);
 
-    picker = new CInterfaceStringPickerGump(menu);
+    picker = OpenOnDesktop<CInterfaceStringPickerGump>(menu);
     Frame();
     std::vector<CElement*> radios;
     for (CElement* radio = picker->FindDescendantById(PickerId::kStringRadio); radio != nullptr;
@@ -147,7 +147,7 @@ TEST_F(ItemQuestions, TheStringPickerSendsTheChosenLineOrNoneAndCloses)
     Press(picker, PickerId::kStringOk);
     EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 12, 2, 71, 0).Data()});
 
-    picker = new CInterfaceStringPickerGump(menu);
+    picker = OpenOnDesktop<CInterfaceStringPickerGump>(menu);
     Frame();
     handle = picker;
     Click(CentreOf(picker), MouseButton::Right);
@@ -163,7 +163,7 @@ TEST_F(ItemQuestions, AStringPickersLongLineWrapsInARowOfItsOwnHeight)
         .menuId = 12,
         .title = "Which way?",
         .options = {{.name = "North"}, {.name = "South, across the bridge and on to where the road ends at the sea"}}};
-    auto* picker = new CInterfaceStringPickerGump(menu);
+    auto* picker = OpenOnDesktop<CInterfaceStringPickerGump>(menu);
     Frame();
     std::vector<const CElement*> rows;
     for (CElement* radio = picker->FindDescendantById(PickerId::kStringRadio); radio != nullptr;
@@ -189,7 +189,7 @@ TEST_F(ItemQuestions, TheObjectPickerSendsTheObjectClickedAndNamesTheOneUnderThe
                           .title = "Make what?",
                           .options = {{.graphic = SampleArt::kBackpack, .hue = 0, .name = ""},
                                       {.graphic = SampleArt::kBag, .hue = 33, .name = "A bag"}}};
-    auto* picker = new CInterfaceObjectPickerGump(menu);
+    auto* picker = OpenOnDesktop<CInterfaceObjectPickerGump>(menu);
     Frame();
     auto* list = static_cast<CBaseList*>(picker->options.Get());
     ASSERT_NE(list, nullptr);
@@ -208,12 +208,12 @@ TEST_F(ItemQuestions, TheObjectPickerSendsTheObjectClickedAndNamesTheOneUnderThe
     EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 5, 2, SampleArt::kBag, 33).Data()});
     EXPECT_FALSE(handle);
 
-    picker = new CInterfaceObjectPickerGump(menu);
+    picker = OpenOnDesktop<CInterfaceObjectPickerGump>(menu);
     Frame();
     Press(picker, ElementId::kCancel);
     EXPECT_EQ(TakeSentPackets(), Packets{BuildMenuChoicePacket(menu.serial, 5, 0, 0, 0).Data()});
 
-    picker = new CInterfaceObjectPickerGump(menu);
+    picker = OpenOnDesktop<CInterfaceObjectPickerGump>(menu);
     Frame();
     const WeakHandle<CElement> rightClicked = picker;
     Click(picker->ScreenPosition() + Point{4, picker->height - 4}, MouseButton::Right);
@@ -224,7 +224,7 @@ TEST_F(ItemQuestions, TheObjectPickerSendsTheObjectClickedAndNamesTheOneUnderThe
 
 TEST_F(ItemQuestions, TheRadarShowsTheMapAroundThePlayerInsideItsSquare)
 {
-    auto* radar = new CInterfaceRadarGump();
+    auto* radar = OpenOnDesktop<CInterfaceRadarGump>();
     Frame();
     auto* map = dynamic_cast<CRadarElement*>(radar->FindDescendantById(70010));
     ASSERT_NE(map, nullptr);

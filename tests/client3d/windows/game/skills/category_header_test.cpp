@@ -18,19 +18,20 @@ struct CategorizedList : InterfaceFixture, testing::Test {
 
     CCategoryHeader* AddHeader(std::u16string_view title)
     {
-        auto* header = new CCategoryHeader(title, 0, u"testheader");
+        auto* header = OpenOnDesktop<CCategoryHeader>(title, 0, u"testheader");
         list->AddItem(header, false);
         return header;
     }
     CElement* AddRow()
     {
-        auto* row = new CSimpleText(0, 0, 0, 150, 18, 0x7FFF, 0);
+        auto* row = OpenOnDesktop<CSimpleText>(0, 0, 0, 150, 18, 0x7FFF, 0);
         list->AddItem(row, false);
         return row;
     }
 
-    CInterfaceGump* window = new CInterfaceGump();
-    CVGCategorizedList* list = new CVGCategorizedList(500, 10, 10, 200, 200, 0, u"vscrollbar", u"hscrollbar", nullptr);
+    CInterfaceGump* window = OpenOnDesktop<CInterfaceGump>();
+    CVGCategorizedList* list =
+        OpenOnDesktop<CVGCategorizedList>(500, 10, 10, 200, 200, 0, u"vscrollbar", u"hscrollbar", nullptr);
 };
 
 TEST_F(CategorizedList, HeadersStartCollapsedAndTheirTogglesShowExactlyTheItemsUnderThem)

@@ -284,8 +284,7 @@ TEST_F(StatusGumps, DraggingAStacksWindowTakesOneWithShiftAndAltAllWithShiftAndO
         SCOPED_TRACE(each.sent);
         ObjectActions::Get().pickUpPending = false;
         AddItem(each.coins, 0x0EED, kHere + TilePos{1, 0}, 5);
-        auto* window = new CInterfaceObjectGump(each.coins);
-        window->SetContainer(nullptr);
+        auto* window = CElement::Adopt(nullptr, std::make_unique<CInterfaceObjectGump>(each.coins));
         TakeSentPackets();
         Input::Get().modifiers = each.keys;
         window->OnLeftDrag(0, 0, 10, 0);
@@ -324,8 +323,7 @@ TEST_F(StatusGumps, AWornItemsPictureFollowsItsItemAndAnyHueIsLookedUpSafely)
     wear(0);
     CElement* window = CreateInterfaceGump(u"loginmenu", TestCore::kPlayer, 0);
     ASSERT_NE(window, nullptr);
-    auto* accessor = new CEquipmentAccessor(0, 0, kHeadLayer, TestCore::kPlayer);
-    accessor->SetContainer(window);
+    auto* accessor = CElement::Adopt(window, std::make_unique<CEquipmentAccessor>(0, 0, kHeadLayer, TestCore::kPlayer));
     ASSERT_NE(accessor->GetObject(), nullptr);
     Frame();
     EXPECT_EQ(accessor->shownGraphic, 5);
@@ -356,10 +354,9 @@ TEST_F(StatusGumps, TheItemPropertiesOfAHoveredWornItemOrMinimizedContainerEndWi
         {"backpack", kPack, [](CElement& doll) { return doll.FindDescendantById(kBackpackId); }},
         {"hat", kHat,
          [](CElement& window) -> CElement* {
-             auto* accessor = new CEquipmentAccessor(0, 0, kHeadLayer, TestCore::kPlayer);
+             auto accessor = std::make_unique<CEquipmentAccessor>(0, 0, int{kHeadLayer}, TestCore::kPlayer);
              accessor->width = accessor->height = 128;
-             accessor->SetContainer(&window);
-             return accessor;
+             return window.Adopt(std::move(accessor));
          }},
     };
     for (const auto& each : cases) {

@@ -139,7 +139,7 @@ TEST(RebalanceTriple, KeepsTheTotalWithinTheBounds)
 TEST_F(CharCreation, ANewCharacterButtonOpensTheAppearanceInTheFreeSlot)
 {
     LoginData::Get().characters[0].name = "Ada";
-    auto* selection = new CInterfaceCharSelection();
+    auto* selection = OpenOnDesktop<CInterfaceCharSelection>();
     CElement* free = selection->slotButtons[1].Get();
     ASSERT_NE(free, nullptr);
     static_cast<CButtonBase*>(free)->callback(free);
@@ -175,7 +175,7 @@ TEST_F(CharCreation, TheNameIsCheckedBeforeTheProfessionsOpen)
         SCOPED_TRACE(UniStrToUtf8(c.typed));
         DeleteAllTopLevel();
         FreeClosedElements();
-        auto* appearance = new CInterfaceAppearanceGump();
+        auto* appearance = OpenOnDesktop<CInterfaceAppearanceGump>();
         TypeName(appearance, c.typed);
         Press(appearance, AppearanceId::kAccept);
         if (c.refusal != nullptr) {
@@ -192,7 +192,7 @@ TEST_F(CharCreation, TheNameIsCheckedBeforeTheProfessionsOpen)
 
 TEST_F(CharCreation, HairThatTheNewGenderIsNotOfferedGivesWay)
 {
-    auto* appearance = new CInterfaceAppearanceGump();
+    auto* appearance = OpenOnDesktop<CInterfaceAppearanceGump>();
     Toggle(appearance, AppearanceId::kGender, true);
     ChooseListEntry(appearance, AppearanceId::kHumanHairList, 10); // buns
     EXPECT_EQ(appearance->hairStyle, 8262);
@@ -221,7 +221,7 @@ TEST_F(CharCreation, HairThatTheNewGenderIsNotOfferedGivesWay)
 
 TEST_F(CharCreation, ABeardLeftBehindBySwitchingToAWomanIsNotSent)
 {
-    auto* appearance = new CInterfaceAppearanceGump();
+    auto* appearance = OpenOnDesktop<CInterfaceAppearanceGump>();
     ChooseListEntry(appearance, AppearanceId::kBeardList, 2);
     EXPECT_EQ(appearance->beardStyle, 8254);
     Toggle(appearance, AppearanceId::kGender, true);
@@ -304,7 +304,7 @@ Begin
   Desc 15
 End
 )");
-    auto* professions = new CInterfaceProfessionGump();
+    auto* professions = OpenOnDesktop<CInterfaceProfessionGump>();
     CSimpleButton option(ProfessionId::kOptionButton, 0, 0, 0, 0, 0, 0, 0, nullptr, u"");
     // Option 1 is the second top-level entry, a ready-made profession: the character is asked for at once.
     professions->RouteMessage(&option, "profsel:1", nullptr);
@@ -320,7 +320,7 @@ End
 
     // A number past the top-level entries is ignored.
     DeleteAllTopLevel();
-    professions = new CInterfaceProfessionGump();
+    professions = OpenOnDesktop<CInterfaceProfessionGump>();
     professions->RouteMessage(&option, "profsel:5", nullptr);
     EXPECT_EQ(professions->current, nullptr);
     EXPECT_FALSE(SentPacket(static_cast<std::uint8_t>(PacketId::CreateCharacter)).has_value());
@@ -340,7 +340,7 @@ End
 
 TEST_F(CharCreation, AcceptingNeedsThreeDifferentSkills)
 {
-    auto* professions = new CInterfaceProfessionGump();
+    auto* professions = OpenOnDesktop<CInterfaceProfessionGump>();
     CSimpleButton advanced(ProfessionId::kOptionButton, 0, 0, 0, 0, 0, 0, 0, nullptr, u"");
     professions->RouteMessage(&advanced, "profadvanced", nullptr);
     EXPECT_EQ(CreationValues::Get().character.profession, 0);
@@ -366,7 +366,7 @@ TEST_F(CharCreation, AcceptingNeedsThreeDifferentSkills)
 
 TEST_F(CharCreation, TheSkillsOfAProfessionAreScrolledIntoTheirLists)
 {
-    auto* professions = new CInterfaceProfessionGump();
+    auto* professions = OpenOnDesktop<CInterfaceProfessionGump>();
     CInterfaceAdvancedProfessionGump* panel = professions->ShowAdvancedProfession(true);
     // A skill far down the list, one in the middle and the first.
     panel->skillNumbers = {52, 20, 0};
@@ -385,7 +385,7 @@ TEST_F(CharCreation, TheSkillsOfAProfessionAreScrolledIntoTheirLists)
 
 TEST_F(CharCreation, ADoubleClickOnTheChosenCityCreatesTheCharacter)
 {
-    auto* city = new CInterfaceCityChoiceGump(true);
+    auto* city = OpenOnDesktop<CInterfaceCityChoiceGump>(true);
     city->SetCity(0);
     ASSERT_NE(city->selector.Get(), nullptr);
     const auto place = [&](int n) -> CRadioBase* {

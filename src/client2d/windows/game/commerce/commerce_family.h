@@ -1,0 +1,6 @@
+// Shops and trades: the family's registration with the shell.
+#pragma once
+
+#include "client2d/windows/window_family.h"
+
+void RegisterCommerceFamily(WindowFamilyRegistration& family);

@@ -1,0 +1,6 @@
+// The windows of world objects: the family's registration with the shell.
+#pragma once
+
+#include "client2d/windows/window_family.h"
+
+void RegisterItemFamily(WindowFamilyRegistration& family);

@@ -1,0 +1,6 @@
+// The mahjong table: the family's registration with the shell.
+#pragma once
+
+#include "client2d/windows/window_family.h"
+
+void RegisterMahjongFamily(WindowFamilyRegistration& family);

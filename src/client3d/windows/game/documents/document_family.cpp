@@ -1,0 +1,8 @@
+#include "client3d/windows/game/documents/document_family.h"
+
+#include "client3d/windows/game/documents/document_windows.h"
+
+void RegisterDocumentFamily(WindowFamilyRegistration& family)
+{
+    family.Owns<KretdDocumentWindows>();
+}

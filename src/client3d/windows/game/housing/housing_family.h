@@ -1,0 +1,6 @@
+// The house builder: the family's registration with the shell.
+#pragma once
+
+#include "client3d/windows/window_family.h"
+
+void RegisterHousingFamily(WindowFamilyRegistration& family);

@@ -1,0 +1,8 @@
+#include "client3d/windows/game/questions/question_family.h"
+
+#include "client3d/windows/game/questions/question_windows.h"
+
+void RegisterQuestionFamily(WindowFamilyRegistration& family)
+{
+    family.Owns<KretdQuestions>();
+}
