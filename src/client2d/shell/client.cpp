@@ -34,11 +34,18 @@ struct EventHandler {
     }
 };
 
+InstanceChecks CheckSecondInstance(const DisplayInfo& display)
+{
+    InstanceChecks checks(kClientInstanceMarks);
+    checks.CheckSecondInstance(display.bitsPerPixel);
+    return checks;
+}
+
 } // namespace
 
 Client::Client(std::string_view dataFolder, const DisplayInfo& display, const WindowOpener& openWindow,
                const MixerOpener& openMixer)
-    : core_(dataFolder), secondInstance_(display), window_(openWindow(GumpManager::kLoginScreen)),
+    : core_(dataFolder), secondInstance_(CheckSecondInstance(display)), window_(openWindow(GumpManager::kLoginScreen)),
       mainWindow_(display.size), windows_(MakeWindowFamilies({.pasteClipboard = PasteClipboardText})),
       pacer_(GetTimeMs())
 {

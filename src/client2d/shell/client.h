@@ -10,6 +10,7 @@
 #include "client2d/ui/gump_module.h"
 #include "client2d/ui/main_window.h"
 #include "client2d/view/render_module.h"
+#include "platform/window.h"
 #include "seam/program_traits.h"
 #include "session/game_core.h"
 #include "session/loop_pass.h"
@@ -51,7 +52,8 @@ private:
     ProgramTraits traits_;
     RenderModule render_;
     GameCore core_;
-    SecondInstanceCheck secondInstance_;
+    /// Holds the game's mark, taken between loading the data and opening the window.
+    InstanceChecks secondInstance_;
     std::unique_ptr<Window> window_;
     GumpModule gumps_;
     MainWindow mainWindow_;

@@ -5,8 +5,8 @@
 #include "base/report.h"
 #include "base/text.h"
 #include "client3d/device/renderer.h"
-#include "client3d/shell/kretd_refusal.h"
 #include "platform/frame_host.h"
+#include "session/startup/start_refusal.h"
 #include "settings/config_file.h"
 #include "settings/settings.h"
 
@@ -35,7 +35,7 @@ void DisplayMode::Apply()
         started = StartAsSet();
     }
     if (!started)
-        throw KretdRefusal{"The 3D renderer could not start again: " + host_.GetFailure(), "Renderer Error"};
+        throw StartRefusal{"The 3D renderer could not start again: " + host_.GetFailure(), "Renderer Error"};
     // The option was saved before it was applied; a full screen refused puts it back.
     if (fullScreenAsked && !settings.fullScreen)
         SaveOptions();

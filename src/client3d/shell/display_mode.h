@@ -37,7 +37,7 @@ public:
     /// Every device object is let go; nothing when the renderer has not started.
     void Stop();
     /// Starts the renderer again for the window's size or the full screen, as the option `FullScreen` says. Throws
-    /// `KretdRefusal` when it cannot start again.
+    /// `StartRefusal` when it cannot start again.
     void Apply();
     /// Switches between the window and the full screen; nothing while the renderer has not started.
     void ToggleFullScreen();

@@ -1,6 +1,5 @@
 #include "client3d/shell/kretd.h"
 
-#include <new>
 #include <utility>
 
 #include "audio/audio_module.h"
@@ -16,7 +15,7 @@
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_settings.h"
-#include "client3d/shell/kretd_traits.h"
+#include "client3d/ui/callbacks.h"
 #include "client3d/windows/chat/input_line.h"
 #include "client3d/windows/game/hud/damage_numbers_3d.h"
 #include "client3d/windows/game/items/held_item.h"
@@ -39,6 +38,7 @@
 #include "session/macros/macro.h"
 #include "session/macros/macro_file.h"
 #include "session/startup/patch_hand_off.h"
+#include "session/startup/start_refusal.h"
 #include "session/startup/system_survey.h"
 #include "settings/config_file.h"
 #include "settings/render3d_settings.h"
@@ -127,8 +127,8 @@ void Kretd::Step(std::string name)
 void Kretd::StartReportLog(std::string_view dataFolder)
 {
     Step("report log");
-    instances_.OpenReportLog(dataFolder);
-    atExit_.Register("report log", [this] { instances_.CloseReportLog(); });
+    reportLog_.Open(dataFolder, instances_.TakeReportMark());
+    atExit_.Register("report log", [this] { reportLog_.Close(); });
 }
 
 void Kretd::CheckFirstInstance()
@@ -212,7 +212,7 @@ void Kretd::CreateMainWindow()
     if (Render3DSettings::Get().forceModulate)
         ForceSimpleDiffuseTint();
     if (!display_.Start())
-        throw KretdRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
+        throw StartRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
     shellUi_.SetWindowTitle(
         settings.acctId.empty() || settings.acctLastName.empty() ? "" : settings.acctId + " " + settings.acctLastName);
     options_->ApplyRenderOptions();
@@ -369,16 +369,6 @@ int RunKretd(const std::vector<std::string>& arguments, const std::function<Kret
 {
     if (IsPatchHandOffPending() && RunPatchHandOff())
         return 0;
-    // By the time a box shows, the window has gone, so the box is never hidden behind a full screen.
-    try {
-        return std::make_unique<Kretd>(FindDataFolderArgument(arguments), makePlatform())->Run();
-    } catch (const KretdRefusal& refusal) {
-        ShowMessageBox(refusal.text, refusal.caption);
-        return refusal.exitCode;
-    } catch (const FatalError& error) {
-        ShowMessageBox(error.text, "fatal: ");
-    } catch (const std::bad_alloc&) {
-        ShowMessageBox("There is not enough memory to continue execution.", "Out of memory");
-    }
-    return 1;
+    return RunShowingRefusals(
+        [&] { return std::make_unique<Kretd>(FindDataFolderArgument(arguments), makePlatform())->Run(); });
 }

@@ -15,15 +15,16 @@
 #include "client3d/shell/exit_state.h"
 #include "client3d/shell/frame_pacer.h"
 #include "client3d/shell/image_textures.h"
-#include "client3d/shell/instance_checks.h"
 #include "client3d/shell/kretd_desktop.h"
 #include "client3d/shell/kretd_hooks.h"
 #include "client3d/shell/kretd_interface.h"
 #include "client3d/shell/kretd_keys.h"
 #include "client3d/shell/kretd_shell_ui.h"
+#include "client3d/shell/kretd_traits.h"
 #include "client3d/shell/managed_image_textures.h"
 #include "client3d/shell/opening_splash.h"
 #include "client3d/shell/option_watches.h"
+#include "client3d/shell/report_log.h"
 #include "client3d/shell/screen_overlays.h"
 #include "platform/clock.h"
 #include "platform/frame_host.h"
@@ -56,7 +57,7 @@ struct KretdPlatform {
 
 class Kretd {
 public:
-    /// Runs the start-up up to the loop. Throws `KretdRefusal`, or `FatalError` for a missing required file.
+    /// Runs the start-up up to the loop. Throws `StartRefusal`, or `FatalError` for a missing required file.
     Kretd(std::string_view dataFolder, KretdPlatform platform);
     ~Kretd();
     Kretd(const Kretd&) = delete;
@@ -134,7 +135,8 @@ private:
     KretdPlatform platform_;
     KretdShellUi shellUi_{
         {*platform_.host, traits_, core_, scene_, display_, cursor_, interface_, keys_, desktop_, overlays_, exit_}};
-    InstanceChecks instances_;
+    InstanceChecks instances_{kKretdInstanceMarks};
+    ReportLog reportLog_;
     std::string dataFolder_;
     std::unique_ptr<WorldPresenter3D> worldPresenter_;
     std::unique_ptr<GameCore> core_;

@@ -8,6 +8,10 @@
 #include "net/packet_dispatcher.h"
 #include "seam/file_traits.h"
 #include "seam/program_traits.h"
+#include "session/startup/instance_checks.h"
+
+/// How copies of this program find each other. A second copy on a machine runs, with a report log of its own.
+inline constexpr InstanceMarks kKretdInstanceMarks{"Kestral Online Ember Tide", true};
 
 /// Gives the traits `kretd`'s values; the entry calls it before the core is made.
 void UseKretdTraits(ProgramTraits& traits);

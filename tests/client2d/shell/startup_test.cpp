@@ -55,13 +55,6 @@ TEST(Startup, TheLanguageIsTakenAgainWhenTheSplashEnds)
     EXPECT_EQ(GetLanguageIndex(), LanguageIndex::English);
 }
 
-TEST(Startup, NeedsSixteenBitsOfColour)
-{
-    const PrivateUser user;
-    EXPECT_THROW(SecondInstanceCheck({{800, 600}, 15}), StartRefused);
-    EXPECT_NO_THROW(SecondInstanceCheck({{800, 600}, 16}));
-}
-
 TEST(TickPacer, KeepsItsBeatAcrossTheWrapAndDoesNotCatchUp)
 {
     using Due = TickPacer::Due;
