@@ -99,7 +99,7 @@ void CGump::ClampToScreen()
 
 void CGump::KeepBelowMenuBar()
 {
-    const CGump* bar = FindMenuBar();
+    const CGump* bar = FindMenuBarGump();
     if (bar == nullptr || bar == this || !bar->visible || !visible || parent_ != nullptr || !keptBelowMenuBar)
         return;
     const Rect covered = bar->ScreenRect();

@@ -17,7 +17,7 @@ CGump* FindOpenGump(Serial owner, GumpArtId art, bool status)
 
 } // namespace
 
-CGump* FindMenuBar()
+CGump* FindMenuBarGump()
 {
     const GumpKind kind = GumpRegistry::Get().menuBar;
     return kind != GumpKind::Other ? FindGumpOfKind(kind) : nullptr;

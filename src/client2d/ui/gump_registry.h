@@ -48,7 +48,7 @@ struct GumpRegistry : Singleton<GumpRegistry> {
 };
 
 /// The menu bar that is open, or null.
-CGump* FindMenuBar();
+CGump* FindMenuBarGump();
 /// For the windows that open at the top of the game area. Passes null through.
 CGump* KeptBelowMenuBar(CGump* window);
 /// Where a window of that art opens when it has no place of its own: at the top right of the screen.

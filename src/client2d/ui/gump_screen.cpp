@@ -22,7 +22,7 @@ void KeepMenuBar()
     const GumpKind kind = GumpRegistry::Get().menuBar;
     if (kind == GumpKind::Other)
         return;
-    CGump* bar = FindMenuBar();
+    CGump* bar = FindMenuBarGump();
     if (WindowSettings::Get().disableMenubar) {
         if (bar != nullptr)
             bar->Close();
