@@ -142,6 +142,22 @@ std::string GetMacroKeyName(Key key)
     return Format("Key %d", number);
 }
 
+CUnicodeString MacroDisplayName(const Macro& macro)
+{
+    if (!macro.name.empty())
+        return macro.name;
+    std::string shown;
+    if (macro.modifiers.ctrl)
+        shown += "Ctrl-";
+    if (macro.modifiers.alt)
+        shown += "Alt-";
+    if (macro.modifiers.shift)
+        shown += "Shift-";
+    if (macro.key != Key::None)
+        shown += GetMacroKeyName(macro.key);
+    return UniStrFromAscii(shown);
+}
+
 std::optional<Key> FindKeyByName(std::string_view name)
 {
     if (name.empty())

@@ -139,4 +139,6 @@ std::vector<MacroChoice> GetMacroChoices(MacroArgument argument);
 
 /// Every key has a name that `FindKeyByName` leads back to it: that of keynames.txt where possible.
 std::string GetMacroKeyName(Key key);
+/// The text that stands for a macro: Ctrl-, Alt- and Shift- as they are held, and the key's name.
+CUnicodeString MacroDisplayName(const Macro& macro);
 std::optional<Key> FindKeyByName(std::string_view name);

@@ -1,6 +1,5 @@
 // The popup help: one small window with the server's help text for the object under the mouse. The player can make
-// it stay where it last stood, and can switch it off. And the credits, which roll up the whole screen until the last
-// line has passed or the player clicks or presses a key.
+// it stay where it last stood, and can switch it off.
 #pragma once
 
 #include <vector>
@@ -65,53 +64,5 @@ void ShowObjectPopupHelp(std::u16string_view text, Serial serial);
 void ShowAnsweredPopupHelp(std::u16string_view text, Serial serial);
 /// Opens the popup at the mouse, or at its saved place when it is sticky; a persistent one that is open keeps its text.
 void ShowPopupHelp3D(std::u16string_view text);
-
-/// Rolls the credit lines up the screen, and draws nothing else of the interface while it does.
-class CCreditsElement : public CDecoration {
-public:
-    static constexpr float kSpeed = 60.0F;
-    static constexpr int kPageOffset = 480;
-
-    CCreditsElement(int atX, int atY, int w, int h);
-
-    void OnLeftClick(int /*px*/, int /*py*/) override { finished = true; }
-    void OnMiddleClick(int /*px*/, int /*py*/) override { finished = true; }
-    bool OnRightClick(int /*px*/, int /*py*/) override
-    {
-        finished = true;
-        return true;
-    }
-    bool OnKey(int /*code*/) override
-    {
-        finished = true;
-        return true;
-    }
-    bool HitTest(int /*px*/, int /*py*/, bool /*force*/) override { return true; }
-    void Animate() override;
-    void OnClosing() override;
-
-    struct Line {
-        CUnicodeString text;
-        Pixel colour = 0;
-        int font = 0;
-        int width = 0;
-        int height = 0;
-    };
-
-    bool finished = false;
-    bool allDrawn = false;
-    float lastTime = 0;
-    float position = 0;
-    std::vector<Line> lines;
-    WeakHandle<CDecorationBlank> topPage;
-    WeakHandle<CDecorationBlank> bottomPage;
-    /// Typing goes on in the entry that the roll interrupted.
-    BorrowedKeyboard keys;
-
-private:
-    void DrawLinesInto(CDecorationBlank& page);
-    /// From the first line to the end of the last, as the pages place them.
-    int RollHeight() const;
-};
 
 void RegisterPopupHelp(InterfaceRegistry& registry);

@@ -1,6 +1,5 @@
-// Every question or notice put in front of the player: OK, yes/no, OK/cancel, text entry, number entry, a box
-// without buttons, and the stack gump that asks how many items of a stack to pick up. Their looks are definitions;
-// their answers go to plain actions that receive the box.
+// Every question or notice put in front of the player: OK, yes/no, OK/cancel, text entry, number entry and a box
+// without buttons. Their looks are definitions; their answers go to plain actions that receive the box.
 #pragma once
 
 #include <functional>
@@ -111,17 +110,6 @@ public:
     int maximum = 0;
     int initialValue = 0;
     WeakHandle<CElement> entry;
-};
-
-/// How many of a stack to pick up; bound to the item's serial.
-class CInterfaceStackGump : public CInterfaceNumberEntryBox {
-public:
-    CInterfaceStackGump(std::u16string_view message, int minimum, int maximum, int initial);
-    bool Notify(CElement* sender, const CElementValue& message, CElement* from) override;
-    void Animate() override;
-
-private:
-    void PickUp();
 };
 
 // The one place where each kind of box is made; a box places itself on the screen as it is built.

@@ -154,22 +154,6 @@ bool IsAtMaximum(const CElementValue& message)
 
 } // namespace
 
-CUnicodeString MacroDisplayName(const Macro& macro)
-{
-    if (!macro.name.empty())
-        return macro.name;
-    std::string shown;
-    if (macro.modifiers.ctrl)
-        shown += "Ctrl-";
-    if (macro.modifiers.alt)
-        shown += "Alt-";
-    if (macro.modifiers.shift)
-        shown += "Shift-";
-    if (macro.key != Key::None)
-        shown += GetMacroKeyName(macro.key);
-    return UniStrFromAscii(shown);
-}
-
 // --- A row ---
 
 CMacroCommandItem::CMacroCommandItem()

@@ -94,6 +94,3 @@ private:
     WeakHandle<CElement> shiftToggle_;
     bool refreshing_ = false;
 };
-
-/// The text that stands for a macro: Ctrl-, Alt- and Shift- as they are held, and the key's name.
-CUnicodeString MacroDisplayName(const Macro& macro);

@@ -4,6 +4,7 @@
 #include "client3d/ui/text_elements.h"
 #include "client3d/windows/game/hud/popup_menu.h"
 #include "client3d/windows/help/help_windows.h"
+#include "client3d/windows/login/credits_roll.h"
 #include "client3d/windows/login/message_boxes.h"
 #include "data/cliloc.h"
 #include "data/language.h"

@@ -2,6 +2,7 @@
 
 #include "client3d/ui/callbacks.h"
 #include "client3d/ui/text_elements.h"
+#include "client3d/windows/game/items/stack_gump.h"
 #include "client3d/windows/login/message_boxes.h"
 #include "support3d/interface_fixture.h"
 

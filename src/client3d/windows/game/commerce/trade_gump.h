@@ -1,5 +1,4 @@
-// The secure trade with another player: the two offers, a box each to accept, and the two names. The profile of a
-// character as the server sends it, which the player may edit on his own and which goes back when it closes.
+// The secure trade with another player: the two offers, a box each to accept, and the two names.
 #pragma once
 
 #include "client3d/windows/interface_gump.h"
@@ -49,29 +48,6 @@ private:
 CInterfaceTradeGump* FindTradeGump(Serial container);
 /// Closes any trade gump that is open first: the same trade begun again ends it quietly, another cancels it.
 CInterfaceTradeGump* OpenTradeGump(const Trade& trade);
-
-class CInterfaceProfile : public CInterfaceGump {
-public:
-    static constexpr int kId = 60035;
-    static constexpr int kTitle = 30017;
-    static constexpr int kFixedText = 30015;
-    static constexpr int kProfileText = 30016;
-
-    explicit CInterfaceProfile(const CharacterProfile& shown);
-
-    void OnChildAdded(CElement* child) override;
-    /// The player's own profile goes back as it stands.
-    void OnClosing() override;
-
-    Serial serial = 0;
-    CUnicodeString title;
-    CUnicodeString fixedText;
-    CUnicodeString profileText;
-    WeakHandle<CTextArea> profileElement;
-};
-
-/// Replaces an open profile of the same character.
-CInterfaceProfile* OpenProfileGump(const CharacterProfile& profile);
 
 /// Text that a player wrote, into a text element so that it shows as written: no markup of it is obeyed.
 void SetPlayersText(CElement* element, std::u16string_view text);

@@ -8,6 +8,7 @@
 #include "client3d/windows/game/commerce/shop_gumps.h"
 #include "client3d/windows/game/commerce/trade_gump.h"
 #include "client3d/windows/game/hud/popup_menu.h"
+#include "client3d/windows/game/paperdoll/profile_gump.h"
 #include "client3d/windows/interface_gump.h"
 #include "net/packet_buffer.h"
 #include "net/packet_reader.h"

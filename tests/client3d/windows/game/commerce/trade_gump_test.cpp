@@ -4,6 +4,7 @@
 #include "client3d/ui/text_elements.h"
 #include "client3d/windows/game/commerce/trade_gump.h"
 #include "client3d/windows/game/items/container_element.h"
+#include "client3d/windows/game/paperdoll/profile_gump.h"
 #include "data/cliloc.h"
 #include "data/language.h"
 #include "net/requests/text_requests.h"
