@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/report.h"
+#include "base/text.h"
 #include "client3d/device/renderer.h"
 #include "platform/frame_host.h"
 #include "session/startup/start_refusal.h"
@@ -138,6 +139,17 @@ void DisplayMode::SetMaximizable(bool on)
 {
     maximizable_ = on;
     host_.SetMaximizable(on);
+}
+
+void DisplayMode::SetTitle(std::string_view program, std::string_view text)
+{
+    constexpr std::size_t kMaxTitleLength = 500;
+    if (Settings::Get().fullScreen)
+        return;
+    std::string title(program);
+    if (!text.empty())
+        title += " - " + std::string(text);
+    host_.SetTitle(UniStrFromAscii(title.substr(0, kMaxTitleLength)));
 }
 
 void DisplayMode::PlaceWindow()

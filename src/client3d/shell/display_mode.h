@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 #include "base/geometry.h"
 #include "client3d/shell/kretd_desktop.h"
@@ -53,6 +54,9 @@ public:
     /// Stores the window's inside, each side at least that of 640 x 480 and at most the screen's.
     void SetClientSize(Size size);
     void SetMaximizable(bool on);
+    /// The window's title: `program`, followed by " - " and `text` unless that is empty, at most 500 characters.
+    /// The full screen has no title, and keeps the one that the window had.
+    void SetTitle(std::string_view program, std::string_view text);
     /// Places and shows the window at the stored place and size, restoring it first when maximized; the renderer
     /// starts again when the size is new. Nothing on the full screen.
     void PlaceWindow();

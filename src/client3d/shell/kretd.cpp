@@ -12,29 +12,22 @@
 #include "client3d/scene/client_random.h"
 #include "client3d/scene/data_files/data_files_3d.h"
 #include "client3d/scene/gestures.h"
-#include "client3d/scene/world/game_view_3d.h"
 #include "client3d/scene/world/world_3d.h"
 #include "client3d/shell/kretd_scene.h"
 #include "client3d/shell/kretd_settings.h"
 #include "client3d/ui/callbacks.h"
 #include "client3d/windows/chat/input_line.h"
 #include "client3d/windows/game/hud/damage_numbers_3d.h"
-#include "client3d/windows/game/hud/menu_bar.h"
 #include "client3d/windows/game/items/held_item.h"
-#include "client3d/windows/help/popup_help.h"
-#include "client3d/windows/login/message_boxes.h"
-#include "data/cliloc.h"
 #include "data/def_tables.h"
 #include "data/enabled_features.h"
 #include "data/file_manager.h"
 #include "data/language.h"
 #include "net/network.h"
 #include "net/session_state.h"
-#include "net/tick_clock.h"
 #include "particles/ps_clock.h"
 #include "pixels/unicode_font.h"
 #include "platform/clock.h"
-#include "platform/process.h"
 #include "platform/random.h"
 #include "platform/window.h"
 #include "seam/login_ui.h"
@@ -42,29 +35,20 @@
 #include "session/desktop/server_config_files.h"
 #include "session/game_core.h"
 #include "session/help/help.h"
-#include "session/login/logout.h"
 #include "session/macros/macro.h"
 #include "session/macros/macro_file.h"
 #include "session/startup/patch_hand_off.h"
 #include "session/startup/start_refusal.h"
 #include "session/startup/system_survey.h"
-#include "settings/account_settings.h"
 #include "settings/config_file.h"
 #include "settings/render3d_settings.h"
 #include "settings/settings_in_use.h"
-#include "world/map/map_state.h"
-#include "world/objects/action_animation.h"
 #include "world/objects/target_mode.h"
 #include "world/objects/world_objects.h"
-#include "world/properties/item_props.h"
 #include "world/status/timers.h"
 #include "world/world_update.h"
 
 namespace {
-
-/// The title is converted into at most this many characters.
-constexpr std::size_t kMaxTitleLength = 500;
-constexpr DeviceColor kBlack = 0xFF000000;
 
 /// What a new character and the player's speech start with, until the creation windows and the character's own data
 /// say otherwise.
@@ -87,18 +71,6 @@ void SetStartingLooksAndHues()
 }
 
 } // namespace
-
-Size Kretd::InterfaceSide::GameViewSize() const
-{
-    const CGameView3D* view = CGameView3D::Find();
-    return view != nullptr ? view->GetViewSize() : Size{};
-}
-
-CUnicodeString Kretd::InterfaceSide::ClipboardText() const
-{
-    const FrameHost* host = shell_.platform_.host.get();
-    return host == nullptr ? CUnicodeString{} : host->GetClipboardText();
-}
 
 bool Kretd::LoopShell::BeginPass()
 {
@@ -241,7 +213,7 @@ void Kretd::CreateMainWindow()
         ForceSimpleDiffuseTint();
     if (!display_.Start())
         throw StartRefusal{"The 3D renderer could not start: " + platform_.host->GetFailure(), "Renderer Error"};
-    SetWindowTitle(
+    shellUi_.SetWindowTitle(
         settings.acctId.empty() || settings.acctLastName.empty() ? "" : settings.acctId + " " + settings.acctLastName);
     options_->ApplyRenderOptions();
 }
@@ -266,8 +238,8 @@ DisplayHooks Kretd::MakeDisplayHooks()
                 if (interface_.IsStarted())
                     OnScreenResized(size.width, change.width, size.height, change.height);
             },
-        .gameViewSize = [this] { return interfaceSide_.GameViewSize(); },
-        .presentBlack = [this] { PresentBlackFrame(); },
+        .gameViewSize = [this] { return shellUi_.GameViewSize(); },
+        .presentBlack = [this] { shellUi_.PresentBlackFrame(); },
     };
 }
 
@@ -276,21 +248,11 @@ ImageTextures& Kretd::Images()
     return platform_.textures != nullptr ? *platform_.textures : managedImages_;
 }
 
-bool Kretd::OpenWebPage(std::string_view address)
-{
-    constexpr MessageId kNoBrowser = 3000025;
-    display_.LeaveFullScreen();
-    if (OpenUrlInBrowser(address) == OpenUrlResult::Opened)
-        return true;
-    OpenOkBox(GetClilocString(kNoBrowser), CloseRootGump, u"MessageBoxOk")->MakeModal();
-    return false;
-}
-
 void Kretd::ShowStartScreens()
 {
     Step("opening splash");
     const Size screen = platform_.host->GetDevice()->GetTargetSize();
-    splash_ = std::make_unique<OpeningSplash>(Images(), overlays_, [this] { RenderAndPresent(); });
+    splash_ = std::make_unique<OpeningSplash>(Images(), overlays_, [this] { shellUi_.RenderAndPresent(); });
     splash_->Show(platform_.splashTime, screen, ChooseSplashImage(GetLanguageCode(), GetClientFeatureMask()));
     Step("cursor images");
     cursor_.LoadImages(*platform_.host->GetDevice(), Images());
@@ -319,7 +281,7 @@ void Kretd::LoadWorldTextures()
 void Kretd::StartInterface()
 {
     Step("interface manager");
-    interface_.Start(interfaceSide_, MakeShellAnswers());
+    interface_.Start(shellUi_, MakeShellAnswers());
     // The damage numbers over a mobile follow it as it moves.
     if (worldPresenter_ != nullptr)
         worldPresenter_->mobileMoved = [this](Serial mobile) {
@@ -339,7 +301,7 @@ void Kretd::StartInterface()
 KretdShellAnswers Kretd::MakeShellAnswers()
 {
     return {
-        .quit = [this] { RequestExit(); },
+        .quit = [this] { shellUi_.RequestExit(); },
         // A window that the player closes keeps its place in the desktop's list, beside those that the file brought.
         .storeDesktopState = [this](const DesktopRecord& window) { StoreGumpDesktopState(desktop_, window); },
         .restoreDesktopState =
@@ -398,180 +360,9 @@ bool Kretd::RunPass()
     return true;
 }
 
-void Kretd::HandleEvent(const InputEvent& event)
-{
-    if (std::holds_alternative<MouseMoveEvent>(event) || std::holds_alternative<MouseButtonEvent>(event))
-        cursor_.Timer().SetMouse(core_->input.mouse);
-    if (const auto* key = std::get_if<KeyEvent>(&event))
-        keys_.OnKey(*key);
-    else if (const auto* typed = std::get_if<CharEvent>(&event))
-        keys_.OnChar(typed->unit);
-    if (std::holds_alternative<CloseEvent>(event))
-        OnClose();
-    display_.OnWindowEvent(event, IsInWorld());
-    interface_.PassMouse(event, core_->input.modifiers, core_->input.mouse);
-}
-
-void Kretd::OnClose()
-{
-    exit_.quitting = true;
-    // In the world, a close is a quit request: the desktop is saved and the servers are left, and where the server
-    // keeps the settings the quit ends the program once the server has let go.
-    if (IsInWorld()) {
-        exit_.closing = true;
-        QuitClient();
-    } else {
-        RequestExit();
-    }
-}
-
-void Kretd::RenderAndPresent()
-{
-    RenderDevice* device = platform_.host->GetDevice();
-    if (device == nullptr)
-        return;
-    device->Clear({}, kClearTarget | kClearDepth, kBlack, 1.0F);
-    // A scene that cannot begin is tried once more; when that fails too, the frame is presented as it was cleared.
-    BeginSceneOnce();
-    if (RendererState::Get().sceneBegun) {
-        scene_->Render(*device);
-        interface_.Draw();
-        scene_->RenderInterfaceModels(*device);
-        overlays_.Draw(*device);
-        DrawCursor(*device);
-        EndSceneIfBegun();
-    }
-    const std::lock_guard present(cursor_.Locks().present);
-    PresentFrame(*platform_.host);
-}
-
-void Kretd::PresentBlackFrame()
-{
-    RenderDevice* device = platform_.host->GetDevice();
-    if (device == nullptr)
-        return;
-    device->Clear({}, kClearTarget, kBlack, 1.0F);
-    const std::lock_guard present(cursor_.Locks().present);
-    PresentFrame(*platform_.host);
-}
-
-void Kretd::AdvanceAnimations()
-{
-    StepAnimations();
-}
-
-void Kretd::ProcessMouse()
-{
-    if (!interface_.IsStarted())
-        return;
-    cursor_.Timer().Request(interface_.StepMouse());
-    UpdateCursor();
-}
-
-void Kretd::UpdateCursor()
-{
-    cursor_.Update(core_->input.mouse, {scene_->GameViewOnScreen(), IsInWorld() && GetPlayer().warMode});
-}
-
-void Kretd::DrawCursor(RenderDevice& device)
-{
-    UpdateCursor();
-    cursor_.Draw(device, IsInWorld() && GetPlayer().warMode, MapState::Get().facet);
-}
-
-void Kretd::UpdateGumps()
-{
-    if (!interface_.IsStarted())
-        return;
-    StepPopupHelpRequest();
-    TickInterface();
-    // The game view's map element steps the world's effects as the elements update.
-    scene_->StepEffects();
-}
-
-void Kretd::DrawFrame()
-{
-    // The item properties' hover and hide times are looked at on every tick.
-    if (interface_.IsStarted())
-        ItemPropsTick();
-    if (IsInWorld())
-        keys_.StepInWorld();
-    StepReopenQueue(desktop_, GetTickTimeSeconds());
-    RenderAndPresent();
-}
-
-void Kretd::SetWindowTitle(std::string_view text)
-{
-    if (Settings::Get().fullScreen)
-        return;
-    std::string title(traits_.windowTitle);
-    if (!text.empty())
-        title += " - " + std::string(text);
-    platform_.host->SetTitle(UniStrFromAscii(title.substr(0, kMaxTitleLength)));
-}
-
-void Kretd::OnTargetModeChanged(bool on)
-{
-    // While a target is asked for, a click answers it at once instead of waiting for a second.
-    if (InterfaceState* state = interface_.State())
-        state->pointer.targeting = on;
-}
-
-void Kretd::OnPlayerPlaced()
-{
-    // In the world the particle pictures are loaded at once, and kept through every sweep.
-    if (CTextureManager* manager = CTextureManager::Find()) {
-        manager->EnableParticlePreload(true);
-        manager->PreloadParticleTextures();
-    }
-}
-
-void Kretd::OpenGameView()
-{
-    // The first reading takes only the window's place, so that the windows open into a window of the right size.
-    desktop_.characterEntered = true;
-    desktop_.shardName = SettingsInUse::Get().shardName;
-    desktop_.playerName = AccountSettings::Get().playerName;
-    const Size screen = platform_.host->GetScreenSize();
-    WindowPlacement& placement = display_.Placement();
-    desktop_.placement.reset();
-    LoadDesktopFile3D(desktop_, true, false, false, placement, display_.RenderSize(), screen);
-    display_.EnterWorld(desktop_.placement);
-    scene_->OpenGameView(display_.RenderSize());
-    if (desktop_.placement)
-        scene_->PlaceGameView(desktop_.placement->gameViewOffset);
-    OpenMenuBar();
-    LoadDesktopFile3D(desktop_, false, true, true, placement, display_.RenderSize(), screen);
-    // The world shows from the next pass on, when the first tick has placed everything in it.
-    PresentBlackFrame();
-}
-
-void Kretd::SaveDesktop()
-{
-    SaveDesktopFile3D(desktop_, display_.Placement());
-    exit_.savedOnTheWayOut = true;
-}
-
-void Kretd::RequestExit()
-{
-    // The window's end saves the player's files, unless the way out of the world has just done so: a second save
-    // would only write the same files again.
-    if (!exit_.savedOnTheWayOut)
-        SaveDesktop();
-    exit_.closing = true;
-    exit_.quitting = true;
-    exit_.code = 0;
-}
-
 Point Kretd::GetTileAtScreenPoint3D(Point screen)
 {
     return scene_ != nullptr ? scene_->TileAtScreenPoint(screen) : Point{-1, -1};
-}
-
-void Kretd::LeaveWorld3D()
-{
-    SessionState::Get().inWorld = false;
-    ReleaseWorldObjects();
 }
 
 int RunKretd(const std::vector<std::string>& arguments, const std::function<KretdPlatform()>& makePlatform)

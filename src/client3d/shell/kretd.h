@@ -19,6 +19,7 @@
 #include "client3d/shell/kretd_hooks.h"
 #include "client3d/shell/kretd_interface.h"
 #include "client3d/shell/kretd_keys.h"
+#include "client3d/shell/kretd_shell_ui.h"
 #include "client3d/shell/kretd_traits.h"
 #include "client3d/shell/managed_image_textures.h"
 #include "client3d/shell/opening_splash.h"
@@ -30,7 +31,6 @@
 #include "platform/media/mixer.h"
 #include "seam/file_traits.h"
 #include "seam/program_traits.h"
-#include "seam/shell_ui.h"
 #include "session/loop_pass.h"
 
 struct GameCore;
@@ -55,11 +55,11 @@ struct KretdPlatform {
     CursorTimer::Starter startCursorTimer;
 };
 
-class Kretd : public ShellUi {
+class Kretd {
 public:
     /// Runs the start-up up to the loop. Throws `StartRefusal`, or `FatalError` for a missing required file.
     Kretd(std::string_view dataFolder, KretdPlatform platform);
-    ~Kretd() override;
+    ~Kretd();
     Kretd(const Kretd&) = delete;
     Kretd& operator=(const Kretd&) = delete;
 
@@ -75,31 +75,14 @@ public:
 
     /// Switches between the window and the full screen; nothing while the renderer has not started.
     void ToggleFullScreen() { display_.ToggleFullScreen(); }
-    /// Leaves the full screen and opens the address in the browser; when that cannot be done, a box says so.
-    bool OpenWebPage(std::string_view address);
-    KretdDesktop& Desktop() { return desktop_; }
     const KretdCursor& Cursor() const { return cursor_.Cursor(); }
     CursorTimer& GetCursorTimer() { return cursor_.Timer(); }
     bool IsClosing() const { return exit_.closing; }
-    /// True once the window has been closed or an end asked for.
-    bool IsQuitting() const { return exit_.IsQuitting(); }
     /// The tile of the world object that the world's pick finds under a point of the screen; (-1, -1) for none.
     Point GetTileAtScreenPoint3D(Point screen);
-    /// Out of the world: the in-world flag goes, and the player's equipment and the world's objects with it.
-    void LeaveWorld3D();
     bool IsMaximizable() const { return display_.IsMaximizable(); }
-
-    // ShellUi
-    void AdvanceAnimations() override;
-    void ProcessMouse() override;
-    void UpdateGumps() override;
-    void DrawFrame() override;
-    void SetWindowTitle(std::string_view text) override;
-    void OnTargetModeChanged(bool on) override;
-    void OnPlayerPlaced() override;
-    void OpenGameView() override;
-    void SaveDesktop() override;
-    void RequestExit() override;
+    /// What the core and the interface ask of the program.
+    KretdShellUi& Ui() { return shellUi_; }
 
 private:
     // The start-up's steps, in order.
@@ -121,41 +104,6 @@ private:
     DisplayHooks MakeDisplayHooks();
     /// Where the pictures come from: the entry's, or the texture manager's.
     ImageTextures& Images();
-    /// Renders the scene and its overlays and presents the frame.
-    void RenderAndPresent();
-    /// Presents a frame with nothing on it: what the screen shows while the world is made ready behind it.
-    void PresentBlackFrame();
-    /// The cursor's type for the mouse's place now.
-    void UpdateCursor();
-    void DrawCursor(RenderDevice& device);
-    /// The program's answer to a window event, after the core's input state has it.
-    void HandleEvent(const InputEvent& event);
-    void OnClose();
-
-    /// What the interface asks of the program.
-    class InterfaceSide : public InterfaceHost {
-    public:
-        explicit InterfaceSide(Kretd& shell) : shell_(shell) {}
-        Size ScreenSize() const override { return shell_.display_.RenderSize(); }
-        Size GameViewSize() const override;
-        bool IsQuitting() const override { return shell_.IsQuitting(); }
-        std::optional<KeyMessage> GetLastKeyMessage() const override { return shell_.keys_.LastKey(); }
-        void LeaveWorld3D() override { shell_.LeaveWorld3D(); }
-        void SetWindowClientSize3D(int width, int height) override { shell_.display_.SetClientSize({width, height}); }
-        void SetWindowMaximizable3D(bool on) override { shell_.display_.SetMaximizable(on); }
-        void PlaceWindow3D() override { shell_.display_.PlaceWindow(); }
-        void ReleaseLeftButton() override { shell_.interface_.ReleaseLeftButtonLater(); }
-        Size CursorSize() const override { return shell_.cursor_.ImageSize(); }
-        CUnicodeString ClipboardText() const override;
-        /// As Ctrl+V does: the keys go the way typed ones go.
-        void PasteClipboardText() override { shell_.keys_.PasteClipboardText(); }
-        void OpenWebPage(std::string_view address) override { shell_.OpenWebPage(address); }
-        /// The window's end, which saves the player's files first.
-        void Quit() override { shell_.RequestExit(); }
-
-    private:
-        Kretd& shell_;
-    };
 
     /// What the core's pass asks of this program, and the loop's pacing.
     class LoopShell : public LoopSide {
@@ -168,7 +116,7 @@ private:
         /// The clocks are compared, and the player's serial looked at when they were.
         bool BeginPass() override;
         std::optional<InputEvent> PollEvent() override { return shell_.platform_.host->PollEvent(); }
-        void HandleEvent(const InputEvent& event) override { shell_.HandleEvent(event); }
+        void HandleEvent(const InputEvent& event) override { shell_.shellUi_.HandleEvent(event); }
         bool IsEnding() const override { return shell_.exit_.code.has_value(); }
         /// Every pass ticks, and every tick draws.
         TickDue DueTick() override { return TickDue::Tick; }
@@ -185,6 +133,8 @@ private:
     ProgramTraits traits_;
     ProgramFileTraits fileTraits_;
     KretdPlatform platform_;
+    KretdShellUi shellUi_{
+        {*platform_.host, traits_, core_, scene_, display_, cursor_, interface_, keys_, desktop_, overlays_, exit_}};
     InstanceChecks instances_{kKretdInstanceMarks};
     ReportLog reportLog_;
     std::string dataFolder_;
@@ -205,7 +155,6 @@ private:
     ScreenOverlays overlays_;
     ManagedImageTextures managedImages_;
     std::unique_ptr<OpeningSplash> splash_;
-    InterfaceSide interfaceSide_{*this};
     KretdInterface interface_;
     KretdKeys keys_{platform_.hooks, *platform_.host, interface_, [this] { display_.ToggleFullScreen(); }};
     std::unique_ptr<OptionWatches> options_;

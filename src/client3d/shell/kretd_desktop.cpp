@@ -215,8 +215,11 @@ void SaveDesktopFile3D(const KretdDesktop& desktop, const WindowPlacement& windo
         ReportError("Could not open file for writing: %s\n:", slotFile.Text().c_str());
 }
 
-bool LoadDesktopFile3D(KretdDesktop& desktop, bool takePlacement, bool applyWindows, bool reloadFiles,
-                       WindowPlacement& window, Size renderSize, Size screen)
+namespace {
+
+/// What goes before the file is read.
+void PrepareLoad(KretdDesktop& desktop, bool takePlacement, bool applyWindows, bool reloadFiles,
+                 WindowPlacement& window, Size renderSize, Size screen)
 {
     if (applyWindows)
         desktop.states.clear();
@@ -232,16 +235,55 @@ bool LoadDesktopFile3D(KretdDesktop& desktop, bool takePlacement, bool applyWind
         LoadCharacterData();
         CMultiCache::Get().Load();
     }
-    const std::optional<Bytes> file = ReadDesktopFile();
-    if (!file)
-        return false;
-    for (const DesktopRecord& record : ReadDesktopRecords(*file, kKretdDesktopDialect))
+}
+
+void ApplyRecords(KretdDesktop& desktop, const std::vector<DesktopRecord>& records, bool takePlacement,
+                  bool applyWindows, Size screen)
+{
+    for (const DesktopRecord& record : records)
         Apply(desktop, record, takePlacement, applyWindows, screen);
     if (!desktop.reopenQueue.empty()) {
         desktop.reopenActive = true;
         desktop.headRequested = false;
     }
+}
+
+std::optional<std::vector<DesktopRecord>> ReadRecords()
+{
+    const std::optional<Bytes> file = ReadDesktopFile();
+    if (!file)
+        return std::nullopt;
+    return ReadDesktopRecords(*file, kKretdDesktopDialect);
+}
+
+} // namespace
+
+bool LoadDesktopFile3D(KretdDesktop& desktop, bool takePlacement, bool applyWindows, bool reloadFiles,
+                       WindowPlacement& window, Size renderSize, Size screen)
+{
+    PrepareLoad(desktop, takePlacement, applyWindows, reloadFiles, window, renderSize, screen);
+    const std::optional<std::vector<DesktopRecord>> records = ReadRecords();
+    if (!records)
+        return false;
+    ApplyRecords(desktop, *records, takePlacement, applyWindows, screen);
     return true;
+}
+
+void EnterWorldDesktop(KretdDesktop& desktop, WindowPlacement& window, Size renderSize, Size screen,
+                       const std::function<void(const std::optional<DesktopPlacement>&)>& openView)
+{
+    desktop.characterEntered = true;
+    desktop.shardName = SettingsInUse::Get().shardName;
+    desktop.playerName = AccountSettings::Get().playerName;
+    desktop.placement.reset();
+    PrepareLoad(desktop, true, false, false, window, renderSize, screen);
+    const std::optional<std::vector<DesktopRecord>> records = ReadRecords();
+    if (records)
+        ApplyRecords(desktop, *records, true, false, screen);
+    openView(desktop.placement);
+    PrepareLoad(desktop, false, true, true, window, renderSize, screen);
+    if (records)
+        ApplyRecords(desktop, *records, false, true, screen);
 }
 
 void StoreGumpDesktopState(KretdDesktop& desktop, const DesktopRecord& window)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,13 @@ void SaveDesktopFile3D(const KretdDesktop& desktop, const WindowPlacement& windo
 /// brought back or queued for reopening; with `reloadFiles` the macros and the files that go with them are read.
 bool LoadDesktopFile3D(KretdDesktop& desktop, bool takePlacement, bool applyWindows, bool reloadFiles,
                        WindowPlacement& window, Size renderSize, Size screen);
+
+/// A character enters the world with its desktop file, which is read once. The main window's place that the file
+/// keeps, if any, is read first and given to `openView`, which places the window and opens the game view, so that
+/// the windows open into a window of the right size; then the macros and the files that go with them are read, and
+/// the windows brought back or queued for reopening.
+void EnterWorldDesktop(KretdDesktop& desktop, WindowPlacement& window, Size renderSize, Size screen,
+                       const std::function<void(const std::optional<DesktopPlacement>&)>& openView);
 
 /// Keeps the state of a closing window; windows that the file has no kind for are not kept.
 void StoreGumpDesktopState(KretdDesktop& desktop, const DesktopRecord& window);

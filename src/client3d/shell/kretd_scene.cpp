@@ -7,6 +7,7 @@
 
 #include "base/report.h"
 #include "client3d/device/renderer.h"
+#include "client3d/device/texture_manager.h"
 #include "client3d/scene/model_manager.h"
 #include "client3d/scene/model_node.h"
 #include "client3d/scene/particle_effect_node.h"
@@ -173,6 +174,14 @@ void KretdScene::CloseGameView()
     world_.CloseGameView();
     if (CMap3DElement* map = MapElement())
         CloseElement(map->GetRoot());
+}
+
+void KretdScene::PreloadParticlePictures()
+{
+    if (CTextureManager* manager = CTextureManager::Find()) {
+        manager->EnableParticlePreload(true);
+        manager->PreloadParticleTextures();
+    }
 }
 
 void KretdScene::StepEffects()

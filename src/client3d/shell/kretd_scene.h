@@ -45,6 +45,8 @@ public:
     /// The game view on the screen, while there is one in the world.
     std::optional<Rect> GameViewOnScreen();
 
+    /// In the world the particle pictures are loaded at once, and kept through every sweep.
+    void PreloadParticlePictures();
     /// The game view's effects and death fade, a step each 33 ms group.
     void StepEffects();
     /// The program ends: the death fade and every effect go while the view and the connection still exist.

@@ -486,7 +486,7 @@ TEST_F(KretdInTown, AWindowLeftMaximizedIsMaximizedAgainOnTheNextEntry)
     Wait(kPassTime * 2);
     EXPECT_TRUE(kretd->Placement().maximized);
     EXPECT_EQ(kretd->Placement().position, normal) << "the maximized place is not the window's own";
-    kretd->SaveDesktop();
+    kretd->Ui().SaveDesktop();
 
     fixture.host->maximized = false;
     fixture.log.calls.clear();
@@ -796,7 +796,7 @@ struct SavedInTown {
 
 SavedInTown SaveInTown(Kretd& kretd)
 {
-    kretd.SaveDesktop();
+    kretd.Ui().SaveDesktop();
     const auto macros = GetCharacterFilePath("macros3d.txt");
     const auto desktop = GetCharacterFilePath(kDesktopFileName);
     if (!macros || !desktop)
@@ -814,7 +814,7 @@ TEST_F(KretdInTown, TheFirstSaveOfACharacterPutsItsFilesIntoItsNewFolderBesideTh
     ASSERT_FALSE(FolderExists(desktop->Folder().Text()));
     const std::string shared = JoinPath(fixture.folder.Path(), "macros3d.txt");
     const std::optional<Bytes> sharedBefore = ReadWholeFile(shared);
-    kretd->SaveDesktop();
+    kretd->Ui().SaveDesktop();
     EXPECT_TRUE(FileExists(desktop->Text()));
     EXPECT_TRUE(FileExists(GetCharacterFilePath("macros3d.txt")->Text()));
     EXPECT_EQ(ReadWholeFile(shared), sharedBefore) << "the shared macros are every other character's";
@@ -979,7 +979,7 @@ TEST_F(KretdInTown, WhereTheServerKeepsThePlayersFilesTheLoopSendsThemUpEveryFiv
     EnterTown();
     SetServerConfigMode(true);
     // The files now lie in the folder that the server's copies come into.
-    kretd->SaveDesktop();
+    kretd->Ui().SaveDesktop();
     TakeReceived(PacketId::ConfigFile);
     clock.Advance(300001);
     RunPass();

@@ -383,7 +383,7 @@ TEST(KretdDisplayMode, AltEnterRebuildsTheDeviceForTheFullScreenAndBackWithEvery
     KretdFixture fixture;
     Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
     Settings::Get().fullScreenRes = "1024x768";
-    kretd.OpenGameView();
+    kretd.Ui().OpenGameView();
     ASSERT_TRUE(kretd.RunPass());
     const int textures = fixture.host->device->LiveTextureCount();
     ASSERT_GT(textures, 0);
@@ -730,7 +730,7 @@ TEST(KretdWindowPlacement, WhereThePlayerMovesTheWindowIsKeptButNotTheFullScreen
     KretdFixture fixture;
     Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
     Settings::Get().fullScreenRes = "1024x768";
-    kretd.OpenGameView();
+    kretd.Ui().OpenGameView();
     fixture.host->events = {MoveEvent{{150, 120}}};
     ASSERT_TRUE(kretd.RunPass());
     EXPECT_EQ(kretd.Placement().position, (Point{150, 120})) << "the place that the desktop file keeps";
@@ -753,7 +753,7 @@ TEST(KretdWindowPlacement, TheGameViewOpensWhereTheDesktopFileKeepsItAndStaysOnT
         const DesktopRecord main{.kind = DesktopKind::MainWindow, .at = saved, .size = kClient};
         fixture.folder.Write("desktop.nwb", WriteDesktopRecords(1, {main}, kKretdDesktopDialect));
         Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
-        kretd.OpenGameView();
+        kretd.Ui().OpenGameView();
         ASSERT_TRUE(kretd.RunPass());
         const CElement* window = Interface().gameViewElement->GetRoot();
         ASSERT_LT(window->width, kClient.width - 37);
@@ -771,7 +771,7 @@ TEST(KretdWindowPlacement, EnteringTheWorldPresentsOneBlackFrameAndTheWorldFromT
     Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
     ASSERT_TRUE(kretd.RunPass());
     const std::size_t before = fixture.host->frames.size();
-    kretd.OpenGameView();
+    kretd.Ui().OpenGameView();
     ASSERT_EQ(fixture.host->frames.size(), before + 1);
     EXPECT_TRUE(fixture.host->frames.back().empty());
     ASSERT_TRUE(kretd.RunPass());
@@ -785,7 +785,7 @@ TEST(KretdWindowPlacement, AWindowMadeSmallerThanTheGameViewTakesTheGameViewsSiz
     const DesktopRecord main{.kind = DesktopKind::MainWindow, .at = {10, 10}, .size = {1024, 768}};
     fixture.folder.Write("desktop.nwb", WriteDesktopRecords(1, {main}, kKretdDesktopDialect));
     Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
-    kretd.OpenGameView();
+    kretd.Ui().OpenGameView();
     SessionState::Get().inWorld = true;
     ASSERT_NE(CGameView3D::Find(), nullptr);
     CGameView3D::Find()->SetGameViewSize(900);
@@ -806,7 +806,7 @@ TEST(KretdLight, TheServersLightLevelSentBeforeTheGameViewDarkensIt)
     Kretd kretd(fixture.folder.Path(), fixture.MakePlatform());
     const std::uint8_t level[] = {0x4F, 20};
     PacketDispatcher::Get().Dispatch(level);
-    kretd.OpenGameView();
+    kretd.Ui().OpenGameView();
     ASSERT_NE(CGameView3D::Find(), nullptr);
     EXPECT_EQ(CGameView3D::Find()->Light().TargetLevel(), 20);
 }
