@@ -625,7 +625,7 @@ CElement* CElement::FindDeepestAt(int px, int py, const CElement* exclude, bool 
     for (CElement* child = firstChild_; child != nullptr; child = child->nextSibling_)
         if (CElement* found = child->FindDeepestAt(px - child->x, py - child->y, exclude, skipBarks, false))
             return found;
-    if (this == exclude || (Is<ElementKind::Bark>() && skipBarks))
+    if (this == exclude || (overheadText && skipBarks))
         return nullptr;
     return HitTest(px, py, false) ? this : nullptr;
 }

@@ -36,16 +36,6 @@ class CElement;
 namespace ElementKind {
 /// A window built from an interface definition; it answers `GetGumpProperties`.
 struct Gump {};
-/// A bubble of text over the world; hit tests may pass through it.
-struct Bark {};
-/// A list of an item's properties.
-struct ItemProperties {};
-/// An icon that a drag can carry onto the world or onto a bar.
-struct Icon {};
-/// The element that shows the 3D world.
-struct WorldMap {};
-/// The line along the bottom of the screen that the player types speech into.
-struct SpeechLine {};
 } // namespace ElementKind
 
 /// A header of a categorized list: the items after it, up to the next header, show only while it is expanded.
@@ -405,6 +395,14 @@ public:
     int toolTipNumber = kAskParent;
     bool drawn = false;
     bool detached = false;
+    /// Text shown over the world: hit tests that skip overhead text pass through it, and hovering it raises its window.
+    bool overheadText = false;
+    /// With `overheadText`: its whole window, children and all, lets through the hit tests that skip overhead text.
+    bool overheadWindowPassesHits = false;
+    /// While dragged, the right button and the hover look through it to what lies beneath.
+    bool dragSeesThrough = false;
+    /// It shows the world: a drop on it lands in the world, and fitting its window to the screen keeps it in view.
+    bool showsWorld = false;
 
     static constexpr int kAskParent = -123;
     static constexpr int kSpecialKey = 0xE000;

@@ -101,7 +101,7 @@ void InterfaceInput::ButtonDown(MouseButton button, Point at)
     // The right button looks through an icon that is being dragged, to what lies beneath it.
     CElement* dragged = Interface().draggedElement;
     CElement* passedOver =
-        button == MouseButton::Right && dragged != nullptr && dragged->Is<ElementKind::Icon>() ? dragged : nullptr;
+        button == MouseButton::Right && dragged != nullptr && dragged->dragSeesThrough ? dragged : nullptr;
     CElement* element = HitTestInterface(at.x, at.y, passedOver, true, button == MouseButton::Right);
     const Ticks now = GetTimeMs();
     switch (button) {
@@ -274,9 +274,9 @@ void InterfaceInput::UpdateHover()
     InterfaceState& state = Interface();
     const Point mouse = state.pointer.mouse;
     CElement* under = HitTestInterface(mouse.x, mouse.y, nullptr, false, true);
-    if (under != nullptr && under->Is<ElementKind::Icon>())
+    if (under != nullptr && under->dragSeesThrough)
         under = HitTestInterface(mouse.x, mouse.y, state.draggedElement, false, false);
-    if (under != nullptr && under->Is<ElementKind::Bark>()) {
+    if (under != nullptr && under->overheadText) {
         under->GetRoot()->BringToFront();
         under = HitTestInterface(mouse.x, mouse.y, state.draggedElement, true, false);
     }

@@ -253,7 +253,7 @@ void FitChildrenToScreen(CElement* gump, const std::optional<Rect>& area)
         return;
     Rect box{gump->width - 40, gump->height - 40, 40, 40};
     for (CElement* child = gump->FirstChild(); child != nullptr; child = child->NextSibling())
-        if (child->Is<ElementKind::WorldMap>()) {
+        if (child->showsWorld) {
             box.left = std::min(box.left, child->x);
             box.top = std::min(box.top, child->y);
             box.right = std::max(box.right, child->x + child->width);

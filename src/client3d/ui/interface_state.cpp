@@ -53,7 +53,7 @@ CElement* HitTestInterface(int sx, int sy, const CElement* exclude, bool skipBar
         e->ScreenToLocal(px, py);
         if (e == exclude || !e->visible || !e->HitTest(px, py, forced))
             return nullptr;
-        if (e->Is<ElementKind::Bark>() && !e->Is<ElementKind::ItemProperties>()) {
+        if (e->overheadText && e->overheadWindowPassesHits) {
             if (skipBarks)
                 return nullptr;
             return e->FindDeepestAt(px, py, exclude, false, force);

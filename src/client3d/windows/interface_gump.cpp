@@ -6,6 +6,7 @@
 #include "client3d/ui/interface_manager.h"
 #include "client3d/ui/small_widgets.h"
 #include "client3d/ui/text_elements.h"
+#include "client3d/windows/chat/input_line.h"
 
 namespace {
 
@@ -351,7 +352,7 @@ void CInterfaceGump::MakeModal()
     // A box's own entry keeps the focus that it took while it was built: released, the keys would go to the input
     // line behind the box, and a password typed there would be said aloud.
     CElement* focus = state.keyboardFocus;
-    if (focus != nullptr && !focus->IsSelfOrAncestor(this) && !focus->Is<ElementKind::SpeechLine>())
+    if (focus != nullptr && !focus->IsSelfOrAncestor(this) && !focus->Is<CInputGump>())
         ReleaseKeyboardFocus(focus);
     props.flags |= GumpProperties::kModal | GumpProperties::kLocked;
     BringToFront();

@@ -286,7 +286,7 @@ TEST_F(KretdLogin, AnItemsDescriptionComesBackAsOneWhenTheServerSendsTheItemAgai
     ASSERT_TRUE(WaitUntil([&] { return FindObjectBySerial(apple.serial) != nullptr; }));
     const std::vector<CInterfaceBarkGump*> shown = barks->BarksOf(FindObjectBySerial(apple.serial));
     ASSERT_EQ(shown.size(), 1U);
-    ASSERT_TRUE(shown[0]->Is<ElementKind::ItemProperties>());
+    ASSERT_TRUE(shown[0]->Is<CInterfaceItemPropGump>());
     EXPECT_EQ(UniStrToUtf8(shown[0]->shown.text), "apple");
     EXPECT_EQ(UniStrToUtf8(static_cast<const CInterfaceItemPropGump*>(shown[0])->line), "crisp");
 }

@@ -80,14 +80,23 @@ public:
 using Log = std::vector<std::string>;
 
 /// Overhead text, or an item's properties shown the same way.
-class BarkProbe : public Probe, public ElementKind::Bark {
+class BarkProbe : public Probe {
 public:
-    using Probe::Probe;
+    BarkProbe(std::string probeName, Rect area, std::set<ElementEvent> accepted = {})
+        : Probe(std::move(probeName), area, std::move(accepted))
+    {
+        overheadText = true;
+        overheadWindowPassesHits = true;
+    }
 };
 
-class ItemPropertiesProbe : public BarkProbe, public ElementKind::ItemProperties {
+class ItemPropertiesProbe : public BarkProbe {
 public:
-    using BarkProbe::BarkProbe;
+    ItemPropertiesProbe(std::string probeName, Rect area, std::set<ElementEvent> accepted = {})
+        : BarkProbe(std::move(probeName), area, std::move(accepted))
+    {
+        overheadWindowPassesHits = false;
+    }
 };
 
 /// Writes down the right button's presses too.
@@ -97,9 +106,13 @@ public:
     void OnRightDown(int px, int py) override { Log("right down", px, py); }
 };
 
-class IconProbe : public RightPressProbe, public ElementKind::Icon {
+class IconProbe : public RightPressProbe {
 public:
-    using RightPressProbe::RightPressProbe;
+    IconProbe(std::string probeName, Rect area, std::set<ElementEvent> accepted = {})
+        : RightPressProbe(std::move(probeName), area, std::move(accepted))
+    {
+        dragSeesThrough = true;
+    }
 };
 
 } // namespace
@@ -418,7 +431,10 @@ public:
     Size GameViewSize() const override { return {400, 300}; }
 };
 
-class MapView : public CElement, public ElementKind::WorldMap {};
+class MapView : public CElement {
+public:
+    MapView() { showsWorld = true; }
+};
 
 } // namespace
 

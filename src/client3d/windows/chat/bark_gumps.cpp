@@ -85,6 +85,8 @@ CInterfaceBarkGump::CInterfaceBarkGump(const OverheadText& said, CTileObject* sp
     : shown(said), duration(shownFor), owner(speaker)
 {
     description = "interface bark gump";
+    overheadText = true;
+    overheadWindowPassesHits = true;
     UpdateList::Add(this);
 }
 
@@ -104,6 +106,7 @@ CInterfaceItemPropGump::CInterfaceItemPropGump(const OverheadText& title, std::u
           std::max(kItemInfoShortestTime, kItemInfoTimePerCharacter * static_cast<Ticks>(title.text.size()))),
       line(attributes)
 {
+    overheadWindowPassesHits = false;
     const Pixel colour = BarkColour(title.hue);
     const Size heading = CHtmlText(title.text, HtmlFlag::PlainText, colour).Layout(kBarkWrapWidth);
     const Size below = line.empty() ? Size{} : CHtmlText(line, HtmlFlag::PlainText, colour).Layout(kItemInfoWrapWidth);
@@ -262,7 +265,7 @@ void KretdBarks::ShowItemInfo(CTileObject& item, const OverheadText& title, std:
     // deletes the item and sends it again.
     item.mayHaveOverheadTexts = true;
     for (CInterfaceBarkGump* bark : BarksOf(&item))
-        if (bark->Is<ElementKind::ItemProperties>()) {
+        if (bark->Is<CInterfaceItemPropGump>()) {
             CloseElement(bark);
             break;
         }
@@ -469,7 +472,7 @@ void KretdBarks::RestackOverWindow(Pile& pile)
     CElement* window = element->GetRoot();
     const Rect screen = Rect::At({0, 0}, Host().ScreenSize());
     Point anchor = element->ScreenPosition() + pile.anchorPoint;
-    if (!pile.barks.empty() && pile.barks.front()->Is<ElementKind::ItemProperties>())
+    if (!pile.barks.empty() && pile.barks.front()->Is<CInterfaceItemPropGump>())
         anchor.y -= CInterfaceItemPropGump::kRaisedOverWindow;
     Place(pile, StackBarks(SizesOf(pile), anchor, screen), [&](CInterfaceBarkGump& bark, Point at) {
         bark.x = at.x;

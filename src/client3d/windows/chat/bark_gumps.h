@@ -23,7 +23,7 @@ constexpr int kJournalPane = 90003;
 constexpr int kPartyPane = 90002;
 } // namespace BarkId
 
-class CInterfaceBarkGump : public CInterfaceGump, public ElementKind::Bark {
+class CInterfaceBarkGump : public CInterfaceGump {
 public:
     /// Sized to the text as it wraps; placed by its pile.
     CInterfaceBarkGump(const OverheadText& text, CTileObject* owner);
@@ -60,7 +60,7 @@ protected:
 
 /// What an item is, over it: its name, and under it one line of who made it and what it does. An item shows one at a
 /// time, and one over a window stands a little higher, clear of the pointer that asked for it.
-class CInterfaceItemPropGump : public CInterfaceBarkGump, public ElementKind::ItemProperties {
+class CInterfaceItemPropGump : public CInterfaceBarkGump {
 public:
     /// How much higher than a bark the description stands over a point of a window.
     static constexpr int kRaisedOverWindow = 20;

@@ -8,7 +8,7 @@
 
 struct InterfaceRegistry;
 
-class CInputGump : public CTextArea, public ElementKind::SpeechLine {
+class CInputGump : public CTextArea {
 public:
     static constexpr int kMaxLength = 100;
 

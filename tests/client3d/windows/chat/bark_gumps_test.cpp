@@ -88,7 +88,7 @@ TEST_F(BarkMouse, AnItemsDescriptionShowsItsLineUnderTheNameAndLastsByTheNameAlo
         auto* info =
             CElement::Adopt(nullptr, std::make_unique<CInterfaceItemPropGump>(
                                          OverheadText{.text = title, .wide = true, .hue = 1153}, line, &sword));
-        EXPECT_TRUE(info->Is<CInterfaceBarkGump>() && info->Is<ElementKind::ItemProperties>());
+        EXPECT_TRUE(info->Is<CInterfaceItemPropGump>());
         EXPECT_EQ(info->duration, duration) << UniStrToUtf8(title);
         const CElement* name = info->textElement.Get();
         const CElement* below = info->lineElement.Get();

@@ -16,7 +16,7 @@ constexpr int kIcon = 1605005;
 class CItemPropsIcon;
 struct InterfaceRegistry;
 
-class CItemPropertiesGump : public CInterfaceGump, public ElementKind::ItemProperties {
+class CItemPropertiesGump : public CInterfaceGump {
 public:
     static constexpr Size kAlwaysUpSize{270, 77};
 

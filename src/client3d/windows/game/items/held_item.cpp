@@ -128,7 +128,7 @@ DropPlan CHeldItemCursor::PlanDropAt(Point mouse) const
     CElement* under = HitTestInterface(mouse.x, mouse.y, this, true, false);
     const CElement* world = nullptr;
     for (CElement* e = under; e != nullptr; e = e->Parent()) {
-        if (e->Is<ElementKind::WorldMap>() || e == Interface().gameViewElement) {
+        if (e->showsWorld || e == Interface().gameViewElement) {
             world = e;
             break;
         }

@@ -6,6 +6,7 @@
 #include "client3d/windows/game/combat/ability_book.h"
 #include "client3d/windows/game/commerce/shop_gumps.h"
 #include "client3d/windows/game/documents/course_map.h"
+#include "client3d/windows/game/hud/item_properties.h"
 #include "client3d/windows/game/hud/radar_gump.h"
 #include "client3d/windows/game/items/container_element.h"
 #include "client3d/windows/game/items/container_gump.h"
@@ -36,7 +37,7 @@ const CInterfaceGump* AsGump(const CElement& element)
 bool OutlivesItsObject(const CElement& element)
 {
     const CInterfaceGump* gump = AsGump(element);
-    return element.Is<CInterfaceBarkGump>() || element.Is<ElementKind::ItemProperties>() ||
+    return element.Is<CInterfaceBarkGump>() || element.Is<CItemPropertiesGump>() ||
            (gump != nullptr && (gump->ClosableKind() == ClosableWindow::Status || gump->Is<CInterfaceGenericGump>()));
 }
 

@@ -15,8 +15,10 @@ constexpr int kAbilityIcon = 1606204;
 constexpr int kSkillName = 30008;
 } // namespace IconId
 
-class CIconBase : public CElement, public KretdDesktopWindow, public ElementKind::Icon {
+class CIconBase : public CElement, public KretdDesktopWindow {
 public:
+    CIconBase() { dragSeesThrough = true; }
+
     /// Casts, arms or uses what the icon stands for.
     virtual void Use() = 0;
 

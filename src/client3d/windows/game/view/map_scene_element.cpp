@@ -53,6 +53,7 @@ bool IsPointNearViewCentre(Point point, Size view)
 CMap3DElement::CMap3DElement(CElement* window)
 {
     description = "element: map 3D";
+    showsWorld = true;
     SetContainer(window);
     if (window == nullptr)
         SendToBack();

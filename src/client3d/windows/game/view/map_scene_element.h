@@ -15,7 +15,7 @@ void RegisterMapSceneKeyword(InterfaceRegistry& registry);
 /// The mouse lies inside this ellipse around the view's centre when it is near the player: 9 dx^2 + 16 dy^2 < 409601.
 bool IsPointNearViewCentre(Point point, Size view);
 
-class CMap3DElement : public CElement, public ElementKind::WorldMap {
+class CMap3DElement : public CElement {
 public:
     /// In the window that holds it, or, without one, a top-level element behind every window.
     explicit CMap3DElement(CElement* window = nullptr);
