@@ -439,6 +439,16 @@ struct DrawCommand {
     std::size_t indexCount;
     std::array<TextureUse, 2> textures;
     Rect bounds; ///< What it can touch on the target; the whole target for vertices that are not on the screen.
+    std::size_t number = 0; ///< Its place among the frame's draws.
+};
+/// The pixels that a draw's vertices placed by the matrices can touch, as found for the matrices and viewport
+/// they were placed by: a frame's draw is placed once, for its sorting and for what of the frame it changed, and
+/// the next frame compares it with its own draws as it was.
+struct PlacedDraw {
+    bool known = false;
+    Matrix4 placing;
+    Rect area;
+    Rect bounds;
 };
 /// The vertices and indices of a kept frame's draws.
 struct FrameBytes {
@@ -446,12 +456,14 @@ struct FrameBytes {
     std::vector<ColoredVertex> colored;
     std::vector<LitVertex> lit;
     std::vector<std::uint16_t> indices;
+    std::vector<PlacedDraw> placed; ///< By the draws' numbers.
     void Clear()
     {
         screen.clear();
         colored.clear();
         lit.clear();
         indices.clear();
+        placed.clear();
     }
 };
 using FrameCommand = std::variant<RenderStateChange, StageStateChange, BoundTexture, TransformChange, Viewport,
@@ -768,17 +780,19 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
 constexpr std::size_t kMostPlacedVertices = 1024;
 constexpr std::size_t kMostDamageVertices = 16384;
 
-/// The pixels that vertices transformed by the state's matrices can touch, with two to spare on each side; the
-/// whole viewport where any of them lies behind the eye or there are more than `most` to place.
-template <class Vertex>
-Rect PlacedBounds(std::span<const Vertex> vertices, const DrawState& look, std::size_t most = kMostPlacedVertices)
+/// What places the state's vertices: world x view x projection.
+Matrix4 PlacingOf(const DrawState& look)
 {
-    const Rect whole = look.viewport.area;
-    if (vertices.size() > most)
-        return whole;
-    const Matrix4 all = look.transforms[static_cast<std::size_t>(TransformKind::World)] *
-                        look.transforms[static_cast<std::size_t>(TransformKind::View)] *
-                        look.transforms[static_cast<std::size_t>(TransformKind::Projection)];
+    return look.transforms[static_cast<std::size_t>(TransformKind::World)] *
+           look.transforms[static_cast<std::size_t>(TransformKind::View)] *
+           look.transforms[static_cast<std::size_t>(TransformKind::Projection)];
+}
+
+/// The pixels of `whole`, a viewport, that vertices placed by `all` can touch, with two to spare on each side; the
+/// whole viewport where any of them lies behind the eye.
+template <class Vertex>
+Rect PlacedBounds(std::span<const Vertex> vertices, const Matrix4& all, const Rect& whole)
+{
     const auto& m = all.m;
     float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
     for (const Vertex& v : vertices) {
@@ -1324,6 +1338,8 @@ private:
             append(bytes_.lit, std::get<2>(vertices));
         }
         bytes_.indices.insert(bytes_.indices.end(), indices.begin(), indices.end());
+        draw.number = bytes_.placed.size();
+        bytes_.placed.emplace_back();
         for (std::size_t stage = 0; stage < draw.textures.size(); ++stage) {
             GlTexture* texture = keptBound_[stage];
             if (texture == nullptr)
@@ -1420,13 +1436,28 @@ private:
     }
 
     /// The pixels that a draw can touch, found from its vertices as the state places them.
-    static Rect PlacedDamage(const DrawCommand& draw, const DrawState& look, const FrameBytes& bytes)
+    static Rect PlacedDamage(const DrawCommand& draw, const DrawState& look, FrameBytes& bytes)
     {
-        if (draw.kind == 1)
-            return PlacedBounds(std::get<1>(VerticesOf(draw, bytes)), look, kMostDamageVertices);
-        if (draw.kind == 2)
-            return PlacedBounds(std::get<2>(VerticesOf(draw, bytes)), look, kMostDamageVertices);
-        return draw.bounds;
+        return PlacedOf(draw, look, bytes, kMostDamageVertices);
+    }
+
+    /// The pixels that the draw's vertices can touch as the state places them: the whole viewport where there are
+    /// more than `most` to place. Each draw is placed once for the matrices and viewport that it goes out with.
+    static Rect PlacedOf(const DrawCommand& draw, const DrawState& look, FrameBytes& bytes, std::size_t most)
+    {
+        if (draw.kind == 0)
+            return draw.bounds;
+        const Rect& whole = look.viewport.area;
+        if (draw.count > std::min(most, kMostDamageVertices))
+            return whole;
+        PlacedDraw& placed = bytes.placed[draw.number];
+        const Matrix4 placing = PlacingOf(look);
+        if (placed.known && placed.area == whole && placed.placing == placing)
+            return placed.bounds;
+        placed = {true, placing, whole,
+                  draw.kind == 1 ? PlacedBounds(std::get<1>(VerticesOf(draw, bytes)), placing, whole)
+                                 : PlacedBounds(std::get<2>(VerticesOf(draw, bytes)), placing, whole)};
+        return placed.bounds;
     }
 
     /// Whether two draws give the same vertices and indices, each from its frame's bytes.
@@ -1607,11 +1638,7 @@ private:
         if (holding_ && JoinsHeld(draw, at))
             return;
         PlaceHeld(segment);
-        Rect bounds = draw.bounds;
-        if (draw.kind == 1)
-            bounds = PlacedBounds(std::get<1>(VerticesOf(draw, bytes_)), looks_[at]);
-        else if (draw.kind == 2)
-            bounds = PlacedBounds(std::get<2>(VerticesOf(draw, bytes_)), looks_[at]);
+        const Rect bounds = PlacedOf(draw, looks_[at], bytes_, kMostPlacedVertices);
         // A model or mesh wholly outside the part of the frame drawn again changes nothing there.
         if (scissor_ && !bounds.Overlaps(*scissor_))
             return;
