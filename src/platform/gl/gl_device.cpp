@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -793,23 +794,38 @@ Matrix4 PlacingOf(const DrawState& look)
 template <class Vertex>
 Rect PlacedBounds(std::span<const Vertex> vertices, const Matrix4& all, const Rect& whole)
 {
+    // Four vertices at a time, so that their divisions go out as one; the last vertex fills the lanes left over.
+    using Lanes = float __attribute__((vector_size(16)));
+    using Mask = std::int32_t __attribute__((vector_size(16)));
     const auto& m = all.m;
-    float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
-    for (const Vertex& v : vertices) {
-        // As the vertex shader reads the matrix: column by column.
-        const float x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
-        const float y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
-        const float w = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
-        if (!(w > 1e-6F) || !std::isfinite(x) || !std::isfinite(y))
+    Lanes lefts = Lanes{} + 1e9F, tops = lefts, rights = Lanes{} - 1e9F, bottoms = rights;
+    Mask placed = Mask{} - 1;
+    for (std::size_t i = 0; i < vertices.size(); i += 4) {
+        Lanes x{}, y{}, w{};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Vertex& v = vertices[std::min(i + k, vertices.size() - 1)];
+            // As the vertex shader reads the matrix: column by column.
+            x[k] = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
+            y[k] = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
+            w[k] = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
+        }
+        const Lanes sx = x / w;
+        const Lanes sy = -(y / w);
+        // False for a vertex behind the eye, one far off, and anything not finite.
+        placed &= (w > 1e-6F) & (sx <= 1e4F) & (sx >= -1e4F) & (sy <= 1e4F) & (sy >= -1e4F);
+        lefts = sx < lefts ? sx : lefts;
+        rights = rights < sx ? sx : rights;
+        tops = sy < tops ? sy : tops;
+        bottoms = bottoms < sy ? sy : bottoms;
+    }
+    float left = lefts[0], top = tops[0], right = rights[0], bottom = bottoms[0];
+    for (int k = 0; k < 4; ++k) {
+        if (placed[k] == 0)
             return whole;
-        const float sx = x / w;
-        const float sy = y / w;
-        if (std::abs(sx) > 1e4F || std::abs(sy) > 1e4F)
-            return whole;
-        left = std::min(left, sx);
-        right = std::max(right, sx);
-        top = std::min(top, -sy);
-        bottom = std::max(bottom, -sy);
+        left = std::min(left, lefts[k]);
+        right = std::max(right, rights[k]);
+        top = std::min(top, tops[k]);
+        bottom = std::max(bottom, bottoms[k]);
     }
     const auto width = static_cast<float>(whole.Width());
     const auto height = static_cast<float>(whole.Height());
@@ -2025,6 +2041,8 @@ private:
         const auto corner = [&](std::size_t i) -> std::uint32_t {
             return indices.empty() ? static_cast<std::uint32_t>(i) : indices[i];
         };
+        if (draw.primitive == Primitive::TriangleList && AppendWholeTriangles(indices, count, draw))
+            return;
         const auto add = [&](std::initializer_list<std::size_t> corners) {
             for (const std::size_t i : corners) {
                 if (corner(i) >= draw.count)
@@ -2055,6 +2073,27 @@ private:
                 add({0, i, i + 1});
             break;
         }
+    }
+
+    /// A list of triangles whose corners all lie among its vertices, put in as it is; false for one that has
+    /// corners beyond them, which leaves those triangles out.
+    bool AppendWholeTriangles(std::span<const std::uint16_t> indices, std::size_t count, const DrawCommand& draw)
+    {
+        const std::size_t corners = count - count % 3;
+        const auto base = static_cast<std::uint32_t>(draw.vertices);
+        const std::size_t start = batchIndices_.size();
+        if (indices.empty()) {
+            batchIndices_.resize(start + corners);
+            std::iota(batchIndices_.begin() + static_cast<std::ptrdiff_t>(start), batchIndices_.end(), base);
+            return true;
+        }
+        const auto used = indices.first(corners);
+        if (!used.empty() && std::ranges::max(used) >= draw.count)
+            return false;
+        batchIndices_.resize(start + corners);
+        std::transform(used.begin(), used.end(), batchIndices_.begin() + static_cast<std::ptrdiff_t>(start),
+                       [base](std::uint16_t index) { return base + index; });
+        return true;
     }
 
     void ApplyScissor()
