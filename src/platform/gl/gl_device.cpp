@@ -800,15 +800,19 @@ Rect PlacedBounds(std::span<const Vertex> vertices, const Matrix4& all, const Re
     const auto& m = all.m;
     Lanes lefts = Lanes{} + 1e9F, tops = lefts, rights = Lanes{} - 1e9F, bottoms = rights;
     Mask placed = Mask{} - 1;
+    const std::size_t last = vertices.size() - 1;
     for (std::size_t i = 0; i < vertices.size(); i += 4) {
-        Lanes x{}, y{}, w{};
-        for (std::size_t k = 0; k < 4; ++k) {
-            const Vertex& v = vertices[std::min(i + k, vertices.size() - 1)];
-            // As the vertex shader reads the matrix: column by column.
-            x[k] = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
-            y[k] = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
-            w[k] = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
-        }
+        const Vertex& a = vertices[i];
+        const Vertex& b = vertices[std::min(i + 1, last)];
+        const Vertex& c = vertices[std::min(i + 2, last)];
+        const Vertex& d = vertices[std::min(i + 3, last)];
+        const Lanes vx{a.x, b.x, c.x, d.x};
+        const Lanes vy{a.y, b.y, c.y, d.y};
+        const Lanes vz{a.z, b.z, c.z, d.z};
+        // As the vertex shader reads the matrix: column by column.
+        const Lanes x = m[0] * vx + m[4] * vy + m[8] * vz + m[12];
+        const Lanes y = m[1] * vx + m[5] * vy + m[9] * vz + m[13];
+        const Lanes w = m[3] * vx + m[7] * vy + m[11] * vz + m[15];
         const Lanes sx = x / w;
         const Lanes sy = -(y / w);
         // False for a vertex behind the eye, one far off, and anything not finite.

@@ -2,10 +2,51 @@
 // and the meshes skinned into buffers that were made with the sequence, so that a frame allocates nothing.
 #include <algorithm>
 #include <cmath>
+#include <span>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "client3d/scene/runtime/model_runtime.h"
 
 namespace {
+
+/// The vertices' normals made of length 1, as `Normalize` makes each, to the bit: four at a time where the
+/// processor takes four roots and four divisions at once.
+void NormalizeNormals(std::span<LitVertex> vertices)
+{
+    std::size_t v = 0;
+#if defined(__SSE2__)
+    for (; v + 4 <= vertices.size(); v += 4) {
+        LitVertex* q = &vertices[v];
+        const __m128 x = _mm_setr_ps(q[0].nx, q[1].nx, q[2].nx, q[3].nx);
+        const __m128 y = _mm_setr_ps(q[0].ny, q[1].ny, q[2].ny, q[3].ny);
+        const __m128 z = _mm_setr_ps(q[0].nz, q[1].nz, q[2].nz, q[3].nz);
+        const __m128 length = _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z)));
+        const __m128 scale = _mm_div_ps(_mm_set1_ps(1.0F), length);
+        // A normal of no length (or none at all) stays as it is.
+        const __m128 scaled = _mm_cmpgt_ps(length, _mm_setzero_ps());
+        const auto pick = [scaled, scale](__m128 lanes) {
+            return _mm_or_ps(_mm_and_ps(scaled, _mm_mul_ps(lanes, scale)), _mm_andnot_ps(scaled, lanes));
+        };
+        alignas(16) float nx[4], ny[4], nz[4];
+        _mm_store_ps(nx, pick(x));
+        _mm_store_ps(ny, pick(y));
+        _mm_store_ps(nz, pick(z));
+        for (int k = 0; k < 4; ++k) {
+            q[k].nx = nx[k];
+            q[k].ny = ny[k];
+            q[k].nz = nz[k];
+        }
+    }
+#endif
+    for (; v < vertices.size(); ++v) {
+        const Vector3 n = Normalize({vertices[v].nx, vertices[v].ny, vertices[v].nz});
+        vertices[v].nx = n.x;
+        vertices[v].ny = n.y;
+        vertices[v].nz = n.z;
+    }
+}
 
 float DotQ(const Quaternion& a, const Quaternion& b)
 {
@@ -519,11 +560,12 @@ std::span<const RenderingState> Sequence::LockForRendering()
             const Vector3 position{p.x * blend[0] + p.y * blend[3] + p.z * blend[6] + blend[9],
                                    p.x * blend[1] + p.y * blend[4] + p.z * blend[7] + blend[10],
                                    p.x * blend[2] + p.y * blend[5] + p.z * blend[8] + blend[11]};
-            const Vector3 normal = Normalize({n.x * blend[0] + n.y * blend[3] + n.z * blend[6],
-                                              n.x * blend[1] + n.y * blend[4] + n.z * blend[7],
-                                              n.x * blend[2] + n.y * blend[5] + n.z * blend[8]});
+            const Vector3 normal{n.x * blend[0] + n.y * blend[3] + n.z * blend[6],
+                                 n.x * blend[1] + n.y * blend[4] + n.z * blend[7],
+                                 n.x * blend[2] + n.y * blend[5] + n.z * blend[8]};
             out[v] = {position.x, position.y, position.z, normal.x, normal.y, normal.z, mesh.uvs[v][0], mesh.uvs[v][1]};
         }
+        NormalizeNormals(out);
     }
     return states_;
 }
