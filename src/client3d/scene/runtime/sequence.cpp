@@ -1,6 +1,7 @@
 // Posing a sequence: its controls blended by weight, the bones of a worn or attached sequence taken from its host,
 // and the meshes skinned into buffers that were made with the sequence, so that a frame allocates nothing.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #if defined(__SSE2__)
@@ -47,6 +48,85 @@ void NormalizeNormals(std::span<LitVertex> vertices)
         vertices[v].nz = n.z;
     }
 }
+
+#if defined(__SSE2__)
+/// The vertex placed by its bones' matrices and its normal turned by them, a column of the matrices in each lane:
+/// the same products and sums in the same order as one number at a time, so the same bits.
+LitVertex SkinVertex(const ModelMesh& mesh, std::size_t v, std::span<const Matrix4> skin)
+{
+    const auto& weights = mesh.weights[v];
+    const auto rowOf = [](const Matrix4& matrix, int row) { return _mm_loadu_ps(&matrix.m[Matrix4::Index(row, 0)]); };
+    __m128 rows[4];
+    if (weights[0] == 1.0F) {
+        // Most vertices follow one bone.
+        const Matrix4& matrix = skin[mesh.joints[v][0]];
+        for (int row = 0; row < 4; ++row) {
+            rows[row] = rowOf(matrix, row);
+        }
+    } else {
+        std::fill(std::begin(rows), std::end(rows), _mm_setzero_ps());
+        for (std::size_t i = 0; i < 4; ++i) {
+            const float weight = weights[i];
+            if (weight == 0.0F) {
+                continue;
+            }
+            const Matrix4& matrix = skin[mesh.joints[v][i]];
+            for (int row = 0; row < 4; ++row) {
+                __m128& sum = rows[row];
+                sum = _mm_add_ps(sum, _mm_mul_ps(rowOf(matrix, row), _mm_set1_ps(weight)));
+            }
+        }
+    }
+    const auto turned = [&rows](Vector3 by) {
+        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(by.x), rows[0]), _mm_mul_ps(_mm_set1_ps(by.y), rows[1])),
+                          _mm_mul_ps(_mm_set1_ps(by.z), rows[2]));
+    };
+    alignas(16) std::array<float, 4> position;
+    alignas(16) std::array<float, 4> normal;
+    _mm_store_ps(position.data(), _mm_add_ps(turned(mesh.positions[v]), rows[3]));
+    _mm_store_ps(normal.data(), turned(mesh.normals[v]));
+    return {position[0], position[1], position[2], normal[0], normal[1], normal[2], mesh.uvs[v][0], mesh.uvs[v][1]};
+}
+#else
+/// The vertex placed by its bones' matrices and its normal turned by them.
+LitVertex SkinVertex(const ModelMesh& mesh, std::size_t v, std::span<const Matrix4> skin)
+{
+    float blend[12];
+    const auto& weights = mesh.weights[v];
+    if (weights[0] == 1.0F) {
+        // Most vertices follow one bone.
+        const Matrix4& matrix = skin[mesh.joints[v][0]];
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                blend[row * 3 + column] = matrix(row, column);
+            }
+        }
+    } else {
+        std::fill(std::begin(blend), std::end(blend), 0.0F);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const float weight = weights[i];
+            if (weight == 0.0F) {
+                continue;
+            }
+            const Matrix4& matrix = skin[mesh.joints[v][i]];
+            for (int row = 0; row < 4; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    blend[row * 3 + column] += matrix(row, column) * weight;
+                }
+            }
+        }
+    }
+    const Vector3 p = mesh.positions[v];
+    const Vector3 n = mesh.normals[v];
+    const Vector3 position{p.x * blend[0] + p.y * blend[3] + p.z * blend[6] + blend[9],
+                           p.x * blend[1] + p.y * blend[4] + p.z * blend[7] + blend[10],
+                           p.x * blend[2] + p.y * blend[5] + p.z * blend[8] + blend[11]};
+    const Vector3 normal{n.x * blend[0] + n.y * blend[3] + n.z * blend[6],
+                         n.x * blend[1] + n.y * blend[4] + n.z * blend[7],
+                         n.x * blend[2] + n.y * blend[5] + n.z * blend[8]};
+    return {position.x, position.y, position.z, normal.x, normal.y, normal.z, mesh.uvs[v][0], mesh.uvs[v][1]};
+}
+#endif
 
 float DotQ(const Quaternion& a, const Quaternion& b)
 {
@@ -530,40 +610,7 @@ std::span<const RenderingState> Sequence::LockForRendering()
         const auto& mesh = model_.meshes[m];
         auto& out = skinned_[m];
         for (std::size_t v = 0; v < out.size(); ++v) {
-            float blend[12];
-            const auto& weights = mesh.weights[v];
-            if (weights[0] == 1.0F) {
-                // Most vertices follow one bone.
-                const Matrix4& matrix = skin_[mesh.joints[v][0]];
-                for (int row = 0; row < 4; ++row) {
-                    for (int column = 0; column < 3; ++column) {
-                        blend[row * 3 + column] = matrix(row, column);
-                    }
-                }
-            } else {
-                std::fill(std::begin(blend), std::end(blend), 0.0F);
-                for (std::size_t i = 0; i < 4; ++i) {
-                    const float weight = weights[i];
-                    if (weight == 0.0F) {
-                        continue;
-                    }
-                    const Matrix4& matrix = skin_[mesh.joints[v][i]];
-                    for (int row = 0; row < 4; ++row) {
-                        for (int column = 0; column < 3; ++column) {
-                            blend[row * 3 + column] += matrix(row, column) * weight;
-                        }
-                    }
-                }
-            }
-            const Vector3 p = mesh.positions[v];
-            const Vector3 n = mesh.normals[v];
-            const Vector3 position{p.x * blend[0] + p.y * blend[3] + p.z * blend[6] + blend[9],
-                                   p.x * blend[1] + p.y * blend[4] + p.z * blend[7] + blend[10],
-                                   p.x * blend[2] + p.y * blend[5] + p.z * blend[8] + blend[11]};
-            const Vector3 normal{n.x * blend[0] + n.y * blend[3] + n.z * blend[6],
-                                 n.x * blend[1] + n.y * blend[4] + n.z * blend[7],
-                                 n.x * blend[2] + n.y * blend[5] + n.z * blend[8]};
-            out[v] = {position.x, position.y, position.z, normal.x, normal.y, normal.z, mesh.uvs[v][0], mesh.uvs[v][1]};
+            out[v] = SkinVertex(mesh, v, skin_);
         }
         NormalizeNormals(out);
     }
