@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <span>
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -49,14 +50,52 @@ void NormalizeNormals(std::span<LitVertex> vertices)
     }
 }
 
+/// A row of a matrix, four numbers worked on side by side where the processor can.
 #if defined(__SSE2__)
+using Row = __m128;
+Row LoadRow(const float* at)
+{
+    return _mm_loadu_ps(at);
+}
+Row Add(Row a, Row b)
+{
+    return _mm_add_ps(a, b);
+}
+Row Times(Row a, float by)
+{
+    return _mm_mul_ps(a, _mm_set1_ps(by));
+}
+#else
+using Row = std::array<float, 4>;
+Row LoadRow(const float* at)
+{
+    return {at[0], at[1], at[2], at[3]};
+}
+Row Add(Row a, Row b)
+{
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2], a[3] + b[3]};
+}
+Row Times(Row a, float by)
+{
+    return {a[0] * by, a[1] * by, a[2] * by, a[3] * by};
+}
+#endif
+
+/// The first three numbers of a row.
+Vector3 FirstThree(Row row)
+{
+    alignas(16) std::array<float, 4> numbers;
+    std::memcpy(numbers.data(), &row, sizeof(numbers));
+    return {numbers[0], numbers[1], numbers[2]};
+}
+
 /// The vertex placed by its bones' matrices and its normal turned by them, a column of the matrices in each lane:
-/// the same products and sums in the same order as one number at a time, so the same bits.
+/// each coordinate is the same products and sums in the same order as one number at a time, so the same bits.
 LitVertex SkinVertex(const ModelMesh& mesh, std::size_t v, std::span<const Matrix4> skin)
 {
     const auto& weights = mesh.weights[v];
-    const auto rowOf = [](const Matrix4& matrix, int row) { return _mm_loadu_ps(&matrix.m[Matrix4::Index(row, 0)]); };
-    __m128 rows[4];
+    const auto rowOf = [](const Matrix4& matrix, int row) { return LoadRow(&matrix.m[Matrix4::Index(row, 0)]); };
+    Row rows[4];
     if (weights[0] == 1.0F) {
         // Most vertices follow one bone.
         const Matrix4& matrix = skin[mesh.joints[v][0]];
@@ -64,7 +103,8 @@ LitVertex SkinVertex(const ModelMesh& mesh, std::size_t v, std::span<const Matri
             rows[row] = rowOf(matrix, row);
         }
     } else {
-        std::fill(std::begin(rows), std::end(rows), _mm_setzero_ps());
+        constexpr std::array<float, 4> kNothing{};
+        std::fill(std::begin(rows), std::end(rows), LoadRow(kNothing.data()));
         for (std::size_t i = 0; i < 4; ++i) {
             const float weight = weights[i];
             if (weight == 0.0F) {
@@ -72,61 +112,17 @@ LitVertex SkinVertex(const ModelMesh& mesh, std::size_t v, std::span<const Matri
             }
             const Matrix4& matrix = skin[mesh.joints[v][i]];
             for (int row = 0; row < 4; ++row) {
-                __m128& sum = rows[row];
-                sum = _mm_add_ps(sum, _mm_mul_ps(rowOf(matrix, row), _mm_set1_ps(weight)));
+                rows[row] = Add(rows[row], Times(rowOf(matrix, row), weight));
             }
         }
     }
     const auto turned = [&rows](Vector3 by) {
-        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(by.x), rows[0]), _mm_mul_ps(_mm_set1_ps(by.y), rows[1])),
-                          _mm_mul_ps(_mm_set1_ps(by.z), rows[2]));
+        return Add(Add(Times(rows[0], by.x), Times(rows[1], by.y)), Times(rows[2], by.z));
     };
-    alignas(16) std::array<float, 4> position;
-    alignas(16) std::array<float, 4> normal;
-    _mm_store_ps(position.data(), _mm_add_ps(turned(mesh.positions[v]), rows[3]));
-    _mm_store_ps(normal.data(), turned(mesh.normals[v]));
-    return {position[0], position[1], position[2], normal[0], normal[1], normal[2], mesh.uvs[v][0], mesh.uvs[v][1]};
-}
-#else
-/// The vertex placed by its bones' matrices and its normal turned by them.
-LitVertex SkinVertex(const ModelMesh& mesh, std::size_t v, std::span<const Matrix4> skin)
-{
-    float blend[12];
-    const auto& weights = mesh.weights[v];
-    if (weights[0] == 1.0F) {
-        // Most vertices follow one bone.
-        const Matrix4& matrix = skin[mesh.joints[v][0]];
-        for (int row = 0; row < 4; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                blend[row * 3 + column] = matrix(row, column);
-            }
-        }
-    } else {
-        std::fill(std::begin(blend), std::end(blend), 0.0F);
-        for (std::size_t i = 0; i < 4; ++i) {
-            const float weight = weights[i];
-            if (weight == 0.0F) {
-                continue;
-            }
-            const Matrix4& matrix = skin[mesh.joints[v][i]];
-            for (int row = 0; row < 4; ++row) {
-                for (int column = 0; column < 3; ++column) {
-                    blend[row * 3 + column] += matrix(row, column) * weight;
-                }
-            }
-        }
-    }
-    const Vector3 p = mesh.positions[v];
-    const Vector3 n = mesh.normals[v];
-    const Vector3 position{p.x * blend[0] + p.y * blend[3] + p.z * blend[6] + blend[9],
-                           p.x * blend[1] + p.y * blend[4] + p.z * blend[7] + blend[10],
-                           p.x * blend[2] + p.y * blend[5] + p.z * blend[8] + blend[11]};
-    const Vector3 normal{n.x * blend[0] + n.y * blend[3] + n.z * blend[6],
-                         n.x * blend[1] + n.y * blend[4] + n.z * blend[7],
-                         n.x * blend[2] + n.y * blend[5] + n.z * blend[8]};
+    const Vector3 position = FirstThree(Add(turned(mesh.positions[v]), rows[3]));
+    const Vector3 normal = FirstThree(turned(mesh.normals[v]));
     return {position.x, position.y, position.z, normal.x, normal.y, normal.z, mesh.uvs[v][0], mesh.uvs[v][1]};
 }
-#endif
 
 float DotQ(const Quaternion& a, const Quaternion& b)
 {
