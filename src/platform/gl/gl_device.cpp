@@ -18,6 +18,7 @@
 
 #include "platform/gl/gl_framebuffer.h"
 #include "platform/gl/gl_shaders.h"
+#include "platform/gl/gl_texture_pages.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ struct SharedState {
     std::uint64_t nextSerial = 1;
     /// The serial of the texture that each unit holds on the card, 0 where that is not known.
     std::array<std::uint64_t, kTextureStages> onUnit{};
+    TexturePages pages;
+    /// The textures in a page that a draw bound alone since the last frame was shown: they leave their pages.
+    std::vector<GlTexture*> drawnAlone;
 };
 
 struct UploadFormat {
@@ -79,7 +83,9 @@ struct Sampling {
     bool operator==(const Sampling&) const = default;
 };
 
-class GlTexture final : public DeviceTexture {
+// A texture without smaller levels lives in a page shared with others, and has storage of its own on the card only
+// once a draw binds it alone; it then leaves the page after the frame is shown.
+class GlTexture final : public DeviceTexture, private PagedPicture {
 public:
     GlTexture(std::shared_ptr<SharedState> shared, Size size, PixelFormat format, bool mipMaps)
         : shared_(std::move(shared)), size_(size), format_(format),
@@ -88,10 +94,11 @@ public:
                   static_cast<std::size_t>(BytesPerTexel(format))),
           serial_(shared_->nextSerial++)
     {
-        glGenTextures(1, &name_);
-        glBindTexture(GL_TEXTURE_2D, name_);
+        if (!mipMaps)
+            place_ = shared_->pages.Place(*this, size, UploadFormatOf(format).internal);
+        if (!place_)
+            MakeOwnStorage();
         shared_->onUnit = {};
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels_ - 1);
     }
 
     ~GlTexture() override
@@ -104,7 +111,10 @@ public:
         }
         if (listed_)
             std::erase(shared_->changed, this);
-        if (shared_->contextAlive)
+        std::erase(shared_->drawnAlone, this);
+        if (place_)
+            shared_->pages.Remove(*place_, size_);
+        if (shared_->contextAlive && name_ != 0)
             glDeleteTextures(1, &name_);
     }
 
@@ -147,6 +157,10 @@ public:
     /// Binds it to the active unit, with the stage's sampling, after sending changed texels.
     void Bind(TextureFilter minFilter, TextureFilter magFilter, TextureFilter mipFilter, TextureAddress address)
     {
+        if (name_ == 0)
+            MakeOwnStorage();
+        if (place_ && std::ranges::find(shared_->drawnAlone, this) == shared_->drawnAlone.end())
+            shared_->drawnAlone.push_back(this);
         glBindTexture(GL_TEXTURE_2D, name_);
         if (!dirty_.IsEmpty())
             Upload();
@@ -198,13 +212,95 @@ public:
     /// The frame that last drew with it, as the device counts frames.
     std::uint32_t frameUsed = 0;
 
+    /// The page that holds it, where a draw with this addressing can take its texels from the page: the page's
+    /// border repeats the texels past its edges as the addressing that it was first drawn with reads them.
+    std::optional<PagePlace> PageFor(TextureAddress address)
+    {
+        if (!place_ || address == TextureAddress::Mirror)
+            return std::nullopt;
+        if (!border_) {
+            border_ = address;
+            pageDirty_ = Rect::At({}, size_);
+            shared_->pages.Changed(*place_);
+        }
+        return *border_ == address ? place_ : std::nullopt;
+    }
+
+    /// Where its first texel lies in its page.
+    Point PlaceInPage() const { return place_ ? place_->at : Point{}; }
+
+    /// Gives back its place in the page, after a draw bound it alone.
+    void LeavePage()
+    {
+        if (place_)
+            shared_->pages.Remove(*place_, size_);
+        place_.reset();
+    }
+
 private:
+    void MakeOwnStorage()
+    {
+        glGenTextures(1, &name_);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        shared_->onUnit = {};
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels_ - 1);
+        allocated_ = false;
+        applied_ = {};
+        dirty_ = Rect::At({}, size_);
+    }
+
+    void SendToPage(Point at, bool everything) override
+    {
+        if (everything)
+            pageDirty_ = Rect::At({}, size_);
+        if (pageDirty_.IsEmpty() || !border_)
+            return;
+        const UploadFormat upload = UploadFormatOf(format_);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, size_.width);
+        const auto send = [&](int x, int y, int width, int height, Point to) {
+            const std::size_t from =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.width) + static_cast<std::size_t>(x)) *
+                static_cast<std::size_t>(BytesPerTexel(format_));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, width, height, upload.layout, upload.type,
+                            texels_.data() + from);
+        };
+        send(pageDirty_.left, pageDirty_.top, pageDirty_.Width(), pageDirty_.Height(),
+             {at.x + pageDirty_.left, at.y + pageDirty_.top});
+        if (pageDirty_.left == 0 || pageDirty_.top == 0 || pageDirty_.right == size_.width ||
+            pageDirty_.bottom == size_.height)
+            SendBorder(at, send);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        pageDirty_ = {};
+    }
+
+    /// The texel that the addressing reads at `at`, one past an edge or within.
+    static int Fold(int at, int side, bool wrap) { return wrap ? (at + side) % side : std::clamp(at, 0, side - 1); }
+
+    void SendBorder(Point at, const auto& send)
+    {
+        const bool wrap = border_ == TextureAddress::Wrap;
+        const int w = size_.width, h = size_.height;
+        // The columns beside it, the rows above and below, and the four corners.
+        send(Fold(-1, w, wrap), 0, 1, h, {at.x - 1, at.y});
+        send(Fold(w, w, wrap), 0, 1, h, {at.x + w, at.y});
+        send(0, Fold(-1, h, wrap), w, 1, {at.x, at.y - 1});
+        send(0, Fold(h, h, wrap), w, 1, {at.x, at.y + h});
+        for (const int x : {-1, w}) {
+            for (const int y : {-1, h})
+                send(Fold(x, w, wrap), Fold(y, h, wrap), 1, 1, {at.x + x, at.y + y});
+        }
+    }
+
     void Changed(const Rect& area, bool everything = false)
     {
         if (area.IsEmpty() && !everything)
             return;
         dirty_ = dirty_.Union(area);
         changed_ = changed_.Union(area);
+        if (place_) {
+            pageDirty_ = pageDirty_.Union(area);
+            shared_->pages.Changed(*place_);
+        }
         // Smaller levels are made again from the whole of level 0.
         everything_ = everything_ || everything || mipLevels_ > 1;
         ++version_;
@@ -340,6 +436,9 @@ private:
     bool white_ = false;
     std::uint32_t opaqueVersion_ = ~0U;
     Rect opaque_;
+    std::optional<PagePlace> place_;
+    std::optional<TextureAddress> border_;
+    Rect pageDirty_ = Rect::At({}, size_);
 };
 
 // What a state block holds: the calls that were made while it was recorded.
@@ -739,8 +838,9 @@ bool StagesGiveWhite(const DrawState& look, bool whiteDiffuse)
 }
 
 /// Whether a draw of this kind of vertex comes out the same with either state. Vertices on the screen are not
-/// placed by the matrices, and only lit ones are lit.
-bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
+/// placed by the matrices, and only lit ones are lit. Where `samePage`, the first stage's textures are in the same
+/// page, which the draws take their texels from.
+bool DrawsAlike(const DrawState& a, const DrawState& b, int kind, bool samePage = false)
 {
     for (std::size_t i = 0; i < a.states.size(); ++i) {
         const auto state = static_cast<RenderState>(i);
@@ -753,7 +853,7 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
             return false;
     }
     for (std::size_t stage = 0; stage < kShaderStages; ++stage) {
-        if (a.stages[stage] != b.stages[stage] || a.textures[stage] != b.textures[stage])
+        if (a.stages[stage] != b.stages[stage] || (a.textures[stage] != b.textures[stage] && (stage > 0 || !samePage)))
             return false;
     }
     if (!(a.viewport == b.viewport))
@@ -814,6 +914,9 @@ struct BrightenPasses {
     bool operator==(const BrightenPasses&) const = default;
 };
 
+/// A draw that takes its first stage's texels from its texture itself.
+constexpr std::size_t kNoPage = ~std::size_t{0};
+
 /// A draw of the kept frame, with the state it goes out with and the pixels it can touch.
 struct SortedDraw {
     const DrawCommand* draw = nullptr;
@@ -821,6 +924,7 @@ struct SortedDraw {
     Rect bounds;
     std::size_t next = 0; ///< The next draw of its batch; 0 for none (the first draw heads a batch).
     BrightenPasses passes;
+    std::size_t page = kNoPage;
 };
 
 /// Draws that go out as one, or a clear between them.
@@ -836,6 +940,7 @@ struct Batch {
     std::size_t indexStart = 0;
     std::size_t indexCount = 0;
     BrightenPasses passes;
+    std::size_t page = kNoPage;
 };
 
 /// The fewest pixels that a picture must cover for the draws beneath it to be looked for.
@@ -859,6 +964,7 @@ public:
     {
         shared_->watcher = nullptr;
         shared_->contextAlive = false;
+        shared_->pages.ContextGone();
         kept_.reset();
         for (const auto& [setup, program] : programs_)
             glDeleteProgram(program.program);
@@ -883,6 +989,7 @@ public:
         GLint largest = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
         maxTexture_ = {largest, largest};
+        shared_->pages.SetLargest(maxTexture_);
         glGenBuffers(static_cast<GLsizei>(vertexBuffers_.size()), vertexBuffers_.data());
         glGenBuffers(1, &indexBuffer_);
         glGenVertexArrays(static_cast<GLsizei>(vertexArrays_.size()), vertexArrays_.data());
@@ -1087,14 +1194,18 @@ public:
     {
         const int kind = static_cast<int>(vertices.index());
         const std::size_t count = std::visit([](const auto& list) { return list.size(); }, vertices);
-        if (!PrepareDraw(kind))
+        drawPage_ = PageOf(CurrentLook(), vertices);
+        const VertexList sent = drawPage_ != kNoPage ? MovedToPage(vertices) : vertices;
+        const bool prepared = PrepareDraw(kind);
+        drawPage_ = kNoPage;
+        if (!prepared)
             return;
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[static_cast<std::size_t>(kind)]);
         std::visit(
             [](const auto& list) {
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size_bytes()), list.data(), GL_STREAM_DRAW);
             },
-            vertices);
+            sent);
         ++counting_.uploads;
         if (!indices.empty())
             ++counting_.uploads;
@@ -1157,6 +1268,16 @@ public:
         ApplyViewport();
     }
 
+    /// The textures that a draw bound alone leave their pages, so that no texture keeps two copies on the card.
+    void LeavePages()
+    {
+        if (shared_->drawnAlone.empty())
+            return;
+        for (GlTexture* texture : std::exchange(shared_->drawnAlone, {}))
+            texture->LeavePage();
+        shared_->onUnit = {};
+    }
+
     void ShowAgain() override { shownAgain_ = true; }
     GlFrameCounts GetLastFrameCounts() const override { return lastCounts_; }
 
@@ -1192,6 +1313,7 @@ public:
         mode_ = FrameMode::Open;
         ++frameNumber_;
         lastCounts_ = std::exchange(counting_, {});
+        LeavePages();
         for (GlTexture* texture : shared_->changed)
             texture->Shown();
         shared_->changed.clear();
@@ -1488,6 +1610,7 @@ private:
                 continue;
             }
             passes_ = batch.passes.count > 1 ? &batch.passes : nullptr;
+            drawPage_ = batch.page;
             if (batch.indexCount == 0 || !PrepareDraw(batch.kind))
                 continue;
             glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
@@ -1497,6 +1620,7 @@ private:
                                batch.indexStart * sizeof(std::uint32_t)));
         }
         passes_ = nullptr;
+        drawPage_ = kNoPage;
         // The device is left in the state that the frame's calls leave.
         ApplyLook(looks_[lastLook_]);
         scissor_.reset();
@@ -1618,7 +1742,7 @@ private:
         BrightenPasses passes;
         passes.factors[0] = looks_[at].State(RenderState::TextureFactor);
         passes.count = 1;
-        sorted_.push_back({&draw, at, bounds, 0, passes});
+        sorted_.push_back({&draw, at, bounds, 0, passes, PageOf(looks_[at], VerticesOf(draw, bytes_))});
         if (fetchesTarget_ && BrightensInPasses(looks_[at]))
             holding_ = true;
         else
@@ -1767,7 +1891,7 @@ private:
         for (std::size_t b = batches_.size(); b > segment && batches_.size() - b < kMostBatchesPassed; --b) {
             Batch& batch = batches_[b - 1];
             if (batch.kind == draw.draw->kind && batch.lines == lines && batch.passes == draw.passes &&
-                DrawsAlike(looks_[batch.look], look, batch.kind)) {
+                batch.page == draw.page && DrawsAlike(looks_[batch.look], look, batch.kind, draw.page != kNoPage)) {
                 sorted_[batch.last].next = at;
                 batch.last = at;
                 batch.bounds = batch.bounds.Union(draw.bounds);
@@ -1792,6 +1916,7 @@ private:
         batch.first = at;
         batch.last = at;
         batch.passes = draw.passes;
+        batch.page = draw.page;
         batches_.push_back(batch);
     }
 
@@ -1818,9 +1943,9 @@ private:
                          GL_STREAM_DRAW);
             ++counting_.uploads;
         };
-        send(0, bytes_.screen);
-        send(1, bytes_.colored);
-        send(2, bytes_.lit);
+        send(0, InPages(bytes_.screen, 0, pagedScreen_));
+        send(1, InPages(bytes_.colored, 1, pagedColored_));
+        send(2, InPages(bytes_.lit, 2, pagedLit_));
         // Every vertex layout draws from the same index buffer.
         BindArray(vertexArrays_[0]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
@@ -2478,6 +2603,10 @@ private:
             GlTexture* texture = shared_->bound[static_cast<std::size_t>(stage)];
             if (texture == nullptr)
                 continue;
+            if (stage == 0 && drawPage_ != kNoPage) {
+                BindPage(drawPage_);
+                continue;
+            }
             const auto minFilter = static_cast<TextureFilter>(Stage(stage, StageState::MinFilter));
             const auto magFilter = static_cast<TextureFilter>(Stage(stage, StageState::MagFilter));
             const auto mipFilter = static_cast<TextureFilter>(Stage(stage, StageState::MipFilter));
@@ -2495,6 +2624,96 @@ private:
         }
     }
 
+    /// Binds the page on the first unit where the unit holds another texture or the page has texels to send.
+    void BindPage(std::size_t page)
+    {
+        std::uint64_t& onUnit = shared_->onUnit[0];
+        const std::uint64_t serial = shared_->pages.SerialOf(page);
+        if (onUnit == serial && !shared_->pages.NeedsBind(page))
+            return;
+        if (onUnit != serial)
+            ++counting_.textureChanges;
+        ActiveUnit(0);
+        shared_->pages.Bind(page);
+        onUnit = serial;
+        sentState_ = true;
+    }
+
+    /// The page that a draw with these vertices, in this state, takes its first stage's texels from: where its
+    /// texture is in one, no second texture is drawn with, each texel is read alone (nearest, no filtering), and
+    /// its coordinates lie within the texture, so that the page gives the texels that the texture would.
+    static std::size_t PageOf(const DrawState& look, const VertexList& vertices)
+    {
+        GlTexture* texture = look.textures[0];
+        const auto stage = [&](StageState state) { return look.stages[0][static_cast<std::size_t>(state)]; };
+        if (texture == nullptr || look.textures[1] != nullptr ||
+            static_cast<TextureFilter>(stage(StageState::MinFilter)) == TextureFilter::Linear ||
+            static_cast<TextureFilter>(stage(StageState::MagFilter)) == TextureFilter::Linear)
+            return kNoPage;
+        const bool within = std::visit(
+            [](const auto& list) {
+                return std::ranges::all_of(
+                    list, [](const auto& v) { return v.u >= 0.0F && v.u <= 1.0F && v.v >= 0.0F && v.v <= 1.0F; });
+            },
+            vertices);
+        if (!within)
+            return kNoPage;
+        const std::optional<PagePlace> place =
+            texture->PageFor(static_cast<TextureAddress>(stage(StageState::Address)));
+        return place ? place->page : kNoPage;
+    }
+
+    /// A vertex's coordinates in its texture moved to where the texture lies in its page; the nearest float to
+    /// where they fall.
+    template <class Vertex>
+    static void MoveToPage(Vertex& v, const PagePlace& place, Size size, Size page)
+    {
+        v.u = static_cast<float>((place.at.x + static_cast<double>(v.u) * size.width) / page.width);
+        v.v = static_cast<float>((place.at.y + static_cast<double>(v.v) * size.height) / page.height);
+    }
+
+    /// A copy of a draw's vertices, moved to the page of the texture bound on the first stage.
+    VertexList MovedToPage(const VertexList& vertices)
+    {
+        GlTexture* texture = shared_->bound[0];
+        const PagePlace place{drawPage_, texture->PlaceInPage()};
+        const Size page = shared_->pages.SizeOf(drawPage_);
+        const auto move = [&](const auto& list, auto& copy) -> VertexList {
+            copy.assign(list.begin(), list.end());
+            for (auto& v : copy)
+                MoveToPage(v, place, texture->GetSize(), page);
+            return std::span<const typename std::decay_t<decltype(copy)>::value_type>(copy);
+        };
+        if (const auto* screen = std::get_if<0>(&vertices))
+            return move(*screen, pagedScreen_);
+        if (const auto* colored = std::get_if<1>(&vertices))
+            return move(*colored, pagedColored_);
+        return move(std::get<2>(vertices), pagedLit_);
+    }
+
+    /// The frame's vertices of a kind, those of the draws that go out from a page moved to it: a copy where there
+    /// are any.
+    template <class Vertex>
+    const std::vector<Vertex>& InPages(const std::vector<Vertex>& arena, int kind, std::vector<Vertex>& copy)
+    {
+        bool copied = false;
+        for (const Batch& batch : batches_) {
+            if (batch.clear != nullptr || batch.page == kNoPage || batch.kind != kind)
+                continue;
+            if (!std::exchange(copied, true))
+                copy.assign(arena.begin(), arena.end());
+            const Size page = shared_->pages.SizeOf(batch.page);
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next) {
+                const DrawCommand& draw = *sorted_[d].draw;
+                GlTexture* texture = looks_[sorted_[d].look].textures[0];
+                const PagePlace place{batch.page, texture->PlaceInPage()};
+                for (std::size_t i = draw.vertices; i < draw.vertices + draw.count; ++i)
+                    MoveToPage(copy[i], place, texture->GetSize(), page);
+            }
+        }
+        return copied ? copy : arena;
+    }
+
     Size target_;
     GLuint framebuffer_;      ///< What frames are drawn into.
     GLuint shownFramebuffer_; ///< What they are shown from.
@@ -2507,6 +2726,10 @@ private:
     bool fetchesTarget_ = false;             ///< Draws that brighten in passes may go out as one.
     bool holding_ = false;                   ///< The last sorted draw waits for more passes.
     const BrightenPasses* passes_ = nullptr; ///< Those of the batch that goes out.
+    std::size_t drawPage_ = kNoPage;         ///< The page that the draw that goes out takes its texels from.
+    std::vector<ScreenVertex> pagedScreen_;  ///< The frame's vertices, those drawn from pages moved there.
+    std::vector<ColoredVertex> pagedColored_;
+    std::vector<LitVertex> pagedLit_;
     StageProgram stages_;
     GLuint copyProgram_ = 0;
     std::array<GLuint, 3> vertexArrays_{};
