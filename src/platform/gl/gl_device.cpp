@@ -212,18 +212,11 @@ public:
     /// The frame that last drew with it, as the device counts frames.
     std::uint32_t frameUsed = 0;
 
-    /// The page that holds it, where a draw with this addressing can take its texels from the page: the page's
-    /// border repeats the texels past its edges as the addressing that it was first drawn with reads them.
-    std::optional<PagePlace> PageFor(TextureAddress address)
+    /// The page that holds it, where a draw with this addressing can take its texels from the page; a paged
+    /// program wraps and clamps as the sampler does, and does not mirror.
+    std::optional<PagePlace> PageFor(TextureAddress address) const
     {
-        if (!place_ || address == TextureAddress::Mirror)
-            return std::nullopt;
-        if (!border_) {
-            border_ = address;
-            pageDirty_ = Rect::At({}, size_);
-            shared_->pages.Changed(*place_);
-        }
-        return *border_ == address ? place_ : std::nullopt;
+        return address == TextureAddress::Mirror ? std::nullopt : place_;
     }
 
     /// Where its first texel lies in its page.
@@ -253,42 +246,17 @@ private:
     {
         if (everything)
             pageDirty_ = Rect::At({}, size_);
-        if (pageDirty_.IsEmpty() || !border_)
+        if (pageDirty_.IsEmpty())
             return;
         const UploadFormat upload = UploadFormatOf(format_);
+        const std::size_t from = (static_cast<std::size_t>(pageDirty_.top) * static_cast<std::size_t>(size_.width) +
+                                  static_cast<std::size_t>(pageDirty_.left)) *
+                                 static_cast<std::size_t>(BytesPerTexel(format_));
         glPixelStorei(GL_UNPACK_ROW_LENGTH, size_.width);
-        const auto send = [&](int x, int y, int width, int height, Point to) {
-            const std::size_t from =
-                (static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.width) + static_cast<std::size_t>(x)) *
-                static_cast<std::size_t>(BytesPerTexel(format_));
-            glTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, width, height, upload.layout, upload.type,
-                            texels_.data() + from);
-        };
-        send(pageDirty_.left, pageDirty_.top, pageDirty_.Width(), pageDirty_.Height(),
-             {at.x + pageDirty_.left, at.y + pageDirty_.top});
-        if (pageDirty_.left == 0 || pageDirty_.top == 0 || pageDirty_.right == size_.width ||
-            pageDirty_.bottom == size_.height)
-            SendBorder(at, send);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + pageDirty_.left, at.y + pageDirty_.top, pageDirty_.Width(),
+                        pageDirty_.Height(), upload.layout, upload.type, texels_.data() + from);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         pageDirty_ = {};
-    }
-
-    /// The texel that the addressing reads at `at`, one past an edge or within.
-    static int Fold(int at, int side, bool wrap) { return wrap ? (at + side) % side : std::clamp(at, 0, side - 1); }
-
-    void SendBorder(Point at, const auto& send)
-    {
-        const bool wrap = border_ == TextureAddress::Wrap;
-        const int w = size_.width, h = size_.height;
-        // The columns beside it, the rows above and below, and the four corners.
-        send(Fold(-1, w, wrap), 0, 1, h, {at.x - 1, at.y});
-        send(Fold(w, w, wrap), 0, 1, h, {at.x + w, at.y});
-        send(0, Fold(-1, h, wrap), w, 1, {at.x, at.y - 1});
-        send(0, Fold(h, h, wrap), w, 1, {at.x, at.y + h});
-        for (const int x : {-1, w}) {
-            for (const int y : {-1, h})
-                send(Fold(x, w, wrap), Fold(y, h, wrap), 1, 1, {at.x + x, at.y + y});
-        }
     }
 
     void Changed(const Rect& area, bool everything = false)
@@ -437,7 +405,6 @@ private:
     std::uint32_t opaqueVersion_ = ~0U;
     Rect opaque_;
     std::optional<PagePlace> place_;
-    std::optional<TextureAddress> border_;
     Rect pageDirty_ = Rect::At({}, size_);
 };
 
@@ -916,6 +883,8 @@ struct BrightenPasses {
 
 /// A draw that takes its first stage's texels from its texture itself.
 constexpr std::size_t kNoPage = ~std::size_t{0};
+/// Where a vertex's picture lies in its page: the first texel's column and row, the width and the height.
+using PageVertex = std::array<std::uint16_t, 4>;
 
 /// A draw of the kept frame, with the state it goes out with and the pixels it can touch.
 struct SortedDraw {
@@ -973,6 +942,7 @@ public:
         glDeleteVertexArrays(1, &emptyArray_);
         glDeleteBuffers(static_cast<GLsizei>(vertexBuffers_.size()), vertexBuffers_.data());
         glDeleteBuffers(1, &indexBuffer_);
+        glDeleteBuffers(static_cast<GLsizei>(placeBuffers_.size()), placeBuffers_.data());
         glDeleteTextures(1, &backBufferTexture_);
     }
 
@@ -992,6 +962,7 @@ public:
         shared_->pages.SetLargest(maxTexture_);
         glGenBuffers(static_cast<GLsizei>(vertexBuffers_.size()), vertexBuffers_.data());
         glGenBuffers(1, &indexBuffer_);
+        glGenBuffers(static_cast<GLsizei>(placeBuffers_.size()), placeBuffers_.data());
         glGenVertexArrays(static_cast<GLsizei>(vertexArrays_.size()), vertexArrays_.data());
         glGenVertexArrays(1, &emptyArray_);
         DescribeVertices();
@@ -1195,8 +1166,11 @@ public:
         const int kind = static_cast<int>(vertices.index());
         const std::size_t count = std::visit([](const auto& list) { return list.size(); }, vertices);
         drawPage_ = PageOf(CurrentLook(), vertices);
-        const VertexList sent = drawPage_ != kNoPage ? MovedToPage(vertices) : vertices;
         const bool prepared = PrepareDraw(kind);
+        if (prepared && drawPage_ != kNoPage) {
+            pagePlaces_.assign(count, PlaceOf(*shared_->bound[0]));
+            SendPlaces(kind);
+        }
         drawPage_ = kNoPage;
         if (!prepared)
             return;
@@ -1205,7 +1179,7 @@ public:
             [](const auto& list) {
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size_bytes()), list.data(), GL_STREAM_DRAW);
             },
-            sent);
+            vertices);
         ++counting_.uploads;
         if (!indices.empty())
             ++counting_.uploads;
@@ -1943,9 +1917,12 @@ private:
                          GL_STREAM_DRAW);
             ++counting_.uploads;
         };
-        send(0, InPages(bytes_.screen, 0, pagedScreen_));
-        send(1, InPages(bytes_.colored, 1, pagedColored_));
-        send(2, InPages(bytes_.lit, 2, pagedLit_));
+        send(0, bytes_.screen);
+        send(1, bytes_.colored);
+        send(2, bytes_.lit);
+        SendPagePlaces(0, bytes_.screen.size());
+        SendPagePlaces(1, bytes_.colored.size());
+        SendPagePlaces(2, bytes_.lit.size());
         // Every vertex layout draws from the same index buffer.
         BindArray(vertexArrays_[0]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
@@ -2306,6 +2283,11 @@ private:
         attribute(0, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), offsetof(LitVertex, x));
         attribute(2, 2, GL_FLOAT, GL_FALSE, sizeof(LitVertex), offsetof(LitVertex, u));
         attribute(3, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), offsetof(LitVertex, nx));
+        for (std::size_t kind = 0; kind < vertexArrays_.size(); ++kind) {
+            glBindVertexArray(vertexArrays_[kind]);
+            glBindBuffer(GL_ARRAY_BUFFER, placeBuffers_[kind]);
+            attribute(4, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(PageVertex), 0);
+        }
     }
 
     /// What the card was last given of the fixed pipeline; -1 or 0 where that is not known.
@@ -2405,6 +2387,7 @@ private:
         if (!depthOnly_)
             setup = CurrentSetup();
         setup.brightenPasses = passes_ != nullptr ? static_cast<int>(passes_->count) : 0;
+        setup.pageAddress = drawPage_ != kNoPage ? static_cast<int>(Stage(0, StageState::Address)) : 0;
         if (!UseProgram(setup.Normalized(), failure))
             return false;
         UseGlProgram(stages_.program);
@@ -2663,55 +2646,40 @@ private:
         return place ? place->page : kNoPage;
     }
 
-    /// A vertex's coordinates in its texture moved to where the texture lies in its page; the nearest float to
-    /// where they fall.
-    template <class Vertex>
-    static void MoveToPage(Vertex& v, const PagePlace& place, Size size, Size page)
+    /// Where each vertex of a kind finds its picture in its page, for the frame's draws that go out from a page.
+    void SendPagePlaces(int kind, std::size_t vertices)
     {
-        v.u = static_cast<float>((place.at.x + static_cast<double>(v.u) * size.width) / page.width);
-        v.v = static_cast<float>((place.at.y + static_cast<double>(v.v) * size.height) / page.height);
-    }
-
-    /// A copy of a draw's vertices, moved to the page of the texture bound on the first stage.
-    VertexList MovedToPage(const VertexList& vertices)
-    {
-        GlTexture* texture = shared_->bound[0];
-        const PagePlace place{drawPage_, texture->PlaceInPage()};
-        const Size page = shared_->pages.SizeOf(drawPage_);
-        const auto move = [&](const auto& list, auto& copy) -> VertexList {
-            copy.assign(list.begin(), list.end());
-            for (auto& v : copy)
-                MoveToPage(v, place, texture->GetSize(), page);
-            return std::span<const typename std::decay_t<decltype(copy)>::value_type>(copy);
-        };
-        if (const auto* screen = std::get_if<0>(&vertices))
-            return move(*screen, pagedScreen_);
-        if (const auto* colored = std::get_if<1>(&vertices))
-            return move(*colored, pagedColored_);
-        return move(std::get<2>(vertices), pagedLit_);
-    }
-
-    /// The frame's vertices of a kind, those of the draws that go out from a page moved to it: a copy where there
-    /// are any.
-    template <class Vertex>
-    const std::vector<Vertex>& InPages(const std::vector<Vertex>& arena, int kind, std::vector<Vertex>& copy)
-    {
-        bool copied = false;
+        bool any = false;
         for (const Batch& batch : batches_) {
             if (batch.clear != nullptr || batch.page == kNoPage || batch.kind != kind)
                 continue;
-            if (!std::exchange(copied, true))
-                copy.assign(arena.begin(), arena.end());
-            const Size page = shared_->pages.SizeOf(batch.page);
+            if (!std::exchange(any, true))
+                pagePlaces_.assign(vertices, {});
             for (std::size_t d = batch.first; d != 0; d = sorted_[d].next) {
                 const DrawCommand& draw = *sorted_[d].draw;
-                GlTexture* texture = looks_[sorted_[d].look].textures[0];
-                const PagePlace place{batch.page, texture->PlaceInPage()};
-                for (std::size_t i = draw.vertices; i < draw.vertices + draw.count; ++i)
-                    MoveToPage(copy[i], place, texture->GetSize(), page);
+                const PageVertex place = PlaceOf(*looks_[sorted_[d].look].textures[0]);
+                std::fill_n(pagePlaces_.begin() + static_cast<std::ptrdiff_t>(draw.vertices), draw.count, place);
             }
         }
-        return copied ? copy : arena;
+        if (any)
+            SendPlaces(kind);
+    }
+
+    /// The place of the picture in its page, as a paged program reads it: its first texel, then its size.
+    static PageVertex PlaceOf(const GlTexture& texture)
+    {
+        const Point at = texture.PlaceInPage();
+        const Size size = texture.GetSize();
+        return {static_cast<std::uint16_t>(at.x), static_cast<std::uint16_t>(at.y),
+                static_cast<std::uint16_t>(size.width), static_cast<std::uint16_t>(size.height)};
+    }
+
+    void SendPlaces(int kind)
+    {
+        glBindBuffer(GL_ARRAY_BUFFER, placeBuffers_[static_cast<std::size_t>(kind)]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pagePlaces_.size() * sizeof(PageVertex)),
+                     pagePlaces_.data(), GL_STREAM_DRAW);
+        ++counting_.uploads;
     }
 
     Size target_;
@@ -2727,9 +2695,8 @@ private:
     bool holding_ = false;                   ///< The last sorted draw waits for more passes.
     const BrightenPasses* passes_ = nullptr; ///< Those of the batch that goes out.
     std::size_t drawPage_ = kNoPage;         ///< The page that the draw that goes out takes its texels from.
-    std::vector<ScreenVertex> pagedScreen_;  ///< The frame's vertices, those drawn from pages moved there.
-    std::vector<ColoredVertex> pagedColored_;
-    std::vector<LitVertex> pagedLit_;
+    std::array<GLuint, 3> placeBuffers_{};   ///< Where the vertices of each kind find their pictures in pages.
+    std::vector<PageVertex> pagePlaces_;
     StageProgram stages_;
     GLuint copyProgram_ = 0;
     std::array<GLuint, 3> vertexArrays_{};

@@ -4,8 +4,8 @@
 
 namespace {
 
-/// Four pictures of 512 texels across with their borders, or two of 1,024, side by side.
-constexpr int kPageWidth = 4 * (512 + 2);
+/// Four pictures of 512 texels across, or two of 1,024, side by side.
+constexpr int kPageWidth = 2048;
 constexpr int kMostPageHeight = 4096;
 /// A picture goes into a taller shelf where it leaves at most this many texels above or below it empty, or the
 /// shelf is less than twice its height.
@@ -110,17 +110,16 @@ void TexturePages::SetLargest(Size largest)
 
 std::optional<PagePlace> TexturePages::Place(PagedPicture& picture, Size size, GLint internal)
 {
-    const Size bordered{size.width + 2, size.height + 2};
-    if (!contextAlive_ || bordered.width > std::min(kPageWidth, largest_.width) ||
-        bordered.height > std::min(kMostPageHeight, largest_.height))
+    if (!contextAlive_ || size.width > std::min(kPageWidth, largest_.width) ||
+        size.height > std::min(kMostPageHeight, largest_.height))
         return std::nullopt;
     for (std::size_t p = 0; p < pages_.size(); ++p) {
         if (pages_[p] && pages_[p]->internal == internal) {
-            if (std::optional<PagePlace> place = PlaceIn(p, picture, bordered))
+            if (std::optional<PagePlace> place = PlaceIn(p, picture, size))
                 return place;
         }
     }
-    return PlaceIn(NewPage(internal), picture, bordered);
+    return PlaceIn(NewPage(internal), picture, size);
 }
 
 std::size_t TexturePages::NewPage(GLint internal)
@@ -144,17 +143,16 @@ std::size_t TexturePages::NewPage(GLint internal)
     return pages_.size() - 1;
 }
 
-std::optional<PagePlace> TexturePages::PlaceIn(std::size_t p, PagedPicture& picture, Size bordered)
+std::optional<PagePlace> TexturePages::PlaceIn(std::size_t p, PagedPicture& picture, Size size)
 {
     Page& page = *pages_[p];
-    const std::optional<Point> corner = page.shelves.Add(bordered);
-    if (!corner)
+    const std::optional<Point> at = page.shelves.Add(size);
+    if (!at)
         return std::nullopt;
-    const Point at{corner->x + 1, corner->y + 1};
-    page.pictures.push_back({&picture, at});
+    page.pictures.push_back({&picture, *at});
     page.changed.push_back(&picture);
     Fit(page);
-    return PagePlace{p, at};
+    return PagePlace{p, *at};
 }
 
 void TexturePages::Remove(const PagePlace& place, Size size)
@@ -162,7 +160,7 @@ void TexturePages::Remove(const PagePlace& place, Size size)
     if (place.page >= pages_.size() || !pages_[place.page])
         return;
     Page& page = *pages_[place.page];
-    page.shelves.Remove({place.at.x - 1, place.at.y - 1}, {size.width + 2, size.height + 2});
+    page.shelves.Remove(place.at, size);
     const auto held = std::ranges::find_if(page.pictures, [&](const Picture& p) { return p.at == place.at; });
     if (held != page.pictures.end()) {
         std::erase(page.changed, held->picture);

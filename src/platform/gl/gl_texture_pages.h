@@ -1,8 +1,7 @@
 // Pictures that share a texture on the card, so that draws that differ only in their picture can go out as one.
-// Each picture has a place of its own size in a page, with a border of one texel around it that repeats the texels
-// that its addressing would read past its edges: its far edge where it wraps, its own edge where it is clamped. A
-// lookup of the nearest texel anywhere within the picture's coordinates, 0 to 1, then lands in the page on the
-// texel that the picture itself gives. A page is as tall as its shelves of places, and goes with its last picture.
+// Each picture has a place of its own size in a page; a program that draws from a page finds the picture's nearest
+// texel as the sampler would in the picture itself, and reads it at the picture's place. A page is as tall as its
+// shelves of places, and goes with its last picture.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +54,7 @@ protected:
     ~PagedPicture() = default;
 };
 
-/// Where a picture lies: its page and the place of its first texel, inside the border.
+/// Where a picture lies: its page and the place of its first texel.
 struct PagePlace {
     std::size_t page = 0;
     Point at;
