@@ -1917,6 +1917,7 @@ private:
                          GL_STREAM_DRAW);
             ++counting_.uploads;
         };
+        DrawAloneWherePagesSaveNothing();
         send(0, bytes_.screen);
         send(1, bytes_.colored);
         send(2, bytes_.lit);
@@ -2646,6 +2647,39 @@ private:
         return place ? place->page : kNoPage;
     }
 
+    /// The first texture of a batch's draws where they all have the same; null where they have several.
+    GlTexture* OnlyTexture(const Batch& batch) const
+    {
+        GlTexture* first = looks_[sorted_[batch.first].look].textures[0];
+        for (std::size_t d = batch.first; d != 0; d = sorted_[d].next) {
+            if (looks_[sorted_[d].look].textures[0] != first)
+                return nullptr;
+        }
+        return first;
+    }
+
+    /// A program that finds its texels in a page costs each pixel more than one that samples a texture, so a
+    /// texture that shares no batch with another in the frame goes out from itself, and then leaves its page.
+    void DrawAloneWherePagesSaveNothing()
+    {
+        std::vector<GlTexture*>& shared = sharingBatches_;
+        shared.clear();
+        for (const Batch& batch : batches_) {
+            if (batch.clear != nullptr || batch.page == kNoPage || OnlyTexture(batch) != nullptr)
+                continue;
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next)
+                shared.push_back(looks_[sorted_[d].look].textures[0]);
+        }
+        std::ranges::sort(shared);
+        for (Batch& batch : batches_) {
+            if (batch.clear != nullptr || batch.page == kNoPage)
+                continue;
+            GlTexture* only = OnlyTexture(batch);
+            if (only != nullptr && !std::ranges::binary_search(shared, only))
+                batch.page = kNoPage;
+        }
+    }
+
     /// Where each vertex of a kind finds its picture in its page, for the frame's draws that go out from a page.
     void SendPagePlaces(int kind, std::size_t vertices)
     {
@@ -2697,6 +2731,7 @@ private:
     std::size_t drawPage_ = kNoPage;         ///< The page that the draw that goes out takes its texels from.
     std::array<GLuint, 3> placeBuffers_{};   ///< Where the vertices of each kind find their pictures in pages.
     std::vector<PageVertex> pagePlaces_;
+    std::vector<GlTexture*> sharingBatches_; ///< The textures that share a batch with another in the frame.
     StageProgram stages_;
     GLuint copyProgram_ = 0;
     std::array<GLuint, 3> vertexArrays_{};
