@@ -7,6 +7,8 @@ namespace {
 /// Four pictures of 512 texels across, or two of 1,024, side by side.
 constexpr int kPageWidth = 2048;
 constexpr int kMostPageHeight = 4096;
+/// The rows by which a page's storage grows and shrinks.
+constexpr int kStorageStep = 256;
 /// A picture goes into a taller shelf where it leaves at most this many texels above or below it empty, or the
 /// shelf is less than twice its height.
 constexpr long kMostLeftEmpty = 64L * 1024;
@@ -185,9 +187,13 @@ void TexturePages::Changed(const PagePlace& place)
 
 void TexturePages::Fit(Page& page)
 {
-    const Size size{page.shelves.Height() > 0 ? std::min(kPageWidth, largest_.width) : 0, page.shelves.Height()};
-    if (size == page.size || !contextAlive_)
+    // Made again in steps, since every picture is sent again each time, and cut down only once well over.
+    const int needed = page.shelves.Height();
+    const int most = std::min(kMostPageHeight, largest_.height);
+    if (!contextAlive_ || (needed <= page.size.height && needed + kStorageStep * 2 > page.size.height))
         return;
+    const Size size{std::min(kPageWidth, largest_.width),
+                    std::min((needed + kStorageStep - 1) / kStorageStep * kStorageStep, most)};
     page.size = size;
     glBindTexture(GL_TEXTURE_2D, page.name);
     glTexImage2D(GL_TEXTURE_2D, 0, page.internal, size.width, size.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
