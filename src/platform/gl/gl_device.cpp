@@ -49,6 +49,8 @@ struct SharedState {
     TexturePages pages;
     /// The textures in a page that a draw bound alone since the last frame was shown: they leave their pages.
     std::vector<GlTexture*> drawnAlone;
+    /// The textures outside pages that were drawn since then as they could have been from a page.
+    std::vector<GlTexture*> wantingPages;
 };
 
 struct UploadFormat {
@@ -83,8 +85,10 @@ struct Sampling {
     bool operator==(const Sampling&) const = default;
 };
 
-// A texture without smaller levels lives in a page shared with others, and has storage of its own on the card only
-// once a draw binds it alone; it then leaves the page after the frame is shown.
+// A texture has storage of its own on the card until it has been drawn as it could be from a page shared with others,
+// alongside another texture that could: it then moves into a page after the frame is shown. One that a draw needs
+// alone (filtered, mirrored, repeated, with a second texture, or sharing no batch) stays out of pages from then on,
+// and leaves the page that it is in.
 class GlTexture final : public DeviceTexture, private PagedPicture {
 public:
     GlTexture(std::shared_ptr<SharedState> shared, Size size, PixelFormat format, bool mipMaps)
@@ -94,11 +98,7 @@ public:
                   static_cast<std::size_t>(BytesPerTexel(format))),
           serial_(shared_->nextSerial++)
     {
-        if (!mipMaps)
-            place_ = shared_->pages.Place(*this, size, UploadFormatOf(format).internal);
-        if (!place_)
-            MakeOwnStorage();
-        shared_->onUnit = {};
+        MakeOwnStorage();
     }
 
     ~GlTexture() override
@@ -112,6 +112,7 @@ public:
         if (listed_)
             std::erase(shared_->changed, this);
         std::erase(shared_->drawnAlone, this);
+        std::erase(shared_->wantingPages, this);
         if (place_)
             shared_->pages.Remove(*place_, size_);
         if (shared_->contextAlive && name_ != 0)
@@ -159,8 +160,8 @@ public:
     {
         if (name_ == 0)
             MakeOwnStorage();
-        if (place_ && std::ranges::find(shared_->drawnAlone, this) == shared_->drawnAlone.end())
-            shared_->drawnAlone.push_back(this);
+        if (place_)
+            StayAlone();
         glBindTexture(GL_TEXTURE_2D, name_);
         if (!dirty_.IsEmpty())
             Upload();
@@ -228,6 +229,33 @@ public:
         if (place_)
             shared_->pages.Remove(*place_, size_);
         place_.reset();
+    }
+
+    bool InPage() const { return place_.has_value(); }
+    /// Whether it may move into a page: it has no smaller levels and no draw needed it alone.
+    bool MayJoinPage() const { return mipLevels_ == 1 && !alone_; }
+    GLint CardFormat() const { return UploadFormatOf(format_).internal; }
+
+    /// A draw needs it alone: it stays out of pages, and leaves its page once the frame is shown.
+    void StayAlone()
+    {
+        alone_ = true;
+        if (place_ && std::ranges::find(shared_->drawnAlone, this) == shared_->drawnAlone.end())
+            shared_->drawnAlone.push_back(this);
+    }
+
+    /// Moves its texels into a page and lets go of its own storage; where no page has room it stays alone.
+    void JoinPage()
+    {
+        place_ = shared_->pages.Place(*this, size_, CardFormat());
+        if (!place_) {
+            alone_ = true;
+            return;
+        }
+        if (shared_->contextAlive && name_ != 0)
+            glDeleteTextures(1, &name_);
+        name_ = 0;
+        pageDirty_ = Rect::At({}, size_);
     }
 
 private:
@@ -406,6 +434,7 @@ private:
     Rect opaque_;
     std::optional<PagePlace> place_;
     Rect pageDirty_ = Rect::At({}, size_);
+    bool alone_ = false;
 };
 
 // What a state block holds: the calls that were made while it was recorded.
@@ -1242,14 +1271,29 @@ public:
         ApplyViewport();
     }
 
-    /// The textures that a draw bound alone leave their pages, so that no texture keeps two copies on the card.
+    /// The textures that a draw bound alone leave their pages, so that no texture keeps two copies on the card;
+    /// those that were drawn as they could be from a page join one, where another of the same texels on the card
+    /// did too or a page of them is there.
     void LeavePages()
     {
-        if (shared_->drawnAlone.empty())
+        if (shared_->drawnAlone.empty() && shared_->wantingPages.empty())
             return;
+        bool moved = !shared_->drawnAlone.empty();
         for (GlTexture* texture : std::exchange(shared_->drawnAlone, {}))
             texture->LeavePage();
-        shared_->onUnit = {};
+        std::vector<GlTexture*> wanting = std::exchange(shared_->wantingPages, {});
+        std::erase_if(wanting, [](const GlTexture* texture) { return !texture->MayJoinPage(); });
+        for (GlTexture* texture : wanting) {
+            const auto alike = std::ranges::count_if(
+                wanting, [&](const GlTexture* other) { return other->CardFormat() == texture->CardFormat(); });
+            if (alike > 1 || shared_->pages.Holds(texture->CardFormat())) {
+                texture->JoinPage();
+                moved = true;
+            }
+        }
+        // Storage made, grown or let go may have taken a unit's place.
+        if (moved)
+            shared_->onUnit = {};
     }
 
     void ShowAgain() override { shownAgain_ = true; }
@@ -2626,25 +2670,33 @@ private:
     /// The page that a draw with these vertices, in this state, takes its first stage's texels from: where its
     /// texture is in one, no second texture is drawn with, each texel is read alone (nearest, no filtering), and
     /// its coordinates lie within the texture, so that the page gives the texels that the texture would.
-    static std::size_t PageOf(const DrawState& look, const VertexList& vertices)
+    /// A texture drawn otherwise stays alone; one outside a page that could have been drawn from one asks for one.
+    std::size_t PageOf(const DrawState& look, const VertexList& vertices)
     {
         GlTexture* texture = look.textures[0];
-        const auto stage = [&](StageState state) { return look.stages[0][static_cast<std::size_t>(state)]; };
-        if (texture == nullptr || look.textures[1] != nullptr ||
-            static_cast<TextureFilter>(stage(StageState::MinFilter)) == TextureFilter::Linear ||
-            static_cast<TextureFilter>(stage(StageState::MagFilter)) == TextureFilter::Linear)
+        if (texture == nullptr)
             return kNoPage;
+        const auto stage = [&](StageState state) { return look.stages[0][static_cast<std::size_t>(state)]; };
         const bool within = std::visit(
             [](const auto& list) {
                 return std::ranges::all_of(
                     list, [](const auto& v) { return v.u >= 0.0F && v.u <= 1.0F && v.v >= 0.0F && v.v <= 1.0F; });
             },
             vertices);
-        if (!within)
+        const auto address = static_cast<TextureAddress>(stage(StageState::Address));
+        if (look.textures[1] != nullptr || !within || address == TextureAddress::Mirror ||
+            static_cast<TextureFilter>(stage(StageState::MinFilter)) == TextureFilter::Linear ||
+            static_cast<TextureFilter>(stage(StageState::MagFilter)) == TextureFilter::Linear) {
+            texture->StayAlone();
             return kNoPage;
-        const std::optional<PagePlace> place =
-            texture->PageFor(static_cast<TextureAddress>(stage(StageState::Address)));
-        return place ? place->page : kNoPage;
+        }
+        if (!texture->InPage()) {
+            if (texture->MayJoinPage() &&
+                std::ranges::find(shared_->wantingPages, texture) == shared_->wantingPages.end())
+                shared_->wantingPages.push_back(texture);
+            return kNoPage;
+        }
+        return texture->PageFor(address)->page;
     }
 
     /// The first texture of a batch's draws where they all have the same; null where they have several.
@@ -2675,8 +2727,10 @@ private:
             if (batch.clear != nullptr || batch.page == kNoPage)
                 continue;
             GlTexture* only = OnlyTexture(batch);
-            if (only != nullptr && !std::ranges::binary_search(shared, only))
+            if (only != nullptr && !std::ranges::binary_search(shared, only)) {
+                only->StayAlone();
                 batch.page = kNoPage;
+            }
         }
     }
 

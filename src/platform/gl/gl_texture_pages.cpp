@@ -110,6 +110,11 @@ void TexturePages::SetLargest(Size largest)
     largest_ = largest;
 }
 
+bool TexturePages::Holds(GLint internal) const
+{
+    return std::ranges::any_of(pages_, [&](const auto& page) { return page && page->internal == internal; });
+}
+
 std::optional<PagePlace> TexturePages::Place(PagedPicture& picture, Size size, GLint internal)
 {
     if (!contextAlive_ || size.width > std::min(kPageWidth, largest_.width) ||

@@ -80,6 +80,8 @@ public:
     /// Tells the pages from each other and from textures, as long as the device lives.
     std::uint64_t SerialOf(std::size_t page) const { return pages_[page]->serial; }
     bool NeedsBind(std::size_t page) const { return !pages_[page]->changed.empty(); }
+    /// Whether a page of texels kept as `internal` is there.
+    bool Holds(GLint internal) const;
     /// Binds the page on the active unit, after sending what its pictures changed.
     void Bind(std::size_t page);
     /// The context goes: the pages' names are not deleted later.

@@ -330,10 +330,13 @@ void ExpectSameFrames(FrameHost& host, const std::vector<std::unique_ptr<DeviceT
     const std::vector<std::uint8_t> inOrder = gl->ReadShownFrame();
     const GlFrameCounts callByCall = gl->GetLastFrameCounts();
 
-    device.Clear({}, kClearTarget | kClearDepth, 0xFF203040, 1.0F);
-    DrawPagedPictures(device, paged);
-    host.PresentFrame();
-    EXPECT_EQ(gl->ReadShownFrame(), inOrder);
+    // Textures move into pages once drawn as they could be from one.
+    for (int frame = 0; frame < 2; ++frame) {
+        device.Clear({}, kClearTarget | kClearDepth, 0xFF203040, 1.0F);
+        DrawPagedPictures(device, paged);
+        host.PresentFrame();
+        EXPECT_EQ(gl->ReadShownFrame(), inOrder);
+    }
     const GlFrameCounts kept = gl->GetLastFrameCounts();
     EXPECT_EQ(callByCall.draws, kPagedDraws);
     // A batch for each page (one for each way that the card keeps texels), addressing and alpha test, and the one
