@@ -8,7 +8,7 @@ namespace {
 constexpr int kPageWidth = 2048;
 constexpr int kMostPageHeight = 4096;
 /// The rows by which a page's storage grows and shrinks.
-constexpr int kStorageStep = 256;
+constexpr int kStorageStep = 64;
 /// A picture goes into a taller shelf where it leaves at most this many texels above or below it empty, or the
 /// shelf is less than twice its height.
 constexpr long kMostLeftEmpty = 64L * 1024;

@@ -1,7 +1,7 @@
 // Pictures that share a texture on the card, so that draws that differ only in their picture can go out as one.
 // Each picture has a place of its own size in a page; a program that draws from a page finds the picture's nearest
 // texel as the sampler would in the picture itself, and reads it at the picture's place. A page's storage is as tall
-// as its shelves of places, in steps of 256 rows, and goes with its last picture.
+// as its shelves of places, in steps of 64 rows, and goes with its last picture.
 #pragma once
 
 #include <cstdint>
