@@ -5,14 +5,14 @@
 
 namespace {
 
-// Vertex kinds: 0 already on the screen, 1 transformed with its own colour, 2 transformed and lit.
-constexpr char kStageVertexShader[] = R"(#version 330 core
+// Vertex kinds: 0 already on the screen, 1 transformed with its own colour, 2 transformed and lit. The kind comes in
+// as a constant, so that each program keeps only the arithmetic of the vertices it places.
+constexpr char kStageVertexShader[] = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 normal;
 
-uniform int kind;
 uniform mat4 transform;  // world x view x projection, rows as columns
 uniform mat4 worldView;
 uniform mat4 view;
@@ -283,6 +283,11 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string& f
     return program;
 }
 
+std::string VertexConstants(const StageSetup& setup)
+{
+    return "#version 330 core\nconst int kind = " + std::to_string(setup.vertexKind) + ";\n";
+}
+
 std::string Constants(const StageSetup& setup)
 {
     const auto stages = [](const std::array<StageSetup::Stage, 2>& both) {
@@ -328,12 +333,12 @@ StageSetup StageSetup::Normalized() const
 StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure)
 {
     StageProgram p;
+    const std::string vertex = VertexConstants(setup) + kStageVertexShader;
     const std::string fragment = Constants(setup) + kStageFragmentShader;
-    p.program = Link(kStageVertexShader, fragment.c_str(), failure);
+    p.program = Link(vertex.c_str(), fragment.c_str(), failure);
     if (p.program == 0)
         return p;
     const auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };
-    p.kind = at("kind");
     p.transform = at("transform");
     p.worldView = at("worldView");
     p.view = at("view");
