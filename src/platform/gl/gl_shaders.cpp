@@ -6,12 +6,17 @@
 namespace {
 
 // Vertex kinds: 0 already on the screen, 1 transformed with its own colour, 2 transformed and lit. The kind comes in
-// as a constant, so that each program keeps only the arithmetic of the vertices it places.
+// as a constant, so that each program keeps only the arithmetic of the vertices it places. A program that reads its
+// first texture from a page takes each vertex's place in the page: the picture's first texel and its size.
 constexpr char kStageVertexShader[] = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 normal;
+#ifdef PAGED
+layout(location = 4) in vec4 pagePlace;
+flat out ivec4 place;
+#endif
 
 uniform mat4 transform;  // world x view x projection, rows as columns
 uniform mat4 worldView;
@@ -40,6 +45,9 @@ out vec2 texel;
 void Place()
 {
     texel = uv;
+#ifdef PAGED
+    place = ivec4(pagePlace);
+#endif
     specularColor = vec4(0.0);
     if (kind == 0) {
         float w = position.w > 0.0 ? 1.0 / position.w : 1.0;
@@ -148,10 +156,32 @@ bool Passes(int function, int value, int reference)
     return true;
 }
 
+#ifdef PAGE_ADDRESS
+flat in ivec4 place;
+
+// The nearest texel of the picture, found as the sampler finds it and wrapped or clamped as its addressing says, then
+// read from where the picture lies in the page.
+vec4 PageTexel()
+{
+    ivec2 size = place.zw;
+    ivec2 at = ivec2(floor(texel * vec2(size)));
+#if PAGE_ADDRESS == 1
+    at -= size * ivec2(floor(vec2(at) / vec2(size)));
+#else
+    at = clamp(at, ivec2(0), size - ivec2(1));
+#endif
+    return texelFetch(texture0, place.xy + at, 0);
+}
+#endif
+
 vec4 Picture(int stage)
 {
     if (!hasTexture[stage])
         return vec4(1.0);
+#ifdef PAGE_ADDRESS
+    if (stage == 0)
+        return PageTexel();
+#endif
     return stage == 0 ? texture(texture0, texel) : texture(texture1, texel);
 }
 
@@ -285,7 +315,8 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string& f
 
 std::string VertexConstants(const StageSetup& setup)
 {
-    return "#version 330 core\nconst int kind = " + std::to_string(setup.vertexKind) + ";\n";
+    return "#version 330 core\n" + std::string(setup.pageAddress != 0 ? "#define PAGED\n" : "") +
+           "const int kind = " + std::to_string(setup.vertexKind) + ";\n";
 }
 
 std::string Constants(const StageSetup& setup)
@@ -302,8 +333,10 @@ std::string Constants(const StageSetup& setup)
         setup.brightenPasses > 0 ? "#extension GL_EXT_shader_framebuffer_fetch : require\n#define BRIGHTEN_PASSES " +
                                        std::to_string(setup.brightenPasses) + "\n"
                                  : "";
-    return "#version 330 core\n" + brighten + "const bvec2 hasTexture = bvec2(" + truth(setup.textured[0]) + ", " +
-           truth(setup.textured[1]) + ");\nconst ivec3 colorStage[2] = " + stages(setup.color) +
+    const std::string paged =
+        setup.pageAddress != 0 ? "#define PAGE_ADDRESS " + std::to_string(setup.pageAddress) + "\n" : "";
+    return "#version 330 core\n" + brighten + paged + "const bvec2 hasTexture = bvec2(" + truth(setup.textured[0]) +
+           ", " + truth(setup.textured[1]) + ");\nconst ivec3 colorStage[2] = " + stages(setup.color) +
            ";\nconst ivec3 alphaStage[2] = " + stages(setup.alpha) +
            ";\nconst int alphaFunction = " + std::to_string(setup.alphaFunction) +
            ";\nconst bool specularOn = " + truth(setup.specular) + ";\n";
@@ -327,6 +360,8 @@ StageSetup StageSetup::Normalized() const
     // "Always" passes as "off" does.
     if (setup.alphaFunction < 1 || setup.alphaFunction > 7)
         setup.alphaFunction = 0;
+    if (!setup.textured[0])
+        setup.pageAddress = 0;
     return setup;
 }
 
