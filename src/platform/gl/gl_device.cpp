@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -16,6 +17,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/gl/damage_areas.h"
 #include "platform/gl/gl_framebuffer.h"
 #include "platform/gl/gl_shaders.h"
 
@@ -765,7 +767,7 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
 
 /// Vertices transformed by the matrices that can be placed on the screen cheaply enough to sort them, and to find
 /// what of the frame a draw changed.
-constexpr std::size_t kMostPlacedVertices = 1024;
+constexpr std::size_t kMostPlacedVertices = 16384;
 constexpr std::size_t kMostDamageVertices = 16384;
 
 /// The pixels that vertices transformed by the state's matrices can touch, with two to spare on each side; the
@@ -823,6 +825,12 @@ struct SortedDraw {
     BrightenPasses passes;
 };
 
+/// Where the triangles or lines of a batch lie in the frame's index buffer.
+struct IndexRange {
+    std::size_t start = 0;
+    std::size_t count = 0;
+};
+
 /// Draws that go out as one, or a clear between them.
 struct Batch {
     const ClearCommand* clear = nullptr;
@@ -833,8 +841,6 @@ struct Batch {
     Rect bounds;
     std::size_t first = 0; ///< The first and the last draw, by their place among the frame's draws.
     std::size_t last = 0;
-    std::size_t indexStart = 0;
-    std::size_t indexCount = 0;
     BrightenPasses passes;
 };
 
@@ -1179,7 +1185,22 @@ public:
         if (mode_ == FrameMode::Kept) {
             const std::optional<Rect> damage = Damage();
             same = damage && damage->IsEmpty();
-            DrawKept(damage, true);
+            if (damage && std::getenv("DBG_DAMAGE")) {
+                long sum = 0;
+                for (const Rect& r : damage_.Areas())
+                    sum += long(r.Width()) * r.Height();
+                std::fprintf(stderr, "F %ld %ld %zu\n", long(damage->Width()) * damage->Height(), sum,
+                             damage_.Areas().size());
+            } else if (std::getenv("DBG_DAMAGE"))
+                std::fprintf(stderr, "W\n");
+            if (damage) {
+                for (const Rect& part : damage_.Areas())
+                    counting_.drawnPixels += static_cast<long>(part.Width()) * part.Height();
+                DrawKept(damage, true, damage_.Areas());
+            } else {
+                counting_.drawnPixels = static_cast<long>(target_.width) * target_.height;
+                DrawKept(damage, true);
+            }
             std::swap(previous_, frame_);
             std::swap(previousBytes_, bytes_);
             previousStart_ = start_;
@@ -1207,11 +1228,12 @@ public:
         {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shownFramebuffer_);
-            glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            if (!std::getenv("DBG_NOBLIT"))
+                glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
+                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         }
-        if (present_)
+        if (present_ && !std::getenv("DBG_NOSWAP"))
             present_();
     }
 
@@ -1391,7 +1413,7 @@ private:
         FollowedLook before = StartLook();
         FollowedLook now = before;
         bool apart = false; ///< Whether the states may differ since the last draw that found them alike.
-        Rect damage;
+        damage_.Clear();
         for (std::size_t i = 0; i < frame_.size(); ++i) {
             const FrameCommand& was = previous_[i];
             const FrameCommand& is = frame_[i];
@@ -1414,9 +1436,9 @@ private:
             std::optional<Rect> area = apart ? std::nullopt : DrawDamage(old, *draw);
             if (!area)
                 area = PlacedDamage(old, before.look, previousBytes_).Union(PlacedDamage(*draw, now.look, bytes_));
-            damage = damage.Union(*area);
+            damage_.Add(*area);
         }
-        return damage;
+        return damage_.Bounds();
     }
 
     /// The pixels that a draw can touch, found from its vertices as the state places them.
@@ -1472,35 +1494,65 @@ private:
     }
 
     /// Draws the kept frame within `area`, all of it where there is none. Where the frame is `finished`, nothing
-    /// after it reads what it leaves but the colour.
-    void DrawKept(std::optional<Rect> area, bool finished = false)
+    /// after it reads what it leaves but the colour, and `parts`, where given, are the rectangles within `area`
+    /// that are drawn, each in turn.
+    void DrawKept(std::optional<Rect> area, bool finished = false, std::span<const Rect> parts = {})
     {
         scissor_ = area;
-        ApplyScissor();
+        drawnParts_ = parts.size() > 1 ? parts : std::span<const Rect>();
         SortKept();
         if (finished)
             LeaveOutCovered();
         SendKeptVertices();
-        for (const Batch& batch : batches_) {
+        if (drawnParts_.empty()) {
+            DrawBatches(area, 0);
+        } else {
+            for (std::size_t part = 0; part < drawnParts_.size(); ++part)
+                DrawBatches(drawnParts_[part], part);
+        }
+        drawnParts_ = {};
+        passes_ = nullptr;
+        // The device is left in the state that the frame's calls leave.
+        ApplyLook(looks_[lastLook_]);
+        scissor_.reset();
+        ApplyScissor();
+    }
+
+    /// Whether a draw that can touch `bounds` changes any of the part of the frame drawn again.
+    bool InDrawnPart(const Rect& bounds) const
+    {
+        if (!scissor_)
+            return true;
+        if (!bounds.Overlaps(*scissor_))
+            return false;
+        return drawnParts_.empty() ||
+               std::ranges::any_of(drawnParts_, [&bounds](const Rect& part) { return part.Overlaps(bounds); });
+    }
+
+    /// Sends the sorted batches, with the scissor on `area` where there is one: of each batch the draws that
+    /// touch part `part` of the frame drawn again.
+    void DrawBatches(std::optional<Rect> area, std::size_t part)
+    {
+        scissor_ = area;
+        ApplyScissor();
+        for (std::size_t b = 0; b < batches_.size(); ++b) {
+            const Batch& batch = batches_[b];
+            const IndexRange& range = batchRanges_[part * batches_.size() + b];
+            if (batch.clear == nullptr && range.count == 0)
+                continue;
             ApplyLook(looks_[batch.look]);
             if (batch.clear != nullptr) {
                 Do(*batch.clear);
                 continue;
             }
             passes_ = batch.passes.count > 1 ? &batch.passes : nullptr;
-            if (batch.indexCount == 0 || !PrepareDraw(batch.kind))
+            if (!PrepareDraw(batch.kind))
                 continue;
-            glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
-                           GL_UNSIGNED_INT,
+            glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                            // The buffer's offsets are given where a pointer would be: that is how GL takes them.
                            reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
-                               batch.indexStart * sizeof(std::uint32_t)));
+                               range.start * sizeof(std::uint32_t)));
         }
-        passes_ = nullptr;
-        // The device is left in the state that the frame's calls leave.
-        ApplyLook(looks_[lastLook_]);
-        scissor_.reset();
-        ApplyScissor();
     }
 
     /// The state of the device as it stands.
@@ -1582,7 +1634,7 @@ private:
             }
             if (const auto* draw = std::get_if<DrawCommand>(&command)) {
                 const std::size_t at = lookNow();
-                if ((!scissor_ || draw->bounds.Overlaps(*scissor_)) && !LeavesTargetAsItIs(*draw, looks_[at]))
+                if (InDrawnPart(draw->bounds) && !LeavesTargetAsItIs(*draw, looks_[at]))
                     SortDraw(*draw, WithoutBlending(at, *draw, unblended), segment);
                 continue;
             }
@@ -1613,7 +1665,7 @@ private:
         else if (draw.kind == 2)
             bounds = PlacedBounds(std::get<2>(VerticesOf(draw, bytes_)), looks_[at]);
         // A model or mesh wholly outside the part of the frame drawn again changes nothing there.
-        if (scissor_ && !bounds.Overlaps(*scissor_))
+        if (!InDrawnPart(bounds))
             return;
         BrightenPasses passes;
         passes.factors[0] = looks_[at].State(RenderState::TextureFactor);
@@ -1796,17 +1848,23 @@ private:
     }
 
     /// Fills the buffers once for the whole frame: the vertices as they were kept, and for each batch the
-    /// triangles or lines of its draws, one after the other.
+    /// triangles or lines of its draws, one after the other; where the frame is drawn again in several parts, for
+    /// each part those of the draws that touch it.
     void SendKeptVertices()
     {
         batchIndices_.clear();
-        for (Batch& batch : batches_) {
-            if (batch.clear != nullptr)
-                continue;
-            batch.indexStart = batchIndices_.size();
-            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next)
-                AppendPrimitives(*sorted_[d].draw);
-            batch.indexCount = batchIndices_.size() - batch.indexStart;
+        batchRanges_.clear();
+        const std::size_t parts = std::max<std::size_t>(drawnParts_.size(), 1);
+        for (std::size_t part = 0; part < parts; ++part) {
+            for (const Batch& batch : batches_) {
+                IndexRange range{batchIndices_.size(), 0};
+                for (std::size_t d = batch.clear != nullptr ? 0 : batch.first; d != 0; d = sorted_[d].next) {
+                    if (drawnParts_.empty() || sorted_[d].bounds.Overlaps(drawnParts_[part]))
+                        AppendPrimitives(*sorted_[d].draw);
+                }
+                range.count = batchIndices_.size() - range.start;
+                batchRanges_.push_back(range);
+            }
         }
         if (batchIndices_.empty())
             return;
@@ -2556,11 +2614,14 @@ private:
     StartState previousStart_;
     bool previousKept_ = false;
     std::optional<Rect> scissor_;
+    DamageAreas damage_;               ///< What of the kept frame changed since the last.
+    std::span<const Rect> drawnParts_; ///< The rectangles of the frame drawn again, where more than one.
     std::vector<DrawState> looks_;
     std::size_t lastLook_ = 0;
     std::vector<SortedDraw> sorted_;
     std::vector<Batch> batches_;
     std::vector<std::uint32_t> batchIndices_;
+    std::vector<IndexRange> batchRanges_; ///< Of each batch, for each part of the frame drawn.
     GlFrameCounts counting_;
     GlFrameCounts lastCounts_;
 };
