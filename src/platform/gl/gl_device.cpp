@@ -808,6 +808,56 @@ Rect PlacedBounds(std::span<const Vertex> vertices, const DrawState& look, std::
         .Intersect(whole);
 }
 
+/// A vertex's place on the target, in pixels.
+struct PlacedVertex {
+    float x = 0, y = 0;
+    bool placed = false; ///< False where it lies behind the eye or out of reach.
+};
+
+/// Where vertices transformed by the state's matrices land on the target, by the same arithmetic as `PlacedBounds`.
+template <class Vertex>
+void PlaceOnTarget(std::span<const Vertex> vertices, const DrawState& look, std::vector<PlacedVertex>& placed)
+{
+    const Rect whole = look.viewport.area;
+    const Matrix4 all = look.transforms[static_cast<std::size_t>(TransformKind::World)] *
+                        look.transforms[static_cast<std::size_t>(TransformKind::View)] *
+                        look.transforms[static_cast<std::size_t>(TransformKind::Projection)];
+    const auto& m = all.m;
+    const auto width = static_cast<float>(whole.Width());
+    const auto height = static_cast<float>(whole.Height());
+    for (const Vertex& v : vertices) {
+        const float x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
+        const float y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
+        const float w = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
+        const float sx = x / w;
+        const float sy = y / w;
+        if (!(w > 1e-6F) || !std::isfinite(sx) || !std::isfinite(sy) || std::abs(sx) > 1e4F || std::abs(sy) > 1e4F) {
+            placed.push_back({});
+            continue;
+        }
+        placed.push_back({static_cast<float>(whole.left) + (sx + 1.0F) * 0.5F * width,
+                          static_cast<float>(whole.top) + (-sy + 1.0F) * 0.5F * height, true});
+    }
+}
+
+/// Whether the triangle or line with these corners can touch `area`, with two pixels to spare on each side; true
+/// where a corner could not be placed.
+bool CanTouch(std::initializer_list<const PlacedVertex*> corners, const Rect& area)
+{
+    float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
+    for (const PlacedVertex* corner : corners) {
+        if (!corner->placed)
+            return true;
+        left = std::min(left, corner->x);
+        right = std::max(right, corner->x);
+        top = std::min(top, corner->y);
+        bottom = std::max(bottom, corner->y);
+    }
+    return Rect{static_cast<int>(std::floor(left)) - 2, static_cast<int>(std::floor(top)) - 2,
+                static_cast<int>(std::ceil(right)) + 2, static_cast<int>(std::ceil(bottom)) + 2}
+        .Overlaps(area);
+}
+
 /// The texture factors of a draw that brightens the target by its colour, given one after the other with nothing
 /// else changed; one factor for a draw that goes out as it was given.
 struct BrightenPasses {
@@ -1854,13 +1904,17 @@ private:
     {
         batchIndices_.clear();
         batchRanges_.clear();
+        placed_.clear();
+        placedAt_.assign(sorted_.size(), kNotPlaced);
         const std::size_t parts = std::max<std::size_t>(drawnParts_.size(), 1);
         for (std::size_t part = 0; part < parts; ++part) {
             for (const Batch& batch : batches_) {
                 IndexRange range{batchIndices_.size(), 0};
                 for (std::size_t d = batch.clear != nullptr ? 0 : batch.first; d != 0; d = sorted_[d].next) {
-                    if (drawnParts_.empty() || sorted_[d].bounds.Overlaps(drawnParts_[part]))
-                        AppendPrimitives(*sorted_[d].draw);
+                    if (drawnParts_.empty())
+                        AppendPrimitives(*sorted_[d].draw, PlacedCorners(d), scissor_.value_or(Rect{}));
+                    else if (sorted_[d].bounds.Overlaps(drawnParts_[part]))
+                        AppendPrimitives(*sorted_[d].draw, PlacedCorners(d), drawnParts_[part]);
                 }
                 range.count = batchIndices_.size() - range.start;
                 batchRanges_.push_back(range);
@@ -1884,6 +1938,24 @@ private:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
                      batchIndices_.data(), GL_STREAM_DRAW);
         ++counting_.uploads;
+    }
+
+    /// Where the vertices of sorted draw `d` land on the target, for a frame drawn again in part and a mesh large
+    /// enough that leaving out its triangles outside that part saves more than placing them costs; none otherwise.
+    std::span<const PlacedVertex> PlacedCorners(std::size_t d)
+    {
+        const DrawCommand& draw = *sorted_[d].draw;
+        if (!scissor_ || draw.kind == 0 || draw.count < kLeastPlacedForParts)
+            return {};
+        if (placedAt_[d] == kNotPlaced) {
+            placedAt_[d] = placed_.size();
+            const DrawState& look = looks_[sorted_[d].look];
+            if (draw.kind == 1)
+                PlaceOnTarget(std::get<1>(VerticesOf(draw, bytes_)), look, placed_);
+            else
+                PlaceOnTarget(std::get<2>(VerticesOf(draw, bytes_)), look, placed_);
+        }
+        return std::span<const PlacedVertex>(placed_).subspan(placedAt_[d], draw.count);
     }
 
     // A picture that paints over a part of the target whatever was there, where nothing after it reads the depth
@@ -1917,7 +1989,7 @@ private:
                 continue;
             std::size_t before = 0;
             for (std::size_t d = batch.first; d != 0 && d != last; d = sorted_[d].next) {
-                if (sorted_[d].bounds.IsEmpty() || sorted_[d].bounds.Intersect(area) != sorted_[d].bounds) {
+                if (sorted_[d].bounds.IsEmpty() || !DrawnWithin(sorted_[d].bounds, area)) {
                     before = d;
                     continue;
                 }
@@ -1925,6 +1997,16 @@ private:
                 ++counting_.leftOut;
             }
         }
+    }
+
+    /// Whether what a draw that can touch `bounds` draws of the frame lies within `area`: of a frame drawn again in
+    /// parts, what lies in those parts.
+    bool DrawnWithin(const Rect& bounds, const Rect& area) const
+    {
+        const auto within = [&area](const Rect& drawn) { return drawn.IsEmpty() || drawn.Intersect(area) == drawn; };
+        if (!drawnParts_.empty())
+            return std::ranges::all_of(drawnParts_, [&](const Rect& part) { return within(bounds.Intersect(part)); });
+        return within(scissor_ ? bounds.Intersect(*scissor_) : bounds);
     }
 
     /// Whether a draw of the batches from `first` up to `end` reads the depth within `area`.
@@ -2047,8 +2129,8 @@ private:
 
     /// The draw's triangles, each with its corners in the order that GL takes them from a strip or a fan, or its
     /// lines, as indices into the frame's vertices of its kind. A triangle with a corner past the draw's vertices
-    /// is left out.
-    void AppendPrimitives(const DrawCommand& draw)
+    /// is left out, and so is one that cannot touch `area` where the draw's vertices are `placed` on the target.
+    void AppendPrimitives(const DrawCommand& draw, std::span<const PlacedVertex> placed = {}, const Rect& area = {})
     {
         const std::span<const std::uint16_t> indices = IndicesOf(draw, bytes_);
         const std::size_t count = indices.empty() ? draw.count : indices.size();
@@ -2059,6 +2141,13 @@ private:
         const auto add = [&](std::initializer_list<std::size_t> corners) {
             for (const std::size_t i : corners) {
                 if (corner(i) >= draw.count)
+                    return;
+            }
+            if (!placed.empty()) {
+                const auto at = [&](std::size_t i) { return &placed[corner(i)]; };
+                const std::size_t first = *corners.begin(), second = *(corners.begin() + 1),
+                                  last = *(corners.end() - 1);
+                if (!CanTouch({at(first), at(second), at(last)}, area))
                     return;
             }
             for (const std::size_t i : corners)
@@ -2621,7 +2710,13 @@ private:
     std::vector<SortedDraw> sorted_;
     std::vector<Batch> batches_;
     std::vector<std::uint32_t> batchIndices_;
-    std::vector<IndexRange> batchRanges_; ///< Of each batch, for each part of the frame drawn.
+    std::vector<IndexRange> batchRanges_;
+    static constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);
+    /// The fewest vertices of a mesh whose triangles are each tested against the part of the frame drawn again.
+    static constexpr std::size_t kLeastPlacedForParts = 64;
+    std::vector<PlacedVertex> placed_;  ///< Of the meshes drawn in part, one after the other.
+    std::vector<std::size_t> placedAt_; ///< Where each sorted draw's vertices start in `placed_`. ///< Of each batch,
+                                        ///< for each part of the frame drawn.
     GlFrameCounts counting_;
     GlFrameCounts lastCounts_;
 };

@@ -80,8 +80,9 @@ std::uint32_t Checks(int x, int y)
     return (x / 4 + y / 4) % 2 == 0 ? 0xFF20A040 : 0xFF4060C0;
 }
 
-/// Several models that move far apart from each other, over a ground of many vertices that spans the view and a
-/// picture laid over part of them: each frame, drawn again in parts, shows what drawing it call by call shows.
+/// Several models that move far apart from each other, over a ground of many vertices that spans the view, and
+/// one under a picture that paints over them: each frame, drawn again in parts, shows what drawing it call by call
+/// shows, with the ground's triangles outside the parts and the draws that the picture hides there left out.
 TEST_F(DamagePartsGl, ChangesFarApartAreDrawnAgainApartAndShowWhatDrawingCallByCallWould)
 {
     const auto texture = MakeTexture(*device, {8, 8}, PixelFormat::Argb8888, Checks);
@@ -115,6 +116,13 @@ TEST_F(DamagePartsGl, ChangesFarApartAreDrawnAgainApartAndShowWhatDrawingCallByC
         device->SetTransform(TransformKind::World, Matrix4::Translation({0, 0, 0}));
         device->Draw(Primitive::TriangleList, std::span<const LitVertex>(ground), groundIndices);
         device->SetTexture(0, nullptr);
+        // A bar wider than the picture, which only the part drawn again for the middle model reaches.
+        device->SetTransform(TransformKind::World, Matrix4::Translation({0, 0, 3}));
+        const LitVertex bar[] = {{-40, -2, 0, 0, 0, -1, 0, 0},
+                                 {40, -2, 0, 0, 0, -1, 1, 0},
+                                 {40, 2, 0, 0, 0, -1, 1, 1},
+                                 {-40, 2, 0, 0, 0, -1, 0, 1}};
+        device->Draw(Primitive::TriangleFan, std::span<const LitVertex>(bar));
         for (const Vector3& at : models) {
             device->SetTransform(TransformKind::World, Matrix4::Translation(at));
             const LitVertex quad[] = {{-4, -4, 0, 0, 0, -1, 0, 0},
@@ -123,8 +131,18 @@ TEST_F(DamagePartsGl, ChangesFarApartAreDrawnAgainApartAndShowWhatDrawingCallByC
                                       {-4, 4, 0, 0, 0, -1, 0, 1}};
             device->Draw(Primitive::TriangleFan, std::span<const LitVertex>(quad));
         }
+        // A picture that paints over what is beneath it: unblended, without a depth test, read texel by texel.
+        device->SetTransform(TransformKind::World, Matrix4::Translation({0, 0, 0}));
         device->SetTexture(0, texture.get());
-        DrawScreenQuad(*device, {100, 80, 220, 160}, 0xFFFFFFFF, 0.1F);
+        for (const StageState filter : {StageState::MinFilter, StageState::MagFilter})
+            device->SetTextureStageState(0, filter, static_cast<std::uint32_t>(TextureFilter::Point));
+        device->SetRenderState(RenderState::ZEnable, 0);
+        const ScreenVertex picture[] = {{100, 80, 0, 1, 0xFFFFFFFF, 0, 0},
+                                        {220, 80, 0, 1, 0xFFFFFFFF, 1, 0},
+                                        {100, 160, 0, 1, 0xFFFFFFFF, 0, 1},
+                                        {220, 160, 0, 1, 0xFFFFFFFF, 1, 1}};
+        device->Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(picture));
+        device->SetRenderState(RenderState::ZEnable, 1);
         device->SetTexture(0, nullptr);
         host->PresentFrame();
         return device->ReadShownFrame();
@@ -134,13 +152,14 @@ TEST_F(DamagePartsGl, ChangesFarApartAreDrawnAgainApartAndShowWhatDrawingCallByC
     const long whole = static_cast<long>(kSize.width) * kSize.height;
     for (int step = 0; step < 4; ++step) {
         SCOPED_TRACE(step);
-        // The four in the corners move; the one in the middle stays under the picture.
-        for (std::size_t i = 0; i < 4; ++i)
+        // The four in the corners move, and the one in the middle under the picture.
+        for (std::size_t i = 0; i < 5; ++i)
             models[i].x += i % 2 == 0 ? 3.0F : -3.0F;
         const std::vector<std::uint8_t> partly = scene(true);
         const GlFrameCounts counts = device->GetLastFrameCounts();
         EXPECT_LT(counts.drawnPixels, whole / 8) << "four small parts, not the rectangle around them";
         EXPECT_GT(counts.drawnPixels, 0);
+        EXPECT_EQ(counts.leftOut, 2) << "the middle model, and the bar, whose part the picture hides";
         EXPECT_EQ(partly, scene(false));
         scene(true);
     }
