@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "client3d/device/render_states.h"
 #include "client3d/device/renderer.h"
@@ -29,6 +32,7 @@ std::array<std::uint16_t, kMaxShadowIndices> gShadowIndices;
 std::array<LitVertex, kMaxOffsetTriangles * 3> gOffsetTriangles;
 std::array<LitVertex, 6> gBlob;
 
+#if !defined(__SSE2__)
 /// `point` placed by `m` as `Matrix4::TransformPoint` places it, to the bit, for a matrix whose last column is
 /// (0, 0, 0, 1): the products are added in the same order, and the division by a w of 1 changes nothing.
 Vector3 PlaceAffine(const std::array<float, 16>& m, Vector3 p)
@@ -36,6 +40,35 @@ Vector3 PlaceAffine(const std::array<float, 16>& m, Vector3 p)
     return {(m[0] * p.x + m[4] * p.y) + (m[8] * p.z + m[12]), (m[1] * p.x + m[5] * p.y) + (m[9] * p.z + m[13]),
             (m[2] * p.x + m[6] * p.y) + (m[10] * p.z + m[14])};
 }
+#endif
+
+/// Places points by `PlaceAffine`'s arithmetic, the matrix's columns in lanes where the processor has them: the same
+/// products and sums in the same order, so the same bits.
+struct AffinePlacer {
+#if defined(__SSE2__)
+    explicit AffinePlacer(const std::array<float, 16>& m)
+        : columns{_mm_loadu_ps(&m[0]), _mm_loadu_ps(&m[4]), _mm_loadu_ps(&m[8]), _mm_loadu_ps(&m[12])}
+    {
+    }
+    Vector3 operator()(Vector3 p) const
+    {
+        const __m128 xy =
+            _mm_add_ps(_mm_mul_ps(columns[0], _mm_set1_ps(p.x)), _mm_mul_ps(columns[1], _mm_set1_ps(p.y)));
+        const __m128 zw = _mm_add_ps(_mm_mul_ps(columns[2], _mm_set1_ps(p.z)), columns[3]);
+        alignas(16) std::array<float, 4> placed;
+        _mm_store_ps(placed.data(), _mm_add_ps(xy, zw));
+        return {placed[0], placed[1], placed[2]};
+    }
+    __m128 columns[4];
+#else
+    explicit AffinePlacer(const std::array<float, 16>& m) : matrix(m) {}
+    Vector3 operator()(Vector3 p) const
+    {
+        return PlaceAffine(matrix, p);
+    }
+    const std::array<float, 16>& matrix;
+#endif
+};
 
 /// The state's vertices flattened onto the ground at `groundY`; the count is clipped to the buffer.
 std::size_t Project(const RenderingState& state, const Matrix4& world, float groundY)
@@ -45,13 +78,14 @@ std::size_t Project(const RenderingState& state, const Matrix4& world, float gro
     const auto& m = level.m;
     const bool affine = m[3] == 0.0F && m[7] == 0.0F && m[11] == 0.0F && m[15] == 1.0F;
     const std::size_t count = std::min(state.vertices.size(), kMaxShadowVertices);
+    const AffinePlacer place(m);
     for (std::size_t i = 0; i < count; ++i) {
         LitVertex v = state.vertices[i];
         Vector3 p{v.x, v.y, v.z};
         if (p.y <= -0.15F) {
             p = {0.002F, 0.0F, 0.002F};
         }
-        const Vector3 w = affine ? PlaceAffine(m, p) : level.TransformPoint(p);
+        const Vector3 w = affine ? place(p) : level.TransformPoint(p);
         v.x = w.x + kShearX * w.y;
         v.y = groundY + kShadowLift;
         v.z = w.z + kShearZ * w.y;

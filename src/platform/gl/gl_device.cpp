@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -441,6 +442,16 @@ struct DrawCommand {
     std::size_t indexCount;
     std::array<TextureUse, 2> textures;
     Rect bounds; ///< What it can touch on the target; the whole target for vertices that are not on the screen.
+    std::size_t number = 0; ///< Its place among the frame's draws.
+};
+/// The pixels that a draw's vertices placed by the matrices can touch, as found for the matrices and viewport
+/// they were placed by: a frame's draw is placed once, for its sorting and for what of the frame it changed, and
+/// the next frame compares it with its own draws as it was.
+struct PlacedDraw {
+    bool known = false;
+    Matrix4 placing;
+    Rect area;
+    Rect bounds;
 };
 /// The vertices and indices of a kept frame's draws.
 struct FrameBytes {
@@ -448,12 +459,14 @@ struct FrameBytes {
     std::vector<ColoredVertex> colored;
     std::vector<LitVertex> lit;
     std::vector<std::uint16_t> indices;
+    std::vector<PlacedDraw> placed; ///< By the draws' numbers.
     void Clear()
     {
         screen.clear();
         colored.clear();
         lit.clear();
         indices.clear();
+        placed.clear();
     }
 };
 using FrameCommand = std::variant<RenderStateChange, StageStateChange, BoundTexture, TransformChange, Viewport,
@@ -770,34 +783,55 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
 constexpr std::size_t kMostPlacedVertices = 16384;
 constexpr std::size_t kMostDamageVertices = 16384;
 
-/// The pixels that vertices transformed by the state's matrices can touch, with two to spare on each side; the
-/// whole viewport where any of them lies behind the eye or there are more than `most` to place.
-template <class Vertex>
-Rect PlacedBounds(std::span<const Vertex> vertices, const DrawState& look, std::size_t most = kMostPlacedVertices)
+/// What places the state's vertices: world x view x projection.
+Matrix4 PlacingOf(const DrawState& look)
 {
-    const Rect whole = look.viewport.area;
-    if (vertices.size() > most)
-        return whole;
-    const Matrix4 all = look.transforms[static_cast<std::size_t>(TransformKind::World)] *
-                        look.transforms[static_cast<std::size_t>(TransformKind::View)] *
-                        look.transforms[static_cast<std::size_t>(TransformKind::Projection)];
+    return look.transforms[static_cast<std::size_t>(TransformKind::World)] *
+           look.transforms[static_cast<std::size_t>(TransformKind::View)] *
+           look.transforms[static_cast<std::size_t>(TransformKind::Projection)];
+}
+
+/// The pixels of `whole`, a viewport, that vertices placed by `all` can touch, with two to spare on each side; the
+/// whole viewport where any of them lies behind the eye.
+template <class Vertex>
+Rect PlacedBounds(std::span<const Vertex> vertices, const Matrix4& all, const Rect& whole)
+{
+    // Four vertices at a time, so that their divisions go out as one; the last vertex fills the lanes left over.
+    using Lanes = float __attribute__((vector_size(16)));
+    using Mask = std::int32_t __attribute__((vector_size(16)));
     const auto& m = all.m;
-    float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
-    for (const Vertex& v : vertices) {
+    Lanes lefts = Lanes{} + 1e9F, tops = lefts, rights = Lanes{} - 1e9F, bottoms = rights;
+    Mask placed = Mask{} - 1;
+    const std::size_t last = vertices.size() - 1;
+    for (std::size_t i = 0; i < vertices.size(); i += 4) {
+        const Vertex& a = vertices[i];
+        const Vertex& b = vertices[std::min(i + 1, last)];
+        const Vertex& c = vertices[std::min(i + 2, last)];
+        const Vertex& d = vertices[std::min(i + 3, last)];
+        const Lanes vx{a.x, b.x, c.x, d.x};
+        const Lanes vy{a.y, b.y, c.y, d.y};
+        const Lanes vz{a.z, b.z, c.z, d.z};
         // As the vertex shader reads the matrix: column by column.
-        const float x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
-        const float y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
-        const float w = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
-        if (!(w > 1e-6F) || !std::isfinite(x) || !std::isfinite(y))
+        const Lanes x = m[0] * vx + m[4] * vy + m[8] * vz + m[12];
+        const Lanes y = m[1] * vx + m[5] * vy + m[9] * vz + m[13];
+        const Lanes w = m[3] * vx + m[7] * vy + m[11] * vz + m[15];
+        const Lanes sx = x / w;
+        const Lanes sy = -(y / w);
+        // False for a vertex behind the eye, one far off, and anything not finite.
+        placed &= (w > 1e-6F) & (sx <= 1e4F) & (sx >= -1e4F) & (sy <= 1e4F) & (sy >= -1e4F);
+        lefts = sx < lefts ? sx : lefts;
+        rights = rights < sx ? sx : rights;
+        tops = sy < tops ? sy : tops;
+        bottoms = bottoms < sy ? sy : bottoms;
+    }
+    float left = lefts[0], top = tops[0], right = rights[0], bottom = bottoms[0];
+    for (int k = 0; k < 4; ++k) {
+        if (placed[k] == 0)
             return whole;
-        const float sx = x / w;
-        const float sy = y / w;
-        if (std::abs(sx) > 1e4F || std::abs(sy) > 1e4F)
-            return whole;
-        left = std::min(left, sx);
-        right = std::max(right, sx);
-        top = std::min(top, -sy);
-        bottom = std::max(bottom, -sy);
+        left = std::min(left, lefts[k]);
+        right = std::max(right, rights[k]);
+        top = std::min(top, tops[k]);
+        bottom = std::max(bottom, bottoms[k]);
     }
     const auto width = static_cast<float>(whole.Width());
     const auto height = static_cast<float>(whole.Height());
@@ -1396,6 +1430,8 @@ private:
             append(bytes_.lit, std::get<2>(vertices));
         }
         bytes_.indices.insert(bytes_.indices.end(), indices.begin(), indices.end());
+        draw.number = bytes_.placed.size();
+        bytes_.placed.emplace_back();
         for (std::size_t stage = 0; stage < draw.textures.size(); ++stage) {
             GlTexture* texture = keptBound_[stage];
             if (texture == nullptr)
@@ -1492,13 +1528,28 @@ private:
     }
 
     /// The pixels that a draw can touch, found from its vertices as the state places them.
-    static Rect PlacedDamage(const DrawCommand& draw, const DrawState& look, const FrameBytes& bytes)
+    static Rect PlacedDamage(const DrawCommand& draw, const DrawState& look, FrameBytes& bytes)
     {
-        if (draw.kind == 1)
-            return PlacedBounds(std::get<1>(VerticesOf(draw, bytes)), look, kMostDamageVertices);
-        if (draw.kind == 2)
-            return PlacedBounds(std::get<2>(VerticesOf(draw, bytes)), look, kMostDamageVertices);
-        return draw.bounds;
+        return PlacedOf(draw, look, bytes, kMostDamageVertices);
+    }
+
+    /// The pixels that the draw's vertices can touch as the state places them: the whole viewport where there are
+    /// more than `most` to place. Each draw is placed once for the matrices and viewport that it goes out with.
+    static Rect PlacedOf(const DrawCommand& draw, const DrawState& look, FrameBytes& bytes, std::size_t most)
+    {
+        if (draw.kind == 0)
+            return draw.bounds;
+        const Rect& whole = look.viewport.area;
+        if (draw.count > std::min(most, kMostDamageVertices))
+            return whole;
+        PlacedDraw& placed = bytes.placed[draw.number];
+        const Matrix4 placing = PlacingOf(look);
+        if (placed.known && placed.area == whole && placed.placing == placing)
+            return placed.bounds;
+        placed = {true, placing, whole,
+                  draw.kind == 1 ? PlacedBounds(std::get<1>(VerticesOf(draw, bytes)), placing, whole)
+                                 : PlacedBounds(std::get<2>(VerticesOf(draw, bytes)), placing, whole)};
+        return placed.bounds;
     }
 
     /// Whether two draws give the same vertices and indices, each from its frame's bytes.
@@ -1709,11 +1760,7 @@ private:
         if (holding_ && JoinsHeld(draw, at))
             return;
         PlaceHeld(segment);
-        Rect bounds = draw.bounds;
-        if (draw.kind == 1)
-            bounds = PlacedBounds(std::get<1>(VerticesOf(draw, bytes_)), looks_[at]);
-        else if (draw.kind == 2)
-            bounds = PlacedBounds(std::get<2>(VerticesOf(draw, bytes_)), looks_[at]);
+        const Rect bounds = PlacedOf(draw, looks_[at], bytes_, kMostPlacedVertices);
         // A model or mesh wholly outside the part of the frame drawn again changes nothing there.
         if (!InDrawnPart(bounds))
             return;
@@ -2138,6 +2185,8 @@ private:
         const auto corner = [&](std::size_t i) -> std::uint32_t {
             return indices.empty() ? static_cast<std::uint32_t>(i) : indices[i];
         };
+        if (draw.primitive == Primitive::TriangleList && AppendWholeTriangles(indices, count, draw))
+            return;
         const auto add = [&](std::initializer_list<std::size_t> corners) {
             for (const std::size_t i : corners) {
                 if (corner(i) >= draw.count)
@@ -2175,6 +2224,27 @@ private:
                 add({0, i, i + 1});
             break;
         }
+    }
+
+    /// A list of triangles whose corners all lie among its vertices, put in as it is; false for one that has
+    /// corners beyond them, which leaves those triangles out.
+    bool AppendWholeTriangles(std::span<const std::uint16_t> indices, std::size_t count, const DrawCommand& draw)
+    {
+        const std::size_t corners = count - count % 3;
+        const auto base = static_cast<std::uint32_t>(draw.vertices);
+        const std::size_t start = batchIndices_.size();
+        if (indices.empty()) {
+            batchIndices_.resize(start + corners);
+            std::iota(batchIndices_.begin() + static_cast<std::ptrdiff_t>(start), batchIndices_.end(), base);
+            return true;
+        }
+        const auto used = indices.first(corners);
+        if (!used.empty() && std::ranges::max(used) >= draw.count)
+            return false;
+        batchIndices_.resize(start + corners);
+        std::transform(used.begin(), used.end(), batchIndices_.begin() + static_cast<std::ptrdiff_t>(start),
+                       [base](std::uint16_t index) { return base + index; });
+        return true;
     }
 
     void ApplyScissor()

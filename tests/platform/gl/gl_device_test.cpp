@@ -479,6 +479,7 @@ TEST_F(OffscreenGl, AFrameWhoseModelsChangeShowsWhatDrawingItCallByCallWould)
         float size = 6;
         DeviceTexture* picture = nullptr;
         float light = 0.5F;
+        int corners = 4; ///< Placed four at a time, so that six leave lanes to fill.
     };
     std::vector<Model> models;
     for (int i = 0; i < 6; ++i)
@@ -491,10 +492,15 @@ TEST_F(OffscreenGl, AFrameWhoseModelsChangeShowsWhatDrawingItCallByCallWould)
         light.diffuse[0] = light.diffuse[1] = light.diffuse[2] = model.light;
         device->SetLight(light);
         const float s = model.size;
-        const LitVertex lit[] = {{-s, -s, 0, 0, 0, -1, 0, 0},
-                                 {s, -s, 0, 0, 0, -1, 1, 0},
-                                 {s, s, 0, 0, 0, -1, 1, 1},
-                                 {-s, s, 0, 0, 0, -1, 0, 1}};
+        std::vector<LitVertex> lit = {{-s, -s, 0, 0, 0, -1, 0, 0},
+                                      {s, -s, 0, 0, 0, -1, 1, 0},
+                                      {s, s, 0, 0, 0, -1, 1, 1},
+                                      {-s, s, 0, 0, 0, -1, 0, 1}};
+        if (model.corners == 6) {
+            // The two last corners reach furthest, to the left.
+            lit.insert(lit.begin() + 3, {{0, 1.5F * s, 0, 0, 0, -1, 0.5F, 1}});
+            lit.push_back({-2 * s, 0, 0, 0, 0, -1, 0, 0.5F});
+        }
         device->Draw(Primitive::TriangleFan, std::span<const LitVertex>(lit));
     };
     // A picture behind the models and one over them, so that the models lie between draws that do not change.
@@ -536,6 +542,11 @@ TEST_F(OffscreenGl, AFrameWhoseModelsChangeShowsWhatDrawingItCallByCallWould)
         {"a model grew", [&] { models[2].size = 9; }},
         {"a model took a picture", [&] { models[3].picture = halfSeen.get(); }},
         {"a model's light changed", [&] { models[4].light = 1.0F; }},
+        {"a model of six corners moved",
+         [&] {
+             models[3].corners = 6;
+             models[3].at.x -= 4;
+         }},
         {"two models moved apart",
          [&] {
              models[0].at.y += 20;

@@ -1,11 +1,128 @@
 // Posing a sequence: its controls blended by weight, the bones of a worn or attached sequence taken from its host,
 // and the meshes skinned into buffers that were made with the sequence, so that a frame allocates nothing.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <span>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "client3d/scene/runtime/model_runtime.h"
 
 namespace {
+
+/// The vertices' normals made of length 1, as `Normalize` makes each, to the bit: four at a time where the
+/// processor takes four roots and four divisions at once.
+void NormalizeNormals(std::span<LitVertex> vertices)
+{
+    std::size_t v = 0;
+#if defined(__SSE2__)
+    for (; v + 4 <= vertices.size(); v += 4) {
+        LitVertex* q = &vertices[v];
+        const __m128 x = _mm_setr_ps(q[0].nx, q[1].nx, q[2].nx, q[3].nx);
+        const __m128 y = _mm_setr_ps(q[0].ny, q[1].ny, q[2].ny, q[3].ny);
+        const __m128 z = _mm_setr_ps(q[0].nz, q[1].nz, q[2].nz, q[3].nz);
+        const __m128 length = _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z)));
+        const __m128 scale = _mm_div_ps(_mm_set1_ps(1.0F), length);
+        // A normal of no length (or none at all) stays as it is.
+        const __m128 scaled = _mm_cmpgt_ps(length, _mm_setzero_ps());
+        const auto pick = [scaled, scale](__m128 lanes) {
+            return _mm_or_ps(_mm_and_ps(scaled, _mm_mul_ps(lanes, scale)), _mm_andnot_ps(scaled, lanes));
+        };
+        alignas(16) float nx[4], ny[4], nz[4];
+        _mm_store_ps(nx, pick(x));
+        _mm_store_ps(ny, pick(y));
+        _mm_store_ps(nz, pick(z));
+        for (int k = 0; k < 4; ++k) {
+            q[k].nx = nx[k];
+            q[k].ny = ny[k];
+            q[k].nz = nz[k];
+        }
+    }
+#endif
+    for (; v < vertices.size(); ++v) {
+        const Vector3 n = Normalize({vertices[v].nx, vertices[v].ny, vertices[v].nz});
+        vertices[v].nx = n.x;
+        vertices[v].ny = n.y;
+        vertices[v].nz = n.z;
+    }
+}
+
+/// A row of a matrix, four numbers worked on side by side where the processor can.
+#if defined(__SSE2__)
+using Row = __m128;
+Row LoadRow(const float* at)
+{
+    return _mm_loadu_ps(at);
+}
+Row Add(Row a, Row b)
+{
+    return _mm_add_ps(a, b);
+}
+Row Times(Row a, float by)
+{
+    return _mm_mul_ps(a, _mm_set1_ps(by));
+}
+#else
+using Row = std::array<float, 4>;
+Row LoadRow(const float* at)
+{
+    return {at[0], at[1], at[2], at[3]};
+}
+Row Add(Row a, Row b)
+{
+    return {a[0] + b[0], a[1] + b[1], a[2] + b[2], a[3] + b[3]};
+}
+Row Times(Row a, float by)
+{
+    return {a[0] * by, a[1] * by, a[2] * by, a[3] * by};
+}
+#endif
+
+/// The first three numbers of a row.
+Vector3 FirstThree(Row row)
+{
+    alignas(16) std::array<float, 4> numbers;
+    std::memcpy(numbers.data(), &row, sizeof(numbers));
+    return {numbers[0], numbers[1], numbers[2]};
+}
+
+/// The vertex placed by its bones' matrices and its normal turned by them, a column of the matrices in each lane:
+/// each coordinate is the same products and sums in the same order as one number at a time, so the same bits.
+LitVertex SkinVertex(const ModelMesh& mesh, std::size_t v, std::span<const Matrix4> skin)
+{
+    const auto& weights = mesh.weights[v];
+    const auto rowOf = [](const Matrix4& matrix, int row) { return LoadRow(&matrix.m[Matrix4::Index(row, 0)]); };
+    Row rows[4];
+    if (weights[0] == 1.0F) {
+        // Most vertices follow one bone.
+        const Matrix4& matrix = skin[mesh.joints[v][0]];
+        for (int row = 0; row < 4; ++row) {
+            rows[row] = rowOf(matrix, row);
+        }
+    } else {
+        constexpr std::array<float, 4> kNothing{};
+        std::fill(std::begin(rows), std::end(rows), LoadRow(kNothing.data()));
+        for (std::size_t i = 0; i < 4; ++i) {
+            const float weight = weights[i];
+            if (weight == 0.0F) {
+                continue;
+            }
+            const Matrix4& matrix = skin[mesh.joints[v][i]];
+            for (int row = 0; row < 4; ++row) {
+                rows[row] = Add(rows[row], Times(rowOf(matrix, row), weight));
+            }
+        }
+    }
+    const auto turned = [&rows](Vector3 by) {
+        return Add(Add(Times(rows[0], by.x), Times(rows[1], by.y)), Times(rows[2], by.z));
+    };
+    const Vector3 position = FirstThree(Add(turned(mesh.positions[v]), rows[3]));
+    const Vector3 normal = FirstThree(turned(mesh.normals[v]));
+    return {position.x, position.y, position.z, normal.x, normal.y, normal.z, mesh.uvs[v][0], mesh.uvs[v][1]};
+}
 
 float DotQ(const Quaternion& a, const Quaternion& b)
 {
@@ -489,41 +606,9 @@ std::span<const RenderingState> Sequence::LockForRendering()
         const auto& mesh = model_.meshes[m];
         auto& out = skinned_[m];
         for (std::size_t v = 0; v < out.size(); ++v) {
-            float blend[12];
-            const auto& weights = mesh.weights[v];
-            if (weights[0] == 1.0F) {
-                // Most vertices follow one bone.
-                const Matrix4& matrix = skin_[mesh.joints[v][0]];
-                for (int row = 0; row < 4; ++row) {
-                    for (int column = 0; column < 3; ++column) {
-                        blend[row * 3 + column] = matrix(row, column);
-                    }
-                }
-            } else {
-                std::fill(std::begin(blend), std::end(blend), 0.0F);
-                for (std::size_t i = 0; i < 4; ++i) {
-                    const float weight = weights[i];
-                    if (weight == 0.0F) {
-                        continue;
-                    }
-                    const Matrix4& matrix = skin_[mesh.joints[v][i]];
-                    for (int row = 0; row < 4; ++row) {
-                        for (int column = 0; column < 3; ++column) {
-                            blend[row * 3 + column] += matrix(row, column) * weight;
-                        }
-                    }
-                }
-            }
-            const Vector3 p = mesh.positions[v];
-            const Vector3 n = mesh.normals[v];
-            const Vector3 position{p.x * blend[0] + p.y * blend[3] + p.z * blend[6] + blend[9],
-                                   p.x * blend[1] + p.y * blend[4] + p.z * blend[7] + blend[10],
-                                   p.x * blend[2] + p.y * blend[5] + p.z * blend[8] + blend[11]};
-            const Vector3 normal = Normalize({n.x * blend[0] + n.y * blend[3] + n.z * blend[6],
-                                              n.x * blend[1] + n.y * blend[4] + n.z * blend[7],
-                                              n.x * blend[2] + n.y * blend[5] + n.z * blend[8]});
-            out[v] = {position.x, position.y, position.z, normal.x, normal.y, normal.z, mesh.uvs[v][0], mesh.uvs[v][1]};
+            out[v] = SkinVertex(mesh, v, skin_);
         }
+        NormalizeNormals(out);
     }
     return states_;
 }

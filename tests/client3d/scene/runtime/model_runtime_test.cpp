@@ -298,3 +298,36 @@ TEST(ModelRuntime, AWornPartFollowsTheSkeletonsBonesByNameAndAnAttachedOneItsBon
     EXPECT_NEAR(worn->LockForRendering()[0].vertices[2].y, 2.0F, 1e-4F);
     EXPECT_NEAR(held->LockForRendering()[0].vertices[2].y, 1.0F, 1e-4F);
 }
+
+TEST(ModelRuntime, SkinnedNormalsAreOfLengthOneAsNormalizeMakesThemAndNoneStaysNone)
+{
+    // Seven vertices on the root bone, which stays where it was bound: four go together, three after them.
+    const std::vector<Vector3> normals = {{0, 0, -1}, {3, 4, 0},    {1, 1, 1},      {0, 0, 0},
+                                          {1, 2, 0},  {-2, 0.5, 7}, {0.3F, 0, 0.3F}};
+    RawModelMesh mesh;
+    mesh.texture = "post.tga";
+    for (std::size_t i = 0; i < normals.size(); ++i) {
+        RawModelVertex vertex;
+        vertex.position = {static_cast<float>(i) * 0.1F, 0.5F, 0.0F};
+        vertex.normal = {normals[i].x, normals[i].y, normals[i].z};
+        vertex.joints = {0, 0, 0, 0};
+        mesh.vertices.push_back(vertex);
+    }
+    mesh.indices = {0, 1, 2, 3, 4, 5};
+    auto opened = OpenModel(EncodeModelFile(kBones, {mesh}));
+    ASSERT_TRUE(opened.object) << opened.error;
+    ModelRuntime runtime;
+    auto sequence = runtime.OpenSequence(*opened.object);
+    const auto states = sequence->LockForRendering();
+    ASSERT_EQ(states.size(), 1U);
+    ASSERT_EQ(states[0].vertices.size(), normals.size());
+    for (std::size_t i = 0; i < normals.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vector3 expected = Normalize(Normalize(normals[i]));
+        const LitVertex& v = states[0].vertices[i];
+        EXPECT_EQ(v.nx, expected.x);
+        EXPECT_EQ(v.ny, expected.y);
+        EXPECT_EQ(v.nz, expected.z);
+    }
+    sequence->UnlockRendering();
+}
