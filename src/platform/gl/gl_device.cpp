@@ -853,9 +853,7 @@ template <class Vertex>
 void PlaceOnTarget(std::span<const Vertex> vertices, const DrawState& look, std::vector<PlacedVertex>& placed)
 {
     const Rect whole = look.viewport.area;
-    const Matrix4 all = look.transforms[static_cast<std::size_t>(TransformKind::World)] *
-                        look.transforms[static_cast<std::size_t>(TransformKind::View)] *
-                        look.transforms[static_cast<std::size_t>(TransformKind::Projection)];
+    const Matrix4 all = PlacingOf(look);
     const auto& m = all.m;
     const auto width = static_cast<float>(whole.Width());
     const auto height = static_cast<float>(whole.Height());
