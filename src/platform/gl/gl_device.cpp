@@ -780,7 +780,7 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
 
 /// Vertices transformed by the matrices that can be placed on the screen cheaply enough to sort them, and to find
 /// what of the frame a draw changed.
-constexpr std::size_t kMostPlacedVertices = 16384;
+constexpr std::size_t kMostPlacedVertices = 1024;
 constexpr std::size_t kMostDamageVertices = 16384;
 
 /// What places the state's vertices: world x view x projection.
@@ -2183,7 +2183,7 @@ private:
         const auto corner = [&](std::size_t i) -> std::uint32_t {
             return indices.empty() ? static_cast<std::uint32_t>(i) : indices[i];
         };
-        if (draw.primitive == Primitive::TriangleList && AppendWholeTriangles(indices, count, draw))
+        if (placed.empty() && draw.primitive == Primitive::TriangleList && AppendWholeTriangles(indices, count, draw))
             return;
         const auto add = [&](std::initializer_list<std::size_t> corners) {
             for (const std::size_t i : corners) {
