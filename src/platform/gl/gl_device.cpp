@@ -780,7 +780,7 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
 
 /// Vertices transformed by the matrices that can be placed on the screen cheaply enough to sort them, and to find
 /// what of the frame a draw changed.
-constexpr std::size_t kMostPlacedVertices = 1024;
+constexpr std::size_t kMostPlacedVertices = 16384;
 constexpr std::size_t kMostDamageVertices = 16384;
 
 /// What places the state's vertices: world x view x projection.
@@ -1599,6 +1599,14 @@ private:
     {
         scissor_ = area;
         drawnParts_ = parts.size() > 1 ? parts : std::span<const Rect>();
+        // Where most of the frame is drawn again, placing the meshes' triangles would leave out too few of them.
+        long drawn = area ? static_cast<long>(area->Width()) * area->Height() : 0;
+        if (!drawnParts_.empty()) {
+            drawn = 0;
+            for (const Rect& part : drawnParts_)
+                drawn += static_cast<long>(part.Width()) * part.Height();
+        }
+        placeForParts_ = area && drawn * 2 < static_cast<long>(target_.width) * target_.height;
         SortKept();
         if (finished)
             LeaveOutCovered();
@@ -1990,7 +1998,7 @@ private:
     std::span<const PlacedVertex> PlacedCorners(std::size_t d)
     {
         const DrawCommand& draw = *sorted_[d].draw;
-        if (!scissor_ || draw.kind == 0 || draw.count < kLeastPlacedForParts)
+        if (!scissor_ || !placeForParts_ || draw.kind == 0 || draw.count < kLeastPlacedForParts)
             return {};
         if (placedAt_[d] == kNotPlaced) {
             placedAt_[d] = placed_.size();
@@ -2782,6 +2790,7 @@ private:
     static constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);
     /// The fewest vertices of a mesh whose triangles are each tested against the part of the frame drawn again.
     static constexpr std::size_t kLeastPlacedForParts = 64;
+    bool placeForParts_ = false; ///< Whether the frame drawn again in part is small enough to place triangles for.
     std::vector<PlacedVertex> placed_;  ///< Of the meshes drawn in part, one after the other.
     std::vector<std::size_t> placedAt_; ///< Where each sorted draw's vertices start in `placed_`. ///< Of each batch,
                                         ///< for each part of the frame drawn.
