@@ -21,6 +21,7 @@
 #include "platform/gl/damage_areas.h"
 #include "platform/gl/gl_framebuffer.h"
 #include "platform/gl/gl_shaders.h"
+#include "platform/gl/gl_texture_pages.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ struct SharedState {
     std::uint64_t nextSerial = 1;
     /// The serial of the texture that each unit holds on the card, 0 where that is not known.
     std::array<std::uint64_t, kTextureStages> onUnit{};
+    TexturePages pages;
+    /// The textures in a page that a draw bound alone since the last frame was shown: they leave their pages.
+    std::vector<GlTexture*> drawnAlone;
+    /// The textures outside pages that were drawn since then as they could have been from a page.
+    std::vector<GlTexture*> wantingPages;
 };
 
 struct UploadFormat {
@@ -82,7 +88,11 @@ struct Sampling {
     bool operator==(const Sampling&) const = default;
 };
 
-class GlTexture final : public DeviceTexture {
+// A texture has storage of its own on the card until it has been drawn as it could be from a page shared with others,
+// alongside another texture that could: it then moves into a page after the frame is shown. One that a draw needs
+// alone (filtered, mirrored, repeated, with a second texture, or sharing no batch) stays out of pages from then on,
+// and leaves the page that it is in.
+class GlTexture final : public DeviceTexture, private PagedPicture {
 public:
     GlTexture(std::shared_ptr<SharedState> shared, Size size, PixelFormat format, bool mipMaps)
         : shared_(std::move(shared)), size_(size), format_(format),
@@ -91,10 +101,7 @@ public:
                   static_cast<std::size_t>(BytesPerTexel(format))),
           serial_(shared_->nextSerial++)
     {
-        glGenTextures(1, &name_);
-        glBindTexture(GL_TEXTURE_2D, name_);
-        shared_->onUnit = {};
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels_ - 1);
+        MakeOwnStorage();
     }
 
     ~GlTexture() override
@@ -107,7 +114,11 @@ public:
         }
         if (listed_)
             std::erase(shared_->changed, this);
-        if (shared_->contextAlive)
+        std::erase(shared_->drawnAlone, this);
+        std::erase(shared_->wantingPages, this);
+        if (place_)
+            shared_->pages.Remove(*place_, size_);
+        if (shared_->contextAlive && name_ != 0)
             glDeleteTextures(1, &name_);
     }
 
@@ -150,6 +161,10 @@ public:
     /// Binds it to the active unit, with the stage's sampling, after sending changed texels.
     void Bind(TextureFilter minFilter, TextureFilter magFilter, TextureFilter mipFilter, TextureAddress address)
     {
+        if (name_ == 0)
+            MakeOwnStorage();
+        if (place_)
+            StayAlone();
         glBindTexture(GL_TEXTURE_2D, name_);
         if (!dirty_.IsEmpty())
             Upload();
@@ -201,13 +216,90 @@ public:
     /// The frame that last drew with it, as the device counts frames.
     std::uint32_t frameUsed = 0;
 
+    /// The page that holds it, where a draw with this addressing can take its texels from the page; a paged
+    /// program wraps and clamps as the sampler does, and does not mirror.
+    std::optional<PagePlace> PageFor(TextureAddress address) const
+    {
+        return address == TextureAddress::Mirror ? std::nullopt : place_;
+    }
+
+    /// Where its first texel lies in its page.
+    Point PlaceInPage() const { return place_ ? place_->at : Point{}; }
+
+    /// Gives back its place in the page, after a draw bound it alone.
+    void LeavePage()
+    {
+        if (place_)
+            shared_->pages.Remove(*place_, size_);
+        place_.reset();
+    }
+
+    bool InPage() const { return place_.has_value(); }
+    /// Whether it may move into a page: it has no smaller levels and no draw needed it alone.
+    bool MayJoinPage() const { return mipLevels_ == 1 && !alone_; }
+    GLint CardFormat() const { return UploadFormatOf(format_).internal; }
+
+    /// A draw needs it alone: it stays out of pages, and leaves its page once the frame is shown.
+    void StayAlone()
+    {
+        alone_ = true;
+        if (place_ && std::ranges::find(shared_->drawnAlone, this) == shared_->drawnAlone.end())
+            shared_->drawnAlone.push_back(this);
+    }
+
+    /// Moves its texels into a page and lets go of its own storage; where no page has room it stays alone.
+    void JoinPage()
+    {
+        place_ = shared_->pages.Place(*this, size_, CardFormat());
+        if (!place_) {
+            alone_ = true;
+            return;
+        }
+        if (shared_->contextAlive && name_ != 0)
+            glDeleteTextures(1, &name_);
+        name_ = 0;
+        pageDirty_ = Rect::At({}, size_);
+    }
+
 private:
+    void MakeOwnStorage()
+    {
+        glGenTextures(1, &name_);
+        glBindTexture(GL_TEXTURE_2D, name_);
+        shared_->onUnit = {};
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipLevels_ - 1);
+        allocated_ = false;
+        applied_ = {};
+        dirty_ = Rect::At({}, size_);
+    }
+
+    void SendToPage(Point at, bool everything) override
+    {
+        if (everything)
+            pageDirty_ = Rect::At({}, size_);
+        if (pageDirty_.IsEmpty())
+            return;
+        const UploadFormat upload = UploadFormatOf(format_);
+        const std::size_t from = (static_cast<std::size_t>(pageDirty_.top) * static_cast<std::size_t>(size_.width) +
+                                  static_cast<std::size_t>(pageDirty_.left)) *
+                                 static_cast<std::size_t>(BytesPerTexel(format_));
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, size_.width);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + pageDirty_.left, at.y + pageDirty_.top, pageDirty_.Width(),
+                        pageDirty_.Height(), upload.layout, upload.type, texels_.data() + from);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        pageDirty_ = {};
+    }
+
     void Changed(const Rect& area, bool everything = false)
     {
         if (area.IsEmpty() && !everything)
             return;
         dirty_ = dirty_.Union(area);
         changed_ = changed_.Union(area);
+        if (place_) {
+            pageDirty_ = pageDirty_.Union(area);
+            shared_->pages.Changed(*place_);
+        }
         // Smaller levels are made again from the whole of level 0.
         everything_ = everything_ || everything || mipLevels_ > 1;
         ++version_;
@@ -343,6 +435,9 @@ private:
     bool white_ = false;
     std::uint32_t opaqueVersion_ = ~0U;
     Rect opaque_;
+    std::optional<PagePlace> place_;
+    Rect pageDirty_ = Rect::At({}, size_);
+    bool alone_ = false;
 };
 
 // What a state block holds: the calls that were made while it was recorded.
@@ -754,8 +849,9 @@ bool StagesGiveWhite(const DrawState& look, bool whiteDiffuse)
 }
 
 /// Whether a draw of this kind of vertex comes out the same with either state. Vertices on the screen are not
-/// placed by the matrices, and only lit ones are lit.
-bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
+/// placed by the matrices, and only lit ones are lit. Where `samePage`, the first stage's textures are in the same
+/// page, which the draws take their texels from.
+bool DrawsAlike(const DrawState& a, const DrawState& b, int kind, bool samePage = false)
 {
     for (std::size_t i = 0; i < a.states.size(); ++i) {
         const auto state = static_cast<RenderState>(i);
@@ -768,7 +864,7 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind)
             return false;
     }
     for (std::size_t stage = 0; stage < kShaderStages; ++stage) {
-        if (a.stages[stage] != b.stages[stage] || a.textures[stage] != b.textures[stage])
+        if (a.stages[stage] != b.stages[stage] || (a.textures[stage] != b.textures[stage] && (stage > 0 || !samePage)))
             return false;
     }
     if (!(a.viewport == b.viewport))
@@ -898,6 +994,11 @@ struct BrightenPasses {
     bool operator==(const BrightenPasses&) const = default;
 };
 
+/// A draw that takes its first stage's texels from its texture itself.
+constexpr std::size_t kNoPage = ~std::size_t{0};
+/// Where a vertex's picture lies in its page: the first texel's column and row, the width and the height.
+using PageVertex = std::array<std::uint16_t, 4>;
+
 /// A draw of the kept frame, with the state it goes out with and the pixels it can touch.
 struct SortedDraw {
     const DrawCommand* draw = nullptr;
@@ -905,6 +1006,7 @@ struct SortedDraw {
     Rect bounds;
     std::size_t next = 0; ///< The next draw of its batch; 0 for none (the first draw heads a batch).
     BrightenPasses passes;
+    std::size_t page = kNoPage;
 };
 
 /// Where the triangles or lines of a batch lie in the frame's index buffer.
@@ -924,6 +1026,7 @@ struct Batch {
     std::size_t first = 0; ///< The first and the last draw, by their place among the frame's draws.
     std::size_t last = 0;
     BrightenPasses passes;
+    std::size_t page = kNoPage;
 };
 
 /// The fewest pixels that a picture must cover for the draws beneath it to be looked for.
@@ -947,6 +1050,7 @@ public:
     {
         shared_->watcher = nullptr;
         shared_->contextAlive = false;
+        shared_->pages.ContextGone();
         kept_.reset();
         for (const auto& [setup, program] : programs_)
             glDeleteProgram(program.program);
@@ -955,6 +1059,7 @@ public:
         glDeleteVertexArrays(1, &emptyArray_);
         glDeleteBuffers(static_cast<GLsizei>(vertexBuffers_.size()), vertexBuffers_.data());
         glDeleteBuffers(1, &indexBuffer_);
+        glDeleteBuffers(static_cast<GLsizei>(placeBuffers_.size()), placeBuffers_.data());
         glDeleteTextures(1, &backBufferTexture_);
     }
 
@@ -971,8 +1076,10 @@ public:
         GLint largest = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
         maxTexture_ = {largest, largest};
+        shared_->pages.SetLargest(maxTexture_);
         glGenBuffers(static_cast<GLsizei>(vertexBuffers_.size()), vertexBuffers_.data());
         glGenBuffers(1, &indexBuffer_);
+        glGenBuffers(static_cast<GLsizei>(placeBuffers_.size()), placeBuffers_.data());
         glGenVertexArrays(static_cast<GLsizei>(vertexArrays_.size()), vertexArrays_.data());
         glGenVertexArrays(1, &emptyArray_);
         DescribeVertices();
@@ -1175,7 +1282,14 @@ public:
     {
         const int kind = static_cast<int>(vertices.index());
         const std::size_t count = std::visit([](const auto& list) { return list.size(); }, vertices);
-        if (!PrepareDraw(kind))
+        drawPage_ = PageOf(CurrentLook(), vertices);
+        const bool prepared = PrepareDraw(kind);
+        if (prepared && drawPage_ != kNoPage) {
+            pagePlaces_.assign(count, PlaceOf(*shared_->bound[0]));
+            SendPlaces(kind);
+        }
+        drawPage_ = kNoPage;
+        if (!prepared)
             return;
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffers_[static_cast<std::size_t>(kind)]);
         std::visit(
@@ -1245,6 +1359,31 @@ public:
         ApplyViewport();
     }
 
+    /// The textures that a draw bound alone leave their pages, so that no texture keeps two copies on the card;
+    /// those that were drawn as they could be from a page join one, where another of the same texels on the card
+    /// did too or a page of them is there.
+    void LeavePages()
+    {
+        if (shared_->drawnAlone.empty() && shared_->wantingPages.empty())
+            return;
+        bool moved = !shared_->drawnAlone.empty();
+        for (GlTexture* texture : std::exchange(shared_->drawnAlone, {}))
+            texture->LeavePage();
+        std::vector<GlTexture*> wanting = std::exchange(shared_->wantingPages, {});
+        std::erase_if(wanting, [](const GlTexture* texture) { return !texture->MayJoinPage(); });
+        for (GlTexture* texture : wanting) {
+            const auto alike = std::ranges::count_if(
+                wanting, [&](const GlTexture* other) { return other->CardFormat() == texture->CardFormat(); });
+            if (alike > 1 || shared_->pages.Holds(texture->CardFormat())) {
+                texture->JoinPage();
+                moved = true;
+            }
+        }
+        // Storage made, grown or let go may have taken a unit's place.
+        if (moved)
+            shared_->onUnit = {};
+    }
+
     void ShowAgain() override { shownAgain_ = true; }
     GlFrameCounts GetLastFrameCounts() const override { return lastCounts_; }
 
@@ -1295,6 +1434,7 @@ public:
         mode_ = FrameMode::Open;
         ++frameNumber_;
         lastCounts_ = std::exchange(counting_, {});
+        LeavePages();
         for (GlTexture* texture : shared_->changed)
             texture->Shown();
         shared_->changed.clear();
@@ -1619,6 +1759,7 @@ private:
         }
         drawnParts_ = {};
         passes_ = nullptr;
+        drawPage_ = kNoPage;
         // The device is left in the state that the frame's calls leave.
         ApplyLook(looks_[lastLook_]);
         scissor_.reset();
@@ -1653,6 +1794,7 @@ private:
                 continue;
             }
             passes_ = batch.passes.count > 1 ? &batch.passes : nullptr;
+            drawPage_ = batch.page;
             if (!PrepareDraw(batch.kind))
                 continue;
             glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
@@ -1773,7 +1915,7 @@ private:
         BrightenPasses passes;
         passes.factors[0] = looks_[at].State(RenderState::TextureFactor);
         passes.count = 1;
-        sorted_.push_back({&draw, at, bounds, 0, passes});
+        sorted_.push_back({&draw, at, bounds, 0, passes, PageOf(looks_[at], VerticesOf(draw, bytes_))});
         if (fetchesTarget_ && BrightensInPasses(looks_[at]))
             holding_ = true;
         else
@@ -1922,7 +2064,7 @@ private:
         for (std::size_t b = batches_.size(); b > segment && batches_.size() - b < kMostBatchesPassed; --b) {
             Batch& batch = batches_[b - 1];
             if (batch.kind == draw.draw->kind && batch.lines == lines && batch.passes == draw.passes &&
-                DrawsAlike(looks_[batch.look], look, batch.kind)) {
+                batch.page == draw.page && DrawsAlike(looks_[batch.look], look, batch.kind, draw.page != kNoPage)) {
                 sorted_[batch.last].next = at;
                 batch.last = at;
                 batch.bounds = batch.bounds.Union(draw.bounds);
@@ -1947,6 +2089,7 @@ private:
         batch.first = at;
         batch.last = at;
         batch.passes = draw.passes;
+        batch.page = draw.page;
         batches_.push_back(batch);
     }
 
@@ -1983,9 +2126,13 @@ private:
                          GL_STREAM_DRAW);
             ++counting_.uploads;
         };
+        DrawAloneWherePagesSaveNothing();
         send(0, bytes_.screen);
         send(1, bytes_.colored);
         send(2, bytes_.lit);
+        SendPagePlaces(0, bytes_.screen.size());
+        SendPagePlaces(1, bytes_.colored.size());
+        SendPagePlaces(2, bytes_.lit.size());
         // Every vertex layout draws from the same index buffer.
         BindArray(vertexArrays_[0]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
@@ -2404,6 +2551,11 @@ private:
         attribute(0, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), offsetof(LitVertex, x));
         attribute(2, 2, GL_FLOAT, GL_FALSE, sizeof(LitVertex), offsetof(LitVertex, u));
         attribute(3, 3, GL_FLOAT, GL_FALSE, sizeof(LitVertex), offsetof(LitVertex, nx));
+        for (std::size_t kind = 0; kind < vertexArrays_.size(); ++kind) {
+            glBindVertexArray(vertexArrays_[kind]);
+            glBindBuffer(GL_ARRAY_BUFFER, placeBuffers_[kind]);
+            attribute(4, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(PageVertex), 0);
+        }
     }
 
     /// What the card was last given of the fixed pipeline; -1 or 0 where that is not known.
@@ -2503,6 +2655,7 @@ private:
         if (!depthOnly_)
             setup = CurrentSetup();
         setup.brightenPasses = passes_ != nullptr ? static_cast<int>(passes_->count) : 0;
+        setup.pageAddress = drawPage_ != kNoPage ? static_cast<int>(Stage(0, StageState::Address)) : 0;
         if (!UseProgram(setup.Normalized(), failure))
             return false;
         UseGlProgram(stages_.program);
@@ -2701,6 +2854,10 @@ private:
             GlTexture* texture = shared_->bound[static_cast<std::size_t>(stage)];
             if (texture == nullptr)
                 continue;
+            if (stage == 0 && drawPage_ != kNoPage) {
+                BindPage(drawPage_);
+                continue;
+            }
             const auto minFilter = static_cast<TextureFilter>(Stage(stage, StageState::MinFilter));
             const auto magFilter = static_cast<TextureFilter>(Stage(stage, StageState::MagFilter));
             const auto mipFilter = static_cast<TextureFilter>(Stage(stage, StageState::MipFilter));
@@ -2718,6 +2875,124 @@ private:
         }
     }
 
+    /// Binds the page on the first unit where the unit holds another texture or the page has texels to send.
+    void BindPage(std::size_t page)
+    {
+        std::uint64_t& onUnit = shared_->onUnit[0];
+        const std::uint64_t serial = shared_->pages.SerialOf(page);
+        if (onUnit == serial && !shared_->pages.NeedsBind(page))
+            return;
+        if (onUnit != serial)
+            ++counting_.textureChanges;
+        ActiveUnit(0);
+        shared_->pages.Bind(page);
+        onUnit = serial;
+        sentState_ = true;
+    }
+
+    /// The page that a draw with these vertices, in this state, takes its first stage's texels from: where its
+    /// texture is in one, no second texture is drawn with, each texel is read alone (nearest, no filtering), and
+    /// its coordinates lie within the texture, so that the page gives the texels that the texture would.
+    /// A texture drawn otherwise stays alone; one outside a page that could have been drawn from one asks for one.
+    std::size_t PageOf(const DrawState& look, const VertexList& vertices)
+    {
+        GlTexture* texture = look.textures[0];
+        if (texture == nullptr)
+            return kNoPage;
+        const auto stage = [&](StageState state) { return look.stages[0][static_cast<std::size_t>(state)]; };
+        const bool within = std::visit(
+            [](const auto& list) {
+                return std::ranges::all_of(
+                    list, [](const auto& v) { return v.u >= 0.0F && v.u <= 1.0F && v.v >= 0.0F && v.v <= 1.0F; });
+            },
+            vertices);
+        const auto address = static_cast<TextureAddress>(stage(StageState::Address));
+        if (look.textures[1] != nullptr || !within || address == TextureAddress::Mirror ||
+            static_cast<TextureFilter>(stage(StageState::MinFilter)) == TextureFilter::Linear ||
+            static_cast<TextureFilter>(stage(StageState::MagFilter)) == TextureFilter::Linear) {
+            texture->StayAlone();
+            return kNoPage;
+        }
+        if (!texture->InPage()) {
+            if (texture->MayJoinPage() &&
+                std::ranges::find(shared_->wantingPages, texture) == shared_->wantingPages.end())
+                shared_->wantingPages.push_back(texture);
+            return kNoPage;
+        }
+        return texture->PageFor(address)->page;
+    }
+
+    /// The first texture of a batch's draws where they all have the same; null where they have several.
+    GlTexture* OnlyTexture(const Batch& batch) const
+    {
+        GlTexture* first = looks_[sorted_[batch.first].look].textures[0];
+        for (std::size_t d = batch.first; d != 0; d = sorted_[d].next) {
+            if (looks_[sorted_[d].look].textures[0] != first)
+                return nullptr;
+        }
+        return first;
+    }
+
+    /// A program that finds its texels in a page costs each pixel more than one that samples a texture, so a
+    /// texture that shares no batch with another in the frame goes out from itself, and then leaves its page.
+    void DrawAloneWherePagesSaveNothing()
+    {
+        std::vector<GlTexture*>& shared = sharingBatches_;
+        shared.clear();
+        for (const Batch& batch : batches_) {
+            if (batch.clear != nullptr || batch.page == kNoPage || OnlyTexture(batch) != nullptr)
+                continue;
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next)
+                shared.push_back(looks_[sorted_[d].look].textures[0]);
+        }
+        std::ranges::sort(shared);
+        for (Batch& batch : batches_) {
+            if (batch.clear != nullptr || batch.page == kNoPage)
+                continue;
+            GlTexture* only = OnlyTexture(batch);
+            if (only != nullptr && !std::ranges::binary_search(shared, only)) {
+                only->StayAlone();
+                batch.page = kNoPage;
+            }
+        }
+    }
+
+    /// Where each vertex of a kind finds its picture in its page, for the frame's draws that go out from a page.
+    void SendPagePlaces(int kind, std::size_t vertices)
+    {
+        bool any = false;
+        for (const Batch& batch : batches_) {
+            if (batch.clear != nullptr || batch.page == kNoPage || batch.kind != kind)
+                continue;
+            if (!std::exchange(any, true))
+                pagePlaces_.assign(vertices, {});
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next) {
+                const DrawCommand& draw = *sorted_[d].draw;
+                const PageVertex place = PlaceOf(*looks_[sorted_[d].look].textures[0]);
+                std::fill_n(pagePlaces_.begin() + static_cast<std::ptrdiff_t>(draw.vertices), draw.count, place);
+            }
+        }
+        if (any)
+            SendPlaces(kind);
+    }
+
+    /// The place of the picture in its page, as a paged program reads it: its first texel, then its size.
+    static PageVertex PlaceOf(const GlTexture& texture)
+    {
+        const Point at = texture.PlaceInPage();
+        const Size size = texture.GetSize();
+        return {static_cast<std::uint16_t>(at.x), static_cast<std::uint16_t>(at.y),
+                static_cast<std::uint16_t>(size.width), static_cast<std::uint16_t>(size.height)};
+    }
+
+    void SendPlaces(int kind)
+    {
+        glBindBuffer(GL_ARRAY_BUFFER, placeBuffers_[static_cast<std::size_t>(kind)]);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pagePlaces_.size() * sizeof(PageVertex)),
+                     pagePlaces_.data(), GL_STREAM_DRAW);
+        ++counting_.uploads;
+    }
+
     Size target_;
     GLuint framebuffer_;      ///< What frames are drawn into.
     GLuint shownFramebuffer_; ///< What they are shown from.
@@ -2730,6 +3005,10 @@ private:
     bool fetchesTarget_ = false;             ///< Draws that brighten in passes may go out as one.
     bool holding_ = false;                   ///< The last sorted draw waits for more passes.
     const BrightenPasses* passes_ = nullptr; ///< Those of the batch that goes out.
+    std::size_t drawPage_ = kNoPage;         ///< The page that the draw that goes out takes its texels from.
+    std::array<GLuint, 3> placeBuffers_{};   ///< Where the vertices of each kind find their pictures in pages.
+    std::vector<PageVertex> pagePlaces_;
+    std::vector<GlTexture*> sharingBatches_; ///< The textures that share a batch with another in the frame.
     StageProgram stages_;
     GLuint copyProgram_ = 0;
     std::array<GLuint, 3> vertexArrays_{};

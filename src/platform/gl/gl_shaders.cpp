@@ -5,12 +5,17 @@
 
 namespace {
 
-// Vertex kinds: 0 already on the screen, 1 transformed with its own colour, 2 transformed and lit.
-constexpr char kStageVertexShader[] = R"(#version 330 core
+// Vertex kinds: 0 already on the screen, 1 transformed with its own colour, 2 transformed and lit. A program that
+// reads its first texture from a page takes each vertex's place in the page: the picture's first texel and its size.
+constexpr char kStageVertexShader[] = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 color;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 normal;
+#ifdef PAGED
+layout(location = 4) in vec4 pagePlace;
+flat out ivec4 place;
+#endif
 
 uniform int kind;
 uniform mat4 transform;  // world x view x projection, rows as columns
@@ -40,6 +45,9 @@ out vec2 texel;
 void Place()
 {
     texel = uv;
+#ifdef PAGED
+    place = ivec4(pagePlace);
+#endif
     specularColor = vec4(0.0);
     if (kind == 0) {
         float w = position.w > 0.0 ? 1.0 / position.w : 1.0;
@@ -148,10 +156,32 @@ bool Passes(int function, int value, int reference)
     return true;
 }
 
+#ifdef PAGE_ADDRESS
+flat in ivec4 place;
+
+// The nearest texel of the picture, found as the sampler finds it and wrapped or clamped as its addressing says, then
+// read from where the picture lies in the page.
+vec4 PageTexel()
+{
+    ivec2 size = place.zw;
+    ivec2 at = ivec2(floor(texel * vec2(size)));
+#if PAGE_ADDRESS == 1
+    at -= size * ivec2(floor(vec2(at) / vec2(size)));
+#else
+    at = clamp(at, ivec2(0), size - ivec2(1));
+#endif
+    return texelFetch(texture0, place.xy + at, 0);
+}
+#endif
+
 vec4 Picture(int stage)
 {
     if (!hasTexture[stage])
         return vec4(1.0);
+#ifdef PAGE_ADDRESS
+    if (stage == 0)
+        return PageTexel();
+#endif
     return stage == 0 ? texture(texture0, texel) : texture(texture1, texel);
 }
 
@@ -297,8 +327,10 @@ std::string Constants(const StageSetup& setup)
         setup.brightenPasses > 0 ? "#extension GL_EXT_shader_framebuffer_fetch : require\n#define BRIGHTEN_PASSES " +
                                        std::to_string(setup.brightenPasses) + "\n"
                                  : "";
-    return "#version 330 core\n" + brighten + "const bvec2 hasTexture = bvec2(" + truth(setup.textured[0]) + ", " +
-           truth(setup.textured[1]) + ");\nconst ivec3 colorStage[2] = " + stages(setup.color) +
+    const std::string paged =
+        setup.pageAddress != 0 ? "#define PAGE_ADDRESS " + std::to_string(setup.pageAddress) + "\n" : "";
+    return "#version 330 core\n" + brighten + paged + "const bvec2 hasTexture = bvec2(" + truth(setup.textured[0]) +
+           ", " + truth(setup.textured[1]) + ");\nconst ivec3 colorStage[2] = " + stages(setup.color) +
            ";\nconst ivec3 alphaStage[2] = " + stages(setup.alpha) +
            ";\nconst int alphaFunction = " + std::to_string(setup.alphaFunction) +
            ";\nconst bool specularOn = " + truth(setup.specular) + ";\n";
@@ -322,6 +354,8 @@ StageSetup StageSetup::Normalized() const
     // "Always" passes as "off" does.
     if (setup.alphaFunction < 1 || setup.alphaFunction > 7)
         setup.alphaFunction = 0;
+    if (!setup.textured[0])
+        setup.pageAddress = 0;
     return setup;
 }
 
@@ -329,7 +363,9 @@ StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure)
 {
     StageProgram p;
     const std::string fragment = Constants(setup) + kStageFragmentShader;
-    p.program = Link(kStageVertexShader, fragment.c_str(), failure);
+    const std::string vertex =
+        std::string("#version 330 core\n") + (setup.pageAddress != 0 ? "#define PAGED\n" : "") + kStageVertexShader;
+    p.program = Link(vertex.c_str(), fragment.c_str(), failure);
     if (p.program == 0)
         return p;
     const auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };

@@ -40,7 +40,8 @@ struct StageProgram {
 };
 
 /// What one stage program is built for: the two texture stages as the device numbers them, which of them has a
-/// texture, the alpha test's compare function (0 off) and whether the specular colour is added. A program that
+/// texture, the alpha test's compare function (0 off) and whether the specular colour is added. A program whose
+/// first texture lies in a page reads its nearest texel there, wrapped or clamped by its addressing. A program that
 /// brightens in passes reads the target and works out what its draw, repeated with each factor and blended by the
 /// target's colour, would leave there; it needs the target read in the shader and a target of 8 bits a channel.
 struct StageSetup {
@@ -56,6 +57,7 @@ struct StageSetup {
     int alphaFunction = 0;
     bool specular = false;
     int brightenPasses = 0; ///< How many, where the program brightens in passes.
+    int pageAddress = 0;    ///< Where the first texture lies in a page, its addressing as the device numbers it.
 
     /// The same setup with what cannot change a pixel cleared, so that setups that draw alike share a program.
     StageSetup Normalized() const;

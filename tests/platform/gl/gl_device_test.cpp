@@ -406,6 +406,11 @@ void DrawQuadAs(RenderDevice& device, Rect area, DeviceColor color, float z, Pri
 
 } // namespace
 
+TEST_F(OffscreenGl, PicturesDrawnFromSharedPagesShowWhatTheirOwnTexturesWould)
+{
+    ExpectPagedPicturesAsDrawnFromTheirOwnTextures(*host);
+}
+
 TEST_F(OffscreenGl, AFrameDrawnInBatchesShowsWhatDrawingItCallByCallWould)
 {
     auto* gl = dynamic_cast<GlRenderDevice*>(device);
@@ -460,8 +465,8 @@ TEST_F(OffscreenGl, AFrameDrawnInBatchesShowsWhatDrawingItCallByCallWould)
     EXPECT_EQ(callByCall.draws, 24 * 2 + 6);
     EXPECT_LE(kept.draws, callByCall.draws / 2);
     EXPECT_LT(kept.programSwitches, callByCall.programSwitches / 2);
-    // The vertices and the indices of the whole frame, once.
-    EXPECT_LE(kept.uploads, 2);
+    // The vertices and the indices of the whole frame, once, and where its pictures lie in their page.
+    EXPECT_LE(kept.uploads, 3);
     // Something did show.
     EXPECT_NE(std::count(batched.begin(), batched.end(), std::uint8_t{0x10}), static_cast<long>(batched.size()));
 }

@@ -46,9 +46,9 @@ void DrawScreenQuad(RenderDevice& device, Rect area, DeviceColor color, float z)
 }
 
 std::unique_ptr<DeviceTexture> MakeTexture(RenderDevice& device, Size size, PixelFormat format,
-                                           std::uint32_t (*texel)(int x, int y))
+                                           std::uint32_t (*texel)(int x, int y), bool mipMaps)
 {
-    auto texture = device.CreateTexture(size, format, false);
+    auto texture = device.CreateTexture(size, format, mipMaps);
     const LockedPixels texels = texture->Lock();
     for (int y = 0; y < size.height; ++y) {
         auto* row = static_cast<std::uint8_t*>(texels.bits) + static_cast<std::ptrdiff_t>(y) * texels.pitch;
@@ -241,4 +241,136 @@ void ExpectCoveredDrawsLeftOutAsCallByCall(FrameHost& host)
         // The three quads and the blended one lie wholly under the picture's opaque texels.
         EXPECT_EQ(gl->GetLastFrameCounts().leftOut, depthReadAfter ? 0 : 4);
     }
+}
+
+namespace {
+
+/// Texels that differ from their neighbours, with some transparent, so that a texel taken from the wrong place shows.
+std::uint32_t Speckled(int x, int y)
+{
+    const auto mix = static_cast<std::uint32_t>(x * 73 + y * 151 + x * y * 7);
+    const std::uint32_t alpha = (x + 2 * y) % 5 == 0 ? 0x00000000U : 0xFF000000U;
+    return alpha | (mix * 2654435761U & 0xFFFFFFU);
+}
+
+std::uint32_t Changed(int x, int y)
+{
+    return Speckled(y + 3, x + 1) | 0xFF000000U;
+}
+
+constexpr int kPagedDraws = 25;
+
+struct PagedPicture {
+    Size size;
+    PixelFormat format;
+};
+constexpr std::array<PagedPicture, 5> kPagedPictures = {{{{64, 64}, PixelFormat::Argb1555},
+                                                         {{40, 24}, PixelFormat::Argb8888},
+                                                         {{17, 9}, PixelFormat::Argb1555},
+                                                         {{32, 32}, PixelFormat::Rgb565},
+                                                         {{5, 3}, PixelFormat::Argb4444}}};
+
+/// Pictures in cells over the whole target, one texture after another: moved by halves and quarters of a pixel,
+/// shrunk and grown, showing the whole texture or part of it, wrapped or clamped; those of one bit of alpha tested
+/// by it; one filtered, which goes out from its texture.
+void DrawPagedPictures(RenderDevice& device, const std::vector<std::unique_ptr<DeviceTexture>>& textures)
+{
+    const auto set = [&](RenderState state, auto value) {
+        device.SetRenderState(state, static_cast<std::uint32_t>(value));
+    };
+    const auto stage = [&](StageState state, auto value) {
+        device.SetTextureStageState(0, state, static_cast<std::uint32_t>(value));
+    };
+    set(RenderState::ZEnable, 0);
+    set(RenderState::AlphaBlendEnable, 0);
+    // The textures with smaller levels show their first.
+    stage(StageState::MipFilter, TextureFilter::None);
+    for (int i = 0; i < kPagedDraws; ++i) {
+        DeviceTexture* texture = textures[static_cast<std::size_t>(i) % textures.size()].get();
+        const bool tested = texture->GetFormat() == PixelFormat::Argb1555;
+        set(RenderState::AlphaTestEnable, tested ? 1 : 0);
+        set(RenderState::AlphaFunc, CompareFunc::Greater);
+        set(RenderState::AlphaRef, 0);
+        stage(StageState::Address, i % 4 < 2 ? TextureAddress::Wrap : TextureAddress::Clamp);
+        const TextureFilter filter = i == 13 ? TextureFilter::Linear : TextureFilter::Point;
+        stage(StageState::MinFilter, filter);
+        stage(StageState::MagFilter, filter);
+        device.SetTexture(0, texture);
+        const float x = static_cast<float>(i % 5 * 12) + static_cast<float>(i % 4) * 0.25F;
+        const float y = static_cast<float>(i / 5 * 12) + static_cast<float>(i % 3) * 0.5F;
+        const float scale = std::array<float, 4>{1.0F, 0.625F, 1.5F, 2.0F}[static_cast<std::size_t>(i) % 4];
+        const Size size = texture->GetSize();
+        const float w = std::min(static_cast<float>(size.width) * scale, 8.0F);
+        const float h = std::min(static_cast<float>(size.height) * scale, 8.0F);
+        const float u0 = i % 5 == 0 ? 0.25F : 0.0F;
+        const float v1 = i % 3 == 0 ? 0.75F : 1.0F;
+        const std::array<ScreenVertex, 4> corners = {{{x, y, 0.5F, 1, 0xFFFFFFFF, u0, 0},
+                                                      {x + w, y, 0.5F, 1, 0xFFFFFFFF, 1, 0},
+                                                      {x + w, y + h, 0.5F, 1, 0xFFFFFFFF, 1, v1},
+                                                      {x, y + h, 0.5F, 1, 0xFFFFFFFF, u0, v1}}};
+        device.Draw(Primitive::TriangleFan, std::span<const ScreenVertex>(corners));
+    }
+    device.SetTexture(0, nullptr);
+    set(RenderState::AlphaTestEnable, 0);
+    stage(StageState::MinFilter, TextureFilter::Point);
+    stage(StageState::MagFilter, TextureFilter::Point);
+}
+
+/// The frame drawn call by call from `alone`, then kept from `paged`: the two must be the same.
+void ExpectSameFrames(FrameHost& host, const std::vector<std::unique_ptr<DeviceTexture>>& alone,
+                      const std::vector<std::unique_ptr<DeviceTexture>>& paged)
+{
+    RenderDevice& device = *host.GetDevice();
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    host.PresentFrame();
+    device.Clear({}, kClearTarget, 0xFF203040, 1.0F);
+    device.Clear({}, kClearDepth, 0, 1.0F);
+    DrawPagedPictures(device, alone);
+    host.PresentFrame();
+    const std::vector<std::uint8_t> inOrder = gl->ReadShownFrame();
+    const GlFrameCounts callByCall = gl->GetLastFrameCounts();
+
+    // Textures move into pages once drawn as they could be from one.
+    for (int frame = 0; frame < 2; ++frame) {
+        device.Clear({}, kClearTarget | kClearDepth, 0xFF203040, 1.0F);
+        DrawPagedPictures(device, paged);
+        host.PresentFrame();
+        EXPECT_EQ(gl->ReadShownFrame(), inOrder);
+    }
+    const GlFrameCounts kept = gl->GetLastFrameCounts();
+    EXPECT_EQ(callByCall.draws, kPagedDraws);
+    // A batch for each page (one for each way that the card keeps texels), addressing and alpha test, and the one
+    // filtered picture, from its own texture.
+    EXPECT_LE(kept.draws, 8);
+    EXPECT_LE(kept.textureChanges, 4);
+}
+
+} // namespace
+
+void ExpectPagedPicturesAsDrawnFromTheirOwnTextures(FrameHost& host)
+{
+    RenderDevice& device = *host.GetDevice();
+    ASSERT_NE(dynamic_cast<GlRenderDevice*>(&device), nullptr);
+    std::vector<std::unique_ptr<DeviceTexture>> alone;
+    std::vector<std::unique_ptr<DeviceTexture>> paged;
+    for (const PagedPicture& picture : kPagedPictures) {
+        alone.push_back(MakeTexture(device, picture.size, picture.format, Speckled, true));
+        paged.push_back(MakeTexture(device, picture.size, picture.format, Speckled));
+    }
+    ExpectSameFrames(host, alone, paged);
+
+    // Texels change in part, a texture goes and one of another size comes in its place.
+    for (auto* set : {&alone, &paged}) {
+        DeviceTexture& changed = *(*set)[0];
+        const LockedPixels texels = changed.Lock();
+        for (int y = 10; y < 20; ++y) {
+            for (int x = 0; x < 64; ++x)
+                WriteTexel(static_cast<std::uint8_t*>(texels.bits) + y * texels.pitch + x * 2,
+                           PackTexel(Changed(x, y), PixelFormat::Argb1555), PixelFormat::Argb1555);
+        }
+        changed.UnlockArea({0, 10, 64, 20});
+        (*set)[2].reset();
+        (*set)[2] = MakeTexture(device, {23, 11}, PixelFormat::Argb1555, Changed, set == &alone);
+    }
+    ExpectSameFrames(host, alone, paged);
 }

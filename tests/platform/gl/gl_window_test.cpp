@@ -123,6 +123,11 @@ TEST_F(GlWindow, LightPoolsInPassesShowInTheWindowWhatDrawingThemCallByCallWould
     ExpectLightPoolsAsCallByCall(*host);
 }
 
+TEST_F(GlWindow, PicturesFromSharedPagesShowInTheWindowWhatTheirOwnTexturesWould)
+{
+    ExpectPagedPicturesAsDrawnFromTheirOwnTextures(*host);
+}
+
 TEST_F(GlWindow, DrawsCoveredByAPictureAreLeftOutAndTheWindowShowsWhatDrawingThemWould)
 {
     ExpectCoveredDrawsLeftOutAsCallByCall(*host);
