@@ -6,6 +6,7 @@
 #include "data/client_paths.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/freed_memory.h"
 #include "platform/paths.h"
 
 namespace {
@@ -24,7 +25,7 @@ bool IsTgaName(std::string_view name)
 
 } // namespace
 
-CTextureManager::CTextureManager() : lastSweep_(GetTimeMs())
+CTextureManager::CTextureManager() : lastSweep_(GetTimeMs()), giveBack_(ReturnFreedMemory)
 {
     byName_.reserve(kInitialBuckets);
     byNumber_.reserve(kInitialBuckets);
@@ -111,6 +112,9 @@ void CTextureManager::UnloadIdle()
             ++it;
         }
     }
+    // What went since the last run, the surfaces and whatever else the frames and the world let go of.
+    if (giveBack_)
+        giveBack_();
 }
 
 void CTextureManager::ReleaseAll()
@@ -118,6 +122,8 @@ void CTextureManager::ReleaseAll()
     // Every texture that lives, also one loaded without being bound and kept in no map of ours.
     for (CTexture* texture : live_)
         texture->Unload();
+    if (giveBack_)
+        giveBack_();
 }
 
 void CTextureManager::Resume()

@@ -1,8 +1,10 @@
 // The one cache of shared textures: file textures by name, gump textures by number. Each texture object is made once
 // and kept until the manager goes; only its surface comes and goes. A surface bound through the manager that has
-// not been used for three seconds is dropped by the sweep, which runs at most every two seconds.
+// not been used for three seconds is dropped by the sweep, which runs at most every two seconds. Each run of the sweep,
+// and a release of every surface, gives the memory that was freed back to the system.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +43,8 @@ public:
 
     /// When off, nothing is noted and the sweep does nothing.
     void SetTracking(bool on) { tracking_ = on; }
+    /// What gives freed memory back; `ReturnFreedMemory` unless set.
+    void SetMemoryReturn(std::function<void()> giveBack) { giveBack_ = std::move(giveBack); }
     bool IsBound(const CTexture* texture) const { return bound_.contains(const_cast<CTexture*>(texture)); }
     std::size_t LiveTextureCount() const { return live_.size(); }
 
@@ -57,4 +61,5 @@ private:
     std::unordered_map<std::string, std::unique_ptr<CTexture>> byName_;
     std::unordered_map<GumpArtId, std::unique_ptr<CTexture>> byNumber_;
     std::set<CTexture*> live_;
+    std::function<void()> giveBack_;
 };

@@ -26,6 +26,9 @@ fluid_settings_t* MakeSettings()
     fluid_settings_setint(settings, "synth.polyphony", 64);
     fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+    // A font's samples are read when a channel selects one of its instruments, and let go when none holds it, so
+    // that a song keeps only the instruments that it plays in memory, whatever the size of the font.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     return settings;
 }
 

@@ -58,6 +58,29 @@ TEST_F(TextureManager, TheSweepDropsWhatWentUnusedForOverThreeSeconds)
     EXPECT_TRUE(everyFrame->HasSurface());
 }
 
+TEST_F(TextureManager, MemoryGoesBackAtEachRunOfTheSweepAndAfterReleasingAll)
+{
+    int givenBack = 0;
+    manager.SetMemoryReturn([&] { ++givenBack; });
+    CTexture* kept = manager.GetTexture("a.tga", PixelFormat::Rgb565);
+    CTexture* idle = manager.GetTexture("b.tga", PixelFormat::Rgb565);
+    manager.UseTexture(idle);
+    manager.UseTexture(kept);
+    manager.UnloadIdle();
+    EXPECT_EQ(givenBack, 0) << "the sweep rests";
+    clock.Advance(2000);
+    manager.UseTexture(kept);
+    manager.UnloadIdle();
+    EXPECT_EQ(givenBack, 1) << "a run that dropped nothing: the frames free memory too";
+    clock.Advance(2001);
+    manager.UseTexture(kept);
+    manager.UnloadIdle();
+    EXPECT_FALSE(idle->HasSurface());
+    EXPECT_EQ(givenBack, 2);
+    manager.ReleaseAll();
+    EXPECT_EQ(givenBack, 3);
+}
+
 TEST_F(TextureManager, IdleForExactlyThreeSecondsStays)
 {
     CTexture* texture = manager.GetTexture("a.tga", PixelFormat::Rgb565);
