@@ -10,6 +10,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -17,6 +18,7 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/gl/damage_areas.h"
 #include "platform/gl/gl_framebuffer.h"
 #include "platform/gl/gl_shaders.h"
 #include "platform/gl/gl_texture_pages.h"
@@ -874,7 +876,7 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind, bool samePage 
 
 /// Vertices transformed by the matrices that can be placed on the screen cheaply enough to sort them, and to find
 /// what of the frame a draw changed.
-constexpr std::size_t kMostPlacedVertices = 1024;
+constexpr std::size_t kMostPlacedVertices = 16384;
 constexpr std::size_t kMostDamageVertices = 16384;
 
 /// What places the state's vertices: world x view x projection.
@@ -936,6 +938,54 @@ Rect PlacedBounds(std::span<const Vertex> vertices, const Matrix4& all, const Re
         .Intersect(whole);
 }
 
+/// A vertex's place on the target, in pixels.
+struct PlacedVertex {
+    float x = 0, y = 0;
+    bool placed = false; ///< False where it lies behind the eye or out of reach.
+};
+
+/// Where vertices transformed by the state's matrices land on the target, by the same arithmetic as `PlacedBounds`.
+template <class Vertex>
+void PlaceOnTarget(std::span<const Vertex> vertices, const DrawState& look, std::vector<PlacedVertex>& placed)
+{
+    const Rect whole = look.viewport.area;
+    const Matrix4 all = PlacingOf(look);
+    const auto& m = all.m;
+    const auto width = static_cast<float>(whole.Width());
+    const auto height = static_cast<float>(whole.Height());
+    for (const Vertex& v : vertices) {
+        const float x = m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12];
+        const float y = m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13];
+        const float w = m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15];
+        const float sx = x / w;
+        const float sy = y / w;
+        if (!(w > 1e-6F) || !std::isfinite(sx) || !std::isfinite(sy) || std::abs(sx) > 1e4F || std::abs(sy) > 1e4F) {
+            placed.push_back({});
+            continue;
+        }
+        placed.push_back({static_cast<float>(whole.left) + (sx + 1.0F) * 0.5F * width,
+                          static_cast<float>(whole.top) + (-sy + 1.0F) * 0.5F * height, true});
+    }
+}
+
+/// Whether the triangle or line with these corners can touch `area`, with two pixels to spare on each side; true
+/// where a corner could not be placed.
+bool CanTouch(std::initializer_list<const PlacedVertex*> corners, const Rect& area)
+{
+    float left = 1e9F, top = 1e9F, right = -1e9F, bottom = -1e9F;
+    for (const PlacedVertex* corner : corners) {
+        if (!corner->placed)
+            return true;
+        left = std::min(left, corner->x);
+        right = std::max(right, corner->x);
+        top = std::min(top, corner->y);
+        bottom = std::max(bottom, corner->y);
+    }
+    return Rect{static_cast<int>(std::floor(left)) - 2, static_cast<int>(std::floor(top)) - 2,
+                static_cast<int>(std::ceil(right)) + 2, static_cast<int>(std::ceil(bottom)) + 2}
+        .Overlaps(area);
+}
+
 /// The texture factors of a draw that brightens the target by its colour, given one after the other with nothing
 /// else changed; one factor for a draw that goes out as it was given.
 struct BrightenPasses {
@@ -959,6 +1009,12 @@ struct SortedDraw {
     std::size_t page = kNoPage;
 };
 
+/// Where the triangles or lines of a batch lie in the frame's index buffer.
+struct IndexRange {
+    std::size_t start = 0;
+    std::size_t count = 0;
+};
+
 /// Draws that go out as one, or a clear between them.
 struct Batch {
     const ClearCommand* clear = nullptr;
@@ -969,8 +1025,6 @@ struct Batch {
     Rect bounds;
     std::size_t first = 0; ///< The first and the last draw, by their place among the frame's draws.
     std::size_t last = 0;
-    std::size_t indexStart = 0;
-    std::size_t indexCount = 0;
     BrightenPasses passes;
     std::size_t page = kNoPage;
 };
@@ -1352,7 +1406,22 @@ public:
         if (mode_ == FrameMode::Kept) {
             const std::optional<Rect> damage = Damage();
             same = damage && damage->IsEmpty();
-            DrawKept(damage, true);
+            if (damage && std::getenv("DBG_DAMAGE")) {
+                long sum = 0;
+                for (const Rect& r : damage_.Areas())
+                    sum += long(r.Width()) * r.Height();
+                std::fprintf(stderr, "F %ld %ld %zu\n", long(damage->Width()) * damage->Height(), sum,
+                             damage_.Areas().size());
+            } else if (std::getenv("DBG_DAMAGE"))
+                std::fprintf(stderr, "W\n");
+            if (damage) {
+                for (const Rect& part : damage_.Areas())
+                    counting_.drawnPixels += static_cast<long>(part.Width()) * part.Height();
+                DrawKept(damage, true, damage_.Areas());
+            } else {
+                counting_.drawnPixels = static_cast<long>(target_.width) * target_.height;
+                DrawKept(damage, true);
+            }
             std::swap(previous_, frame_);
             std::swap(previousBytes_, bytes_);
             previousStart_ = start_;
@@ -1381,11 +1450,12 @@ public:
         {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shownFramebuffer_);
-            glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            if (!std::getenv("DBG_NOBLIT"))
+                glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
+                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         }
-        if (present_)
+        if (present_ && !std::getenv("DBG_NOSWAP"))
             present_();
     }
 
@@ -1567,7 +1637,7 @@ private:
         FollowedLook before = StartLook();
         FollowedLook now = before;
         bool apart = false; ///< Whether the states may differ since the last draw that found them alike.
-        Rect damage;
+        damage_.Clear();
         for (std::size_t i = 0; i < frame_.size(); ++i) {
             const FrameCommand& was = previous_[i];
             const FrameCommand& is = frame_[i];
@@ -1590,9 +1660,9 @@ private:
             std::optional<Rect> area = apart ? std::nullopt : DrawDamage(old, *draw);
             if (!area)
                 area = PlacedDamage(old, before.look, previousBytes_).Union(PlacedDamage(*draw, now.look, bytes_));
-            damage = damage.Union(*area);
+            damage_.Add(*area);
         }
-        return damage;
+        return damage_.Bounds();
     }
 
     /// The pixels that a draw can touch, found from its vertices as the state places them.
@@ -1663,16 +1733,61 @@ private:
     }
 
     /// Draws the kept frame within `area`, all of it where there is none. Where the frame is `finished`, nothing
-    /// after it reads what it leaves but the colour.
-    void DrawKept(std::optional<Rect> area, bool finished = false)
+    /// after it reads what it leaves but the colour, and `parts`, where given, are the rectangles within `area`
+    /// that are drawn, each in turn.
+    void DrawKept(std::optional<Rect> area, bool finished = false, std::span<const Rect> parts = {})
     {
         scissor_ = area;
-        ApplyScissor();
+        drawnParts_ = parts.size() > 1 ? parts : std::span<const Rect>();
+        // Where most of the frame is drawn again, placing the meshes' triangles would leave out too few of them.
+        long drawn = area ? static_cast<long>(area->Width()) * area->Height() : 0;
+        if (!drawnParts_.empty()) {
+            drawn = 0;
+            for (const Rect& part : drawnParts_)
+                drawn += static_cast<long>(part.Width()) * part.Height();
+        }
+        placeForParts_ = area && drawn * 2 < static_cast<long>(target_.width) * target_.height;
         SortKept();
         if (finished)
             LeaveOutCovered();
         SendKeptVertices();
-        for (const Batch& batch : batches_) {
+        if (drawnParts_.empty()) {
+            DrawBatches(area, 0);
+        } else {
+            for (std::size_t part = 0; part < drawnParts_.size(); ++part)
+                DrawBatches(drawnParts_[part], part);
+        }
+        drawnParts_ = {};
+        passes_ = nullptr;
+        drawPage_ = kNoPage;
+        // The device is left in the state that the frame's calls leave.
+        ApplyLook(looks_[lastLook_]);
+        scissor_.reset();
+        ApplyScissor();
+    }
+
+    /// Whether a draw that can touch `bounds` changes any of the part of the frame drawn again.
+    bool InDrawnPart(const Rect& bounds) const
+    {
+        if (!scissor_)
+            return true;
+        if (!bounds.Overlaps(*scissor_))
+            return false;
+        return drawnParts_.empty() ||
+               std::ranges::any_of(drawnParts_, [&bounds](const Rect& part) { return part.Overlaps(bounds); });
+    }
+
+    /// Sends the sorted batches, with the scissor on `area` where there is one: of each batch the draws that
+    /// touch part `part` of the frame drawn again.
+    void DrawBatches(std::optional<Rect> area, std::size_t part)
+    {
+        scissor_ = area;
+        ApplyScissor();
+        for (std::size_t b = 0; b < batches_.size(); ++b) {
+            const Batch& batch = batches_[b];
+            const IndexRange& range = batchRanges_[part * batches_.size() + b];
+            if (batch.clear == nullptr && range.count == 0)
+                continue;
             ApplyLook(looks_[batch.look]);
             if (batch.clear != nullptr) {
                 Do(*batch.clear);
@@ -1680,20 +1795,13 @@ private:
             }
             passes_ = batch.passes.count > 1 ? &batch.passes : nullptr;
             drawPage_ = batch.page;
-            if (batch.indexCount == 0 || !PrepareDraw(batch.kind))
+            if (!PrepareDraw(batch.kind))
                 continue;
-            glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount),
-                           GL_UNSIGNED_INT,
+            glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                            // The buffer's offsets are given where a pointer would be: that is how GL takes them.
                            reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
-                               batch.indexStart * sizeof(std::uint32_t)));
+                               range.start * sizeof(std::uint32_t)));
         }
-        passes_ = nullptr;
-        drawPage_ = kNoPage;
-        // The device is left in the state that the frame's calls leave.
-        ApplyLook(looks_[lastLook_]);
-        scissor_.reset();
-        ApplyScissor();
     }
 
     /// The state of the device as it stands.
@@ -1775,7 +1883,7 @@ private:
             }
             if (const auto* draw = std::get_if<DrawCommand>(&command)) {
                 const std::size_t at = lookNow();
-                if ((!scissor_ || draw->bounds.Overlaps(*scissor_)) && !LeavesTargetAsItIs(*draw, looks_[at]))
+                if (InDrawnPart(draw->bounds) && !LeavesTargetAsItIs(*draw, looks_[at]))
                     SortDraw(*draw, WithoutBlending(at, *draw, unblended), segment);
                 continue;
             }
@@ -1802,7 +1910,7 @@ private:
         PlaceHeld(segment);
         const Rect bounds = PlacedOf(draw, looks_[at], bytes_, kMostPlacedVertices);
         // A model or mesh wholly outside the part of the frame drawn again changes nothing there.
-        if (scissor_ && !bounds.Overlaps(*scissor_))
+        if (!InDrawnPart(bounds))
             return;
         BrightenPasses passes;
         passes.factors[0] = looks_[at].State(RenderState::TextureFactor);
@@ -1986,17 +2094,27 @@ private:
     }
 
     /// Fills the buffers once for the whole frame: the vertices as they were kept, and for each batch the
-    /// triangles or lines of its draws, one after the other.
+    /// triangles or lines of its draws, one after the other; where the frame is drawn again in several parts, for
+    /// each part those of the draws that touch it.
     void SendKeptVertices()
     {
         batchIndices_.clear();
-        for (Batch& batch : batches_) {
-            if (batch.clear != nullptr)
-                continue;
-            batch.indexStart = batchIndices_.size();
-            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next)
-                AppendPrimitives(*sorted_[d].draw);
-            batch.indexCount = batchIndices_.size() - batch.indexStart;
+        batchRanges_.clear();
+        placed_.clear();
+        placedAt_.assign(sorted_.size(), kNotPlaced);
+        const std::size_t parts = std::max<std::size_t>(drawnParts_.size(), 1);
+        for (std::size_t part = 0; part < parts; ++part) {
+            for (const Batch& batch : batches_) {
+                IndexRange range{batchIndices_.size(), 0};
+                for (std::size_t d = batch.clear != nullptr ? 0 : batch.first; d != 0; d = sorted_[d].next) {
+                    if (drawnParts_.empty())
+                        AppendPrimitives(*sorted_[d].draw, PlacedCorners(d), scissor_.value_or(Rect{}));
+                    else if (sorted_[d].bounds.Overlaps(drawnParts_[part]))
+                        AppendPrimitives(*sorted_[d].draw, PlacedCorners(d), drawnParts_[part]);
+                }
+                range.count = batchIndices_.size() - range.start;
+                batchRanges_.push_back(range);
+            }
         }
         if (batchIndices_.empty())
             return;
@@ -2020,6 +2138,24 @@ private:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
                      batchIndices_.data(), GL_STREAM_DRAW);
         ++counting_.uploads;
+    }
+
+    /// Where the vertices of sorted draw `d` land on the target, for a frame drawn again in part and a mesh large
+    /// enough that leaving out its triangles outside that part saves more than placing them costs; none otherwise.
+    std::span<const PlacedVertex> PlacedCorners(std::size_t d)
+    {
+        const DrawCommand& draw = *sorted_[d].draw;
+        if (!scissor_ || !placeForParts_ || draw.kind == 0 || draw.count < kLeastPlacedForParts)
+            return {};
+        if (placedAt_[d] == kNotPlaced) {
+            placedAt_[d] = placed_.size();
+            const DrawState& look = looks_[sorted_[d].look];
+            if (draw.kind == 1)
+                PlaceOnTarget(std::get<1>(VerticesOf(draw, bytes_)), look, placed_);
+            else
+                PlaceOnTarget(std::get<2>(VerticesOf(draw, bytes_)), look, placed_);
+        }
+        return std::span<const PlacedVertex>(placed_).subspan(placedAt_[d], draw.count);
     }
 
     // A picture that paints over a part of the target whatever was there, where nothing after it reads the depth
@@ -2053,7 +2189,7 @@ private:
                 continue;
             std::size_t before = 0;
             for (std::size_t d = batch.first; d != 0 && d != last; d = sorted_[d].next) {
-                if (sorted_[d].bounds.IsEmpty() || sorted_[d].bounds.Intersect(area) != sorted_[d].bounds) {
+                if (sorted_[d].bounds.IsEmpty() || !DrawnWithin(sorted_[d].bounds, area)) {
                     before = d;
                     continue;
                 }
@@ -2061,6 +2197,16 @@ private:
                 ++counting_.leftOut;
             }
         }
+    }
+
+    /// Whether what a draw that can touch `bounds` draws of the frame lies within `area`: of a frame drawn again in
+    /// parts, what lies in those parts.
+    bool DrawnWithin(const Rect& bounds, const Rect& area) const
+    {
+        const auto within = [&area](const Rect& drawn) { return drawn.IsEmpty() || drawn.Intersect(area) == drawn; };
+        if (!drawnParts_.empty())
+            return std::ranges::all_of(drawnParts_, [&](const Rect& part) { return within(bounds.Intersect(part)); });
+        return within(scissor_ ? bounds.Intersect(*scissor_) : bounds);
     }
 
     /// Whether a draw of the batches from `first` up to `end` reads the depth within `area`.
@@ -2183,8 +2329,8 @@ private:
 
     /// The draw's triangles, each with its corners in the order that GL takes them from a strip or a fan, or its
     /// lines, as indices into the frame's vertices of its kind. A triangle with a corner past the draw's vertices
-    /// is left out.
-    void AppendPrimitives(const DrawCommand& draw)
+    /// is left out, and so is one that cannot touch `area` where the draw's vertices are `placed` on the target.
+    void AppendPrimitives(const DrawCommand& draw, std::span<const PlacedVertex> placed = {}, const Rect& area = {})
     {
         const std::span<const std::uint16_t> indices = IndicesOf(draw, bytes_);
         const std::size_t count = indices.empty() ? draw.count : indices.size();
@@ -2192,11 +2338,18 @@ private:
         const auto corner = [&](std::size_t i) -> std::uint32_t {
             return indices.empty() ? static_cast<std::uint32_t>(i) : indices[i];
         };
-        if (draw.primitive == Primitive::TriangleList && AppendWholeTriangles(indices, count, draw))
+        if (placed.empty() && draw.primitive == Primitive::TriangleList && AppendWholeTriangles(indices, count, draw))
             return;
         const auto add = [&](std::initializer_list<std::size_t> corners) {
             for (const std::size_t i : corners) {
                 if (corner(i) >= draw.count)
+                    return;
+            }
+            if (!placed.empty()) {
+                const auto at = [&](std::size_t i) { return &placed[corner(i)]; };
+                const std::size_t first = *corners.begin(), second = *(corners.begin() + 1),
+                                  last = *(corners.end() - 1);
+                if (!CanTouch({at(first), at(second), at(last)}, area))
                     return;
             }
             for (const std::size_t i : corners)
@@ -2423,7 +2576,6 @@ private:
 
     /// What a program was last given of its uniforms: uniforms belong to a program and stay with it.
     struct UniformsSent {
-        int kind = -1;
         GLint alphaReference = -1;
         std::optional<Rect> area;
         std::optional<std::array<Matrix4, 3>> transforms;
@@ -2501,6 +2653,7 @@ private:
         StageSetup setup;
         if (!depthOnly_)
             setup = CurrentSetup();
+        setup.vertexKind = kind;
         setup.brightenPasses = passes_ != nullptr ? static_cast<int>(passes_->count) : 0;
         setup.pageAddress = drawPage_ != kNoPage ? static_cast<int>(Stage(0, StageState::Address)) : 0;
         if (!UseProgram(setup.Normalized(), failure))
@@ -2529,11 +2682,6 @@ private:
             sentState_ = true;
         }
         UniformsSent& sent = *uniformsSent_;
-        if (sent.kind != kind) {
-            sent.kind = kind;
-            glUniform1i(stages_.kind, kind);
-            sentState_ = true;
-        }
         ApplyPipelineStates(sent);
         if (sent.area != viewport_.area) {
             sent.area = viewport_.area;
@@ -2905,11 +3053,21 @@ private:
     StartState previousStart_;
     bool previousKept_ = false;
     std::optional<Rect> scissor_;
+    DamageAreas damage_;               ///< What of the kept frame changed since the last.
+    std::span<const Rect> drawnParts_; ///< The rectangles of the frame drawn again, where more than one.
     std::vector<DrawState> looks_;
     std::size_t lastLook_ = 0;
     std::vector<SortedDraw> sorted_;
     std::vector<Batch> batches_;
     std::vector<std::uint32_t> batchIndices_;
+    std::vector<IndexRange> batchRanges_;
+    static constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);
+    /// The fewest vertices of a mesh whose triangles are each tested against the part of the frame drawn again.
+    static constexpr std::size_t kLeastPlacedForParts = 64;
+    bool placeForParts_ = false; ///< Whether the frame drawn again in part is small enough to place triangles for.
+    std::vector<PlacedVertex> placed_;  ///< Of the meshes drawn in part, one after the other.
+    std::vector<std::size_t> placedAt_; ///< Where each sorted draw's vertices start in `placed_`. ///< Of each batch,
+                                        ///< for each part of the frame drawn.
     GlFrameCounts counting_;
     GlFrameCounts lastCounts_;
 };

@@ -18,6 +18,7 @@ struct GlFrameCounts {
     int textureChanges = 0;  ///< Textures bound to a unit that held another.
     int uploads = 0;         ///< Vertex and index buffers filled.
     int leftOut = 0;         ///< Draws left out of a kept frame, being covered by a picture after them.
+    long drawnPixels = 0;    ///< Of a kept frame, the pixels drawn: those of the parts that changed, or all of them.
 };
 
 class GlRenderDevice : public RenderDevice {
