@@ -2568,7 +2568,6 @@ private:
 
     /// What a program was last given of its uniforms: uniforms belong to a program and stay with it.
     struct UniformsSent {
-        int kind = -1;
         GLint alphaReference = -1;
         std::optional<Rect> area;
         std::optional<std::array<Matrix4, 3>> transforms;
@@ -2646,6 +2645,7 @@ private:
         StageSetup setup;
         if (!depthOnly_)
             setup = CurrentSetup();
+        setup.vertexKind = kind;
         setup.brightenPasses = passes_ != nullptr ? static_cast<int>(passes_->count) : 0;
         setup.pageAddress = drawPage_ != kNoPage ? static_cast<int>(Stage(0, StageState::Address)) : 0;
         if (!UseProgram(setup.Normalized(), failure))
@@ -2674,11 +2674,6 @@ private:
             sentState_ = true;
         }
         UniformsSent& sent = *uniformsSent_;
-        if (sent.kind != kind) {
-            sent.kind = kind;
-            glUniform1i(stages_.kind, kind);
-            sentState_ = true;
-        }
         ApplyPipelineStates(sent);
         if (sent.area != viewport_.area) {
             sent.area = viewport_.area;

@@ -5,8 +5,9 @@
 
 namespace {
 
-// Vertex kinds: 0 already on the screen, 1 transformed with its own colour, 2 transformed and lit. A program that
-// reads its first texture from a page takes each vertex's place in the page: the picture's first texel and its size.
+// Vertex kinds: 0 already on the screen, 1 transformed with its own colour, 2 transformed and lit. The kind comes in
+// as a constant, so that each program keeps only the arithmetic of the vertices it places. A program that reads its
+// first texture from a page takes each vertex's place in the page: the picture's first texel and its size.
 constexpr char kStageVertexShader[] = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 color;
@@ -17,7 +18,6 @@ layout(location = 4) in vec4 pagePlace;
 flat out ivec4 place;
 #endif
 
-uniform int kind;
 uniform mat4 transform;  // world x view x projection, rows as columns
 uniform mat4 worldView;
 uniform mat4 view;
@@ -313,6 +313,12 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string& f
     return program;
 }
 
+std::string VertexConstants(const StageSetup& setup)
+{
+    return "#version 330 core\n" + std::string(setup.pageAddress != 0 ? "#define PAGED\n" : "") +
+           "const int kind = " + std::to_string(setup.vertexKind) + ";\n";
+}
+
 std::string Constants(const StageSetup& setup)
 {
     const auto stages = [](const std::array<StageSetup::Stage, 2>& both) {
@@ -362,14 +368,12 @@ StageSetup StageSetup::Normalized() const
 StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure)
 {
     StageProgram p;
+    const std::string vertex = VertexConstants(setup) + kStageVertexShader;
     const std::string fragment = Constants(setup) + kStageFragmentShader;
-    const std::string vertex =
-        std::string("#version 330 core\n") + (setup.pageAddress != 0 ? "#define PAGED\n" : "") + kStageVertexShader;
     p.program = Link(vertex.c_str(), fragment.c_str(), failure);
     if (p.program == 0)
         return p;
     const auto at = [&](const char* name) { return glGetUniformLocation(p.program, name); };
-    p.kind = at("kind");
     p.transform = at("transform");
     p.worldView = at("worldView");
     p.view = at("view");

@@ -14,7 +14,6 @@ constexpr int kMostBrightenPasses = 8;
 /// The uniforms of the stage program, by name in its source.
 struct StageProgram {
     GLuint program = 0;
-    GLint kind = -1;
     GLint transform = -1;
     GLint worldView = -1;
     GLint view = -1;
@@ -39,12 +38,14 @@ struct StageProgram {
     GLint passFactors = -1;
 };
 
-/// What one stage program is built for: the two texture stages as the device numbers them, which of them has a
-/// texture, the alpha test's compare function (0 off) and whether the specular colour is added. A program whose
-/// first texture lies in a page reads its nearest texel there, wrapped or clamped by its addressing. A program that
+/// What one stage program is built for: the kind of vertex it places (0 on the screen, 1 transformed with its own
+/// colour, 2 transformed and lit), the two texture stages as the device numbers them, which of them has a texture,
+/// the alpha test's compare function (0 off) and whether the specular colour is added. A program whose first texture
+/// lies in a page reads its nearest texel there, wrapped or clamped by its addressing. A program that
 /// brightens in passes reads the target and works out what its draw, repeated with each factor and blended by the
 /// target's colour, would leave there; it needs the target read in the shader and a target of 8 bits a channel.
 struct StageSetup {
+    int vertexKind = 0;
     struct Stage {
         int op = 1;
         int arg1 = 0;

@@ -194,6 +194,54 @@ TEST_F(OffscreenGl, TransformedVerticesAndTheLightLandWhereTheMatricesSay)
     EXPECT_TRUE(Near(PixelAt(*device, 40, 24), 0x000000));
 }
 
+TEST_F(OffscreenGl, EachKindOfVertexIsPlacedAndLitAsItsKindSaysWhateverKindDrewBefore)
+{
+    device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+    device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+    device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+    // Red at half strength from in front, with a blue highlight.
+    DirectionalLight light;
+    light.diffuse[0] = 0.5F;
+    light.diffuse[1] = light.diffuse[2] = 0.0F;
+    light.specular[2] = 1.0F;
+    Material material;
+    material.ambient[0] = material.ambient[1] = material.ambient[2] = 0.0F;
+    material.specular[2] = 1.0F;
+    material.power = 1.0F;
+    device->SetLight(light);
+    device->EnableLight(true);
+    device->SetMaterial(material);
+    device->SetRenderState(RenderState::SpecularEnable, 1);
+    device->SetRenderState(RenderState::NormalizeNormals, 1);
+    const auto litQuad = [&](float left, float bottom) {
+        const LitVertex lit[] = {{left, bottom, 1, 0, 0, -1, 0, 0},
+                                 {left + 32, bottom, 1, 0, 0, -1, 0, 0},
+                                 {left + 32, bottom + 32, 1, 0, 0, -1, 0, 0},
+                                 {left, bottom + 32, 1, 0, 0, -1, 0, 0}};
+        device->Draw(Primitive::TriangleFan, std::span<const LitVertex>(lit));
+    };
+    // The same stages draw every kind in turns; each kind's placing and colour stay its own.
+    litQuad(-32, -32);
+    DrawScreenQuad(*device, {32, 32, 64, 64}, 0xFF00FF00);
+    const ColoredVertex quad[] = {{0, 0, 1, 0xFF0000FF, 0, 0},
+                                  {32, 0, 1, 0xFF0000FF, 0, 0},
+                                  {32, 32, 1, 0xFF0000FF, 0, 0},
+                                  {0, 32, 1, 0xFF0000FF, 0, 0}};
+    device->Draw(Primitive::TriangleFan, std::span<const ColoredVertex>(quad));
+    litQuad(-32, 0);
+    EXPECT_TRUE(Near(PixelAt(*device, 48, 48), 0x00FF00));
+    EXPECT_TRUE(Near(PixelAt(*device, 48, 16), 0x0000FF));
+    // The highlight is strongest at the corner that the eye looks straight at, the centre of the target.
+    for (const auto& [x, y] : {std::pair{30, 33}, std::pair{30, 30}}) {
+        const std::uint32_t pixel = PixelAt(*device, x, y);
+        EXPECT_TRUE(Near(pixel & 0xFFFF00, 0x800000)) << x << ", " << y;
+        EXPECT_GT(pixel & 0xFF, 0xF0U) << x << ", " << y;
+    }
+    const std::uint32_t farCorner = PixelAt(*device, 1, 62);
+    EXPECT_TRUE(Near(farCorner & 0xFFFF00, 0x800000));
+    EXPECT_LT(farCorner & 0xFF, 0xD0U) << "the highlight fades away from the centre";
+}
+
 TEST_F(OffscreenGl, StateBlocksClearRectanglesAndTheBackBuffer)
 {
     device->SetTextureStageState(0, StageState::ColorArg1, static_cast<std::uint32_t>(TextureArg::Factor));
