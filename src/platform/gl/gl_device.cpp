@@ -116,8 +116,11 @@ public:
             std::erase(shared_->changed, this);
         std::erase(shared_->drawnAlone, this);
         std::erase(shared_->wantingPages, this);
-        if (place_)
+        if (place_) {
             shared_->pages.Remove(*place_, size_);
+            // A page whose storage is made again for fewer shelves is bound on the active unit.
+            shared_->onUnit = {};
+        }
         if (shared_->contextAlive && name_ != 0)
             glDeleteTextures(1, &name_);
     }
@@ -1406,14 +1409,6 @@ public:
         if (mode_ == FrameMode::Kept) {
             const std::optional<Rect> damage = Damage();
             same = damage && damage->IsEmpty();
-            if (damage && std::getenv("DBG_DAMAGE")) {
-                long sum = 0;
-                for (const Rect& r : damage_.Areas())
-                    sum += long(r.Width()) * r.Height();
-                std::fprintf(stderr, "F %ld %ld %zu\n", long(damage->Width()) * damage->Height(), sum,
-                             damage_.Areas().size());
-            } else if (std::getenv("DBG_DAMAGE"))
-                std::fprintf(stderr, "W\n");
             if (damage) {
                 for (const Rect& part : damage_.Areas())
                     counting_.drawnPixels += static_cast<long>(part.Width()) * part.Height();
@@ -1450,12 +1445,11 @@ public:
         {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shownFramebuffer_);
-            if (!std::getenv("DBG_NOBLIT"))
-                glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
-                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         }
-        if (present_ && !std::getenv("DBG_NOSWAP"))
+        if (present_)
             present_();
     }
 
