@@ -116,8 +116,11 @@ public:
             std::erase(shared_->changed, this);
         std::erase(shared_->drawnAlone, this);
         std::erase(shared_->wantingPages, this);
-        if (place_)
+        if (place_) {
             shared_->pages.Remove(*place_, size_);
+            // A page whose storage is made again for fewer shelves is bound on the active unit.
+            shared_->onUnit = {};
+        }
         if (shared_->contextAlive && name_ != 0)
             glDeleteTextures(1, &name_);
     }
