@@ -116,8 +116,11 @@ public:
             std::erase(shared_->changed, this);
         std::erase(shared_->drawnAlone, this);
         std::erase(shared_->wantingPages, this);
-        if (place_)
+        if (place_) {
             shared_->pages.Remove(*place_, size_);
+            // A page whose storage is made again for fewer shelves is bound on the active unit.
+            shared_->onUnit = {};
+        }
         if (shared_->contextAlive && name_ != 0)
             glDeleteTextures(1, &name_);
     }
@@ -1406,14 +1409,6 @@ public:
         if (mode_ == FrameMode::Kept) {
             const std::optional<Rect> damage = Damage();
             same = damage && damage->IsEmpty();
-            if (damage && std::getenv("DBG_DAMAGE")) {
-                long sum = 0;
-                for (const Rect& r : damage_.Areas())
-                    sum += long(r.Width()) * r.Height();
-                std::fprintf(stderr, "F %ld %ld %zu\n", long(damage->Width()) * damage->Height(), sum,
-                             damage_.Areas().size());
-            } else if (std::getenv("DBG_DAMAGE"))
-                std::fprintf(stderr, "W\n");
             if (damage) {
                 for (const Rect& part : damage_.Areas())
                     counting_.drawnPixels += static_cast<long>(part.Width()) * part.Height();
@@ -1450,12 +1445,11 @@ public:
         {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shownFramebuffer_);
-            if (!std::getenv("DBG_NOBLIT"))
-                glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
-                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         }
-        if (present_ && !std::getenv("DBG_NOSWAP"))
+        if (present_)
             present_();
     }
 
@@ -2107,10 +2101,9 @@ private:
             for (const Batch& batch : batches_) {
                 IndexRange range{batchIndices_.size(), 0};
                 for (std::size_t d = batch.clear != nullptr ? 0 : batch.first; d != 0; d = sorted_[d].next) {
-                    if (drawnParts_.empty())
-                        AppendPrimitives(*sorted_[d].draw, PlacedCorners(d), scissor_.value_or(Rect{}));
-                    else if (sorted_[d].bounds.Overlaps(drawnParts_[part]))
-                        AppendPrimitives(*sorted_[d].draw, PlacedCorners(d), drawnParts_[part]);
+                    const Rect area = drawnParts_.empty() ? scissor_.value_or(Rect{}) : drawnParts_[part];
+                    if (drawnParts_.empty() || sorted_[d].bounds.Overlaps(area))
+                        AppendPrimitives(*sorted_[d].draw, PlacedCorners(d, area), area);
                 }
                 range.count = batchIndices_.size() - range.start;
                 batchRanges_.push_back(range);
@@ -2141,11 +2134,13 @@ private:
     }
 
     /// Where the vertices of sorted draw `d` land on the target, for a frame drawn again in part and a mesh large
-    /// enough that leaving out its triangles outside that part saves more than placing them costs; none otherwise.
-    std::span<const PlacedVertex> PlacedCorners(std::size_t d)
+    /// enough that leaving out its triangles outside `area` saves more than placing them costs; none otherwise, and
+    /// none for a mesh that lies wholly within `area`, of which no triangle would be left out.
+    std::span<const PlacedVertex> PlacedCorners(std::size_t d, const Rect& area)
     {
         const DrawCommand& draw = *sorted_[d].draw;
-        if (!scissor_ || !placeForParts_ || draw.kind == 0 || draw.count < kLeastPlacedForParts)
+        if (!scissor_ || !placeForParts_ || draw.kind == 0 || draw.count < kLeastPlacedForParts ||
+            sorted_[d].bounds.Intersect(area) == sorted_[d].bounds)
             return {};
         if (placedAt_[d] == kNotPlaced) {
             placedAt_[d] = placed_.size();
@@ -3060,14 +3055,13 @@ private:
     std::vector<SortedDraw> sorted_;
     std::vector<Batch> batches_;
     std::vector<std::uint32_t> batchIndices_;
-    std::vector<IndexRange> batchRanges_;
+    std::vector<IndexRange> batchRanges_; ///< Of each batch, for each part of the frame drawn.
     static constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);
     /// The fewest vertices of a mesh whose triangles are each tested against the part of the frame drawn again.
     static constexpr std::size_t kLeastPlacedForParts = 64;
     bool placeForParts_ = false; ///< Whether the frame drawn again in part is small enough to place triangles for.
     std::vector<PlacedVertex> placed_;  ///< Of the meshes drawn in part, one after the other.
-    std::vector<std::size_t> placedAt_; ///< Where each sorted draw's vertices start in `placed_`. ///< Of each batch,
-                                        ///< for each part of the frame drawn.
+    std::vector<std::size_t> placedAt_; ///< Where each sorted draw's vertices start in `placed_`.
     GlFrameCounts counting_;
     GlFrameCounts lastCounts_;
 };

@@ -459,6 +459,45 @@ TEST_F(OffscreenGl, PicturesDrawnFromSharedPagesShowWhatTheirOwnTexturesWould)
     ExpectPagedPicturesAsDrawnFromTheirOwnTextures(*host);
 }
 
+TEST_F(OffscreenGl, ATextureLeavingAPageThatShrinksLeavesTheOtherUnitsPicturesAlone)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const auto stage = [&](StageState state, TextureFilter filter) {
+        device->SetTextureStageState(0, state, static_cast<std::uint32_t>(filter));
+    };
+    const auto green = [](int, int) -> std::uint32_t { return 0xFF00FF00; };
+    const auto blue = [](int, int) -> std::uint32_t { return 0xFF0000FF; };
+    // A wide picture fills the page's first shelf; a large one lies below it, so the page's storage shrinks when
+    // the large one goes.
+    const auto wide = MakeTexture(*device, {2048, 16}, PixelFormat::Argb8888, green);
+    auto large = MakeTexture(*device, {256, 256}, PixelFormat::Argb8888, blue);
+    const auto own = MakeTexture(*device, {2, 2}, PixelFormat::Argb8888, FourColours);
+    device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+    for (DeviceTexture* paged : {wide.get(), large.get()}) {
+        device->SetTexture(0, paged);
+        DrawScreenQuad(*device, {0, 0, 8, 8});
+    }
+    host->PresentFrame();
+
+    // The filtered texture goes out from its own storage, call by call.
+    const auto drawOwn = [&] {
+        device->Clear({}, kClearTarget, 0, 1.0F);
+        stage(StageState::MinFilter, TextureFilter::Linear);
+        stage(StageState::MagFilter, TextureFilter::Linear);
+        device->SetTexture(0, own.get());
+        DrawScreenQuad(*device, Rect::At({}, kTarget));
+        host->PresentFrame();
+        return gl->ReadShownFrame();
+    };
+    const std::vector<std::uint8_t> before = drawOwn();
+    large.reset();
+    EXPECT_TRUE(drawOwn() == before);
+    device->SetTexture(0, nullptr);
+    stage(StageState::MinFilter, TextureFilter::Point);
+    stage(StageState::MagFilter, TextureFilter::Point);
+}
+
 TEST_F(OffscreenGl, AFrameDrawnInBatchesShowsWhatDrawingItCallByCallWould)
 {
     auto* gl = dynamic_cast<GlRenderDevice*>(device);
