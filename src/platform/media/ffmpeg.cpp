@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <optional>
+#include <mutex>
 
 namespace {
 
@@ -12,32 +12,55 @@ constexpr const char* kLibraries[] = {
     "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
 };
 
-template <class Function>
-bool Find(Function& function, const char* name)
-{
-    for (const char* library : kLibraries) {
-        if (void* handle = function ? nullptr : dlopen(library, RTLD_LAZY))
-            function = reinterpret_cast<Function>(dlsym(handle, name));
+/// The libraries' handles, each opened once and closed with the functions found in them.
+struct LoadedFfmpeg : Ffmpeg {
+    LoadedFfmpeg() = default;
+    LoadedFfmpeg(const LoadedFfmpeg&) = delete;
+    LoadedFfmpeg& operator=(const LoadedFfmpeg&) = delete;
+    ~LoadedFfmpeg()
+    {
+        for (void* handle : handles)
+            if (handle != nullptr)
+                dlclose(handle);
     }
-    return function != nullptr;
-}
 
-std::optional<Ffmpeg> Load()
+    template <class Function>
+    bool Find(Function& function, const char* name) const
+    {
+        for (void* handle : handles)
+            if (function == nullptr && handle != nullptr)
+                function = reinterpret_cast<Function>(dlsym(handle, name));
+        return function != nullptr;
+    }
+
+    void* handles[std::size(kLibraries)] = {};
+};
+
+std::shared_ptr<const Ffmpeg> Load()
 {
-    Ffmpeg ffmpeg;
+    auto ffmpeg = std::make_shared<LoadedFfmpeg>();
+    for (std::size_t i = 0; i != std::size(kLibraries); ++i)
+        ffmpeg->handles[i] = dlopen(kLibraries[i], RTLD_LAZY);
 #define FFMPEG_FIND(name)                                                                                              \
-    if (!Find(ffmpeg.name, #name))                                                                                     \
-        return std::nullopt;
+    if (!ffmpeg->Find(ffmpeg->name, #name))                                                                            \
+        return nullptr;
     FFMPEG_FUNCTIONS(FFMPEG_FIND)
 #undef FFMPEG_FIND
-    ffmpeg.av_log_set_level(AV_LOG_QUIET);
+    ffmpeg->av_log_set_level(AV_LOG_QUIET);
     return ffmpeg;
 }
 
 } // namespace
 
-const Ffmpeg* LoadFfmpeg()
+std::shared_ptr<const Ffmpeg> LoadFfmpeg()
 {
-    static const std::optional<Ffmpeg> kFfmpeg = Load();
-    return kFfmpeg ? &*kFfmpeg : nullptr;
+    static std::mutex loading;
+    static std::weak_ptr<const Ffmpeg> loaded;
+    const std::scoped_lock lock(loading);
+    std::shared_ptr<const Ffmpeg> ffmpeg = loaded.lock();
+    if (!ffmpeg) {
+        ffmpeg = Load();
+        loaded = ffmpeg;
+    }
+    return ffmpeg;
 }

@@ -1,6 +1,9 @@
 // The FFmpeg functions that we call. With all that they depend on, its libraries add a tenth of a second and 20 MB
-// to the start of a program, and most runs play no video: so they are loaded on first use instead of being linked.
+// to the start of a program, and most runs play no video: so they are loaded on first use instead of being linked,
+// and unloaded again once nothing uses them.
 #pragma once
+
+#include <memory>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -27,5 +30,6 @@ struct Ffmpeg {
 #undef FFMPEG_DECLARE
 };
 
-/// Null when the libraries are not installed in the version that we were built for.
-const Ffmpeg* LoadFfmpeg();
+/// Loads the libraries, or shares them while they are loaded; they are unloaded when the last holder lets go. Null
+/// when they are not installed in the version that we were built for.
+std::shared_ptr<const Ffmpeg> LoadFfmpeg();

@@ -1,6 +1,8 @@
 #include "platform/media/video_file.h"
 
 #include <deque>
+#include <memory>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/media/ffmpeg.h"
@@ -11,6 +13,7 @@ namespace {
 /// The file is read this far ahead of the picture, so that its sound outlasts a slow frame.
 constexpr double kReadAheadSeconds = 1;
 
+/// Only called while a video holds the libraries, so this shares the ones that it holds.
 const Ffmpeg& Av()
 {
     return *LoadFfmpeg();
@@ -112,7 +115,7 @@ private:
 
 class FfmpegVideo : public VideoFile {
 public:
-    explicit FfmpegVideo(Size size) : size_(size) {}
+    FfmpegVideo(std::shared_ptr<const Ffmpeg> libraries, Size size) : libraries_(std::move(libraries)), size_(size) {}
 
     bool Load(const std::string& path, Mixer* mixer)
     {
@@ -177,6 +180,8 @@ private:
         return true;
     }
 
+    /// First, so that the libraries are unloaded only after everything that came from them is freed.
+    std::shared_ptr<const Ffmpeg> libraries_;
     Size size_;
     Owned<AVFormatContext> file_;
     Stream picture_;
@@ -191,8 +196,9 @@ private:
 
 std::unique_ptr<VideoFile> VideoFile::Open(std::string_view path, Size size, Mixer* mixer)
 {
-    if (!FileExists(path) || !LoadFfmpeg())
+    std::shared_ptr<const Ffmpeg> libraries = FileExists(path) ? LoadFfmpeg() : nullptr;
+    if (!libraries)
         return nullptr;
-    auto video = std::make_unique<FfmpegVideo>(size);
+    auto video = std::make_unique<FfmpegVideo>(std::move(libraries), size);
     return video->Load(ResolvePath(path), mixer) ? std::move(video) : nullptr;
 }
