@@ -11,6 +11,12 @@ namespace {
 
 constexpr Size kPicture{32, 16};
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnmapped = false; // Kept mapped for the leak check.
+#else
+constexpr bool kUnmapped = true;
+#endif
+
 /// Whether the decoding library is in the process now, without loading it.
 bool IsLoaded()
 {
@@ -35,8 +41,8 @@ TEST(VideoLibraries, StayLoadedWhileAVideoIsOpenAndGoWithTheLast)
         first.reset();
         EXPECT_TRUE(second->DecodeFrame(pixels.data())) << "the other video still decodes";
         second.reset();
-        EXPECT_FALSE(IsLoaded()) << "round " << round;
+        EXPECT_EQ(IsLoaded(), !kUnmapped) << "round " << round;
     }
     EXPECT_EQ(VideoFile::Open(SampleDataFolder() + "/music/missing.bik", kPicture, nullptr), nullptr);
-    EXPECT_FALSE(IsLoaded());
+    EXPECT_EQ(IsLoaded(), !kUnmapped);
 }

@@ -12,6 +12,14 @@ constexpr const char* kLibraries[] = {
     "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check cannot follow what a library allocated for itself once the library is unmapped, and would report it
+// as lost: under it the libraries stay mapped when closed.
+constexpr int kOpenMode = RTLD_LAZY | RTLD_NODELETE;
+#else
+constexpr int kOpenMode = RTLD_LAZY;
+#endif
+
 /// The libraries' handles, each opened once and closed with the functions found in them.
 struct LoadedFfmpeg : Ffmpeg {
     LoadedFfmpeg() = default;
@@ -40,7 +48,7 @@ std::shared_ptr<const Ffmpeg> Load()
 {
     auto ffmpeg = std::make_shared<LoadedFfmpeg>();
     for (std::size_t i = 0; i != std::size(kLibraries); ++i)
-        ffmpeg->handles[i] = dlopen(kLibraries[i], RTLD_LAZY);
+        ffmpeg->handles[i] = dlopen(kLibraries[i], kOpenMode);
 #define FFMPEG_FIND(name)                                                                                              \
     if (!ffmpeg->Find(ffmpeg->name, #name))                                                                            \
         return nullptr;
