@@ -1405,25 +1405,7 @@ public:
 
     void Present() override
     {
-        bool same = false;
-        if (mode_ == FrameMode::Kept) {
-            const std::optional<Rect> damage = Damage();
-            same = damage && damage->IsEmpty();
-            if (damage) {
-                for (const Rect& part : damage_.Areas())
-                    counting_.drawnPixels += static_cast<long>(part.Width()) * part.Height();
-                DrawKept(damage, true, damage_.Areas());
-            } else {
-                counting_.drawnPixels = static_cast<long>(target_.width) * target_.height;
-                DrawKept(damage, true);
-            }
-            std::swap(previous_, frame_);
-            std::swap(previousBytes_, bytes_);
-            previousStart_ = start_;
-            previousKept_ = true;
-        } else {
-            previousKept_ = false;
-        }
+        const std::optional<std::vector<Rect>> changed = DrawFrameToShow();
         frame_.clear();
         bytes_.Clear();
         mode_ = FrameMode::Open;
@@ -1438,22 +1420,77 @@ public:
                 present_();
             return;
         }
+        const bool again = std::exchange(shownAgain_, false);
         // The window shows the kept frame already.
-        if (same && shown_ && !std::exchange(shownAgain_, false))
+        if (changed && changed->empty() && shown_ && !again)
             return;
+        ShowFrame(shown_ && !again ? changed : std::nullopt);
         shown_ = true;
-        {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shownFramebuffer_);
-            glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        }
-        if (present_)
-            present_();
+    }
+
+    void ShowInParts(std::function<void(std::span<const Rect>)> show) override
+    {
+        showParts_ = std::move(show);
+        backHolds_ = false;
     }
 
 private:
+    /// Draws what is left of a kept frame, which is kept as the last one; gives the parts of it that differ from
+    /// the frame before, where they are known.
+    std::optional<std::vector<Rect>> DrawFrameToShow()
+    {
+        if (mode_ != FrameMode::Kept) {
+            previousKept_ = false;
+            return std::nullopt;
+        }
+        std::optional<std::vector<Rect>> changed;
+        const std::optional<Rect> damage = Damage();
+        if (damage) {
+            changed = damage->IsEmpty() ? std::vector<Rect>() : damage_.Areas();
+            for (const Rect& part : *changed)
+                counting_.drawnPixels += static_cast<long>(part.Width()) * part.Height();
+            DrawKept(damage, true, *changed);
+        } else {
+            counting_.drawnPixels = static_cast<long>(target_.width) * target_.height;
+            DrawKept(damage, true);
+        }
+        std::swap(previous_, frame_);
+        std::swap(previousBytes_, bytes_);
+        previousStart_ = start_;
+        previousKept_ = true;
+        return changed;
+    }
+
+    /// Copies the kept frame into the window and shows it there: only the parts that changed where they are known,
+    /// the window can show parts and its back buffer holds the frame shown before.
+    void ShowFrame(const std::optional<std::vector<Rect>>& changed)
+    {
+        const Rect whole = Rect::At({}, target_);
+        std::vector<Rect> parts;
+        if (showParts_ && backHolds_ && changed) {
+            for (const Rect& part : *changed)
+                if (const Rect inside = part.Intersect(whole); !inside.IsEmpty())
+                    parts.push_back(inside);
+        } else {
+            parts.push_back(whole);
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shownFramebuffer_);
+        // The kept frame's rows run from the top, the window's from the bottom.
+        for (const Rect& part : parts) {
+            const GLint row = RowOf(part);
+            glBlitFramebuffer(part.left, row, part.right, row + part.Height(), part.left, target_.height - row,
+                              part.right, target_.height - row - part.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        if (showParts_) {
+            showParts_(parts);
+            backHolds_ = true;
+        } else if (present_) {
+            present_();
+        }
+    }
+
     enum class FrameMode : std::uint8_t {
         Open,   ///< Nothing drawn since the last frame was shown.
         Kept,   ///< Began with a clear of everything: the calls are kept until the frame is shown.
@@ -3037,6 +3074,9 @@ private:
     bool upsideDown_ = false;
     bool shown_ = false;      ///< Whether the window shows the kept frame.
     bool shownAgain_ = false; ///< Whether it must be shown all the same.
+    /// Where set, shows rectangles of the window's back buffer and leaves it as it was, in place of `present_`.
+    std::function<void(std::span<const Rect>)> showParts_;
+    bool backHolds_ = false; ///< Whether the window's back buffer holds the frame shown last.
     FrameMode mode_ = FrameMode::Open;
     std::uint32_t frameNumber_ = 1;
     std::vector<FrameCommand> frame_;
