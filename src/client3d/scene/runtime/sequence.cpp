@@ -264,7 +264,8 @@ Sequence::Sequence(ModelRuntime& runtime, const Model& model) : runtime_(runtime
     states_.resize(model.meshes.size());
     for (std::size_t m = 0; m < model.meshes.size(); ++m) {
         skinned_[m].resize(model.meshes[m].positions.size());
-        states_[m] = {&model.meshes[m].texture, skinned_[m], model.meshes[m].indices};
+        const ModelMesh& mesh = model.meshes[m];
+        states_[m] = {&mesh.texture, skinned_[m], mesh.indices, mesh.places, mesh.placeIndices};
     }
 }
 
