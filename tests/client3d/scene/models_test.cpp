@@ -468,14 +468,24 @@ TEST_F(ModelsTest, WhatACharacterCarriesDrawsItsChildrenWithIt)
     EXPECT_EQ(draws, 1);
 }
 
-TEST_F(ModelsTest, EachShadowQualityDrawsItsOwnShadow)
+namespace {
+
+/// The man in a shirt and pants, a tenth of a second into animation 4.
+void DressAndWalk(Person& man)
 {
-    Person man(manager, kMan);
     man.Wear(kShirt);
     man.Wear(kPants);
     man.Dress();
     man.node->SwitchAnimation(4, kLoopForever, false);
-    Advance(manager, 0.1, 1);
+    Advance(man.manager, 0.1, 1);
+}
+
+} // namespace
+
+TEST_F(ModelsTest, EachShadowQualityDrawsItsOwnShadow)
+{
+    Person man(manager, kMan);
+    DressAndWalk(man);
     const auto shadowDraws = [&](ShadowQuality quality) {
         CGrannyModelNode::shadowQuality = quality;
         const auto draws = DrawScene(context, device, {man.node.get()}, {}, 4);
@@ -508,11 +518,7 @@ TEST_F(ModelsTest, EachShadowQualityDrawsItsOwnShadow)
 TEST_F(ModelsTest, AProjectedShadowFlattensEachPlaceOnceIntoTheModelsOwnTriangles)
 {
     Person man(manager, kMan);
-    man.Wear(kShirt);
-    man.Wear(kPants);
-    man.Dress();
-    man.node->SwitchAnimation(4, kLoopForever, false);
-    Advance(manager, 0.1, 1);
+    DressAndWalk(man);
     CGrannyModelNode::shadowQuality = ShadowQuality::Projected;
     const auto draws = DrawScene(context, device, {man.node.get()}, {}, 4);
     const std::size_t parts = man.node->BodyParts().size() + man.node->WornList().size();
