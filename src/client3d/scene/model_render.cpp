@@ -70,17 +70,17 @@ struct AffinePlacer {
 #endif
 };
 
-/// The state's vertices flattened onto the ground at `groundY`; the count is clipped to the buffer.
-std::size_t Project(const RenderingState& state, const Matrix4& world, float groundY)
+/// The `count` vertices that `vertexAt` gives, flattened onto the ground at `groundY` into the buffer.
+template <class VertexAt>
+void Flatten(const Matrix4& world, float groundY, std::size_t count, VertexAt vertexAt)
 {
     Matrix4 level = world;
     level(3, 1) = 0.0F;
     const auto& m = level.m;
     const bool affine = m[3] == 0.0F && m[7] == 0.0F && m[11] == 0.0F && m[15] == 1.0F;
-    const std::size_t count = std::min(state.vertices.size(), kMaxShadowVertices);
     const AffinePlacer place(m);
     for (std::size_t i = 0; i < count; ++i) {
-        LitVertex v = state.vertices[i];
+        LitVertex v = vertexAt(i);
         Vector3 p{v.x, v.y, v.z};
         if (p.y <= -0.15F) {
             p = {0.002F, 0.0F, 0.002F};
@@ -91,7 +91,30 @@ std::size_t Project(const RenderingState& state, const Matrix4& world, float gro
         v.z = w.z + kShearZ * w.y;
         gProjected[i] = v;
     }
+}
+
+/// The state's vertices flattened onto the ground at `groundY`; the count is clipped to the buffer.
+std::size_t Project(const RenderingState& state, const Matrix4& world, float groundY)
+{
+    const std::size_t count = std::min(state.vertices.size(), kMaxShadowVertices);
+    Flatten(world, groundY, count, [&state](std::size_t i) { return state.vertices[i]; });
     return count;
+}
+
+/// Whether the state's shadow can be drawn from each place of its corners once: where its mesh knows them and all
+/// its vertices fit the buffer, so that no triangle is cut.
+bool FlattensByPlaces(const RenderingState& state)
+{
+    return !state.places.empty() && state.vertices.size() <= kMaxShadowVertices &&
+           state.places.back() < state.vertices.size();
+}
+
+/// The state's places flattened onto the ground at `groundY`. The corners at one place are flattened to the same,
+/// and the shadow takes nothing else of them, so its triangles on the places are those on all the corners.
+std::size_t ProjectPlaces(const RenderingState& state, const Matrix4& world, float groundY)
+{
+    Flatten(world, groundY, state.places.size(), [&state](std::size_t i) { return state.vertices[state.places[i]]; });
+    return state.places.size();
 }
 
 /// The state's triangles that lie wholly within the first `vertices`; those that reach past the cut are dropped.
@@ -349,6 +372,12 @@ void CGrannyModelNode::DrawProjectedShadow(SceneContext& context)
     const Matrix4 world = GetRenderMatrix();
     SetWorld(context, Matrix4::Identity());
     for (const RenderingState& state : sequence_->LockForRendering()) {
+        if (FlattensByPlaces(state)) {
+            const std::size_t vertices = ProjectPlaces(state, world, GetPosition().y);
+            device.Draw(Primitive::TriangleList, std::span<const LitVertex>(gProjected.data(), vertices),
+                        state.placeIndices);
+            continue;
+        }
         const std::size_t vertices = Project(state, world, GetPosition().y);
         const std::size_t indices = ClippedIndices(state, vertices);
         device.Draw(Primitive::TriangleList, std::span<const LitVertex>(gProjected.data(), vertices),

@@ -2995,16 +2995,19 @@ private:
         if (texture == nullptr)
             return kNoPage;
         const auto stage = [&](StageState state) { return look.stages[0][static_cast<std::size_t>(state)]; };
-        const bool within = std::visit(
-            [](const auto& list) {
-                return std::ranges::all_of(
-                    list, [](const auto& v) { return v.u >= 0.0F && v.u <= 1.0F && v.v >= 0.0F && v.v <= 1.0F; });
-            },
-            vertices);
+        // The vertices are looked through only where the states allow a page.
+        const auto within = [&vertices] {
+            return std::visit(
+                [](const auto& list) {
+                    return std::ranges::all_of(
+                        list, [](const auto& v) { return v.u >= 0.0F && v.u <= 1.0F && v.v >= 0.0F && v.v <= 1.0F; });
+                },
+                vertices);
+        };
         const auto address = static_cast<TextureAddress>(stage(StageState::Address));
-        if (look.textures[1] != nullptr || !within || address == TextureAddress::Mirror ||
+        if (look.textures[1] != nullptr || address == TextureAddress::Mirror ||
             static_cast<TextureFilter>(stage(StageState::MinFilter)) == TextureFilter::Linear ||
-            static_cast<TextureFilter>(stage(StageState::MagFilter)) == TextureFilter::Linear) {
+            static_cast<TextureFilter>(stage(StageState::MagFilter)) == TextureFilter::Linear || !within()) {
             texture->StayAlone();
             return kNoPage;
         }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <set>
 #include <utility>
@@ -467,14 +468,24 @@ TEST_F(ModelsTest, WhatACharacterCarriesDrawsItsChildrenWithIt)
     EXPECT_EQ(draws, 1);
 }
 
-TEST_F(ModelsTest, EachShadowQualityDrawsItsOwnShadow)
+namespace {
+
+/// The man in a shirt and pants, a tenth of a second into animation 4.
+void DressAndWalk(Person& man)
 {
-    Person man(manager, kMan);
     man.Wear(kShirt);
     man.Wear(kPants);
     man.Dress();
     man.node->SwitchAnimation(4, kLoopForever, false);
-    Advance(manager, 0.1, 1);
+    Advance(man.manager, 0.1, 1);
+}
+
+} // namespace
+
+TEST_F(ModelsTest, EachShadowQualityDrawsItsOwnShadow)
+{
+    Person man(manager, kMan);
+    DressAndWalk(man);
     const auto shadowDraws = [&](ShadowQuality quality) {
         CGrannyModelNode::shadowQuality = quality;
         const auto draws = DrawScene(context, device, {man.node.get()}, {}, 4);
@@ -501,6 +512,38 @@ TEST_F(ModelsTest, EachShadowQualityDrawsItsOwnShadow)
     const auto draws = DrawScene(context, device, {man.node.get()}, {}, 4);
     ASSERT_FALSE(draws.empty());
     EXPECT_EQ(draws.front().State(RenderState::TextureFactor), 0x40404040U) << "a translucent model's shadow is light";
+    CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
+}
+
+TEST_F(ModelsTest, AProjectedShadowFlattensEachPlaceOnceIntoTheModelsOwnTriangles)
+{
+    Person man(manager, kMan);
+    DressAndWalk(man);
+    CGrannyModelNode::shadowQuality = ShadowQuality::Projected;
+    const auto draws = DrawScene(context, device, {man.node.get()}, {}, 4);
+    const std::size_t parts = man.node->BodyParts().size() + man.node->WornList().size();
+    ASSERT_EQ(draws.size(), 2 * parts);
+    std::size_t shadowVertices = 0, modelVertices = 0;
+    // The shadows come first, in the order of the models after them.
+    for (std::size_t d = 0; d < parts; ++d) {
+        SCOPED_TRACE(d);
+        const RecordedDraw& shadow = draws[d];
+        const RecordedDraw& model = draws[parts + d];
+        ASSERT_EQ(shadow.indices.size(), model.indices.size());
+        shadowVertices += shadow.litVertices.size();
+        modelVertices += model.litVertices.size();
+        // Each corner of the shadow is the flattened place of the model's corner: corners at one place of the
+        // posed model are at one corner of the shadow.
+        std::map<std::uint16_t, std::array<float, 3>> placeOf;
+        for (std::size_t i = 0; i < model.indices.size(); ++i) {
+            const LitVertex& corner = model.litVertices.at(model.indices[i]);
+            const auto [at, added] = placeOf.try_emplace(shadow.indices[i], std::array{corner.x, corner.y, corner.z});
+            EXPECT_EQ(at->second, (std::array{corner.x, corner.y, corner.z})) << "corner " << i;
+            ASSERT_LT(shadow.indices[i], shadow.litVertices.size());
+        }
+        EXPECT_EQ(placeOf.size(), shadow.litVertices.size()) << "every shadow vertex is a corner";
+    }
+    EXPECT_LT(shadowVertices * 2, modelVertices) << "the sample's corners are split by their normals";
     CGrannyModelNode::shadowQuality = ShadowQuality::Offset;
 }
 

@@ -874,6 +874,7 @@ Opened<Model> OpenModel(ByteSpan fileBytes)
             if (!read.indices.empty()) {
                 PlaceMesh(read, matrix);
                 ReadTexture(reading.gltf, primitive.material, heldImages, *model, read);
+                FindPlaces(read);
                 model->meshes.push_back(std::move(read));
             }
         }

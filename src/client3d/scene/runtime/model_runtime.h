@@ -70,7 +70,15 @@ struct ModelMesh {
     std::vector<std::array<std::uint8_t, 4>> joints;
     std::vector<std::array<float, 4>> weights; ///< Sum 1 for every vertex.
     std::vector<std::uint16_t> indices;        ///< A triangle list.
+    /// The mesh's outline alone, for what takes only the places of its corners (its shadow): the first vertex of
+    /// each place, and the triangles with their corners numbered among those. Vertices at the same place with the
+    /// same bones and weights are posed to the same place, whatever their normals and texture places.
+    std::vector<std::uint16_t> places;
+    std::vector<std::uint16_t> placeIndices;
 };
+
+/// Finds the mesh's `places` and `placeIndices`.
+void FindPlaces(ModelMesh& mesh);
 
 class Model {
 public:
@@ -142,6 +150,9 @@ struct RenderingState {
     const std::string* texture = nullptr;
     std::span<const LitVertex> vertices;
     std::span<const std::uint16_t> indices;
+    /// The mesh's `places` and `placeIndices`: of `vertices`, those at different places, and the triangles on them.
+    std::span<const std::uint16_t> places;
+    std::span<const std::uint16_t> placeIndices;
 };
 
 struct BoneState {

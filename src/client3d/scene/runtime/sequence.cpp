@@ -264,7 +264,8 @@ Sequence::Sequence(ModelRuntime& runtime, const Model& model) : runtime_(runtime
     states_.resize(model.meshes.size());
     for (std::size_t m = 0; m < model.meshes.size(); ++m) {
         skinned_[m].resize(model.meshes[m].positions.size());
-        states_[m] = {&model.meshes[m].texture, skinned_[m], model.meshes[m].indices};
+        const ModelMesh& mesh = model.meshes[m];
+        states_[m] = {&mesh.texture, skinned_[m], mesh.indices, mesh.places, mesh.placeIndices};
     }
 }
 
@@ -605,10 +606,15 @@ std::span<const RenderingState> Sequence::LockForRendering()
     for (std::size_t m = 0; m < model_.meshes.size(); ++m) {
         const auto& mesh = model_.meshes[m];
         auto& out = skinned_[m];
-        for (std::size_t v = 0; v < out.size(); ++v) {
-            out[v] = SkinVertex(mesh, v, skin_);
+        // A few hundred at a time, so that their normals are made of length 1 while they are at hand.
+        constexpr std::size_t kRun = 256;
+        for (std::size_t start = 0; start < out.size(); start += kRun) {
+            const std::size_t end = std::min(out.size(), start + kRun);
+            for (std::size_t v = start; v < end; ++v) {
+                out[v] = SkinVertex(mesh, v, skin_);
+            }
+            NormalizeNormals(std::span<LitVertex>(out).subspan(start, end - start));
         }
-        NormalizeNormals(out);
     }
     return states_;
 }

@@ -87,6 +87,35 @@ TEST(ModelRuntime, ReadsBonesMeshesAndTexturesParentsFirst)
     EXPECT_EQ(model.GetTextureNames(), std::vector<std::string>{"post.tga"});
 }
 
+TEST(ModelRuntime, VerticesAtOnePlaceWithTheSameBonesAreOnePlace)
+{
+    // A square of two triangles whose corners are split by their normals and texture places, but for one corner
+    // at the same place that another bone holds, and one that holds its bone by half.
+    RawModelMesh mesh = Slab(0, 1, 0);
+    const std::vector<RawModelVertex> corners = mesh.vertices;
+    mesh.vertices.push_back(corners[0]); // 4: corner 0 with another normal and texture place
+    mesh.vertices.back().normal = {0, 1, 0};
+    mesh.vertices.back().uv = {0.5F, 0.5F};
+    mesh.vertices.push_back(corners[2]); // 5: corner 2 held by the other bone
+    mesh.vertices.back().joints = {1, 0, 0, 0};
+    mesh.vertices.push_back(corners[3]); // 6: corner 3 held by half
+    mesh.vertices.back().weights = {0.5F, 0.5F, 0, 0};
+    mesh.indices = {4, 1, 5, 0, 2, 6, 0, 1, 2};
+    auto opened = OpenModel(EncodeModelFile(kBones, {mesh}));
+    ASSERT_TRUE(opened.object) << opened.error;
+    const ModelMesh& read = opened.object->meshes.at(0);
+    EXPECT_EQ(read.places, (std::vector<std::uint16_t>{0, 1, 2, 3, 5, 6}));
+    EXPECT_EQ(read.placeIndices, (std::vector<std::uint16_t>{0, 1, 4, 0, 2, 5, 0, 1, 2}));
+    // Each corner of each triangle is at the place that it numbers.
+    for (std::size_t i = 0; i < read.indices.size(); ++i) {
+        const std::size_t corner = read.indices[i];
+        const std::size_t place = read.places[read.placeIndices[i]];
+        EXPECT_EQ(read.positions[corner], read.positions[place]);
+        EXPECT_EQ(read.joints[corner], read.joints[place]);
+        EXPECT_EQ(read.weights[corner], read.weights[place]);
+    }
+}
+
 TEST(ModelRuntime, RefusesWhatIsNotAModelFile)
 {
     const Bytes good = EncodeModelFile(kBones, {Slab(0, 1, 0)});
