@@ -42,6 +42,7 @@ public:
         total_.textureChanges += counts.textureChanges;
         total_.uploads += counts.uploads;
         total_.leftOut += counts.leftOut;
+        total_.sentByDepth += counts.sentByDepth;
         ++frames_;
     }
 
@@ -56,6 +57,7 @@ public:
         state.counters["textures"] = perFrame(total_.textureChanges);
         state.counters["uploads"] = perFrame(total_.uploads);
         state.counters["leftOut"] = perFrame(total_.leftOut);
+        state.counters["byDepth"] = perFrame(total_.sentByDepth);
         if (frames_ > 1)
             state.counters["glThreadMs"] = threadSeconds_ * 1000.0 / static_cast<double>(frames_ - 1);
     }
@@ -68,6 +70,7 @@ private:
         long long textureChanges = 0;
         long long uploads = 0;
         long long leftOut = 0;
+        long long sentByDepth = 0;
     };
     static double ThreadSeconds()
     {

@@ -1030,7 +1030,14 @@ struct Batch {
     std::size_t last = 0;
     BrightenPasses passes;
     std::size_t page = kNoPage;
+    /// Its draws go out from the last to the first, each at a depth nearer than those before it, with the depth
+    /// cleared first within `depthCleared`.
+    bool byDepth = false;
+    Rect depthCleared;
 };
+
+/// The fewest pictures that a batch sends by depth.
+constexpr std::size_t kLeastSentByDepth = 16;
 
 /// The fewest pixels that a picture must cover for the draws beneath it to be looked for.
 constexpr long kLeastCovered = 32 * 32;
@@ -1870,6 +1877,7 @@ private:
         SortKept();
         if (finished)
             LeaveOutCovered();
+        SendByDepth();
         SendKeptVertices();
         if (drawnParts_.empty()) {
             DrawBatches(area, 0);
@@ -1913,6 +1921,8 @@ private:
                 Do(*batch.clear);
                 continue;
             }
+            if (batch.byDepth)
+                DoClear(std::span<const Rect>(&batch.depthCleared, 1), kClearDepth, 0, 1.0F);
             passes_ = batch.passes.count > 1 ? &batch.passes : nullptr;
             drawPage_ = batch.page;
             if (!PrepareDraw(batch.kind))
@@ -2241,7 +2251,12 @@ private:
         for (std::size_t part = 0; part < parts; ++part) {
             for (const Batch& batch : batches_) {
                 IndexRange range{batchIndices_.size(), 0};
-                for (std::size_t d = batch.clear != nullptr ? 0 : batch.first; d != 0; d = sorted_[d].next) {
+                batchOrder_.clear();
+                for (std::size_t d = batch.clear != nullptr ? 0 : batch.first; d != 0; d = sorted_[d].next)
+                    batchOrder_.push_back(d);
+                if (batch.byDepth)
+                    std::ranges::reverse(batchOrder_);
+                for (const std::size_t d : batchOrder_) {
                     const Rect area = drawnParts_.empty() ? scissor_.value_or(Rect{}) : drawnParts_[part];
                     if (drawnParts_.empty() || sorted_[d].bounds.Overlaps(area))
                         AppendPrimitives(*sorted_[d].draw, PlacedCorners(d, area), area);
@@ -2261,7 +2276,7 @@ private:
             ++counting_.uploads;
         };
         DrawAloneWherePagesSaveNothing();
-        send(0, bytes_.screen);
+        send(0, ScreenVerticesToSend());
         send(1, bytes_.colored);
         send(2, bytes_.lit);
         SendPagePlaces(0, bytes_.screen.size());
@@ -2292,6 +2307,96 @@ private:
                 PlaceOnTarget(std::get<2>(VerticesOf(draw, bytes_)), look, placed_);
         }
         return std::span<const PlacedVertex>(placed_).subspan(placedAt_[d], draw.count);
+    }
+
+    // A batch of pictures painted one over another, unblended and without a depth test, shows at each pixel the last
+    // of them that draws there. Sent from the last to the first, each at a depth nearer than those of the pictures
+    // before it and tested against the depth, the same pixels show what they did, and the pixels of a picture under
+    // those of the pictures after it are not shaded. The depth within the batch's bounds is cleared for it, so that
+    // only where nothing after the batch reads the depth there; the whole target's where nothing after it reads any.
+
+    /// Marks the batches whose draws go out by depth, with the depth test on.
+    void SendByDepth()
+    {
+        for (std::size_t b = 0; b < batches_.size(); ++b) {
+            Batch& batch = batches_[b];
+            if (!MaySendByDepth(batch) || DepthRead(b + 1, batches_.size(), batch.bounds))
+                continue;
+            // The whole target is cleared quicker than a part, where nothing after the batch reads the depth.
+            const Rect whole = Rect::At({}, target_);
+            batch.depthCleared = DepthRead(b + 1, batches_.size(), whole) ? batch.bounds : whole;
+            DrawState look = looks_[batch.look];
+            look.states[static_cast<std::size_t>(RenderState::ZEnable)] = 1;
+            look.states[static_cast<std::size_t>(RenderState::ZWriteEnable)] = 1;
+            look.states[static_cast<std::size_t>(RenderState::ZFunc)] = static_cast<std::uint32_t>(CompareFunc::Less);
+            looks_.push_back(look);
+            batch.look = looks_.size() - 1;
+            batch.byDepth = true;
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next)
+                ++counting_.sentByDepth;
+        }
+    }
+
+    /// Whether the batch is of pictures whose order only decides which one shows at each pixel.
+    bool MaySendByDepth(const Batch& batch) const
+    {
+        if (batch.clear != nullptr || batch.kind != 0 || batch.lines || batch.passes.count > 1)
+            return false;
+        const DrawState& look = looks_[batch.look];
+        if (look.State(RenderState::AlphaBlendEnable) != 0 || look.State(RenderState::ZEnable) != 0 ||
+            static_cast<FillMode>(look.State(RenderState::FillMode)) != FillMode::Solid)
+            return false;
+        std::size_t draws = 0;
+        for (std::size_t d = batch.first; d != 0; d = sorted_[d].next, ++draws) {
+            if (!IsFlatQuad(*sorted_[d].draw))
+                return false;
+        }
+        return draws >= kLeastSentByDepth;
+    }
+
+    /// Whether the draw is a quad on the screen of two triangles that do not overlap, between the near and the far
+    /// plane: at one depth, each of its pixels is drawn once.
+    bool IsFlatQuad(const DrawCommand& draw) const
+    {
+        if (draw.kind != 0 || draw.count != 4 || draw.indexCount != 0 ||
+            (draw.primitive != Primitive::TriangleStrip && draw.primitive != Primitive::TriangleFan))
+            return false;
+        const auto v = std::get<0>(VerticesOf(draw, bytes_));
+        if (!std::ranges::all_of(v, [](const ScreenVertex& p) { return p.z >= 0.0F && p.z <= 1.0F; }))
+            return false;
+        const auto turn = [](const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+            const double cross = (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                                 (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+            return cross > 0.0 ? 1 : cross < 0.0 ? -1 : 0;
+        };
+        // Two triangles that share an edge and turn the same way lie on either side of it.
+        const int first = turn(v[0], v[1], v[2]);
+        const int second = draw.primitive == Primitive::TriangleStrip ? turn(v[2], v[1], v[3]) : turn(v[0], v[2], v[3]);
+        return first * second >= 0;
+    }
+
+    /// The frame's vertices on the screen as they go out: those of a batch sent by depth at the depths of its
+    /// draws, the last nearest, and all nearer than the cleared depth.
+    const std::vector<ScreenVertex>& ScreenVerticesToSend()
+    {
+        if (std::ranges::none_of(batches_, &Batch::byDepth))
+            return bytes_.screen;
+        byDepthVertices_ = bytes_.screen;
+        for (const Batch& batch : batches_) {
+            if (!batch.byDepth)
+                continue;
+            std::size_t draws = 0;
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next)
+                ++draws;
+            std::size_t made = 0;
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next) {
+                const DrawCommand& draw = *sorted_[d].draw;
+                const float z = 1.0F - static_cast<float>(++made) / static_cast<float>(draws + 1);
+                for (std::size_t i = draw.vertices; i < draw.vertices + draw.count; ++i)
+                    byDepthVertices_[i].z = z;
+            }
+        }
+        return byDepthVertices_;
     }
 
     // A picture that paints over a part of the target whatever was there, where nothing after it reads the depth
@@ -3142,7 +3247,9 @@ private:
     std::size_t drawPage_ = kNoPage;         ///< The page that the draw that goes out takes its texels from.
     std::array<GLuint, 3> placeBuffers_{};   ///< Where the vertices of each kind find their pictures in pages.
     std::vector<PageVertex> pagePlaces_;
-    std::vector<GlTexture*> sharingBatches_; ///< The textures that share a batch with another in the frame.
+    std::vector<std::size_t> batchOrder_;       ///< The draws of a batch in the order they go out.
+    std::vector<ScreenVertex> byDepthVertices_; ///< The vertices on the screen, at the depths they go out at.
+    std::vector<GlTexture*> sharingBatches_;    ///< The textures that share a batch with another in the frame.
     StageProgram stages_;
     GLuint copyProgram_ = 0;
     std::array<GLuint, 3> vertexArrays_{};

@@ -20,6 +20,7 @@ struct GlFrameCounts {
     int uploads = 0;         ///< Vertex and index buffers filled.
     int leftOut = 0;         ///< Draws left out of a kept frame, being covered by a picture after them.
     long drawnPixels = 0;    ///< Of a kept frame, the pixels drawn: those of the parts that changed, or all of them.
+    int sentByDepth = 0;     ///< Of a kept frame, the pictures sent from the last to the first by their depth.
 };
 
 class GlRenderDevice : public RenderDevice {

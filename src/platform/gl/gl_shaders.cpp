@@ -166,7 +166,9 @@ vec4 PageTexel()
     ivec2 size = place.zw;
     ivec2 at = ivec2(floor(texel * vec2(size)));
 #if PAGE_ADDRESS == 1
-    at -= size * ivec2(floor(vec2(at) / vec2(size)));
+    // The coordinates lie within 0 to 1, so a texel is at most one size out.
+    at -= size * ivec2(greaterThanEqual(at, size));
+    at += size * ivec2(lessThan(at, ivec2(0)));
 #else
     at = clamp(at, ivec2(0), size - ivec2(1));
 #endif

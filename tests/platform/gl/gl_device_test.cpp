@@ -558,6 +558,83 @@ TEST_F(OffscreenGl, AFrameDrawnInBatchesShowsWhatDrawingItCallByCallWould)
     EXPECT_NE(std::count(batched.begin(), batched.end(), std::uint8_t{0x10}), static_cast<long>(batched.size()));
 }
 
+/// Transparent round the edges and in a cross through the middle, by one bit of alpha.
+std::uint32_t Holed(int x, int y)
+{
+    const bool clear = x == 0 || y == 0 || x == 7 || y == 7 || x == 3 || y == 4;
+    return clear ? 0x00FFFFFFU
+                 : 0xFF000000U | static_cast<std::uint32_t>(x * 32) << 16 | static_cast<std::uint32_t>(y * 32);
+}
+
+/// Pictures painted over each other with their clear texels left out by the alpha test, unblended and without a
+/// depth test, over depth laid before them; where `depthReadAfter`, a quad after them that tests the depth.
+void DrawPicturesOverEachOther(RenderDevice& device, DeviceTexture* a, DeviceTexture* b, bool depthReadAfter)
+{
+    const auto set = [&](RenderState state, auto value) {
+        device.SetRenderState(state, static_cast<std::uint32_t>(value));
+    };
+    set(RenderState::AlphaBlendEnable, 1);
+    set(RenderState::SourceBlend, BlendFactor::Zero);
+    set(RenderState::DestBlend, BlendFactor::One);
+    set(RenderState::ZEnable, 1);
+    set(RenderState::ZWriteEnable, 1);
+    device.SetTexture(0, nullptr);
+    DrawScreenQuad(device, {0, 0, 32, 64}, 0xFFFFFFFF, 0.3F);
+    set(RenderState::AlphaBlendEnable, 0);
+    set(RenderState::ZEnable, 0);
+    set(RenderState::AlphaTestEnable, 1);
+    set(RenderState::AlphaFunc, CompareFunc::Greater);
+    set(RenderState::AlphaRef, 0);
+    for (int i = 0; i < 24; ++i) {
+        device.SetTexture(0, i % 3 == 0 ? b : a);
+        const Rect place = Rect::At({i * 13 % 44, i * 7 % 40}, {16 + i % 5, 20 - i % 4});
+        DrawQuadAs(device, place, 0xFFFFFFFF, i % 4 * 0.25F,
+                   i % 2 == 0 ? Primitive::TriangleStrip : Primitive::TriangleFan);
+    }
+    set(RenderState::AlphaTestEnable, 0);
+    if (depthReadAfter) {
+        set(RenderState::ZEnable, 1);
+        set(RenderState::ZWriteEnable, 0);
+        set(RenderState::ZFunc, CompareFunc::LessEqual);
+        device.SetTexture(0, nullptr);
+        DrawScreenQuad(device, {20, 20, 44, 44}, kRed, 0.5F);
+    }
+}
+
+TEST_F(OffscreenGl, PicturesPaintedOverEachOtherShowWhatDrawingThemInTurnWouldWhenSentByDepth)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const auto a = MakeTexture(*device, {8, 8}, PixelFormat::Argb1555, Holed);
+    const auto b = MakeTexture(*device, {8, 8}, PixelFormat::Argb8888, Holed);
+    std::uint32_t frames = 0;
+    for (const bool depthReadAfter : {false, true}) {
+        const auto scene = [&] {
+            // A state that changes no pixel differs, so that no frame is the same as the last.
+            device->SetRenderState(RenderState::DitherEnable, ++frames % 2);
+            DrawPicturesOverEachOther(*device, a.get(), b.get(), depthReadAfter);
+            host->PresentFrame();
+        };
+        // After a clear of the colour alone a frame is drawn as it comes.
+        host->PresentFrame();
+        device->Clear({}, kClearTarget, 0xFF101010, 1.0F);
+        device->Clear({}, kClearDepth, 0, 1.0F);
+        scene();
+        const std::vector<std::uint8_t> inTurn = gl->ReadShownFrame();
+        EXPECT_EQ(gl->GetLastFrameCounts().sentByDepth, 0);
+        // Kept twice: the second time the two textures share a page, and the pictures one batch.
+        for (int frame = 0; frame < 2; ++frame) {
+            device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
+            scene();
+            EXPECT_EQ(gl->ReadShownFrame(), inTurn) << depthReadAfter << " " << frame;
+        }
+        // Sent by depth only where nothing after the pictures reads the depth that they leave.
+        EXPECT_EQ(gl->GetLastFrameCounts().sentByDepth, depthReadAfter ? 0 : 24);
+    }
+    // The red quad shows where the depth laid before the pictures is farther than it.
+    EXPECT_TRUE(Near(PixelAt(*device, 40, 42), 0xFF0000));
+}
+
 /// A kept frame in which models move, change their vertices, their picture or their light draws only what they
 /// covered and cover again: what it shows must be what drawing it call by call would.
 TEST_F(OffscreenGl, AFrameWhoseModelsChangeShowsWhatDrawingItCallByCallWould)
