@@ -635,6 +635,38 @@ TEST_F(OffscreenGl, PicturesPaintedOverEachOtherShowWhatDrawingThemInTurnWouldWh
     EXPECT_TRUE(Near(PixelAt(*device, 40, 42), 0xFF0000));
 }
 
+/// A frame read back after the pictures is drawn so far at that call, and the rest of it as it comes: the quad
+/// that tests the depth after it must find the depth laid before the pictures.
+TEST_F(OffscreenGl, PicturesOfAFrameDrawnBeforeItEndsKeepTheDepthBeneathThem)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const auto a = MakeTexture(*device, {8, 8}, PixelFormat::Argb1555, Holed);
+    const auto b = MakeTexture(*device, {8, 8}, PixelFormat::Argb8888, Holed);
+    const auto scene = [&](std::uint8_t clearFirst) {
+        device->Clear({}, clearFirst, 0xFF101010, 1.0F);
+        device->Clear({}, kClearDepth, 0, 1.0F);
+        DrawPicturesOverEachOther(*device, a.get(), b.get(), false);
+        device->LockBackBuffer();
+        device->UnlockBackBuffer();
+        device->SetRenderState(RenderState::ZEnable, 1);
+        device->SetRenderState(RenderState::ZWriteEnable, 0);
+        device->SetRenderState(RenderState::ZFunc, static_cast<std::uint32_t>(CompareFunc::LessEqual));
+        device->SetTexture(0, nullptr);
+        DrawScreenQuad(*device, {20, 20, 44, 44}, kRed, 0.5F);
+        host->PresentFrame();
+        return gl->ReadShownFrame();
+    };
+    host->PresentFrame();
+    // After a clear of the colour alone a frame is drawn as it comes; after one of both it is kept.
+    const std::vector<std::uint8_t> inTurn = scene(kClearTarget);
+    EXPECT_TRUE(scene(kClearTarget | kClearDepth) == inTurn);
+    EXPECT_TRUE(scene(kClearTarget | kClearDepth) == inTurn);
+    EXPECT_EQ(gl->GetLastFrameCounts().sentByDepth, 0);
+    // Beneath the red quad's left the depth laid first is nearer than it.
+    EXPECT_FALSE(Near(PixelAt(*device, 24, 42), 0xFF0000));
+}
+
 /// A kept frame in which models move, change their vertices, their picture or their light draws only what they
 /// covered and cover again: what it shows must be what drawing it call by call would.
 TEST_F(OffscreenGl, AFrameWhoseModelsChangeShowsWhatDrawingItCallByCallWould)
