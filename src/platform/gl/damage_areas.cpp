@@ -1,6 +1,7 @@
 #include "platform/gl/damage_areas.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -15,7 +16,44 @@ long Growth(const Rect& a, const Rect& b)
     return PixelsOf(a.Union(b)) - PixelsOf(a) - PixelsOf(b) + PixelsOf(a.Intersect(b));
 }
 
+/// Pieces of a rectangle followed at most: past that, the rectangle around them stands for what is left.
+constexpr std::size_t kMostPieces = 64;
+
+/// Adds to `pieces` what of `piece` lies outside `cover`: the rows above and below it, and the columns beside it.
+void AddOutside(const Rect& piece, const Rect& cover, std::vector<Rect>& pieces)
+{
+    const Rect inside = piece.Intersect(cover);
+    if (inside.IsEmpty()) {
+        pieces.push_back(piece);
+        return;
+    }
+    for (const Rect& part : {Rect{piece.left, piece.top, piece.right, inside.top},
+                             Rect{piece.left, inside.bottom, piece.right, piece.bottom},
+                             Rect{piece.left, inside.top, inside.left, inside.bottom},
+                             Rect{inside.right, inside.top, piece.right, inside.bottom}})
+        if (!part.IsEmpty())
+            pieces.push_back(part);
+}
+
 } // namespace
+
+Rect UncoveredBounds(const Rect& area, std::span<const Rect> covers)
+{
+    std::vector<Rect> left{area};
+    std::vector<Rect> pieces;
+    for (const Rect& cover : covers) {
+        if (left.empty() || left.size() > kMostPieces)
+            break;
+        pieces.clear();
+        for (const Rect& piece : left)
+            AddOutside(piece, cover, pieces);
+        std::swap(left, pieces);
+    }
+    Rect bounds;
+    for (const Rect& piece : left)
+        bounds = bounds.Union(piece);
+    return bounds;
+}
 
 void DamageAreas::Add(const Rect& area)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "base/geometry.h"
@@ -28,3 +29,6 @@ private:
     std::vector<Rect> areas_;
     bool capped_ = true;
 };
+
+/// The rectangle around what of `area` lies outside every one of `covers`; empty where they cover all of it.
+Rect UncoveredBounds(const Rect& area, std::span<const Rect> covers);

@@ -1412,25 +1412,7 @@ public:
 
     void Present() override
     {
-        bool same = false;
-        if (mode_ == FrameMode::Kept) {
-            const std::optional<Rect> damage = Damage();
-            same = damage && damage->IsEmpty();
-            if (damage) {
-                for (const Rect& part : damage_.Areas())
-                    counting_.drawnPixels += static_cast<long>(part.Width()) * part.Height();
-                DrawKept(damage, true, damage_.Areas());
-            } else {
-                counting_.drawnPixels = static_cast<long>(target_.width) * target_.height;
-                DrawKept(damage, true);
-            }
-            std::swap(previous_, frame_);
-            std::swap(previousBytes_, bytes_);
-            previousStart_ = start_;
-            previousKept_ = true;
-        } else {
-            previousKept_ = false;
-        }
+        const std::optional<std::vector<Rect>> changed = DrawFrameToShow();
         frame_.clear();
         bytes_.Clear();
         mode_ = FrameMode::Open;
@@ -1445,22 +1427,77 @@ public:
                 present_();
             return;
         }
+        const bool again = std::exchange(shownAgain_, false);
         // The window shows the kept frame already.
-        if (same && shown_ && !std::exchange(shownAgain_, false))
+        if (changed && changed->empty() && shown_ && !again)
             return;
+        ShowFrame(shown_ && !again ? changed : std::nullopt);
         shown_ = true;
-        {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shownFramebuffer_);
-            glBlitFramebuffer(0, 0, target_.width, target_.height, 0, target_.height, target_.width, 0,
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        }
-        if (present_)
-            present_();
+    }
+
+    void ShowInParts(std::function<void(std::span<const Rect>)> show) override
+    {
+        showParts_ = std::move(show);
+        backHolds_ = false;
     }
 
 private:
+    /// Draws what is left of a kept frame, which is kept as the last one; gives the parts of it that differ from
+    /// the frame before, where they are known.
+    std::optional<std::vector<Rect>> DrawFrameToShow()
+    {
+        if (mode_ != FrameMode::Kept) {
+            previousKept_ = false;
+            return std::nullopt;
+        }
+        std::optional<std::vector<Rect>> changed;
+        const std::optional<Rect> damage = Damage();
+        if (damage) {
+            changed = damage->IsEmpty() ? std::vector<Rect>() : damage_.Areas();
+            for (const Rect& part : *changed)
+                counting_.drawnPixels += static_cast<long>(part.Width()) * part.Height();
+            DrawKept(damage, true, *changed);
+        } else {
+            counting_.drawnPixels = static_cast<long>(target_.width) * target_.height;
+            DrawKept(damage, true);
+        }
+        std::swap(previous_, frame_);
+        std::swap(previousBytes_, bytes_);
+        previousStart_ = start_;
+        previousKept_ = true;
+        return changed;
+    }
+
+    /// Copies the kept frame into the window and shows it there: only the parts that changed where they are known,
+    /// the window can show parts and its back buffer holds the frame shown before.
+    void ShowFrame(const std::optional<std::vector<Rect>>& changed)
+    {
+        const Rect whole = Rect::At({}, target_);
+        std::vector<Rect> parts;
+        if (showParts_ && backHolds_ && changed) {
+            for (const Rect& part : *changed)
+                if (const Rect inside = part.Intersect(whole); !inside.IsEmpty())
+                    parts.push_back(inside);
+        } else {
+            parts.push_back(whole);
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shownFramebuffer_);
+        // The kept frame's rows run from the top, the window's from the bottom.
+        for (const Rect& part : parts) {
+            const GLint row = RowOf(part);
+            glBlitFramebuffer(part.left, row, part.right, row + part.Height(), part.left, target_.height - row,
+                              part.right, target_.height - row - part.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        if (showParts_) {
+            showParts_(parts);
+            backHolds_ = true;
+        } else if (present_) {
+            present_();
+        }
+    }
+
     enum class FrameMode : std::uint8_t {
         Open,   ///< Nothing drawn since the last frame was shown.
         Kept,   ///< Began with a clear of everything: the calls are kept until the frame is shown.
@@ -1630,7 +1667,8 @@ private:
 
     /// What of the target differs from the last frame that was kept; nothing for the whole of it. The two frames'
     /// states are followed call by call, so that a draw that goes out in another state (a model that moved, a
-    /// picture of another frame of its animation) is damage where it was and where it is now.
+    /// picture of another frame of its animation) is damage where it was and where it is now. A change beneath a
+    /// picture after it that paints over it shows only outside that picture.
     std::optional<Rect> Damage()
     {
         if (!previousKept_ || !(start_ == previousStart_) || frame_.size() != previous_.size())
@@ -1639,6 +1677,7 @@ private:
         FollowedLook now = before;
         bool apart = false; ///< Whether the states may differ since the last draw that found them alike.
         damage_.Clear();
+        hiding_.Clear();
         for (std::size_t i = 0; i < frame_.size(); ++i) {
             const FrameCommand& was = previous_[i];
             const FrameCommand& is = frame_[i];
@@ -1655,15 +1694,102 @@ private:
             if (draw == nullptr) {
                 if (apart || !SameCommand(was, is))
                     return std::nullopt;
+                NoteDepthClear(i, std::get<ClearCommand>(is), now.look);
                 continue;
             }
             const DrawCommand& old = std::get<DrawCommand>(was);
             std::optional<Rect> area = apart ? std::nullopt : DrawDamage(old, *draw);
             if (!area)
                 area = PlacedDamage(old, before.look, previousBytes_).Union(PlacedDamage(*draw, now.look, bytes_));
-            damage_.Add(*area);
+            if (!area->IsEmpty())
+                hiding_.changes.push_back({i, *area});
+            NoteCovering(i, *draw, now.look);
         }
+        LeaveCoversWhoseDepthIsRead();
+        for (const auto& [index, area] : hiding_.changes)
+            damage_.Add(ShownOf(index, area));
         return damage_.Bounds();
+    }
+
+    /// An area of the frame that begins at one of its calls.
+    struct AreaAt {
+        std::size_t index = 0;
+        Rect area;
+    };
+
+    /// What of a kept frame is painted over after its calls, for finding which of its changes show.
+    struct Hiding {
+        std::vector<AreaAt> changes;     ///< What each draw that changed may have changed.
+        std::vector<AreaAt> covers;      ///< What each picture paints over whatever was there.
+        std::vector<AreaAt> depthReads;  ///< Where each draw after the first picture reads the depth.
+        std::vector<AreaAt> depthClears; ///< Where each clear sets the depth.
+        std::vector<Rect> covering;
+
+        void Clear()
+        {
+            changes.clear();
+            covers.clear();
+            depthReads.clear();
+            depthClears.clear();
+        }
+    };
+
+    void NoteDepthClear(std::size_t index, const ClearCommand& clear, const DrawState& look)
+    {
+        if ((clear.flags & kClearDepth) == 0 || hiding_.covers.empty())
+            return;
+        if (clear.rects.empty())
+            hiding_.depthClears.push_back({index, look.viewport.area});
+        for (const Rect& rect : clear.rects)
+            hiding_.depthClears.push_back({index, rect.Intersect(look.viewport.area)});
+    }
+
+    /// Notes where the draw reads the depth, after a picture that paints over what was there, and where it is such
+    /// a picture itself.
+    void NoteCovering(std::size_t index, const DrawCommand& draw, const DrawState& look)
+    {
+        if (!hiding_.covers.empty() && AccessOf(look).readsDepth)
+            hiding_.depthReads.push_back(
+                {index, draw.kind == 0 ? draw.bounds : PlacedOf(draw, look, bytes_, kMostPlacedVertices)});
+        if (draw.kind != 0 || draw.count != 4 ||
+            static_cast<long>(draw.bounds.Width()) * draw.bounds.Height() < kLeastCovered)
+            return;
+        Rect area;
+        if (look.State(RenderState::AlphaBlendEnable) == 0) {
+            area = CoveredArea(draw, look);
+        } else if (BlendsByOwnAlpha(look)) {
+            const std::optional<DrawState> plain = PlainLook(look, DiffuseAlpha(draw, look));
+            area = plain ? CoveredArea(draw, *plain) : Rect{};
+        }
+        if (!area.IsEmpty())
+            hiding_.covers.push_back({index, area});
+    }
+
+    /// A picture hides what was beneath it only where nothing after it reads the depth left there: the depth
+    /// beneath it, unlike the colour, is what the draws before it left, until a clear sets it again.
+    void LeaveCoversWhoseDepthIsRead()
+    {
+        std::erase_if(hiding_.covers, [this](const AreaAt& cover) {
+            return std::ranges::any_of(hiding_.depthReads, [&](const AreaAt& read) {
+                const Rect both = read.area.Intersect(cover.area);
+                return read.index > cover.index && !both.IsEmpty() &&
+                       std::ranges::none_of(hiding_.depthClears, [&](const AreaAt& clear) {
+                           return clear.index > cover.index && clear.index < read.index &&
+                                  both.Intersect(clear.area) == both;
+                       });
+            });
+        });
+    }
+
+    /// What of a change made by draw `index` within `area` shows: what lies outside the pictures after it.
+    Rect ShownOf(std::size_t index, const Rect& area)
+    {
+        hiding_.covering.clear();
+        for (const AreaAt& cover : hiding_.covers) {
+            if (cover.index > index && cover.area.Overlaps(area))
+                hiding_.covering.push_back(cover.area);
+        }
+        return hiding_.covering.empty() ? area : UncoveredBounds(area, hiding_.covering);
     }
 
     /// The pixels that a draw can touch, found from its vertices as the state places them.
@@ -1976,13 +2102,30 @@ private:
     std::size_t WithoutBlending(std::size_t at, const DrawCommand& draw, Unblended& last)
     {
         const DrawState& look = looks_[at];
-        if (look.State(RenderState::AlphaBlendEnable) == 0 ||
-            static_cast<BlendFactor>(look.State(RenderState::SourceBlend)) != BlendFactor::SourceAlpha ||
-            static_cast<BlendFactor>(look.State(RenderState::DestBlend)) != BlendFactor::InvSourceAlpha)
+        if (!BlendsByOwnAlpha(look))
             return at;
         const AlphaKind diffuse = DiffuseAlpha(draw, look);
         if (last.any && last.from == at && last.diffuse == diffuse)
             return last.to;
+        std::optional<DrawState> plain = PlainLook(look, diffuse);
+        if (!plain)
+            return at;
+        looks_.push_back(*plain);
+        last = {at, looks_.size() - 1, diffuse, true};
+        return last.to;
+    }
+
+    static bool BlendsByOwnAlpha(const DrawState& look)
+    {
+        return look.State(RenderState::AlphaBlendEnable) != 0 &&
+               static_cast<BlendFactor>(look.State(RenderState::SourceBlend)) == BlendFactor::SourceAlpha &&
+               static_cast<BlendFactor>(look.State(RenderState::DestBlend)) == BlendFactor::InvSourceAlpha;
+    }
+
+    /// The look, blended by its own alpha, unblended as above for a draw whose vertices bring `diffuse` alpha;
+    /// none where blending it differs.
+    static std::optional<DrawState> PlainLook(const DrawState& look, AlphaKind diffuse)
+    {
         const AlphaKind alpha = AlphaOfStages(look, diffuse);
         DrawState plain = look;
         plain.states[static_cast<std::size_t>(RenderState::AlphaBlendEnable)] = 0;
@@ -1990,17 +2133,15 @@ private:
             const bool writesDepth =
                 look.State(RenderState::ZEnable) != 0 && look.State(RenderState::ZWriteEnable) != 0;
             if (writesDepth || look.State(RenderState::AlphaTestEnable) != 0)
-                return at;
+                return std::nullopt;
             plain.states[static_cast<std::size_t>(RenderState::AlphaTestEnable)] = 1;
             plain.states[static_cast<std::size_t>(RenderState::AlphaFunc)] =
                 static_cast<std::uint32_t>(CompareFunc::Greater);
             plain.states[static_cast<std::size_t>(RenderState::AlphaRef)] = 0;
         } else if (alpha != AlphaKind::One) {
-            return at;
+            return std::nullopt;
         }
-        looks_.push_back(plain);
-        last = {at, looks_.size() - 1, diffuse, true};
-        return last.to;
+        return plain;
     }
 
     /// A draw that writes no depth and keeps every pixel's colour, or multiplies it by white, changes nothing that
@@ -2329,10 +2470,10 @@ private:
     /// The pixels that an unturned picture on the screen paints whatever was there: drawn unblended without a depth
     /// test, each pixel written or, where the alpha is tested, those of the texture's opaque texels. Two pixels are
     /// left to spare on each side. Empty for any other draw.
-    Rect CoveredArea(const SortedDraw& sorted)
+    Rect CoveredArea(const SortedDraw& sorted) { return CoveredArea(*sorted.draw, looks_[sorted.look]); }
+
+    Rect CoveredArea(const DrawCommand& draw, const DrawState& look)
     {
-        const DrawCommand& draw = *sorted.draw;
-        const DrawState& look = looks_[sorted.look];
         if (draw.kind != 0 || draw.count != 4 || draw.indexCount != 0 ||
             (draw.primitive != Primitive::TriangleStrip && draw.primitive != Primitive::TriangleFan) ||
             look.State(RenderState::AlphaBlendEnable) != 0 || look.State(RenderState::ZEnable) != 0 ||
@@ -3149,6 +3290,9 @@ private:
     bool upsideDown_ = false;
     bool shown_ = false;      ///< Whether the window shows the kept frame.
     bool shownAgain_ = false; ///< Whether it must be shown all the same.
+    /// Where set, shows rectangles of the window's back buffer and leaves it as it was, in place of `present_`.
+    std::function<void(std::span<const Rect>)> showParts_;
+    bool backHolds_ = false; ///< Whether the window's back buffer holds the frame shown last.
     FrameMode mode_ = FrameMode::Open;
     std::uint32_t frameNumber_ = 1;
     std::vector<FrameCommand> frame_;
@@ -3160,7 +3304,8 @@ private:
     StartState previousStart_;
     bool previousKept_ = false;
     std::optional<Rect> scissor_;
-    DamageAreas damage_;               ///< What of the kept frame changed since the last.
+    DamageAreas damage_; ///< What of the kept frame changed since the last.
+    Hiding hiding_;
     std::span<const Rect> drawnParts_; ///< The rectangles of the frame drawn again, where more than one.
     std::vector<DrawState> looks_;
     std::size_t lastLook_ = 0;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
 
     /// The window lost what it showed: the next frame is shown even where it is the same as the one before.
     virtual void ShowAgain() = 0;
+    /// Frames are then shown by `show`, which shows the given rectangles of the window's back buffer (rows from the
+    /// top) and leaves the back buffer as it was: of a frame whose changes are known, only the parts that changed
+    /// are copied into the back buffer and shown. Without it, each frame is copied whole and `present` shows it.
+    virtual void ShowInParts(std::function<void(std::span<const Rect>)> show) = 0;
 };
 
 /// Makes the device for the context that is current. Frames go into `framebuffer`; for 0, the window's, they are

@@ -6,6 +6,7 @@
 #include "platform/gl/gl_device.h"
 #include "platform/gl/gl_frame_host.h"
 #include "platform/gl/raster_threads.h"
+#include "platform/gl/window_parts.h"
 #include "platform/sdl_events.h"
 #include "platform/sdl_full_screen.h"
 #include "platform/sdl_icon.h"
@@ -70,6 +71,8 @@ public:
             DeleteContext();
             return false;
         }
+        if (PartsShower show = ShowPartsOfWindow(*window_, drawn.height))
+            device_->ShowInParts(std::move(show));
         return true;
     }
 

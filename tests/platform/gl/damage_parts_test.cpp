@@ -104,6 +104,7 @@ TEST_F(DamagePartsGl, ChangesFarApartAreDrawnAgainApartAndShowWhatDrawingCallByC
                 groundIndices.push_back(i);
         }
     std::vector<Vector3> models = {{-70, -50, 2}, {70, -50, 2}, {-70, 50, 2}, {70, 50, 2}, {0, 0, 2}};
+    Point pointer{150, 110};
     const auto scene = [&](bool kept) {
         device->Clear({}, kept ? kClearTarget | kClearDepth : kClearTarget, 0xFF101010, 1.0F);
         if (!kept)
@@ -142,8 +143,10 @@ TEST_F(DamagePartsGl, ChangesFarApartAreDrawnAgainApartAndShowWhatDrawingCallByC
                                         {100, 160, 0, 1, 0xFFFFFFFF, 0, 1},
                                         {220, 160, 0, 1, 0xFFFFFFFF, 1, 1}};
         device->Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(picture));
-        device->SetRenderState(RenderState::ZEnable, 1);
+        // A pointer over the picture, which moves over the middle model and the bar beneath it.
         device->SetTexture(0, nullptr);
+        DrawScreenQuad(*device, Rect::At(pointer, {12, 12}), 0xFFFFFFFF, 0.0F);
+        device->SetRenderState(RenderState::ZEnable, 1);
         host->PresentFrame();
         return device->ReadShownFrame();
     };
@@ -155,15 +158,111 @@ TEST_F(DamagePartsGl, ChangesFarApartAreDrawnAgainApartAndShowWhatDrawingCallByC
         // The four in the corners move, and the one in the middle under the picture.
         for (std::size_t i = 0; i < 5; ++i)
             models[i].x += i % 2 == 0 ? 3.0F : -3.0F;
+        pointer.x += 4;
         const std::vector<std::uint8_t> partly = scene(true);
         const GlFrameCounts counts = device->GetLastFrameCounts();
         EXPECT_LT(counts.drawnPixels, whole / 8) << "four small parts, not the rectangle around them";
         EXPECT_GT(counts.drawnPixels, 0);
-        EXPECT_EQ(counts.leftOut, 2) << "the middle model, and the bar, whose part the picture hides";
+        EXPECT_EQ(counts.leftOut, 2) << "the middle model, and the bar, whose part the picture hides where the "
+                                        "pointer moves";
         EXPECT_EQ(partly, scene(false));
         scene(true);
     }
     device->SetTexture(0, nullptr);
+}
+
+/// A quad that lays depth and moves beneath a picture that paints over it; after the picture, where `read`, a quad
+/// that tests the depth beneath it, and before that, where `clear`, a clear of the depth.
+struct Beneath {
+    bool read = false;
+    bool clear = false;
+};
+
+std::vector<std::uint8_t> DrawBeneathAPicture(FrameHost& host, GlRenderDevice& device, DeviceTexture* texture, int step,
+                                              Beneath after, bool kept)
+{
+    const auto set = [&](RenderState state, std::uint32_t value) { device.SetRenderState(state, value); };
+    device.Clear({}, kept ? kClearTarget | kClearDepth : kClearTarget, 0xFF101010, 1.0F);
+    if (!kept)
+        device.Clear({}, kClearDepth, 0, 1.0F);
+    set(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+    set(RenderState::ZEnable, 1);
+    set(RenderState::ZWriteEnable, 1);
+    device.SetTexture(0, nullptr);
+    DrawScreenQuad(device, Rect::At({120 + step * 6, 100}, {30, 30}), 0xFFFF0000, 0.3F);
+    set(RenderState::ZEnable, 0);
+    device.SetTexture(0, texture);
+    for (const StageState filter : {StageState::MinFilter, StageState::MagFilter})
+        device.SetTextureStageState(0, filter, static_cast<std::uint32_t>(TextureFilter::Point));
+    const ScreenVertex picture[] = {{80, 60, 0, 1, 0xFFFFFFFF, 0, 0},
+                                    {240, 60, 0, 1, 0xFFFFFFFF, 1, 0},
+                                    {80, 180, 0, 1, 0xFFFFFFFF, 0, 1},
+                                    {240, 180, 0, 1, 0xFFFFFFFF, 1, 1}};
+    device.Draw(Primitive::TriangleStrip, std::span<const ScreenVertex>(picture));
+    device.SetTexture(0, nullptr);
+    if (after.clear)
+        device.Clear({}, kClearDepth, 0, 1.0F);
+    if (after.read) {
+        set(RenderState::ZEnable, 1);
+        DrawScreenQuad(device, {100, 90, 200, 140}, 0xFF0000FF, 0.5F);
+    }
+    host.PresentFrame();
+    return device.ReadShownFrame();
+}
+
+TEST_F(DamagePartsGl, AChangeBeneathAPictureIsDrawnAgainOnlyWhereTheDepthItLeavesIsReadAfter)
+{
+    const auto texture = MakeTexture(*device, {8, 8}, PixelFormat::Argb8888, Checks);
+    struct Case {
+        const char* what;
+        Beneath after;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"nothing after the picture", {}, false},
+        {"the depth read after it", {true, false}, true},
+        {"the depth cleared, then read", {true, true}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The first frames also bring the texture to the card.
+        for (int warm = 0; warm < 2; ++warm)
+            DrawBeneathAPicture(*host, *device, texture.get(), 0, c.after, true);
+        for (int step = 1; step < 4; ++step) {
+            const std::vector<std::uint8_t> partly =
+                DrawBeneathAPicture(*host, *device, texture.get(), step, c.after, true);
+            EXPECT_EQ(device->GetLastFrameCounts().drawnPixels > 0, c.drawn) << step;
+            EXPECT_EQ(partly, DrawBeneathAPicture(*host, *device, texture.get(), step, c.after, false)) << step;
+            DrawBeneathAPicture(*host, *device, texture.get(), step, c.after, true);
+        }
+    }
+    device->SetTexture(0, nullptr);
+}
+
+TEST(DamageAreas, WhatOfAnAreaLiesOutsideItsCoversIsFound)
+{
+    struct Case {
+        const char* what;
+        Rect area;
+        std::vector<Rect> covers;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"no cover", {0, 0, 10, 10}, {}, {0, 0, 10, 10}},
+        {"one around it", {2, 2, 8, 8}, {{0, 0, 10, 10}}, {}},
+        {"one over its left half", {0, 0, 10, 10}, {{-5, -5, 5, 15}}, {5, 0, 10, 10}},
+        {"one in its middle", {0, 0, 10, 10}, {{3, 3, 7, 7}}, {0, 0, 10, 10}},
+        {"two side by side, over it all", {0, 0, 10, 10}, {{0, 0, 6, 10}, {6, 0, 10, 10}}, {}},
+        {"four tiles, with a corner left out",
+         {0, 0, 20, 20},
+         {{0, 0, 10, 10}, {10, 0, 20, 10}, {0, 10, 10, 20}},
+         {10, 10, 20, 20}},
+        {"one beside it", {0, 0, 10, 10}, {{10, 0, 20, 10}}, {0, 0, 10, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(UncoveredBounds(c.area, c.covers), c.expected);
+    }
 }
 
 } // namespace

@@ -8,9 +8,15 @@
 
 #include "client3d/device/renderer.h"
 #include "client3d/device/texture_manager.h"
+#include "platform/gl/gl_device.h"
 #include "platform/gl/gl_fixture.h"
 #include "platform/gl/gl_frame_host.h"
 #include "support3d/device_fixture.h"
+
+// Last, since the display's headers define names that the program's use.
+#include <X11/Xutil.h>
+#include <epoxy/gl.h>
+#include <epoxy/glx.h>
 
 namespace {
 
@@ -131,6 +137,63 @@ TEST_F(GlWindow, PicturesFromSharedPagesShowInTheWindowWhatTheirOwnTexturesWould
 TEST_F(GlWindow, DrawsCoveredByAPictureAreLeftOutAndTheWindowShowsWhatDrawingThemWould)
 {
     ExpectCoveredDrawsLeftOutAsCallByCall(*host);
+}
+
+/// What the window whose context is current shows on the display, 8 bits of red, green and blue a pixel, row by
+/// row from the top.
+std::vector<std::uint8_t> ShownInWindow(Size size)
+{
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable window = glXGetCurrentDrawable();
+    XSync(display, False);
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(size.width),
+                              static_cast<unsigned>(size.height), AllPlanes, ZPixmap);
+    std::vector<std::uint8_t> rows;
+    if (image == nullptr)
+        return rows;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            for (const unsigned long shift : {16UL, 8UL, 0UL})
+                rows.push_back(static_cast<std::uint8_t>(pixel >> shift));
+        }
+    XDestroyImage(image);
+    return rows;
+}
+
+TEST_F(GlWindow, FramesDrawnAgainInPartsShowInTheWindowWholeWithNothingStale)
+{
+    RenderDevice& device = *host->GetDevice();
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    ASSERT_NE(gl, nullptr);
+    const Size size = device.GetTargetSize();
+    manager.UseTexture(manager.GetTexture("picture.tga", PixelFormat::Rgb565));
+    SetTextureOnlyMode();
+    SetPointFiltering();
+    for (int frame = 0; frame < 5; ++frame) {
+        SCOPED_TRACE(frame);
+        device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
+        // One picture stays, one moves down and right, and one far from it moves up.
+        DrawScreenQuad(device, Rect::At({8, 8}, {64, 64}));
+        DrawScreenQuad(device, Rect::At({100 + frame * 30, 40 + frame * 20}, {40, 40}));
+        DrawScreenQuad(device, Rect::At({270, 200 - frame * 10}, {30, 20}));
+        PresentFrame(*host);
+        if (frame > 0) {
+            EXPECT_LT(gl->GetLastFrameCounts().drawnPixels, static_cast<long>(size.width) * size.height)
+                << "the frame is drawn again in part";
+        }
+        const std::vector<std::uint8_t> shown = ShownInWindow(size);
+        const std::vector<std::uint8_t> kept = gl->ReadShownFrame();
+        ASSERT_EQ(shown.size(), kept.size());
+        Rect differ;
+        for (std::size_t i = 0; i < shown.size(); i += 3) {
+            const int x = static_cast<int>(i / 3) % size.width, y = static_cast<int>(i / 3) / size.width;
+            if (std::memcmp(&shown[i], &kept[i], 3) != 0)
+                differ = differ.Union(Rect::At({x, y}, {1, 1}));
+        }
+        EXPECT_TRUE(differ.IsEmpty()) << "the window differs within " << differ.left << ", " << differ.top << " to "
+                                      << differ.right << ", " << differ.bottom;
+    }
 }
 
 } // namespace
