@@ -1875,9 +1875,11 @@ private:
         }
         placeForParts_ = area && drawn * 2 < static_cast<long>(target_.width) * target_.height;
         SortKept();
-        if (finished)
+        // Draws after a frame not yet finished may read the depth that it leaves.
+        if (finished) {
             LeaveOutCovered();
-        SendByDepth();
+            SendByDepth();
+        }
         SendKeptVertices();
         if (drawnParts_.empty()) {
             DrawBatches(area, 0);

@@ -566,9 +566,16 @@ std::uint32_t Holed(int x, int y)
                  : 0xFF000000U | static_cast<std::uint32_t>(x * 32) << 16 | static_cast<std::uint32_t>(y * 32);
 }
 
+/// What follows the pictures in their frame.
+enum class AfterPictures : std::uint8_t {
+    Nothing,
+    DepthTest,         ///< A quad that tests the depth.
+    ReadBackDepthTest, ///< The frame read back, which draws it so far, then the quad that tests the depth.
+};
+
 /// Pictures painted over each other with their clear texels left out by the alpha test, unblended and without a
-/// depth test, over depth laid before them; where `depthReadAfter`, a quad after them that tests the depth.
-void DrawPicturesOverEachOther(RenderDevice& device, DeviceTexture* a, DeviceTexture* b, bool depthReadAfter)
+/// depth test, over depth laid before them, and what `after` says.
+void DrawPicturesOverEachOther(RenderDevice& device, DeviceTexture* a, DeviceTexture* b, AfterPictures after)
 {
     const auto set = [&](RenderState state, auto value) {
         device.SetRenderState(state, static_cast<std::uint32_t>(value));
@@ -592,7 +599,11 @@ void DrawPicturesOverEachOther(RenderDevice& device, DeviceTexture* a, DeviceTex
                    i % 2 == 0 ? Primitive::TriangleStrip : Primitive::TriangleFan);
     }
     set(RenderState::AlphaTestEnable, 0);
-    if (depthReadAfter) {
+    if (after == AfterPictures::ReadBackDepthTest) {
+        device.LockBackBuffer();
+        device.UnlockBackBuffer();
+    }
+    if (after != AfterPictures::Nothing) {
         set(RenderState::ZEnable, 1);
         set(RenderState::ZWriteEnable, 0);
         set(RenderState::ZFunc, CompareFunc::LessEqual);
@@ -608,11 +619,12 @@ TEST_F(OffscreenGl, PicturesPaintedOverEachOtherShowWhatDrawingThemInTurnWouldWh
     const auto a = MakeTexture(*device, {8, 8}, PixelFormat::Argb1555, Holed);
     const auto b = MakeTexture(*device, {8, 8}, PixelFormat::Argb8888, Holed);
     std::uint32_t frames = 0;
-    for (const bool depthReadAfter : {false, true}) {
+    for (const AfterPictures after :
+         {AfterPictures::Nothing, AfterPictures::DepthTest, AfterPictures::ReadBackDepthTest}) {
         const auto scene = [&] {
             // A state that changes no pixel differs, so that no frame is the same as the last.
             device->SetRenderState(RenderState::DitherEnable, ++frames % 2);
-            DrawPicturesOverEachOther(*device, a.get(), b.get(), depthReadAfter);
+            DrawPicturesOverEachOther(*device, a.get(), b.get(), after);
             host->PresentFrame();
         };
         // After a clear of the colour alone a frame is drawn as it comes.
@@ -626,10 +638,11 @@ TEST_F(OffscreenGl, PicturesPaintedOverEachOtherShowWhatDrawingThemInTurnWouldWh
         for (int frame = 0; frame < 2; ++frame) {
             device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
             scene();
-            EXPECT_EQ(gl->ReadShownFrame(), inTurn) << depthReadAfter << " " << frame;
+            EXPECT_TRUE(gl->ReadShownFrame() == inTurn) << static_cast<int>(after) << " " << frame;
         }
-        // Sent by depth only where nothing after the pictures reads the depth that they leave.
-        EXPECT_EQ(gl->GetLastFrameCounts().sentByDepth, depthReadAfter ? 0 : 24);
+        // Sent by depth only where nothing after the pictures reads the depth that they leave: in the frame, or
+        // after it is drawn before its end.
+        EXPECT_EQ(gl->GetLastFrameCounts().sentByDepth, after == AfterPictures::Nothing ? 24 : 0);
     }
     // The red quad shows where the depth laid before the pictures is farther than it.
     EXPECT_TRUE(Near(PixelAt(*device, 40, 42), 0xFF0000));
