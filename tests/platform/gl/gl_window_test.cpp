@@ -81,6 +81,15 @@ struct GlWindow : ::testing::Test {
         }
     }
 
+    /// The window's device, drawing the test picture unlit and unfiltered; none where it is not OpenGL's.
+    GlRenderDevice* UsePicture()
+    {
+        manager.UseTexture(manager.GetTexture("picture.tga", PixelFormat::Rgb565));
+        SetTextureOnlyMode();
+        SetPointFiltering();
+        return dynamic_cast<GlRenderDevice*>(host->GetDevice());
+    }
+
     /// Draws the texture over the top left 320 x 240 and gives what was drawn there, before it is shown.
     std::vector<std::uint16_t> DrawAndRead()
     {
@@ -161,15 +170,31 @@ std::vector<std::uint8_t> ShownInWindow(Size size)
     return rows;
 }
 
+/// Whether what the window shows is the frame as the device kept it; else where it differs.
+::testing::AssertionResult TheWindowShowsTheKeptFrame(GlRenderDevice& gl, Size size)
+{
+    const std::vector<std::uint8_t> shown = ShownInWindow(size);
+    const std::vector<std::uint8_t> kept = gl.ReadShownFrame();
+    if (shown.size() != kept.size())
+        return ::testing::AssertionFailure() << "the window could not be read";
+    Rect differ;
+    for (std::size_t i = 0; i < shown.size(); i += 3) {
+        const int x = static_cast<int>(i / 3) % size.width, y = static_cast<int>(i / 3) / size.width;
+        if (std::memcmp(&shown[i], &kept[i], 3) != 0)
+            differ = differ.Union(Rect::At({x, y}, {1, 1}));
+    }
+    if (differ.IsEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the window differs within " << differ.left << ", " << differ.top << " to "
+                                         << differ.right << ", " << differ.bottom;
+}
+
 TEST_F(GlWindow, FramesDrawnAgainInPartsShowInTheWindowWholeWithNothingStale)
 {
     RenderDevice& device = *host->GetDevice();
-    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    GlRenderDevice* gl = UsePicture();
     ASSERT_NE(gl, nullptr);
     const Size size = device.GetTargetSize();
-    manager.UseTexture(manager.GetTexture("picture.tga", PixelFormat::Rgb565));
-    SetTextureOnlyMode();
-    SetPointFiltering();
     for (int frame = 0; frame < 5; ++frame) {
         SCOPED_TRACE(frame);
         device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
@@ -182,18 +207,42 @@ TEST_F(GlWindow, FramesDrawnAgainInPartsShowInTheWindowWholeWithNothingStale)
             EXPECT_LT(gl->GetLastFrameCounts().drawnPixels, static_cast<long>(size.width) * size.height)
                 << "the frame is drawn again in part";
         }
-        const std::vector<std::uint8_t> shown = ShownInWindow(size);
-        const std::vector<std::uint8_t> kept = gl->ReadShownFrame();
-        ASSERT_EQ(shown.size(), kept.size());
-        Rect differ;
-        for (std::size_t i = 0; i < shown.size(); i += 3) {
-            const int x = static_cast<int>(i / 3) % size.width, y = static_cast<int>(i / 3) / size.width;
-            if (std::memcmp(&shown[i], &kept[i], 3) != 0)
-                differ = differ.Union(Rect::At({x, y}, {1, 1}));
-        }
-        EXPECT_TRUE(differ.IsEmpty()) << "the window differs within " << differ.left << ", " << differ.top << " to "
-                                      << differ.right << ", " << differ.bottom;
+        EXPECT_TRUE(TheWindowShowsTheKeptFrame(*gl, size));
     }
+}
+
+TEST_F(GlWindow, AFrameWithNothingChangedIsShownWholeOnceAnotherWindowNoLongerCoversIt)
+{
+    RenderDevice& device = *host->GetDevice();
+    GlRenderDevice* gl = UsePicture();
+    ASSERT_NE(gl, nullptr);
+    const Size size = device.GetTargetSize();
+    const auto draw = [&] {
+        device.Clear({}, kClearTarget | kClearDepth, 0xFF000000, 1.0F);
+        DrawScreenQuad(device, Rect::At({8, 8}, {200, 150}));
+        PresentFrame(*host);
+    };
+    draw();
+    draw();
+    // A white window of another program over the middle of this one, taken away again.
+    Display* display = glXGetCurrentDisplay();
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display, glXGetCurrentDrawable(), DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    const ::Window over = XCreateSimpleWindow(display, DefaultRootWindow(display), x + 40, y + 40, 160, 120, 0, 0,
+                                              WhitePixel(display, DefaultScreen(display)));
+    XMapRaised(display, over);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    XDestroyWindow(display, over);
+    XSync(display, False);
+    for (int tries = 0; tries < 20; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (host->PollEvent()) {
+        }
+    }
+    draw();
+    EXPECT_TRUE(TheWindowShowsTheKeptFrame(*gl, size));
 }
 
 } // namespace
