@@ -498,6 +498,17 @@ TEST_F(OffscreenGl, ATextureLeavingAPageThatShrinksLeavesTheOtherUnitsPicturesAl
     stage(StageState::MagFilter, TextureFilter::Point);
 }
 
+/// What `scene`, which draws a frame on a dark target and shows it, shows when its calls are drawn as they come:
+/// after a clear of the colour alone a frame is not kept.
+std::vector<std::uint8_t> ShownCallByCall(FrameHost& host, GlRenderDevice& gl, const std::function<void()>& scene)
+{
+    host.PresentFrame();
+    gl.Clear({}, kClearTarget, 0xFF101010, 1.0F);
+    gl.Clear({}, kClearDepth, 0, 1.0F);
+    scene();
+    return gl.ReadShownFrame();
+}
+
 TEST_F(OffscreenGl, AFrameDrawnInBatchesShowsWhatDrawingItCallByCallWould)
 {
     auto* gl = dynamic_cast<GlRenderDevice*>(device);
@@ -535,12 +546,7 @@ TEST_F(OffscreenGl, AFrameDrawnInBatchesShowsWhatDrawingItCallByCallWould)
         }
         host->PresentFrame();
     };
-    // After a clear of the colour alone a frame is drawn as it comes.
-    host->PresentFrame();
-    device->Clear({}, kClearTarget, 0xFF101010, 1.0F);
-    device->Clear({}, kClearDepth, 0, 1.0F);
-    scene();
-    const std::vector<std::uint8_t> inOrder = gl->ReadShownFrame();
+    const std::vector<std::uint8_t> inOrder = ShownCallByCall(*host, *gl, scene);
     const GlFrameCounts callByCall = gl->GetLastFrameCounts();
 
     device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
@@ -627,12 +633,7 @@ TEST_F(OffscreenGl, PicturesPaintedOverEachOtherShowWhatDrawingThemInTurnWouldWh
             DrawPicturesOverEachOther(*device, a.get(), b.get(), after);
             host->PresentFrame();
         };
-        // After a clear of the colour alone a frame is drawn as it comes.
-        host->PresentFrame();
-        device->Clear({}, kClearTarget, 0xFF101010, 1.0F);
-        device->Clear({}, kClearDepth, 0, 1.0F);
-        scene();
-        const std::vector<std::uint8_t> inTurn = gl->ReadShownFrame();
+        const std::vector<std::uint8_t> inTurn = ShownCallByCall(*host, *gl, scene);
         EXPECT_EQ(gl->GetLastFrameCounts().sentByDepth, 0);
         // Kept twice: the second time the two textures share a page, and the pictures one batch.
         for (int frame = 0; frame < 2; ++frame) {
