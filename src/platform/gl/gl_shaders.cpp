@@ -1,5 +1,7 @@
 #include "platform/gl/gl_shaders.h"
 
+#include "platform/gl/gl_texture_pages.h"
+
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 normal;
 #ifdef PAGED
 layout(location = 4) in vec4 pagePlace;
-flat out ivec4 place;
+flat out ivec3 place;
 #endif
 
 uniform mat4 transform;  // world x view x projection, rows as columns
@@ -46,7 +48,8 @@ void Place()
 {
     texel = uv;
 #ifdef PAGED
-    place = ivec4(pagePlace);
+    // The number of the picture's first texel in the page, then its size.
+    place = ivec3(int(pagePlace.y) * PAGED + int(pagePlace.x), ivec2(pagePlace.zw));
 #endif
     specularColor = vec4(0.0);
     if (kind == 0) {
@@ -100,7 +103,11 @@ in vec4 diffuseColor;
 in vec4 specularColor;
 in vec2 texel;
 
+#ifdef PAGE_ADDRESS
+uniform samplerBuffer texture0;
+#else
 uniform sampler2D texture0;
+#endif
 uniform sampler2D texture1;
 uniform vec4 factor;
 uniform int alphaReference;  // 0 to 255
@@ -157,13 +164,13 @@ bool Passes(int function, int value, int reference)
 }
 
 #ifdef PAGE_ADDRESS
-flat in ivec4 place;
+flat in ivec3 place;
 
 // The nearest texel of the picture, found as the sampler finds it and wrapped or clamped as its addressing says, then
-// read from where the picture lies in the page.
+// read from where the picture lies in the page, row after row.
 vec4 PageTexel()
 {
-    ivec2 size = place.zw;
+    ivec2 size = place.yz;
     ivec2 at = ivec2(floor(texel * vec2(size)));
 #if PAGE_ADDRESS == 1
     // The coordinates lie within 0 to 1, so a texel is at most one size out.
@@ -172,7 +179,7 @@ vec4 PageTexel()
 #else
     at = clamp(at, ivec2(0), size - ivec2(1));
 #endif
-    return texelFetch(texture0, place.xy + at, 0);
+    return texelFetch(texture0, place.x + at.y * PAGE_ROW + at.x);
 }
 #endif
 
@@ -181,10 +188,10 @@ vec4 Picture(int stage)
     if (!hasTexture[stage])
         return vec4(1.0);
 #ifdef PAGE_ADDRESS
-    if (stage == 0)
-        return PageTexel();
-#endif
+    return stage == 0 ? PageTexel() : texture(texture1, texel);
+#else
     return stage == 0 ? texture(texture0, texel) : texture(texture1, texel);
+#endif
 }
 
 // The stages' colour from their textures' texels, with the texture factor given.
@@ -317,8 +324,9 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string& f
 
 std::string VertexConstants(const StageSetup& setup)
 {
-    return "#version 330 core\n" + std::string(setup.pageAddress != 0 ? "#define PAGED\n" : "") +
-           "const int kind = " + std::to_string(setup.vertexKind) + ";\n";
+    const std::string paged =
+        setup.pageAddress != 0 ? "#define PAGED " + std::to_string(kPageRowTexels) + "\n" : std::string();
+    return "#version 330 core\n" + paged + "const int kind = " + std::to_string(setup.vertexKind) + ";\n";
 }
 
 std::string Constants(const StageSetup& setup)
@@ -335,8 +343,9 @@ std::string Constants(const StageSetup& setup)
         setup.brightenPasses > 0 ? "#extension GL_EXT_shader_framebuffer_fetch : require\n#define BRIGHTEN_PASSES " +
                                        std::to_string(setup.brightenPasses) + "\n"
                                  : "";
-    const std::string paged =
-        setup.pageAddress != 0 ? "#define PAGE_ADDRESS " + std::to_string(setup.pageAddress) + "\n" : "";
+    const std::string paged = setup.pageAddress != 0 ? "#define PAGE_ADDRESS " + std::to_string(setup.pageAddress) +
+                                                           "\n#define PAGE_ROW " + std::to_string(kPageRowTexels) + "\n"
+                                                     : "";
     return "#version 330 core\n" + brighten + paged + "const bvec2 hasTexture = bvec2(" + truth(setup.textured[0]) +
            ", " + truth(setup.textured[1]) + ");\nconst ivec3 colorStage[2] = " + stages(setup.color) +
            ";\nconst ivec3 alphaStage[2] = " + stages(setup.alpha) +
