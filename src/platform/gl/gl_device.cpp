@@ -2970,10 +2970,8 @@ private:
 
     void ApplyPasses(const BrightenPasses& passes)
     {
-        std::array<std::array<float, 4>, kMostBrightenPasses> factors{};
         for (std::size_t i = 0; i < passes.count; ++i)
-            factors[i] = Channels(passes.factors[i]);
-        glUniform4fv(stages_.passFactors, static_cast<GLsizei>(passes.count), factors[0].data());
+            glUniform4fv(stages_.passFactors[i], 1, Channels(passes.factors[i]).data());
         sentState_ = true;
     }
 

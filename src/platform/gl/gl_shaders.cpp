@@ -91,6 +91,9 @@ void main()
 {
     Place();
     gl_Position.y *= yScale;
+#ifdef BRIGHTEN_HAND_ON
+    BRIGHTEN_HAND_ON
+#endif
 }
 )";
 
@@ -216,23 +219,27 @@ vec4 Stages(vec4 tint, vec4 pictures[2])
 #ifdef BRIGHTEN_PASSES
 // The same draw brightening the target once for each factor, as blending each by the target's colour onto the target
 // would: every pass whose alpha passes the test rounds to the target's 8 bits, and adds its colour times the
-// target's, rounded, up to white.
-uniform vec4 passFactors[BRIGHTEN_PASSES];
+// target's, rounded, up to white. The passes are written out one by one (`BRIGHTEN_EACH`), each with its factor as
+// the vertices hand it on (`passTint0` and on), the same for the whole draw: a software renderer reads a uniform for
+// each pixel apart, and a value that does not vary across a triangle once for all of them.
+
+vec4 Brightened(vec4 target, vec4 tint, vec4 pictures[2])
+{
+    vec4 colour = Stages(tint, pictures);
+    // A pass whose alpha fails the test leaves the pixel as it is.
+    if (alphaFunction != 0 && !Passes(alphaFunction, int(colour.a * 255.0 + 0.5), alphaReference))
+        return target;
+    vec4 source = roundEven(clamp(colour, 0.0, 1.0) * 255.0);
+    // Whole numbers held exactly; half a step more keeps the quotient off a whole number whatever rounding
+    // the multiplication by the reciprocal brings.
+    return min(target + floor((source * target + 127.5) * (1.0 / 255.0)), 255.0);
+}
 
 void main()
 {
     vec4 pictures[2] = vec4[2](Picture(0), Picture(1));
     vec4 target = roundEven(clamp(fragment, 0.0, 1.0) * 255.0);
-    for (int pass = 0; pass < BRIGHTEN_PASSES; ++pass) {
-        vec4 colour = Stages(passFactors[pass], pictures);
-        // A pass whose alpha fails the test leaves the pixel as it is.
-        if (alphaFunction != 0 && !Passes(alphaFunction, int(colour.a * 255.0 + 0.5), alphaReference))
-            continue;
-        vec4 source = roundEven(clamp(colour, 0.0, 1.0) * 255.0);
-        // Whole numbers held exactly; half a step more keeps the quotient off a whole number whatever rounding
-        // the multiplication by the reciprocal brings.
-        target = min(target + floor((source * target + 127.5) * (1.0 / 255.0)), 255.0);
-    }
+    BRIGHTEN_EACH
     fragment = target * (1.0 / 255.0);
 }
 #else
@@ -322,11 +329,27 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string& f
     return program;
 }
 
+/// Where the program brightens in passes, each pass's factor as a uniform that the vertices hand on unchanged.
+std::string PassFactorsHandedOn(int passes)
+{
+    if (passes == 0)
+        return {};
+    std::string declared;
+    std::string handOn = "#define BRIGHTEN_HAND_ON";
+    for (int pass = 0; pass < passes; ++pass) {
+        const std::string number = std::to_string(pass);
+        declared += "uniform vec4 passFactor" + number + ";\nflat out vec4 passTint" + number + ";\n";
+        handOn += " passTint" + number + " = passFactor" + number + ";";
+    }
+    return declared + handOn + "\n";
+}
+
 std::string VertexConstants(const StageSetup& setup)
 {
     const std::string paged =
         setup.pageAddress != 0 ? "#define PAGED " + std::to_string(kPageRowTexels) + "\n" : std::string();
-    return "#version 330 core\n" + paged + "const int kind = " + std::to_string(setup.vertexKind) + ";\n";
+    return "#version 330 core\n" + paged + PassFactorsHandedOn(setup.brightenPasses) +
+           "const int kind = " + std::to_string(setup.vertexKind) + ";\n";
 }
 
 std::string Constants(const StageSetup& setup)
@@ -339,10 +362,18 @@ std::string Constants(const StageSetup& setup)
         return text + ")";
     };
     const auto truth = [](bool on) { return on ? std::string("true") : std::string("false"); };
-    const std::string brighten =
-        setup.brightenPasses > 0 ? "#extension GL_EXT_shader_framebuffer_fetch : require\n#define BRIGHTEN_PASSES " +
-                                       std::to_string(setup.brightenPasses) + "\n"
-                                 : "";
+    std::string brighten;
+    if (setup.brightenPasses > 0) {
+        brighten = "#extension GL_EXT_shader_framebuffer_fetch : require\n#define BRIGHTEN_PASSES " +
+                   std::to_string(setup.brightenPasses) + "\n";
+        std::string each = "#define BRIGHTEN_EACH";
+        for (int pass = 0; pass < setup.brightenPasses; ++pass) {
+            const std::string name = "passTint" + std::to_string(pass);
+            brighten += "flat in vec4 " + name + ";\n";
+            each += " target = Brightened(target, " + name + ", pictures);";
+        }
+        brighten += each + "\n";
+    }
     const std::string paged = setup.pageAddress != 0 ? "#define PAGE_ADDRESS " + std::to_string(setup.pageAddress) +
                                                            "\n#define PAGE_ROW " + std::to_string(kPageRowTexels) + "\n"
                                                      : "";
@@ -406,7 +437,8 @@ StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure)
     p.factor = at("factor");
     p.alphaReference = at("alphaReference");
     p.yScale = at("yScale");
-    p.passFactors = at("passFactors");
+    for (std::size_t pass = 0; pass < p.passFactors.size(); ++pass)
+        p.passFactors[pass] = at(("passFactor" + std::to_string(pass)).c_str());
     glUseProgram(p.program);
     glUniform1f(p.yScale, 1.0F);
     glUniform1i(at("texture0"), 0);
