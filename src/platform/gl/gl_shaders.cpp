@@ -39,6 +39,13 @@ uniform vec4 ambient;
 uniform bool normalizeNormals;
 uniform bool specular;
 uniform float yScale;    // -1 where the target is kept upside down, as the window's rows are
+uniform vec4 factor;
+uniform int alphaReference;  // 0 to 255
+
+// Handed on unchanged, the same for the whole draw: a software renderer reads a uniform for each pixel apart, and a
+// value that does not vary across a triangle once for all of them.
+flat out vec4 stageFactor;
+flat out int alphaLimit;
 
 out vec4 diffuseColor;
 out vec4 specularColor;
@@ -91,6 +98,8 @@ void main()
 {
     Place();
     gl_Position.y *= yScale;
+    stageFactor = factor;
+    alphaLimit = alphaReference;
 #ifdef BRIGHTEN_HAND_ON
     BRIGHTEN_HAND_ON
 #endif
@@ -112,8 +121,8 @@ uniform samplerBuffer texture0;
 uniform sampler2D texture0;
 #endif
 uniform sampler2D texture1;
-uniform vec4 factor;
-uniform int alphaReference;  // 0 to 255
+flat in vec4 stageFactor;  // the texture factor
+flat in int alphaLimit;    // the alpha test's reference, 0 to 255
 
 #ifdef BRIGHTEN_PASSES
 inout vec4 fragment;
@@ -220,14 +229,13 @@ vec4 Stages(vec4 tint, vec4 pictures[2])
 // The same draw brightening the target once for each factor, as blending each by the target's colour onto the target
 // would: every pass whose alpha passes the test rounds to the target's 8 bits, and adds its colour times the
 // target's, rounded, up to white. The passes are written out one by one (`BRIGHTEN_EACH`), each with its factor as
-// the vertices hand it on (`passTint0` and on), the same for the whole draw: a software renderer reads a uniform for
-// each pixel apart, and a value that does not vary across a triangle once for all of them.
+// the vertices hand it on (`passTint0` and on), as they do the texture factor.
 
 vec4 Brightened(vec4 target, vec4 tint, vec4 pictures[2])
 {
     vec4 colour = Stages(tint, pictures);
     // A pass whose alpha fails the test leaves the pixel as it is.
-    if (alphaFunction != 0 && !Passes(alphaFunction, int(colour.a * 255.0 + 0.5), alphaReference))
+    if (alphaFunction != 0 && !Passes(alphaFunction, int(colour.a * 255.0 + 0.5), alphaLimit))
         return target;
     vec4 source = roundEven(clamp(colour, 0.0, 1.0) * 255.0);
     // Whole numbers held exactly; half a step more keeps the quotient off a whole number whatever rounding
@@ -245,10 +253,10 @@ void main()
 #else
 void main()
 {
-    vec4 current = Stages(factor, vec4[2](Picture(0), Picture(1)));
+    vec4 current = Stages(stageFactor, vec4[2](Picture(0), Picture(1)));
     if (specularOn)
         current.rgb = min(current.rgb + specularColor.rgb, 1.0);
-    if (alphaFunction != 0 && !Passes(alphaFunction, int(current.a * 255.0 + 0.5), alphaReference))
+    if (alphaFunction != 0 && !Passes(alphaFunction, int(current.a * 255.0 + 0.5), alphaLimit))
         discard;
     fragment = current;
 }
