@@ -1887,6 +1887,7 @@ private:
         // Draws after a frame not yet finished may read the depth that it leaves.
         if (finished) {
             LeaveOutCovered();
+            LeaveOutUnreadDepth();
             SendByDepth();
         }
         SendKeptVertices();
@@ -2429,6 +2430,21 @@ private:
                     !DepthRead(b + 1, batches_.size(), area))
                     LeaveOutWithin(area, b, d);
             }
+        }
+    }
+
+    /// A batch that keeps the target's colour lays only depth: where no draw after it reads the depth within its
+    /// bounds, it changes nothing that the frame shows, and is left out.
+    void LeaveOutUnreadDepth()
+    {
+        for (std::size_t b = 0; b < batches_.size(); ++b) {
+            Batch& batch = batches_[b];
+            if (batch.clear != nullptr || batch.first == 0 || batch.access.writesColor ||
+                DepthRead(b + 1, batches_.size(), batch.bounds))
+                continue;
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next)
+                ++counting_.leftOut;
+            batch.first = 0;
         }
     }
 
