@@ -230,7 +230,6 @@ vec4 Stages(vec4 tint, vec4 pictures[2])
 // would: every pass whose alpha passes the test rounds to the target's 8 bits, and adds its colour times the
 // target's, rounded, up to white. The passes are written out one by one (`BRIGHTEN_EACH`), each with its factor as
 // the vertices hand it on (`passTint0` and on), as they do the texture factor.
-
 vec4 Brightened(vec4 target, vec4 tint, vec4 pictures[2])
 {
     vec4 colour = Stages(tint, pictures);
