@@ -276,20 +276,27 @@ private:
         dirty_ = Rect::At({}, size_);
     }
 
-    void SendToPage(Point at, bool everything) override
+    void SendToPage(Point at, bool everything, GLuint scratch) override
     {
         if (everything)
             pageDirty_ = Rect::At({}, size_);
         if (pageDirty_.IsEmpty())
             return;
+        // The card turns the texels into those of 8 bits a channel as it does for a texture of their own, and packs
+        // them into the page's buffer from there.
         const UploadFormat upload = UploadFormatOf(format_);
         const std::size_t from = (static_cast<std::size_t>(pageDirty_.top) * static_cast<std::size_t>(size_.width) +
                                   static_cast<std::size_t>(pageDirty_.left)) *
                                  static_cast<std::size_t>(BytesPerTexel(format_));
+        glBindTexture(GL_TEXTURE_2D, scratch);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, size_.width);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, at.x + pageDirty_.left, at.y + pageDirty_.top, pageDirty_.Width(),
-                        pageDirty_.Height(), upload.layout, upload.type, texels_.data() + from);
+        glTexImage2D(GL_TEXTURE_2D, 0, upload.internal, pageDirty_.Width(), pageDirty_.Height(), 0, upload.layout,
+                     upload.type, texels_.data() + from);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        const std::size_t to = (static_cast<std::size_t>(at.y + pageDirty_.top) * kPageRowTexels +
+                                static_cast<std::size_t>(at.x + pageDirty_.left)) *
+                               4;
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, reinterpret_cast<void*>(to));
         pageDirty_ = {};
     }
 
@@ -1086,7 +1093,9 @@ public:
         GLint largest = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
         maxTexture_ = {largest, largest};
-        shared_->pages.SetLargest(maxTexture_);
+        GLint bufferTexels = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &bufferTexels);
+        shared_->pages.SetLargest(maxTexture_, bufferTexels);
         glGenBuffers(static_cast<GLsizei>(vertexBuffers_.size()), vertexBuffers_.data());
         glGenBuffers(1, &indexBuffer_);
         glGenBuffers(static_cast<GLsizei>(placeBuffers_.size()), placeBuffers_.data());
@@ -1878,6 +1887,7 @@ private:
         // Draws after a frame not yet finished may read the depth that it leaves.
         if (finished) {
             LeaveOutCovered();
+            LeaveOutUnreadDepth();
             SendByDepth();
         }
         SendKeptVertices();
@@ -2423,6 +2433,21 @@ private:
         }
     }
 
+    /// A batch that keeps the target's colour lays only depth: where no draw after it reads the depth within its
+    /// bounds, it changes nothing that the frame shows, and is left out.
+    void LeaveOutUnreadDepth()
+    {
+        for (std::size_t b = 0; b < batches_.size(); ++b) {
+            Batch& batch = batches_[b];
+            if (batch.clear != nullptr || batch.first == 0 || batch.access.writesColor ||
+                DepthRead(b + 1, batches_.size(), batch.bounds))
+                continue;
+            for (std::size_t d = batch.first; d != 0; d = sorted_[d].next)
+                ++counting_.leftOut;
+            batch.first = 0;
+        }
+    }
+
     /// Takes the draws that touch nothing outside `area` out of the batches, up to draw `last` of batch `end`.
     void LeaveOutWithin(const Rect& area, std::size_t end, std::size_t last)
     {
@@ -2961,10 +2986,8 @@ private:
 
     void ApplyPasses(const BrightenPasses& passes)
     {
-        std::array<std::array<float, 4>, kMostBrightenPasses> factors{};
         for (std::size_t i = 0; i < passes.count; ++i)
-            factors[i] = Channels(passes.factors[i]);
-        glUniform4fv(stages_.passFactors, static_cast<GLsizei>(passes.count), factors[0].data());
+            glUniform4fv(stages_.passFactors[i], 1, Channels(passes.factors[i]).data());
         sentState_ = true;
     }
 

@@ -1,5 +1,7 @@
 #include "platform/gl/gl_shaders.h"
 
+#include "platform/gl/gl_texture_pages.h"
+
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 normal;
 #ifdef PAGED
 layout(location = 4) in vec4 pagePlace;
-flat out ivec4 place;
+flat out ivec3 place;
 #endif
 
 uniform mat4 transform;  // world x view x projection, rows as columns
@@ -37,6 +39,13 @@ uniform vec4 ambient;
 uniform bool normalizeNormals;
 uniform bool specular;
 uniform float yScale;    // -1 where the target is kept upside down, as the window's rows are
+uniform vec4 factor;
+uniform int alphaReference;  // 0 to 255
+
+// Handed on unchanged, the same for the whole draw: a software renderer reads a uniform for each pixel apart, and a
+// value that does not vary across a triangle once for all of them.
+flat out vec4 stageFactor;
+flat out int alphaLimit;
 
 out vec4 diffuseColor;
 out vec4 specularColor;
@@ -46,7 +55,8 @@ void Place()
 {
     texel = uv;
 #ifdef PAGED
-    place = ivec4(pagePlace);
+    // The number of the picture's first texel in the page, then its size.
+    place = ivec3(int(pagePlace.y) * PAGED + int(pagePlace.x), ivec2(pagePlace.zw));
 #endif
     specularColor = vec4(0.0);
     if (kind == 0) {
@@ -88,6 +98,11 @@ void main()
 {
     Place();
     gl_Position.y *= yScale;
+    stageFactor = factor;
+    alphaLimit = alphaReference;
+#ifdef BRIGHTEN_HAND_ON
+    BRIGHTEN_HAND_ON
+#endif
 }
 )";
 
@@ -100,10 +115,14 @@ in vec4 diffuseColor;
 in vec4 specularColor;
 in vec2 texel;
 
+#ifdef PAGE_ADDRESS
+uniform samplerBuffer texture0;
+#else
 uniform sampler2D texture0;
+#endif
 uniform sampler2D texture1;
-uniform vec4 factor;
-uniform int alphaReference;  // 0 to 255
+flat in vec4 stageFactor;  // the texture factor
+flat in int alphaLimit;    // the alpha test's reference, 0 to 255
 
 #ifdef BRIGHTEN_PASSES
 inout vec4 fragment;
@@ -157,13 +176,13 @@ bool Passes(int function, int value, int reference)
 }
 
 #ifdef PAGE_ADDRESS
-flat in ivec4 place;
+flat in ivec3 place;
 
 // The nearest texel of the picture, found as the sampler finds it and wrapped or clamped as its addressing says, then
-// read from where the picture lies in the page.
+// read from where the picture lies in the page, row after row.
 vec4 PageTexel()
 {
-    ivec2 size = place.zw;
+    ivec2 size = place.yz;
     ivec2 at = ivec2(floor(texel * vec2(size)));
 #if PAGE_ADDRESS == 1
     // The coordinates lie within 0 to 1, so a texel is at most one size out.
@@ -172,7 +191,7 @@ vec4 PageTexel()
 #else
     at = clamp(at, ivec2(0), size - ivec2(1));
 #endif
-    return texelFetch(texture0, place.xy + at, 0);
+    return texelFetch(texture0, place.x + at.y * PAGE_ROW + at.x);
 }
 #endif
 
@@ -181,10 +200,10 @@ vec4 Picture(int stage)
     if (!hasTexture[stage])
         return vec4(1.0);
 #ifdef PAGE_ADDRESS
-    if (stage == 0)
-        return PageTexel();
-#endif
+    return stage == 0 ? PageTexel() : texture(texture1, texel);
+#else
     return stage == 0 ? texture(texture0, texel) : texture(texture1, texel);
+#endif
 }
 
 // The stages' colour from their textures' texels, with the texture factor given.
@@ -209,32 +228,34 @@ vec4 Stages(vec4 tint, vec4 pictures[2])
 #ifdef BRIGHTEN_PASSES
 // The same draw brightening the target once for each factor, as blending each by the target's colour onto the target
 // would: every pass whose alpha passes the test rounds to the target's 8 bits, and adds its colour times the
-// target's, rounded, up to white.
-uniform vec4 passFactors[BRIGHTEN_PASSES];
+// target's, rounded, up to white. The passes are written out one by one (`BRIGHTEN_EACH`), each with its factor as
+// the vertices hand it on (`passTint0` and on), as they do the texture factor.
+vec4 Brightened(vec4 target, vec4 tint, vec4 pictures[2])
+{
+    vec4 colour = Stages(tint, pictures);
+    // A pass whose alpha fails the test leaves the pixel as it is.
+    if (alphaFunction != 0 && !Passes(alphaFunction, int(colour.a * 255.0 + 0.5), alphaLimit))
+        return target;
+    vec4 source = roundEven(clamp(colour, 0.0, 1.0) * 255.0);
+    // Whole numbers held exactly; half a step more keeps the quotient off a whole number whatever rounding
+    // the multiplication by the reciprocal brings.
+    return min(target + floor((source * target + 127.5) * (1.0 / 255.0)), 255.0);
+}
 
 void main()
 {
     vec4 pictures[2] = vec4[2](Picture(0), Picture(1));
     vec4 target = roundEven(clamp(fragment, 0.0, 1.0) * 255.0);
-    for (int pass = 0; pass < BRIGHTEN_PASSES; ++pass) {
-        vec4 colour = Stages(passFactors[pass], pictures);
-        // A pass whose alpha fails the test leaves the pixel as it is.
-        if (alphaFunction != 0 && !Passes(alphaFunction, int(colour.a * 255.0 + 0.5), alphaReference))
-            continue;
-        vec4 source = roundEven(clamp(colour, 0.0, 1.0) * 255.0);
-        // Whole numbers held exactly; half a step more keeps the quotient off a whole number whatever rounding
-        // the multiplication by the reciprocal brings.
-        target = min(target + floor((source * target + 127.5) * (1.0 / 255.0)), 255.0);
-    }
+    BRIGHTEN_EACH
     fragment = target * (1.0 / 255.0);
 }
 #else
 void main()
 {
-    vec4 current = Stages(factor, vec4[2](Picture(0), Picture(1)));
+    vec4 current = Stages(stageFactor, vec4[2](Picture(0), Picture(1)));
     if (specularOn)
         current.rgb = min(current.rgb + specularColor.rgb, 1.0);
-    if (alphaFunction != 0 && !Passes(alphaFunction, int(current.a * 255.0 + 0.5), alphaReference))
+    if (alphaFunction != 0 && !Passes(alphaFunction, int(current.a * 255.0 + 0.5), alphaLimit))
         discard;
     fragment = current;
 }
@@ -315,9 +336,26 @@ GLuint Link(const char* vertexSource, const char* fragmentSource, std::string& f
     return program;
 }
 
+/// Where the program brightens in passes, each pass's factor as a uniform that the vertices hand on unchanged.
+std::string PassFactorsHandedOn(int passes)
+{
+    if (passes == 0)
+        return {};
+    std::string declared;
+    std::string handOn = "#define BRIGHTEN_HAND_ON";
+    for (int pass = 0; pass < passes; ++pass) {
+        const std::string number = std::to_string(pass);
+        declared += "uniform vec4 passFactor" + number + ";\nflat out vec4 passTint" + number + ";\n";
+        handOn += " passTint" + number + " = passFactor" + number + ";";
+    }
+    return declared + handOn + "\n";
+}
+
 std::string VertexConstants(const StageSetup& setup)
 {
-    return "#version 330 core\n" + std::string(setup.pageAddress != 0 ? "#define PAGED\n" : "") +
+    const std::string paged =
+        setup.pageAddress != 0 ? "#define PAGED " + std::to_string(kPageRowTexels) + "\n" : std::string();
+    return "#version 330 core\n" + paged + PassFactorsHandedOn(setup.brightenPasses) +
            "const int kind = " + std::to_string(setup.vertexKind) + ";\n";
 }
 
@@ -331,12 +369,21 @@ std::string Constants(const StageSetup& setup)
         return text + ")";
     };
     const auto truth = [](bool on) { return on ? std::string("true") : std::string("false"); };
-    const std::string brighten =
-        setup.brightenPasses > 0 ? "#extension GL_EXT_shader_framebuffer_fetch : require\n#define BRIGHTEN_PASSES " +
-                                       std::to_string(setup.brightenPasses) + "\n"
-                                 : "";
-    const std::string paged =
-        setup.pageAddress != 0 ? "#define PAGE_ADDRESS " + std::to_string(setup.pageAddress) + "\n" : "";
+    std::string brighten;
+    if (setup.brightenPasses > 0) {
+        brighten = "#extension GL_EXT_shader_framebuffer_fetch : require\n#define BRIGHTEN_PASSES " +
+                   std::to_string(setup.brightenPasses) + "\n";
+        std::string each = "#define BRIGHTEN_EACH";
+        for (int pass = 0; pass < setup.brightenPasses; ++pass) {
+            const std::string name = "passTint" + std::to_string(pass);
+            brighten += "flat in vec4 " + name + ";\n";
+            each += " target = Brightened(target, " + name + ", pictures);";
+        }
+        brighten += each + "\n";
+    }
+    const std::string paged = setup.pageAddress != 0 ? "#define PAGE_ADDRESS " + std::to_string(setup.pageAddress) +
+                                                           "\n#define PAGE_ROW " + std::to_string(kPageRowTexels) + "\n"
+                                                     : "";
     return "#version 330 core\n" + brighten + paged + "const bvec2 hasTexture = bvec2(" + truth(setup.textured[0]) +
            ", " + truth(setup.textured[1]) + ");\nconst ivec3 colorStage[2] = " + stages(setup.color) +
            ";\nconst ivec3 alphaStage[2] = " + stages(setup.alpha) +
@@ -397,7 +444,8 @@ StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure)
     p.factor = at("factor");
     p.alphaReference = at("alphaReference");
     p.yScale = at("yScale");
-    p.passFactors = at("passFactors");
+    for (std::size_t pass = 0; pass < p.passFactors.size(); ++pass)
+        p.passFactors[pass] = at(("passFactor" + std::to_string(pass)).c_str());
     glUseProgram(p.program);
     glUniform1f(p.yScale, 1.0F);
     glUniform1i(at("texture0"), 0);

@@ -35,7 +35,8 @@ struct StageProgram {
     GLint factor = -1;
     GLint alphaReference = -1;
     GLint yScale = -1;
-    GLint passFactors = -1;
+    /// One for each pass, where the program brightens in passes.
+    std::array<GLint, kMostBrightenPasses> passFactors{};
 };
 
 /// What one stage program is built for: the kind of vertex it places (0 on the screen, 1 transformed with its own

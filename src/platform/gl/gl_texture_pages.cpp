@@ -4,8 +4,6 @@
 
 namespace {
 
-/// Four pictures of 512 texels across, or two of 1,024, side by side.
-constexpr int kPageWidth = 2048;
 constexpr int kMostPageHeight = 4096;
 /// The rows by which a page's storage grows and shrinks.
 constexpr int kStorageStep = 64;
@@ -99,15 +97,32 @@ int PageShelves::Height() const
 
 TexturePages::~TexturePages()
 {
+    if (!contextAlive_)
+        return;
     for (const auto& page : pages_) {
-        if (page && contextAlive_)
-            glDeleteTextures(1, &page->name);
+        if (page)
+            Delete(*page);
     }
+    if (scratch_ != 0)
+        glDeleteTextures(1, &scratch_);
 }
 
-void TexturePages::SetLargest(Size largest)
+void TexturePages::Delete(const Page& page) const
+{
+    glDeleteTextures(1, &page.name);
+    glDeleteBuffers(1, &page.buffer);
+}
+
+void TexturePages::SetLargest(Size largest, long mostBufferTexels)
 {
     largest_ = largest;
+    mostBufferTexels_ = mostBufferTexels;
+}
+
+int TexturePages::MostHeight() const
+{
+    const long rows = mostBufferTexels_ / kPageRowTexels;
+    return static_cast<int>(std::min<long>({kMostPageHeight, largest_.height, rows}));
 }
 
 bool TexturePages::Holds(GLint internal) const
@@ -117,8 +132,7 @@ bool TexturePages::Holds(GLint internal) const
 
 std::optional<PagePlace> TexturePages::Place(PagedPicture& picture, Size size, GLint internal)
 {
-    if (!contextAlive_ || size.width > std::min(kPageWidth, largest_.width) ||
-        size.height > std::min(kMostPageHeight, largest_.height))
+    if (!contextAlive_ || size.width > std::min(kPageRowTexels, largest_.width) || size.height > MostHeight())
         return std::nullopt;
     for (std::size_t p = 0; p < pages_.size(); ++p) {
         if (pages_[p] && pages_[p]->internal == internal) {
@@ -131,16 +145,17 @@ std::optional<PagePlace> TexturePages::Place(PagedPicture& picture, Size size, G
 
 std::size_t TexturePages::NewPage(GLint internal)
 {
-    auto page = std::make_unique<Page>(
-        Page{0,
-             internal,
-             {},
-             PageShelves(std::min(kPageWidth, largest_.width), std::min(kMostPageHeight, largest_.height)),
-             nextSerial_++,
-             {},
-             {},
-             false});
+    auto page = std::make_unique<Page>(Page{0,
+                                            0,
+                                            internal,
+                                            {},
+                                            PageShelves(std::min(kPageRowTexels, largest_.width), MostHeight()),
+                                            nextSerial_++,
+                                            {},
+                                            {},
+                                            false});
     glGenTextures(1, &page->name);
+    glGenBuffers(1, &page->buffer);
     const auto free = std::ranges::find_if(pages_, [](const auto& held) { return held == nullptr; });
     if (free != pages_.end()) {
         *free = std::move(page);
@@ -175,7 +190,7 @@ void TexturePages::Remove(const PagePlace& place, Size size)
     }
     if (page.shelves.IsEmpty()) {
         if (contextAlive_)
-            glDeleteTextures(1, &page.name);
+            Delete(page);
         pages_[place.page].reset();
         return;
     }
@@ -194,19 +209,15 @@ void TexturePages::Fit(Page& page)
 {
     // Made again in steps, since every picture is sent again each time, and cut down only once well over.
     const int needed = page.shelves.Height();
-    const int most = std::min(kMostPageHeight, largest_.height);
     if (!contextAlive_ || (needed <= page.size.height && needed + kStorageStep * 2 > page.size.height))
         return;
-    const Size size{std::min(kPageWidth, largest_.width),
-                    std::min((needed + kStorageStep - 1) / kStorageStep * kStorageStep, most)};
+    const Size size{kPageRowTexels, std::min((needed + kStorageStep - 1) / kStorageStep * kStorageStep, MostHeight())};
     page.size = size;
-    glBindTexture(GL_TEXTURE_2D, page.name);
-    glTexImage2D(GL_TEXTURE_2D, 0, page.internal, size.width, size.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindBuffer(GL_TEXTURE_BUFFER, page.buffer);
+    glBufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(size.width) * size.height * 4, nullptr, GL_STATIC_DRAW);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    glBindTexture(GL_TEXTURE_BUFFER, page.name);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA8, page.buffer);
     page.resend = true;
     page.changed.clear();
     for (const Picture& picture : page.pictures)
@@ -216,13 +227,21 @@ void TexturePages::Fit(Page& page)
 void TexturePages::Bind(std::size_t p)
 {
     Page& page = *pages_[p];
-    glBindTexture(GL_TEXTURE_2D, page.name);
+    glBindTexture(GL_TEXTURE_BUFFER, page.name);
+    if (page.changed.empty())
+        return;
+    if (scratch_ == 0)
+        glGenTextures(1, &scratch_);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, page.buffer);
+    glPixelStorei(GL_PACK_ROW_LENGTH, kPageRowTexels);
     for (PagedPicture* changed : page.changed) {
         const auto held =
             std::ranges::find_if(page.pictures, [&](const Picture& known) { return known.picture == changed; });
         if (held != page.pictures.end())
-            changed->SendToPage(held->at, page.resend);
+            changed->SendToPage(held->at, page.resend, scratch_);
     }
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     page.changed.clear();
     page.resend = false;
 }

@@ -1,7 +1,9 @@
 // Pictures that share a texture on the card, so that draws that differ only in their picture can go out as one.
 // Each picture has a place of its own size in a page; a program that draws from a page finds the picture's nearest
 // texel as the sampler would in the picture itself, and reads it at the picture's place. A page's storage is as tall
-// as its shelves of places, in steps of 64 rows, and goes with its last picture.
+// as its shelves of places, in steps of 64 rows, and goes with its last picture. It is a buffer of texels of 8 bits a
+// channel, row after row, read by a program as a texture of one row: a texel is found by its number alone, with no
+// level of smaller pictures to look up for each pixel.
 #pragma once
 
 #include <cstdint>
@@ -43,12 +45,16 @@ private:
     std::vector<Shelf> shelves_;
 };
 
+/// Texels in a row of a page, as a paged program counts them.
+inline constexpr int kPageRowTexels = 2048;
+
 /// A picture that a page holds.
 class PagedPicture {
 public:
-    /// Sends the texels that the page does not have yet to the page bound on the active unit, the picture's first
-    /// texel at `at`; all of them where `everything`.
-    virtual void SendToPage(Point at, bool everything) = 0;
+    /// Sends the texels that the page does not have yet, the picture's first texel at `at`; all of them where
+    /// `everything`. The page's buffer is bound to take pixels packed into it, `kPageRowTexels` to a row, and
+    /// `scratch` is a texture that the picture may fill and pack from on the active unit.
+    virtual void SendToPage(Point at, bool everything, GLuint scratch) = 0;
 
 protected:
     ~PagedPicture() = default;
@@ -68,8 +74,8 @@ public:
     TexturePages(const TexturePages&) = delete;
     TexturePages& operator=(const TexturePages&) = delete;
 
-    /// The largest texture that the card takes.
-    void SetLargest(Size largest);
+    /// The largest texture that the card takes, and the most texels that a texture of a buffer may have.
+    void SetLargest(Size largest, long mostBufferTexels);
     /// A place for a picture of that size whose texels the card keeps as `internal`; none where no page has room.
     std::optional<PagePlace> Place(PagedPicture& picture, Size size, GLint internal);
     void Remove(const PagePlace& place, Size size);
@@ -82,7 +88,7 @@ public:
     bool NeedsBind(std::size_t page) const { return !pages_[page]->changed.empty(); }
     /// Whether a page of texels kept as `internal` is there.
     bool Holds(GLint internal) const;
-    /// Binds the page on the active unit, after sending what its pictures changed.
+    /// Binds the page on the active unit as a texture of a buffer, after sending what its pictures changed.
     void Bind(std::size_t page);
     /// The context goes: the pages' names are not deleted later.
     void ContextGone() { contextAlive_ = false; }
@@ -94,6 +100,7 @@ private:
     };
     struct Page {
         GLuint name = 0;
+        GLuint buffer = 0;
         GLint internal = 0;
         Size size;
         PageShelves shelves;
@@ -106,9 +113,14 @@ private:
     std::size_t NewPage(GLint internal);
     /// Makes the page's storage as tall as its shelves, in steps.
     void Fit(Page& page);
+    /// The rows that a page may have.
+    int MostHeight() const;
+    void Delete(const Page& page) const;
 
     bool contextAlive_ = true;
     Size largest_{1024, 1024};
+    long mostBufferTexels_ = 65536;
+    GLuint scratch_ = 0; ///< What pictures are packed into pages from.
     std::uint64_t nextSerial_ = std::uint64_t{1} << 63;
     std::vector<std::unique_ptr<Page>> pages_;
 };

@@ -818,6 +818,48 @@ TEST_F(OffscreenGl, DrawsThatChangeNoPixelAreLeftOut)
     EXPECT_TRUE(Near(PixelAt(*device, 40, 40), 0xFF0000));
 }
 
+TEST_F(OffscreenGl, DepthLaidWithTheColourKeptIsLeftOutWhereNothingAfterItReadsIt)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const auto set = [&](RenderState state, auto value) {
+        device->SetRenderState(state, static_cast<std::uint32_t>(value));
+    };
+    const Rect left = Rect::At({0, 0}, {32, 64});
+    const Rect right = Rect::At({40, 0}, {24, 64});
+    // Depth laid over the left half, then a quad that tests the depth over the right, or over the whole target.
+    const auto scene = [&](const Rect& tested) {
+        return [&, tested] {
+            device->SetTexture(0, nullptr);
+            set(RenderState::AlphaBlendEnable, 1);
+            set(RenderState::SourceBlend, BlendFactor::Zero);
+            set(RenderState::DestBlend, BlendFactor::One);
+            set(RenderState::ZEnable, 1);
+            set(RenderState::ZWriteEnable, 1);
+            DrawScreenQuad(*device, left, 0xFFFFFFFF, 0.2F);
+            set(RenderState::AlphaBlendEnable, 0);
+            set(RenderState::ZWriteEnable, 0);
+            DrawScreenQuad(*device, tested, 0xFF00FF00, 0.5F);
+            set(RenderState::ZEnable, 0);
+            host->PresentFrame();
+        };
+    };
+    const struct {
+        Rect tested;
+        int leftOut;
+    } cases[] = {{right, 1}, {Rect::At({}, kTarget), 0}};
+    for (const auto& c : cases) {
+        const std::vector<std::uint8_t> inOrder = ShownCallByCall(*host, *gl, scene(c.tested));
+        device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
+        scene(c.tested)();
+        EXPECT_EQ(gl->ReadShownFrame(), inOrder);
+        EXPECT_EQ(gl->GetLastFrameCounts().leftOut, c.leftOut);
+        // The green quad, where it is drawn over the left half, is hidden by the depth laid there.
+        EXPECT_TRUE(Near(PixelAt(*device, 8, 8), 0x101010));
+        EXPECT_TRUE(Near(PixelAt(*device, 40, 8), 0x00FF00));
+    }
+}
+
 TEST_F(OffscreenGl, DrawsCoveredByAPictureAfterThemAreLeftOutUnlessTheirDepthIsRead)
 {
     ExpectCoveredDrawsLeftOutAsCallByCall(*host);

@@ -264,11 +264,12 @@ struct PagedPicture {
     Size size;
     PixelFormat format;
 };
-constexpr std::array<PagedPicture, 5> kPagedPictures = {{{{64, 64}, PixelFormat::Argb1555},
+constexpr std::array<PagedPicture, 6> kPagedPictures = {{{{64, 64}, PixelFormat::Argb1555},
                                                          {{40, 24}, PixelFormat::Argb8888},
                                                          {{17, 9}, PixelFormat::Argb1555},
                                                          {{32, 32}, PixelFormat::Rgb565},
-                                                         {{5, 3}, PixelFormat::Argb4444}}};
+                                                         {{5, 3}, PixelFormat::Argb4444},
+                                                         {{7, 13}, PixelFormat::Rgb888}}};
 
 /// Pictures in cells over the whole target, one texture after another: moved by halves and quarters of a pixel,
 /// shrunk and grown, showing the whole texture or part of it, wrapped or clamped; those of one bit of alpha tested
