@@ -1124,6 +1124,8 @@ public:
     {
         if (Recorded(RenderStateChange{state, value}) || state >= RenderState::Count)
             return;
+        if (LeftAsItIs(keptLeaves_.states[static_cast<std::size_t>(state)], value))
+            return;
         if (!Kept(RenderStateChange{state, value}))
             Do(RenderStateChange{state, value});
     }
@@ -1132,6 +1134,8 @@ public:
     {
         if (Recorded(StageStateChange{stage, state, value}) || stage < 0 || stage >= kTextureStages ||
             state >= StageState::Count)
+            return;
+        if (LeftAsItIs(keptLeaves_.stages[static_cast<std::size_t>(stage)][static_cast<std::size_t>(state)], value))
             return;
         if (!Kept(StageStateChange{stage, state, value}))
             Do(StageStateChange{stage, state, value});
@@ -1155,7 +1159,8 @@ public:
 
     void SetTransform(TransformKind kind, const Matrix4& matrix) override
     {
-        if (Recorded(TransformChange{kind, matrix}))
+        if (Recorded(TransformChange{kind, matrix}) ||
+            LeftAsItIs(keptLeaves_.transforms[static_cast<std::size_t>(kind)], matrix))
             return;
         if (!Kept(TransformChange{kind, matrix}))
             Do(TransformChange{kind, matrix});
@@ -1504,6 +1509,28 @@ private:
         Direct, ///< Drawn as called.
     };
 
+    /// The states, stage states and matrices that the calls of the frame kept so far leave.
+    struct KeptLeaves {
+        std::array<std::uint32_t, static_cast<std::size_t>(RenderState::Count)> states{};
+        std::array<std::array<std::uint32_t, static_cast<std::size_t>(StageState::Count)>, kTextureStages> stages{};
+        std::array<Matrix4, 3> transforms{};
+    };
+
+    /// Whether a change, made while a frame is kept, sets what the kept calls leave as it is: most of a frame's
+    /// changes do, and are not kept, since following them later for every draw costs more than it gives.
+    /// Otherwise it notes the change.
+    template <class Value>
+    bool LeftAsItIs(Value& left, const Value& value)
+    {
+        if (mode_ != FrameMode::Kept)
+            return false;
+        // Bit for bit, so that a matrix with a zero of the other sign is kept.
+        if (std::memcmp(&left, &value, sizeof(Value)) == 0)
+            return true;
+        left = value;
+        return false;
+    }
+
     template <class Command>
     bool Kept(Command&& command)
     {
@@ -1561,6 +1588,7 @@ private:
     {
         mode_ = FrameMode::Kept;
         start_ = {states_, stageStates_, transforms_, viewport_, light_, lightOn_, material_, {}};
+        keptLeaves_ = {states_, stageStates_, transforms_};
         for (std::size_t stage = 0; stage < keptBound_.size(); ++stage) {
             keptBound_[stage] = shared_->bound[stage];
             if (keptBound_[stage] != nullptr) {
@@ -3299,6 +3327,7 @@ private:
     FrameBytes bytes_;
     StartState start_;
     std::array<GlTexture*, kTextureStages> keptBound_{};
+    KeptLeaves keptLeaves_;
     std::vector<FrameCommand> previous_;
     FrameBytes previousBytes_;
     StartState previousStart_;
