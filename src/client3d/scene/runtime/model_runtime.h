@@ -75,9 +75,10 @@ struct ModelMesh {
     /// same bones and weights are posed to the same place, whatever their normals and texture places.
     std::vector<std::uint16_t> places;
     std::vector<std::uint16_t> placeIndices;
+    std::vector<std::uint16_t> placeOf; ///< By vertex: its place, numbered as `places` are.
 };
 
-/// Finds the mesh's `places` and `placeIndices`.
+/// Finds the mesh's `places`, `placeIndices` and `placeOf`.
 void FindPlaces(ModelMesh& mesh);
 
 class Model {
