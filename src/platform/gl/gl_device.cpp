@@ -882,12 +882,17 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind, bool samePage 
 constexpr std::size_t kMostPlacedVertices = 16384;
 constexpr std::size_t kMostDamageVertices = 16384;
 
-/// What places the state's vertices: world x view x projection.
+/// What places vertices by these matrices: world x view x projection.
+Matrix4 PlacingOf(const std::array<Matrix4, 3>& transforms)
+{
+    return transforms[static_cast<std::size_t>(TransformKind::World)] *
+           transforms[static_cast<std::size_t>(TransformKind::View)] *
+           transforms[static_cast<std::size_t>(TransformKind::Projection)];
+}
+
 Matrix4 PlacingOf(const DrawState& look)
 {
-    return look.transforms[static_cast<std::size_t>(TransformKind::World)] *
-           look.transforms[static_cast<std::size_t>(TransformKind::View)] *
-           look.transforms[static_cast<std::size_t>(TransformKind::Projection)];
+    return PlacingOf(look.transforms);
 }
 
 /// The pixels of `whole`, a viewport, that vertices placed by `all` can touch, with two to spare on each side; the
@@ -995,6 +1000,25 @@ struct BrightenPasses {
     std::array<std::uint32_t, kMostBrightenPasses> factors{};
     std::size_t count = 0;
     bool operator==(const BrightenPasses&) const = default;
+};
+
+/// Gives room that `resize` leaves as it is, for numbers that are written before they are read.
+template <class T>
+struct LeftUnset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = LeftUnset<U>;
+    };
+    template <class U>
+    void construct(U* at) noexcept
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
 };
 
 /// A draw that takes its first stage's texels from its texture itself.
@@ -1171,6 +1195,8 @@ public:
         if (Recorded(viewport))
             return;
         const Viewport inside{viewport.area.Intersect(Rect::At({}, target_)), viewport.minZ, viewport.maxZ};
+        if (mode_ == FrameMode::Kept)
+            keptLeaves_.viewport = inside;
         if (!Kept(inside))
             Do(inside);
     }
@@ -1509,11 +1535,12 @@ private:
         Direct, ///< Drawn as called.
     };
 
-    /// The states, stage states and matrices that the calls of the frame kept so far leave.
+    /// The states, stage states, matrices and viewport that the calls of the frame kept so far leave.
     struct KeptLeaves {
         std::array<std::uint32_t, static_cast<std::size_t>(RenderState::Count)> states{};
         std::array<std::array<std::uint32_t, static_cast<std::size_t>(StageState::Count)>, kTextureStages> stages{};
         std::array<Matrix4, 3> transforms{};
+        Viewport viewport;
     };
 
     /// Whether a change, made while a frame is kept, sets what the kept calls leave as it is: most of a frame's
@@ -1588,7 +1615,7 @@ private:
     {
         mode_ = FrameMode::Kept;
         start_ = {states_, stageStates_, transforms_, viewport_, light_, lightOn_, material_, {}};
-        keptLeaves_ = {states_, stageStates_, transforms_};
+        keptLeaves_ = {states_, stageStates_, transforms_, viewport_};
         for (std::size_t stage = 0; stage < keptBound_.size(); ++stage) {
             keptBound_[stage] = shared_->bound[stage];
             if (keptBound_[stage] != nullptr) {
@@ -1635,7 +1662,7 @@ private:
         }
         bytes_.indices.insert(bytes_.indices.end(), indices.begin(), indices.end());
         draw.number = bytes_.placed.size();
-        bytes_.placed.emplace_back();
+        bytes_.placed.push_back(PlacedWhileKept(vertices));
         for (std::size_t stage = 0; stage < draw.textures.size(); ++stage) {
             GlTexture* texture = keptBound_[stage];
             if (texture == nullptr)
@@ -1644,6 +1671,20 @@ private:
             draw.textures[stage] = {texture, texture->GetSerial(), texture->GetVersion()};
         }
         frame_.push_back(draw);
+    }
+
+    /// The pixels that a draw's vertices placed by the matrices can touch, found as the draw is kept, from the
+    /// caller's vertices while they are at hand, for the matrices and viewport that the calls so far leave: those
+    /// that it goes out with. Nothing for vertices on the screen, and for more than can be placed.
+    PlacedDraw PlacedWhileKept(const VertexList& vertices) const
+    {
+        const Matrix4 placing = PlacingOf(keptLeaves_.transforms);
+        const Rect& whole = keptLeaves_.viewport.area;
+        if (const auto* colored = std::get_if<1>(&vertices); colored && colored->size() <= kMostDamageVertices)
+            return {true, placing, whole, PlacedBounds(*colored, placing, whole)};
+        if (const auto* lit = std::get_if<2>(&vertices); lit && lit->size() <= kMostDamageVertices)
+            return {true, placing, whole, PlacedBounds(*lit, placing, whole)};
+        return {};
     }
 
     /// A kept frame's state as its calls leave it, with the textures by serial, since those of the last frame may
@@ -1863,9 +1904,20 @@ private:
                sameBytes(IndicesOf(a, aBytes), IndicesOf(b, bBytes));
     }
 
+    /// Whether two draws placed by the same matrices in the same viewport were found to touch other pixels, so
+    /// that their vertices differ.
+    bool PlacedApart(const DrawCommand& before, const DrawCommand& now) const
+    {
+        if (before.kind == 0 || now.kind == 0)
+            return false;
+        const PlacedDraw& was = previousBytes_.placed[before.number];
+        const PlacedDraw& is = bytes_.placed[now.number];
+        return was.known && is.known && was.area == is.area && was.placing == is.placing && was.bounds != is.bounds;
+    }
+
     std::optional<Rect> DrawDamage(const DrawCommand& before, const DrawCommand& now) const
     {
-        const bool sameShape = SameShape(before, previousBytes_, now, bytes_);
+        const bool sameShape = !PlacedApart(before, now) && SameShape(before, previousBytes_, now, bytes_);
         const bool sameTextures =
             before.textures[0].serial == now.textures[0].serial && before.textures[1].serial == now.textures[1].serial;
         if (sameShape && sameTextures) {
@@ -2662,13 +2714,19 @@ private:
             std::iota(batchIndices_.begin() + static_cast<std::ptrdiff_t>(start), batchIndices_.end(), base);
             return true;
         }
-        const auto used = indices.first(corners);
-        if (!used.empty() && std::ranges::max(used) >= draw.count)
-            return false;
+        // Put in as they are checked, in one pass: the room is not filled first.
         batchIndices_.resize(start + corners);
-        std::transform(used.begin(), used.end(), batchIndices_.begin() + static_cast<std::ptrdiff_t>(start),
-                       [base](std::uint16_t index) { return base + index; });
-        return true;
+        const std::uint16_t* from = indices.data();
+        std::uint32_t* to = batchIndices_.data() + start;
+        std::uint16_t most = 0;
+        for (std::size_t i = 0; i < corners; ++i) {
+            to[i] = base + from[i];
+            most = std::max(most, from[i]);
+        }
+        if (corners == 0 || most < draw.count)
+            return true;
+        batchIndices_.resize(start);
+        return false;
     }
 
     void ApplyScissor()
@@ -3340,7 +3398,7 @@ private:
     std::size_t lastLook_ = 0;
     std::vector<SortedDraw> sorted_;
     std::vector<Batch> batches_;
-    std::vector<std::uint32_t> batchIndices_;
+    std::vector<std::uint32_t, LeftUnset<std::uint32_t>> batchIndices_;
     std::vector<IndexRange> batchRanges_; ///< Of each batch, for each part of the frame drawn.
     static constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);
     /// The fewest vertices of a mesh whose triangles are each tested against the part of the frame drawn again.

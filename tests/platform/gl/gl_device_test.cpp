@@ -825,3 +825,34 @@ TEST_F(OffscreenGl, DrawsCoveredByAPictureAfterThemAreLeftOutUnlessTheirDepthIsR
     EXPECT_TRUE(Near(PixelAt(*device, 45, 45), 0xFFFF00));
     EXPECT_TRUE(Near(PixelAt(*device, 4, 24), 0x00FF00));
 }
+
+TEST_F(OffscreenGl, AKeptTriangleWithACornerPastItsVerticesIsLeftOutAndTheRestOfItsBatchDrawn)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const auto quad = [](float left, std::uint32_t color) {
+        return std::array<ScreenVertex, 4>{{{left, 8, 0.5F, 1, color, 0, 0},
+                                            {left + 16, 8, 0.5F, 1, color, 1, 0},
+                                            {left + 16, 40, 0.5F, 1, color, 1, 1},
+                                            {left, 40, 0.5F, 1, color, 0, 1}}};
+    };
+    const auto frame = [&](std::span<const std::uint16_t> first) {
+        device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
+        device->SetTexture(0, nullptr);
+        const auto a = quad(4, kRed);
+        const auto b = quad(36, kRed);
+        const std::array<std::uint16_t, 6> whole = {0, 1, 2, 0, 2, 3};
+        device->Draw(Primitive::TriangleList, std::span<const ScreenVertex>(a), first);
+        device->Draw(Primitive::TriangleList, std::span<const ScreenVertex>(b), whole);
+        host->PresentFrame();
+        return gl->ReadShownFrame();
+    };
+    // Its corner 5 is one of the next quad's vertices in the frame's buffer, which would join the two.
+    const std::array<std::uint16_t, 9> withStray = {0, 1, 2, 0, 2, 3, 0, 5, 2};
+    const std::array<std::uint16_t, 6> without = {0, 1, 2, 0, 2, 3};
+    const std::vector<std::uint8_t> stray = frame(withStray);
+    EXPECT_EQ(stray, frame(without));
+    EXPECT_TRUE(Near(PixelAt(*device, 12, 24), 0xFF0000));
+    EXPECT_TRUE(Near(PixelAt(*device, 44, 24), 0xFF0000));
+    EXPECT_TRUE(Near(PixelAt(*device, 28, 24), 0x101010));
+}
