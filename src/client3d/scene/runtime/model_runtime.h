@@ -261,7 +261,8 @@ private:
     std::vector<float> weightSums_;
     std::vector<Matrix4> world_;
     std::vector<Matrix4> skin_;
-    std::vector<Matrix4> skinnedWith_; ///< The skin matrices that the vertices were last made with.
+    std::vector<Matrix4> skinnedWith_;         ///< The skin matrices that the vertices were last made with.
+    std::vector<std::uint16_t> skinningBones_; ///< The bones that the meshes' vertices name, each once.
     bool skinnedOnce_ = false;
     std::vector<std::vector<LitVertex>> skinned_;
     std::vector<RenderingState> states_;

@@ -322,6 +322,21 @@ Sequence::Sequence(ModelRuntime& runtime, const Model& model) : runtime_(runtime
         control.tracks.reserve(bones);
     }
     skinned_.resize(model.meshes.size());
+    std::vector<bool> held(bones);
+    for (const ModelMesh& mesh : model.meshes) {
+        for (const auto& joints : mesh.joints) {
+            for (const std::uint8_t joint : joints) {
+                if (joint < bones) {
+                    held[joint] = true;
+                }
+            }
+        }
+    }
+    for (std::size_t b = 0; b < bones; ++b) {
+        if (held[b]) {
+            skinningBones_.push_back(static_cast<std::uint16_t>(b));
+        }
+    }
     states_.resize(model.meshes.size());
     for (std::size_t m = 0; m < model.meshes.size(); ++m) {
         skinned_[m].resize(model.meshes[m].positions.size());
@@ -655,14 +670,19 @@ std::span<const Matrix4> Sequence::GetPose()
 std::span<const RenderingState> Sequence::LockForRendering()
 {
     const auto pose = GetPose();
-    for (std::size_t b = 0; b < skin_.size(); ++b) {
+    // Only the bones that the vertices name: most worn parts hang on a few of the skeleton's.
+    bool same = skinnedOnce_;
+    for (const std::uint16_t b : skinningBones_) {
         skin_[b] = model_.bones[b].inverseBind * pose[b];
+        same = same && skin_[b] == skinnedWith_[b];
     }
     // Drawn again in the same pose (a shadow, then the model), the vertices are those of the last time.
-    if (skinned_.empty() || (skinnedOnce_ && skin_ == skinnedWith_)) {
+    if (skinned_.empty() || same) {
         return states_;
     }
-    skinnedWith_ = skin_;
+    for (const std::uint16_t b : skinningBones_) {
+        skinnedWith_[b] = skin_[b];
+    }
     skinnedOnce_ = true;
     for (std::size_t m = 0; m < model_.meshes.size(); ++m) {
         SkinMesh(model_.meshes[m], skin_, skinned_[m]);
