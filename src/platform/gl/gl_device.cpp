@@ -1040,6 +1040,8 @@ struct SortedDraw {
 struct IndexRange {
     std::size_t start = 0;
     std::size_t count = 0;
+    /// Where the range is the kept indices of one draw, as they came, numbered from this vertex; -1 otherwise.
+    std::ptrdiff_t firstVertex = -1;
 };
 
 /// Draws that go out as one, or a clear between them.
@@ -2009,8 +2011,15 @@ private:
             drawPage_ = batch.page;
             if (!PrepareDraw(batch.kind))
                 continue;
+            // The buffer's offsets are given where a pointer would be: that is how GL takes them.
+            if (range.firstVertex >= 0) {
+                glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_SHORT,
+                                         reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
+                                             keptIndicesAt_ + range.start * sizeof(std::uint16_t)),
+                                         static_cast<GLint>(range.firstVertex));
+                continue;
+            }
             glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                           // The buffer's offsets are given where a pointer would be: that is how GL takes them.
                            reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
                                range.start * sizeof(std::uint32_t)));
         }
@@ -2338,8 +2347,14 @@ private:
                     batchOrder_.push_back(d);
                 if (batch.byDepth)
                     std::ranges::reverse(batchOrder_);
+                const Rect area = drawnParts_.empty() ? scissor_.value_or(Rect{}) : drawnParts_[part];
+                if (batchOrder_.size() == 1 && drawnParts_.empty()) {
+                    if (const std::optional<IndexRange> kept = KeptIndicesAsTheyCame(batchOrder_[0], area)) {
+                        batchRanges_.push_back(*kept);
+                        continue;
+                    }
+                }
                 for (const std::size_t d : batchOrder_) {
-                    const Rect area = drawnParts_.empty() ? scissor_.value_or(Rect{}) : drawnParts_[part];
                     if (drawnParts_.empty() || sorted_[d].bounds.Overlaps(area))
                         AppendPrimitives(*sorted_[d].draw, PlacedCorners(d, area), area);
                 }
@@ -2347,7 +2362,8 @@ private:
                 batchRanges_.push_back(range);
             }
         }
-        if (batchIndices_.empty())
+        const bool anyKept = std::ranges::any_of(batchRanges_, [](const IndexRange& r) { return r.firstVertex >= 0; });
+        if (batchIndices_.empty() && !anyKept)
             return;
         const auto send = [this](std::size_t kind, const auto& arena) {
             if (arena.empty())
@@ -2364,11 +2380,49 @@ private:
         SendPagePlaces(0, bytes_.screen.size());
         SendPagePlaces(1, bytes_.colored.size());
         SendPagePlaces(2, bytes_.lit.size());
+        SendIndices(anyKept);
+    }
+
+    /// The triangles of a batch of one mesh (a list of triangles placed by the matrices, drawn whole) as its
+    /// indices were kept: they need not be put into the batches' own, where every corner lies among its vertices.
+    std::optional<IndexRange> KeptIndicesAsTheyCame(std::size_t d, const Rect& area)
+    {
+        const DrawCommand& draw = *sorted_[d].draw;
+        if (draw.kind == 0 || draw.primitive != Primitive::TriangleList || draw.indexCount < 3 ||
+            !PlacedCorners(d, area).empty())
+            return std::nullopt;
+        const std::span<const std::uint16_t> corners = IndicesOf(draw, bytes_).first(draw.indexCount / 3 * 3);
+        std::uint16_t most = 0;
+        for (const std::uint16_t corner : corners)
+            most = std::max(most, corner);
+        if (most >= draw.count)
+            return std::nullopt;
+        return IndexRange{draw.indices, corners.size(), static_cast<std::ptrdiff_t>(draw.vertices)};
+    }
+
+    /// Fills the index buffer: the batches' own indices, then the frame's indices as they were kept where any batch
+    /// draws from those.
+    void SendIndices(bool anyKept)
+    {
         // Every vertex layout draws from the same index buffer.
         BindArray(vertexArrays_[0]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
-                     batchIndices_.data(), GL_STREAM_DRAW);
-        ++counting_.uploads;
+        const auto own = static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t));
+        keptIndicesAt_ = static_cast<std::size_t>(own);
+        if (!anyKept) {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, own, batchIndices_.data(), GL_STREAM_DRAW);
+            ++counting_.uploads;
+            return;
+        }
+        const auto kept = static_cast<GLsizeiptr>(bytes_.indices.size() * sizeof(std::uint16_t));
+        if (own == 0) {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, kept, bytes_.indices.data(), GL_STREAM_DRAW);
+            ++counting_.uploads;
+            return;
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, own + kept, nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, own, batchIndices_.data());
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, own, kept, bytes_.indices.data());
+        counting_.uploads += 2;
     }
 
     /// Where the vertices of sorted draw `d` land on the target, for a frame drawn again in part and a mesh large
@@ -3400,6 +3454,7 @@ private:
     std::vector<Batch> batches_;
     std::vector<std::uint32_t, LeftUnset<std::uint32_t>> batchIndices_;
     std::vector<IndexRange> batchRanges_; ///< Of each batch, for each part of the frame drawn.
+    std::size_t keptIndicesAt_ = 0;       ///< Where the kept indices begin in the index buffer, in bytes.
     static constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);
     /// The fewest vertices of a mesh whose triangles are each tested against the part of the frame drawn again.
     static constexpr std::size_t kLeastPlacedForParts = 64;
