@@ -2406,23 +2406,21 @@ private:
     {
         // Every vertex layout draws from the same index buffer.
         BindArray(vertexArrays_[0]);
-        const auto own = static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t));
-        keptIndicesAt_ = static_cast<std::size_t>(own);
-        if (!anyKept) {
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, own, batchIndices_.data(), GL_STREAM_DRAW);
-            ++counting_.uploads;
-            return;
+        const std::size_t own = batchIndices_.size();
+        keptIndicesAt_ = own * sizeof(std::uint32_t);
+        const std::size_t kept = bytes_.indices.size() * sizeof(std::uint16_t);
+        if (anyKept && own == 0) {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kept), bytes_.indices.data(), GL_STREAM_DRAW);
+        } else {
+            // One buffer given whole: storage given first and filled after is cleared by the driver in between.
+            if (anyKept) {
+                batchIndices_.resize(own + (kept + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t));
+                std::memcpy(batchIndices_.data() + own, bytes_.indices.data(), kept);
+            }
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
+                         batchIndices_.data(), GL_STREAM_DRAW);
         }
-        const auto kept = static_cast<GLsizeiptr>(bytes_.indices.size() * sizeof(std::uint16_t));
-        if (own == 0) {
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, kept, bytes_.indices.data(), GL_STREAM_DRAW);
-            ++counting_.uploads;
-            return;
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, own + kept, nullptr, GL_STREAM_DRAW);
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, own, batchIndices_.data());
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, own, kept, bytes_.indices.data());
-        counting_.uploads += 2;
+        ++counting_.uploads;
     }
 
     /// Where the vertices of sorted draw `d` land on the target, for a frame drawn again in part and a mesh large
