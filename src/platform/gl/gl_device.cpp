@@ -551,13 +551,36 @@ struct PlacedDraw {
     Rect area;
     Rect bounds;
 };
+/// Gives room that `resize` leaves as it is, for numbers that are written before they are read.
+template <class T>
+struct LeftUnset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = LeftUnset<U>;
+    };
+    template <class U>
+    void construct(U* at) noexcept
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
 /// The vertices and indices of a kept frame's draws.
 struct FrameBytes {
     std::vector<ScreenVertex> screen;
     std::vector<ColoredVertex> colored;
-    std::vector<LitVertex> lit;
+    std::vector<LitVertex, LeftUnset<LitVertex>> lit;
     std::vector<std::uint16_t> indices;
     std::vector<PlacedDraw> placed; ///< By the draws' numbers.
+    /// Where room given for the next draw's lit vertices begins, at the end of `lit`; `kNoRoom` for none.
+    std::size_t litRoom = kNoRoom;
+    static constexpr std::size_t kNoRoom = ~std::size_t{0};
+
     void Clear()
     {
         screen.clear();
@@ -565,6 +588,14 @@ struct FrameBytes {
         lit.clear();
         indices.clear();
         placed.clear();
+        litRoom = kNoRoom;
+    }
+    /// Lets go of room given and not drawn from.
+    void DropRoom()
+    {
+        if (litRoom != kNoRoom)
+            lit.resize(litRoom);
+        litRoom = kNoRoom;
     }
 };
 using FrameCommand = std::variant<RenderStateChange, StageStateChange, BoundTexture, TransformChange, Viewport,
@@ -1002,25 +1033,6 @@ struct BrightenPasses {
     bool operator==(const BrightenPasses&) const = default;
 };
 
-/// Gives room that `resize` leaves as it is, for numbers that are written before they are read.
-template <class T>
-struct LeftUnset : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = LeftUnset<U>;
-    };
-    template <class U>
-    void construct(U* at) noexcept
-    {
-        ::new (static_cast<void*>(at)) U;
-    }
-    template <class U, class... Arguments>
-    void construct(U* at, Arguments&&... arguments)
-    {
-        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
-    }
-};
-
 /// A draw that takes its first stage's texels from its texture itself.
 constexpr std::size_t kNoPage = ~std::size_t{0};
 /// Where a vertex's picture lies in its page: the first texel's column and row, the width and the height.
@@ -1430,6 +1442,16 @@ public:
     void ShowAgain() override { shownAgain_ = true; }
     GlFrameCounts GetLastFrameCounts() const override { return lastCounts_; }
 
+    std::span<LitVertex> LitVerticesInPlace(std::size_t count) override
+    {
+        if (mode_ != FrameMode::Kept || count == 0)
+            return {};
+        bytes_.DropRoom();
+        bytes_.litRoom = bytes_.lit.size();
+        bytes_.lit.resize(bytes_.litRoom + count);
+        return std::span<LitVertex>(bytes_.lit).subspan(bytes_.litRoom);
+    }
+
     std::vector<std::uint8_t> ReadShownFrame() override
     {
         const auto row = static_cast<std::size_t>(target_.width) * 3;
@@ -1654,13 +1676,21 @@ private:
             draw.count = list.size();
             arena.insert(arena.end(), list.begin(), list.end());
         };
-        if (const auto* screen = std::get_if<0>(&vertices)) {
-            append(bytes_.screen, *screen);
-            draw.bounds = ScreenBounds(*screen, target_);
-        } else if (const auto* colored = std::get_if<1>(&vertices)) {
-            append(bytes_.colored, *colored);
+        const auto* lit = std::get_if<2>(&vertices);
+        if (lit != nullptr && InRoom(*lit)) {
+            // Written where it is kept.
+            draw.vertices = std::exchange(bytes_.litRoom, FrameBytes::kNoRoom);
+            draw.count = lit->size();
         } else {
-            append(bytes_.lit, std::get<2>(vertices));
+            bytes_.DropRoom();
+            if (lit != nullptr) {
+                AppendLit(*lit, draw);
+            } else if (const auto* screen = std::get_if<0>(&vertices)) {
+                append(bytes_.screen, *screen);
+                draw.bounds = ScreenBounds(*screen, target_);
+            } else {
+                append(bytes_.colored, std::get<1>(vertices));
+            }
         }
         bytes_.indices.insert(bytes_.indices.end(), indices.begin(), indices.end());
         draw.number = bytes_.placed.size();
@@ -1673,6 +1703,28 @@ private:
             draw.textures[stage] = {texture, texture->GetSerial(), texture->GetVersion()};
         }
         frame_.push_back(draw);
+    }
+
+    /// Keeps the draw's lit vertices at the end of the frame's; from a copy of them where they lie in the frame's
+    /// own storage (room given and taken back before they were drawn).
+    void AppendLit(std::span<const LitVertex> lit, DrawCommand& draw)
+    {
+        draw.vertices = bytes_.lit.size();
+        draw.count = lit.size();
+        const LitVertex* storage = bytes_.lit.data();
+        if (lit.data() >= storage + bytes_.lit.capacity() || lit.data() + lit.size() <= storage) {
+            bytes_.lit.insert(bytes_.lit.end(), lit.begin(), lit.end());
+            return;
+        }
+        const std::vector<LitVertex> copy(lit.begin(), lit.end());
+        bytes_.lit.insert(bytes_.lit.end(), copy.begin(), copy.end());
+    }
+
+    /// Whether the vertices are all of the room given for them.
+    bool InRoom(std::span<const LitVertex> lit) const
+    {
+        return bytes_.litRoom != FrameBytes::kNoRoom && lit.data() == bytes_.lit.data() + bytes_.litRoom &&
+               bytes_.litRoom + lit.size() == bytes_.lit.size();
     }
 
     /// The pixels that a draw's vertices placed by the matrices can touch, found as the draw is kept, from the
@@ -1946,6 +1998,7 @@ private:
     /// that are drawn, each in turn.
     void DrawKept(std::optional<Rect> area, bool finished = false, std::span<const Rect> parts = {})
     {
+        bytes_.DropRoom();
         scissor_ = area;
         drawnParts_ = parts.size() > 1 ? parts : std::span<const Rect>();
         // Where most of the frame is drawn again, placing the meshes' triangles would leave out too few of them.

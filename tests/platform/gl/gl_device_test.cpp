@@ -872,3 +872,46 @@ TEST_F(OffscreenGl, AKeptTriangleWithACornerPastItsVerticesIsLeftOutAndTheRestOf
         EXPECT_TRUE(Near(PixelAt(*device, 28, 24), 0x101010));
     }
 }
+
+TEST_F(OffscreenGl, LitVerticesWrittenWhereTheFrameKeepsThemDrawAsTheSameVerticesCopied)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const std::array<LitVertex, 4> quad = {{{-20, -12, 5, 0, 0, -1, 0, 0},
+                                            {-4, -12, 5, 0, 0, -1, 1, 0},
+                                            {-4, 12, 5, 0, 0, -1, 1, 1},
+                                            {-20, 12, 5, 0, 0, -1, 0, 1}}};
+    const std::array<std::uint16_t, 6> corners = {0, 1, 2, 0, 2, 3};
+    enum class Way { Copied, InPlace, RoomTakenBack };
+    const auto frame = [&](Way way) {
+        device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
+        device->SetTexture(0, nullptr);
+        device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+        device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+        for (const float right : {0.0F, 24.0F}) {
+            std::array<LitVertex, 4> moved = quad;
+            for (LitVertex& v : moved)
+                v.x += right;
+            std::span<LitVertex> room = device->LitVerticesInPlace(moved.size());
+            if (way == Way::Copied) {
+                device->Draw(Primitive::TriangleList, std::span<const LitVertex>(moved), corners);
+                continue;
+            }
+            EXPECT_EQ(room.size(), moved.size());
+            std::ranges::copy(moved, room.begin());
+            if (way == Way::RoomTakenBack) // another draw before it: the room is the device's again
+                DrawScreenQuad(*device, {0, 0, 2, 2}, 0xFF101010, 0.9F);
+            device->Draw(Primitive::TriangleList, std::span<const LitVertex>(room), corners);
+        }
+        host->PresentFrame();
+        return gl->ReadShownFrame();
+    };
+    const std::vector<std::uint8_t> copied = frame(Way::Copied);
+    EXPECT_EQ(frame(Way::InPlace), copied);
+    EXPECT_EQ(frame(Way::RoomTakenBack), copied);
+    EXPECT_NE(std::count(copied.begin(), copied.end(), std::uint8_t{0x10}), static_cast<long>(copied.size()));
+    // Drawn as called, there is no room.
+    device->Clear({}, kClearTarget, 0xFF101010, 1.0F);
+    EXPECT_TRUE(device->LitVerticesInPlace(4).empty());
+    host->PresentFrame();
+}

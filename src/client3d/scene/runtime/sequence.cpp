@@ -322,6 +322,7 @@ Sequence::Sequence(ModelRuntime& runtime, const Model& model) : runtime_(runtime
         control.tracks.reserve(bones);
     }
     skinned_.resize(model.meshes.size());
+    made_.assign(model.meshes.size(), 0);
     std::vector<bool> held(bones);
     for (const ModelMesh& mesh : model.meshes) {
         for (const auto& joints : mesh.joints) {
@@ -667,7 +668,7 @@ std::span<const Matrix4> Sequence::GetPose()
     return world_;
 }
 
-std::span<const RenderingState> Sequence::LockForRendering()
+bool Sequence::PoseSkin()
 {
     const auto pose = GetPose();
     // Only the bones that the vertices name: most worn parts hang on a few of the skeleton's.
@@ -678,16 +679,48 @@ std::span<const RenderingState> Sequence::LockForRendering()
     }
     // Drawn again in the same pose (a shadow, then the model), the vertices are those of the last time.
     if (skinned_.empty() || same) {
-        return states_;
+        return false;
     }
     for (const std::uint16_t b : skinningBones_) {
         skinnedWith_[b] = skin_[b];
     }
     skinnedOnce_ = true;
-    for (std::size_t m = 0; m < model_.meshes.size(); ++m) {
-        SkinMesh(model_.meshes[m], skin_, skinned_[m]);
+    std::fill(made_.begin(), made_.end(), 0);
+    return true;
+}
+
+std::span<const RenderingState> Sequence::LockForRendering()
+{
+    PoseSkin();
+    for (std::size_t m = 0; m < skinned_.size(); ++m) {
+        MeshVertices(m, {});
     }
     return states_;
+}
+
+std::span<const RenderingState> Sequence::LockForDrawing()
+{
+    PoseSkin();
+    return states_;
+}
+
+bool Sequence::MeshMade(std::size_t mesh) const
+{
+    return made_[mesh] != 0;
+}
+
+std::span<const LitVertex> Sequence::MeshVertices(std::size_t mesh, std::span<LitVertex> room)
+{
+    if (made_[mesh] != 0) {
+        return skinned_[mesh];
+    }
+    if (room.size() == skinned_[mesh].size()) {
+        SkinMesh(model_.meshes[mesh], skin_, room);
+        return room;
+    }
+    SkinMesh(model_.meshes[mesh], skin_, skinned_[mesh]);
+    made_[mesh] = 1;
+    return skinned_[mesh];
 }
 
 bool Sequence::WearSequence(Sequence& skeleton)

@@ -134,6 +134,23 @@ TEST(ModelRuntime, VerticesAtOnePlaceWithTheSameBonesAreOnePlace)
     ASSERT_EQ(posed.size(), each.size());
     EXPECT_EQ(std::memcmp(posed.data(), each.data(), posed.size_bytes()), 0);
     EXPECT_NE(posed[5].x, posed[2].x) << "the corner held by the arm moved with it";
+
+    // Posed into room given elsewhere, the same vertices; the sequence then holds none of that pose, and makes them
+    // again at the next lock.
+    const std::vector<LitVertex> expected(posed.begin(), posed.end());
+    runtime.AdvanceTime(0.25);
+    alone->LockForDrawing();
+    EXPECT_FALSE(alone->MeshMade(0));
+    std::vector<LitVertex> room(expected.size());
+    const auto drawn = alone->MeshVertices(0, room);
+    EXPECT_EQ(drawn.data(), room.data());
+    const auto held = byPlace->LockForRendering()[0].vertices;
+    EXPECT_EQ(std::memcmp(room.data(), held.data(), held.size_bytes()), 0);
+    EXPECT_FALSE(alone->MeshMade(0));
+    const auto again = alone->LockForRendering()[0].vertices;
+    EXPECT_TRUE(alone->MeshMade(0));
+    EXPECT_EQ(std::memcmp(again.data(), held.data(), held.size_bytes()), 0);
+    EXPECT_NE(std::memcmp(again.data(), expected.data(), held.size_bytes()), 0) << "the pose moved on";
 }
 
 TEST(ModelRuntime, RefusesWhatIsNotAModelFile)
