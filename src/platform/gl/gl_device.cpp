@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,9 @@
 #include <utility>
 #include <variant>
 #include <vector>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include <epoxy/gl.h>
 
@@ -943,9 +947,19 @@ Rect PlacedBounds(std::span<const Vertex> vertices, const Matrix4& all, const Re
         const Vertex& b = vertices[std::min(i + 1, last)];
         const Vertex& c = vertices[std::min(i + 2, last)];
         const Vertex& d = vertices[std::min(i + 3, last)];
+#if defined(__SSE2__)
+        // The first four numbers of each, turned into a row of x, one of y and one of z.
+        static_assert(offsetof(Vertex, x) == 0 && offsetof(Vertex, y) == 4 && offsetof(Vertex, z) == 8);
+        __m128 ra = _mm_loadu_ps(&a.x), rb = _mm_loadu_ps(&b.x), rc = _mm_loadu_ps(&c.x), rd = _mm_loadu_ps(&d.x);
+        _MM_TRANSPOSE4_PS(ra, rb, rc, rd);
+        const auto vx = reinterpret_cast<Lanes>(ra);
+        const auto vy = reinterpret_cast<Lanes>(rb);
+        const auto vz = reinterpret_cast<Lanes>(rc);
+#else
         const Lanes vx{a.x, b.x, c.x, d.x};
         const Lanes vy{a.y, b.y, c.y, d.y};
         const Lanes vz{a.z, b.z, c.z, d.z};
+#endif
         // As the vertex shader reads the matrix: column by column.
         const Lanes x = m[0] * vx + m[4] * vy + m[8] * vz + m[12];
         const Lanes y = m[1] * vx + m[5] * vy + m[9] * vz + m[13];
@@ -1945,8 +1959,17 @@ private:
                           const FrameBytes& bBytes)
     {
         const auto sameBytes = [](const auto& one, const auto& other) {
-            return one.size() == other.size() &&
-                   (one.empty() || std::memcmp(one.data(), other.data(), one.size_bytes()) == 0);
+            if (one.size() != other.size())
+                return false;
+            // A posed mesh differs from its last pose in most of its vertices, and often not in the first ones: a
+            // few spread over it are looked at first.
+            constexpr std::size_t kLooks = 16;
+            const std::size_t step = one.size() / kLooks;
+            for (std::size_t i = 0; step > 1 && i < one.size(); i += step) {
+                if (std::memcmp(&one[i], &other[i], sizeof(one[i])) != 0)
+                    return false;
+            }
+            return one.empty() || std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
         };
         return a.primitive == b.primitive && a.kind == b.kind && a.count == b.count &&
                std::visit(
