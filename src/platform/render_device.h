@@ -220,6 +220,10 @@ public:
     virtual void EndScene() = 0;
     /// `indices` empty draws the vertices in their order.
     virtual void Draw(Primitive primitive, VertexList vertices, std::span<const std::uint16_t> indices = {}) = 0;
+    /// Room for `count` lit vertices where the device keeps the frame's, for the caller to write them into and draw
+    /// them from at once: a `Draw` of all of it, as the next call, takes them where they are instead of copying
+    /// them. Empty where the device keeps none; other calls before the draw may take the room back.
+    virtual std::span<LitVertex> LitVerticesInPlace(std::size_t /*count*/) { return {}; }
 
     /// The picture drawn so far, in 5-6-5; what is written into it is drawn over the frame at `UnlockBackBuffer`.
     virtual LockedPixels LockBackBuffer() = 0;

@@ -337,20 +337,24 @@ int CGrannyModelNode::DrawSequence(SceneContext& context, bool perStateTextures,
     }
     const Matrix4& world = GetRenderMatrix();
     SetWorld(context, world);
-    const auto rendering = sequence_->LockForRendering();
-    for (const RenderingState& state : rendering) {
+    const auto rendering = sequence_->LockForDrawing();
+    for (std::size_t m = 0; m < rendering.size(); ++m) {
+        const RenderingState& state = rendering[m];
         if (perStateTextures && state.texture != nullptr && !state.texture->empty()) {
             if (CTexture* texture = LoadModelTexture(manager_.Access(), *state.texture, PixelFormat::Argb4444)) {
                 texture->Bind();
             }
         }
-        if (trail_ && bladeBase_ < state.vertices.size() && bladeTip_ < state.vertices.size()) {
-            const LitVertex& base = state.vertices[bladeBase_];
-            const LitVertex& tip = state.vertices[bladeTip_];
+        // Posed where the device keeps the frame's vertices, where it does, so that they are not copied there.
+        const std::span<const LitVertex> vertices = sequence_->MeshVertices(
+            m, sequence_->MeshMade(m) ? std::span<LitVertex>() : device.LitVerticesInPlace(state.vertices.size()));
+        if (trail_ && bladeBase_ < vertices.size() && bladeTip_ < vertices.size()) {
+            const LitVertex& base = vertices[bladeBase_];
+            const LitVertex& tip = vertices[bladeTip_];
             trail_->AddSegment(context, world.TransformPoint({base.x, base.y, base.z}),
                                world.TransformPoint({tip.x, tip.y, tip.z}));
         }
-        device.Draw(Primitive::TriangleList, state.vertices, state.indices);
+        device.Draw(Primitive::TriangleList, vertices, state.indices);
     }
     sequence_->UnlockRendering();
     if (specular_) {

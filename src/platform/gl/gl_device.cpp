@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,9 @@
 #include <utility>
 #include <variant>
 #include <vector>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include <epoxy/gl.h>
 
@@ -558,13 +562,36 @@ struct PlacedDraw {
     Rect area;
     Rect bounds;
 };
+/// Gives room that `resize` leaves as it is, for numbers that are written before they are read.
+template <class T>
+struct LeftUnset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = LeftUnset<U>;
+    };
+    template <class U>
+    void construct(U* at) noexcept
+    {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
 /// The vertices and indices of a kept frame's draws.
 struct FrameBytes {
     std::vector<ScreenVertex> screen;
     std::vector<ColoredVertex> colored;
-    std::vector<LitVertex> lit;
+    std::vector<LitVertex, LeftUnset<LitVertex>> lit;
     std::vector<std::uint16_t> indices;
     std::vector<PlacedDraw> placed; ///< By the draws' numbers.
+    /// Where room given for the next draw's lit vertices begins, at the end of `lit`; `kNoRoom` for none.
+    std::size_t litRoom = kNoRoom;
+    static constexpr std::size_t kNoRoom = ~std::size_t{0};
+
     void Clear()
     {
         screen.clear();
@@ -572,6 +599,14 @@ struct FrameBytes {
         lit.clear();
         indices.clear();
         placed.clear();
+        litRoom = kNoRoom;
+    }
+    /// Lets go of room given and not drawn from.
+    void DropRoom()
+    {
+        if (litRoom != kNoRoom)
+            lit.resize(litRoom);
+        litRoom = kNoRoom;
     }
 };
 using FrameCommand = std::variant<RenderStateChange, StageStateChange, BoundTexture, TransformChange, Viewport,
@@ -889,12 +924,17 @@ bool DrawsAlike(const DrawState& a, const DrawState& b, int kind, bool samePage 
 constexpr std::size_t kMostPlacedVertices = 16384;
 constexpr std::size_t kMostDamageVertices = 16384;
 
-/// What places the state's vertices: world x view x projection.
+/// What places vertices by these matrices: world x view x projection.
+Matrix4 PlacingOf(const std::array<Matrix4, 3>& transforms)
+{
+    return transforms[static_cast<std::size_t>(TransformKind::World)] *
+           transforms[static_cast<std::size_t>(TransformKind::View)] *
+           transforms[static_cast<std::size_t>(TransformKind::Projection)];
+}
+
 Matrix4 PlacingOf(const DrawState& look)
 {
-    return look.transforms[static_cast<std::size_t>(TransformKind::World)] *
-           look.transforms[static_cast<std::size_t>(TransformKind::View)] *
-           look.transforms[static_cast<std::size_t>(TransformKind::Projection)];
+    return PlacingOf(look.transforms);
 }
 
 /// The pixels of `whole`, a viewport, that vertices placed by `all` can touch, with two to spare on each side; the
@@ -914,9 +954,19 @@ Rect PlacedBounds(std::span<const Vertex> vertices, const Matrix4& all, const Re
         const Vertex& b = vertices[std::min(i + 1, last)];
         const Vertex& c = vertices[std::min(i + 2, last)];
         const Vertex& d = vertices[std::min(i + 3, last)];
+#if defined(__SSE2__)
+        // The first four numbers of each, turned into a row of x, one of y and one of z.
+        static_assert(offsetof(Vertex, x) == 0 && offsetof(Vertex, y) == 4 && offsetof(Vertex, z) == 8);
+        __m128 ra = _mm_loadu_ps(&a.x), rb = _mm_loadu_ps(&b.x), rc = _mm_loadu_ps(&c.x), rd = _mm_loadu_ps(&d.x);
+        _MM_TRANSPOSE4_PS(ra, rb, rc, rd);
+        const auto vx = reinterpret_cast<Lanes>(ra);
+        const auto vy = reinterpret_cast<Lanes>(rb);
+        const auto vz = reinterpret_cast<Lanes>(rc);
+#else
         const Lanes vx{a.x, b.x, c.x, d.x};
         const Lanes vy{a.y, b.y, c.y, d.y};
         const Lanes vz{a.z, b.z, c.z, d.z};
+#endif
         // As the vertex shader reads the matrix: column by column.
         const Lanes x = m[0] * vx + m[4] * vy + m[8] * vz + m[12];
         const Lanes y = m[1] * vx + m[5] * vy + m[9] * vz + m[13];
@@ -1023,6 +1073,8 @@ struct SortedDraw {
 struct IndexRange {
     std::size_t start = 0;
     std::size_t count = 0;
+    /// Where the range is the kept indices of one draw, as they came, numbered from this vertex; -1 otherwise.
+    std::ptrdiff_t firstVertex = -1;
 };
 
 /// Draws that go out as one, or a clear between them.
@@ -1133,6 +1185,8 @@ public:
     {
         if (Recorded(RenderStateChange{state, value}) || state >= RenderState::Count)
             return;
+        if (LeftAsItIs(keptLeaves_.states[static_cast<std::size_t>(state)], value))
+            return;
         if (!Kept(RenderStateChange{state, value}))
             Do(RenderStateChange{state, value});
     }
@@ -1141,6 +1195,8 @@ public:
     {
         if (Recorded(StageStateChange{stage, state, value}) || stage < 0 || stage >= kTextureStages ||
             state >= StageState::Count)
+            return;
+        if (LeftAsItIs(keptLeaves_.stages[static_cast<std::size_t>(stage)][static_cast<std::size_t>(state)], value))
             return;
         if (!Kept(StageStateChange{stage, state, value}))
             Do(StageStateChange{stage, state, value});
@@ -1164,7 +1220,8 @@ public:
 
     void SetTransform(TransformKind kind, const Matrix4& matrix) override
     {
-        if (Recorded(TransformChange{kind, matrix}))
+        if (Recorded(TransformChange{kind, matrix}) ||
+            LeftAsItIs(keptLeaves_.transforms[static_cast<std::size_t>(kind)], matrix))
             return;
         if (!Kept(TransformChange{kind, matrix}))
             Do(TransformChange{kind, matrix});
@@ -1175,6 +1232,8 @@ public:
         if (Recorded(viewport))
             return;
         const Viewport inside{viewport.area.Intersect(Rect::At({}, target_)), viewport.minZ, viewport.maxZ};
+        if (mode_ == FrameMode::Kept)
+            keptLeaves_.viewport = inside;
         if (!Kept(inside))
             Do(inside);
     }
@@ -1406,6 +1465,16 @@ public:
     void ShowAgain() override { shownAgain_ = true; }
     GlFrameCounts GetLastFrameCounts() const override { return lastCounts_; }
 
+    std::span<LitVertex> LitVerticesInPlace(std::size_t count) override
+    {
+        if (mode_ != FrameMode::Kept || count == 0)
+            return {};
+        bytes_.DropRoom();
+        bytes_.litRoom = bytes_.lit.size();
+        bytes_.lit.resize(bytes_.litRoom + count);
+        return std::span<LitVertex>(bytes_.lit).subspan(bytes_.litRoom);
+    }
+
     std::vector<std::uint8_t> ReadShownFrame() override
     {
         const auto row = static_cast<std::size_t>(target_.width) * 3;
@@ -1513,6 +1582,29 @@ private:
         Direct, ///< Drawn as called.
     };
 
+    /// The states, stage states, matrices and viewport that the calls of the frame kept so far leave.
+    struct KeptLeaves {
+        std::array<std::uint32_t, static_cast<std::size_t>(RenderState::Count)> states{};
+        std::array<std::array<std::uint32_t, static_cast<std::size_t>(StageState::Count)>, kTextureStages> stages{};
+        std::array<Matrix4, 3> transforms{};
+        Viewport viewport;
+    };
+
+    /// Whether a change, made while a frame is kept, sets what the kept calls leave as it is: most of a frame's
+    /// changes do, and are not kept, since following them later for every draw costs more than it gives.
+    /// Otherwise it notes the change.
+    template <class Value>
+    bool LeftAsItIs(Value& left, const Value& value)
+    {
+        if (mode_ != FrameMode::Kept)
+            return false;
+        // Bit for bit, so that a matrix with a zero of the other sign is kept.
+        if (std::memcmp(&left, &value, sizeof(Value)) == 0)
+            return true;
+        left = value;
+        return false;
+    }
+
     template <class Command>
     bool Kept(Command&& command)
     {
@@ -1570,6 +1662,7 @@ private:
     {
         mode_ = FrameMode::Kept;
         start_ = {states_, stageStates_, transforms_, viewport_, light_, lightOn_, material_, {}};
+        keptLeaves_ = {states_, stageStates_, transforms_, viewport_};
         for (std::size_t stage = 0; stage < keptBound_.size(); ++stage) {
             keptBound_[stage] = shared_->bound[stage];
             if (keptBound_[stage] != nullptr) {
@@ -1606,17 +1699,25 @@ private:
             draw.count = list.size();
             arena.insert(arena.end(), list.begin(), list.end());
         };
-        if (const auto* screen = std::get_if<0>(&vertices)) {
-            append(bytes_.screen, *screen);
-            draw.bounds = ScreenBounds(*screen, target_);
-        } else if (const auto* colored = std::get_if<1>(&vertices)) {
-            append(bytes_.colored, *colored);
+        const auto* lit = std::get_if<2>(&vertices);
+        if (lit != nullptr && InRoom(*lit)) {
+            // Written where it is kept.
+            draw.vertices = std::exchange(bytes_.litRoom, FrameBytes::kNoRoom);
+            draw.count = lit->size();
         } else {
-            append(bytes_.lit, std::get<2>(vertices));
+            bytes_.DropRoom();
+            if (lit != nullptr) {
+                AppendLit(*lit, draw);
+            } else if (const auto* screen = std::get_if<0>(&vertices)) {
+                append(bytes_.screen, *screen);
+                draw.bounds = ScreenBounds(*screen, target_);
+            } else {
+                append(bytes_.colored, std::get<1>(vertices));
+            }
         }
         bytes_.indices.insert(bytes_.indices.end(), indices.begin(), indices.end());
         draw.number = bytes_.placed.size();
-        bytes_.placed.emplace_back();
+        bytes_.placed.push_back(PlacedWhileKept(vertices));
         for (std::size_t stage = 0; stage < draw.textures.size(); ++stage) {
             GlTexture* texture = keptBound_[stage];
             if (texture == nullptr)
@@ -1625,6 +1726,42 @@ private:
             draw.textures[stage] = {texture, texture->GetSerial(), texture->GetVersion()};
         }
         frame_.push_back(draw);
+    }
+
+    /// Keeps the draw's lit vertices at the end of the frame's; from a copy of them where they lie in the frame's
+    /// own storage (room given and taken back before they were drawn).
+    void AppendLit(std::span<const LitVertex> lit, DrawCommand& draw)
+    {
+        draw.vertices = bytes_.lit.size();
+        draw.count = lit.size();
+        const LitVertex* storage = bytes_.lit.data();
+        if (lit.data() >= storage + bytes_.lit.capacity() || lit.data() + lit.size() <= storage) {
+            bytes_.lit.insert(bytes_.lit.end(), lit.begin(), lit.end());
+            return;
+        }
+        const std::vector<LitVertex> copy(lit.begin(), lit.end());
+        bytes_.lit.insert(bytes_.lit.end(), copy.begin(), copy.end());
+    }
+
+    /// Whether the vertices are all of the room given for them.
+    bool InRoom(std::span<const LitVertex> lit) const
+    {
+        return bytes_.litRoom != FrameBytes::kNoRoom && lit.data() == bytes_.lit.data() + bytes_.litRoom &&
+               bytes_.litRoom + lit.size() == bytes_.lit.size();
+    }
+
+    /// The pixels that a draw's vertices placed by the matrices can touch, found as the draw is kept, from the
+    /// caller's vertices while they are at hand, for the matrices and viewport that the calls so far leave: those
+    /// that it goes out with. Nothing for vertices on the screen, and for more than can be placed.
+    PlacedDraw PlacedWhileKept(const VertexList& vertices) const
+    {
+        const Matrix4 placing = PlacingOf(keptLeaves_.transforms);
+        const Rect& whole = keptLeaves_.viewport.area;
+        if (const auto* colored = std::get_if<1>(&vertices); colored && colored->size() <= kMostDamageVertices)
+            return {true, placing, whole, PlacedBounds(*colored, placing, whole)};
+        if (const auto* lit = std::get_if<2>(&vertices); lit && lit->size() <= kMostDamageVertices)
+            return {true, placing, whole, PlacedBounds(*lit, placing, whole)};
+        return {};
     }
 
     /// A kept frame's state as its calls leave it, with the textures by serial, since those of the last frame may
@@ -1831,8 +1968,17 @@ private:
                           const FrameBytes& bBytes)
     {
         const auto sameBytes = [](const auto& one, const auto& other) {
-            return one.size() == other.size() &&
-                   (one.empty() || std::memcmp(one.data(), other.data(), one.size_bytes()) == 0);
+            if (one.size() != other.size())
+                return false;
+            // A posed mesh differs from its last pose in most of its vertices, and often not in the first ones: a
+            // few spread over it are looked at first.
+            constexpr std::size_t kLooks = 16;
+            const std::size_t step = one.size() / kLooks;
+            for (std::size_t i = 0; step > 1 && i < one.size(); i += step) {
+                if (std::memcmp(&one[i], &other[i], sizeof(one[i])) != 0)
+                    return false;
+            }
+            return one.empty() || std::memcmp(one.data(), other.data(), one.size_bytes()) == 0;
         };
         return a.primitive == b.primitive && a.kind == b.kind && a.count == b.count &&
                std::visit(
@@ -1844,9 +1990,20 @@ private:
                sameBytes(IndicesOf(a, aBytes), IndicesOf(b, bBytes));
     }
 
+    /// Whether two draws placed by the same matrices in the same viewport were found to touch other pixels, so
+    /// that their vertices differ.
+    bool PlacedApart(const DrawCommand& before, const DrawCommand& now) const
+    {
+        if (before.kind == 0 || now.kind == 0)
+            return false;
+        const PlacedDraw& was = previousBytes_.placed[before.number];
+        const PlacedDraw& is = bytes_.placed[now.number];
+        return was.known && is.known && was.area == is.area && was.placing == is.placing && was.bounds != is.bounds;
+    }
+
     std::optional<Rect> DrawDamage(const DrawCommand& before, const DrawCommand& now) const
     {
-        const bool sameShape = SameShape(before, previousBytes_, now, bytes_);
+        const bool sameShape = !PlacedApart(before, now) && SameShape(before, previousBytes_, now, bytes_);
         const bool sameTextures =
             before.textures[0].serial == now.textures[0].serial && before.textures[1].serial == now.textures[1].serial;
         if (sameShape && sameTextures) {
@@ -1873,6 +2030,7 @@ private:
     /// that are drawn, each in turn.
     void DrawKept(std::optional<Rect> area, bool finished = false, std::span<const Rect> parts = {})
     {
+        bytes_.DropRoom();
         scissor_ = area;
         drawnParts_ = parts.size() > 1 ? parts : std::span<const Rect>();
         // Where most of the frame is drawn again, placing the meshes' triangles would leave out too few of them.
@@ -1939,8 +2097,15 @@ private:
             drawPage_ = batch.page;
             if (!PrepareDraw(batch.kind))
                 continue;
+            // The buffer's offsets are given where a pointer would be: that is how GL takes them.
+            if (range.firstVertex >= 0) {
+                glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_SHORT,
+                                         reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
+                                             keptIndicesAt_ + range.start * sizeof(std::uint16_t)),
+                                         static_cast<GLint>(range.firstVertex));
+                continue;
+            }
             glDrawElements(batch.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                           // The buffer's offsets are given where a pointer would be: that is how GL takes them.
                            reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
                                range.start * sizeof(std::uint32_t)));
         }
@@ -2268,8 +2433,14 @@ private:
                     batchOrder_.push_back(d);
                 if (batch.byDepth)
                     std::ranges::reverse(batchOrder_);
+                const Rect area = drawnParts_.empty() ? scissor_.value_or(Rect{}) : drawnParts_[part];
+                if (batchOrder_.size() == 1 && drawnParts_.empty()) {
+                    if (const std::optional<IndexRange> kept = KeptIndicesAsTheyCame(batchOrder_[0], area)) {
+                        batchRanges_.push_back(*kept);
+                        continue;
+                    }
+                }
                 for (const std::size_t d : batchOrder_) {
-                    const Rect area = drawnParts_.empty() ? scissor_.value_or(Rect{}) : drawnParts_[part];
                     if (drawnParts_.empty() || sorted_[d].bounds.Overlaps(area))
                         AppendPrimitives(*sorted_[d].draw, PlacedCorners(d, area), area);
                 }
@@ -2277,7 +2448,8 @@ private:
                 batchRanges_.push_back(range);
             }
         }
-        if (batchIndices_.empty())
+        const bool anyKept = std::ranges::any_of(batchRanges_, [](const IndexRange& r) { return r.firstVertex >= 0; });
+        if (batchIndices_.empty() && !anyKept)
             return;
         const auto send = [this](std::size_t kind, const auto& arena) {
             if (arena.empty())
@@ -2294,10 +2466,46 @@ private:
         SendPagePlaces(0, bytes_.screen.size());
         SendPagePlaces(1, bytes_.colored.size());
         SendPagePlaces(2, bytes_.lit.size());
+        SendIndices(anyKept);
+    }
+
+    /// The triangles of a batch of one mesh (a list of triangles placed by the matrices, drawn whole) as its
+    /// indices were kept: they need not be put into the batches' own, where every corner lies among its vertices.
+    std::optional<IndexRange> KeptIndicesAsTheyCame(std::size_t d, const Rect& area)
+    {
+        const DrawCommand& draw = *sorted_[d].draw;
+        if (draw.kind == 0 || draw.primitive != Primitive::TriangleList || draw.indexCount < 3 ||
+            !PlacedCorners(d, area).empty())
+            return std::nullopt;
+        const std::span<const std::uint16_t> corners = IndicesOf(draw, bytes_).first(draw.indexCount / 3 * 3);
+        std::uint16_t most = 0;
+        for (const std::uint16_t corner : corners)
+            most = std::max(most, corner);
+        if (most >= draw.count)
+            return std::nullopt;
+        return IndexRange{draw.indices, corners.size(), static_cast<std::ptrdiff_t>(draw.vertices)};
+    }
+
+    /// Fills the index buffer: the batches' own indices, then the frame's indices as they were kept where any batch
+    /// draws from those.
+    void SendIndices(bool anyKept)
+    {
         // Every vertex layout draws from the same index buffer.
         BindArray(vertexArrays_[0]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
-                     batchIndices_.data(), GL_STREAM_DRAW);
+        const std::size_t own = batchIndices_.size();
+        keptIndicesAt_ = own * sizeof(std::uint32_t);
+        const std::size_t kept = bytes_.indices.size() * sizeof(std::uint16_t);
+        if (anyKept && own == 0) {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(kept), bytes_.indices.data(), GL_STREAM_DRAW);
+        } else {
+            // One buffer given whole: storage given first and filled after is cleared by the driver in between.
+            if (anyKept) {
+                batchIndices_.resize(own + (kept + sizeof(std::uint32_t) - 1) / sizeof(std::uint32_t));
+                std::memcpy(batchIndices_.data() + own, bytes_.indices.data(), kept);
+            }
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint32_t)),
+                         batchIndices_.data(), GL_STREAM_DRAW);
+        }
         ++counting_.uploads;
     }
 
@@ -2659,13 +2867,19 @@ private:
             std::iota(batchIndices_.begin() + static_cast<std::ptrdiff_t>(start), batchIndices_.end(), base);
             return true;
         }
-        const auto used = indices.first(corners);
-        if (!used.empty() && std::ranges::max(used) >= draw.count)
-            return false;
+        // Put in as they are checked, in one pass: the room is not filled first.
         batchIndices_.resize(start + corners);
-        std::transform(used.begin(), used.end(), batchIndices_.begin() + static_cast<std::ptrdiff_t>(start),
-                       [base](std::uint16_t index) { return base + index; });
-        return true;
+        const std::uint16_t* from = indices.data();
+        std::uint32_t* to = batchIndices_.data() + start;
+        std::uint16_t most = 0;
+        for (std::size_t i = 0; i < corners; ++i) {
+            to[i] = base + from[i];
+            most = std::max(most, from[i]);
+        }
+        if (corners == 0 || most < draw.count)
+            return true;
+        batchIndices_.resize(start);
+        return false;
     }
 
     void ApplyScissor()
@@ -3322,6 +3536,7 @@ private:
     FrameBytes bytes_;
     StartState start_;
     std::array<GlTexture*, kTextureStages> keptBound_{};
+    KeptLeaves keptLeaves_;
     std::vector<FrameCommand> previous_;
     FrameBytes previousBytes_;
     StartState previousStart_;
@@ -3334,8 +3549,9 @@ private:
     std::size_t lastLook_ = 0;
     std::vector<SortedDraw> sorted_;
     std::vector<Batch> batches_;
-    std::vector<std::uint32_t> batchIndices_;
+    std::vector<std::uint32_t, LeftUnset<std::uint32_t>> batchIndices_;
     std::vector<IndexRange> batchRanges_; ///< Of each batch, for each part of the frame drawn.
+    std::size_t keptIndicesAt_ = 0;       ///< Where the kept indices begin in the index buffer, in bytes.
     static constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);
     /// The fewest vertices of a mesh whose triangles are each tested against the part of the frame drawn again.
     static constexpr std::size_t kLeastPlacedForParts = 64;

@@ -924,3 +924,93 @@ TEST_F(OffscreenGl, DrawsCoveredByAPictureAfterThemAreLeftOutUnlessTheirDepthIsR
     EXPECT_TRUE(Near(PixelAt(*device, 45, 45), 0xFFFF00));
     EXPECT_TRUE(Near(PixelAt(*device, 4, 24), 0x00FF00));
 }
+
+TEST_F(OffscreenGl, AKeptTriangleWithACornerPastItsVerticesIsLeftOutAndTheRestOfItsMeshDrawn)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    // Quads 16 pixels wide at columns 4 and 36, rows 8 to 40: on the screen, drawn together, or placed by the
+    // matrices.
+    const auto draw = [&](bool placed, float left, std::span<const std::uint16_t> indices) {
+        const auto l = left, r = left + 16;
+        if (!placed) {
+            const std::array<ScreenVertex, 4> quad = {{{l, 8, 0.5F, 1, kRed, 0, 0},
+                                                       {r, 8, 0.5F, 1, kRed, 1, 0},
+                                                       {r, 40, 0.5F, 1, kRed, 1, 1},
+                                                       {l, 40, 0.5F, 1, kRed, 0, 1}}};
+            device->Draw(Primitive::TriangleList, std::span<const ScreenVertex>(quad), indices);
+            return;
+        }
+        const std::array<ColoredVertex, 4> quad = {{{l - 32, 24, 5, kRed, 0, 0},
+                                                    {r - 32, 24, 5, kRed, 1, 0},
+                                                    {r - 32, -8, 5, kRed, 1, 1},
+                                                    {l - 32, -8, 5, kRed, 0, 1}}};
+        // Each mesh by a matrix of its own, so that each goes out as a draw of its own.
+        device->SetTransform(TransformKind::World, Matrix4::Translation({0, 0, left / 64}));
+        device->Draw(Primitive::TriangleList, std::span<const ColoredVertex>(quad), indices);
+    };
+    const std::array<std::uint16_t, 6> whole = {0, 1, 2, 0, 2, 3};
+    // Its corner 5 is one of the next quad's vertices in the frame's buffer, which would join the two.
+    const std::array<std::uint16_t, 9> withStray = {0, 1, 2, 0, 2, 3, 0, 5, 2};
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed ? "placed by the matrices" : "on the screen");
+        const auto frame = [&](std::span<const std::uint16_t> first) {
+            device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
+            device->SetTexture(0, nullptr);
+            device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+            device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+            draw(placed, 4, first);
+            draw(placed, 36, whole);
+            host->PresentFrame();
+            return gl->ReadShownFrame();
+        };
+        const std::vector<std::uint8_t> stray = frame(withStray);
+        EXPECT_EQ(stray, frame(whole));
+        EXPECT_TRUE(Near(PixelAt(*device, 12, 24), 0xFF0000));
+        EXPECT_TRUE(Near(PixelAt(*device, 44, 24), 0xFF0000));
+        EXPECT_TRUE(Near(PixelAt(*device, 28, 24), 0x101010));
+    }
+}
+
+TEST_F(OffscreenGl, LitVerticesWrittenWhereTheFrameKeepsThemDrawAsTheSameVerticesCopied)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const std::array<LitVertex, 4> quad = {{{-20, -12, 5, 0, 0, -1, 0, 0},
+                                            {-4, -12, 5, 0, 0, -1, 1, 0},
+                                            {-4, 12, 5, 0, 0, -1, 1, 1},
+                                            {-20, 12, 5, 0, 0, -1, 0, 1}}};
+    const std::array<std::uint16_t, 6> corners = {0, 1, 2, 0, 2, 3};
+    enum class Way { Copied, InPlace, RoomTakenBack };
+    const auto frame = [&](Way way) {
+        device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
+        device->SetTexture(0, nullptr);
+        device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+        device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+        for (const float right : {0.0F, 24.0F}) {
+            std::array<LitVertex, 4> moved = quad;
+            for (LitVertex& v : moved)
+                v.x += right;
+            std::span<LitVertex> room = device->LitVerticesInPlace(moved.size());
+            if (way == Way::Copied) {
+                device->Draw(Primitive::TriangleList, std::span<const LitVertex>(moved), corners);
+                continue;
+            }
+            EXPECT_EQ(room.size(), moved.size());
+            std::ranges::copy(moved, room.begin());
+            if (way == Way::RoomTakenBack) // another draw before it: the room is the device's again
+                DrawScreenQuad(*device, {0, 0, 2, 2}, 0xFF101010, 0.9F);
+            device->Draw(Primitive::TriangleList, std::span<const LitVertex>(room), corners);
+        }
+        host->PresentFrame();
+        return gl->ReadShownFrame();
+    };
+    const std::vector<std::uint8_t> copied = frame(Way::Copied);
+    EXPECT_EQ(frame(Way::InPlace), copied);
+    EXPECT_EQ(frame(Way::RoomTakenBack), copied);
+    EXPECT_NE(std::count(copied.begin(), copied.end(), std::uint8_t{0x10}), static_cast<long>(copied.size()));
+    // Drawn as called, there is no room.
+    device->Clear({}, kClearTarget, 0xFF101010, 1.0F);
+    EXPECT_TRUE(device->LitVerticesInPlace(4).empty());
+    host->PresentFrame();
+}

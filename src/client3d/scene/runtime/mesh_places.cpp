@@ -52,7 +52,8 @@ void FindPlaces(ModelMesh& mesh)
     const std::size_t count = mesh.positions.size();
     std::unordered_map<PlaceKey, std::uint16_t, PlaceKeyHash> first;
     first.reserve(count);
-    std::vector<std::uint16_t> placeOf(count);
+    std::vector<std::uint16_t>& placeOf = mesh.placeOf;
+    placeOf.assign(count, 0);
     for (std::size_t v = 0; v < count; ++v) {
         const auto [at, added] = first.try_emplace(KeyOf(mesh, v), static_cast<std::uint16_t>(mesh.places.size()));
         if (added)

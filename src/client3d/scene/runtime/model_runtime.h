@@ -75,9 +75,10 @@ struct ModelMesh {
     /// same bones and weights are posed to the same place, whatever their normals and texture places.
     std::vector<std::uint16_t> places;
     std::vector<std::uint16_t> placeIndices;
+    std::vector<std::uint16_t> placeOf; ///< By vertex: its place, numbered as `places` are.
 };
 
-/// Finds the mesh's `places` and `placeIndices`.
+/// Finds the mesh's `places`, `placeIndices` and `placeOf`.
 void FindPlaces(ModelMesh& mesh);
 
 class Model {
@@ -195,6 +196,14 @@ public:
 
     /// The meshes posed at the model clock's time, valid until the next lock.
     std::span<const RenderingState> LockForRendering();
+    /// As `LockForRendering`, for a draw of the meshes one by one: their vertices are those that `MeshVertices`
+    /// gives, which are made only then.
+    std::span<const RenderingState> LockForDrawing();
+    /// Whether the sequence holds the mesh's vertices for the pose locked.
+    bool MeshMade(std::size_t mesh) const;
+    /// The mesh's vertices for the pose locked: those that the sequence holds; else posed into `room` where it
+    /// holds as many (the sequence then holds none, and poses them again at the next lock), or posed and held.
+    std::span<const LitVertex> MeshVertices(std::size_t mesh, std::span<LitVertex> room);
     void UnlockRendering() {}
 
     /// This sequence's bones follow the bones of `skeleton` that have their names; false when none has.
@@ -238,6 +247,8 @@ private:
     void PlaceBones();
     /// An attached sequence's bones moved so that its own bone lies on the host's.
     void FollowHost();
+    /// Works out the matrices that the vertices are posed by; false where they are those of the last time.
+    bool PoseSkin();
     void Unlink(Sequence* dependent);
 
     ModelRuntime& runtime_;
@@ -260,9 +271,11 @@ private:
     std::vector<float> weightSums_;
     std::vector<Matrix4> world_;
     std::vector<Matrix4> skin_;
-    std::vector<Matrix4> skinnedWith_; ///< The skin matrices that the vertices were last made with.
+    std::vector<Matrix4> skinnedWith_;         ///< The skin matrices that the vertices were last made with.
+    std::vector<std::uint16_t> skinningBones_; ///< The bones that the meshes' vertices name, each once.
     bool skinnedOnce_ = false;
     std::vector<std::vector<LitVertex>> skinned_;
+    std::vector<char> made_; ///< By mesh: whether `skinned_` holds its vertices for `skinnedWith_`.
     std::vector<RenderingState> states_;
 };
 

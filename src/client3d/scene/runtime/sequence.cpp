@@ -13,43 +13,6 @@
 
 namespace {
 
-/// The vertices' normals made of length 1, as `Normalize` makes each, to the bit: four at a time where the
-/// processor takes four roots and four divisions at once.
-void NormalizeNormals(std::span<LitVertex> vertices)
-{
-    std::size_t v = 0;
-#if defined(__SSE2__)
-    for (; v + 4 <= vertices.size(); v += 4) {
-        LitVertex* q = &vertices[v];
-        const __m128 x = _mm_setr_ps(q[0].nx, q[1].nx, q[2].nx, q[3].nx);
-        const __m128 y = _mm_setr_ps(q[0].ny, q[1].ny, q[2].ny, q[3].ny);
-        const __m128 z = _mm_setr_ps(q[0].nz, q[1].nz, q[2].nz, q[3].nz);
-        const __m128 length = _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z)));
-        const __m128 scale = _mm_div_ps(_mm_set1_ps(1.0F), length);
-        // A normal of no length (or none at all) stays as it is.
-        const __m128 scaled = _mm_cmpgt_ps(length, _mm_setzero_ps());
-        const auto pick = [scaled, scale](__m128 lanes) {
-            return _mm_or_ps(_mm_and_ps(scaled, _mm_mul_ps(lanes, scale)), _mm_andnot_ps(scaled, lanes));
-        };
-        alignas(16) float nx[4], ny[4], nz[4];
-        _mm_store_ps(nx, pick(x));
-        _mm_store_ps(ny, pick(y));
-        _mm_store_ps(nz, pick(z));
-        for (int k = 0; k < 4; ++k) {
-            q[k].nx = nx[k];
-            q[k].ny = ny[k];
-            q[k].nz = nz[k];
-        }
-    }
-#endif
-    for (; v < vertices.size(); ++v) {
-        const Vector3 n = Normalize({vertices[v].nx, vertices[v].ny, vertices[v].nz});
-        vertices[v].nx = n.x;
-        vertices[v].ny = n.y;
-        vertices[v].nz = n.z;
-    }
-}
-
 /// A row of a matrix, four numbers worked on side by side where the processor can.
 #if defined(__SSE2__)
 using Row = __m128;
@@ -89,9 +52,16 @@ Vector3 FirstThree(Row row)
     return {numbers[0], numbers[1], numbers[2]};
 }
 
-/// The vertex placed by its bones' matrices and its normal turned by them, a column of the matrices in each lane:
-/// each coordinate is the same products and sums in the same order as one number at a time, so the same bits.
-LitVertex SkinVertex(const ModelMesh& mesh, std::size_t v, std::span<const Matrix4> skin)
+/// What a place of a mesh is posed by: the first three rows of its bones' matrices blended by their weights, which
+/// turn the normals of its corners, and where it is posed.
+struct PosedPlace {
+    Row rows[3];
+    Row position;
+};
+
+/// The place of vertex `v` posed by its bones' matrices, a column of the matrices in each lane: each coordinate is
+/// the same products and sums in the same order as one number at a time, so the same bits.
+PosedPlace PoseVertex(const ModelMesh& mesh, std::size_t v, std::span<const Matrix4> skin)
 {
     const auto& weights = mesh.weights[v];
     const auto rowOf = [](const Matrix4& matrix, int row) { return LoadRow(&matrix.m[Matrix4::Index(row, 0)]); };
@@ -116,12 +86,103 @@ LitVertex SkinVertex(const ModelMesh& mesh, std::size_t v, std::span<const Matri
             }
         }
     }
-    const auto turned = [&rows](Vector3 by) {
-        return Add(Add(Times(rows[0], by.x), Times(rows[1], by.y)), Times(rows[2], by.z));
+    const Vector3 at = mesh.positions[v];
+    return {{rows[0], rows[1], rows[2]},
+            Add(Add(Add(Times(rows[0], at.x), Times(rows[1], at.y)), Times(rows[2], at.z)), rows[3])};
+}
+
+Row TurnedNormal(const PosedPlace& place, Vector3 normal)
+{
+    return Add(Add(Times(place.rows[0], normal.x), Times(place.rows[1], normal.y)), Times(place.rows[2], normal.z));
+}
+
+#if defined(__SSE2__)
+/// Four normals, each in the first three lanes of its row, made of length 1 as `Normalize` makes each, to the bit:
+/// four roots and four divisions at once.
+void NormalizeFour(Row* normals)
+{
+    Row x = normals[0], y = normals[1], z = normals[2], w = normals[3];
+    _MM_TRANSPOSE4_PS(x, y, z, w);
+    const __m128 length = _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z)));
+    const __m128 scale = _mm_div_ps(_mm_set1_ps(1.0F), length);
+    // A normal of no length (or none at all) stays as it is.
+    const __m128 scaled = _mm_cmpgt_ps(length, _mm_setzero_ps());
+    const auto pick = [scaled, scale](__m128 lanes) {
+        return _mm_or_ps(_mm_and_ps(scaled, _mm_mul_ps(lanes, scale)), _mm_andnot_ps(scaled, lanes));
     };
-    const Vector3 position = FirstThree(Add(turned(mesh.positions[v]), rows[3]));
-    const Vector3 normal = FirstThree(turned(mesh.normals[v]));
-    return {position.x, position.y, position.z, normal.x, normal.y, normal.z, mesh.uvs[v][0], mesh.uvs[v][1]};
+    x = pick(x);
+    y = pick(y);
+    z = pick(z);
+    _MM_TRANSPOSE4_PS(x, y, z, w);
+    normals[0] = x;
+    normals[1] = y;
+    normals[2] = z;
+    normals[3] = w;
+}
+
+/// Writes a vertex whole: where it is posed, its normal and its place in the texture.
+void StoreVertex(LitVertex& out, Row position, Row normal, const std::array<float, 2>& uv)
+{
+    static_assert(sizeof(LitVertex) == 8 * sizeof(float));
+    const __m128 texture = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(uv.data()));
+    // (x, y, z, nx) and (ny, nz, u, v).
+    const __m128 zAndX = _mm_shuffle_ps(position, normal, _MM_SHUFFLE(0, 0, 2, 2));
+    auto* at = reinterpret_cast<float*>(&out);
+    _mm_storeu_ps(at, _mm_shuffle_ps(position, zAndX, _MM_SHUFFLE(2, 0, 1, 0)));
+    _mm_storeu_ps(at + 4, _mm_shuffle_ps(normal, texture, _MM_SHUFFLE(1, 0, 2, 1)));
+}
+#endif
+
+/// Skins the mesh into `out`: each of its places posed once (the corners at one place are posed alike, to the
+/// bit), then each corner's normal turned by its place's rows and made of length 1, four at a time.
+void SkinMesh(const ModelMesh& mesh, std::span<const Matrix4> skin, std::span<LitVertex> out)
+{
+    const std::size_t count = out.size();
+    const bool byPlace = mesh.placeOf.size() == count;
+    const std::size_t places = byPlace ? mesh.places.size() : count;
+    // Grows with the largest mesh and is kept, so that a frame allocates nothing.
+    thread_local std::vector<PosedPlace> posed;
+    if (posed.size() < places) {
+        posed.resize(places);
+    }
+    for (std::size_t p = 0; p < places; ++p) {
+        posed[p] = PoseVertex(mesh, byPlace ? mesh.places[p] : p, skin);
+    }
+    const PosedPlace* placed = posed.data();
+    const std::uint16_t* placeOf = byPlace ? mesh.placeOf.data() : nullptr;
+    const Vector3* normals = mesh.normals.data();
+    const std::array<float, 2>* uvs = mesh.uvs.data();
+    LitVertex* target = out.data();
+    const auto placeAt = [&](std::size_t v) -> const PosedPlace& { return placed[placeOf ? placeOf[v] : v]; };
+    std::size_t v = 0;
+#if defined(__SSE2__)
+    // A run of normals turned, then made of length 1 four at a time, then written with the rest of their vertices:
+    // the roots and divisions of one four need not wait for those of the last.
+    constexpr std::size_t kRun = 64;
+    Row turned[kRun];
+    for (; v + 4 <= count; v += kRun) {
+        const std::size_t run = std::min(kRun, (count - v) / 4 * 4);
+        for (std::size_t k = 0; k < run; ++k) {
+            turned[k] = TurnedNormal(placeAt(v + k), normals[v + k]);
+        }
+        for (std::size_t k = 0; k < run; k += 4) {
+            NormalizeFour(turned + k);
+        }
+        for (std::size_t k = 0; k < run; ++k) {
+            StoreVertex(target[v + k], placeAt(v + k).position, turned[k], uvs[v + k]);
+        }
+        if (run < kRun) {
+            v += run;
+            break;
+        }
+    }
+#endif
+    for (; v < count; ++v) {
+        const PosedPlace& place = placeAt(v);
+        const Vector3 position = FirstThree(place.position);
+        const Vector3 normal = Normalize(FirstThree(TurnedNormal(place, normals[v])));
+        target[v] = {position.x, position.y, position.z, normal.x, normal.y, normal.z, uvs[v][0], uvs[v][1]};
+    }
 }
 
 float DotQ(const Quaternion& a, const Quaternion& b)
@@ -261,6 +322,22 @@ Sequence::Sequence(ModelRuntime& runtime, const Model& model) : runtime_(runtime
         control.tracks.reserve(bones);
     }
     skinned_.resize(model.meshes.size());
+    made_.assign(model.meshes.size(), 0);
+    std::vector<bool> held(bones);
+    for (const ModelMesh& mesh : model.meshes) {
+        for (const auto& joints : mesh.joints) {
+            for (const std::uint8_t joint : joints) {
+                if (joint < bones) {
+                    held[joint] = true;
+                }
+            }
+        }
+    }
+    for (std::size_t b = 0; b < bones; ++b) {
+        if (held[b]) {
+            skinningBones_.push_back(static_cast<std::uint16_t>(b));
+        }
+    }
     states_.resize(model.meshes.size());
     for (std::size_t m = 0; m < model.meshes.size(); ++m) {
         skinned_[m].resize(model.meshes[m].positions.size());
@@ -591,32 +668,59 @@ std::span<const Matrix4> Sequence::GetPose()
     return world_;
 }
 
-std::span<const RenderingState> Sequence::LockForRendering()
+bool Sequence::PoseSkin()
 {
     const auto pose = GetPose();
-    for (std::size_t b = 0; b < skin_.size(); ++b) {
+    // Only the bones that the vertices name: most worn parts hang on a few of the skeleton's.
+    bool same = skinnedOnce_;
+    for (const std::uint16_t b : skinningBones_) {
         skin_[b] = model_.bones[b].inverseBind * pose[b];
+        same = same && skin_[b] == skinnedWith_[b];
     }
     // Drawn again in the same pose (a shadow, then the model), the vertices are those of the last time.
-    if (skinned_.empty() || (skinnedOnce_ && skin_ == skinnedWith_)) {
-        return states_;
+    if (skinned_.empty() || same) {
+        return false;
     }
-    skinnedWith_ = skin_;
+    for (const std::uint16_t b : skinningBones_) {
+        skinnedWith_[b] = skin_[b];
+    }
     skinnedOnce_ = true;
-    for (std::size_t m = 0; m < model_.meshes.size(); ++m) {
-        const auto& mesh = model_.meshes[m];
-        auto& out = skinned_[m];
-        // A few hundred at a time, so that their normals are made of length 1 while they are at hand.
-        constexpr std::size_t kRun = 256;
-        for (std::size_t start = 0; start < out.size(); start += kRun) {
-            const std::size_t end = std::min(out.size(), start + kRun);
-            for (std::size_t v = start; v < end; ++v) {
-                out[v] = SkinVertex(mesh, v, skin_);
-            }
-            NormalizeNormals(std::span<LitVertex>(out).subspan(start, end - start));
-        }
+    std::fill(made_.begin(), made_.end(), 0);
+    return true;
+}
+
+std::span<const RenderingState> Sequence::LockForRendering()
+{
+    PoseSkin();
+    for (std::size_t m = 0; m < skinned_.size(); ++m) {
+        MeshVertices(m, {});
     }
     return states_;
+}
+
+std::span<const RenderingState> Sequence::LockForDrawing()
+{
+    PoseSkin();
+    return states_;
+}
+
+bool Sequence::MeshMade(std::size_t mesh) const
+{
+    return made_[mesh] != 0;
+}
+
+std::span<const LitVertex> Sequence::MeshVertices(std::size_t mesh, std::span<LitVertex> room)
+{
+    if (made_[mesh] != 0) {
+        return skinned_[mesh];
+    }
+    if (room.size() == skinned_[mesh].size()) {
+        SkinMesh(model_.meshes[mesh], skin_, room);
+        return room;
+    }
+    SkinMesh(model_.meshes[mesh], skin_, skinned_[mesh]);
+    made_[mesh] = 1;
+    return skinned_[mesh];
 }
 
 bool Sequence::WearSequence(Sequence& skeleton)

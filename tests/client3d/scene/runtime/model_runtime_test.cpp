@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -114,6 +115,42 @@ TEST(ModelRuntime, VerticesAtOnePlaceWithTheSameBonesAreOnePlace)
         EXPECT_EQ(read.joints[corner], read.joints[place]);
         EXPECT_EQ(read.weights[corner], read.weights[place]);
     }
+    EXPECT_EQ(read.placeOf, (std::vector<std::uint16_t>{0, 1, 2, 3, 0, 4, 5}));
+
+    // Posed place by place, the corners come out as each posed on its own would, to the bit: four of them
+    // together and three after them, with the arm half bent and a corner held by both bones.
+    Model byVertex = *opened.object;
+    byVertex.meshes[0].placeOf.clear();
+    ModelRuntime runtime;
+    auto byPlace = runtime.OpenSequence(*opened.object);
+    auto alone = runtime.OpenSequence(byVertex);
+    for (Sequence* sequence : {byPlace.get(), alone.get()}) {
+        const auto control = sequence->AddControlledAnimation(BendArm());
+        sequence->SetAnimationParameter(control, AnimationParameter::EndWeight, 1.0);
+    }
+    runtime.AdvanceTime(0.5);
+    const auto posed = byPlace->LockForRendering()[0].vertices;
+    const auto each = alone->LockForRendering()[0].vertices;
+    ASSERT_EQ(posed.size(), each.size());
+    EXPECT_EQ(std::memcmp(posed.data(), each.data(), posed.size_bytes()), 0);
+    EXPECT_NE(posed[5].x, posed[2].x) << "the corner held by the arm moved with it";
+
+    // Posed into room given elsewhere, the same vertices; the sequence then holds none of that pose, and makes them
+    // again at the next lock.
+    const std::vector<LitVertex> expected(posed.begin(), posed.end());
+    runtime.AdvanceTime(0.25);
+    alone->LockForDrawing();
+    EXPECT_FALSE(alone->MeshMade(0));
+    std::vector<LitVertex> room(expected.size());
+    const auto drawn = alone->MeshVertices(0, room);
+    EXPECT_EQ(drawn.data(), room.data());
+    const auto held = byPlace->LockForRendering()[0].vertices;
+    EXPECT_EQ(std::memcmp(room.data(), held.data(), held.size_bytes()), 0);
+    EXPECT_FALSE(alone->MeshMade(0));
+    const auto again = alone->LockForRendering()[0].vertices;
+    EXPECT_TRUE(alone->MeshMade(0));
+    EXPECT_EQ(std::memcmp(again.data(), held.data(), held.size_bytes()), 0);
+    EXPECT_NE(std::memcmp(again.data(), expected.data(), held.size_bytes()), 0) << "the pose moved on";
 }
 
 TEST(ModelRuntime, RefusesWhatIsNotAModelFile)
