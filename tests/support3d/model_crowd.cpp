@@ -3,6 +3,9 @@
 namespace {
 
 constexpr int kHorseItem = 16031;
+constexpr Size kCrowdScreen{800, 600};
+/// What the program's default ModelBrightness, 3 steps of 0.05, makes of the models' emissive colour: 38 of 255.
+constexpr DeviceColor kDefaultModelBrightness = 0xFF262626;
 
 } // namespace
 
@@ -49,7 +52,11 @@ ModelCrowd::ModelCrowd(CModelManager& manager, int count) : manager_(manager)
         figure->node->SwitchAnimation(kActions[i % 4], kLoopForever, false);
         people.push_back(std::move(figure));
     }
-    view.InitViewport(0, 0, 800, 600);
+    // As the program sets them once its renderer starts, and not as another frame drawn before in the same process
+    // left them: the screen that the view's viewport must fit, and the models' brightness.
+    SetSceneScreenSize(kCrowdScreen);
+    CGrannyModelNode::modelBrightness = kDefaultModelBrightness;
+    view.InitViewport(0, 0, kCrowdScreen.width, kCrowdScreen.height);
     view.Camera().PlaceAt({0, 0, 2});
     view.SetMainView(true);
 }
