@@ -459,6 +459,63 @@ TEST_F(OffscreenGl, PicturesDrawnFromSharedPagesShowWhatTheirOwnTexturesWould)
     ExpectPagedPicturesAsDrawnFromTheirOwnTextures(*host);
 }
 
+TEST_F(OffscreenGl, APagedPictureWrittenAgainInPartShowsWhatItsOwnTextureWould)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    const auto speckled = [](int x, int y) -> std::uint32_t {
+        return 0xFF000000U | (static_cast<std::uint32_t>(x * 73 + y * 151 + x * y * 7) * 2654435761U & 0xFFFFFFU);
+    };
+    const auto written = [](int x, int y) -> std::uint32_t {
+        return 0xFF000000U | (static_cast<std::uint32_t>(x * 31 + y * 17) * 2246822519U & 0xFFFFFFU);
+    };
+    device->SetRenderState(RenderState::ZEnable, 0);
+    device->SetTextureStageState(0, StageState::MipFilter, static_cast<std::uint32_t>(TextureFilter::None));
+    device->SetTextureStageState(0, StageState::Address, static_cast<std::uint32_t>(TextureAddress::Clamp));
+    // Texels written again away from the picture's edges, in the picture that lies second in its page.
+    const Rect area{5, 3, 15, 9};
+    const auto write = [&](DeviceTexture& texture) {
+        const LockedPixels texels = texture.Lock();
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x)
+                WriteTexel(static_cast<std::uint8_t*>(texels.bits) + y * texels.pitch +
+                               x * BytesPerTexel(texels.format),
+                           PackTexel(written(x, y), texels.format), texels.format);
+        }
+        texture.UnlockArea(area);
+    };
+    for (const PixelFormat format : {PixelFormat::Argb1555, PixelFormat::Argb4444, PixelFormat::Argb8888,
+                                     PixelFormat::Rgb565, PixelFormat::Rgb888}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        // Those with smaller levels keep textures of their own.
+        std::array<std::unique_ptr<DeviceTexture>, 2> alone = {MakeTexture(*device, {9, 7}, format, speckled, true),
+                                                               MakeTexture(*device, {20, 12}, format, speckled, true)};
+        std::array<std::unique_ptr<DeviceTexture>, 2> paged = {MakeTexture(*device, {9, 7}, format, speckled),
+                                                               MakeTexture(*device, {20, 12}, format, speckled)};
+        const auto frame = [&](const std::array<std::unique_ptr<DeviceTexture>, 2>& pictures) {
+            device->Clear({}, kClearTarget | kClearDepth, 0xFF203040, 1.0F);
+            device->SetTexture(0, pictures[0].get());
+            DrawScreenQuad(*device, Rect::At({30, 20}, {9, 7}));
+            device->SetTexture(0, pictures[1].get());
+            DrawScreenQuad(*device, Rect::At({2, 3}, {20, 12}));
+            device->SetTexture(0, nullptr);
+            host->PresentFrame();
+            return gl->ReadShownFrame();
+        };
+        // The pictures move into a page once drawn as they could be from one.
+        frame(paged);
+        const std::vector<std::uint8_t> before = frame(alone);
+        EXPECT_EQ(frame(paged), before);
+        EXPECT_EQ(gl->GetLastFrameCounts().draws, 1);
+        write(*alone[1]);
+        write(*paged[1]);
+        const std::vector<std::uint8_t> after = frame(alone);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(frame(paged), after);
+        EXPECT_EQ(gl->GetLastFrameCounts().draws, 1);
+    }
+}
+
 TEST_F(OffscreenGl, ATextureLeavingAPageThatShrinksLeavesTheOtherUnitsPicturesAlone)
 {
     auto* gl = dynamic_cast<GlRenderDevice*>(device);
