@@ -1014,3 +1014,33 @@ TEST_F(OffscreenGl, LitVerticesWrittenWhereTheFrameKeepsThemDrawAsTheSameVertice
     EXPECT_TRUE(device->LitVerticesInPlace(4).empty());
     host->PresentFrame();
 }
+
+TEST_F(OffscreenGl, AMeshDrawnAloneWithItsOwnIndicesLandsWhereItsVerticesLiePastTheFirst65536)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    // More vertices before the mesh than 16-bit indices can name, all at one point far off the screen.
+    const std::vector<ColoredVertex> before(70'002, ColoredVertex{1000, 1000, 5, kRed, 0, 0});
+    const std::array<ColoredVertex, 4> quad = {{{-20, 12, 5, 0xFF00FF00, 0, 0},
+                                                {-4, 12, 5, 0xFF00FF00, 1, 0},
+                                                {-4, -12, 5, 0xFF00FF00, 1, 1},
+                                                {-20, -12, 5, 0xFF00FF00, 0, 1}}};
+    const std::array<std::uint16_t, 6> corners = {0, 1, 2, 0, 2, 3};
+    const auto scene = [&] {
+        device->SetTexture(0, nullptr);
+        device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+        device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+        device->Draw(Primitive::TriangleList, std::span<const ColoredVertex>(before));
+        // A matrix of its own, so that the mesh is a batch of its own.
+        device->SetTransform(TransformKind::World, Matrix4::Translation({24, 0, 0}));
+        device->Draw(Primitive::TriangleList, std::span<const ColoredVertex>(quad), corners);
+        device->SetTransform(TransformKind::World, Matrix4::Identity());
+        host->PresentFrame();
+    };
+    const std::vector<std::uint8_t> inOrder = ShownCallByCall(*host, *gl, scene);
+    device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
+    scene();
+    EXPECT_EQ(gl->ReadShownFrame(), inOrder);
+    EXPECT_TRUE(Near(PixelAt(*device, 44, 32), 0x00FF00));
+    EXPECT_TRUE(Near(PixelAt(*device, 12, 32), 0x101010));
+}
