@@ -28,6 +28,19 @@ constexpr DeviceColor kRed = 0xFFFF0000;
     return ::testing::AssertionSuccess();
 }
 
+struct PixelWanted {
+    int x;
+    int y;
+    std::uint32_t colour;
+};
+
+/// Each of the pixels near the colour wanted there.
+void ExpectPixels(RenderDevice& device, std::initializer_list<PixelWanted> wanted)
+{
+    for (const PixelWanted& pixel : wanted)
+        EXPECT_TRUE(Near(PixelAt(device, pixel.x, pixel.y), pixel.colour)) << "at " << pixel.x << ", " << pixel.y;
+}
+
 std::uint32_t FourColours(int x, int y)
 {
     constexpr std::uint32_t kCorners[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
@@ -869,10 +882,7 @@ TEST_F(OffscreenGl, DrawsThatChangeNoPixelAreLeftOut)
     scene();
     EXPECT_EQ(gl->ReadShownFrame(), inOrder);
     EXPECT_EQ(gl->GetLastFrameCounts().draws, callByCall.draws - 2);
-    EXPECT_TRUE(Near(PixelAt(*device, 8, 8), 0x00FF00));
-    EXPECT_TRUE(Near(PixelAt(*device, 40, 8), 0xFF0000));
-    EXPECT_TRUE(Near(PixelAt(*device, 8, 40), 0x800000));
-    EXPECT_TRUE(Near(PixelAt(*device, 40, 40), 0xFF0000));
+    ExpectPixels(*device, {{8, 8, 0x00FF00}, {40, 8, 0xFF0000}, {8, 40, 0x800000}, {40, 40, 0xFF0000}});
 }
 
 TEST_F(OffscreenGl, DepthLaidWithTheColourKeptIsLeftOutWhereNothingAfterItReadsIt)
@@ -966,9 +976,7 @@ TEST_F(OffscreenGl, AKeptTriangleWithACornerPastItsVerticesIsLeftOutAndTheRestOf
         };
         const std::vector<std::uint8_t> stray = frame(withStray);
         EXPECT_EQ(stray, frame(whole));
-        EXPECT_TRUE(Near(PixelAt(*device, 12, 24), 0xFF0000));
-        EXPECT_TRUE(Near(PixelAt(*device, 44, 24), 0xFF0000));
-        EXPECT_TRUE(Near(PixelAt(*device, 28, 24), 0x101010));
+        ExpectPixels(*device, {{12, 24, 0xFF0000}, {44, 24, 0xFF0000}, {28, 24, 0x101010}});
     }
 }
 
