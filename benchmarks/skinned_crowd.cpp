@@ -48,6 +48,8 @@ void SkinnedCrowd(benchmark::State& state)
             counter.Add(&device);
         }
         counter.Report(state);
+        // The painted skins that the crowd's people hold between them: one for each outfit.
+        state.counters["skins"] = static_cast<double>(models.manager.Skins().Count());
     }
 }
 
