@@ -3133,9 +3133,9 @@ private:
                      static_cast<BlendFactor>(State(RenderState::DestBlend)) == BlendFactor::One;
         std::string failure;
         StageSetup setup;
-        if (!depthOnly_)
-            setup = CurrentSetup();
         setup.vertexKind = kind;
+        if (!depthOnly_)
+            setup = CurrentSetup(kind);
         setup.brightenPasses = passes_ != nullptr ? static_cast<int>(passes_->count) : 0;
         setup.pageAddress = drawPage_ != kNoPage ? static_cast<int>(Stage(0, StageState::Address)) : 0;
         if (!UseProgram(setup.Normalized(), failure))
@@ -3268,8 +3268,6 @@ private:
 
     void ApplyLighting()
     {
-        glUniform1i(stages_.lighting, State(RenderState::Lighting) != 0 ? 1 : 0);
-        glUniform1i(stages_.lightOn, lightOn_ ? 1 : 0);
         glUniform3fv(stages_.lightDirection, 1, light_.direction);
         glUniform4fv(stages_.lightDiffuse, 1, light_.diffuse);
         glUniform4fv(stages_.lightSpecular, 1, light_.specular);
@@ -3280,15 +3278,14 @@ private:
         glUniform4fv(stages_.materialEmissive, 1, material_.emissive);
         glUniform1f(stages_.materialPower, material_.power);
         glUniform4fv(stages_.ambient, 1, Channels(State(RenderState::Ambient)).data());
-        glUniform1i(stages_.normalize, State(RenderState::NormalizeNormals) != 0 ? 1 : 0);
-        glUniform1i(stages_.specular, State(RenderState::SpecularEnable) != 0 ? 1 : 0);
         sentState_ = true;
     }
 
     /// The stages as they stand, with the textures now bound.
-    StageSetup CurrentSetup() const
+    StageSetup CurrentSetup(int kind = 0) const
     {
         StageSetup setup;
+        setup.vertexKind = kind;
         const auto stage = [](std::uint32_t op, std::uint32_t arg1, std::uint32_t arg2) {
             return StageSetup::Stage{static_cast<int>(op), static_cast<int>(arg1), static_cast<int>(arg2)};
         };
@@ -3303,6 +3300,9 @@ private:
         setup.alphaFunction =
             State(RenderState::AlphaTestEnable) != 0 ? static_cast<int>(State(RenderState::AlphaFunc)) : 0;
         setup.specular = State(RenderState::SpecularEnable) != 0;
+        setup.lighting = State(RenderState::Lighting) != 0;
+        setup.lightOn = lightOn_;
+        setup.normalizeNormals = State(RenderState::NormalizeNormals) != 0;
         return setup.Normalized();
     }
 

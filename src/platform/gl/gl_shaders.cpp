@@ -24,8 +24,6 @@ uniform mat4 transform;  // world x view x projection, rows as columns
 uniform mat4 worldView;
 uniform mat4 view;
 uniform vec4 screen;     // viewport left, top, 2 / width, 2 / height
-uniform bool lighting;
-uniform bool lightOn;
 uniform vec3 lightDirection;
 uniform vec4 lightDiffuse;
 uniform vec4 lightSpecular;
@@ -36,8 +34,6 @@ uniform vec4 materialSpecular;
 uniform vec4 materialEmissive;
 uniform float materialPower;
 uniform vec4 ambient;
-uniform bool normalizeNormals;
-uniform bool specular;
 uniform float yScale;    // -1 where the target is kept upside down, as the window's rows are
 uniform vec4 factor;
 uniform int alphaReference;  // 0 to 255
@@ -355,8 +351,14 @@ std::string VertexConstants(const StageSetup& setup)
 {
     const std::string paged =
         setup.pageAddress != 0 ? "#define PAGED " + std::to_string(kPageRowTexels) + "\n" : std::string();
+    const auto truth = [](bool on) { return on ? std::string("true") : std::string("false"); };
+    // The switches of the lighting come in as constants too: a software renderer would otherwise work out both
+    // sides of each for every vertex.
     return "#version 330 core\n" + paged + PassFactorsHandedOn(setup.brightenPasses) +
-           "const int kind = " + std::to_string(setup.vertexKind) + ";\n";
+           "const int kind = " + std::to_string(setup.vertexKind) +
+           ";\nconst bool lighting = " + truth(setup.lighting) + ";\nconst bool lightOn = " + truth(setup.lightOn) +
+           ";\nconst bool normalizeNormals = " + truth(setup.normalizeNormals) +
+           ";\nconst bool specular = " + truth(setup.specular) + ";\n";
 }
 
 std::string Constants(const StageSetup& setup)
@@ -411,6 +413,10 @@ StageSetup StageSetup::Normalized() const
         setup.alphaFunction = 0;
     if (!setup.textured[0])
         setup.pageAddress = 0;
+    // Only lit vertices are lit, and a light that is off neither turns normals nor shines.
+    setup.lighting = setup.lighting && setup.vertexKind == 2;
+    setup.lightOn = setup.lightOn && setup.lighting;
+    setup.normalizeNormals = setup.normalizeNormals && setup.lightOn;
     return setup;
 }
 
@@ -427,8 +433,6 @@ StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure)
     p.worldView = at("worldView");
     p.view = at("view");
     p.screen = at("screen");
-    p.lighting = at("lighting");
-    p.lightOn = at("lightOn");
     p.lightDirection = at("lightDirection");
     p.lightDiffuse = at("lightDiffuse");
     p.lightSpecular = at("lightSpecular");
@@ -439,8 +443,6 @@ StageProgram BuildStageProgram(const StageSetup& setup, std::string& failure)
     p.materialEmissive = at("materialEmissive");
     p.materialPower = at("materialPower");
     p.ambient = at("ambient");
-    p.normalize = at("normalizeNormals");
-    p.specular = at("specular");
     p.factor = at("factor");
     p.alphaReference = at("alphaReference");
     p.yScale = at("yScale");

@@ -18,8 +18,6 @@ struct StageProgram {
     GLint worldView = -1;
     GLint view = -1;
     GLint screen = -1;
-    GLint lighting = -1;
-    GLint lightOn = -1;
     GLint lightDirection = -1;
     GLint lightDiffuse = -1;
     GLint lightSpecular = -1;
@@ -30,8 +28,6 @@ struct StageProgram {
     GLint materialEmissive = -1;
     GLint materialPower = -1;
     GLint ambient = -1;
-    GLint normalize = -1;
-    GLint specular = -1;
     GLint factor = -1;
     GLint alphaReference = -1;
     GLint yScale = -1;
@@ -41,7 +37,8 @@ struct StageProgram {
 
 /// What one stage program is built for: the kind of vertex it places (0 on the screen, 1 transformed with its own
 /// colour, 2 transformed and lit), the two texture stages as the device numbers them, which of them has a texture,
-/// the alpha test's compare function (0 off) and whether the specular colour is added. A program whose first texture
+/// the alpha test's compare function (0 off), whether the specular colour is added and, for lit vertices, whether they
+/// are lit, the light shines and their normals are made of length 1. A program whose first texture
 /// lies in a page reads its nearest texel there, wrapped or clamped by its addressing. A program that
 /// brightens in passes reads the target and works out what its draw, repeated with each factor and blended by the
 /// target's colour, would leave there; it needs the target read in the shader and a target of 8 bits a channel.
@@ -60,6 +57,9 @@ struct StageSetup {
     bool specular = false;
     int brightenPasses = 0; ///< How many, where the program brightens in passes.
     int pageAddress = 0;    ///< Where the first texture lies in a page, its addressing as the device numbers it.
+    bool lighting = false;  ///< Lit vertices are lit, not white.
+    bool lightOn = false;   ///< The light shines on them.
+    bool normalizeNormals = false;
 
     /// The same setup with what cannot change a pixel cleared, so that setups that draw alike share a program.
     StageSetup Normalized() const;

@@ -253,6 +253,19 @@ TEST_F(OffscreenGl, EachKindOfVertexIsPlacedAndLitAsItsKindSaysWhateverKindDrewB
     const std::uint32_t farCorner = PixelAt(*device, 1, 62);
     EXPECT_TRUE(Near(farCorner & 0xFFFF00, 0x800000));
     EXPECT_LT(farCorner & 0xFF, 0xD0U) << "the highlight fades away from the centre";
+
+    // A normal twice as long lights twice as strongly, unless normals are made of length 1 first.
+    device->SetRenderState(RenderState::SpecularEnable, 0);
+    const LitVertex twice[] = {{-32, -32, 1, 0, 0, -2, 0, 0},
+                               {0, -32, 1, 0, 0, -2, 0, 0},
+                               {0, 0, 1, 0, 0, -2, 0, 0},
+                               {-32, 0, 1, 0, 0, -2, 0, 0}};
+    for (const auto& [normalize, red] : {std::pair{1U, 0x800000U}, std::pair{0U, 0xFF0000U}}) {
+        device->SetRenderState(RenderState::NormalizeNormals, normalize);
+        device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+        device->Draw(Primitive::TriangleFan, std::span<const LitVertex>(twice));
+        EXPECT_TRUE(Near(PixelAt(*device, 16, 48), red)) << "normalized " << normalize;
+    }
 }
 
 TEST_F(OffscreenGl, StateBlocksClearRectanglesAndTheBackBuffer)
