@@ -48,7 +48,7 @@ void SkinnedCrowd(benchmark::State& state)
             counter.Add(&device);
         }
         counter.Report(state);
-        // The painted skins that the crowd's people hold between them: one for each outfit.
+        // How many painted skins the crowd's people hold between them; those painted alike share one.
         state.counters["skins"] = static_cast<double>(models.manager.Skins().Count());
     }
 }
