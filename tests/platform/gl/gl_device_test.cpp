@@ -207,12 +207,9 @@ TEST_F(OffscreenGl, TransformedVerticesAndTheLightLandWhereTheMatricesSay)
     EXPECT_TRUE(Near(PixelAt(*device, 40, 24), 0x000000));
 }
 
-TEST_F(OffscreenGl, EachKindOfVertexIsPlacedAndLitAsItsKindSaysWhateverKindDrewBefore)
+/// Red at half strength from in front, with a blue highlight, on a material that takes no ambient light.
+void SetRedLightWithBlueHighlight(RenderDevice& device)
 {
-    device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
-    device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
-    device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
-    // Red at half strength from in front, with a blue highlight.
     DirectionalLight light;
     light.diffuse[0] = 0.5F;
     light.diffuse[1] = light.diffuse[2] = 0.0F;
@@ -221,9 +218,17 @@ TEST_F(OffscreenGl, EachKindOfVertexIsPlacedAndLitAsItsKindSaysWhateverKindDrewB
     material.ambient[0] = material.ambient[1] = material.ambient[2] = 0.0F;
     material.specular[2] = 1.0F;
     material.power = 1.0F;
-    device->SetLight(light);
+    device.SetLight(light);
+    device.SetMaterial(material);
+}
+
+TEST_F(OffscreenGl, EachKindOfVertexIsPlacedAndLitAsItsKindSaysWhateverKindDrewBefore)
+{
+    device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+    device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+    device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+    SetRedLightWithBlueHighlight(*device);
     device->EnableLight(true);
-    device->SetMaterial(material);
     device->SetRenderState(RenderState::SpecularEnable, 1);
     device->SetRenderState(RenderState::NormalizeNormals, 1);
     const auto litQuad = [&](float left, float bottom) {
@@ -844,15 +849,6 @@ TEST_F(OffscreenGl, LitDrawsThatDifferOnlyInTheirLightingSwitchesShowWhatDrawing
 {
     auto* gl = dynamic_cast<GlRenderDevice*>(device);
     ASSERT_NE(gl, nullptr);
-    DirectionalLight light;
-    light.direction[2] = 1.0F;
-    light.diffuse[0] = 0.5F;
-    light.diffuse[1] = light.diffuse[2] = 0.0F;
-    light.specular[2] = 1.0F;
-    Material material;
-    material.ambient[0] = material.ambient[1] = material.ambient[2] = 0.0F;
-    material.specular[2] = 1.0F;
-    material.power = 1.0F;
     // The light switched off and the normals left as they are, set by a block in the middle of the frame.
     device->BeginStateBlock();
     device->EnableLight(false);
@@ -863,8 +859,7 @@ TEST_F(OffscreenGl, LitDrawsThatDifferOnlyInTheirLightingSwitchesShowWhatDrawing
     const auto scene = [&] {
         device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
         device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
-        device->SetLight(light);
-        device->SetMaterial(material);
+        SetRedLightWithBlueHighlight(*device);
         for (int i = 0; i < 16; ++i) {
             const auto left = static_cast<float>(i % 4 * 16 - 32);
             const auto bottom = static_cast<float>(i / 4 * 16 - 32);
