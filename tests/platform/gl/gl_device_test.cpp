@@ -892,6 +892,29 @@ TEST_F(OffscreenGl, LitDrawsThatDifferOnlyInTheirLightingSwitchesShowWhatDrawing
         EXPECT_TRUE(Near(shown(i), colour)) << "quad " << i;
     EXPECT_GT(shown(2) & 0xFF, 0x40U) << "the highlight";
     device->DeleteStateBlock(block);
+
+    // Each switch draws with a program of its own: a light set while another draws reaches the first when it draws
+    // again.
+    const LitVertex whole[] = {{-32, -32, 1, 0, 0, -1, 0, 0},
+                               {32, -32, 1, 0, 0, -1, 0, 0},
+                               {32, 32, 1, 0, 0, -1, 0, 0},
+                               {-32, 32, 1, 0, 0, -1, 0, 0}};
+    const auto drawWhole = [&] { device->Draw(Primitive::TriangleFan, std::span<const LitVertex>(whole)); };
+    device->SetRenderState(RenderState::Lighting, 1);
+    device->SetRenderState(RenderState::SpecularEnable, 0);
+    device->SetRenderState(RenderState::NormalizeNormals, 0);
+    device->EnableLight(true);
+    drawWhole();
+    EXPECT_TRUE(Near(PixelAt(*device, 32, 32), 0x800000));
+    DirectionalLight full;
+    full.diffuse[1] = full.diffuse[2] = 0.0F;
+    device->SetRenderState(RenderState::NormalizeNormals, 1);
+    device->SetLight(full);
+    drawWhole();
+    EXPECT_TRUE(Near(PixelAt(*device, 32, 32), 0xFF0000));
+    device->SetRenderState(RenderState::NormalizeNormals, 0);
+    drawWhole();
+    EXPECT_TRUE(Near(PixelAt(*device, 32, 32), 0xFF0000)) << "the light set while normals were made of length 1";
     device->EnableLight(false);
     device->SetRenderState(RenderState::SpecularEnable, 0);
     device->SetRenderState(RenderState::NormalizeNormals, 0);
