@@ -892,9 +892,18 @@ TEST_F(OffscreenGl, LitDrawsThatDifferOnlyInTheirLightingSwitchesShowWhatDrawing
         EXPECT_TRUE(Near(shown(i), colour)) << "quad " << i;
     EXPECT_GT(shown(2) & 0xFF, 0x40U) << "the highlight";
     device->DeleteStateBlock(block);
+    device->EnableLight(false);
+    device->SetRenderState(RenderState::SpecularEnable, 0);
+    device->SetRenderState(RenderState::NormalizeNormals, 0);
+}
 
-    // Each switch draws with a program of its own: a light set while another draws reaches the first when it draws
-    // again.
+TEST_F(OffscreenGl, ALightSetWhileAnotherLightingProgramDrewReachesTheFirstWhenItDrawsAgain)
+{
+    device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+    device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+    device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+    SetRedLightWithBlueHighlight(*device);
+    // Each setting of the switches draws with a program of its own.
     const LitVertex whole[] = {{-32, -32, 1, 0, 0, -1, 0, 0},
                                {32, -32, 1, 0, 0, -1, 0, 0},
                                {32, 32, 1, 0, 0, -1, 0, 0},
@@ -916,8 +925,6 @@ TEST_F(OffscreenGl, LitDrawsThatDifferOnlyInTheirLightingSwitchesShowWhatDrawing
     drawWhole();
     EXPECT_TRUE(Near(PixelAt(*device, 32, 32), 0xFF0000)) << "the light set while normals were made of length 1";
     device->EnableLight(false);
-    device->SetRenderState(RenderState::SpecularEnable, 0);
-    device->SetRenderState(RenderState::NormalizeNormals, 0);
 }
 
 TEST_F(OffscreenGl, ABrighteningDrawRepeatedWithOtherFactorsShowsWhatDrawingItCallByCallWould)
