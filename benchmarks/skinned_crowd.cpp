@@ -48,6 +48,8 @@ void SkinnedCrowd(benchmark::State& state)
             counter.Add(&device);
         }
         counter.Report(state);
+        // How many painted skins the crowd's people hold between them; those painted alike share one.
+        state.counters["skins"] = static_cast<double>(models.manager.Skins().Count());
     }
 }
 

@@ -169,6 +169,16 @@ public:
     static constexpr int kLayers = 25;
     static constexpr DeviceColor kClearedTint = 0xFFFFFFFF;
 
+    /// What one layer paints: its pictures (not owned), tint and hue. A cleared layer has no pictures.
+    struct Layer {
+        CTexture* colour = nullptr;
+        CTexture* mask = nullptr;
+        DeviceColor tint = kClearedTint;
+        HueId hue = 0;
+        bool operator==(const Layer&) const = default;
+    };
+    using Layers = std::array<Layer, kLayers>;
+
     CLayeredTexture(int width, int height);
 
     void Load() override;
@@ -185,15 +195,9 @@ public:
     static Rect LayerRegion(int layer);
 
 private:
-    struct Layer {
-        CTexture* colour = nullptr;
-        CTexture* mask = nullptr;
-        DeviceColor tint = kClearedTint;
-        HueId hue = 0;
-    };
     void Compose(int layer, int region);
 
-    std::array<Layer, kLayers> layers_{};
+    Layers layers_{};
     bool dirty_ = true;
 };
 

@@ -22,6 +22,7 @@
 
 #include "base/ids.h"
 #include "client3d/device/textures.h"
+#include "client3d/scene/figure_skins.h"
 #include "client3d/scene/runtime/model_runtime.h"
 #include "client3d/scene/stitching.h"
 #include "platform/render_device.h"
@@ -185,6 +186,8 @@ public:
     /// "shadow_blob.bmp", the patch under a model at the lowest shadow quality; null where it cannot be had.
     CTexture* GetBlobTexture();
     const ModelEntry* Entry(int id) const;
+    /// The skins of the human figures that this manager builds; figures painted alike share one.
+    CSkinCache& Skins() { return skins_; }
 
 private:
     std::optional<std::string> ReadTextFile(const std::string& name) const;
@@ -213,6 +216,7 @@ private:
     std::unordered_map<std::uint32_t, float> speeds_;
     Stitching stitching_;
     CTexture* blobTexture_ = nullptr;
+    CSkinCache skins_;
 };
 
 /// The folder of each category, for the file names.

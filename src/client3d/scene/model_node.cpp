@@ -76,7 +76,7 @@ CGrannyModelNode::CGrannyModelNode(CModelManager& manager, int modelId, int leve
 {
     flags = SceneFlag::kCastsShadow | kLinearMipFilter;
     if (manager_.IsHumanModel(modelId)) {
-        layered_ = std::make_unique<CLayeredTexture>(256, 256);
+        layered_ = std::make_unique<CFigureSkin>(manager_.Skins(), 256, 256);
     }
     record_ = manager_.GetModel(modelId, level);
     if (record_ != nullptr) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client3d/device/textures.h"
+#include "client3d/scene/figure_skins.h"
 #include "client3d/scene/runtime/model_runtime.h"
 #include "client3d/scene/trail_node.h"
 #include "client3d/scene/transform_node.h"
@@ -78,6 +79,7 @@ public:
     bool PaintLayer(int layer, const CGrannyModelNode& item, DeviceColor colour, HueId hue);
     void ClearLayer(int layer, int itemModel);
     /// The skin that worn models are drawn with; null for a node that is not human.
+    CLayeredTexture* GetSkin() { return layered_ ? &layered_->Texture() : nullptr; }
 
     /// Colours the node for a hue: the texture's own colour is kept, the node colour multiplies it.
     void SetHue(DeviceColor colour, HueId hue);
@@ -175,7 +177,7 @@ protected:
     HueId hue_ = 0;
     CHuedTexture* modelTexture_ = nullptr;
     std::unique_ptr<CHuedTexture> ownTexture_;
-    std::unique_ptr<CLayeredTexture> layered_;
+    std::unique_ptr<CFigureSkin> layered_;
     std::uint16_t bladeBase_ = 0;
     std::uint16_t bladeTip_ = 0;
     std::unique_ptr<CTrailNode> trail_;

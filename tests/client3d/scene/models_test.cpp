@@ -726,6 +726,83 @@ TEST_F(ModelsTest, HuesTintTheNodeOrRecolourACopyOfItsTexture)
     EXPECT_FALSE(sword.node->Has(SceneFlag::kDiffuseTint));
 }
 
+/// Every texel of the figure's skin, composed as its layers are now.
+std::vector<std::uint32_t> SkinTexels(CGrannyModelNode& figure)
+{
+    CLayeredTexture* skin = figure.GetSkin();
+    skin->Bind();
+    const auto& texels = dynamic_cast<const RecordedTexture&>(*skin->GetSurface()->GetSingle());
+    std::vector<std::uint32_t> all;
+    for (int y = 0; y < skin->GetHeight(); ++y) {
+        for (int x = 0; x < skin->GetWidth(); ++x) {
+            all.push_back(texels.TexelAt(x, y));
+        }
+    }
+    return all;
+}
+
+TEST_F(ModelsTest, FiguresDressedAlikeShareOneSkinAndOneThatChangesLeavesTheOthersAsItWas)
+{
+    Person first(manager, kMan);
+    Person second(manager, kMan);
+    for (Person* person : {&first, &second}) {
+        person->Wear(kShirt);
+        person->Wear(kPants);
+        person->Dress();
+    }
+    ASSERT_NE(second.node->GetSkin(), nullptr);
+    EXPECT_EQ(first.node->GetSkin(), second.node->GetSkin());
+    EXPECT_EQ(manager.Skins().Count(), 1U);
+    const std::vector<std::uint32_t> dressed = SkinTexels(*second.node);
+    const auto draws = DrawScene(context, device, {second.node.get()}, {}, 4, false);
+    EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [&](const RecordedDraw& draw) {
+        return draw.textures[0] == second.node->GetSkin()->GetSurface()->GetSingle();
+    })) << "the worn models are drawn with the shared skin";
+
+    // A breastplate in place of the shirt, then the shirt again in another hue.
+    first.TakeOff(kShirt.layer);
+    first.Wear(kBreastplate);
+    first.Dress();
+    EXPECT_NE(first.node->GetSkin(), second.node->GetSkin());
+    EXPECT_NE(SkinTexels(*first.node), dressed);
+    EXPECT_EQ(SkinTexels(*second.node), dressed);
+    CGrannyModelNode& breastplate = *first.nodes[kBreastplate.layer];
+    first.node->ClearLayer(kBreastplate.layer, breastplate.GetModelId());
+    first.node->PaintLayer(kShirt.layer, *second.nodes[kShirt.layer], 0xFF336699, 1160);
+    EXPECT_NE(first.node->GetSkin(), second.node->GetSkin());
+    EXPECT_EQ(SkinTexels(*second.node), dressed);
+
+    // Painted alike again, it shares again.
+    first.node->PaintLayer(kShirt.layer, *second.nodes[kShirt.layer],
+                           manager.GetModelColor(second.nodes[kShirt.layer]->GetModelId()), 0);
+    EXPECT_EQ(first.node->GetSkin(), second.node->GetSkin());
+    EXPECT_EQ(manager.Skins().Count(), 1U);
+}
+
+TEST_F(ModelsTest, ASharedSkinOutlivesALostDeviceAndGoesWithTheLastFigureThatHoldsIt)
+{
+    auto first = std::make_unique<Person>(manager, kWoman);
+    auto second = std::make_unique<Person>(manager, kWoman);
+    for (Person* person : {first.get(), second.get()}) {
+        person->Wear(kPants);
+        person->Dress();
+    }
+    ASSERT_EQ(first->node->GetSkin(), second->node->GetSkin());
+    const std::vector<std::uint32_t> dressed = SkinTexels(*first->node);
+    const int textures = device.LiveTextureCount();
+
+    first.reset();
+    EXPECT_EQ(manager.Skins().Count(), 1U);
+    models.textures->ReleaseAll();
+    EXPECT_FALSE(second->node->GetSkin()->HasSurface());
+    EXPECT_EQ(SkinTexels(*second->node), dressed) << "composed again on its next use";
+    EXPECT_EQ(device.LiveTextureCount(), textures);
+
+    second.reset();
+    EXPECT_EQ(manager.Skins().Count(), 0U);
+    EXPECT_EQ(device.LiveTextureCount(), textures - 1) << "the skin's surface is freed with it";
+}
+
 TEST_F(ModelsTest, AShadowDropsTheTrianglesThatReachPastTheVerticesItHasRoomFor)
 {
     // A strip of 8,200 vertices: the shadow keeps the first 8,100 and only the triangles among them.
