@@ -347,18 +347,23 @@ std::string PassFactorsHandedOn(int passes)
     return declared + handOn + "\n";
 }
 
+/// A switch as a constant of GLSL.
+std::string Truth(bool on)
+{
+    return on ? "true" : "false";
+}
+
 std::string VertexConstants(const StageSetup& setup)
 {
     const std::string paged =
         setup.pageAddress != 0 ? "#define PAGED " + std::to_string(kPageRowTexels) + "\n" : std::string();
-    const auto truth = [](bool on) { return on ? std::string("true") : std::string("false"); };
     // The switches of the lighting come in as constants too: a software renderer would otherwise work out both
     // sides of each for every vertex.
     return "#version 330 core\n" + paged + PassFactorsHandedOn(setup.brightenPasses) +
            "const int kind = " + std::to_string(setup.vertexKind) +
-           ";\nconst bool lighting = " + truth(setup.lighting) + ";\nconst bool lightOn = " + truth(setup.lightOn) +
-           ";\nconst bool normalizeNormals = " + truth(setup.normalizeNormals) +
-           ";\nconst bool specular = " + truth(setup.specular) + ";\n";
+           ";\nconst bool lighting = " + Truth(setup.lighting) + ";\nconst bool lightOn = " + Truth(setup.lightOn) +
+           ";\nconst bool normalizeNormals = " + Truth(setup.normalizeNormals) +
+           ";\nconst bool specular = " + Truth(setup.specular) + ";\n";
 }
 
 std::string Constants(const StageSetup& setup)
@@ -370,7 +375,6 @@ std::string Constants(const StageSetup& setup)
                     std::to_string(both[i].arg1) + ", " + std::to_string(both[i].arg2) + ")";
         return text + ")";
     };
-    const auto truth = [](bool on) { return on ? std::string("true") : std::string("false"); };
     std::string brighten;
     if (setup.brightenPasses > 0) {
         brighten = "#extension GL_EXT_shader_framebuffer_fetch : require\n#define BRIGHTEN_PASSES " +
@@ -386,11 +390,11 @@ std::string Constants(const StageSetup& setup)
     const std::string paged = setup.pageAddress != 0 ? "#define PAGE_ADDRESS " + std::to_string(setup.pageAddress) +
                                                            "\n#define PAGE_ROW " + std::to_string(kPageRowTexels) + "\n"
                                                      : "";
-    return "#version 330 core\n" + brighten + paged + "const bvec2 hasTexture = bvec2(" + truth(setup.textured[0]) +
-           ", " + truth(setup.textured[1]) + ");\nconst ivec3 colorStage[2] = " + stages(setup.color) +
+    return "#version 330 core\n" + brighten + paged + "const bvec2 hasTexture = bvec2(" + Truth(setup.textured[0]) +
+           ", " + Truth(setup.textured[1]) + ");\nconst ivec3 colorStage[2] = " + stages(setup.color) +
            ";\nconst ivec3 alphaStage[2] = " + stages(setup.alpha) +
            ";\nconst int alphaFunction = " + std::to_string(setup.alphaFunction) +
-           ";\nconst bool specularOn = " + truth(setup.specular) + ";\n";
+           ";\nconst bool specularOn = " + Truth(setup.specular) + ";\n";
 }
 
 } // namespace

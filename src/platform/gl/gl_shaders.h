@@ -55,11 +55,11 @@ struct StageSetup {
     std::array<bool, 2> textured{};
     int alphaFunction = 0;
     bool specular = false;
-    int brightenPasses = 0; ///< How many, where the program brightens in passes.
-    int pageAddress = 0;    ///< Where the first texture lies in a page, its addressing as the device numbers it.
-    bool lighting = false;  ///< Lit vertices are lit, not white.
-    bool lightOn = false;   ///< The light shines on them.
-    bool normalizeNormals = false;
+    int brightenPasses = 0;        ///< How many, where the program brightens in passes.
+    int pageAddress = 0;           ///< Where the first texture lies in a page, its addressing as the device numbers it.
+    bool lighting = false;         ///< Lit vertices are lit, not white.
+    bool lightOn = false;          ///< The light shines on them.
+    bool normalizeNormals = false; ///< Their normals are made of length 1 before they are lit.
 
     /// The same setup with what cannot change a pixel cleared, so that setups that draw alike share a program.
     StageSetup Normalized() const;

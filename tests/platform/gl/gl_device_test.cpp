@@ -207,12 +207,9 @@ TEST_F(OffscreenGl, TransformedVerticesAndTheLightLandWhereTheMatricesSay)
     EXPECT_TRUE(Near(PixelAt(*device, 40, 24), 0x000000));
 }
 
-TEST_F(OffscreenGl, EachKindOfVertexIsPlacedAndLitAsItsKindSaysWhateverKindDrewBefore)
+/// Red at half strength from in front, with a blue highlight, on a material that takes no ambient light.
+void SetRedLightWithBlueHighlight(RenderDevice& device)
 {
-    device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
-    device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
-    device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
-    // Red at half strength from in front, with a blue highlight.
     DirectionalLight light;
     light.diffuse[0] = 0.5F;
     light.diffuse[1] = light.diffuse[2] = 0.0F;
@@ -221,9 +218,17 @@ TEST_F(OffscreenGl, EachKindOfVertexIsPlacedAndLitAsItsKindSaysWhateverKindDrewB
     material.ambient[0] = material.ambient[1] = material.ambient[2] = 0.0F;
     material.specular[2] = 1.0F;
     material.power = 1.0F;
-    device->SetLight(light);
+    device.SetLight(light);
+    device.SetMaterial(material);
+}
+
+TEST_F(OffscreenGl, EachKindOfVertexIsPlacedAndLitAsItsKindSaysWhateverKindDrewBefore)
+{
+    device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+    device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+    device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+    SetRedLightWithBlueHighlight(*device);
     device->EnableLight(true);
-    device->SetMaterial(material);
     device->SetRenderState(RenderState::SpecularEnable, 1);
     device->SetRenderState(RenderState::NormalizeNormals, 1);
     const auto litQuad = [&](float left, float bottom) {
@@ -837,6 +842,88 @@ TEST_F(OffscreenGl, AFrameWhoseModelsChangeShowsWhatDrawingItCallByCallWould)
         kept();
     }
     device->SetTexture(0, nullptr);
+    device->EnableLight(false);
+}
+
+TEST_F(OffscreenGl, LitDrawsThatDifferOnlyInTheirLightingSwitchesShowWhatDrawingThemCallByCallWould)
+{
+    auto* gl = dynamic_cast<GlRenderDevice*>(device);
+    ASSERT_NE(gl, nullptr);
+    // The light switched off and the normals left as they are, set by a block in the middle of the frame.
+    device->BeginStateBlock();
+    device->EnableLight(false);
+    device->SetRenderState(RenderState::NormalizeNormals, 0);
+    const StateBlockId block = device->EndStateBlock();
+    ASSERT_NE(block, kNoStateBlock);
+    // Quads alike but for the switches, each with normals twice as long, so that every switch shows.
+    const auto scene = [&] {
+        device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+        device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+        SetRedLightWithBlueHighlight(*device);
+        for (int i = 0; i < 16; ++i) {
+            const auto left = static_cast<float>(i % 4 * 16 - 32);
+            const auto bottom = static_cast<float>(i / 4 * 16 - 32);
+            const LitVertex quad[] = {{left, bottom, 1, 0, 0, -2, 0, 0},
+                                      {left + 16, bottom, 1, 0, 0, -2, 0, 0},
+                                      {left + 16, bottom + 16, 1, 0, 0, -2, 0, 0},
+                                      {left, bottom + 16, 1, 0, 0, -2, 0, 0}};
+            device->SetRenderState(RenderState::Lighting, i % 7 != 6 ? 1 : 0);
+            device->SetRenderState(RenderState::NormalizeNormals, i % 2);
+            device->SetRenderState(RenderState::SpecularEnable, i / 2 % 2);
+            device->EnableLight(i % 5 != 4);
+            if (i % 8 == 3)
+                device->ApplyStateBlock(block);
+            device->Draw(Primitive::TriangleFan, std::span<const LitVertex>(quad));
+        }
+        host->PresentFrame();
+    };
+    const std::vector<std::uint8_t> inOrder = ShownCallByCall(*host, *gl, scene);
+    device->Clear({}, kClearTarget | kClearDepth, 0xFF101010, 1.0F);
+    scene();
+    EXPECT_EQ(gl->ReadShownFrame(), inOrder);
+    // Quad i's centre, then its colour: lit fully by the long normal, at half by the normal made of length 1, with
+    // the highlight, dark with the light off (the block's too), and white unlit.
+    const auto shown = [&](int i) {
+        const std::size_t at = (static_cast<std::size_t>(56 - i / 4 * 16) * kTarget.width + i % 4 * 16 + 8) * 3;
+        return std::uint32_t{inOrder[at]} << 16 | std::uint32_t{inOrder[at + 1]} << 8 | inOrder[at + 2];
+    };
+    for (const auto& [i, colour] : {std::pair{0, 0xFF0000U}, std::pair{1, 0x800000U}, std::pair{3, 0U},
+                                    std::pair{4, 0U}, std::pair{6, 0xFFFFFFU}})
+        EXPECT_TRUE(Near(shown(i), colour)) << "quad " << i;
+    EXPECT_GT(shown(2) & 0xFF, 0x40U) << "the highlight";
+    device->DeleteStateBlock(block);
+    device->EnableLight(false);
+    device->SetRenderState(RenderState::SpecularEnable, 0);
+    device->SetRenderState(RenderState::NormalizeNormals, 0);
+}
+
+TEST_F(OffscreenGl, ALightSetWhileAnotherLightingProgramDrewReachesTheFirstWhenItDrawsAgain)
+{
+    device->Clear({}, kClearTarget | kClearDepth, 0, 1.0F);
+    device->SetRenderState(RenderState::CullMode, static_cast<std::uint32_t>(CullMode::None));
+    device->SetTransform(TransformKind::Projection, Matrix4::Orthographic(64.0F, 64.0F, 0.0F, 10.0F));
+    SetRedLightWithBlueHighlight(*device);
+    // Each setting of the switches draws with a program of its own.
+    const LitVertex whole[] = {{-32, -32, 1, 0, 0, -1, 0, 0},
+                               {32, -32, 1, 0, 0, -1, 0, 0},
+                               {32, 32, 1, 0, 0, -1, 0, 0},
+                               {-32, 32, 1, 0, 0, -1, 0, 0}};
+    const auto drawWhole = [&] { device->Draw(Primitive::TriangleFan, std::span<const LitVertex>(whole)); };
+    device->SetRenderState(RenderState::Lighting, 1);
+    device->SetRenderState(RenderState::SpecularEnable, 0);
+    device->SetRenderState(RenderState::NormalizeNormals, 0);
+    device->EnableLight(true);
+    drawWhole();
+    EXPECT_TRUE(Near(PixelAt(*device, 32, 32), 0x800000));
+    DirectionalLight full;
+    full.diffuse[1] = full.diffuse[2] = 0.0F;
+    device->SetRenderState(RenderState::NormalizeNormals, 1);
+    device->SetLight(full);
+    drawWhole();
+    EXPECT_TRUE(Near(PixelAt(*device, 32, 32), 0xFF0000));
+    device->SetRenderState(RenderState::NormalizeNormals, 0);
+    drawWhole();
+    EXPECT_TRUE(Near(PixelAt(*device, 32, 32), 0xFF0000)) << "the light set while normals were made of length 1";
     device->EnableLight(false);
 }
 
