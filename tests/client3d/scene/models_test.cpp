@@ -803,6 +803,25 @@ TEST_F(ModelsTest, ASharedSkinOutlivesALostDeviceAndGoesWithTheLastFigureThatHol
     EXPECT_EQ(device.LiveTextureCount(), textures - 1) << "the skin's surface is freed with it";
 }
 
+TEST_F(ModelsTest, ASkinThatOutlivesItsCacheIsFreedWithTheLastFigureThatHoldsIt)
+{
+    auto cache = std::make_unique<CSkinCache>();
+    auto first = std::make_unique<CFigureSkin>(*cache, 256, 256);
+    auto second = std::make_unique<CFigureSkin>(*cache, 256, 256);
+    const int textures = device.LiveTextureCount();
+    first->Bind();
+    second->Bind();
+    ASSERT_EQ(&first->Texture(), &second->Texture());
+    EXPECT_EQ(device.LiveTextureCount(), textures + 1);
+
+    cache.reset();
+    first.reset();
+    second->Bind();
+    EXPECT_EQ(device.LiveTextureCount(), textures + 1);
+    second.reset();
+    EXPECT_EQ(device.LiveTextureCount(), textures);
+}
+
 TEST_F(ModelsTest, AShadowDropsTheTrianglesThatReachPastTheVerticesItHasRoomFor)
 {
     // A strip of 8,200 vertices: the shadow keeps the first 8,100 and only the triangles among them.
