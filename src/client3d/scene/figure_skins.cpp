@@ -65,44 +65,42 @@ std::shared_ptr<CLayeredTexture> CSkinCache::Find(Size size, const CLayeredTextu
 
 CFigureSkin::CFigureSkin(CSkinCache& cache, int width, int height) : cache_(cache), size_{width, height} {}
 
-void CFigureSkin::SetLayer(int layer, CTexture* colour, CTexture* mask)
+template <class Edit>
+void CFigureSkin::Change(int layer, Edit edit)
 {
     if (!IsLayer(layer)) {
         return;
     }
-    Layer wanted = layers_[static_cast<std::size_t>(layer)];
-    wanted.colour = colour;
-    wanted.mask = mask;
-    Change(layer, wanted);
-}
-
-void CFigureSkin::SetLayerColor(int layer, DeviceColor tint, HueId hue)
-{
-    if (!IsLayer(layer)) {
-        return;
-    }
-    Layer wanted = layers_[static_cast<std::size_t>(layer)];
-    wanted.tint = tint;
-    wanted.hue = hue;
-    Change(layer, wanted);
-}
-
-void CFigureSkin::ResetLayerSlot(int layer)
-{
-    if (IsLayer(layer)) {
-        Change(layer, Layer{});
-    }
-}
-
-void CFigureSkin::Change(int layer, const CLayeredTexture::Layer& wanted)
-{
     Layer& slot = layers_[static_cast<std::size_t>(layer)];
+    Layer wanted = slot;
+    edit(wanted);
     if (slot == wanted) {
         return;
     }
     slot = wanted;
     // Another figure may hold the texture: it keeps it as it is, and this one finds its own on its next use.
     texture_.reset();
+}
+
+void CFigureSkin::SetLayer(int layer, CTexture* colour, CTexture* mask)
+{
+    Change(layer, [&](Layer& wanted) {
+        wanted.colour = colour;
+        wanted.mask = mask;
+    });
+}
+
+void CFigureSkin::SetLayerColor(int layer, DeviceColor tint, HueId hue)
+{
+    Change(layer, [&](Layer& wanted) {
+        wanted.tint = tint;
+        wanted.hue = hue;
+    });
+}
+
+void CFigureSkin::ResetLayerSlot(int layer)
+{
+    Change(layer, [](Layer& wanted) { wanted = Layer{}; });
 }
 
 CLayeredTexture& CFigureSkin::Texture()

@@ -52,8 +52,10 @@ public:
     void Bind() { Texture().Bind(); }
 
 private:
-    /// The layer becomes `wanted`; the texture is let go of when that changes it.
-    void Change(int layer, const CLayeredTexture::Layer& wanted);
+    /// The layer as `edit` leaves it; the texture is let go of where that changes it. Layers outside 0 to 24 are
+    /// left alone.
+    template <class Edit>
+    void Change(int layer, Edit edit);
 
     CSkinCache& cache_;
     Size size_;
